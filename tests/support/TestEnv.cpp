@@ -1,0 +1,41 @@
+#include "TestEnv.h"
+
+#include <QAtomicInt>
+#include <QDir>
+#include <QProcess>
+
+namespace qfutest {
+
+QString tempHome()
+{
+    return QString::fromLocal8Bit(qgetenv("HOME"));
+}
+
+QString freshDir(const QString& hint)
+{
+    static QAtomicInt counter;
+    const QString path = QDir(tempHome()).filePath(
+        QStringLiteral("%1-%2").arg(hint).arg(counter.fetchAndAddRelaxed(1)));
+    QDir(path).removeRecursively();
+    QDir().mkpath(path);
+    return path;
+}
+
+int runTool(const QString& program, const QStringList& args, QString* out, int timeoutMs)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, args);
+    if (!p.waitForStarted(10000))
+        return -1;
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished();
+        return -1;
+    }
+    if (out)
+        *out = QString::fromLocal8Bit(p.readAll());
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+} // namespace qfutest

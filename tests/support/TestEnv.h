@@ -1,0 +1,21 @@
+#pragma once
+// Test environment: every test process runs with HOME and the XDG folders in a
+// temporary directory of its own, so no test ever reads or writes the real
+// home. The folder lives as long as the process.
+
+#include <QString>
+
+namespace qfutest {
+
+// The temporary home of this test process.
+QString tempHome();
+
+// A fresh, empty folder under the temporary home (unique per call).
+QString freshDir(const QString& hint = QStringLiteral("t"));
+
+// Runs a program with an argument vector and returns its exit code (-1 when
+// it could not start or timed out); stdout and stderr go to *out when given.
+int runTool(const QString& program, const QStringList& args, QString* out = nullptr,
+            int timeoutMs = 120000);
+
+} // namespace qfutest

@@ -1,0 +1,56 @@
+// The main of every test executable. Before Qt or any test starts it gives the
+// process a temporary HOME and XDG folders and makes Qt run offscreen, so that
+// tests never touch the real home and need no display.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+
+#include <cstdlib>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::string makeTempHome()
+{
+    const char* base = std::getenv("TMPDIR");
+    std::string templ = std::string(base && *base ? base : "/tmp") + "/qfu-test-XXXXXX";
+    std::string buf = templ;
+    if (!mkdtemp(buf.data()))
+        std::abort();
+    return buf;
+}
+
+void setEnv(const char* name, const std::string& value) { setenv(name, value.c_str(), 1); }
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string home = makeTempHome();
+    setEnv("HOME", home);
+    setEnv("XDG_CONFIG_HOME", home + "/.config");
+    setEnv("XDG_DATA_HOME", home + "/.local/share");
+    setEnv("XDG_CACHE_HOME", home + "/.cache");
+    setEnv("XDG_STATE_HOME", home + "/.local/state");
+    setEnv("XDG_RUNTIME_DIR", home + "/.runtime");
+    for (const char* d : {"/.config", "/.local/share", "/.cache", "/.local/state", "/.runtime"})
+        QDir().mkpath(QString::fromStdString(home + d));
+    chmod((home + "/.runtime").c_str(), 0700);
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setEnv("QT_QPA_PLATFORM", "offscreen");
+    setEnv("QT_MEDIA_BACKEND", "gstreamer");
+
+    ::testing::InitGoogleTest(&argc, argv);
+    int rc;
+    {
+        QApplication app(argc, argv);
+        rc = RUN_ALL_TESTS();
+    }
+    if (!std::getenv("QFU_KEEP_TEST_HOME"))
+        QDir(QString::fromStdString(home)).removeRecursively();
+    return rc;
+}
