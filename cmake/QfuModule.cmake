@@ -29,13 +29,13 @@ function(qfu_add_module target)
   target_link_libraries(${target} PUBLIC ${M_DEPS})
 endfunction()
 
-# qfu_add_test_folder(<folder> <name> [DEPS <targets...>])
-# Every *_test.cpp in <folder> goes into <name>_unit (label unit), every
+# qfu_add_tests(<name> DIRS <folders...> [DEPS <targets...>])
+# Every *_test.cpp under the folders goes into <name>_unit (label unit), every
 # *_guitest.cpp into <name>_gui (label gui) and every *_e2etest.cpp into
 # <name>_e2e (label e2e). All share the test main, which points HOME and the
 # XDG folders at a temporary directory and runs Qt offscreen.
-function(qfu_add_test_folder folder name)
-  cmake_parse_arguments(T "" "" "DEPS" ${ARGN})
+function(qfu_add_tests name)
+  cmake_parse_arguments(T "" "" "DIRS;DEPS" ${ARGN})
   foreach(kind unit gui e2e)
     if(kind STREQUAL "unit")
       set(pattern "*_test.cpp")
@@ -44,7 +44,11 @@ function(qfu_add_test_folder folder name)
     else()
       set(pattern "*_e2etest.cpp")
     endif()
-    file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${folder}/${pattern})
+    set(srcs)
+    foreach(d ${T_DIRS})
+      file(GLOB_RECURSE s CONFIGURE_DEPENDS ${d}/${pattern})
+      list(APPEND srcs ${s})
+    endforeach()
     if(srcs)
       set(exe ${name}_${kind})
       add_executable(${exe} ${srcs})
