@@ -13,6 +13,7 @@ const CUIFRuntimeClass* CUIFVisualManager::defaultClass = nullptr;
 CUIFVisualManager::CUIFVisualManager(BOOL bTemporary)
     : temporary(bTemporary)
 {
+    UseClassicTasksPaneMetrics();
     if (!temporary && !current)
         current = this;
 }
@@ -79,6 +80,20 @@ void CUIFVisualManager::RedrawAll()
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible())
             w->update();
+}
+
+void CUIFVisualManager::UseClassicTasksPaneMetrics()
+{
+    tasksPaneMarginV = 12;
+    tasksPaneMarginH = 12;
+    tasksGroupSpacing = 15;
+    tasksCaptionMinHeight = 25;
+    tasksCaptionTextOffsetH = 13;
+    tasksCaptionTextOffsetV = 7;
+    tasksTaskOffsetH = 12;
+    tasksIconTextGap = 5;
+    tasksTaskSpacing = 4;
+    tasksActiveCaptions = TRUE;
 }
 
 void CUIFVisualManager::OnUpdateSystemColors() {}

@@ -55,22 +55,27 @@ public:
     BOOL fillAllButtonInteriors = TRUE;
     BOOL frameMenuCheckedItems = FALSE;
     const BOOL temporary; // a temporary manager never becomes current
-    int tasksPaneMarginV = 12;
-    int tasksPaneMarginH = 12;
-    int tasksGroupSpacing = 15;
-    int tasksCaptionMinHeight = 25;
-    int tasksCaptionTextOffsetH = 13;
-    int tasksCaptionTextOffsetV = 7;
-    int tasksTaskOffsetH = 12;
-    int tasksIconTextGap = 5;
-    int tasksTaskSpacing = 4;
-    BOOL tasksActiveCaptions = TRUE;
+    // Tasks pane defaults (a pane's own value other than -1 wins).
+    int tasksPaneMarginV;
+    int tasksPaneMarginH;
+    int tasksGroupSpacing;
+    int tasksCaptionMinHeight;
+    int tasksCaptionTextOffsetH;
+    int tasksCaptionTextOffsetV;
+    int tasksTaskOffsetH;
+    int tasksIconTextGap;
+    int tasksTaskSpacing;
+    BOOL tasksActiveCaptions;
     BOOL menuAttachedToButton = FALSE;
     int popupMenuBorderSize = 2;
     int outlookCustomizeButtonStyle = 1;
     BOOL fillPlainTabs = FALSE;
     BOOL darkTabOutline = TRUE;
     BOOL autoDelete = FALSE; // GetActiveManager made this object
+
+protected:
+    // The roomy classic tasks-pane metrics with active captions.
+    void UseClassicTasksPaneMetrics();
 
 private:
     static CUIFVisualManager* current;

@@ -8,17 +8,8 @@ CUIFWinXPVisualManager::CUIFWinXPVisualManager(BOOL bTemporary)
     // Themed images carry their own depth, so no shadow variants until a
     // colour update finds the theme closed.
     prepareShadowImages = FALSE;
-    // The tasks pane keeps the roomy classic metrics and active captions.
-    tasksPaneMarginV = 12;
-    tasksPaneMarginH = 12;
-    tasksGroupSpacing = 15;
-    tasksCaptionMinHeight = 25;
-    tasksCaptionTextOffsetH = 13;
-    tasksCaptionTextOffsetV = 7;
-    tasksTaskOffsetH = 12;
-    tasksIconTextGap = 5;
-    tasksTaskSpacing = 4;
-    tasksActiveCaptions = TRUE;
+    // The tasks pane keeps the classic metrics, not the compact office ones.
+    UseClassicTasksPaneMetrics();
 }
 
 void CUIFWinXPVisualManager::OnUpdateSystemColors()

@@ -30,22 +30,28 @@ CUIFWorkspace::~CUIFWorkspace()
         delete GetShellManager();
 }
 
+namespace {
+// Makes the process's manager of type M unless one exists; created records
+// that the workspace owns it.
+template <class M>
+BOOL MakeManagerOnce(BOOL& created)
+{
+    if (M::Instance())
+        return FALSE;
+    new M; // registers itself; the workspace's destructor deletes it
+    created = TRUE;
+    return TRUE;
+}
+} // namespace
+
 BOOL CUIFWorkspace::InitContextMenuManager()
 {
-    if (GetContextMenuManager())
-        return FALSE;
-    new CUIFContextMenuManager; // registers itself; deleted by the destructor
-    contextMenuManagerCreated = TRUE;
-    return TRUE;
+    return MakeManagerOnce<CUIFContextMenuManager>(contextMenuManagerCreated);
 }
 
 BOOL CUIFWorkspace::InitShellManager()
 {
-    if (GetShellManager())
-        return FALSE;
-    new CUIFShellHelper; // registers itself; deleted by the destructor
-    shellManagerCreated = TRUE;
-    return TRUE;
+    return MakeManagerOnce<CUIFShellHelper>(shellManagerCreated);
 }
 
 void CUIFWorkspace::TakeSection(const QString& given)
