@@ -112,6 +112,42 @@ quint32 le32(const uint8_t* p)
     return quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16) | (quint32(p[3]) << 24);
 }
 
+// Decodes the video stream from the current position until a picture at or
+// after target; the last picture when the stream ends first. False when no
+// picture could be decoded.
+bool decodeUntil(AVFormatContext* fmt, AVCodecContext* dec, int index, int64_t target, AVFrame* kept)
+{
+    Packet pkt;
+    Frame frame;
+    bool have = false, draining = false;
+    for (;;) {
+        if (!draining) {
+            if (av_read_frame(fmt, pkt.p) < 0) {
+                draining = true;
+                avcodec_send_packet(dec, nullptr);
+            } else {
+                if (pkt.p->stream_index == index)
+                    avcodec_send_packet(dec, pkt.p);
+                av_packet_unref(pkt.p);
+            }
+        }
+        for (;;) {
+            const int rc = avcodec_receive_frame(dec, frame.p);
+            if (rc < 0) {
+                if (draining)
+                    return have;  // out of pictures: keep the last one
+                break;
+            }
+            av_frame_unref(kept);
+            av_frame_move_ref(kept, frame.p);
+            have = true;
+            const int64_t ts = kept->best_effort_timestamp;
+            if (ts == AV_NOPTS_VALUE || ts >= target)
+                return true;
+        }
+    }
+}
+
 } // namespace
 
 qint64 GetMusicDurationMs(const QString& path)
@@ -230,40 +266,22 @@ QImage GrabVideoFrame(const QString& path, qint64 atMs, QSize box)
         wantMs = qMin(wantMs, lengthMs - 1);
     const int64_t start = st->start_time != AV_NOPTS_VALUE ? st->start_time : 0;
     const int64_t target = start + av_rescale_q(wantMs, AVRational{1, 1000}, st->time_base);
-    if (wantMs > 0 && av_seek_frame(fmt.p, index, target, AVSEEK_FLAG_BACKWARD) >= 0)
-        avcodec_flush_buffers(dec.p);
 
-    Packet pkt;
-    Frame frame, kept;
-    bool have = false, reached = false, draining = false;
-    while (!reached) {
-        if (!draining) {
-            const int rr = av_read_frame(fmt.p, pkt.p);
-            if (rr < 0) {
-                draining = true;
-                avcodec_send_packet(dec.p, nullptr);
-            } else {
-                if (pkt.p->stream_index == index)
-                    avcodec_send_packet(dec.p, pkt.p);
-                av_packet_unref(pkt.p);
-            }
+    Frame kept;
+    bool have = false;
+    if (wantMs > 0 && av_seek_frame(fmt.p, index, target, AVSEEK_FLAG_BACKWARD) >= 0) {
+        avcodec_flush_buffers(dec.p);
+        have = decodeUntil(fmt.p, dec.p, index, target, kept.p);
+    }
+    if (!have) {
+        // Seeking by time stamp is approximate in some containers (MPEG
+        // programme streams) and may land where no picture can be decoded
+        // before the end: read from the start instead.
+        if (wantMs > 0) {
+            avformat_seek_file(fmt.p, index, INT64_MIN, start, start, 0);
+            avcodec_flush_buffers(dec.p);
         }
-        for (;;) {
-            const int rc = avcodec_receive_frame(dec.p, frame.p);
-            if (rc < 0) {
-                if (draining)
-                    reached = true;  // out of pictures: keep the last one
-                break;
-            }
-            av_frame_unref(kept.p);
-            av_frame_move_ref(kept.p, frame.p);
-            have = true;
-            const int64_t ts = kept.p->best_effort_timestamp;
-            if (ts == AV_NOPTS_VALUE || ts >= target) {
-                reached = true;
-                break;
-            }
-        }
+        have = decodeUntil(fmt.p, dec.p, index, target, kept.p);
     }
     if (!have || kept.p->width <= 0 || kept.p->height <= 0)
         return {};

@@ -93,6 +93,7 @@ bool decodeWithReader(QImageReader& reader, QSize box, DecodedPhoto* out)
         if (target != oriented)
             reader.setScaledSize(orientedOf(target, t));
     }
+    const QByteArray format = reader.format();  // read() forgets it
     QImage image;
     if (!reader.read(&image)) {
         out->error = reader.errorString();
@@ -105,7 +106,7 @@ bool decodeWithReader(QImageReader& reader, QSize box, DecodedPhoto* out)
     if (image.size() != target)
         image = image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     out->image = to32Bit(std::move(image));
-    out->format = reader.format();
+    out->format = format;
     out->error.clear();
     return !out->image.isNull();
 }
