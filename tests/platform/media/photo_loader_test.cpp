@@ -94,6 +94,14 @@ TEST(PhotoLoader, RotationIsAppliedBeforeFitting)
     const QImage ccw = LoadPhotoFitted(path, QSize(768, 576), kBlue, 270);
     EXPECT_TRUE(near(at(ccw, 178, 10), Qt::green));
     EXPECT_TRUE(near(at(ccw, 590, 566), Qt::yellow));
+
+    // Any other angle: the turned photo's bounding box is fitted, its empty
+    // corners show the background.
+    const QImage tilted = LoadPhotoFitted(path, QSize(768, 576), kBlue, -45);
+    ASSERT_EQ(tilted.size(), QSize(768, 576));
+    EXPECT_TRUE(isBlue(tilted, 2, 2));
+    EXPECT_TRUE(isBlue(tilted, 765, 573));
+    EXPECT_FALSE(isBlue(tilted, 384, 288));
 }
 
 TEST(PhotoLoader, ExifOrientationIsHonoured)
