@@ -3,6 +3,7 @@
 #include "controls/GdiHelpers.h"
 #include "controls/menu/QZMenu.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -131,5 +132,11 @@ QSize QZMenuStyle::sizeFromContents(ContentsType type, const QStyleOption* optio
     mis.itemData = record;
     mis.font = widget->font();
     menu->owner()->MeasureItem(&mis);
-    return QSize(int(mis.itemWidth), int(mis.itemHeight));
+    // QMenu adds the widest accelerator text to every item itself, and it
+    // leaves out items of no width: the measured width counts both parts.
+    int w = int(mis.itemWidth);
+    const int tab = record->text.indexOf(QLatin1Char('\t'));
+    if (tab >= 0)
+        w -= QFontMetrics(mis.font).horizontalAdvance(record->text.mid(tab + 1));
+    return QSize(qMax(1, w), int(mis.itemHeight));
 }

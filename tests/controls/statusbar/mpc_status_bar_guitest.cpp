@@ -1,0 +1,123 @@
+#include "controls/GdiHelpers.h"
+#include "controls/statusbar/MPCStatusBar.h"
+
+#include <QLabel>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The main window's five panes: ids and widths, the third one stretching.
+void setUpPanes(MPCStatusBar& bar)
+{
+    const UINT ids[] = {30900, 30901, 31001, 31002, 31003};
+    bar.SetIndicators(ids, 5);
+    bar.SetPaneInfo(0, 30900, SBPS_NORMAL, 120);
+    bar.SetPaneInfo(1, 30901, SBPS_NORMAL, 148);
+    bar.SetPaneInfo(2, 31001, SBPS_STRETCH, 0);
+    bar.SetPaneInfo(3, 31002, SBPS_NORMAL, 200);
+    bar.SetPaneInfo(4, 31003, SBPS_NORMAL, 160);
+}
+
+} // namespace
+
+TEST(MPCStatusBar, PanesKeepTheirTextsWidthsAndOrder)
+{
+    MPCStatusBar bar;
+    setUpPanes(bar);
+    bar.resize(1000, 25);
+    EXPECT_EQ(bar.GetCount(), 5);
+    EXPECT_EQ(bar.CommandToIndex(31002), 3);
+    EXPECT_EQ(bar.CommandToIndex(12345), -1);
+    EXPECT_TRUE(bar.SetPaneText(0, "DVD Video Disc"));
+    EXPECT_EQ(bar.GetPaneText(0), "DVD Video Disc");
+    EXPECT_FALSE(bar.SetPaneText(9, "x"));
+
+    int h = 0, v = 0, s = 0;
+    bar.GetBorders(h, v, s);
+    QRect previous;
+    for (int i = 0; i < 5; ++i) {
+        const QRect r = bar.GetItemRect(i);
+        EXPECT_EQ(r.top(), v);
+        EXPECT_EQ(r.bottom(), 25 - v - 1);
+        if (i > 0) {
+            EXPECT_EQ(r.left(), previous.right() + 1 + s);
+        }
+        previous = r;
+    }
+    // Fixed panes keep their widths; the stretching one takes the rest.
+    EXPECT_EQ(bar.GetItemRect(3).width() - bar.GetItemRect(0).width(), 80);
+    EXPECT_EQ(bar.GetItemRect(4).right(), 1000 - h - 1);
+}
+
+TEST(MPCStatusBar, DockedControlsFollowTheirPanesOnResize)
+{
+    MPCStatusBar bar;
+    setUpPanes(bar);
+    bar.resize(1000, 25);
+    auto* meter = new QLabel(&bar);
+    auto* dropDown = new QLabel(&bar);
+    EXPECT_TRUE(bar.AddPaneControl(meter, 31001, TRUE));
+    EXPECT_TRUE(bar.AddPaneControl(dropDown, 30901, TRUE));
+    bar.show();
+
+    int h = 0, v = 0, s = 0;
+    bar.GetBorders(h, v, s);
+    auto inset = [&](int index) { return bar.GetItemRect(index).adjusted(h + s, v, -(h + s), -v); };
+    EXPECT_EQ(meter->geometry(), inset(2));
+    EXPECT_EQ(dropDown->geometry(), inset(1));
+
+    bar.resize(1400, 25);
+    EXPECT_EQ(meter->geometry(), inset(2)); // the stretched pane carries its control across
+    EXPECT_EQ(meter->width(), bar.GetItemRect(2).width() - 2 * (h + s));
+    EXPECT_EQ(dropDown->geometry(), inset(1));
+
+    // A pane style with bit 0 takes its control edge to edge.
+    bar.SetPaneStyle(1, bar.GetPaneStyle(1) | 1);
+    EXPECT_EQ(dropDown->geometry(), bar.GetItemRect(1));
+}
+
+TEST(MPCStatusBar, RefusesASecondControlForAPaneAndUnknownPanes)
+{
+    MPCStatusBar bar;
+    setUpPanes(bar);
+    bar.resize(800, 25);
+    auto* first = new QLabel(&bar);
+    auto* second = new QLabel(&bar);
+    EXPECT_TRUE(bar.AddPaneControl(first, 31001, TRUE));
+    const QRect placed = first->geometry();
+    EXPECT_FALSE(bar.AddPaneControl(second, 31001, TRUE));
+    EXPECT_FALSE(bar.AddPaneControl(second, 4242, TRUE));
+    EXPECT_EQ(first->geometry(), placed);
+    EXPECT_EQ(bar.PaneControls().size(), 1);
+}
+
+TEST(MPCStatusBar, PaintsItsBackgroundInTheGivenColourAndThePaneTexts)
+{
+    MPCStatusBar bar;
+    setUpPanes(bar);
+    bar.resize(900, 25);
+    bar.SetBkColor(RGB(10, 200, 30));
+    bar.show();
+    const QImage empty = bar.grab().toImage();
+    EXPECT_EQ(QColor(empty.pixel(bar.GetItemRect(0).center())), QColor(10, 200, 30));
+    bar.SetPaneText(0, "WWWWWW");
+    const QImage withText = bar.grab().toImage();
+    EXPECT_NE(withText.copy(bar.GetItemRect(0)), empty.copy(bar.GetItemRect(0)));
+    EXPECT_EQ(withText.copy(bar.GetItemRect(3)), empty.copy(bar.GetItemRect(3)));
+}
+
+TEST(MPCStatusBar, AControlDeletedByItsCreatorIsSkippedFromThenOn)
+{
+    MPCStatusBar bar;
+    setUpPanes(bar);
+    bar.resize(800, 25);
+    auto* meter = new QLabel(&bar);
+    auto* dropDown = new QLabel(&bar);
+    EXPECT_TRUE(bar.AddPaneControl(meter, 31001, TRUE));
+    EXPECT_TRUE(bar.AddPaneControl(dropDown, 30901, TRUE));
+    delete meter;
+    bar.resize(1200, 25); // repositions the one left
+    int h = 0, v = 0, s = 0;
+    bar.GetBorders(h, v, s);
+    EXPECT_EQ(dropDown->geometry(), bar.GetItemRect(1).adjusted(h + s, v, -(h + s), -v));
+}
