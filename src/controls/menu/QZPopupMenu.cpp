@@ -16,7 +16,7 @@ MenuItemRecord recordFromAction(const QAction* a)
 {
     MenuItemRecord r;
     r.text = a->text();
-    r.command = GetActionCommand(a);
+    r.command = qfu::commandId(a);
     r.flags = MF_OWNERDRAW | (a->isSeparator() ? MF_SEPARATOR : 0) | (a->menu() ? MF_POPUP : 0);
     r.popup = a->menu();
     return r;

@@ -1,9 +1,10 @@
 #include "controls/statusbar/StatusBar.h"
 
 #include "controls/GdiHelpers.h"
+#include "ui/ControlIds.h"
 
 #include <QPainter>
-#include <QVariant>
+
 
 namespace {
 
@@ -26,7 +27,7 @@ BOOL CStatusBar::Create(QWidget* parent, UINT id)
 {
     if (parent != parentWidget())
         setParent(parent);
-    setProperty("controlId", QVariant::fromValue<uint>(id));
+    qfu::setControlId(this, int(id));
     show();
     return TRUE;
 }

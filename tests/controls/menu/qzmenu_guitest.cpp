@@ -52,7 +52,7 @@ TEST_F(QZMenuTest, LoadsAMenuBarOfPlainItemsOverOwnerDrawnPopups)
     EXPECT_FALSE(QZMenu::IsMenuInGlobalList(&menu)); // the bar is not a popup
     EXPECT_EQ(file->GetMenuItemCount(), 6);
     EXPECT_EQ(file->GetMenuItemID(0), kNew);
-    EXPECT_EQ(GetActionCommand(file->GetItemAction(5)), kExit);
+    EXPECT_EQ(qfu::commandId(file->GetItemAction(5)), kExit);
     // Two separators, two records of their own, each with command 0.
     EXPECT_EQ(file->GetMenuItemID(3), 0u);
     EXPECT_EQ(file->Records()[3]->flags, UINT(MF_SEPARATOR | MF_OWNERDRAW));
@@ -251,7 +251,7 @@ TEST_F(QZMenuTest, PlainActionsAddedLaterAreOwnerDrawnAtTheNextOpening)
 {
     QZMenu* organize = menu.GetSubMenuAt(2);
     QAction* plain = organize->GetMenu()->addAction("&Blank Slide");
-    SetActionCommand(plain, 32836);
+    qfu::setCommandId(plain, 32836);
     organize->GetMenu()->insertAction(organize->GetItemAction(0), new QAction(organize->GetMenu()));
     organize->GetItemAction(0)->setSeparator(true);
     EXPECT_EQ(organize->RecordOf(plain), nullptr);
