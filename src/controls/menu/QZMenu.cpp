@@ -220,7 +220,10 @@ void QZMenu::AppendItem(const QString& text, UINT flags, UINT command, QZMenu* s
     else
         flags |= MF_OWNERDRAW;
     if (subMenu) {
-        statics().popups.append(subMenu->GetSafeHmenu());
+        QWidget* handle = subMenu->GetSafeHmenu();
+        statics().popups.append(handle);
+        // A popup deleted with its window (the menu bar's owner) leaves the list too.
+        connect(handle, &QObject::destroyed, [handle] { statics().popups.removeAll(handle); });
         m_subMenus.append(subMenu);
     }
     auto* r = new MenuItemRecord;

@@ -1,4 +1,5 @@
 #include "controls/GdiHelpers.h"
+#include "controls/dropdown/DropDownButton.h"
 #include "controls/statusbar/MPCStatusBar.h"
 
 #include <QLabel>
@@ -54,8 +55,12 @@ TEST(MPCStatusBar, DockedControlsFollowTheirPanesOnResize)
     MPCStatusBar bar;
     setUpPanes(bar);
     bar.resize(1000, 25);
+    // The capacity meter's static and the output-format drop-down, made as
+    // the main window makes them: children of the bar, no rectangle yet.
     auto* meter = new QLabel(&bar);
-    auto* dropDown = new QLabel(&bar);
+    auto* dropDown = new CDropDownButton();
+    ASSERT_TRUE(dropDown->Create(QString(), QRect(), &bar, 30901, 0xDBE6D6, 0x00FFFF, 0xFF0000, 0x0000FF, nullptr,
+                                 0xFFFFFF, 0));
     EXPECT_TRUE(bar.AddPaneControl(meter, 31001, TRUE));
     EXPECT_TRUE(bar.AddPaneControl(dropDown, 30901, TRUE));
     bar.show();
