@@ -19,6 +19,14 @@ void setUpPanes(MPCStatusBar& bar)
     bar.SetPaneInfo(4, 31003, SBPS_NORMAL, 160);
 }
 
+// Where a docked control sits in a pane whose style lacks bit 0: inset by the borders.
+QRect insetPane(const MPCStatusBar& bar, int index)
+{
+    int h = 0, v = 0, s = 0;
+    bar.GetBorders(h, v, s);
+    return bar.GetItemRect(index).adjusted(h + s, v, -(h + s), -v);
+}
+
 } // namespace
 
 TEST(MPCStatusBar, PanesKeepTheirTextsWidthsAndOrder)
@@ -65,15 +73,14 @@ TEST(MPCStatusBar, DockedControlsFollowTheirPanesOnResize)
     EXPECT_TRUE(bar.AddPaneControl(dropDown, 30901, TRUE));
     bar.show();
 
-    int h = 0, v = 0, s = 0;
-    bar.GetBorders(h, v, s);
-    auto inset = [&](int index) { return bar.GetItemRect(index).adjusted(h + s, v, -(h + s), -v); };
+    auto inset = [&](int index) { return insetPane(bar, index); };
     EXPECT_EQ(meter->geometry(), inset(2));
     EXPECT_EQ(dropDown->geometry(), inset(1));
 
     bar.resize(1400, 25);
     EXPECT_EQ(meter->geometry(), inset(2)); // the stretched pane carries its control across
-    EXPECT_EQ(meter->width(), bar.GetItemRect(2).width() - 2 * (h + s));
+    EXPECT_EQ(meter->width(), inset(2).width());
+    EXPECT_GT(meter->width(), 700);
     EXPECT_EQ(dropDown->geometry(), inset(1));
 
     // A pane style with bit 0 takes its control edge to edge.
@@ -117,12 +124,13 @@ TEST(MPCStatusBar, AControlDeletedByItsCreatorIsSkippedFromThenOn)
     setUpPanes(bar);
     bar.resize(800, 25);
     auto* meter = new QLabel(&bar);
-    auto* dropDown = new QLabel(&bar);
+    auto* disc = new QLabel(&bar);
     EXPECT_TRUE(bar.AddPaneControl(meter, 31001, TRUE));
-    EXPECT_TRUE(bar.AddPaneControl(dropDown, 30901, TRUE));
+    EXPECT_TRUE(bar.AddPaneControl(disc, 31002, TRUE)); // right of the stretching pane
+    bar.show();
+    const QRect before = disc->geometry();
     delete meter;
     bar.resize(1200, 25); // repositions the one left
-    int h = 0, v = 0, s = 0;
-    bar.GetBorders(h, v, s);
-    EXPECT_EQ(dropDown->geometry(), bar.GetItemRect(1).adjusted(h + s, v, -(h + s), -v));
+    EXPECT_EQ(disc->geometry(), insetPane(bar, 3));
+    EXPECT_EQ(disc->geometry(), before.translated(400, 0));
 }
