@@ -115,7 +115,11 @@ TEST_F(QZMenuTest, SetItemTextByPositionAndByCommand)
 
 TEST_F(QZMenuTest, ToolbarImagesGoToTheCommandsOfTheMenu)
 {
+    // The image list is the process's: other tests may have filled it already.
     const int before = int(QZMenu::MenuImageList().size());
+    int fresh = 0;
+    for (UINT command : {kNew, kOpen, kAddPhotos})
+        fresh += QZMenu::FindCommandImage(command) < 0 ? 1 : 0;
     RegisterToolbarResource(kToolbarId, sampleToolbar({kNew, 0, kOpen, 4242, kAddPhotos},
                                                       {Qt::red, Qt::green, Qt::blue, Qt::magenta}));
     EXPECT_TRUE(menu.LoadToolbarImages(kToolbarId));
@@ -139,7 +143,7 @@ TEST_F(QZMenuTest, ToolbarImagesGoToTheCommandsOfTheMenu)
 
     // Loading again (as a language switch does) keeps one set of images.
     const int after = int(QZMenu::MenuImageList().size());
-    EXPECT_EQ(after - before, 12);
+    EXPECT_EQ(after - before, 4 * fresh);
     ASSERT_TRUE(menu.LoadMenu(kMenuId));
     EXPECT_TRUE(menu.LoadToolbarImages(kToolbarId));
     EXPECT_EQ(int(QZMenu::MenuImageList().size()), after);
