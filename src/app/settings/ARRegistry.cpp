@@ -236,32 +236,31 @@ BOOL CARRegistry::DeleteValue(const QString& name)
     return KeyResult(store().deleteValue(m_hKey, name));
 }
 
-BOOL CARRegistry::ReadKeyValues(QStringList& names)
+// Lists names from index 0 until the listing fails; the failure's code stays
+// as the last result. Gives the number of names appended.
+int CARRegistry::ListNames(QStringList& names, bool subKeys)
 {
-    if (!NeedKey())
-        return FALSE;
     for (DWORD i = 0;; ++i) {
         QString name;
         DWORD cch = kNameBuffer;
-        m_lResult = store().enumValue(m_hKey, i, &name, &cch);
+        m_lResult = subKeys ? store().enumKey(m_hKey, i, &name, &cch) : store().enumValue(m_hKey, i, &name, &cch);
         if (m_lResult != ERROR_SUCCESS)
-            return i > 0;
+            return int(i);
         names.append(name);
     }
+}
+
+BOOL CARRegistry::ReadKeyValues(QStringList& names)
+{
+    return NeedKey() && ListNames(names, false) > 0;
 }
 
 BOOL CARRegistry::ReadSubKeys(QStringList& names)
 {
     if (!NeedKey())
         return FALSE;
-    for (DWORD i = 0;; ++i) {
-        QString name;
-        DWORD cch = kNameBuffer;
-        m_lResult = store().enumKey(m_hKey, i, &name, &cch);
-        if (m_lResult != ERROR_SUCCESS)
-            return i > 0 || m_lResult != ERROR_NO_MORE_ITEMS;
-        names.append(name);
-    }
+    // Only "no sub-keys at all" is a failure; any other error lists nothing.
+    return ListNames(names, true) > 0 || m_lResult != ERROR_NO_MORE_ITEMS;
 }
 
 // ---- value primitives ----
@@ -426,42 +425,27 @@ BOOL CARRegistry::Write(const QString& name, int value)
 
 BOOL CARRegistry::Read(const QString& name, QRect& rect, const QRect& def)
 {
-    if (Read(name, rect))
-        return TRUE;
-    rect = def;
-    return FALSE;
+    return ReadOrDefault(name, rect, def);
 }
 
 BOOL CARRegistry::Read(const QString& name, QPoint& point, const QPoint& def)
 {
-    if (Read(name, point))
-        return TRUE;
-    point = def;
-    return FALSE;
+    return ReadOrDefault(name, point, def);
 }
 
 BOOL CARRegistry::Read(const QString& name, QString& value, const QString& def)
 {
-    if (Read(name, value))
-        return TRUE;
-    value = def;
-    return FALSE;
+    return ReadOrDefault(name, value, def);
 }
 
 BOOL CARRegistry::Read(const QString& name, DWORD& value, DWORD def)
 {
-    if (Read(name, value))
-        return TRUE;
-    value = def;
-    return FALSE;
+    return ReadOrDefault(name, value, def);
 }
 
 BOOL CARRegistry::Read(const QString& name, int& value, int def)
 {
-    if (Read(name, value))
-        return TRUE;
-    value = def;
-    return FALSE;
+    return ReadOrDefault(name, value, def);
 }
 
 // ---- plain reads ----

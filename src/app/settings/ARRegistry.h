@@ -133,6 +133,15 @@ private:
     BOOL WriteArchive(const QString& name, const std::function<void(CArchive&)>& store);
     BOOL ReadArchive(const QString& name, const std::function<void(CArchive&)>& load, bool binaryOnly = false);
     BOOL DeleteTree(HKEY root, const QString& resolvedPath);
+    int ListNames(QStringList& names, bool subKeys);
+    template <class T>
+    BOOL ReadOrDefault(const QString& name, T& target, const T& def)
+    {
+        if (Read(name, target))
+            return TRUE;
+        target = def;
+        return FALSE;
+    }
 
     LONG m_lResult = ERROR_SUCCESS;
     DWORD m_dwType = 0;

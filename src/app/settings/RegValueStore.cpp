@@ -44,16 +44,23 @@ BOOL CRegValueStore::CloseOpened()
     return rc == ERROR_SUCCESS;
 }
 
-BOOL CRegValueStore::BeginWrite()
+BOOL CRegValueStore::OpenSubKey(bool create)
 {
     CloseOpened();
     if (m_bNameTooLong || !m_hParent)
         return FALSE;
     HKEY key = nullptr;
-    if (store().createKey(m_hParent, m_strSubKey, KEY_WRITE, &key) != ERROR_SUCCESS)
+    const LONG rc = create ? store().createKey(m_hParent, m_strSubKey, KEY_WRITE, &key)
+                           : store().openKey(m_hParent, m_strSubKey, KEY_READ, &key);
+    if (rc != ERROR_SUCCESS)
         return FALSE;
     m_hKey = key;
     return TRUE;
+}
+
+BOOL CRegValueStore::BeginWrite()
+{
+    return OpenSubKey(true);
 }
 
 BOOL CRegValueStore::EndWrite()
@@ -63,14 +70,7 @@ BOOL CRegValueStore::EndWrite()
 
 BOOL CRegValueStore::BeginRead()
 {
-    CloseOpened();
-    if (m_bNameTooLong || !m_hParent)
-        return FALSE;
-    HKEY key = nullptr;
-    if (store().openKey(m_hParent, m_strSubKey, KEY_READ, &key) != ERROR_SUCCESS)
-        return FALSE;
-    m_hKey = key;
-    return TRUE;
+    return OpenSubKey(false);
 }
 
 BOOL CRegValueStore::EndRead()

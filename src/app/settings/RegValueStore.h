@@ -38,6 +38,7 @@ public:
     HKEY OpenedKey() const { return m_hKey; }
 
 private:
+    BOOL OpenSubKey(bool create);
     BOOL CloseOpened();
 
     HKEY m_hKey = nullptr;

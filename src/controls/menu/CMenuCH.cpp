@@ -131,7 +131,7 @@ BOOL CMenuCH::CreatePopupMenu()
         if (!a || a->menu() || a->isSeparator())
             return;
         ++m_dispatching;
-        emit commandTriggered(GetActionCommand(a));
+        emit commandTriggered(qfu::commandId(a));
         --m_dispatching;
     });
     // The swatch under the mouse is the one remembered, as its drawing does.
@@ -192,7 +192,7 @@ BOOL CMenuCH::AppendBitmapItem(UINT flags, UINT command, const QString& text, co
         a = m_menu->addSeparator();
     } else {
         a = m_menu->addAction(tab < 0 ? text : item->text + QLatin1Char('\t') + item->accelerator);
-        SetActionCommand(a, command);
+        qfu::setCommandId(a, command);
         a->setEnabled(!(flags & (MF_GRAYED | MF_DISABLED)));
         if (flags & MF_CHECKED) {
             a->setCheckable(true);

@@ -1,12 +1,8 @@
 #include "controls/menu/MenuResource.h"
 
-#include <QAction>
 #include <QHash>
-#include <QVariant>
 
 namespace {
-
-const char* const kCommandProperty = "qfuCommandId";
 
 QHash<UINT, MenuTemplate>& menus()
 {
@@ -21,19 +17,6 @@ QHash<UINT, ToolbarResource>& toolbars()
 }
 
 } // namespace
-
-void SetActionCommand(QAction* action, UINT command)
-{
-    if (action)
-        action->setProperty(kCommandProperty, QVariant::fromValue<uint>(command));
-}
-
-UINT GetActionCommand(const QAction* action)
-{
-    if (!action)
-        return 0;
-    return action->property(kCommandProperty).toUInt();
-}
 
 void RegisterMenuResource(UINT id, const MenuTemplate& menu)
 {

@@ -3,15 +3,14 @@
 // (a tree of items with texts, command ids and options) and each toolbar (a
 // strip of 16 x 15 button images with the command of every button) under its
 // resource id, and the owner-drawn menu loads them by that id. Menu items are
-// QActions that carry their command id.
+// QActions that carry their command id (qfu::setCommandId, qfu::commandId).
 
 #include "core/WinTypes.h"
+#include "ui/ControlIds.h"
 
 #include <QImage>
 #include <QList>
 #include <QString>
-
-class QAction;
 
 // Menu item flags, with the values the menu code stores and compares.
 constexpr UINT MF_BYCOMMAND = 0x0;
@@ -26,11 +25,6 @@ constexpr UINT MF_END = 0x80;
 constexpr UINT MF_OWNERDRAW = 0x100;
 constexpr UINT MF_BYPOSITION = 0x400;
 constexpr UINT MF_SEPARATOR = 0x800;
-
-// The command id a menu item (or a toolbar button's action) stands for.
-void SetActionCommand(QAction* action, UINT command);
-// 0 for an action without one (a separator, a popup's own action).
-UINT GetActionCommand(const QAction* action);
 
 // One item of a menu resource. A separator has command 0 and no text; a popup
 // has MF_POPUP in its options and its own items (it may have none).

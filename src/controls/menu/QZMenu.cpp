@@ -55,7 +55,7 @@ UINT stateByCommand(const QWidget* widget, UINT command, const std::function<UIN
         return UINT(-1);
     const QList<QAction*> items = widget->actions();
     for (const QAction* a : items) {
-        if (!a->menu() && !a->isSeparator() && GetActionCommand(a) == command)
+        if (!a->menu() && !a->isSeparator() && qfu::commandId(a) == command)
             return stateOf(a);
     }
     for (const QAction* a : items) {
@@ -138,7 +138,7 @@ void QZMenu::OnTriggered(QAction* action)
     // menu reports it once, as a command.
     if (!action || action->menu() || action->isSeparator())
         return;
-    const UINT command = GetActionCommand(action);
+    const UINT command = qfu::commandId(action);
     ++statics().dispatchDepth;
     emit commandTriggered(command);
     --statics().dispatchDepth;
@@ -200,7 +200,7 @@ QAction* QZMenu::MakeAction(UINT flags, UINT command, const QString& text, QMenu
         a->setSeparator(true);
     } else {
         a = new QAction(text, m_widget);
-        SetActionCommand(a, command);
+        qfu::setCommandId(a, command);
     }
     a->setEnabled(!(flags & (MF_GRAYED | MF_DISABLED)));
     if (flags & MF_CHECKED) {
@@ -220,7 +220,10 @@ void QZMenu::AppendItem(const QString& text, UINT flags, UINT command, QZMenu* s
     else
         flags |= MF_OWNERDRAW;
     if (subMenu) {
-        statics().popups.append(subMenu->GetSafeHmenu());
+        QWidget* handle = subMenu->GetSafeHmenu();
+        statics().popups.append(handle);
+        // A popup deleted with its window (the menu bar's owner) leaves the list too.
+        connect(handle, &QObject::destroyed, [handle] { statics().popups.removeAll(handle); });
         m_subMenus.append(subMenu);
     }
     auto* r = new MenuItemRecord;
@@ -305,7 +308,7 @@ UINT QZMenu::GetMenuItemID(int pos) const
     const QAction* a = GetItemAction(pos);
     if (!a || a->menu())
         return UINT(-1);
-    return a->isSeparator() ? 0 : GetActionCommand(a);
+    return a->isSeparator() ? 0 : qfu::commandId(a);
 }
 
 UINT QZMenu::StateOf(const QAction* a)
@@ -422,7 +425,7 @@ void QZMenu::SyncItems()
                 r->flags = state | 0xD00;
             }
         } else {
-            const UINT command = GetActionCommand(a);
+            const UINT command = qfu::commandId(a);
             r = findUnmatched([command](const MenuItemRecord* x) {
                 return x->command == command && !x->popup && !(x->flags & MF_SEPARATOR);
             });

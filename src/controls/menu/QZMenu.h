@@ -12,7 +12,8 @@
 // (normal, faded, shadow, grey), and survive a reload of the menu.
 //
 // A chosen command is reported by commandTriggered(id) of the menu that
-// holds it and of every menu above it.
+// holds it and of every menu it was opened through (a popup opened from the
+// menu bar reports to the bar too; a popup shown on its own only to itself).
 
 #include "controls/OwnerDraw.h"
 #include "controls/menu/MenuResource.h"

@@ -3,6 +3,7 @@
 #include "controls/GdiHelpers.h"
 #include "controls/menu/QZMenu.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -10,15 +11,17 @@
 
 namespace {
 
-// A record for an action that has none yet (added after the last opening).
-MenuItemRecord recordFromAction(const QAction* a)
+// The menu's record of an action, or, for an action added since the last
+// opening, one made from the action in temp.
+const MenuItemRecord* recordFor(const QZMenu* menu, const QAction* a, MenuItemRecord& temp)
 {
-    MenuItemRecord r;
-    r.text = a->text();
-    r.command = GetActionCommand(a);
-    r.flags = MF_OWNERDRAW | (a->isSeparator() ? MF_SEPARATOR : 0) | (a->menu() ? MF_POPUP : 0);
-    r.popup = a->menu();
-    return r;
+    if (const MenuItemRecord* r = menu->RecordOf(a))
+        return r;
+    temp.text = a->text();
+    temp.command = qfu::commandId(a);
+    temp.flags = MF_OWNERDRAW | (a->isSeparator() ? MF_SEPARATOR : 0) | (a->menu() ? MF_POPUP : 0);
+    temp.popup = a->menu();
+    return &temp;
 }
 
 } // namespace
@@ -55,11 +58,7 @@ void QZPopupMenu::paintEvent(QPaintEvent* event)
         if (!r.isValid() || !event->rect().intersects(r))
             continue;
         MenuItemRecord temp;
-        const MenuItemRecord* record = m_owner->RecordOf(a);
-        if (!record) {
-            temp = recordFromAction(a);
-            record = &temp;
-        }
+        const MenuItemRecord* record = recordFor(m_owner, a, temp);
         DRAWITEMSTRUCT dis;
         dis.itemID = record->command;
         dis.itemAction = ODA_DRAWENTIRE;
@@ -121,15 +120,17 @@ QSize QZMenuStyle::sizeFromContents(ContentsType type, const QStyleOption* optio
         return QProxyStyle::sizeFromContents(type, option, size, widget);
     const QAction* a = menu->measuredAction();
     MenuItemRecord temp;
-    const MenuItemRecord* record = menu->owner()->RecordOf(a);
-    if (!record) {
-        temp = recordFromAction(a);
-        record = &temp;
-    }
+    const MenuItemRecord* record = recordFor(menu->owner(), a, temp);
     MEASUREITEMSTRUCT mis;
     mis.itemID = record->command;
     mis.itemData = record;
     mis.font = widget->font();
     menu->owner()->MeasureItem(&mis);
-    return QSize(int(mis.itemWidth), int(mis.itemHeight));
+    // QMenu adds the widest accelerator text to every item itself, and it
+    // leaves out items of no width: the measured width counts both parts.
+    int w = int(mis.itemWidth);
+    const int tab = record->text.indexOf(QLatin1Char('\t'));
+    if (tab >= 0)
+        w -= QFontMetrics(mis.font).horizontalAdvance(record->text.mid(tab + 1));
+    return QSize(qMax(1, w), int(mis.itemHeight));
 }

@@ -1,9 +1,10 @@
 #include "controls/statusbar/StatusBar.h"
 
 #include "controls/GdiHelpers.h"
+#include "ui/ControlIds.h"
 
 #include <QPainter>
-#include <QVariant>
+
 
 namespace {
 
@@ -26,7 +27,7 @@ BOOL CStatusBar::Create(QWidget* parent, UINT id)
 {
     if (parent != parentWidget())
         setParent(parent);
-    setProperty("controlId", QVariant::fromValue<uint>(id));
+    qfu::setControlId(this, int(id));
     show();
     return TRUE;
 }
@@ -122,7 +123,9 @@ void CStatusBar::SetBkColor(COLORREF colour)
 
 QRect CStatusBar::GetItemRect(int index) const
 {
-    return index >= 0 && index < m_rects.size() ? m_rects[index] : QRect();
+    // Worked out from the current size: a hidden bar gets no resize events.
+    const QList<QRect> rects = PaneRects();
+    return index >= 0 && index < rects.size() ? rects[index] : QRect();
 }
 
 void CStatusBar::GetBorders(int& horizontal, int& vertical, int& spacing) const
@@ -140,9 +143,9 @@ QSize CStatusBar::sizeHint() const
     return QSize(w, qMax(fontMetrics().height() + 2 * kBorderV + 4, 20));
 }
 
-void CStatusBar::Relayout()
+QList<QRect> CStatusBar::PaneRects() const
 {
-    m_rects.clear();
+    QList<QRect> rects;
     int fixed = 2 * kBorderH;
     int stretching = 0;
     for (int i = 0; i < m_panes.size(); ++i) {
@@ -163,9 +166,14 @@ void CStatusBar::Relayout()
             w += share;
             given += share;
         }
-        m_rects.append(QRect(x, kBorderV, w, qMax(0, height() - 2 * kBorderV)));
+        rects.append(QRect(x, kBorderV, w, qMax(0, height() - 2 * kBorderV)));
         x += w + kSpacing;
     }
+    return rects;
+}
+
+void CStatusBar::Relayout()
+{
     update();
     OnPanesChanged();
 }
@@ -181,9 +189,10 @@ void CStatusBar::paintEvent(QPaintEvent*)
     QPainter p(this);
     FillSolidRect(p, rect(), m_background);
     p.setPen(ToQColor(GetSysColor(COLOR_BTNTEXT)));
-    for (int i = 0; i < m_panes.size() && i < m_rects.size(); ++i) {
+    const QList<QRect> rects = PaneRects();
+    for (int i = 0; i < m_panes.size(); ++i) {
         const Pane& pane = m_panes[i];
-        const QRect r = m_rects[i];
+        const QRect r = rects[i];
         if (!(pane.style & SBPS_NOBORDERS)) {
             if (pane.style & SBPS_POPOUT)
                 Draw3dRect(p, r, GetSysColor(COLOR_BTNHIGHLIGHT), GetSysColor(COLOR_BTNSHADOW));

@@ -67,9 +67,9 @@ private:
         QString text;
         QImage icon;
     };
+    QList<QRect> PaneRects() const;
     void Relayout();
 
     QList<Pane> m_panes;
-    QList<QRect> m_rects;
     COLORREF m_background;
 };

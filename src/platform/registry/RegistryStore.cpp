@@ -114,11 +114,40 @@ struct RegistryStore::Private {
         return *found ? ERROR_SUCCESS : ERROR_KEY_DELETED;
     }
 
+    // Runs a read of the key behind a handle that has the needed rights.
+    template <class Read>
+    LONG readKey(HKEY key, REGSAM needed, Read read)
+    {
+        QMutexLocker locker(&mutex);
+        Handle handle;
+        const Key* k = nullptr;
+        const LONG rc = keyOf(key, needed, &handle, &k);
+        return rc == ERROR_SUCCESS ? read(*k, handle) : rc;
+    }
+
     HKEY addHandle(int hive, const QStringList& path, REGSAM access)
     {
         const std::uintptr_t id = nextHandle.fetch_add(4);
         handles.insert(id, Handle{hive, path, access});
         return reinterpret_cast<HKEY>(id);
+    }
+
+    // Opens subKey below key when it exists; ERROR_FILE_NOT_FOUND when it does
+    // not, with *parent and *parts telling where it would be.
+    LONG openExisting(HKEY key, const QString& subKey, REGSAM access, HKEY* result, Handle* parent, QStringList* parts)
+    {
+        if (!reg::splitKeyPath(subKey, parts))
+            return ERROR_BAD_PATHNAME;
+        const Key* start = nullptr;
+        const LONG rc = keyOf(key, 0, parent, &start);
+        if (rc != ERROR_SUCCESS)
+            return rc;
+        if (!reg::walk(*start, *parts))
+            return ERROR_FILE_NOT_FOUND;
+        QStringList path = parent->path;
+        appendPath(&path, *start, *parts);
+        *result = addHandle(parent->hive, path, access);
+        return ERROR_SUCCESS;
     }
 
     // Runs one change of a root: under the cross-process lock, on the newest
@@ -192,20 +221,9 @@ LONG RegistryStore::openKey(HKEY key, const QString& subKey, REGSAM samDesired, 
     if (!result)
         return ERROR_INVALID_PARAMETER;
     QMutexLocker locker(&d->mutex);
-    QStringList parts;
-    if (!reg::splitKeyPath(subKey, &parts))
-        return ERROR_BAD_PATHNAME;
     Handle parent;
-    const Key* start = nullptr;
-    LONG rc = d->keyOf(key, 0, &parent, &start);
-    if (rc != ERROR_SUCCESS)
-        return rc;
-    if (!reg::walk(*start, parts))
-        return ERROR_FILE_NOT_FOUND;
-    QStringList path = parent.path;
-    appendPath(&path, *start, parts);
-    *result = d->addHandle(parent.hive, path, samDesired);
-    return ERROR_SUCCESS;
+    QStringList parts;
+    return d->openExisting(key, subKey, samDesired, result, &parent, &parts);
 }
 
 LONG RegistryStore::createKey(HKEY key, const QString& subKey, REGSAM samDesired, HKEY* result, DWORD* disposition)
@@ -213,22 +231,14 @@ LONG RegistryStore::createKey(HKEY key, const QString& subKey, REGSAM samDesired
     if (!result)
         return ERROR_INVALID_PARAMETER;
     QMutexLocker locker(&d->mutex);
-    QStringList parts;
-    if (!reg::splitKeyPath(subKey, &parts))
-        return ERROR_BAD_PATHNAME;
     Handle parent;
-    const Key* start = nullptr;
-    LONG rc = d->keyOf(key, 0, &parent, &start);
-    if (rc != ERROR_SUCCESS)
-        return rc;
-    if (reg::walk(*start, parts)) {
+    QStringList parts;
+    LONG rc = d->openExisting(key, subKey, samDesired, result, &parent, &parts);
+    if (rc != ERROR_FILE_NOT_FOUND) {
         // Opening what exists changes nothing and writes nothing.
-        QStringList path = parent.path;
-        appendPath(&path, *start, parts);
-        *result = d->addHandle(parent.hive, path, samDesired);
-        if (disposition)
+        if (rc == ERROR_SUCCESS && disposition)
             *disposition = REG_OPENED_EXISTING_KEY;
-        return ERROR_SUCCESS;
+        return rc;
     }
     if (!(parent.access & KEY_CREATE_SUB_KEY))
         return ERROR_ACCESS_DENIED;
@@ -271,28 +281,24 @@ LONG RegistryStore::queryValue(HKEY key, const QString& name, DWORD* type, BYTE*
 {
     if (data && !cbData)
         return ERROR_INVALID_PARAMETER;
-    QMutexLocker locker(&d->mutex);
-    Handle handle;
-    const Key* k = nullptr;
-    const LONG rc = d->keyOf(key, KEY_QUERY_VALUE, &handle, &k);
-    if (rc != ERROR_SUCCESS)
-        return rc;
-    const Value* v = k->findValue(name);
-    if (!v)
-        return ERROR_FILE_NOT_FOUND;
-    if (type)
-        *type = v->type;
-    const DWORD size = DWORD(v->data.size());
-    if (data) {
-        if (*cbData < size) {
-            *cbData = size;
-            return ERROR_MORE_DATA;
+    return d->readKey(key, KEY_QUERY_VALUE, [&](const Key& k, const Handle&) {
+        const Value* v = k.findValue(name);
+        if (!v)
+            return LONG(ERROR_FILE_NOT_FOUND);
+        if (type)
+            *type = v->type;
+        const DWORD size = DWORD(v->data.size());
+        if (data) {
+            if (*cbData < size) {
+                *cbData = size;
+                return LONG(ERROR_MORE_DATA);
+            }
+            std::copy(v->data.cbegin(), v->data.cend(), reinterpret_cast<char*>(data));
         }
-        std::copy(v->data.cbegin(), v->data.cend(), reinterpret_cast<char*>(data));
-    }
-    if (cbData)
-        *cbData = size;
-    return ERROR_SUCCESS;
+        if (cbData)
+            *cbData = size;
+        return LONG(ERROR_SUCCESS);
+    });
 }
 
 LONG RegistryStore::setValue(HKEY key, const QString& name, DWORD type, const BYTE* data, DWORD cbData)
@@ -326,20 +332,16 @@ LONG RegistryStore::setValue(HKEY key, const QString& name, DWORD type, const BY
 
 LONG RegistryStore::deleteValue(HKEY key, const QString& name)
 {
-    QMutexLocker locker(&d->mutex);
-    Handle handle;
-    const Key* k = nullptr;
-    const LONG rc = d->keyOf(key, KEY_SET_VALUE, &handle, &k);
-    if (rc != ERROR_SUCCESS)
-        return rc;
-    if (!k->findValue(name))
-        return ERROR_FILE_NOT_FOUND;
-    return d->modify(handle.hive, [&](Key& root, bool* changed) {
-        Key* at = reg::walk(root, handle.path);
-        if (!at)
-            return LONG(ERROR_KEY_DELETED);
-        *changed = at->removeValue(name);
-        return *changed ? LONG(ERROR_SUCCESS) : LONG(ERROR_FILE_NOT_FOUND);
+    return d->readKey(key, KEY_SET_VALUE, [&](const Key& k, const Handle& handle) {
+        if (!k.findValue(name))
+            return LONG(ERROR_FILE_NOT_FOUND);
+        return d->modify(handle.hive, [&](Key& root, bool* changed) {
+            Key* at = reg::walk(root, handle.path);
+            if (!at)
+                return LONG(ERROR_KEY_DELETED);
+            *changed = at->removeValue(name);
+            return *changed ? LONG(ERROR_SUCCESS) : LONG(ERROR_FILE_NOT_FOUND);
+        });
     });
 }
 
@@ -393,65 +395,48 @@ LONG giveName(const QString& found, QString* name, DWORD* cchName)
 
 LONG RegistryStore::enumKey(HKEY key, DWORD index, QString* name, DWORD* cchName)
 {
-    QMutexLocker locker(&d->mutex);
-    Handle handle;
-    const Key* k = nullptr;
-    const LONG rc = d->keyOf(key, KEY_ENUMERATE_SUB_KEYS, &handle, &k);
-    if (rc != ERROR_SUCCESS)
-        return rc;
-    if (index >= k->subKeys.size())
-        return ERROR_NO_MORE_ITEMS;
-    return giveName(k->subKeys[index].name, name, cchName);
+    return d->readKey(key, KEY_ENUMERATE_SUB_KEYS, [&](const Key& k, const Handle&) {
+        if (index >= k.subKeys.size())
+            return LONG(ERROR_NO_MORE_ITEMS);
+        return giveName(k.subKeys[index].name, name, cchName);
+    });
 }
 
 LONG RegistryStore::enumValue(HKEY key, DWORD index, QString* name, DWORD* cchName, DWORD* type, DWORD* cbData)
 {
-    QMutexLocker locker(&d->mutex);
-    Handle handle;
-    const Key* k = nullptr;
-    const LONG rc = d->keyOf(key, KEY_QUERY_VALUE, &handle, &k);
-    if (rc != ERROR_SUCCESS)
-        return rc;
-    if (index >= k->values.size())
-        return ERROR_NO_MORE_ITEMS;
-    const Value& v = k->values[index];
-    const LONG named = giveName(v.name, name, cchName);
-    if (named != ERROR_SUCCESS)
-        return named;
-    if (type)
-        *type = v.type;
-    if (cbData)
-        *cbData = DWORD(v.data.size());
-    return ERROR_SUCCESS;
+    return d->readKey(key, KEY_QUERY_VALUE, [&](const Key& k, const Handle&) {
+        if (index >= k.values.size())
+            return LONG(ERROR_NO_MORE_ITEMS);
+        const Value& v = k.values[index];
+        const LONG named = giveName(v.name, name, cchName);
+        if (named != ERROR_SUCCESS)
+            return named;
+        if (type)
+            *type = v.type;
+        if (cbData)
+            *cbData = DWORD(v.data.size());
+        return LONG(ERROR_SUCCESS);
+    });
 }
 
 LONG RegistryStore::queryInfoKey(HKEY key, DWORD* subKeys, DWORD* maxSubKeyLen, DWORD* values,
                                  DWORD* maxValueNameLen, DWORD* maxValueLen)
 {
-    QMutexLocker locker(&d->mutex);
-    Handle handle;
-    const Key* k = nullptr;
-    const LONG rc = d->keyOf(key, KEY_QUERY_VALUE, &handle, &k);
-    if (rc != ERROR_SUCCESS)
-        return rc;
-    DWORD longestKey = 0, longestName = 0, longestData = 0;
-    for (const Key& sub : k->subKeys)
-        longestKey = std::max(longestKey, DWORD(sub.name.size()));
-    for (const Value& v : k->values) {
-        longestName = std::max(longestName, DWORD(v.name.size()));
-        longestData = std::max(longestData, DWORD(v.data.size()));
-    }
-    if (subKeys)
-        *subKeys = DWORD(k->subKeys.size());
-    if (maxSubKeyLen)
-        *maxSubKeyLen = longestKey;
-    if (values)
-        *values = DWORD(k->values.size());
-    if (maxValueNameLen)
-        *maxValueNameLen = longestName;
-    if (maxValueLen)
-        *maxValueLen = longestData;
-    return ERROR_SUCCESS;
+    return d->readKey(key, KEY_QUERY_VALUE, [&](const Key& k, const Handle&) {
+        DWORD longestKey = 0, longestName = 0, longestData = 0;
+        for (const Key& sub : k.subKeys)
+            longestKey = std::max(longestKey, DWORD(sub.name.size()));
+        for (const Value& v : k.values) {
+            longestName = std::max(longestName, DWORD(v.name.size()));
+            longestData = std::max(longestData, DWORD(v.data.size()));
+        }
+        for (auto [out, v] : {std::pair{subKeys, DWORD(k.subKeys.size())}, std::pair{maxSubKeyLen, longestKey},
+                              std::pair{values, DWORD(k.values.size())}, std::pair{maxValueNameLen, longestName},
+                              std::pair{maxValueLen, longestData}})
+            if (out)
+                *out = v;
+        return LONG(ERROR_SUCCESS);
+    });
 }
 
 } // namespace qfu

@@ -9,12 +9,30 @@ bool sameName(const QString& a, const QString& b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+namespace {
+
+template <class Item>
+Item* findNamed(std::vector<Item>& items, const QString& name)
+{
+    auto it = std::find_if(items.begin(), items.end(), [&](const Item& i) { return sameName(i.name, name); });
+    return it == items.end() ? nullptr : &*it;
+}
+
+template <class Item>
+bool removeNamed(std::vector<Item>& items, const QString& name)
+{
+    Item* found = findNamed(items, name);
+    if (!found)
+        return false;
+    items.erase(items.begin() + (found - items.data()));
+    return true;
+}
+
+} // namespace
+
 Value* Key::findValue(const QString& valueName)
 {
-    for (Value& v : values)
-        if (sameName(v.name, valueName))
-            return &v;
-    return nullptr;
+    return findNamed(values, valueName);
 }
 
 const Value* Key::findValue(const QString& valueName) const
@@ -24,10 +42,7 @@ const Value* Key::findValue(const QString& valueName) const
 
 Key* Key::findSubKey(const QString& keyName)
 {
-    for (Key& k : subKeys)
-        if (sameName(k.name, keyName))
-            return &k;
-    return nullptr;
+    return findNamed(subKeys, keyName);
 }
 
 const Key* Key::findSubKey(const QString& keyName) const
@@ -47,20 +62,12 @@ Key& Key::addSubKey(const QString& keyName)
 
 bool Key::removeSubKey(const QString& keyName)
 {
-    auto it = std::find_if(subKeys.begin(), subKeys.end(), [&](const Key& k) { return sameName(k.name, keyName); });
-    if (it == subKeys.end())
-        return false;
-    subKeys.erase(it);
-    return true;
+    return removeNamed(subKeys, keyName);
 }
 
 bool Key::removeValue(const QString& valueName)
 {
-    auto it = std::find_if(values.begin(), values.end(), [&](const Value& v) { return sameName(v.name, valueName); });
-    if (it == values.end())
-        return false;
-    values.erase(it);
-    return true;
+    return removeNamed(values, valueName);
 }
 
 bool splitKeyPath(const QString& path, QStringList* parts)

@@ -125,7 +125,7 @@ TEST_F(LanguageSettingsTest, StoredStringsReadExactly)
         {"no terminating zero", QByteArray("lang_deu.ini"), "lang_deu.ini"},
         {"long without zero", QByteArray(300, 'o'), QString(300, 'o')},
         {"zero inside", QByteArray("lang_ita.ini\0junk", 17), "lang_ita.ini"},
-        {"UTF-8", QByteArray("lang_\xc3\xa9.ini", 13) + '\0', QStringLiteral("lang_é.ini")},
+        {"UTF-8", QByteArray("lang_\xc3\xa9.ini") + '\0', QStringLiteral("lang_é.ini")},
     };
     for (const Case& c : cases) {
         put("LangIniFile", REG_SZ, c.bytes);
