@@ -4,6 +4,7 @@
 #include "app/lang/LangText.h"
 #include "app/lang/SystemLanguage.h"
 #include "app/settings/LanguageSettings.h"
+#include "app/skin/Skin.h"
 #include "controls/menu/QZMenu.h"
 #include "controls/menu/QZPopupMenu.h"
 #include "core/Paths.h"
@@ -208,6 +209,11 @@ void NotifyLanguageChanged(QWidget* mainWindow)
         return;
     SendMessage(mainWindow, WM_LANGUAGE_CHANGED, 0, 0);
     SendMessageToDescendants(mainWindow, WM_LANGUAGE_CHANGED, 0, 0, true);
+}
+
+void ReloadSkinsForLanguage()
+{
+    LoadSkins(qfu::contentDir(), GetSkinFileName(), TRUE);
 }
 
 QString BuildTranslatorsText()
