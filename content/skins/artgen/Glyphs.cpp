@@ -188,6 +188,24 @@ void note(QPainter& p, const QColor& c, qreal dx = 0, qreal dy = 0, qreal s = 1.
     p.restore();
 }
 
+// Two items stacked (the back one outlined, the front one drawn by front)
+// with a plus badge: "add all".
+void stackWithBadge(QPainter& p, const QColor& c, const QRectF& frontRect, const QRectF& backRect,
+                    void (*front)(QPainter&, const QColor&, const QRectF&))
+{
+    withBadge(p, c, [&] {
+        QPainterPath frontShape;
+        frontShape.addRoundedRect(frontRect, 2, 2);
+        p.save();
+        clipOut(p, frontShape, 1.3);
+        QPainterPath back;
+        back.addRoundedRect(backRect, 2, 2);
+        stroke(p, c, back, 1.5);
+        p.restore();
+        front(p, c, frontRect);
+    });
+}
+
 void triangle(QPainter& p, const QColor& c, bool right, qreal x0, qreal x1)
 {
     if (right)
@@ -247,17 +265,7 @@ const QHash<QString, Draw>& glyphs()
              withBadge(p, c, [&] { photo(p, c, QRectF(2.5, 4, 16, 12.5)); });
          }},
         {"photos_add", [](QPainter& p, const QColor& c) {
-             withBadge(p, c, [&] {
-                 QPainterPath front;
-                 front.addRoundedRect(QRectF(5, 6, 15, 11.5), 2, 2);
-                 p.save();
-                 clipOut(p, front, 1.3);
-                 QPainterPath back;
-                 back.addRoundedRect(QRectF(1.5, 2.5, 14, 11), 2, 2);
-                 stroke(p, c, back, 1.5);
-                 p.restore();
-                 photo(p, c, QRectF(5, 6, 15, 11.5));
-             });
+             stackWithBadge(p, c, QRectF(5, 6, 15, 11.5), QRectF(1.5, 2.5, 14, 11), photo);
          }},
         {"album_add", [](QPainter& p, const QColor& c) {
              withBadge(p, c, [&] {
@@ -451,17 +459,7 @@ const QHash<QString, Draw>& glyphs()
              withBadge(p, c, [&] { film(p, c, QRectF(2, 3.5, 16, 13)); });
          }},
         {"films_add", [](QPainter& p, const QColor& c) {
-             withBadge(p, c, [&] {
-                 QPainterPath front;
-                 front.addRoundedRect(QRectF(5, 5.5, 14.5, 11.5), 2, 2);
-                 p.save();
-                 clipOut(p, front, 1.3);
-                 QPainterPath back;
-                 back.addRoundedRect(QRectF(1.5, 1.5, 13, 10), 2, 2);
-                 stroke(p, c, back, 1.4);
-                 p.restore();
-                 film(p, c, QRectF(5, 5.5, 14.5, 11.5));
-             });
+             stackWithBadge(p, c, QRectF(5, 5.5, 14.5, 11.5), QRectF(1.5, 1.5, 13, 10), film);
          }},
         {"menu", [](QPainter& p, const QColor& c) {
              QPainterPath screen;

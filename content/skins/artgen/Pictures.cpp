@@ -36,6 +36,19 @@ void roundedCard(QPainter& p, const QRectF& r, qreal radius, const QColor& fillC
     p.drawPath(path);
 }
 
+// A picture of horizontal lines, one colour per row.
+QImage rows(int width, std::initializer_list<QColor> colours)
+{
+    QImage image = canvas(width, int(colours.size()));
+    int y = 0;
+    for (const QColor& c : colours) {
+        for (int x = 0; x < width; ++x)
+            image.setPixelColor(x, y, c);
+        ++y;
+    }
+    return image;
+}
+
 // A little landscape photograph, used as illustration.
 void landscape(QPainter& p, const QRectF& r, const QColor& sky, const QColor& hill, const QColor& sun)
 {
@@ -326,24 +339,14 @@ QImage miscBitmap(int id)
         }
         return image;
     }
-    case 16: {
-        QImage image = canvas(8, 6);
-        const QColor rows[6] = {QColor(0xA9, 0xB6, 0xC5), QColor(0xDD, 0xE3, 0xEA), QColor(0xE6, 0xEB, 0xF0),
-                                QColor(0xE6, 0xEB, 0xF0), QColor(0xEE, 0xF2, 0xF6), QColor(0xFF, 0xFF, 0xFF)};
-        for (int y = 0; y < 6; ++y)
-            for (int x = 0; x < 8; ++x)
-                image.setPixelColor(x, y, rows[y]);
-        return image;
-    }
-    case 17: {
-        QImage image = canvas(8, 6);
-        const QColor rows[6] = {QColor(0x23, 0x5F, 0x98), QColor(0x3C, 0x86, 0xC9), QColor(0x4A, 0x93, 0xD3),
-                                QColor(0x4A, 0x93, 0xD3), QColor(0x5F, 0xA3, 0xDC), QColor(0x8F, 0xC0, 0xE8)};
-        for (int y = 0; y < 6; ++y)
-            for (int x = 0; x < 8; ++x)
-                image.setPixelColor(x, y, rows[y]);
-        return image;
-    }
+    case 16:
+        // The slide bar's track and selected range: stretched sideways, so
+        // only their rows matter.
+        return rows(8, {QColor(0xA9, 0xB6, 0xC5), QColor(0xDD, 0xE3, 0xEA), QColor(0xE6, 0xEB, 0xF0),
+                        QColor(0xE6, 0xEB, 0xF0), QColor(0xEE, 0xF2, 0xF6), QColor(0xFF, 0xFF, 0xFF)});
+    case 17:
+        return rows(8, {QColor(0x23, 0x5F, 0x98), QColor(0x3C, 0x86, 0xC9), QColor(0x4A, 0x93, 0xD3),
+                        QColor(0x4A, 0x93, 0xD3), QColor(0x5F, 0xA3, 0xDC), QColor(0x8F, 0xC0, 0xE8)});
     case 18: {
         QImage image = canvas(11, 20);
         QPainter p(&image);

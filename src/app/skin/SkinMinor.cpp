@@ -33,6 +33,18 @@ bool openSkin(const CSkinMinor* owner, CXMLParse& parser)
     return owner && parser.InitXMLParse(owner->GetSkinFilePath());
 }
 
+// Opens the owner's skin file and reads the skin folder and the folder of the
+// part at partPath; false when the file can't be opened.
+bool openPart(const CSkinMinor* owner, CXMLParse& parser, const QString& partPath, QString* skinFolder,
+              QString* partFolder)
+{
+    if (!openSkin(owner, parser))
+        return false;
+    *skinFolder = attribute(parser, QStringLiteral("//skins/skin"), "folder");
+    *partFolder = attribute(parser, partPath, "folder");
+    return true;
+}
+
 // <app folder>/skins/<skin folder>/<part folder>/<file>.
 QString partFile(const CSkinMinor* owner, const QString& skinFolder, const QString& partFolder, const QString& file)
 {
@@ -97,11 +109,10 @@ QImage CSkinHintBitmaps::LoadDialogHintBitmap(int id)
     QImage& slot = m_bitmaps[size_t(slotOf(id, kCount))];
     if (slot.isNull() && m_owner) {
         CXMLParse parser;
-        if (!openSkin(m_owner, parser))
-            return QImage();
-        const QString skinFolder = attribute(parser, QStringLiteral("//skins/skin"), "folder");
         const QString part = minorPath("dialog_hint_bitmap");
-        const QString folder = attribute(parser, part, "folder");
+        QString skinFolder, folder;
+        if (!openPart(m_owner, parser, part, &skinFolder, &folder))
+            return QImage();
         const QString file = attribute(parser, bitmapPath(part, slotOf(id, kCount)), "background");
         if (!file.isEmpty())
             slot = loadImage(partFile(m_owner, skinFolder, folder, file));
@@ -127,11 +138,10 @@ CSkinMiscBitmaps::~CSkinMiscBitmaps() = default;
 void CSkinMiscBitmaps::Load()
 {
     CXMLParse parser;
-    if (!openSkin(m_owner, parser))
-        return;
-    const QString skinFolder = attribute(parser, QStringLiteral("//skins/skin"), "folder");
     const QString part = minorPath("misc_bitmap");
-    const QString folder = attribute(parser, part, "folder");
+    QString skinFolder, folder;
+    if (!openPart(m_owner, parser, part, &skinFolder, &folder))
+        return;
     QString paths[kBitmapCount];
     for (int i = 0; i < kBitmapCount; ++i)
         paths[i] = partFile(m_owner, skinFolder, folder, attribute(parser, bitmapPath(part, i), "file"));
@@ -182,10 +192,9 @@ void CSkinOutputFormatIcons::GetBitmaps(int index, QImage* full, QImage* small)
     const size_t slot = size_t(slotOf(index, kCount));
     if (m_full[slot].isNull() && m_owner) {
         CXMLParse parser;
-        if (openSkin(m_owner, parser)) {
-            const QString skinFolder = attribute(parser, QStringLiteral("//skins/skin"), "folder");
-            const QString part = minorPath("output_format_group");
-            const QString folder = attribute(parser, part, "folder");
+        const QString part = minorPath("output_format_group");
+        QString skinFolder, folder;
+        if (openPart(m_owner, parser, part, &skinFolder, &folder)) {
             if (m_coloursNotRead) {
                 m_coloursNotRead = FALSE;
                 parser.GetElementAttributeColor(part, QStringLiteral("bk_color"), bk_color);
@@ -229,11 +238,10 @@ void CSkinAlbumList::Load()
     for (QString* f : fields)
         f->clear();
     CXMLParse parser;
-    if (!openSkin(m_owner, parser))
-        return;
-    const QString skinFolder = attribute(parser, QStringLiteral("//skins/skin"), "folder");
     const QString part = QStringLiteral("//skins/album_list");
-    const QString folder = attribute(parser, part, "folder");
+    QString skinFolder, folder;
+    if (!openPart(m_owner, parser, part, &skinFolder, &folder))
+        return;
     if (skinFolder.isEmpty() || folder.isEmpty())
         return;
     for (int i = 0; i < 6; ++i) {
