@@ -233,6 +233,8 @@ public:
     void MarkChanged();
 
 private:
+    friend class ProjectFileReader;
+    friend class ProjectFileWriter;
     void copyFrom(const CDVDImage& other);
 
     CDVDAlbumImage* m_album = nullptr;
