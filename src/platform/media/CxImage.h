@@ -124,8 +124,8 @@ public:
     CxImage(const QString& path, DWORD imageType);
     // Wraps a QImage (shared, copy on write).
     explicit CxImage(const QImage& image);
-    // Copy with the three copy flags; a copy without pixels has the size and
-    // format but uninitialised content is cleared to black.
+    // Copy with the three copy flags: without pixels the copy has the size and
+    // format, cleared to black; without alpha it is opaque.
     CxImage(const CxImage& src, bool copyPixels = true, bool copySelection = true,
             bool copyAlpha = true);
     CxImage& operator=(const CxImage& src);
@@ -190,7 +190,7 @@ public:
     COLORREF GetPixelColor(int x, int y) const;
     void SetPixelColor(int x, int y, COLORREF colour);
 
-    // Converts to the 24-bit BGR layout (alpha is dropped over black).
+    // Converts to the 24-bit BGR layout (an alpha channel is dropped).
     bool ConvertTo24Bits();
     bool IncreaseBpp(DWORD bpp);
 
@@ -224,6 +224,8 @@ public:
 
 private:
     bool setLoaded(QImage image, DWORD type, const QString& error);
+    // Puts a transformed picture into dst (with this image's type) or here.
+    bool setResult(QImage out, CxImage* dst);
 
     QImage m_image;
     DWORD m_type = CXIMAGE_FORMAT_UNKNOWN;

@@ -79,10 +79,11 @@ public:
     // Delivery on the worker thread. Set before starting; the callback must be
     // thread-safe and must not call back into the manager.
     void SetResultCallback(ResultCallback callback);
-    // Delivery as queued calls on context's thread (e.g. the page). Results of
-    // a run that was stopped or replaced before they arrive are dropped, and
-    // nothing arrives after the manager is destroyed. done (optional) follows
-    // the last row of a run, or the stop. Replaces a callback set before.
+    // Delivery as queued calls on context's thread (e.g. the page that owns
+    // the manager; context must outlive the manager). Rows of a run that was
+    // stopped or replaced before they arrive are dropped, and nothing arrives
+    // after the manager is destroyed. done (optional) follows the last row of
+    // a run, or its stop. Replaces a callback set before.
     void SetResultReceiver(QObject* context, ResultCallback onRow, DoneCallback done = {});
 
     // Stops a running load (waiting for it), then starts loading the list.
@@ -108,7 +109,8 @@ public:
 
 private:
     struct Run;
-    void joinWorkers();
+    struct Token;
+    void stopLocked(bool wait);
     static void workerMain(std::shared_ptr<Run> run);
 
     int m_columns[6];
@@ -122,7 +124,9 @@ private:
     mutable std::mutex m_lock;  // guards m_run, m_threads and the settings against concurrent calls
     std::shared_ptr<Run> m_run;
     std::vector<std::thread> m_threads;
-    // Shared with queued deliveries: the live generation, 0 once destroyed.
-    std::shared_ptr<std::atomic<int>> m_liveGeneration;
+    // Shared with queued deliveries: which run's rows are still wanted, and
+    // whether the manager still exists.
+    std::shared_ptr<Token> m_token;
     int m_generation = 0;
+    bool m_stopRequested = false;
 };

@@ -31,7 +31,7 @@ struct VideoInfo {
 // a song) come back with ok false and an error text.
 VideoInfo ProbeVideo(const QString& path);
 
-// The clip's picture at atMs (clamped into the clip), scaled to fit inside box
-// keeping its display aspect; an empty box gives the display size. RGB32;
-// null when the clip cannot be decoded.
+// The clip's picture at atMs (clamped into the clip), scaled down to fit
+// inside box keeping its display aspect (never enlarged); an empty box gives
+// the display size. RGB32; null when the clip cannot be decoded.
 QImage GrabVideoFrame(const QString& path, qint64 atMs, QSize box);
