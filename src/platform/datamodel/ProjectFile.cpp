@@ -17,6 +17,9 @@
 
 #include <pugixml.hpp>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cstring>
 
@@ -852,8 +855,22 @@ BOOL CDVDProject::SaveToFile(const QString& path)
     // A save into a folder where no temporary file can be made must fail,
     // not fall back to writing over the old file in place.
     file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
-        m_lastFileError = file.errorString();
+    QString why;
+    bool ok = file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.flush();
+    // QSaveFile reports success for a write that the system cut short (a
+    // full disk, a file size limit) and would then rename the truncated file
+    // over the old one: check what really reached the file, and that it is
+    // on the disk, before the rename.
+    if (ok && file.size() != data.size()) {
+        ok = false;
+        why = QStringLiteral("only %1 of %2 bytes could be written").arg(file.size()).arg(data.size());
+    }
+    if (ok && ::fsync(file.handle()) != 0) {
+        ok = false;
+        why = QString::fromLocal8Bit(std::strerror(errno));
+    }
+    if (!ok || !file.commit()) {
+        m_lastFileError = why.isEmpty() ? file.errorString() : why;
         file.cancelWriting();
         LogError("Save project file %s failed: %s", qUtf8Printable(path), qUtf8Printable(m_lastFileError));
         return FALSE;
