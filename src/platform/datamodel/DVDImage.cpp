@@ -358,6 +358,41 @@ BOOL CDVDImage::LoadToCxImage(const QString& path, CxImage& image, const QSize* 
     return image.CreateFromQImage(picture) ? TRUE : FALSE;
 }
 
+BOOL CDVDImage::DrawImageFrame(CxImage& image)
+{
+    if (!image.IsValid())
+        return FALSE;
+    QImage& picture = image.GetImage();
+    if (picture.format() != QImage::Format_RGB32 && picture.format() != QImage::Format_ARGB32
+        && picture.format() != QImage::Format_ARGB32_Premultiplied)
+        picture = picture.convertToFormat(QImage::Format_RGB32);
+    const float factor = float(picture.width()) / 768.0f;
+    CTextMacro macro;
+    macro.Put_pDVDImage(this);
+    macro.Put_nSlideCount(m_album ? m_album->GetDVDImageCount() : 1);
+    macro.Put_nSlideIndex(m_album ? std::max(0, m_album->IndexOf(this)) : 0);
+    QPainter dc(&picture);
+    dc.setRenderHint(QPainter::Antialiasing);
+    auto drawAll = [&](const CDVDImageSpriteArray& sprites) {
+        for (int i = 0; i < sprites.GetSize(); ++i) {
+            CDVDImageSprite* s = sprites.GetAt(i);
+            const float before = s->Get_fFactor();
+            s->Set_fFactor(factor);
+            if (auto* t = dynamic_cast<CDVDImageText*>(s)) {
+                QString expanded;
+                macro.ConvertNormalOutput(t->Get_strText(), expanded);
+                t->Set_strConverterText(expanded);
+            }
+            s->Draw(dc, QPoint(0, 0), 0);
+            s->Set_fFactor(before);
+        }
+    };
+    if (m_album)
+        drawAll(m_album->GetImageSpriteArray());
+    drawAll(m_sprites);
+    return TRUE;
+}
+
 BOOL CDVDImage::CreateBlankImage(const QString& path, COLORREF colour, int w, int h)
 {
     return ::CreateBlankImage(path, colour, w, h) ? TRUE : FALSE;

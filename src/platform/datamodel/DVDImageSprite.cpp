@@ -6,9 +6,14 @@
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QImageReader>
+#include <QLinearGradient>
+#include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <utility>
 
 // --- CDVDImageSprite -------------------------------------------------------
 
@@ -20,6 +25,16 @@ CDVDImageSprite::CDVDImageSprite(const CDVDImageSprite& other, CDVDImage* photo)
 }
 
 CDVDImageSprite::~CDVDImageSprite() = default;
+
+QPoint CDVDImageSprite::Get_ptPosition() const
+{
+    return QPoint(qRound(m_pos.x() * m_factor), qRound(m_pos.y() * m_factor));
+}
+
+QSize CDVDImageSprite::Get_szSize() const
+{
+    return QSize(qRound(m_size.width() * m_factor), qRound(m_size.height() * m_factor));
+}
 
 void CDVDImageSprite::Set_ptPosition(const QPoint& pos)
 {
@@ -35,6 +50,93 @@ void CDVDImageSprite::Set_szSize(const QSize& size)
         return;
     m_size = size;
     Changed();
+}
+
+QRect CDVDImageSprite::GetBoundRect(const QPoint& origin) const
+{
+    return QRect(origin + Get_ptPosition(), Get_szSize());
+}
+
+BOOL CDVDImageSprite::HiTest(const QPoint& point) const
+{
+    return QRect(Get_ptPosition(), Get_szSize()).contains(point) ? TRUE : FALSE;
+}
+
+namespace {
+constexpr int kHandle = 7; // handle squares in canvas pixels
+}
+
+QRect CDVDImageSprite::GetHandle(const QPoint& origin, int handle) const
+{
+    const QRect r = GetBoundRect(origin);
+    QPoint c;
+    switch (handle) {
+    case 1: c = r.topLeft(); break;
+    case 2: c = QPoint(r.center().x(), r.top()); break;
+    case 3: c = r.topRight(); break;
+    case 4: c = QPoint(r.right(), r.center().y()); break;
+    case 5: c = r.bottomRight(); break;
+    case 6: c = QPoint(r.center().x(), r.bottom()); break;
+    case 7: c = r.bottomLeft(); break;
+    case 8: c = QPoint(r.left(), r.center().y()); break;
+    default: return QRect();
+    }
+    return QRect(c.x() - kHandle / 2, c.y() - kHandle / 2, kHandle, kHandle);
+}
+
+int CDVDImageSprite::HitTest(const QPoint& origin, const QPoint& point, BOOL selected) const
+{
+    if (selected)
+        for (int h = 1; h <= 8; ++h)
+            if (GetHandle(origin, h).contains(point))
+                return h;
+    return GetBoundRect(origin).contains(point) ? -1 : 0;
+}
+
+int CDVDImageSprite::GetHandleCursor(int handle) const
+{
+    switch (handle) {
+    case 1: case 5: return Qt::SizeFDiagCursor;
+    case 3: case 7: return Qt::SizeBDiagCursor;
+    case 2: case 6: return Qt::SizeVerCursor;
+    case 4: case 8: return Qt::SizeHorCursor;
+    case -1: return Qt::SizeAllCursor;
+    default: return Qt::ArrowCursor;
+    }
+}
+
+BOOL CDVDImageSprite::Intersects(const QPoint& origin, const QRect& rect) const
+{
+    return GetBoundRect(origin).intersects(rect) ? TRUE : FALSE;
+}
+
+BOOL CDVDImageSprite::InRect(const QPoint& origin, const QRect& rect) const
+{
+    return rect.contains(GetBoundRect(origin)) ? TRUE : FALSE;
+}
+
+void CDVDImageSprite::DrawTracker(QPainter& dc, const QPoint& origin, int state) const
+{
+    if (state == 0)
+        return;
+    dc.save();
+    dc.setBrush(Qt::NoBrush);
+    dc.setPen(QPen(QColor(255, 255, 255), 1, Qt::DashLine));
+    const QRect r = GetBoundRect(origin);
+    dc.drawRect(r.adjusted(0, 0, -1, -1));
+    if (state == 1) {
+        dc.setPen(QColor(0, 0, 0));
+        dc.setBrush(QColor(255, 255, 255));
+        for (int h = 1; h <= 8; ++h)
+            dc.drawRect(GetHandle(origin, h));
+    }
+    dc.restore();
+}
+
+bool CDVDImageSprite::operator==(const CDVDImageSprite& other) const
+{
+    return m_kind == other.m_kind && m_pos == other.m_pos && m_size == other.m_size
+        && m_range == other.m_range;
 }
 
 void CDVDImageSprite::Changed()
@@ -106,6 +208,58 @@ void CDVDImageText::SetTextSize()
                      int(std::ceil(box.height())) + extraY + 2));
 }
 
+namespace {
+
+QColor colourOf(COLORREF c, int transparency)
+{
+    const int alpha = std::clamp(255 - transparency * 255 / 100, 0, 255);
+    return QColor(GetRValue(c), GetGValue(c), GetBValue(c), alpha);
+}
+
+} // namespace
+
+void CDVDImageText::Draw(QPainter& dc, const QPoint& origin, int state) const
+{
+    const QRect r = GetBoundRect(origin);
+    const QString text = m_converted.isEmpty() ? m_text : m_converted;
+    QFont font;
+    FillLogFont(m_font, font, Get_fFactor());
+    const int align = (m_font.nAlign == 0 ? Qt::AlignLeft : m_font.nAlign == 2 ? Qt::AlignRight : Qt::AlignHCenter)
+                    | Qt::AlignVCenter;
+    dc.save();
+    dc.setFont(font);
+    dc.setRenderHint(QPainter::TextAntialiasing);
+    if (m_font.bShadowEnable) {
+        const QPoint off(qRound(m_font.nShadowXOffset * Get_fFactor()), qRound(m_font.nShadowYOffset * Get_fFactor()));
+        dc.setPen(colourOf(m_font.clrShadow, m_font.nShadowTransparency));
+        dc.drawText(r.translated(off), align, text);
+    }
+    const _TextBrushStyle& brush = m_font.effect.brush;
+    QBrush fill(colourOf(m_font.clrText, m_font.nTransparency));
+    if (brush.nType == 1) {
+        QLinearGradient g(r.topLeft(), r.bottomLeft());
+        g.setColorAt(0, colourOf(brush.clrGradient1, m_font.nTransparency));
+        g.setColorAt(1, colourOf(brush.clrGradient2, m_font.nTransparency));
+        fill = QBrush(g);
+    } else if (brush.nType >= 2) {
+        const QImage texture(qfu::joinPath(qfu::joinPath(qfu::contentDir(), QStringLiteral("texteffect/texture")),
+                                           GetOptionsText(brush.szTextureName)));
+        if (!texture.isNull())
+            fill = QBrush(texture);
+    }
+    dc.setPen(QPen(fill, 1));
+    dc.drawText(r, align, text);
+    dc.restore();
+    DrawTracker(dc, origin, state);
+}
+
+bool CDVDImageText::operator==(const CDVDImageSprite& other) const
+{
+    const auto* o = dynamic_cast<const CDVDImageText*>(&other);
+    return o && CDVDImageSprite::operator==(other) && m_text == o->m_text
+        && std::memcmp(&m_font, &o->m_font, sizeof m_font) == 0;
+}
+
 void CDVDImageText::SetDefaultTextFontData(_DVDImageTextFont& font)
 {
     ZeroRecord(font);
@@ -132,8 +286,7 @@ void CDVDImageText::SetDefaultTextFontData(_DVDImageTextFont& font)
 void CDVDImageText::FillLogFont(const _DVDImageTextFont& font, QFont& out, float factor)
 {
     out = QFont(GetOptionsText(font.szFaceName));
-    const double points = std::max(1.0, double(font.nFontSize) * double(factor));
-    out.setPointSizeF(points);
+    out.setPixelSize(std::max(1, int(std::lround(double(font.nFontSize) * double(factor)))));
     out.setBold(font.bBold != 0);
     out.setItalic(font.bItalic != 0);
     out.setUnderline(font.bUnderline != 0);
@@ -168,6 +321,34 @@ BOOL CDVDImageProps::IsExternalImage() const
     const QString content = QDir::cleanPath(qfu::contentDir());
     const QString path = QDir::cleanPath(QFileInfo(m_path).absoluteFilePath());
     return !(path.startsWith(content + QLatin1Char('/')));
+}
+
+void CDVDImageProps::Draw(QPainter& dc, const QPoint& origin, int state) const
+{
+    if (m_picturePath != m_path) {
+        m_picturePath = m_path;
+        QImageReader reader(m_path);
+        reader.setAutoTransform(true);
+        m_picture = reader.read();
+    }
+    const QRect r = GetBoundRect(origin);
+    dc.save();
+    if (m_picture.isNull()) {
+        dc.setPen(QColor(128, 128, 128));
+        dc.setBrush(Qt::NoBrush);
+        dc.drawRect(r.adjusted(0, 0, -1, -1));
+    } else {
+        dc.setRenderHint(QPainter::SmoothPixmapTransform);
+        dc.drawImage(r, m_picture);
+    }
+    dc.restore();
+    DrawTracker(dc, origin, state);
+}
+
+bool CDVDImageProps::operator==(const CDVDImageSprite& other) const
+{
+    const auto* o = dynamic_cast<const CDVDImageProps*>(&other);
+    return o && CDVDImageSprite::operator==(other) && m_path == o->m_path;
 }
 
 // --- CDVDImageSpriteArray ---------------------------------------------------

@@ -313,10 +313,10 @@ void writeSprites(pugi::xml_node parent, const CDVDImageSpriteArray& sprites)
     for (int i = 0; i < sprites.GetSize(); ++i) {
         const CDVDImageSprite* s = sprites.GetAt(i);
         pugi::xml_node n = list.append_child(s->IsKindOf(CDVDImageSprite::KindText) ? "text" : "picture");
-        put(n, "x", s->Get_ptPosition().x());
-        put(n, "y", s->Get_ptPosition().y());
-        put(n, "width", s->Get_szSize().width());
-        put(n, "height", s->Get_szSize().height());
+        put(n, "x", s->Get_ptRefPosition().x());
+        put(n, "y", s->Get_ptRefPosition().y());
+        put(n, "width", s->Get_szRefSize().width());
+        put(n, "height", s->Get_szRefSize().height());
         if (const auto* t = dynamic_cast<const CDVDImageText*>(s)) {
             writeTextFont(n.append_child("font"), t->GetDVDImageTextFont());
             putText(n, "content", t->Get_strText());
@@ -344,6 +344,7 @@ void readSprites(pugi::xml_node parent, CDVDImageSpriteArray& sprites, CDVDImage
         } else {
             continue;
         }
+        s->Set_srRange(photo ? CDVDImageSprite::RangeSlide : CDVDImageSprite::RangeAlbum);
         s->Set_ptPosition(QPoint(getInt(n, "x", 0), getInt(n, "y", 0)));
         s->Set_szSize(QSize(getInt(n, "width", 0), getInt(n, "height", 0)));
         sprites.Add(s);

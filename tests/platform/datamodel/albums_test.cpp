@@ -5,6 +5,7 @@
 #include "DataModelFixtures.h"
 
 #include "datamodel/DVDProject.h"
+#include "media/CxImage.h"
 
 #include <gtest/gtest.h>
 
@@ -377,4 +378,49 @@ TEST(VideoAlbum, ProbedClipsMoveDuplicateAndTrim)
     EXPECT_FALSE(dv);
     EXPECT_TRUE(pal) << "25 frames per second";
     EXPECT_GT(p.GetTotalFrames(), 0);
+}
+
+TEST(Objects, CanvasGeometryAndDrawing)
+{
+    CDVDProject p;
+    CDVDAlbumImage* a = addPhotoAlbum(p, "g", 1);
+    CDVDImage* s = a->GetDVDImage(0);
+    auto* text = new CDVDImageText(s);
+    text->Set_strText(QStringLiteral("slide $[p]"));
+    text->Set_ptPosition(QPoint(100, 50));
+    text->Set_szSize(QSize(200, 40));
+    s->AddImageSprite(text);
+    // The canvas shows the 768-wide frame at 384 pixels: factor 0.5.
+    text->Set_fFactor(0.5f);
+    EXPECT_EQ(text->Get_ptPosition(), QPoint(50, 25));
+    EXPECT_EQ(text->Get_szSize(), QSize(100, 20));
+    EXPECT_EQ(text->Get_ptRefPosition(), QPoint(100, 50));
+    const QPoint origin(10, 10);
+    EXPECT_EQ(text->GetBoundRect(origin), QRect(60, 35, 100, 20));
+    EXPECT_EQ(text->HitTest(origin, QPoint(100, 45), FALSE), -1);
+    EXPECT_EQ(text->HitTest(origin, QPoint(60, 35), TRUE), 1);
+    EXPECT_EQ(text->HitTest(origin, QPoint(159, 54), TRUE), 5);
+    EXPECT_EQ(text->HitTest(origin, QPoint(5, 5), TRUE), 0);
+    EXPECT_TRUE(text->InRect(origin, QRect(0, 0, 400, 400)));
+    EXPECT_FALSE(text->Intersects(origin, QRect(0, 0, 20, 20)));
+    EXPECT_TRUE(text->HiTest(QPoint(55, 30)));
+    text->Set_fFactor(1.0f);
+
+    // Drawing the slide's objects onto a TV frame paints where they are.
+    CxImage frame;
+    ASSERT_TRUE(frame.Create(768, 576, 32));
+    frame.Clear(RGB(0, 0, 0));
+    _DVDImageTextFont font = text->GetDVDImageTextFont();
+    font.nFontSize = 30;
+    font.bShadowEnable = 0;
+    text->SetDVDImageTextFont(font);
+    ASSERT_TRUE(s->DrawImageFrame(frame));
+    EXPECT_EQ(text->Get_strConverterText(), QStringLiteral("slide 1"));
+    int lit = 0;
+    for (int y = 50; y < 90; ++y)
+        for (int x = 100; x < 300; ++x)
+            if (frame.GetPixelColor(x, y) != RGB(0, 0, 0))
+                ++lit;
+    EXPECT_GT(lit, 50) << "text pixels inside the object's rectangle";
+    EXPECT_EQ(frame.GetPixelColor(700, 500), RGB(0, 0, 0)) << "nothing elsewhere";
 }
