@@ -188,7 +188,6 @@ public:
     // The slide on screen when the clip starts (null during title or credits).
     CDVDImage* GetDVDImageForAudio(const _AUDIO_SOURCE* source) const;
 
-    qint64 GetOriginalFilesSize() const override;
     CStringArray GetReferencedFiles() const override;
 
 private:
@@ -197,6 +196,9 @@ private:
     friend class CDVDImage;
     void slideChanged() { MarkChanged(); }
     void takeOwnership(CDVDImage* slide);
+    // Sets the album default (index -1) or a slide's own duration of one kind.
+    void setDuration(int index, int seconds, int CDVDAlbumImage::*albumDefault,
+                     void (CDVDImage::*putOwn)(int));
     void forgetSlide(CDVDImage* slide, int formerIndex);
 
     struct SavedDurations {

@@ -236,6 +236,13 @@ private:
     friend class ProjectFileReader;
     friend class ProjectFileWriter;
     void copyFrom(const CDVDImage& other);
+    // Sets field to value and marks the change, when it is one.
+    template <class T>
+    void assign(T& field, const T& value)
+    {
+        if (AssignIfChanged(field, value))
+            MarkChanged();
+    }
 
     CDVDAlbumImage* m_album = nullptr;
     QString m_path;
