@@ -400,21 +400,6 @@ void CDVDAlbumImage::NoTransEffect()
         s->Set_strTransName(none);
 }
 
-BOOL CDVDAlbumImage::AddImageSprite(CDVDImageSprite* sprite, int)
-{
-    return m_sprites.Add(sprite);
-}
-
-BOOL CDVDAlbumImage::RemoveImageSprite(CDVDImageSprite* sprite, BOOL bDelete)
-{
-    return m_sprites.Remove(sprite, bDelete);
-}
-
-void CDVDAlbumImage::RemoveAllImageSprite(BOOL bDelete)
-{
-    m_sprites.RemoveAll(bDelete);
-}
-
 // --- background music ---------------------------------------------------------
 
 _AUDIO_SOURCE* CDVDAlbumImage::GetBackgroundMusic(int index) const

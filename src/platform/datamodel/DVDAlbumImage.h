@@ -23,7 +23,7 @@
 
 class QPainter;
 
-class CDVDAlbumImage : public CDVDAlbumBase {
+class CDVDAlbumImage : public CDVDAlbumBase, public CDVDImageSpriteHolder {
 public:
     // An empty album for project with the library's defaults: transition 2 s,
     // photo 5 s, loop type 1, black background, automatic pan and zoom on,
@@ -147,12 +147,7 @@ public:
     void RandomizeTransEffectFromSubset();
     void NoTransEffect();
 
-    // --- album-wide objects -------------------------------------------
-    CDVDImageSpriteArray& GetImageSpriteArray() { return m_sprites; }
-    const CDVDImageSpriteArray& GetImageSpriteArray() const { return m_sprites; }
-    BOOL AddImageSprite(CDVDImageSprite* sprite, int = 0);
-    BOOL RemoveImageSprite(CDVDImageSprite* sprite, BOOL bDelete);
-    void RemoveAllImageSprite(BOOL bDelete);
+    // --- album-wide objects: CDVDImageSpriteHolder ----------------------
 
     // --- background music ---------------------------------------------
     // Clips in play order. Pointers stay valid until the clip is removed.
@@ -218,7 +213,6 @@ private:
     BOOL m_musicFade = TRUE;
     BOOL m_titleSelected = FALSE;
     BOOL m_creditSelected = FALSE;
-    CDVDImageSpriteArray m_sprites;
     QList<_AUDIO_SOURCE*> m_music;    // owned
     std::optional<SavedDurations> m_saved;
 };

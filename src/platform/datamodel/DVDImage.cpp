@@ -109,26 +109,9 @@ CDVDImage::~CDVDImage()
 
 void CDVDImage::copyFrom(const CDVDImage& other)
 {
-    m_path = other.m_path;
-    m_imageType = other.m_imageType;
-    m_clrBackground = other.m_clrBackground;
-    m_rotate = other.m_rotate;
-    m_fileSize = other.m_fileSize;
-    m_width = other.m_width;
-    m_height = other.m_height;
-    m_date = other.m_date;
-    m_typeName = other.m_typeName;
+    static_cast<CDVDImageState&>(*this) = other;
     if (other.m_thumbnail)
         m_thumbnail = std::make_unique<CxImage>(*other.m_thumbnail);
-    m_one = other.m_one;
-    m_two = other.m_two;
-    m_transName = other.m_transName;
-    m_panZoom = other.m_panZoom;
-    m_panZoomParam = other.m_panZoomParam;
-    m_intensity = other.m_intensity;
-    m_autoExposure = other.m_autoExposure;
-    m_caption = other.m_caption;
-    m_annotation = other.m_annotation;
     auto handler = [this] { MarkChanged(); };
     m_sprites.SetChangeHandler({});
     m_sprites.CopyFrom(other.m_sprites, this);
@@ -641,21 +624,6 @@ void CDVDImage::SetAnnotation(const _AUDIO_SOURCE* annotation)
     if (annotation)
         a = *annotation;
     assign(m_annotation, a);
-}
-
-BOOL CDVDImage::AddImageSprite(CDVDImageSprite* sprite, int)
-{
-    return m_sprites.Add(sprite);
-}
-
-BOOL CDVDImage::RemoveImageSprite(CDVDImageSprite* sprite, BOOL bDelete)
-{
-    return m_sprites.Remove(sprite, bDelete);
-}
-
-void CDVDImage::RemoveAllImageSprite(BOOL bDelete)
-{
-    m_sprites.RemoveAll(bDelete);
 }
 
 BOOL CDVDImage::HasSprites() const
