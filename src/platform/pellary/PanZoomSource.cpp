@@ -152,7 +152,9 @@ std::shared_ptr<const PanZoomSource> PanZoomSource::build(const QImage& canvasIn
     // Further levels for the most zoomed-out view.
     const double rMax = std::max(largestView * w0 / output.width(), largestView * h0 / output.height());
     const double lodMax = std::log2(std::max(rMax, 1e-9)) - kLodBias;
-    const int extra = lodMax > 0 ? int(std::ceil(lodMax)) : 0;
+    // A movement that only just passes the bias samples level 0 a little
+    // coarser rather than carrying a whole extra level.
+    const int extra = lodMax > 0.1 ? int(std::ceil(lodMax)) : 0;
     src->m_levels.push_back(withBorder(level0, src->m_background));
     QImage prev = level0;
     for (int k = 0; k < extra && prev.width() > 1 && prev.height() > 1; ++k) {
