@@ -1,0 +1,37 @@
+#pragma once
+// What a music or video file holds, read through libavformat/libavcodec: the
+// length of a song, the picture and sound of a clip, and a still picture from
+// a clip. Safe to call from any thread.
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+// The playing length of an audio file in milliseconds (encoder padding
+// removed where the file says so); 0 for anything that is not decodable audio
+// (missing file, a text file, a picture, a video without sound).
+qint64 GetMusicDurationMs(const QString& path);
+
+struct VideoInfo {
+    bool ok = false;         // a decodable video stream was found
+    QString error;           // why not, when ok is false
+    int width = 0;           // coded picture size
+    int height = 0;
+    int fpsNum = 0;          // frame rate as a fraction (25/1, 30000/1001)
+    int fpsDen = 1;
+    qint64 durationMs = 0;   // length of the clip
+    QString codec;           // video codec name ("mpeg2video", "h264", ...)
+    bool hasAudio = false;
+    int audioRate = 0;       // samples per second of the first audio stream
+    int audioChannels = 0;
+    double aspect = 0.0;     // display aspect ratio (width x sample aspect / height)
+};
+
+// Probes a video clip. Files that are not video (a text file renamed ".avi",
+// a song) come back with ok false and an error text.
+VideoInfo ProbeVideo(const QString& path);
+
+// The clip's picture at atMs (clamped into the clip), scaled down to fit
+// inside box keeping its display aspect (never enlarged); an empty box gives
+// the display size. RGB32; null when the clip cannot be decoded.
+QImage GrabVideoFrame(const QString& path, qint64 atMs, QSize box);

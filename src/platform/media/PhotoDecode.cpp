@@ -1,0 +1,216 @@
+#include "PhotoDecode.h"
+
+#include "ExifReader.h"
+#include "JpegDecoder.h"
+#include "PhotoLoader.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+#include <QTransform>
+
+#include <mutex>
+#include <vector>
+
+namespace {
+
+// A file buffer per thread, reused from photo to photo: fresh memory is slow
+// to touch here (a page fault per 4 KiB), and loaders read many photos in a
+// row. Buffers above this size are released after use.
+constexpr size_t kKeptBufferBytes = 64u << 20;
+// Larger files are not read into memory for the JPEG road (QImageReader
+// streams them instead).
+constexpr qint64 kMaxBufferedFile = qint64(1) << 30;
+
+std::vector<unsigned char>& threadBuffer()
+{
+    thread_local std::vector<unsigned char> buffer;
+    return buffer;
+}
+
+void releaseIfLarge(std::vector<unsigned char>& buffer)
+{
+    if (buffer.capacity() > kKeptBufferBytes)
+        std::vector<unsigned char>().swap(buffer);
+}
+
+QImage to32Bit(QImage image)
+{
+    switch (image.format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+        return image;
+    default:
+        return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                             : QImage::Format_RGB32);
+    }
+}
+
+QSize orientedOf(QSize stored, QImageIOHandler::Transformations t)
+{
+    return (t & QImageIOHandler::TransformationRotate90) ? stored.transposed() : stored;
+}
+
+// The JPEG road: TurboJPEG at the smallest DCT scale that covers the target.
+bool decodeJpeg(const unsigned char* data, size_t size, QSize box, DecodedPhoto* out)
+{
+    QSize stored;
+    if (!ReadJpegSize(data, size, &stored))
+        return false;
+    ExifSummary exif;
+    ReadExifFromJpeg(data, size, &exif);
+    const auto t = TransformationOfExifOrientation(exif.orientation);
+    const QSize oriented = orientedOf(stored, t);
+    const QSize target = box.isEmpty() ? oriented : FitSizeInside(oriented, box, false);
+    const QSize storedTarget = orientedOf(target, t);
+
+    QImage image = DecodeJpegScaled(data, size, box.isEmpty() ? QSize() : storedTarget, &out->error);
+    if (image.isNull())
+        return false;
+    if (image.size() != storedTarget)
+        image = image.scaled(storedTarget, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    out->image = ApplyTransformation(image, t);
+    out->orientedSize = oriented;
+    out->format = "jpeg";
+    out->error.clear();
+    return !out->image.isNull();
+}
+
+// The general road: QImageReader with its own orientation handling.
+bool decodeWithReader(QImageReader& reader, QSize box, DecodedPhoto* out)
+{
+    AllowLargeImageAllocations();
+    reader.setAutoTransform(true);
+    const QSize stored = reader.size();
+    const auto t = reader.transformation();
+    QSize target;
+    if (stored.isValid() && !stored.isEmpty()) {
+        const QSize oriented = orientedOf(stored, t);
+        out->orientedSize = oriented;
+        target = box.isEmpty() ? oriented : FitSizeInside(oriented, box, false);
+        // The scaled size applies before the orientation is.
+        if (target != oriented)
+            reader.setScaledSize(orientedOf(target, t));
+    }
+    const QByteArray format = reader.format();  // read() forgets it
+    QImage image;
+    if (!reader.read(&image)) {
+        out->error = reader.errorString();
+        return false;
+    }
+    if (!out->orientedSize.isValid())
+        out->orientedSize = image.size();
+    if (!target.isValid())
+        target = box.isEmpty() ? image.size() : FitSizeInside(image.size(), box, false);
+    if (image.size() != target)
+        image = image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    out->image = to32Bit(std::move(image));
+    out->format = format;
+    out->error.clear();
+    return !out->image.isNull();
+}
+
+bool isJpeg(const unsigned char* p, size_t n)
+{
+    return n >= 3 && p[0] == 0xFF && p[1] == 0xD8 && p[2] == 0xFF;
+}
+
+DecodedPhoto decodeFromDevice(QIODevice* device, const unsigned char* bytes, size_t size,
+                              QSize box, const QByteArray& formatHint)
+{
+    DecodedPhoto out;
+    if (bytes && isJpeg(bytes, size) && decodeJpeg(bytes, size, box, &out))
+        return out;
+    device->seek(0);
+    {
+        QImageReader reader(device);
+        if (decodeWithReader(reader, box, &out))
+            return out;
+    }
+    if (!formatHint.isEmpty()) {
+        device->seek(0);
+        QImageReader reader(device, formatHint);
+        DecodedPhoto hinted;
+        if (decodeWithReader(reader, box, &hinted))
+            return hinted;
+    }
+    out.image = QImage();
+    return out;
+}
+
+} // namespace
+
+void AllowLargeImageAllocations()
+{
+    static std::once_flag once;
+    // 2 GB: every real photo fits (a 100 MP picture is 400 MB); the cap still
+    // stops a forged header from asking for absurd amounts.
+    std::call_once(once, [] { QImageReader::setAllocationLimit(2048); });
+}
+
+QImageIOHandler::Transformations TransformationOfExifOrientation(int orientation)
+{
+    switch (orientation) {
+    case 2: return QImageIOHandler::TransformationMirror;
+    case 3: return QImageIOHandler::TransformationRotate180;
+    case 4: return QImageIOHandler::TransformationFlip;
+    case 5: return QImageIOHandler::TransformationFlipAndRotate90;
+    case 6: return QImageIOHandler::TransformationRotate90;
+    case 7: return QImageIOHandler::TransformationMirrorAndRotate90;
+    case 8: return QImageIOHandler::TransformationRotate270;
+    default: return QImageIOHandler::TransformationNone;
+    }
+}
+
+QImage ApplyTransformation(const QImage& image, QImageIOHandler::Transformations t)
+{
+    if (t == QImageIOHandler::TransformationNone)
+        return image;
+    if (t == QImageIOHandler::TransformationRotate270)
+        return image.transformed(QTransform().rotate(270));
+    QImage out = image.mirrored(t & QImageIOHandler::TransformationMirror,
+                                t & QImageIOHandler::TransformationFlip);
+    if (t & QImageIOHandler::TransformationRotate90)
+        out = out.transformed(QTransform().rotate(90));
+    return out;
+}
+
+DecodedPhoto DecodePhoto(const QString& path, QSize box, const QByteArray& formatHint)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        DecodedPhoto out;
+        out.error = file.errorString();
+        return out;
+    }
+    unsigned char magic[3] = {0, 0, 0};
+    const qint64 got = file.peek(reinterpret_cast<char*>(magic), 3);
+    const qint64 size = file.size();
+    if (got == 3 && isJpeg(magic, 3) && size <= kMaxBufferedFile) {
+        std::vector<unsigned char>& buffer = threadBuffer();
+        if (buffer.size() < size_t(size))
+            buffer.resize(size_t(size));
+        if (file.read(reinterpret_cast<char*>(buffer.data()), size) == size) {
+            QBuffer device;
+            device.setData(QByteArray::fromRawData(reinterpret_cast<const char*>(buffer.data()),
+                                                   qsizetype(size)));
+            device.open(QIODevice::ReadOnly);
+            DecodedPhoto out = decodeFromDevice(&device, buffer.data(), size_t(size), box, formatHint);
+            releaseIfLarge(buffer);
+            return out;
+        }
+        releaseIfLarge(buffer);
+        file.seek(0);
+    }
+    return decodeFromDevice(&file, nullptr, 0, box, formatHint);
+}
+
+DecodedPhoto DecodePhotoData(const QByteArray& data, QSize box, const QByteArray& formatHint)
+{
+    QBuffer device;
+    device.setData(data);
+    device.open(QIODevice::ReadOnly);
+    return decodeFromDevice(&device, reinterpret_cast<const unsigned char*>(data.constData()),
+                            size_t(data.size()), box, formatHint);
+}

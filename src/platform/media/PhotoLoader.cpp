@@ -1,0 +1,143 @@
+#include "PhotoLoader.h"
+
+#include "ExifReader.h"
+#include "PhotoDecode.h"
+#include "log/Log.h"
+
+#include <QColor>
+#include <QImageReader>
+#include <QPainter>
+#include <QSaveFile>
+#include <QTransform>
+
+#include <cmath>
+
+namespace {
+
+QColor colorOf(COLORREF c)
+{
+    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
+
+// Rotates clockwise. Quarter turns are exact pixel moves; other angles are
+// smooth and leave transparent corners for the caller's background.
+QImage rotated(const QImage& image, int degrees)
+{
+    if (degrees == 0)
+        return image;
+    if (degrees % 90 == 0)
+        return image.transformed(QTransform().rotate(degrees));
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+        .transformed(QTransform().rotate(degrees), Qt::SmoothTransformation);
+}
+
+} // namespace
+
+QSize FitSizeInside(QSize picture, QSize box, bool enlarge)
+{
+    if (picture.isEmpty() || box.isEmpty())
+        return picture;
+    if (!enlarge && picture.width() <= box.width() && picture.height() <= box.height())
+        return picture;
+    const qint64 pw = picture.width(), ph = picture.height();
+    const qint64 bw = box.width(), bh = box.height();
+    // Compare pw/ph with bw/bh in integers so that equal aspects give no bars.
+    if (pw * bh >= ph * bw) {
+        const int h = int((ph * bw * 2 + pw) / (pw * 2));  // rounded
+        return QSize(int(bw), qBound(1, h, int(bh)));
+    }
+    const int w = int((pw * bh * 2 + ph) / (ph * 2));
+    return QSize(qBound(1, w, int(bw)), int(bh));
+}
+
+QImage LoadPhotoScaled(const QString& path, QSize maxSize, int* origW, int* origH)
+{
+    const DecodedPhoto d = DecodePhoto(path, maxSize);
+    if (d.image.isNull()) {
+        LogError("Cannot load picture %s: %s", qUtf8Printable(path), qUtf8Printable(d.error));
+        return {};
+    }
+    if (origW)
+        *origW = d.orientedSize.width();
+    if (origH)
+        *origH = d.orientedSize.height();
+    return d.image;
+}
+
+QImage LoadPhotoFitted(const QString& path, QSize frame, COLORREF background, int rotationDegrees)
+{
+    if (frame.isEmpty())
+        return {};
+    const int degrees = ((rotationDegrees % 360) + 360) % 360;
+    // Decode at the size the frame needs once the rotation is applied.
+    QSize decodeBox = frame;
+    if (degrees == 90 || degrees == 270) {
+        decodeBox = frame.transposed();
+    } else if (degrees % 90 != 0) {
+        const int d = int(std::ceil(std::hypot(double(frame.width()), double(frame.height()))));
+        decodeBox = QSize(d, d);
+    }
+    const QImage photo = rotated(LoadPhotoScaled(path, decodeBox), degrees);
+    if (photo.isNull())
+        return {};
+
+    const QSize fit = FitSizeInside(photo.size(), frame, true);
+    QImage out(frame, QImage::Format_RGB32);
+    if (out.isNull())
+        return {};
+    out.fill(colorOf(background));
+    QPainter painter(&out);
+    const QPoint at((frame.width() - fit.width()) / 2, (frame.height() - fit.height()) / 2);
+    if (fit == photo.size())
+        painter.drawImage(at, photo);
+    else
+        painter.drawImage(at, photo.scaled(fit, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    return out;
+}
+
+QSize ReadPhotoSize(const QString& path)
+{
+    QImageReader reader(path);
+    const QSize stored = reader.size();
+    if (stored.isValid() && !stored.isEmpty())
+        return (reader.transformation() & QImageIOHandler::TransformationRotate90) ? stored.transposed()
+                                                                                   : stored;
+    // Formats that only know their size after decoding.
+    const DecodedPhoto d = DecodePhoto(path, QSize());
+    return d.image.isNull() ? QSize() : d.orientedSize;
+}
+
+QDateTime ReadExifDate(const QString& path)
+{
+    ExifSummary exif;
+    if (!ReadExifFromFile(path, &exif) || exif.dateTimeOriginal.isEmpty())
+        return {};
+    // Cameras write local time without a zone; unset fields are blanks or zeros.
+    QDateTime when = QDateTime::fromString(exif.dateTimeOriginal, QStringLiteral("yyyy:MM:dd HH:mm:ss"));
+    when.setTimeSpec(Qt::LocalTime);
+    return when.isValid() ? when : QDateTime();
+}
+
+bool CreateBlankImage(const QString& path, COLORREF colour, int w, int h)
+{
+    if (w <= 0 || h <= 0)
+        return false;
+    QImage image(w, h, QImage::Format_RGB32);
+    if (image.isNull())
+        return false;
+    image.fill(colorOf(colour));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "JPG", 95) || !file.commit()) {
+        LogError("Cannot write blank picture %s: %s", qUtf8Printable(path),
+                 qUtf8Printable(file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+QImage MakeThumbnail(const QString& path, QSize box)
+{
+    if (box.isEmpty())
+        return {};
+    return LoadPhotoScaled(path, box);
+}

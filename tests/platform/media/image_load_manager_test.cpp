@@ -1,0 +1,234 @@
+#include "media/ImageLoadManager.h"
+
+#include "MediaFixtures.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <set>
+
+using namespace mediatest;
+
+namespace {
+
+// Collects the rows a loader hands out on its worker threads.
+class Collector {
+public:
+    CImageLoadManager::ResultCallback callback()
+    {
+        return [this](const ImageLoadResult& r) {
+            std::lock_guard<std::mutex> lock(m_lock);
+            m_rows[r.row] = r;
+            ++m_count;
+            m_changed.notify_all();
+        };
+    }
+    bool waitFor(int count, int timeoutMs)
+    {
+        std::unique_lock<std::mutex> lock(m_lock);
+        return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                                  [&] { return m_count >= count; });
+    }
+    int count()
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return m_count;
+    }
+    std::map<int, ImageLoadResult> rows()
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return m_rows;
+    }
+
+private:
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    std::map<int, ImageLoadResult> m_rows;
+    int m_count = 0;
+};
+
+// n rows over a few distinct photos of different shapes.
+std::vector<ImageLoadItem> makeRows(const QString& dir, int n)
+{
+    const QString shapes[] = {
+        saveImage(quadrants(640, 480), dir, "a.jpg"),
+        saveImage(quadrants(300, 400), dir, "b.png"),
+        saveImage(quadrants(900, 300), dir, "c.jpg"),
+    };
+    std::vector<ImageLoadItem> rows;
+    for (int i = 0; i < n; ++i)
+        rows.push_back({i, shapes[i % 3], 0});
+    return rows;
+}
+
+// Rows slow enough to stop a run half-way: one large photo, many times.
+std::vector<ImageLoadItem> slowRows(const QString& dir, int n)
+{
+    const QString path = QDir(dir).filePath("big.jpg");
+    ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=3000x2000:rate=1", "-vf", "noise=alls=12:allf=u",
+            "-frames:v", "1", "-q:v", "3", path});
+    std::vector<ImageLoadItem> rows;
+    for (int i = 0; i < n; ++i)
+        rows.push_back({i, path, 0});
+    return rows;
+}
+
+bool waitUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+} // namespace
+
+TEST(ImageLoadManager, FillsEveryRow)
+{
+    const QString dir = qfutest::freshDir();
+    auto rows = makeRows(dir, 50);
+    rows.push_back({50, QDir(dir).filePath("missing.jpg"), 0});
+    rows.push_back({51, rows[0].path, 90});
+
+    CImageLoadManager loader(1, 3, 4, 1, 2, 5);
+    EXPECT_EQ(loader.GetDateColumn(), 3);
+    EXPECT_EQ(loader.GetPathColumn(), 5);
+    Collector got;
+    loader.SetResultCallback(got.callback());
+    ASSERT_TRUE(loader.StartLoadImageThread(rows));
+    ASSERT_TRUE(got.waitFor(52, 30000));
+    loader.WaitForThreadTerminated(TRUE);
+    EXPECT_FALSE(loader.IsThreadStarted());
+
+    const auto results = got.rows();
+    ASSERT_EQ(results.size(), 52u);
+    for (int i = 0; i < 50; ++i) {
+        const ImageLoadResult& r = results.at(i);
+        ASSERT_TRUE(r.ok) << i;
+        EXPECT_EQ(r.path, rows[i].path);
+        EXPECT_LE(r.thumbnail.width(), 104);
+        EXPECT_LE(r.thumbnail.height(), 78);
+        EXPECT_TRUE(r.thumbnail.width() == 104 || r.thumbnail.height() == 78) << i;
+        EXPECT_TRUE(r.photoDate.isValid());
+        EXPECT_GT(r.fileSize, 0);
+    }
+    EXPECT_EQ(results.at(0).photoSize, QSize(640, 480));
+    EXPECT_EQ(results.at(0).thumbnail.size(), QSize(104, 78));
+    EXPECT_EQ(results.at(1).thumbnail.size(), QSize(59, 78));
+    EXPECT_EQ(results.at(2).thumbnail.size(), QSize(104, 35));
+    EXPECT_FALSE(results.at(50).ok);                               // a missing file still reports
+    EXPECT_EQ(results.at(51).thumbnail.size(), QSize(59, 78));     // the slide's rotation applied
+    EXPECT_EQ(results.at(51).photoSize, QSize(640, 480));
+}
+
+TEST(ImageLoadManager, StopsPromptlyAndRestarts)
+{
+    const QString dir = qfutest::freshDir();
+    const auto rows = slowRows(dir, 60);
+    CImageLoadManager loader(0, 4, 5, 0, 0, 0);
+    loader.SetWorkerCount(2);
+    Collector got;
+    loader.SetResultCallback(got.callback());
+    ASSERT_TRUE(loader.StartLoadImageThread(rows));
+    EXPECT_TRUE(loader.IsThreadStarted());
+    ASSERT_TRUE(got.waitFor(10, 30000));
+
+    QElapsedTimer t;
+    t.start();
+    loader.WaitForThreadTerminated(TRUE);
+    EXPECT_LT(t.elapsed(), 500);
+    EXPECT_FALSE(loader.IsThreadStarted());
+    const int atStop = got.count();
+    EXPECT_LT(atStop, 60);
+    QThread::msleep(100);
+    EXPECT_EQ(got.count(), atStop);  // nothing arrives after the stop
+
+    // The restart loads every row again from the start.
+    Collector again;
+    loader.SetResultCallback(again.callback());
+    ASSERT_TRUE(loader.WaitForThreadTerminatedAndRestart(rows));
+    ASSERT_TRUE(again.waitFor(60, 60000));
+    loader.WaitForThreadTerminated(TRUE);
+    EXPECT_EQ(again.rows().size(), 60u);
+}
+
+TEST(ImageLoadManager, StopWithoutWaitingAndDestroyWhileLoading)
+{
+    const QString dir = qfutest::freshDir();
+    const auto rows = slowRows(dir, 40);
+    Collector got;
+    QElapsedTimer t;
+    {
+        CImageLoadManager loader;
+        loader.SetResultCallback(got.callback());
+        ASSERT_TRUE(loader.StartLoadImageThread(rows));
+        ASSERT_TRUE(got.waitFor(2, 30000));
+        // The stop event as the explorer uses it: signal, then go on.
+        loader.RequestStop();
+        EXPECT_TRUE(loader.IsStopRequested());
+        EXPECT_FALSE(loader.IsThreadStarted());
+        loader.ResetEvents();
+        EXPECT_FALSE(loader.IsStopRequested());
+        ASSERT_TRUE(loader.StartLoadImageThread(rows));
+        ASSERT_TRUE(got.waitFor(4, 30000));
+        t.start();
+    }  // destroyed mid-run: stops and joins
+    EXPECT_LT(t.elapsed(), 500);
+}
+
+TEST(ImageLoadManager, EmptyListStartsNothing)
+{
+    CImageLoadManager loader;
+    EXPECT_FALSE(loader.StartLoadImageThread({}));
+    EXPECT_FALSE(loader.IsThreadStarted());
+    loader.WaitForThreadTerminated(TRUE);
+    loader.WaitForThreadTerminated(FALSE);
+}
+
+TEST(ImageLoadManager, QueuedDeliveryDropsRowsOfReplacedRuns)
+{
+    const QString dir = qfutest::freshDir();
+    const auto first = makeRows(dir, 12);
+    std::vector<ImageLoadItem> second;
+    for (int i = 0; i < 5; ++i)
+        second.push_back({100 + i, first[i].path, 0});
+
+    QObject page;  // stands in for the page that owns the loader
+    std::set<int> delivered;
+    std::vector<std::pair<int, bool>> done;
+    bool wrongThread = false;
+    CImageLoadManager loader;
+    loader.SetResultReceiver(
+        &page,
+        [&](const ImageLoadResult& r) {
+            wrongThread |= QThread::currentThread() != page.thread();
+            delivered.insert(r.row);
+        },
+        [&](int gen, bool stopped) { done.emplace_back(gen, stopped); });
+
+    ASSERT_TRUE(loader.StartLoadImageThread(first));
+    const int firstGen = loader.Generation();
+    // Let the first run finish its rows on the workers, but deliver nothing yet.
+    QThread::msleep(300);
+    ASSERT_TRUE(loader.WaitForThreadTerminatedAndRestart(second));
+    ASSERT_TRUE(waitUntil([&] { return delivered.size() >= 5 && done.size() >= 2; }, 30000));
+    EXPECT_FALSE(wrongThread);
+    // Only the rows of the current run arrive.
+    EXPECT_EQ(delivered, (std::set<int>{100, 101, 102, 103, 104}));
+    EXPECT_EQ(done.back(), std::make_pair(loader.Generation(), false));
+    EXPECT_EQ(done.front().first, firstGen);
+}

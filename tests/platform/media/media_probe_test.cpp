@@ -1,0 +1,116 @@
+#include "media/MediaProbe.h"
+
+#include "MediaFixtures.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace mediatest;
+
+TEST(MediaProbe, SongLengthsWithinOneAudioFrame)
+{
+    const QString dir = qfutest::freshDir();
+    // One frame of each codec at 44.1 kHz: MP3 1152 samples, WMA 2048, PCM 1.
+    struct Case {
+        const char* name;
+        qint64 tolMs;
+    } cases[] = {{"s.mp3", 27}, {"s.wav", 1}, {"s.wma", 47}, {"stereo.mp3", 27}};
+    for (const Case& c : cases) {
+        const QString path = QDir(dir).filePath(c.name);
+        const bool stereo = QString(c.name).startsWith("stereo");
+        QStringList args{"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100", "-t", "3"};
+        if (stereo)
+            args << "-ac" << "2" << "-b:a" << "192k";
+        ffmpeg(args << path);
+        const qint64 ms = GetMusicDurationMs(path);
+        EXPECT_NEAR(double(ms), 3000.0, double(c.tolMs)) << c.name;
+    }
+}
+
+TEST(MediaProbe, NonAudioHasNoLength)
+{
+    const QString dir = qfutest::freshDir();
+    EXPECT_EQ(GetMusicDurationMs(writeText(dir, "notes.txt")), 0);
+    EXPECT_EQ(GetMusicDurationMs(writeText(dir, "fake.mp3")), 0);
+    EXPECT_EQ(GetMusicDurationMs(writeText(dir, "fake.wav")), 0);
+    EXPECT_EQ(GetMusicDurationMs(QDir(dir).filePath("missing.mp3")), 0);
+    // A picture and a silent video are not music either.
+    const QString jpg = saveImage(quadrants(32, 32), dir, "p.jpg");
+    EXPECT_EQ(GetMusicDurationMs(jpg), 0);
+    const QString clip = QDir(dir).filePath("silent.mp4");
+    ffmpeg({"-f", "lavfi", "-i", "testsrc=size=64x48:rate=25", "-t", "1", "-pix_fmt", "yuv420p", clip});
+    EXPECT_EQ(GetMusicDurationMs(clip), 0);
+}
+
+TEST(MediaProbe, VideoClipsAreProbed)
+{
+    const QString dir = qfutest::freshDir();
+    struct Case {
+        const char* name;
+        QStringList codec;
+    } cases[] = {
+        {"clip.mpg", {"-c:v", "mpeg2video", "-c:a", "mp2"}},
+        {"clip.mp4", {"-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-c:a", "aac"}},
+    };
+    for (const Case& c : cases) {
+        const QString path = QDir(dir).filePath(c.name);
+        ffmpeg(QStringList{"-f", "lavfi", "-i", "testsrc=size=720x576:rate=25", "-f", "lavfi", "-i",
+                           "sine=frequency=440:sample_rate=48000", "-t", "2", "-ac", "2"}
+               + c.codec + QStringList{path});
+        const VideoInfo v = ProbeVideo(path);
+        ASSERT_TRUE(v.ok) << c.name << " " << v.error.toStdString();
+        EXPECT_EQ(v.width, 720) << c.name;
+        EXPECT_EQ(v.height, 576) << c.name;
+        EXPECT_EQ(v.fpsNum, 25) << c.name;
+        EXPECT_EQ(v.fpsDen, 1) << c.name;
+        EXPECT_NEAR(double(v.durationMs), 2000.0, 40.0) << c.name;
+        EXPECT_TRUE(v.hasAudio) << c.name;
+        EXPECT_EQ(v.audioRate, 48000) << c.name;
+        EXPECT_EQ(v.audioChannels, 2) << c.name;
+        EXPECT_NEAR(v.aspect, 720.0 / 576.0, 0.01) << c.name;
+
+        const QImage thumb = GrabVideoFrame(path, 500, QSize(160, 120));
+        ASSERT_FALSE(thumb.isNull()) << c.name;
+        EXPECT_EQ(thumb.size(), QSize(150, 120)) << c.name;
+        // The test pattern's colour bars, not one flat colour.
+        EXPECT_NE(thumb.pixel(30, 40), thumb.pixel(75, 40)) << c.name;
+        // Another moment shows another picture (the pattern moves), and a time
+        // past the end gives the last picture rather than nothing.
+        EXPECT_NE(GrabVideoFrame(path, 1500, QSize(160, 120)), thumb) << c.name;
+        EXPECT_FALSE(GrabVideoFrame(path, 60000, QSize(160, 120)).isNull()) << c.name;
+        EXPECT_EQ(GrabVideoFrame(path, 0, QSize()).size(), QSize(720, 576)) << c.name;
+    }
+}
+
+TEST(MediaProbe, WidescreenAspectAndNoAudio)
+{
+    const QString dir = qfutest::freshDir();
+    const QString path = QDir(dir).filePath("wide.mpg");
+    ffmpeg({"-f", "lavfi", "-i", "testsrc=size=720x576:rate=25", "-t", "1", "-c:v", "mpeg2video",
+            "-aspect", "16:9", path});
+    const VideoInfo v = ProbeVideo(path);
+    ASSERT_TRUE(v.ok) << v.error.toStdString();
+    EXPECT_FALSE(v.hasAudio);
+    EXPECT_NEAR(v.aspect, 16.0 / 9.0, 0.01);
+    // The thumbnail shows the display shape: 16:9 in a 4:3 box.
+    EXPECT_EQ(GrabVideoFrame(path, 0, QSize(160, 120)).size(), QSize(160, 90));
+}
+
+TEST(MediaProbe, NonVideoIsRefused)
+{
+    const QString dir = qfutest::freshDir();
+    const VideoInfo text = ProbeVideo(writeText(dir, "movie.avi"));
+    EXPECT_FALSE(text.ok);
+    EXPECT_FALSE(text.error.isEmpty());
+    EXPECT_TRUE(GrabVideoFrame(QDir(dir).filePath("movie.avi"), 0, QSize(64, 64)).isNull());
+
+    const QString song = QDir(dir).filePath("song.mp3");
+    ffmpeg({"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100", "-t", "1", song});
+    const VideoInfo audioOnly = ProbeVideo(song);
+    EXPECT_FALSE(audioOnly.ok);
+    EXPECT_FALSE(audioOnly.error.isEmpty());
+
+    EXPECT_FALSE(ProbeVideo(QDir(dir).filePath("missing.avi")).ok);
+}
