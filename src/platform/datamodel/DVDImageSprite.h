@@ -1,0 +1,159 @@
+#pragma once
+// Objects placed on slides: text objects (CDVDImageText) and picture objects
+// such as clip art (CDVDImageProps), both CDVDImageSprite. They are held in a
+// CDVDImageSpriteArray, one per slide and one per photo album (album objects
+// show on every slide). Array order is drawing order: the last element is on
+// top. Positions and sizes are in reference units of a television frame 768
+// units wide (768 x 576 for 4:3).
+//
+// An array owns its objects. Every change of an object or of an array marks the
+// slide's (or album's) album changed and to be encoded again.
+
+#include "datamodel/DataModelTypes.h"
+
+#include <QFont>
+#include <QList>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+
+class CDVDImageSpriteArray;
+
+class CDVDImageSprite {
+public:
+    // Kinds as IsKindOf takes them.
+    enum Kind { KindText = 1, KindProps = 2 };
+
+    virtual ~CDVDImageSprite();
+
+    // The object's kind (KindText or KindProps).
+    int GetKind() const { return m_kind; }
+    // TRUE when the object is of that kind.
+    BOOL IsKindOf(int kind) const { return m_kind == kind; }
+
+    // A deep copy for the given slide (null for an album-wide object).
+    virtual CDVDImageSprite* Clone(CDVDImage* photo) const = 0;
+
+    // Top-left corner and size in reference units.
+    QPoint Get_ptPosition() const { return m_pos; }
+    void Set_ptPosition(const QPoint& pos);
+    QSize Get_szSize() const { return m_size; }
+    void Set_szSize(const QSize& size);
+
+    // The slide the object was made for (null for album objects).
+    CDVDImage* Get_pDVDImage() const { return m_photo; }
+    // The array that holds it (null while loose).
+    CDVDImageSpriteArray* GetOwnerArray() const { return m_owner; }
+
+protected:
+    CDVDImageSprite(int kind, CDVDImage* photo);
+    CDVDImageSprite(const CDVDImageSprite& other, CDVDImage* photo);
+    void Changed();
+
+private:
+    friend class CDVDImageSpriteArray;
+    int m_kind;
+    CDVDImage* m_photo;
+    CDVDImageSpriteArray* m_owner = nullptr;
+    QPoint m_pos;
+    QSize m_size{200, 60};
+};
+
+// A text object. The stored text keeps its caption macros ("$[f]"); the
+// converter text is the expanded text, which is what is drawn.
+class CDVDImageText : public CDVDImageSprite {
+public:
+    // A text object for photo (may be null) with the default text font.
+    explicit CDVDImageText(CDVDImage* photo = nullptr);
+    CDVDImageText(const CDVDImageText& other, CDVDImage* photo);
+    CDVDImageSprite* Clone(CDVDImage* photo) const override;
+
+    QString Get_strText() const { return m_text; }
+    void Set_strText(const QString& text);
+    QString Get_strConverterText() const { return m_converted; }
+    // Sets the expanded text (not saved in the project file; made again from
+    // the text when needed). Does not mark the album changed.
+    void Set_strConverterText(const QString& text) { m_converted = text; }
+
+    const _DVDImageTextFont& GetDVDImageTextFont() const { return m_font; }
+    void SetDVDImageTextFont(const _DVDImageTextFont& font);
+
+    // Recomputes the object's size from its (converted, else stored) text and
+    // font: the bounding box of the lines plus the shadow offset. Needs a
+    // QGuiApplication (font metrics).
+    void SetTextSize();
+
+    // The library's default text font: white Sans 36, shadow on (black, 3, 3),
+    // centred, opaque, solid white brush, recent style -1.
+    static void SetDefaultTextFontData(_DVDImageTextFont& font);
+    // The QFont for a text font record at factor times its size (points).
+    static void FillLogFont(const _DVDImageTextFont& font, QFont& out, float factor);
+
+private:
+    QString m_text;
+    QString m_converted;
+    _DVDImageTextFont m_font;
+};
+
+// A picture object: clip art from the installation's "ArtClip" folder or a
+// picture file of the user's.
+class CDVDImageProps : public CDVDImageSprite {
+public:
+    explicit CDVDImageProps(CDVDImage* photo = nullptr);
+    CDVDImageProps(const CDVDImageProps& other, CDVDImage* photo);
+    CDVDImageSprite* Clone(CDVDImage* photo) const override;
+
+    QString Get_strPathName() const { return m_path; }
+    void Set_strPathName(const QString& path);
+    // TRUE when the picture is not part of the installation's content (it
+    // lives outside the content folder), i.e. a file that must travel with
+    // the project (original files on the disc).
+    BOOL IsExternalImage() const;
+
+private:
+    QString m_path;
+};
+
+// An ordered, owning list of objects (index 0 drawn first, last on top).
+class CDVDImageSpriteArray {
+public:
+    CDVDImageSpriteArray() = default;
+    ~CDVDImageSpriteArray();
+    CDVDImageSpriteArray(const CDVDImageSpriteArray&) = delete;
+    CDVDImageSpriteArray& operator=(const CDVDImageSpriteArray&) = delete;
+
+    int GetSize() const { return int(m_items.size()); }
+    CDVDImageSprite* GetAt(int i) const;
+    // Position of the object, -1 when not held here.
+    int IndexOf(const CDVDImageSprite* sprite) const;
+    // TRUE when the object is on top / at the bottom.
+    BOOL IsFront(const CDVDImageSprite* sprite) const;
+    BOOL IsBack(const CDVDImageSprite* sprite) const;
+    // One step up / down, all the way up / down. FALSE when not held or
+    // already there.
+    BOOL Forward(CDVDImageSprite* sprite);
+    BOOL Backward(CDVDImageSprite* sprite);
+    BOOL Front(CDVDImageSprite* sprite);
+    BOOL Back(CDVDImageSprite* sprite);
+
+    // Appends on top and takes ownership. FALSE for null or an object that is
+    // already in an array.
+    BOOL Add(CDVDImageSprite* sprite);
+    // Takes the object out; with bDelete it is deleted too, otherwise the
+    // caller owns it. FALSE when the object is not held here.
+    BOOL Remove(CDVDImageSprite* sprite, BOOL bDelete);
+    // Takes every object out (deleting them with bDelete).
+    void RemoveAll(BOOL bDelete);
+    // Replaces the content with deep copies of other's objects for photo.
+    void CopyFrom(const CDVDImageSpriteArray& other, CDVDImage* photo);
+
+    // Called after every change (set by the slide or album that holds it).
+    void SetChangeHandler(std::function<void()> handler) { m_onChange = std::move(handler); }
+    void NotifyChanged();
+
+private:
+    QList<CDVDImageSprite*> m_items;
+    std::function<void()> m_onChange;
+};
