@@ -1,0 +1,624 @@
+#include "process/ToolRunner.h"
+
+#include "process/CancelWaker.h"
+#include "process/Fifo.h"
+#include "process/LineSplitter.h"
+#include "process/UniqueFd.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace qfu {
+
+ToolInput ToolInput::file(const QString& path)
+{
+    ToolInput in;
+    in.kind = Kind::File;
+    in.path = path;
+    return in;
+}
+
+ToolInput ToolInput::fromBytes(const QByteArray& bytes)
+{
+    ToolInput in;
+    in.kind = Kind::Bytes;
+    in.bytes = bytes;
+    return in;
+}
+
+ToolInput ToolInput::fromProducer(std::function<QByteArray()> producer)
+{
+    ToolInput in;
+    in.kind = Kind::Producer;
+    in.producer = std::move(producer);
+    return in;
+}
+
+ToolOutput ToolOutput::file(const QString& path, bool append)
+{
+    ToolOutput out;
+    out.kind = Kind::File;
+    out.path = path;
+    out.append = append;
+    return out;
+}
+
+ToolOutput ToolOutput::toLines(std::function<void(const QString& line)> sink)
+{
+    ToolOutput out;
+    out.kind = Kind::Lines;
+    out.lines = std::move(sink);
+    return out;
+}
+
+ToolOutput ToolOutput::toData(std::function<void(const char* data, qsizetype size)> sink)
+{
+    ToolOutput out;
+    out.kind = Kind::Data;
+    out.data = std::move(sink);
+    return out;
+}
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Without a pidfd the end of the tool is noticed by polling this often.
+constexpr int kExitPollMs = 20;
+constexpr qsizetype kReadChunk = 64 * 1024;
+
+QString quoted(const QString& arg)
+{
+    static const QString plain = QStringLiteral("+-_./:=,@%");
+    bool needsQuotes = arg.isEmpty();
+    for (const QChar c : arg)
+        if (!c.isLetterOrNumber() && !plain.contains(c))
+            needsQuotes = true;
+    if (!needsQuotes)
+        return arg;
+    QString q = arg;
+    q.replace(QLatin1Char('\''), QLatin1String("'\\''"));
+    return QLatin1Char('\'') + q + QLatin1Char('\'');
+}
+
+bool isFifoPath(const QString& path)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
+}
+
+QString systemError(const QString& what, int err)
+{
+    return QStringLiteral("%1: %2").arg(what, QString::fromLocal8Bit(std::strerror(err)));
+}
+
+int openNull(int flags)
+{
+    return ::open("/dev/null", flags | O_CLOEXEC);
+}
+
+// A pipe whose parent end is non-blocking (the run loop polls it) and whose
+// child end is blocking (tools expect ordinary descriptors).
+bool makePipe(UniqueFd& readEnd, UniqueFd& writeEnd, bool parentReads)
+{
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0)
+        return false;
+    readEnd.reset(fds[0]);
+    writeEnd.reset(fds[1]);
+    return SetNonBlocking(parentReads ? readEnd.get() : writeEnd.get(), true);
+}
+
+// The parent's side of stdout or stderr.
+struct OutputReader {
+    UniqueFd fd;
+    std::unique_ptr<LineSplitter> lines;
+    std::function<void(const char*, qsizetype)> data;
+
+    // Reads what is there; closes the descriptor at the end of the data.
+    void readAvailable()
+    {
+        char buf[kReadChunk];
+        while (fd) {
+            const ssize_t n = ::read(fd.get(), buf, sizeof buf);
+            if (n > 0) {
+                if (lines)
+                    lines->feed(buf, n);
+                if (data)
+                    data(buf, n);
+                continue;
+            }
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0 && errno == EAGAIN)
+                return;
+            fd.reset(); // end of data, or an error that ends it just the same
+        }
+    }
+    void finish()
+    {
+        if (lines)
+            lines->finish();
+    }
+};
+
+// The parent's side of stdin when the data comes from the program.
+struct InputWriter {
+    UniqueFd fd;
+    QByteArray pending;
+    qsizetype offset = 0;
+    std::function<QByteArray()> next;
+
+    void writeAvailable()
+    {
+        while (fd) {
+            if (offset >= pending.size()) {
+                pending = next ? next() : QByteArray();
+                offset = 0;
+                if (pending.isEmpty()) {
+                    fd.reset(); // end of data: the tool reads EOF
+                    return;
+                }
+            }
+            const ssize_t n = ::write(fd.get(), pending.constData() + offset, size_t(pending.size() - offset));
+            if (n > 0) {
+                offset += n;
+                continue;
+            }
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0 && errno == EAGAIN)
+                return;
+            fd.reset(); // EPIPE: the tool stopped reading; what it read is its business
+        }
+    }
+};
+
+struct Failure {
+    ToolResult::Status status;
+    QString error;
+};
+
+// Opens what the tool's stdin will be. Returns false with *failure set.
+bool prepareInput(const ToolCommand& cmd, UniqueFd& childEnd, InputWriter& writer, CancelWaker& waker,
+                  Failure* failure)
+{
+    const ToolInput& in = cmd.input;
+    switch (in.kind) {
+    case ToolInput::Kind::Null:
+        childEnd.reset(openNull(O_RDONLY));
+        break;
+    case ToolInput::Kind::File:
+        if (isFifoPath(in.path)) {
+            QString error;
+            const FifoConnect r = ConnectFifoReader(in.path, childEnd, waker, cmd.connectTimeoutMs, &error);
+            if (r == FifoConnect::Cancelled) {
+                *failure = {ToolResult::Status::Cancelled, {}};
+                return false;
+            }
+            if (r != FifoConnect::Connected) {
+                *failure = {ToolResult::Status::StartFailed,
+                            error.isEmpty() ? QStringLiteral("FIFO not connected: %1").arg(in.path) : error};
+                return false;
+            }
+            SetNonBlocking(childEnd.get(), false);
+        } else {
+            childEnd.reset(::open(QFile::encodeName(in.path).constData(), O_RDONLY | O_CLOEXEC));
+            if (!childEnd) {
+                *failure = {ToolResult::Status::StartFailed,
+                            systemError(QStringLiteral("cannot open input %1").arg(in.path), errno)};
+                return false;
+            }
+        }
+        break;
+    case ToolInput::Kind::Bytes:
+    case ToolInput::Kind::Producer:
+        if (!makePipe(childEnd, writer.fd, false)) {
+            *failure = {ToolResult::Status::StartFailed, systemError(QStringLiteral("cannot make a pipe"), errno)};
+            return false;
+        }
+        if (in.kind == ToolInput::Kind::Bytes) {
+            writer.pending = in.bytes;
+        } else {
+            writer.next = in.producer;
+        }
+        break;
+    }
+    if (!childEnd) {
+        *failure = {ToolResult::Status::StartFailed, systemError(QStringLiteral("cannot open /dev/null"), errno)};
+        return false;
+    }
+    return true;
+}
+
+bool prepareOutput(const ToolCommand& cmd, const ToolOutput& out, UniqueFd& childEnd, OutputReader& reader,
+                   CancelWaker& waker, Failure* failure)
+{
+    switch (out.kind) {
+    case ToolOutput::Kind::Discard:
+        childEnd.reset(openNull(O_WRONLY));
+        break;
+    case ToolOutput::Kind::File:
+        if (isFifoPath(out.path)) {
+            QString error;
+            const FifoConnect r = ConnectFifoWriter(out.path, childEnd, waker, cmd.connectTimeoutMs, &error);
+            if (r == FifoConnect::Cancelled) {
+                *failure = {ToolResult::Status::Cancelled, {}};
+                return false;
+            }
+            if (r != FifoConnect::Connected) {
+                *failure = {ToolResult::Status::StartFailed,
+                            error.isEmpty() ? QStringLiteral("FIFO not connected: %1").arg(out.path) : error};
+                return false;
+            }
+            SetNonBlocking(childEnd.get(), false);
+        } else {
+            const int mode = O_WRONLY | O_CREAT | O_CLOEXEC | (out.append ? O_APPEND : O_TRUNC);
+            childEnd.reset(::open(QFile::encodeName(out.path).constData(), mode, 0644));
+            if (!childEnd) {
+                *failure = {ToolResult::Status::StartFailed,
+                            systemError(QStringLiteral("cannot open output %1").arg(out.path), errno)};
+                return false;
+            }
+        }
+        break;
+    case ToolOutput::Kind::Lines:
+    case ToolOutput::Kind::Data:
+        if (!makePipe(reader.fd, childEnd, true)) {
+            *failure = {ToolResult::Status::StartFailed, systemError(QStringLiteral("cannot make a pipe"), errno)};
+            return false;
+        }
+        if (out.kind == ToolOutput::Kind::Lines)
+            reader.lines = std::make_unique<LineSplitter>(out.lines);
+        else
+            reader.data = out.data;
+        break;
+    }
+    if (!childEnd) {
+        *failure = {ToolResult::Status::StartFailed, systemError(QStringLiteral("cannot open /dev/null"), errno)};
+        return false;
+    }
+    return true;
+}
+
+// Owns the C strings posix_spawn needs.
+struct CStringList {
+    std::vector<QByteArray> storage;
+    std::vector<char*> pointers;
+    void add(const QByteArray& s) { storage.push_back(s); }
+    char** data()
+    {
+        pointers.clear();
+        for (QByteArray& s : storage)
+            pointers.push_back(s.data());
+        pointers.push_back(nullptr);
+        return pointers.data();
+    }
+};
+
+struct SpawnAttributes {
+    posix_spawnattr_t attr;
+    posix_spawn_file_actions_t actions;
+    SpawnAttributes()
+    {
+        posix_spawnattr_init(&attr);
+        posix_spawn_file_actions_init(&actions);
+    }
+    ~SpawnAttributes()
+    {
+        posix_spawn_file_actions_destroy(&actions);
+        posix_spawnattr_destroy(&attr);
+    }
+};
+
+int spawn(const QByteArray& path, const ToolCommand& cmd, int in, int out, int err, pid_t* pid)
+{
+    SpawnAttributes sa;
+    // The tool starts with no blocked signals, the default action for the
+    // signals this program may ignore (SIGPIPE above all), and a process group
+    // of its own, so a stop reaches any helpers it starts.
+    sigset_t none;
+    sigemptyset(&none);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    for (int s : {SIGPIPE, SIGINT, SIGQUIT, SIGHUP, SIGTERM, SIGCHLD, SIGUSR1, SIGUSR2, SIGALRM, SIGXFSZ, SIGTTIN,
+                  SIGTTOU})
+        sigaddset(&defaults, s);
+    posix_spawnattr_setsigmask(&sa.attr, &none);
+    posix_spawnattr_setsigdefault(&sa.attr, &defaults);
+    posix_spawnattr_setpgroup(&sa.attr, 0);
+    posix_spawnattr_setflags(&sa.attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
+
+    posix_spawn_file_actions_adddup2(&sa.actions, in, STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&sa.actions, out, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&sa.actions, err, STDERR_FILENO);
+    if (!cmd.workingDirectory.isEmpty())
+        posix_spawn_file_actions_addchdir_np(&sa.actions, QFile::encodeName(cmd.workingDirectory).constData());
+    // Belt and braces: even a descriptor some library opened without
+    // close-on-exec does not reach the tool.
+    posix_spawn_file_actions_addclosefrom_np(&sa.actions, 3);
+
+    CStringList argv;
+    argv.add(QFile::encodeName(cmd.program));
+    for (const QString& a : cmd.arguments)
+        argv.add(a.toUtf8());
+    CStringList envp;
+    for (const QString& e : cmd.environment.toStringList())
+        envp.add(e.toUtf8());
+    return posix_spawn(pid, path.constData(), &sa.actions, &sa.attr, argv.data(), envp.data());
+}
+
+int openPidFd(pid_t pid)
+{
+#ifdef SYS_pidfd_open
+    return int(::syscall(SYS_pidfd_open, pid, 0));
+#else
+    return -1;
+#endif
+}
+
+void signalGroup(pid_t pid, int sig)
+{
+    if (::kill(-pid, sig) != 0)
+        ::kill(pid, sig);
+}
+
+bool reapIfEnded(pid_t pid, int* status)
+{
+    for (;;) {
+        const pid_t r = ::waitpid(pid, status, WNOHANG);
+        if (r == pid)
+            return true;
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r < 0 && errno == ECHILD) {
+            // Someone else reaped it (a SIGCHLD handler reaping everything):
+            // it has ended, with an unknown status.
+            *status = 0xff00;
+            return true;
+        }
+        return false;
+    }
+}
+
+int msLeft(Clock::time_point deadline)
+{
+    if (deadline == Clock::time_point::max())
+        return kWaitInfinite;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    return left > 0 ? int(left) : 0;
+}
+
+int minTimeout(int a, int b)
+{
+    if (a < 0)
+        return b;
+    if (b < 0)
+        return a;
+    return std::min(a, b);
+}
+
+} // namespace
+
+QString ToolCommand::toDisplayString() const
+{
+    QStringList parts{quoted(program)};
+    for (const QString& a : arguments)
+        parts << quoted(a);
+    return parts.join(QLatin1Char(' '));
+}
+
+QString ToolResult::describe() const
+{
+    switch (status) {
+    case Status::Exited:
+        return QStringLiteral("exit code %1").arg(exitCode);
+    case Status::Signalled:
+        return QStringLiteral("killed by signal %1").arg(signal);
+    case Status::Cancelled:
+        return QStringLiteral("cancelled");
+    case Status::TimedOut:
+        return QStringLiteral("timed out");
+    case Status::NotFound:
+    case Status::StartFailed:
+        return error;
+    }
+    return error;
+}
+
+ToolResult ToolRunner::run(const ToolCommand& cmd)
+{
+    IgnoreSigPipe();
+    ToolResult result;
+    CancelWaker waker(cmd.cancelEvent);
+    {
+        std::lock_guard lock(m_mutex);
+        m_activeWaker = &waker;
+        if (m_cancelRequested.load())
+            waker.cancel();
+    }
+    struct Unregister {
+        ToolRunner* runner;
+        ~Unregister()
+        {
+            std::lock_guard lock(runner->m_mutex);
+            runner->m_activeWaker = nullptr;
+        }
+    } unregister{this};
+
+    if (waker.isCancelled()) {
+        result.status = ToolResult::Status::Cancelled;
+        return result;
+    }
+    const QString pathList = cmd.environment.contains(QStringLiteral("PATH"))
+        ? cmd.environment.value(QStringLiteral("PATH"))
+        : QString();
+    const QString resolved = FindProgram(cmd.program, pathList);
+    if (resolved.isEmpty()) {
+        result.status = ToolResult::Status::NotFound;
+        result.error = QStringLiteral("program not found: %1").arg(cmd.program);
+        return result;
+    }
+    if (!cmd.workingDirectory.isEmpty() && !QFileInfo(cmd.workingDirectory).isDir()) {
+        result.status = ToolResult::Status::StartFailed;
+        result.error = QStringLiteral("working folder not found: %1").arg(cmd.workingDirectory);
+        return result;
+    }
+
+    UniqueFd childIn, childOut, childErr;
+    InputWriter input;
+    OutputReader output, error;
+    Failure failure{};
+    if (!prepareInput(cmd, childIn, input, waker, &failure)
+        || !prepareOutput(cmd, cmd.output, childOut, output, waker, &failure)
+        || !prepareOutput(cmd, cmd.error, childErr, error, waker, &failure)) {
+        result.status = failure.status;
+        result.error = failure.error;
+        return result;
+    }
+
+    pid_t pid = 0;
+    const int rc = spawn(QFile::encodeName(resolved), cmd, childIn.get(), childOut.get(), childErr.get(), &pid);
+    childIn.reset();
+    childOut.reset();
+    childErr.reset();
+    if (rc != 0) {
+        result.status = ToolResult::Status::StartFailed;
+        result.error = systemError(QStringLiteral("cannot start %1").arg(cmd.program), rc);
+        return result;
+    }
+    m_pid.store(pid);
+    UniqueFd pidFd(openPidFd(pid));
+
+    enum class Stop { None, Cancel, Timeout };
+    Stop stop = Stop::None;
+    const auto deadline = cmd.timeoutMs < 0 ? Clock::time_point::max()
+                                            : Clock::now() + std::chrono::milliseconds(cmd.timeoutMs);
+    auto killDeadline = Clock::time_point::max();
+    bool killed = false;
+    int status = 0;
+    bool reaped = false;
+
+    if (input.fd)
+        input.writeAvailable();
+    while (!reaped) {
+        pollfd fds[5];
+        int n = 0;
+        const int wakerIndex = stop == Stop::None ? n : -1;
+        if (stop == Stop::None)
+            fds[n++] = {waker.fd(), POLLIN, 0};
+        const int pidIndex = pidFd ? n : -1;
+        if (pidFd)
+            fds[n++] = {pidFd.get(), POLLIN, 0};
+        fds[n++] = {output.fd.get(), POLLIN, 0};
+        fds[n++] = {error.fd.get(), POLLIN, 0};
+        fds[n++] = {input.fd.get(), POLLOUT, 0};
+
+        int timeout = stop == Stop::None ? msLeft(deadline) : msLeft(killDeadline);
+        if (!pidFd)
+            timeout = minTimeout(timeout, kExitPollMs);
+        const int ready = ::poll(fds, nfds_t(n), timeout);
+        if (ready < 0 && errno != EINTR)
+            break; // cannot happen with valid descriptors; reap below
+
+        if (stop == Stop::None) {
+            if (wakerIndex >= 0 && (fds[wakerIndex].revents & POLLIN) && waker.acknowledge())
+                stop = Stop::Cancel;
+            else if (msLeft(deadline) == 0)
+                stop = Stop::Timeout;
+            if (stop != Stop::None) {
+                input.fd.reset();
+                signalGroup(pid, SIGTERM);
+                killDeadline = Clock::now() + std::chrono::milliseconds(std::max(0, cmd.killGraceMs));
+            }
+        } else if (!killed && msLeft(killDeadline) == 0) {
+            signalGroup(pid, SIGKILL);
+            killed = true;
+            killDeadline = Clock::time_point::max();
+        }
+
+        output.readAvailable();
+        error.readAvailable();
+        if (input.fd && (fds[n - 1].revents & (POLLOUT | POLLERR | POLLHUP)))
+            input.writeAvailable();
+        if (pidIndex < 0 || (fds[pidIndex].revents & POLLIN) || ready < 0)
+            reaped = reapIfEnded(pid, &status);
+    }
+    if (!reaped) {
+        signalGroup(pid, SIGKILL);
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    }
+    m_pid.store(0);
+
+    // What the tool wrote before it ended is still in the pipes.
+    output.readAvailable();
+    error.readAvailable();
+    output.finish();
+    error.finish();
+
+    if (WIFEXITED(status))
+        result.exitCode = WEXITSTATUS(status);
+    if (WIFSIGNALED(status))
+        result.signal = WTERMSIG(status);
+    if (stop == Stop::Cancel)
+        result.status = ToolResult::Status::Cancelled;
+    else if (stop == Stop::Timeout)
+        result.status = ToolResult::Status::TimedOut;
+    else if (WIFSIGNALED(status))
+        result.status = ToolResult::Status::Signalled;
+    else
+        result.status = ToolResult::Status::Exited;
+    return result;
+}
+
+void ToolRunner::cancel()
+{
+    std::lock_guard lock(m_mutex);
+    m_cancelRequested.store(true);
+    if (m_activeWaker)
+        m_activeWaker->cancel();
+}
+
+ToolResult RunTool(const ToolCommand& command)
+{
+    ToolRunner runner;
+    return runner.run(command);
+}
+
+QString FindProgram(const QString& program, const QString& pathList)
+{
+    auto executable = [](const QString& path) {
+        struct stat st;
+        const QByteArray p = QFile::encodeName(path);
+        return ::stat(p.constData(), &st) == 0 && S_ISREG(st.st_mode) && ::access(p.constData(), X_OK) == 0;
+    };
+    if (program.isEmpty())
+        return {};
+    if (program.contains(QLatin1Char('/')))
+        return executable(program) ? program : QString();
+    const QString folders = pathList.isEmpty() ? QString::fromLocal8Bit(qgetenv("PATH")) : pathList;
+    for (const QString& folder : folders.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        const QString candidate = QDir(folder).filePath(program);
+        if (executable(candidate))
+            return candidate;
+    }
+    return {};
+}
+
+} // namespace qfu

@@ -1,0 +1,41 @@
+#pragma once
+// Control ids and command ids. Every control that the program's texts, layout
+// tables and tests refer to by a number carries that number as a property, and
+// every menu or toolbar command is a QAction carrying its command id, so that
+// code finds them the way the numbers name them.
+
+#include "core/WinTypes.h"
+
+#include <QObject>
+#include <QWidget>
+
+class QAction;
+
+namespace qfu {
+
+void setControlId(QObject* control, int id);
+// The control's id, or fallback when it has none.
+int controlId(const QObject* control, int fallback = 0);
+
+// The descendant of parent (not parent itself) with the id, nearest first
+// (breadth-first, children in order); null when there is none.
+QObject* findControlObject(QObject* parent, int id);
+
+// The same, as a T (a QWidget unless asked otherwise); null when the control
+// with the id is not a T.
+template <class T = QWidget>
+T* findControl(QObject* parent, int id)
+{
+    return qobject_cast<T*>(findControlObject(parent, id));
+}
+
+void setCommandId(QAction* action, UINT id);
+// The action's command id, 0 when it has none.
+UINT commandId(const QAction* action);
+
+// The action with the command id among parent, its descendants and the
+// actions added to any of those widgets (a menu's, a toolbar's), nearest first;
+// null when there is none.
+QAction* findAction(QObject* parent, UINT id);
+
+} // namespace qfu

@@ -1,0 +1,181 @@
+#include "ui/QtPromptService.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include <memory>
+
+namespace qfu {
+
+namespace {
+
+struct ButtonSet {
+    QList<QMessageBox::StandardButton> buttons; // in the order the type names them
+    QMessageBox::StandardButton escape;
+};
+
+ButtonSet buttonsOf(UINT type)
+{
+    using B = QMessageBox;
+    switch (type & MB_TYPEMASK) {
+    case MB_OKCANCEL:
+        return {{B::Ok, B::Cancel}, B::Cancel};
+    case MB_ABORTRETRYIGNORE:
+        return {{B::Abort, B::Retry, B::Ignore}, B::Abort};
+    case MB_YESNOCANCEL:
+        return {{B::Yes, B::No, B::Cancel}, B::Cancel};
+    case MB_YESNO:
+        return {{B::Yes, B::No}, B::No};
+    case MB_RETRYCANCEL:
+        return {{B::Retry, B::Cancel}, B::Cancel};
+    default:
+        return {{B::Ok}, B::Ok};
+    }
+}
+
+QMessageBox::Icon iconOf(UINT type)
+{
+    switch (type & MB_ICONMASK) {
+    case MB_ICONERROR:
+        return QMessageBox::Critical;
+    case MB_ICONQUESTION:
+        return QMessageBox::Question;
+    case MB_ICONWARNING:
+        return QMessageBox::Warning;
+    case MB_ICONINFORMATION:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+int idOf(QMessageBox::StandardButton b)
+{
+    switch (b) {
+    case QMessageBox::Ok:
+        return IDOK;
+    case QMessageBox::Cancel:
+        return IDCANCEL;
+    case QMessageBox::Abort:
+        return IDABORT;
+    case QMessageBox::Retry:
+        return IDRETRY;
+    case QMessageBox::Ignore:
+        return IDIGNORE;
+    case QMessageBox::Yes:
+        return IDYES;
+    case QMessageBox::No:
+        return IDNO;
+    default:
+        return 0;
+    }
+}
+
+std::unique_ptr<QFileDialog> fileDialog(QWidget* parent, const FileDialogRequest& r)
+{
+    auto dialog = std::make_unique<QFileDialog>(parent, r.title, r.folder);
+    QStringList filters;
+    for (const FileFilter& f : r.filters)
+        filters << QtPromptService::nameFilter(f);
+    if (!filters.isEmpty()) {
+        dialog->setNameFilters(filters);
+        dialog->selectNameFilter(filters.value(r.filterIndex, filters.first()));
+    }
+    if (!r.defaultSuffix.isEmpty())
+        dialog->setDefaultSuffix(r.defaultSuffix);
+    if (!r.fileName.isEmpty())
+        dialog->selectFile(r.fileName);
+    return dialog;
+}
+
+FileDialogAnswer runFileDialog(QFileDialog& dialog)
+{
+    FileDialogAnswer answer;
+    if (dialog.exec() != QDialog::Accepted)
+        return answer;
+    answer.accepted = true;
+    answer.files = dialog.selectedFiles();
+    answer.filterIndex = std::max<qsizetype>(0, dialog.nameFilters().indexOf(dialog.selectedNameFilter()));
+    return answer;
+}
+
+} // namespace
+
+QMessageBox* QtPromptService::buildMessageBox(QWidget* parent, const QString& text, const QString& caption,
+                                              UINT type)
+{
+    auto* box = new QMessageBox(iconOf(type), caption, text, QMessageBox::NoButton, parent);
+    const ButtonSet set = buttonsOf(type);
+    for (QMessageBox::StandardButton b : set.buttons)
+        box->addButton(b);
+    const int defIndex = int((type & MB_DEFMASK) >> 8);
+    box->setDefaultButton(set.buttons.value(defIndex, set.buttons.first()));
+    box->setEscapeButton(set.escape);
+    return box;
+}
+
+int QtPromptService::answerOf(const QMessageBox& box, UINT type)
+{
+    const auto* clicked = box.clickedButton();
+    if (!clicked)
+        return SafeMessageBoxAnswer(type);
+    const int id = idOf(box.standardButton(const_cast<QAbstractButton*>(clicked)));
+    return id ? id : SafeMessageBoxAnswer(type);
+}
+
+QString QtPromptService::nameFilter(const FileFilter& filter)
+{
+    // The description may already show its patterns in parentheses; Qt reads
+    // the patterns from the last parentheses, so they are put there afresh.
+    static const QRegularExpression trailingPatterns(QStringLiteral("\\s*\\([^()]*\\)\\s*$"));
+    QString description = filter.description;
+    description.remove(trailingPatterns);
+    QStringList patterns;
+    for (const QString& p : filter.patterns)
+        patterns << (p == QLatin1String("*.*") ? QStringLiteral("*") : p);
+    return QStringLiteral("%1 (%2)").arg(description, patterns.join(QLatin1Char(' ')));
+}
+
+int QtPromptService::doMessageBox(QWidget* parent, const QString& text, const QString& caption, UINT type)
+{
+    std::unique_ptr<QMessageBox> box(buildMessageBox(parent, text, caption, type));
+    box->exec();
+    return answerOf(*box, type);
+}
+
+FileDialogAnswer QtPromptService::doOpenFile(QWidget* parent, const FileDialogRequest& request)
+{
+    auto dialog = fileDialog(parent, request);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(request.multiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    return runFileDialog(*dialog);
+}
+
+FileDialogAnswer QtPromptService::doSaveFile(QWidget* parent, const FileDialogRequest& request)
+{
+    auto dialog = fileDialog(parent, request);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+    return runFileDialog(*dialog);
+}
+
+QString QtPromptService::doBrowseFolder(QWidget* parent, const QString& title, const QString& folder)
+{
+    return QFileDialog::getExistingDirectory(parent, title, folder);
+}
+
+BOOL QtPromptService::doChooseColor(QWidget* parent, COLORREF& colour, const QString& title)
+{
+    const QColor initial(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+    const QColor chosen = QColorDialog::getColor(initial, parent, title);
+    if (!chosen.isValid())
+        return FALSE;
+    colour = RGB(chosen.red(), chosen.green(), chosen.blue());
+    return TRUE;
+}
+
+} // namespace qfu

@@ -1,0 +1,29 @@
+#pragma once
+// The production prompt service: Qt's message box and file, folder and
+// colour dialogs, modal to the given parent.
+
+#include "ui/PromptService.h"
+
+class QMessageBox;
+
+namespace qfu {
+
+class QtPromptService : public IPromptService {
+public:
+    // Builds the message box for an MB_* type (buttons, icon, default and
+    // Escape buttons) without showing it; doMessageBox runs it.
+    static QMessageBox* buildMessageBox(QWidget* parent, const QString& text, const QString& caption, UINT type);
+    // Maps the button a user pressed in such a box to its ID*.
+    static int answerOf(const QMessageBox& box, UINT type);
+    // A Qt name filter ("Disc Image File (*.iso)") for one filter entry.
+    static QString nameFilter(const FileFilter& filter);
+
+protected:
+    int doMessageBox(QWidget* parent, const QString& text, const QString& caption, UINT type) override;
+    FileDialogAnswer doOpenFile(QWidget* parent, const FileDialogRequest& request) override;
+    FileDialogAnswer doSaveFile(QWidget* parent, const FileDialogRequest& request) override;
+    QString doBrowseFolder(QWidget* parent, const QString& title, const QString& folder) override;
+    BOOL doChooseColor(QWidget* parent, COLORREF& colour, const QString& title) override;
+};
+
+} // namespace qfu

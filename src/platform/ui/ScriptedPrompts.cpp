@@ -1,0 +1,139 @@
+#include "ui/ScriptedPrompts.h"
+
+namespace qfu {
+
+void CScriptedPrompts::answerMessageBox(int id)
+{
+    m_messageBoxAnswers.enqueue(id);
+}
+
+void CScriptedPrompts::answerOpenFile(const QStringList& files, int filterIndex)
+{
+    m_openAnswers.enqueue({true, files, filterIndex});
+}
+
+void CScriptedPrompts::answerSaveFile(const QString& file, int filterIndex)
+{
+    m_saveAnswers.enqueue({true, {file}, filterIndex});
+}
+
+void CScriptedPrompts::answerFileDialogCancelled(Kind kind)
+{
+    (kind == Kind::SaveFile ? m_saveAnswers : m_openAnswers).enqueue(FileDialogAnswer{});
+}
+
+void CScriptedPrompts::answerFolder(const QString& folder)
+{
+    m_folderAnswers.enqueue(folder);
+}
+
+void CScriptedPrompts::answerColour(COLORREF colour)
+{
+    m_colourAnswers.enqueue(colour);
+}
+
+void CScriptedPrompts::answerColourCancelled()
+{
+    m_colourAnswers.enqueue(std::nullopt);
+}
+
+QList<CScriptedPrompts::Call> CScriptedPrompts::callsOf(Kind kind) const
+{
+    QList<Call> out;
+    for (const Call& c : m_calls)
+        if (c.kind == kind)
+            out << c;
+    return out;
+}
+
+int CScriptedPrompts::unscriptedCount() const
+{
+    return int(std::count_if(m_calls.begin(), m_calls.end(), [](const Call& c) { return !c.scripted; }));
+}
+
+int CScriptedPrompts::pendingAnswers() const
+{
+    return int(m_messageBoxAnswers.size() + m_openAnswers.size() + m_saveAnswers.size() + m_folderAnswers.size()
+               + m_colourAnswers.size());
+}
+
+void CScriptedPrompts::clear()
+{
+    m_calls.clear();
+    m_messageBoxAnswers.clear();
+    m_openAnswers.clear();
+    m_saveAnswers.clear();
+    m_folderAnswers.clear();
+    m_colourAnswers.clear();
+}
+
+int CScriptedPrompts::doMessageBox(QWidget* parent, const QString& text, const QString& caption, UINT type)
+{
+    Call c;
+    c.kind = Kind::MessageBox;
+    c.text = text;
+    c.caption = caption;
+    c.type = type;
+    c.buttons = type & MB_TYPEMASK;
+    c.icon = type & MB_ICONMASK;
+    c.parent = parent;
+    c.scripted = !m_messageBoxAnswers.isEmpty();
+    m_calls << c;
+    return c.scripted ? m_messageBoxAnswers.dequeue() : SafeMessageBoxAnswer(type);
+}
+
+FileDialogAnswer CScriptedPrompts::fileAnswer(Kind kind, QWidget* parent, const FileDialogRequest& request)
+{
+    QQueue<FileDialogAnswer>& queue = kind == Kind::SaveFile ? m_saveAnswers : m_openAnswers;
+    Call c;
+    c.kind = kind;
+    c.caption = request.title;
+    c.fileRequest = request;
+    c.folder = request.folder;
+    c.parent = parent;
+    c.scripted = !queue.isEmpty();
+    m_calls << c;
+    return c.scripted ? queue.dequeue() : FileDialogAnswer{};
+}
+
+FileDialogAnswer CScriptedPrompts::doOpenFile(QWidget* parent, const FileDialogRequest& request)
+{
+    return fileAnswer(Kind::OpenFile, parent, request);
+}
+
+FileDialogAnswer CScriptedPrompts::doSaveFile(QWidget* parent, const FileDialogRequest& request)
+{
+    return fileAnswer(Kind::SaveFile, parent, request);
+}
+
+QString CScriptedPrompts::doBrowseFolder(QWidget* parent, const QString& title, const QString& folder)
+{
+    Call c;
+    c.kind = Kind::BrowseFolder;
+    c.caption = title;
+    c.folder = folder;
+    c.parent = parent;
+    c.scripted = !m_folderAnswers.isEmpty();
+    m_calls << c;
+    return c.scripted ? m_folderAnswers.dequeue() : QString();
+}
+
+BOOL CScriptedPrompts::doChooseColor(QWidget* parent, COLORREF& colour, const QString& title)
+{
+    Call c;
+    c.kind = Kind::ChooseColor;
+    c.caption = title;
+    c.colour = colour;
+    c.parent = parent;
+    c.scripted = !m_colourAnswers.isEmpty();
+    m_calls << c;
+    if (!c.scripted)
+        return FALSE;
+    const std::optional<COLORREF> answer = m_colourAnswers.dequeue();
+    if (!answer)
+        return FALSE;
+    colour = *answer;
+    return TRUE;
+}
+
+} // namespace qfu
