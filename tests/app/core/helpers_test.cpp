@@ -1,0 +1,119 @@
+#include "app/core/Helpers.h"
+#include "support/TestEnv.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+TEST(Helpers, FormatThousands)
+{
+    const struct { unsigned n; const char* text; } cases[] = {
+        {0, ""}, {7, "7"}, {999, "999"}, {1000, "1,000"}, {123456, "123,456"},
+        {1000000, "1,000,000"}, {1001001, "1,001,001"}, {4294967295u, "4,294,967,295"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatThousands(c.n), QString::fromLatin1(c.text)) << c.n;
+}
+
+TEST(Helpers, FormatKilobytes)
+{
+    const struct { int bytes; const char* text; } cases[] = {
+        {0, "0 KB"}, {1, "1 KB"}, {1024, "1 KB"}, {1025, "2 KB"},
+        {1048576, "1,024 KB"}, {1263616, "1,234 KB"}, {2147482624, "2,097,151 KB"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatKilobytes(c.bytes), QString::fromLatin1(c.text)) << c.bytes;
+}
+
+TEST(Helpers, IsAllDigits)
+{
+    EXPECT_TRUE(IsAllDigits(QString()));
+    EXPECT_TRUE(IsAllDigits(QStringLiteral("")));
+    EXPECT_TRUE(IsAllDigits(QStringLiteral("202612120357")));
+    EXPECT_FALSE(IsAllDigits(QStringLiteral("2026121203a7")));
+    EXPECT_FALSE(IsAllDigits(QStringLiteral(" 1")));
+    EXPECT_FALSE(IsAllDigits(QStringLiteral("-1")));
+}
+
+TEST(Helpers, RoundToHundredths)
+{
+    const struct { double in; int n; } cases[] = {
+        {1.234, 123}, {1.235, 124}, {-1.235, -124}, {0.0, 0}, {-0.004, 0}, {2.999, 300},
+    };
+    for (const auto& c : cases) {
+        double v = c.in;
+        EXPECT_EQ(RoundToHundredths(&v), c.n) << c.in;
+        EXPECT_DOUBLE_EQ(v, c.n * 0.01) << c.in;
+    }
+}
+
+TEST(Helpers, SanitizeFileName)
+{
+    const struct { const char* in; const char* out; } cases[] = {
+        {"My Album 1.2", "My Album 1.2"},
+        {"a:b/c\\d*e?f\"g<h>i|j", "a_b_c_d_e_f_g_h_i_j"},
+        {"tab\there", "tab_here"},
+        {"caf\xc3\xa9 \xe2\x82\xac", "caf\xc3\xa9 \xe2\x82\xac"},
+    };
+    for (const auto& c : cases) {
+        QString s = QString::fromUtf8(c.in);
+        SanitizeFileName(s, QLatin1Char('_'));
+        EXPECT_EQ(s, QString::fromUtf8(c.out)) << c.in;
+    }
+    QString control = QString(QChar(1)) + QChar(25) + QChar(26) + QStringLiteral("x");
+    SanitizeFileName(control, QLatin1Char('_'));
+    EXPECT_EQ(control, QString(QStringLiteral("__")) + QChar(26) + QStringLiteral("x"));
+}
+
+TEST(Helpers, SanitizePath)
+{
+    const QString home = QDir::homePath();
+    const struct { const char* in; bool abs; QString out; } cases[] = {
+        {"a:b//c", false, QStringLiteral("a_b_/c")},
+        {"/out/My*Show?/", false, QStringLiteral("/out/My_Show_/")},
+        {"//server/share//x", false, QStringLiteral("//server/share_/x")},
+        {"\\\\server\\share", true, QStringLiteral("//server/share")},
+        {"/already/absolute", true, QStringLiteral("/already/absolute")},
+        {"Videos/out", true, home + QStringLiteral("/Videos/out")},
+        {"Mixed\\Case/Path", false, QStringLiteral("Mixed/Case/Path")},
+        {"", true, QString()},
+    };
+    for (const auto& c : cases) {
+        QString s = QString::fromUtf8(c.in);
+        const int n = SanitizePath(s, QLatin1Char('_'), c.abs);
+        EXPECT_EQ(s, c.out) << c.in;
+        EXPECT_EQ(n, c.out.size()) << c.in;
+    }
+}
+
+TEST(Helpers, CleanTempSessionFolders)
+{
+    const QString root = qfutest::freshDir(QStringLiteral("clean"));
+    QDir d(root);
+    const QStringList made = {
+        "123456789012", "Temp/210987654321", "12345678901", "12345678901a", "Temp/abcdefghijkl",
+        "Temp/12345678901", "keep/123456789012",
+    };
+    for (const QString& m : made) {
+        ASSERT_TRUE(d.mkpath(m + "/inner"));
+    }
+    CleanTempSessionFolders(root);
+    EXPECT_FALSE(d.exists("123456789012"));
+    EXPECT_FALSE(d.exists("Temp/210987654321"));
+    EXPECT_TRUE(d.exists("12345678901"));
+    EXPECT_TRUE(d.exists("12345678901a"));
+    EXPECT_TRUE(d.exists("Temp/abcdefghijkl"));
+    EXPECT_TRUE(d.exists("Temp/12345678901"));
+    EXPECT_TRUE(d.exists("keep/123456789012")) << "only direct children are session folders";
+    CleanTempSessionFolders(QString()); // nothing happens
+}
+
+TEST(Helpers, DiskTotalAndFree)
+{
+    ULONGLONG total = 7, free = 7;
+    EXPECT_FALSE(GetDiskTotalAndFree(QString(), &total, &free));
+    EXPECT_EQ(total, 7u);
+    ASSERT_TRUE(GetDiskTotalAndFree(qfutest::tempHome(), &total, &free));
+    EXPECT_GT(total, 0u);
+    EXPECT_LE(free, total);
+    EXPECT_TRUE(GetDiskTotalAndFree(qfutest::tempHome(), nullptr, nullptr));
+}
