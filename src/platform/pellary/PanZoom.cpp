@@ -1,5 +1,7 @@
 #include "pellary/PanZoom.h"
 
+#include "media/CxImage.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -67,6 +69,15 @@ void CPanZoomEx::GetRandomPanZoom_PresetValue(int& index, _tagPanZoomWorkParamEx
     GetPanZoomType_PresetValue(i, index, work);
 }
 
+int _tagPhotoPanZoomSaveParam::GetPanZoomPresetIndex() const
+{
+    for (int i = 0; i < kPresetCount; ++i) {
+        if (kPresets[i].start == start && kPresets[i].end == end)
+            return i;
+    }
+    return -1;
+}
+
 void CZoomPan::EnableBounce(BOOL enable)
 {
     g_bounce.store(enable != FALSE);
@@ -79,7 +90,7 @@ BOOL CZoomPan::IsBounceEnabled()
 
 namespace pellary {
 
-PanZoomView PanZoomMotion::viewOf(const _tagPanZoomPosition& p)
+PanZoomView PanZoomMotion::viewOf(const PanZoomPosition& p)
 {
     PanZoomView v;
     const double zoom = std::clamp(p.dZoom, 1.0, 10000.0);
@@ -99,7 +110,7 @@ std::shared_ptr<const PanZoomMotion> PanZoomMotion::create(const _tagPanZoomWork
     m->m_start = viewOf(work.start);
     m->m_end = viewOf(work.end);
     m->m_steps = std::max(1, work.nSteps);
-    m->m_antiFlicker = work.nAntiFlicker != 0;
+    m->m_antiFlicker = work.nFlag3 != 0;
     m->m_bounce = CZoomPan::IsBounceEnabled() != FALSE;
     // A turned view reaches further than its width: sample for the larger
     // extent so turning never lowers the density below one pixel per pixel.
@@ -135,6 +146,15 @@ void PanZoomMotion::render(int n, QImage& out) const
 }
 
 } // namespace pellary
+
+BOOL CPanZoomExIPP::SetPanZoomExWorkParam(const _tagPanZoomWorkParamEx& work)
+{
+    if (!work.pSource) {
+        m_motion.reset();
+        return FALSE;
+    }
+    return SetPanZoomExWorkParam(work, work.pSource->GetImage());
+}
 
 BOOL CPanZoomExIPP::SetPanZoomExWorkParam(const _tagPanZoomWorkParamEx& work, const QImage& source)
 {

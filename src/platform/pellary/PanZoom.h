@@ -14,8 +14,8 @@
 // One preset movement with the name lists show.
 struct PanZoomPreset {
     const char* name;
-    _tagPanZoomPosition start;
-    _tagPanZoomPosition end;
+    PanZoomPosition start;
+    PanZoomPosition end;
 };
 
 class CPanZoomEx {
@@ -64,7 +64,7 @@ public:
     const PanZoomSource& source() const { return *m_source; }
 
     // The canvas-fraction view of a position.
-    static PanZoomView viewOf(const _tagPanZoomPosition& p);
+    static PanZoomView viewOf(const PanZoomPosition& p);
 
 private:
     std::shared_ptr<const PanZoomSource> m_source;
@@ -85,7 +85,10 @@ public:
     CPanZoomExIPP(const CPanZoomExIPP&) = delete;
     CPanZoomExIPP& operator=(const CPanZoomExIPP&) = delete;
 
-    // Takes the movement and its picture (work.pSource is not read). FALSE
+    // Takes the movement and its picture (work.pSource). FALSE when the
+    // picture is missing or the output size is empty; StepIt then returns null.
+    BOOL SetPanZoomExWorkParam(const _tagPanZoomWorkParamEx& work);
+    // The same with the picture given directly (work.pSource is not read). FALSE
     // when the picture is null or the output size is empty; StepIt then
     // returns null.
     BOOL SetPanZoomExWorkParam(const _tagPanZoomWorkParamEx& work, const QImage& source);

@@ -30,19 +30,33 @@ QImage withBorder(const QImage& src, QRgb border)
 }
 
 // Horizontal half of the separable bilinear sample: pixel i of the output is
-// tmp[ix[i]] and tmp[ix[i] + 1] weighted by 256 - w[i] and w[i].
-void horizontalPass(const uint32_t* tmp, const int* ix, const uint16_t* w, uint32_t* out, int n)
+// tmp[tap[i]] and tmp[tap[i] + 1] weighted by the 16-bit lanes of weights[i]
+// (four lanes 256 - w, then four lanes w). Two pixels per step: their taps are
+// loaded as pixel pairs, weighted, and each pair's halves added.
+struct Weights {
+    __m128i v;
+};
+
+void horizontalPass(const uint32_t* tmp, const int* tap, const Weights* weights, uint32_t* out, int n)
 {
     const __m128i zero = _mm_setzero_si128();
-    const __m128i k256 = _mm_set1_epi16(256);
-    for (int i = 0; i < n; ++i) {
-        const __m128i pair = _mm_unpacklo_epi8(
-            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(tmp + ix[i])), zero);
-        const __m128i wr = _mm_set1_epi16(short(w[i]));
-        const __m128i weights = _mm_unpacklo_epi64(_mm_sub_epi16(k256, wr), wr);
-        __m128i m = _mm_mullo_epi16(pair, weights);
-        m = _mm_add_epi16(m, _mm_srli_si128(m, 8));
-        m = _mm_srli_epi16(m, 8);
+    int i = 0;
+    for (; i + 2 <= n; i += 2) {
+        const __m128i p0 = _mm_unpacklo_epi8(
+            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(tmp + tap[i])), zero);
+        const __m128i p1 = _mm_unpacklo_epi8(
+            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(tmp + tap[i + 1])), zero);
+        const __m128i m0 = _mm_mullo_epi16(p0, weights[i].v);
+        const __m128i m1 = _mm_mullo_epi16(p1, weights[i + 1].v);
+        __m128i s = _mm_add_epi16(_mm_unpacklo_epi64(m0, m1), _mm_unpackhi_epi64(m0, m1));
+        s = _mm_srli_epi16(s, 8);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(s, s));
+    }
+    for (; i < n; ++i) {
+        const __m128i p = _mm_unpacklo_epi8(
+            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(tmp + tap[i])), zero);
+        __m128i m = _mm_mullo_epi16(p, weights[i].v);
+        m = _mm_srli_epi16(_mm_add_epi16(m, _mm_srli_si128(m, 8)), 8);
         out[i] = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(m, m)));
     }
 }
@@ -222,6 +236,7 @@ void PanZoomSource::renderAxisAligned(const QImage& lv, const PanZoomView& view,
     const int lw = lv.width() - 2, lh = lv.height() - 2;
     thread_local AxisMap cols, rows;
     thread_local std::vector<int> relTap;
+    thread_local std::vector<Weights> weights;
     thread_local std::vector<uint32_t> tmp;
     mapAxis(cols, outW, view.cx, view.w, lw);
     mapAxis(rows, outH, view.cy, view.h, lh);
@@ -236,8 +251,13 @@ void PanZoomSource::renderAxisAligned(const QImage& lv, const PanZoomView& view,
     const int j0 = cols.tap[size_t(cols.first)];
     const int j1 = cols.tap[size_t(cols.last - 1)] + 2;
     relTap.resize(size_t(outW));
-    for (int x = cols.first; x < cols.last; ++x)
+    weights.resize(size_t(outW));
+    for (int x = cols.first; x < cols.last; ++x) {
         relTap[size_t(x)] = cols.tap[size_t(x)] - j0;
+        const short w = short(cols.weight[size_t(x)]);
+        weights[size_t(x)].v = _mm_set_epi16(w, w, w, w, short(256 - w), short(256 - w), short(256 - w),
+                                           short(256 - w));
+    }
     tmp.resize(size_t(j1 - j0) + 4);
     for (int y = 0; y < outH; ++y) {
         uint32_t* o = rowOf(out, y);
@@ -250,7 +270,7 @@ void PanZoomSource::renderAxisAligned(const QImage& lv, const PanZoomView& view,
         const uint32_t* r1 = rowOf(lv, ty + 1) + j0;
         blendRowConst(r0, r1, rows.weight[size_t(y)], tmp.data(), j1 - j0);
         fillRow(o, bg, cols.first);
-        horizontalPass(tmp.data(), relTap.data() + cols.first, cols.weight.data() + cols.first,
+        horizontalPass(tmp.data(), relTap.data() + cols.first, weights.data() + cols.first,
                        o + cols.first, cols.last - cols.first);
         fillRow(o + cols.last, bg, outW - cols.last);
     }

@@ -12,7 +12,7 @@
 
 namespace {
 
-_tagPanZoomWorkParamEx motion(int w, int h, int steps, _tagPanZoomPosition a, _tagPanZoomPosition b)
+_tagPanZoomWorkParamEx motion(int w, int h, int steps, PanZoomPosition a, PanZoomPosition b)
 {
     _tagPanZoomWorkParamEx p;
     p.nWidth = w;
@@ -178,7 +178,7 @@ TEST(PanZoom, AntiFlickerSoftensHorizontalLines)
     auto p = motion(320, 240, 1, {0, 0, 100, 0}, {0, 0, 100, 0});
     CPanZoomExIPP plain, soft;
     plain.SetPanZoomExWorkParam(p, canvas);
-    p.nAntiFlicker = 1;
+    p.nFlag3 = 1;
     soft.SetPanZoomExWorkParam(p, canvas);
     EXPECT_GT(lumaStdDev(*plain.StepIt(0)), 100.0);
     EXPECT_LT(lumaStdDev(*soft.StepIt(0)), 80.0);
