@@ -1,6 +1,7 @@
 #include "drevik/Drevik.h"
 
 #include "log/Log.h"
+#include "process/Fifo.h"
 
 #include <cerrno>
 #include <cmath>
@@ -80,6 +81,10 @@ BOOL CDrevik::init(int fd, int width, int height, int num, int den, DWORD bg)
         m_failed = true;
         return FALSE;
     }
+    // Writes wait on a full pipe through poll(), so that a cancel can end the
+    // wait; that needs a non-blocking descriptor (no effect on plain files).
+    if (const int flags = fcntl(fd, F_GETFL); flags >= 0 && !(flags & O_NONBLOCK))
+        fcntl(fd, F_SETFL, flags | O_NONBLOCK);
     // A larger pipe buffer lets the reader take a whole frame per wake-up.
     fcntl(fd, F_SETPIPE_SZ, 1 << 20);
     m_header.clear();
@@ -140,20 +145,19 @@ BOOL CDrevik::AppendYuvFrame(const drevik::YuvFrame& frame)
 
 BOOL CDrevik::writeAll(const void* data, size_t size)
 {
-    const char* p = static_cast<const char*>(data);
-    while (size > 0) {
-        const ssize_t n = ::write(m_fd, p, size);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            if (!m_failed.exchange(true))
-                LogError("Drevik: write failed after %d frames: %s", m_frames.load(), std::strerror(errno));
-            return FALSE;
-        }
-        p += n;
-        size -= size_t(n);
+    // Works on blocking and non-blocking descriptors alike (connected FIFOs
+    // are non-blocking): a full pipe is waited on, cancellably.
+    const qfu::IoResult r = qfu::WriteAll(m_fd, data, qint64(size), m_cancel);
+    if (r == qfu::IoResult::Done)
+        return TRUE;
+    if (!m_failed.exchange(true)) {
+        if (r == qfu::IoResult::Cancelled)
+            LogPrintf("Drevik: writing cancelled after %d frames", m_frames.load());
+        else
+            LogError("Drevik: write failed after %d frames: %s", m_frames.load(),
+                     r == qfu::IoResult::Closed ? "reader closed the pipe" : std::strerror(errno));
     }
-    return TRUE;
+    return FALSE;
 }
 
 BOOL CDrevik::CloseFile()

@@ -18,6 +18,10 @@
 
 #include <atomic>
 
+namespace qfu {
+class ManualResetEvent;
+}
+
 class CDrevik {
 public:
     explicit CDrevik(int mode = 1);
@@ -49,6 +53,10 @@ public:
     // threads convert while one writes. Safe to call concurrently.
     void MakeYuvFrame(const QImage& picture, drevik::YuvFrame& frame) const;
 
+    // A write waiting on a full pipe gives up when this event is set (the run
+    // cancels, or found its reader dead). May be null.
+    void SetCancelEvent(qfu::ManualResetEvent* cancel) { m_cancel = cancel; }
+
     // Closes the output. Further appends fail.
     BOOL CloseFile();
 
@@ -72,4 +80,5 @@ private:
     drevik::YuvFrame m_scratch;
     std::atomic<int> m_frames{0};
     std::atomic<bool> m_failed{false};
+    qfu::ManualResetEvent* m_cancel = nullptr;
 };
