@@ -192,6 +192,8 @@ public:
     CStringArray GetReferencedFiles() const override;
 
 private:
+    friend class ProjectFileReader;
+    friend class ProjectFileWriter;
     friend class CDVDImage;
     void slideChanged() { MarkChanged(); }
     void takeOwnership(CDVDImage* slide);

@@ -112,9 +112,9 @@ public:
     // file (the photo cache's copy).
     BOOL LoadToCxImage(const QString& path, CxImage& image, const QSize* size,
                        COLORREF background, int mode);
-    // Draws the slide's objects (album objects first, then the slide's) and its
-    // caption onto image, which shows the whole TV frame. Implemented with the
-    // slideshow renderer (see docs/project-format.md).
+    // Draws the slide's objects (album objects first, then the slide's, text
+    // with its macros expanded) onto image, which shows the whole 768-unit
+    // wide TV frame. The caption is not drawn: it becomes a subtitle.
     BOOL DrawImageFrame(CxImage& image);
 
     // Static picture helpers.
@@ -233,6 +233,8 @@ public:
     void MarkChanged();
 
 private:
+    friend class ProjectFileReader;
+    friend class ProjectFileWriter;
     void copyFrom(const CDVDImage& other);
 
     CDVDAlbumImage* m_album = nullptr;

@@ -13,13 +13,16 @@
 
 #include <QFont>
 #include <QList>
+#include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
 #include <functional>
 
 class CDVDImageSpriteArray;
+class QPainter;
 
 class CDVDImageSprite {
 public:
@@ -36,16 +39,50 @@ public:
     // A deep copy for the given slide (null for an album-wide object).
     virtual CDVDImageSprite* Clone(CDVDImage* photo) const = 0;
 
-    // Top-left corner and size in reference units.
-    QPoint Get_ptPosition() const { return m_pos; }
-    void Set_ptPosition(const QPoint& pos);
-    QSize Get_szSize() const { return m_size; }
-    void Set_szSize(const QSize& size);
+    // Position and size. The object is stored in reference units; the photo
+    // editor's canvas shows it scaled by a factor (canvas frame width / 768,
+    // Set_fFactor, 1 by default) and reads position and size in canvas
+    // pixels, while it sets them in reference units.
+    QPoint Get_ptPosition() const;            // canvas pixels (reference x factor)
+    void Set_ptPosition(const QPoint& pos);   // reference units
+    QSize Get_szSize() const;                 // canvas pixels
+    void Set_szSize(const QSize& size);       // reference units
+    QPoint Get_ptRefPosition() const { return m_pos; }
+    QSize Get_szRefSize() const { return m_size; }
+    float Get_fFactor() const { return m_factor; }
+    void Set_fFactor(float factor) { m_factor = factor > 0 ? factor : 1.0f; }
 
-    // The slide the object was made for (null for album objects).
-    CDVDImage* Get_pDVDImage() const { return m_photo; }
-    // The array that holds it (null while loose).
-    CDVDImageSpriteArray* GetOwnerArray() const { return m_owner; }
+    // Whether the object belongs to one slide (0) or the whole album (1).
+    enum Range { RangeSlide = 0, RangeAlbum = 1 };
+    int Get_srRange() const { return m_range; }
+    void Set_srRange(int range) { m_range = range; }
+
+    // --- geometry on the canvas (origin: the frame's top-left corner) ---
+    // The object's rectangle in canvas pixels.
+    QRect GetBoundRect(const QPoint& origin) const;
+    // Nonzero when point (relative to the origin) lies inside the object.
+    BOOL HiTest(const QPoint& point) const;
+    // 0 when point misses the object, -1 on its body, 1 to 8 on a handle of a
+    // selected object (clockwise from the top-left corner: 1 top-left,
+    // 2 top, 3 top-right, 4 right, 5 bottom-right, 6 bottom, 7 bottom-left,
+    // 8 left).
+    int HitTest(const QPoint& origin, const QPoint& point, BOOL selected) const;
+    int GetHandleCount() const { return 8; }
+    // The small square of handle 1..8 in canvas pixels (empty otherwise).
+    QRect GetHandle(const QPoint& origin, int handle) const;
+    // The cursor shape (Qt::CursorShape) for a handle code of HitTest.
+    int GetHandleCursor(int handle) const;
+    // TRUE when the object's rectangle meets / lies inside rect (canvas pixels).
+    BOOL Intersects(const QPoint& origin, const QRect& rect) const;
+    BOOL InRect(const QPoint& origin, const QRect& rect) const;
+    // Draws the object at the canvas scale; state 0 plain, 1 selected (with
+    // its tracker and handles), 2 while a handle is dragged (frame only).
+    virtual void Draw(QPainter& dc, const QPoint& origin, int state) const = 0;
+    void DrawTracker(QPainter& dc, const QPoint& origin, int state) const;
+
+    // Same kind, place, size and content.
+    virtual bool operator==(const CDVDImageSprite& other) const;
+    bool operator!=(const CDVDImageSprite& other) const { return !(*this == other); }
 
 protected:
     CDVDImageSprite(int kind, CDVDImage* photo);
@@ -59,6 +96,8 @@ private:
     CDVDImageSpriteArray* m_owner = nullptr;
     QPoint m_pos;
     QSize m_size{200, 60};
+    float m_factor = 1.0f;
+    int m_range = RangeSlide;
 };
 
 // A text object. The stored text keeps its caption macros ("$[f]"); the
@@ -84,11 +123,16 @@ public:
     // font: the bounding box of the lines plus the shadow offset. Needs a
     // QGuiApplication (font metrics).
     void SetTextSize();
+    // Draws the (converted, else stored) text with its font, brush, shadow
+    // and transparency.
+    void Draw(QPainter& dc, const QPoint& origin, int state) const override;
+    bool operator==(const CDVDImageSprite& other) const override;
 
     // The library's default text font: white Sans 36, shadow on (black, 3, 3),
     // centred, opaque, solid white brush, recent style -1.
     static void SetDefaultTextFontData(_DVDImageTextFont& font);
-    // The QFont for a text font record at factor times its size (points).
+    // The QFont for a text font record at factor times its size. Sizes are
+    // pixels of the 768-wide reference frame, so text scales with the picture.
     static void FillLogFont(const _DVDImageTextFont& font, QFont& out, float factor);
 
 private:
@@ -111,9 +155,15 @@ public:
     // lives outside the content folder), i.e. a file that must travel with
     // the project (original files on the disc).
     BOOL IsExternalImage() const;
+    // Draws the picture file scaled into the object's rectangle (a grey
+    // frame when it cannot be read).
+    void Draw(QPainter& dc, const QPoint& origin, int state) const override;
+    bool operator==(const CDVDImageSprite& other) const override;
 
 private:
     QString m_path;
+    mutable QImage m_picture;   // the decoded picture, made on first draw
+    mutable QString m_picturePath;
 };
 
 // An ordered, owning list of objects (index 0 drawn first, last on top).

@@ -287,4 +287,8 @@ private:
     QString m_tempBase;
     QString m_sessionId;
     QString m_programName;
+    // The output-profile group and profile named by the project file, kept
+    // so that a file names them again when the manager does not know them.
+    QString m_profileGroupName;
+    QString m_profileName;
 };

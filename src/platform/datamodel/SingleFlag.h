@@ -27,8 +27,10 @@ public:
     // TRUE when it is free.
     BOOL WaitForSingleExit(int timeoutMs = -1) const;
 
-private:
+    // The state all flags of one name share (defined with the flag).
     struct Shared;
+
+private:
     std::shared_ptr<Shared> m_shared;
 };
 
