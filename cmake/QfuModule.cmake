@@ -33,7 +33,8 @@ endfunction()
 # Every *_test.cpp under the folders goes into <name>_unit (label unit), every
 # *_guitest.cpp into <name>_gui (label gui) and every *_e2etest.cpp into
 # <name>_e2e (label e2e). All share the test main, which points HOME and the
-# XDG folders at a temporary directory and runs Qt offscreen.
+# XDG folders at a temporary directory and sets up Qt (offscreen platform,
+# GStreamer media backend) before anything runs.
 function(qfu_add_tests name)
   cmake_parse_arguments(T "" "" "DIRS;DEPS" ${ARGN})
   foreach(kind unit gui e2e)
@@ -56,9 +57,7 @@ function(qfu_add_tests name)
       gtest_discover_tests(${exe}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
-        PROPERTIES LABELS ${kind}
-                   ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_MEDIA_BACKEND=gstreamer;QFU_BUILD_DIR=${CMAKE_BINARY_DIR}"
-                   TIMEOUT 600)
+        PROPERTIES LABELS ${kind} TIMEOUT 600)
     endif()
   endforeach()
 endfunction()

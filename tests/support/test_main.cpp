@@ -28,6 +28,16 @@ void setEnv(const char* name, const std::string& value) { setenv(name, value.c_s
 
 } // namespace
 
+#if defined(__SANITIZE_THREAD__)
+// ThreadSanitizer reads these at start-up. glibc's tzset_internal runs under
+// glibc's own tzset lock, a futex lock ThreadSanitizer does not intercept; Qt
+// reaches it whenever a worker converts a date to or from local time.
+extern "C" const char* __tsan_default_suppressions()
+{
+    return "race:tzset_internal\n";
+}
+#endif
+
 int main(int argc, char** argv)
 {
     const std::string home = makeTempHome();

@@ -1,6 +1,5 @@
 #include "ImageLoadManager.h"
 
-#include "ExifReader.h"
 #include "PhotoDecode.h"
 #include "PhotoLoader.h"
 
@@ -47,11 +46,7 @@ ImageLoadResult loadRow(const ImageLoadItem& item, QSize box, const std::atomic<
     if (!info.isFile())
         return r;
     r.fileSize = info.size();
-    ExifSummary exif;
-    ReadExifFromFile(item.path, &exif);
-    const QDateTime exifDate = exif.dateTimeOriginal.isEmpty()
-        ? QDateTime()
-        : QDateTime::fromString(exif.dateTimeOriginal, QStringLiteral("yyyy:MM:dd HH:mm:ss"));
+    const QDateTime exifDate = ReadExifDate(item.path);
     r.dateFromExif = exifDate.isValid();
     r.photoDate = r.dateFromExif ? exifDate : info.lastModified();
     if (stop.load())

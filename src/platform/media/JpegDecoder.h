@@ -1,8 +1,7 @@
 #pragma once
 // JPEG decoding through libjpeg-turbo's TurboJPEG interface with DCT scaling:
 // a 24 MP photo decoded at 1/8 scale costs its entropy decoding and little
-// else, and no full-size buffer is ever touched. Faster than Qt's JPEG plugin
-// for the same work (whose scaled path also goes through a QIODevice).
+// else, and no full-size buffer is ever touched.
 
 #include <QImage>
 #include <QSize>
@@ -14,10 +13,12 @@
 // data is not a JPEG TurboJPEG can read.
 bool ReadJpegSize(const unsigned char* data, size_t size, QSize* stored);
 
-// Decodes the JPEG at the smallest libjpeg scale (n/8) whose output still
-// covers minSize in both dimensions (stored orientation); an empty minSize
-// decodes at full size. The result is RGB32 at the scaled size (the caller
-// scales to the exact size). Null on failure, with the reason in *error;
+// The output size of the smallest libjpeg scale (n/8, never above 1) whose
+// output still covers minSize in both dimensions; the stored size for an
+// empty minSize.
+QSize JpegDecodeSize(QSize stored, QSize minSize);
+
+// Decodes the JPEG into target, an RGB32 image whose size is one of the
+// scaled sizes (JpegDecodeSize). False on failure, with the reason in *error;
 // decoder warnings about slightly damaged data still give the picture.
-QImage DecodeJpegScaled(const unsigned char* data, size_t size, QSize minSize,
-                        QString* error = nullptr);
+bool DecodeJpegInto(const unsigned char* data, size_t size, QImage& target, QString* error = nullptr);

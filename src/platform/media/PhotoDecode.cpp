@@ -52,6 +52,14 @@ QSize orientedOf(QSize stored, QImageIOHandler::Transformations t)
     return (t & QImageIOHandler::TransformationRotate90) ? stored.transposed() : stored;
 }
 
+// Decoder output that is scaled or turned before it is handed out goes to
+// a reused buffer per thread rather than fresh memory.
+std::vector<unsigned char>& threadScratch()
+{
+    thread_local std::vector<unsigned char> scratch;
+    return scratch;
+}
+
 // The JPEG road: TurboJPEG at the smallest DCT scale that covers the target.
 bool decodeJpeg(const unsigned char* data, size_t size, QSize box, DecodedPhoto* out)
 {
@@ -64,17 +72,39 @@ bool decodeJpeg(const unsigned char* data, size_t size, QSize box, DecodedPhoto*
     const QSize oriented = orientedOf(stored, t);
     const QSize target = box.isEmpty() ? oriented : FitSizeInside(oriented, box, false);
     const QSize storedTarget = orientedOf(target, t);
+    const QSize decodeSize = JpegDecodeSize(stored, box.isEmpty() ? QSize() : storedTarget);
 
-    QImage image = DecodeJpegScaled(data, size, box.isEmpty() ? QSize() : storedTarget, &out->error);
-    if (image.isNull())
+    // Straight out when the decoder gives the final picture; otherwise via
+    // the scratch buffer, since scaling and turning make a new image anyway.
+    const bool direct = decodeSize == storedTarget && t == QImageIOHandler::TransformationNone;
+    std::vector<unsigned char>& scratch = threadScratch();
+    QImage decoded;
+    if (direct) {
+        decoded = QImage(decodeSize, QImage::Format_RGB32);
+    } else {
+        const size_t bytes = size_t(decodeSize.width()) * size_t(decodeSize.height()) * 4;
+        if (scratch.size() < bytes)
+            scratch.resize(bytes);
+        decoded = QImage(scratch.data(), decodeSize.width(), decodeSize.height(), decodeSize.width() * 4,
+                         QImage::Format_RGB32);
+    }
+    bool ok = !decoded.isNull() && DecodeJpegInto(data, size, decoded, &out->error);
+    if (ok) {
+        QImage image = decoded;
+        if (image.size() != storedTarget)
+            image = image.scaled(storedTarget, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        out->image = ApplyTransformation(image, t);
+        ok = !out->image.isNull();
+    }
+    releaseIfLarge(scratch);
+    if (!ok) {
+        out->image = QImage();
         return false;
-    if (image.size() != storedTarget)
-        image = image.scaled(storedTarget, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    out->image = ApplyTransformation(image, t);
+    }
     out->orientedSize = oriented;
     out->format = "jpeg";
     out->error.clear();
-    return !out->image.isNull();
+    return true;
 }
 
 // The general road: QImageReader with its own orientation handling.

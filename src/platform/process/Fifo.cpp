@@ -1,12 +1,11 @@
 #include "process/Fifo.h"
 
 #include "process/CancelWaker.h"
+#include "sync/Deadline.h"
 
 #include <QFile>
 
-#include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <optional>
 #include <fcntl.h>
@@ -17,8 +16,6 @@
 namespace qfu {
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // How often a writer retries its open while no reader is there.
 constexpr int kWriterRetryMs = 10;
@@ -37,19 +34,6 @@ void setError(QString* error, const QString& text)
 QString systemError(const QString& what, const QString& path, int err)
 {
     return QStringLiteral("%1 %2: %3").arg(what, path, QString::fromLocal8Bit(std::strerror(err)));
-}
-
-int msLeft(Clock::time_point deadline)
-{
-    if (deadline == Clock::time_point::max())
-        return kWaitInfinite;
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    return left > 0 ? int(left) : 0;
-}
-
-Clock::time_point deadlineAfter(int timeoutMs)
-{
-    return timeoutMs < 0 ? Clock::time_point::max() : Clock::now() + std::chrono::milliseconds(timeoutMs);
 }
 
 bool isFifo(int fd)
@@ -126,7 +110,7 @@ FifoConnect ConnectFifoWriter(const QString& path, UniqueFd& fd, CancelWaker& wa
     IgnoreSigPipe();
     fd.reset();
     const QByteArray p = encoded(path);
-    const auto deadline = deadlineAfter(timeoutMs);
+    const Deadline deadline = Deadline::after(timeoutMs);
     for (;;) {
         if (waker.isCancelled())
             return FifoConnect::Cancelled;
@@ -145,10 +129,9 @@ FifoConnect ConnectFifoWriter(const QString& path, UniqueFd& fd, CancelWaker& wa
             setError(error, systemError(QStringLiteral("cannot open FIFO"), path, errno));
             return FifoConnect::Failed;
         }
-        const int left = msLeft(deadline);
-        if (left == 0)
+        if (deadline.hasPassed())
             return FifoConnect::NotConnected;
-        waker.sleep(left < 0 ? kWriterRetryMs : std::min(left, kWriterRetryMs));
+        waker.sleep(deadline.slice(kWriterRetryMs));
     }
 }
 
@@ -168,11 +151,11 @@ FifoConnect ConnectFifoReader(const QString& path, UniqueFd& fd, CancelWaker& wa
         setError(error, QStringLiteral("not a FIFO: %1").arg(path));
         return FifoConnect::Failed;
     }
-    const auto deadline = deadlineAfter(timeoutMs);
+    const Deadline deadline = Deadline::after(timeoutMs);
     for (;;) {
         if (waker.isCancelled())
             return FifoConnect::Cancelled;
-        const int left = msLeft(deadline);
+        const int left = deadline.msLeft();
         if (left == 0)
             return FifoConnect::NotConnected;
         // Linux reports neither data nor hang-up on a FIFO no writer has opened

@@ -4,13 +4,13 @@
 #include "process/Fifo.h"
 #include "process/LineSplitter.h"
 #include "process/UniqueFd.h"
+#include "sync/Deadline.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
-#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
@@ -75,8 +75,6 @@ ToolOutput ToolOutput::toData(std::function<void(const char* data, qsizetype siz
 }
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // Without a pidfd the end of the tool is noticed by polling this often.
 constexpr int kExitPollMs = 20;
@@ -194,6 +192,29 @@ struct Failure {
     QString error;
 };
 
+// Connects the tool's end of a FIFO (the tool writes into it when
+// toolWrites) before the tool starts, so the tool never meets a FIFO with
+// nobody on the other side (it would block on open or read an early EOF).
+bool connectFifoForChild(const QString& path, bool toolWrites, const ToolCommand& cmd, UniqueFd& childEnd,
+                         CancelWaker& waker, Failure* failure)
+{
+    QString error;
+    const FifoConnect r = toolWrites ? ConnectFifoWriter(path, childEnd, waker, cmd.connectTimeoutMs, &error)
+                                     : ConnectFifoReader(path, childEnd, waker, cmd.connectTimeoutMs, &error);
+    if (r == FifoConnect::Cancelled) {
+        *failure = {ToolResult::Status::Cancelled, {}};
+        return false;
+    }
+    if (r != FifoConnect::Connected) {
+        *failure = {ToolResult::Status::StartFailed,
+                    error.isEmpty() ? QStringLiteral("FIFO not connected: %1").arg(path) : error};
+        return false;
+    }
+    // Tools expect ordinary blocking descriptors.
+    SetNonBlocking(childEnd.get(), false);
+    return true;
+}
+
 // Opens what the tool's stdin will be. Returns false with *failure set.
 bool prepareInput(const ToolCommand& cmd, UniqueFd& childEnd, InputWriter& writer, CancelWaker& waker,
                   Failure* failure)
@@ -205,18 +226,8 @@ bool prepareInput(const ToolCommand& cmd, UniqueFd& childEnd, InputWriter& write
         break;
     case ToolInput::Kind::File:
         if (isFifoPath(in.path)) {
-            QString error;
-            const FifoConnect r = ConnectFifoReader(in.path, childEnd, waker, cmd.connectTimeoutMs, &error);
-            if (r == FifoConnect::Cancelled) {
-                *failure = {ToolResult::Status::Cancelled, {}};
+            if (!connectFifoForChild(in.path, false, cmd, childEnd, waker, failure))
                 return false;
-            }
-            if (r != FifoConnect::Connected) {
-                *failure = {ToolResult::Status::StartFailed,
-                            error.isEmpty() ? QStringLiteral("FIFO not connected: %1").arg(in.path) : error};
-                return false;
-            }
-            SetNonBlocking(childEnd.get(), false);
         } else {
             childEnd.reset(::open(QFile::encodeName(in.path).constData(), O_RDONLY | O_CLOEXEC));
             if (!childEnd) {
@@ -255,18 +266,8 @@ bool prepareOutput(const ToolCommand& cmd, const ToolOutput& out, UniqueFd& chil
         break;
     case ToolOutput::Kind::File:
         if (isFifoPath(out.path)) {
-            QString error;
-            const FifoConnect r = ConnectFifoWriter(out.path, childEnd, waker, cmd.connectTimeoutMs, &error);
-            if (r == FifoConnect::Cancelled) {
-                *failure = {ToolResult::Status::Cancelled, {}};
+            if (!connectFifoForChild(out.path, true, cmd, childEnd, waker, failure))
                 return false;
-            }
-            if (r != FifoConnect::Connected) {
-                *failure = {ToolResult::Status::StartFailed,
-                            error.isEmpty() ? QStringLiteral("FIFO not connected: %1").arg(out.path) : error};
-                return false;
-            }
-            SetNonBlocking(childEnd.get(), false);
         } else {
             const int mode = O_WRONLY | O_CREAT | O_CLOEXEC | (out.append ? O_APPEND : O_TRUNC);
             childEnd.reset(::open(QFile::encodeName(out.path).constData(), mode, 0644));
@@ -396,23 +397,6 @@ bool reapIfEnded(pid_t pid, int* status)
     }
 }
 
-int msLeft(Clock::time_point deadline)
-{
-    if (deadline == Clock::time_point::max())
-        return kWaitInfinite;
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    return left > 0 ? int(left) : 0;
-}
-
-int minTimeout(int a, int b)
-{
-    if (a < 0)
-        return b;
-    if (b < 0)
-        return a;
-    return std::min(a, b);
-}
-
 } // namespace
 
 QString ToolCommand::toDisplayString() const
@@ -507,9 +491,8 @@ ToolResult ToolRunner::run(const ToolCommand& cmd)
 
     enum class Stop { None, Cancel, Timeout };
     Stop stop = Stop::None;
-    const auto deadline = cmd.timeoutMs < 0 ? Clock::time_point::max()
-                                            : Clock::now() + std::chrono::milliseconds(cmd.timeoutMs);
-    auto killDeadline = Clock::time_point::max();
+    const Deadline deadline = Deadline::after(cmd.timeoutMs);
+    Deadline killDeadline = Deadline::never();
     bool killed = false;
     int status = 0;
     bool reaped = false;
@@ -529,9 +512,8 @@ ToolResult ToolRunner::run(const ToolCommand& cmd)
         fds[n++] = {error.fd.get(), POLLIN, 0};
         fds[n++] = {input.fd.get(), POLLOUT, 0};
 
-        int timeout = stop == Stop::None ? msLeft(deadline) : msLeft(killDeadline);
-        if (!pidFd)
-            timeout = minTimeout(timeout, kExitPollMs);
+        const Deadline& next = stop == Stop::None ? deadline : killDeadline;
+        const int timeout = pidFd ? next.msLeft() : next.slice(kExitPollMs);
         const int ready = ::poll(fds, nfds_t(n), timeout);
         if (ready < 0 && errno != EINTR)
             break; // cannot happen with valid descriptors; reap below
@@ -539,17 +521,17 @@ ToolResult ToolRunner::run(const ToolCommand& cmd)
         if (stop == Stop::None) {
             if (wakerIndex >= 0 && (fds[wakerIndex].revents & POLLIN) && waker.acknowledge())
                 stop = Stop::Cancel;
-            else if (msLeft(deadline) == 0)
+            else if (deadline.hasPassed())
                 stop = Stop::Timeout;
             if (stop != Stop::None) {
                 input.fd.reset();
                 signalGroup(pid, SIGTERM);
-                killDeadline = Clock::now() + std::chrono::milliseconds(std::max(0, cmd.killGraceMs));
+                killDeadline = Deadline::after(std::max(0, cmd.killGraceMs));
             }
-        } else if (!killed && msLeft(killDeadline) == 0) {
+        } else if (!killed && killDeadline.hasPassed()) {
             signalGroup(pid, SIGKILL);
             killed = true;
-            killDeadline = Clock::time_point::max();
+            killDeadline = Deadline::never();
         }
 
         output.readAvailable();

@@ -1,28 +1,11 @@
 #include "sync/ManualResetEvent.h"
 
+#include "sync/Deadline.h"
+
 #include <algorithm>
 #include <chrono>
 
 namespace qfu {
-
-namespace {
-
-using Clock = std::chrono::steady_clock;
-
-Clock::time_point deadlineAfter(int timeoutMs)
-{
-    return timeoutMs < 0 ? Clock::time_point::max() : Clock::now() + std::chrono::milliseconds(timeoutMs);
-}
-
-int msUntil(Clock::time_point deadline)
-{
-    if (deadline == Clock::time_point::max())
-        return kWaitInfinite;
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    return left > 0 ? int(left) : 0;
-}
-
-} // namespace
 
 ManualResetEvent::ManualResetEvent(bool initiallySet)
     : m_set(initiallySet)
@@ -116,13 +99,13 @@ void EventChangeSignal::onEventSet()
 
 bool WaitAll(const std::vector<ManualResetEvent*>& events, int timeoutMs)
 {
-    const auto deadline = deadlineAfter(timeoutMs);
+    const Deadline deadline = Deadline::after(timeoutMs);
     EventChangeSignal signal(events);
     for (;;) {
         const unsigned seen = signal.generation();
         if (std::all_of(events.begin(), events.end(), [](ManualResetEvent* e) { return e->isSet(); }))
             return true;
-        const int left = msUntil(deadline);
+        const int left = deadline.msLeft();
         if (left == 0)
             return false;
         signal.waitPast(seen, left);
@@ -133,14 +116,14 @@ int WaitAny(const std::vector<ManualResetEvent*>& events, int timeoutMs)
 {
     if (events.empty())
         return -1;
-    const auto deadline = deadlineAfter(timeoutMs);
+    const Deadline deadline = Deadline::after(timeoutMs);
     EventChangeSignal signal(events);
     for (;;) {
         const unsigned seen = signal.generation();
         for (size_t i = 0; i < events.size(); ++i)
             if (events[i]->isSet())
                 return int(i);
-        const int left = msUntil(deadline);
+        const int left = deadline.msLeft();
         if (left == 0)
             return -1;
         signal.waitPast(seen, left);

@@ -1,19 +1,18 @@
 #include "sync/PumpingWait.h"
 
+#include "sync/Deadline.h"
+
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QTimer>
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
 #include <memory>
 
 namespace qfu {
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 thread_local int t_depth = 0;
 
@@ -52,23 +51,10 @@ struct DepthGuard {
     ~DepthGuard() { --t_depth; }
 };
 
-int msLeft(Clock::time_point deadline)
-{
-    if (deadline == Clock::time_point::max())
-        return kWaitInfinite;
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    return left > 0 ? int(left) : 0;
-}
-
-int sliceOf(int left, int slice)
-{
-    return left < 0 ? slice : std::min(left, slice);
-}
-
 // Runs the thread's events until done() holds (true) or the deadline passes
 // (false). done() is tested after every round of events.
 bool pumpUntil(std::vector<ManualResetEvent*> watched, const std::function<bool()>& done,
-               Clock::time_point deadline, bool dispatchUserInput)
+               const Deadline& deadline, bool dispatchUserInput)
 {
     QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
     DispatcherWaker waker(std::move(watched), dispatcher);
@@ -79,11 +65,11 @@ bool pumpUntil(std::vector<ManualResetEvent*> watched, const std::function<bool(
     if (dispatcher) {
         tick = std::make_unique<QTimer>();
         tick->start(kSafetyTickMs);
-        if (deadline != Clock::time_point::max()) {
+        if (!deadline.isInfinite()) {
             end = std::make_unique<QTimer>();
             end->setSingleShot(true);
             end->setTimerType(Qt::PreciseTimer);
-            end->start(std::max(0, msLeft(deadline)));
+            end->start(std::max(0, deadline.msLeft()));
         }
     }
 
@@ -91,17 +77,16 @@ bool pumpUntil(std::vector<ManualResetEvent*> watched, const std::function<bool(
         const unsigned seen = waker.generation();
         if (done())
             return true;
-        const int left = msLeft(deadline);
-        if (left == 0)
+        if (deadline.hasPassed())
             return false;
         if (!dispatcher) {
             QCoreApplication::sendPostedEvents();
-            waker.waitPast(seen, sliceOf(left, kPlainThreadSliceMs));
+            waker.waitPast(seen, deadline.slice(kPlainThreadSliceMs));
         } else if (dispatchUserInput) {
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         } else {
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            waker.waitPast(seen, sliceOf(left, kNoInputSliceMs));
+            waker.waitPast(seen, deadline.slice(kNoInputSliceMs));
         }
     }
 }
@@ -121,7 +106,7 @@ int PumpingWaitAll(const std::vector<ManualResetEvent*>& events, ManualResetEven
             return true;
         return std::all_of(events.begin(), events.end(), [](ManualResetEvent* e) { return e->isSet(); });
     };
-    pumpUntil(std::move(watched), done, Clock::time_point::max(), options.dispatchUserInput);
+    pumpUntil(std::move(watched), done, Deadline::never(), options.dispatchUserInput);
     return cancelled ? 0 : 1;
 }
 
@@ -130,7 +115,7 @@ bool PumpingSleep(int ms, ManualResetEvent* cancelEvent)
     std::vector<ManualResetEvent*> watched;
     if (cancelEvent)
         watched.push_back(cancelEvent);
-    const auto deadline = Clock::now() + std::chrono::milliseconds(std::max(0, ms));
+    const Deadline deadline = Deadline::after(std::max(0, ms));
     const bool cancelled =
         pumpUntil(std::move(watched), [&] { return cancelEvent && cancelEvent->isSet(); }, deadline, true);
     return !cancelled;

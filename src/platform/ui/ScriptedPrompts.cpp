@@ -67,32 +67,33 @@ void CScriptedPrompts::clear()
     m_colourAnswers.clear();
 }
 
-int CScriptedPrompts::doMessageBox(QWidget* parent, const QString& text, const QString& caption, UINT type)
+CScriptedPrompts::Call& CScriptedPrompts::record(Kind kind, QWidget* parent, const QString& caption, bool scripted)
 {
     Call c;
-    c.kind = Kind::MessageBox;
-    c.text = text;
+    c.kind = kind;
+    c.parent = parent;
     c.caption = caption;
+    c.scripted = scripted;
+    m_calls << c;
+    return m_calls.last();
+}
+
+int CScriptedPrompts::doMessageBox(QWidget* parent, const QString& text, const QString& caption, UINT type)
+{
+    Call& c = record(Kind::MessageBox, parent, caption, !m_messageBoxAnswers.isEmpty());
+    c.text = text;
     c.type = type;
     c.buttons = type & MB_TYPEMASK;
     c.icon = type & MB_ICONMASK;
-    c.parent = parent;
-    c.scripted = !m_messageBoxAnswers.isEmpty();
-    m_calls << c;
     return c.scripted ? m_messageBoxAnswers.dequeue() : SafeMessageBoxAnswer(type);
 }
 
 FileDialogAnswer CScriptedPrompts::fileAnswer(Kind kind, QWidget* parent, const FileDialogRequest& request)
 {
     QQueue<FileDialogAnswer>& queue = kind == Kind::SaveFile ? m_saveAnswers : m_openAnswers;
-    Call c;
-    c.kind = kind;
-    c.caption = request.title;
+    Call& c = record(kind, parent, request.title, !queue.isEmpty());
     c.fileRequest = request;
     c.folder = request.folder;
-    c.parent = parent;
-    c.scripted = !queue.isEmpty();
-    m_calls << c;
     return c.scripted ? queue.dequeue() : FileDialogAnswer{};
 }
 
@@ -108,25 +109,15 @@ FileDialogAnswer CScriptedPrompts::doSaveFile(QWidget* parent, const FileDialogR
 
 QString CScriptedPrompts::doBrowseFolder(QWidget* parent, const QString& title, const QString& folder)
 {
-    Call c;
-    c.kind = Kind::BrowseFolder;
-    c.caption = title;
+    Call& c = record(Kind::BrowseFolder, parent, title, !m_folderAnswers.isEmpty());
     c.folder = folder;
-    c.parent = parent;
-    c.scripted = !m_folderAnswers.isEmpty();
-    m_calls << c;
     return c.scripted ? m_folderAnswers.dequeue() : QString();
 }
 
 BOOL CScriptedPrompts::doChooseColor(QWidget* parent, COLORREF& colour, const QString& title)
 {
-    Call c;
-    c.kind = Kind::ChooseColor;
-    c.caption = title;
+    Call& c = record(Kind::ChooseColor, parent, title, !m_colourAnswers.isEmpty());
     c.colour = colour;
-    c.parent = parent;
-    c.scripted = !m_colourAnswers.isEmpty();
-    m_calls << c;
     if (!c.scripted)
         return FALSE;
     const std::optional<COLORREF> answer = m_colourAnswers.dequeue();

@@ -56,6 +56,7 @@ protected:
     BOOL doChooseColor(QWidget* parent, COLORREF& colour, const QString& title) override;
 
 private:
+    Call& record(Kind kind, QWidget* parent, const QString& caption, bool scripted);
     FileDialogAnswer fileAnswer(Kind kind, QWidget* parent, const FileDialogRequest& request);
 
     QList<Call> m_calls;

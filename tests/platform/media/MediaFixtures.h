@@ -33,6 +33,25 @@ inline QImage quadrants(int w, int h)
     return img;
 }
 
+// The quadrants with per-pixel noise: decodes like a photo (slowly), made
+// without spawning a process (ThreadSanitizer loses track of the spawning
+// thread's locks after Qt's process start).
+inline QImage noisyQuadrants(int w, int h)
+{
+    QImage img = quadrants(w, h);
+    quint32 seed = 12345;
+    for (int y = 0; y < h; ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const int n = int(seed >> 27) - 16;
+            const QRgb c = line[x];
+            line[x] = qRgb(qBound(0, qRed(c) + n, 255), qBound(0, qGreen(c) - n, 255), qBound(0, qBlue(c) + n, 255));
+        }
+    }
+    return img;
+}
+
 inline QString saveImage(const QImage& img, const QString& dir, const QString& name, int quality = 92)
 {
     const QString path = QDir(dir).filePath(name);

@@ -11,8 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <set>
@@ -30,14 +28,20 @@ public:
             std::lock_guard<std::mutex> lock(m_lock);
             m_rows[r.row] = r;
             ++m_count;
-            m_changed.notify_all();
         };
     }
-    bool waitFor(int count, int timeoutMs)
+    // Polls rather than waiting on a condition variable: ThreadSanitizer
+    // loses track of the mutex that libstdc++'s timed condition waits take
+    // back, and would report the counter as unguarded.
+    bool waitFor(int target, int timeoutMs)
     {
-        std::unique_lock<std::mutex> lock(m_lock);
-        return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
-                                  [&] { return m_count >= count; });
+        QDeadlineTimer deadline(timeoutMs);
+        while (count() < target) {
+            if (deadline.hasExpired())
+                return false;
+            QThread::msleep(5);
+        }
+        return true;
     }
     int count()
     {
@@ -52,7 +56,6 @@ public:
 
 private:
     std::mutex m_lock;
-    std::condition_variable m_changed;
     std::map<int, ImageLoadResult> m_rows;
     int m_count = 0;
 };
@@ -74,9 +77,7 @@ std::vector<ImageLoadItem> makeRows(const QString& dir, int n)
 // Rows slow enough to stop a run half-way: one large photo, many times.
 std::vector<ImageLoadItem> slowRows(const QString& dir, int n)
 {
-    const QString path = QDir(dir).filePath("big.jpg");
-    ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=3000x2000:rate=1", "-vf", "noise=alls=12:allf=u",
-            "-frames:v", "1", "-q:v", "3", path});
+    const QString path = saveImage(noisyQuadrants(3000, 2000), dir, "big.jpg", 95);
     std::vector<ImageLoadItem> rows;
     for (int i = 0; i < n; ++i)
         rows.push_back({i, path, 0});

@@ -1,0 +1,32 @@
+#pragma once
+// Reads values from initialisation files (language files and the language
+// lookup file) the way the profile functions of the system the program was
+// designed against read them, so that files written for that reader read the
+// same here:
+// - "[section]" lines open a section; "key=value" lines inside it hold values;
+//   lines starting with ';' are comments.
+// - Section and key names match without regard to case; the white space
+//   around names and values is ignored, and a value enclosed in one pair of
+//   matching quotes (" or ') loses them.
+// - The first matching key wins; sections of the same name that appear more
+//   than once are searched in file order.
+// - A value is cut to maxChars - 1 characters, as a read into a buffer of
+//   maxChars characters would cut it.
+// The file is UTF-8 (a byte order mark is skipped; UTF-16 with a byte order
+// mark is read too). Every call opens and reads the file anew: there is no
+// cache, so a file edited while the program runs takes effect at once.
+
+#include <QString>
+#include <QStringList>
+
+// The buffer size of every language-file read: values hold at most 8191 characters.
+inline constexpr int kIniValueBufferChars = 8192;
+
+// The value of key in section of the file at path; defaultValue when the file,
+// the section or the key is missing. A key present with an empty value yields
+// an empty string (callers treat that as absent).
+QString ReadIniString(const QString& path, const QString& section, const QString& key,
+                      const QString& defaultValue = QString(), int maxChars = kIniValueBufferChars);
+
+// The keys of a section in file order (empty when the file or section is missing).
+QStringList ReadIniKeys(const QString& path, const QString& section);

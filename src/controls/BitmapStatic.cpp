@@ -1,0 +1,32 @@
+#include "controls/BitmapStatic.h"
+
+#include "controls/GdiHelpers.h"
+
+#include <QPainter>
+
+CBitmapStatic::CBitmapStatic(QWidget* parent)
+    : QFrame(parent)
+{
+}
+
+void CBitmapStatic::SetBitmap(const QImage& bitmap)
+{
+    m_bitmap = bitmap;
+    if (bitmap.isNull())
+        return;
+    const QRect client = contentsRect();
+    resize(bitmap.width() + (width() - client.width()), bitmap.height() + (height() - client.height()));
+}
+
+void CBitmapStatic::paintEvent(QPaintEvent* event)
+{
+    QFrame::paintEvent(event); // the frame, when there is one
+    QPainter p(this);
+    const QRect client = contentsRect();
+    if (m_bitmap.isNull()) {
+        FillSolidRect(p, client, GetSysColor(COLOR_BTNFACE));
+        return;
+    }
+    p.setClipRect(client);
+    p.drawImage(client.topLeft(), m_bitmap);
+}

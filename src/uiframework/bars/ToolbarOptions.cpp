@@ -1,0 +1,7 @@
+#include "uiframework/bars/ToolbarOptions.h"
+
+CUIFToolbarOptions& GetToolbarOptions()
+{
+    static CUIFToolbarOptions options;
+    return options;
+}

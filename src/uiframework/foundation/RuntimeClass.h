@@ -1,0 +1,47 @@
+#pragma once
+// Class records of the framework's replaceable classes. A caller names a class
+// (not an object) where the framework builds the object later and owns it: the
+// default visual manager is chosen by class at start-up and made on the first
+// drawing request. A record knows its class's name, its base class and, for a
+// class that can be made on demand, how to make a default instance.
+
+#include "core/WinTypes.h"
+
+class CUIFObject;
+
+struct CUIFRuntimeClass {
+    const char* m_lpszClassName;
+    const CUIFRuntimeClass* m_pBaseClass; // null for the root
+    CUIFObject* (*m_pfnCreateObject)();   // null: the class cannot be made on demand
+
+    // A new default instance owned by the caller; null when the class cannot
+    // be made on demand.
+    CUIFObject* CreateObject() const;
+    // TRUE when this class is base or derives from it (a class derives from itself).
+    BOOL IsDerivedFrom(const CUIFRuntimeClass* base) const;
+};
+
+// Root of the classes that carry a record.
+class CUIFObject {
+public:
+    static const CUIFRuntimeClass classCUIFObject;
+
+    virtual ~CUIFObject() = default;
+    virtual const CUIFRuntimeClass* GetRuntimeClass() const;
+    BOOL IsKindOf(const CUIFRuntimeClass* cls) const;
+};
+
+#define UIF_RUNTIME_CLASS(cls) (&cls::class##cls)
+
+// In the class body: the record, the accessor and the maker of a default instance.
+#define UIF_DECLARE_DYNCREATE(cls)                                                  \
+public:                                                                             \
+    static const CUIFRuntimeClass class##cls;                                       \
+    const CUIFRuntimeClass* GetRuntimeClass() const override { return &class##cls; } \
+    static CUIFObject* CreateObject();
+
+// In one source file. The record is constant-initialised (addresses only), so
+// it is valid before any static constructor runs.
+#define UIF_IMPLEMENT_DYNCREATE(cls, base)                                           \
+    CUIFObject* cls::CreateObject() { return new cls; }                              \
+    const CUIFRuntimeClass cls::class##cls{#cls, UIF_RUNTIME_CLASS(base), &cls::CreateObject};

@@ -1,0 +1,104 @@
+#include "uiframework/foundation/VisualManager.h"
+
+#include "log/Log.h"
+
+#include <QApplication>
+#include <QWidget>
+
+UIF_IMPLEMENT_DYNCREATE(CUIFVisualManager, CUIFObject)
+
+CUIFVisualManager* CUIFVisualManager::current = nullptr;
+const CUIFRuntimeClass* CUIFVisualManager::defaultClass = nullptr;
+
+CUIFVisualManager::CUIFVisualManager(BOOL bTemporary)
+    : temporary(bTemporary)
+{
+    UseClassicTasksPaneMetrics();
+    if (!temporary && !current)
+        current = this;
+}
+
+CUIFVisualManager::~CUIFVisualManager()
+{
+    // Only the current manager may clear the slot: a second, non-current
+    // manager going away must not orphan the one that is still in use.
+    if (!temporary && current == this)
+        current = nullptr;
+}
+
+CUIFVisualManager* CUIFVisualManager::GetActiveManager()
+{
+    if (current)
+        return current;
+
+    CUIFVisualManager* made = nullptr;
+    if (defaultClass) {
+        CUIFObject* obj = defaultClass->CreateObject();
+        made = dynamic_cast<CUIFVisualManager*>(obj);
+        if (!made) {
+            // Every drawing path relies on a manager: fall back to the classic
+            // look rather than return nothing.
+            LogError("Visual manager class %s cannot be created; using the classic look.",
+                     defaultClass->m_lpszClassName);
+            delete obj;
+        }
+    }
+    if (!made)
+        made = new CUIFVisualManager(FALSE);
+
+    current = made;
+    made->autoDelete = TRUE;
+    made->OnUpdateSystemColors();
+    return made;
+}
+
+void CUIFVisualManager::SetDefaultManager(const CUIFRuntimeClass* pRTI)
+{
+    if (pRTI && !pRTI->IsDerivedFrom(UIF_RUNTIME_CLASS(CUIFVisualManager)))
+        return;
+
+    defaultClass = pRTI;
+    delete current; // whatever its origin: the old look must not survive the switch
+    current = nullptr;
+    RedrawAll();
+}
+
+void CUIFVisualManager::DestroyAutoManager(BOOL bAutoOnly)
+{
+    if (!current || (bAutoOnly && !current->autoDelete))
+        return;
+    delete current;
+    current = nullptr;
+}
+
+void CUIFVisualManager::RedrawAll()
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return;
+    // Repainting a top-level window repaints the children in its dirty region,
+    // which covers the main window and every bar docked in it or floating.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            w->update();
+}
+
+void CUIFVisualManager::UseClassicTasksPaneMetrics()
+{
+    tasksPaneMarginV = 12;
+    tasksPaneMarginH = 12;
+    tasksGroupSpacing = 15;
+    tasksCaptionMinHeight = 25;
+    tasksCaptionTextOffsetH = 13;
+    tasksCaptionTextOffsetV = 7;
+    tasksTaskOffsetH = 12;
+    tasksIconTextGap = 5;
+    tasksTaskSpacing = 4;
+    tasksActiveCaptions = TRUE;
+}
+
+void CUIFVisualManager::OnUpdateSystemColors() {}
+
+BOOL CUIFVisualManager::IsWinXPThemeOpen()
+{
+    return FALSE;
+}

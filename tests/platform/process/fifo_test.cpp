@@ -1,0 +1,163 @@
+#include "FdCount.h"
+#include "process/Fifo.h"
+#include "support/TestEnv.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace qfu;
+
+namespace {
+
+QString makeFifo(const QString& name = QStringLiteral("tarv_wmq_yuv420_pp"))
+{
+    const QString path = QDir(qfutest::freshDir(QStringLiteral("fifo"))).filePath(name);
+    QString error;
+    EXPECT_TRUE(CreateFifo(path, &error)) << qPrintable(error);
+    return path;
+}
+
+void sleepMs(int ms)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+} // namespace
+
+TEST(Fifo, WriterIsNotConnectedUntilAReaderOpensThenConnectsPromptly)
+{
+    const QString path = makeFifo();
+    UniqueFd writer;
+    EXPECT_EQ(ConnectFifoWriter(path, writer, nullptr, 100), FifoConnect::NotConnected);
+    EXPECT_FALSE(writer);
+
+    QElapsedTimer sinceReaderOpened;
+    std::thread reader([&] {
+        sleepMs(100);
+        sinceReaderOpened.start();
+        UniqueFd fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC));
+        char c = 0;
+        ASSERT_EQ(::read(fd.get(), &c, 1), 1);
+        EXPECT_EQ(c, 'x');
+    });
+    EXPECT_EQ(ConnectFifoWriter(path, writer, nullptr, 5000), FifoConnect::Connected);
+    const qint64 delay = sinceReaderOpened.elapsed();
+    ASSERT_TRUE(writer);
+    EXPECT_EQ(WriteAll(writer.get(), "x", 1, nullptr), IoResult::Done);
+    reader.join();
+    EXPECT_LT(delay, 200);
+}
+
+TEST(Fifo, CancelledConnectReturnsPromptlyAndLeaksNoDescriptor)
+{
+    for (const bool writerSide : {true, false}) {
+        SCOPED_TRACE(writerSide ? "writer" : "reader");
+        const QString path = makeFifo();
+        const int before = qfutest::openDescriptorCount();
+        ManualResetEvent cancel;
+        QElapsedTimer sinceCancel;
+        FifoConnect result = FifoConnect::Connected;
+        std::thread connector([&] {
+            UniqueFd fd;
+            result = writerSide ? ConnectFifoWriter(path, fd, &cancel, kWaitInfinite)
+                                : ConnectFifoReader(path, fd, &cancel, kWaitInfinite);
+        });
+        sleepMs(50);
+        sinceCancel.start();
+        cancel.set();
+        connector.join();
+        EXPECT_LT(sinceCancel.elapsed(), 200);
+        EXPECT_EQ(result, FifoConnect::Cancelled);
+        EXPECT_STREQ(FifoConnectName(result), "cancelled");
+        EXPECT_EQ(qfutest::openDescriptorCount(), before);
+    }
+}
+
+TEST(Fifo, ReaderConnectsWhenTheWriterDeliversAndReadsEverything)
+{
+    const QString path = makeFifo(QStringLiteral("tarv_wmq_mkiso_pp"));
+    UniqueFd reader;
+    EXPECT_EQ(ConnectFifoReader(path, reader, nullptr, 50), FifoConnect::NotConnected);
+
+    // More than a pipe holds, so both sides wait for each other on the way.
+    QByteArray data(3 * 1024 * 1024, Qt::Uninitialized);
+    for (qsizetype i = 0; i < data.size(); ++i)
+        data[i] = char(i * 7);
+    IoResult written = IoResult::Failed;
+    std::thread writerThread([&] {
+        UniqueFd w;
+        ASSERT_EQ(ConnectFifoWriter(path, w, nullptr, 5000), FifoConnect::Connected);
+        written = WriteAll(w.get(), data.constData(), data.size(), nullptr);
+    });
+    ASSERT_EQ(ConnectFifoReader(path, reader, nullptr, 5000), FifoConnect::Connected);
+    QByteArray got;
+    char buf[65536];
+    for (;;) {
+        qint64 n = 0;
+        const IoResult r = ReadSome(reader.get(), buf, sizeof buf, &n, nullptr);
+        if (r != IoResult::Done) {
+            EXPECT_EQ(r, IoResult::Closed);
+            break;
+        }
+        got.append(buf, n);
+    }
+    writerThread.join();
+    EXPECT_EQ(written, IoResult::Done);
+    EXPECT_EQ(got, data);
+}
+
+TEST(Fifo, WriterLearnsThatTheReaderLeftInsteadOfDying)
+{
+    const QString path = makeFifo();
+    UniqueFd readEnd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    UniqueFd writer;
+    ASSERT_EQ(ConnectFifoWriter(path, writer, nullptr, 1000), FifoConnect::Connected);
+    readEnd.reset();
+    const QByteArray frame(622080, 'y');
+    EXPECT_EQ(WriteAll(writer.get(), frame.constData(), frame.size(), nullptr), IoResult::Closed);
+}
+
+TEST(Fifo, BlockedWriteEndsOnCancel)
+{
+    const QString path = makeFifo();
+    UniqueFd readEnd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    UniqueFd writer;
+    ASSERT_EQ(ConnectFifoWriter(path, writer, nullptr, 1000), FifoConnect::Connected);
+    ManualResetEvent cancel;
+    std::thread canceller([&] {
+        sleepMs(50);
+        cancel.set();
+    });
+    const QByteArray big(4 * 1024 * 1024, 'z'); // nobody reads: the pipe fills
+    EXPECT_EQ(WriteAll(writer.get(), big.constData(), big.size(), &cancel), IoResult::Cancelled);
+    canceller.join();
+}
+
+TEST(Fifo, CreateReplacesAStaleFifoButNoOtherFile)
+{
+    const QString path = makeFifo();
+    EXPECT_TRUE(CreateFifo(path)); // left over from a crashed run
+    const QString plain = QDir(qfutest::freshDir()).filePath(QStringLiteral("album.mpg"));
+    QFile f(plain);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    QString error;
+    EXPECT_FALSE(CreateFifo(plain, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("not a FIFO")));
+    EXPECT_FALSE(RemoveFifo(plain));
+    EXPECT_TRUE(QFile::exists(plain));
+    EXPECT_TRUE(RemoveFifo(path));
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(RemoveFifo(path)); // nothing there: fine
+
+    UniqueFd fd;
+    EXPECT_EQ(ConnectFifoWriter(path, fd, nullptr, 50, &error), FifoConnect::Failed);
+}

@@ -1,0 +1,136 @@
+#include "support/TestEnv.h"
+#include "ui/QtPromptService.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace qfu;
+
+namespace {
+
+// Acts on the modal dialog as soon as it is up, as a user would; the
+// returned timer must live until the dialog has been answered.
+template <class Dialog>
+std::unique_ptr<QTimer> whenShown(std::function<void(Dialog*)> act)
+{
+    auto timer = std::make_unique<QTimer>();
+    QTimer* t = timer.get();
+    QObject::connect(t, &QTimer::timeout, [t, act] {
+        if (auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
+            t->stop();
+            act(d);
+        }
+    });
+    t->start(10);
+    return timer;
+}
+
+} // namespace
+
+TEST(QtPromptService, MessageBoxButtonsIconAndDefaultFollowTheType)
+{
+    struct Case {
+        UINT type;
+        QList<QMessageBox::StandardButton> buttons;
+        QMessageBox::Icon icon;
+        QMessageBox::StandardButton defaultButton;
+        QMessageBox::StandardButton escape;
+    };
+    using B = QMessageBox;
+    const Case cases[] = {
+        {MB_OK, {B::Ok}, B::NoIcon, B::Ok, B::Ok},
+        {MB_YESNO | MB_ICONQUESTION, {B::Yes, B::No}, B::Question, B::Yes, B::No},
+        {MB_YESNOCANCEL | MB_ICONEXCLAMATION | MB_DEFBUTTON2, {B::Yes, B::No, B::Cancel}, B::Warning, B::No,
+         B::Cancel},
+        {MB_OKCANCEL | MB_ICONHAND, {B::Ok, B::Cancel}, B::Critical, B::Ok, B::Cancel},
+        {MB_RETRYCANCEL | MB_ICONINFORMATION, {B::Retry, B::Cancel}, B::Information, B::Retry, B::Cancel},
+        {MB_ABORTRETRYIGNORE | MB_DEFBUTTON3, {B::Abort, B::Retry, B::Ignore}, B::NoIcon, B::Ignore, B::Abort},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.type);
+        std::unique_ptr<QMessageBox> box(QtPromptService::buildMessageBox(nullptr, "text", "caption", k.type));
+        QList<QMessageBox::StandardButton> buttons;
+        for (QAbstractButton* b : box->buttons())
+            buttons << box->standardButton(b);
+        std::sort(buttons.begin(), buttons.end());
+        QList<QMessageBox::StandardButton> expected = k.buttons;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(buttons, expected);
+        EXPECT_EQ(box->icon(), k.icon);
+        EXPECT_EQ(box->standardButton(box->defaultButton()), k.defaultButton);
+        EXPECT_EQ(box->standardButton(box->escapeButton()), k.escape);
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("caption"));
+    }
+}
+
+TEST(QtPromptService, MessageBoxAnswersWithThePressedButton)
+{
+    QtPromptService service;
+    const std::pair<QMessageBox::StandardButton, int> presses[] = {
+        {QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}};
+    for (const auto& [button, id] : presses) {
+        auto user = whenShown<QMessageBox>([b = button](QMessageBox* box) { box->button(b)->click(); });
+        EXPECT_EQ(service.MessageBox(nullptr, "Save changes?", "Glennary", MB_YESNOCANCEL), id);
+    }
+    auto user = whenShown<QMessageBox>([](QMessageBox* box) { box->reject(); }); // Escape
+    EXPECT_EQ(service.MessageBox(nullptr, "Stop?", "Glennary", MB_YESNO), IDNO);
+}
+
+TEST(QtPromptService, FileDialogsUseTheRequestAndReturnTheChoice)
+{
+    const QString dir = qfutest::freshDir(QStringLiteral("dlg"));
+    const QString photo = QDir(dir).filePath(QStringLiteral("beach.jpg"));
+    QFile f(photo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+
+    QtPromptService service;
+    FileDialogRequest request;
+    request.title = QStringLiteral("Add Photos");
+    request.folder = dir;
+    request.filters = ParseFileFilters(QStringLiteral("Image Files (*.jpg)|*.jpg|All Files (*.*)|*.*||"));
+    request.filterIndex = 1;
+    QStringList shownFilters;
+    QString shownTitle;
+    auto user = whenShown<QFileDialog>([&](QFileDialog* d) {
+        shownFilters = d->nameFilters();
+        shownTitle = d->windowTitle();
+        d->selectFile(photo);
+        static_cast<QDialog*>(d)->accept(); // what the Open button does
+    });
+    const FileDialogAnswer a = service.OpenFile(nullptr, request);
+    EXPECT_EQ(shownTitle, QStringLiteral("Add Photos"));
+    EXPECT_EQ(shownFilters, QStringList({"Image Files (*.jpg)", "All Files (*)"}));
+    ASSERT_TRUE(a.accepted);
+    EXPECT_EQ(a.files, QStringList{photo});
+    EXPECT_EQ(a.filterIndex, 1);
+
+    user = whenShown<QFileDialog>([](QFileDialog* d) { d->reject(); });
+    EXPECT_FALSE(service.SaveFile(nullptr, request).accepted);
+}
+
+TEST(QtPromptService, ColourDialogReturnsTheChosenColour)
+{
+    QtPromptService service;
+    auto user = whenShown<QColorDialog>([](QColorDialog* d) {
+        d->setCurrentColor(QColor(10, 20, 30));
+        d->accept();
+    });
+    COLORREF c = RGB(200, 100, 50);
+    EXPECT_TRUE(service.ChooseColor(nullptr, c, QStringLiteral("Background")));
+    EXPECT_EQ(c, RGB(10, 20, 30));
+
+    user = whenShown<QColorDialog>([](QColorDialog* d) { d->reject(); });
+    EXPECT_FALSE(service.ChooseColor(nullptr, c));
+    EXPECT_EQ(c, RGB(10, 20, 30));
+}

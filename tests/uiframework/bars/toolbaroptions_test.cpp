@@ -1,0 +1,12 @@
+#include "uiframework/bars/ToolbarOptions.h"
+
+#include <gtest/gtest.h>
+
+TEST(ToolbarOptions, TooltipsAreOnUntilSwitchedOff)
+{
+    EXPECT_TRUE(GetToolbarOptions().tooltips);
+    GetToolbarOptions().tooltips = FALSE;
+    EXPECT_FALSE(GetToolbarOptions().tooltips);
+    EXPECT_EQ(&GetToolbarOptions(), &GetToolbarOptions());
+    GetToolbarOptions().tooltips = TRUE;
+}
