@@ -163,6 +163,8 @@ void UnloadTransitions()
 {
     qDeleteAll(catalogue());
     catalogue().clear();
+    // The data model's name-to-id table mirrors the catalogue.
+    CDVDImage::ClearTransIDCache();
     freeModules();
 }
 
