@@ -8,6 +8,7 @@
 #include "datamodel/DVDProject.h"
 #include "effects/AlbumEffectPlayers.h"
 #include "log/Log.h"
+#include "media/CxImage.h"
 #include "pellary/MemoryTuning.h"
 #include "sync/ManualResetEvent.h"
 
@@ -22,6 +23,13 @@ DWORD RendererTickCount()
 {
     using namespace std::chrono;
     return DWORD(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+void FillImageWithColor(CxImage& image, QSize size, COLORREF colour)
+{
+    if (image.GetSize() != size || image.GetBpp() != 24)
+        image.Create(DWORD(size.width()), DWORD(size.height()), 24);
+    image.Clear(colour);
 }
 
 namespace {

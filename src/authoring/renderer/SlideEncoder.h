@@ -104,5 +104,10 @@ private:
     std::atomic<bool> m_completed{false};
 };
 
+class CxImage;
+// Makes image a picture of size (24 bits per pixel, recreated when its size
+// differs) filled with one colour.
+void FillImageWithColor(CxImage& image, QSize size, COLORREF colour);
+
 // Milliseconds since an arbitrary start (a steady clock), as tick counts are.
 DWORD RendererTickCount();

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <mutex>
+#include <thread>
 
 using namespace rtest;
 
@@ -190,4 +191,48 @@ TEST(SlideshowPlan, JobsFollowTheTimeline)
     // Photo 0's movement spans its transition, hold and the next transition (0 s).
     EXPECT_EQ(plan.slides[0].motion.nSteps, 50);
     EXPECT_EQ(plan.slides[1].outgoingOffset, 50);
+}
+
+TEST_F(SlideEncoderTest, CancelWhileWritingClosesThePipeAndLeavesNoThread)
+{
+    Album a;
+    a.addPhotos(qfutest::freshDir("photos"), 3);
+    a.enableTitle(3);
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    qfu::ManualResetEvent cancel, done;
+    {
+        CSlideEncoder enc(1);
+        enc.SetFrameFormat(720, 576, 1);
+        enc.SetPhotoSize(768, 576);
+        enc.SetStartDelay(0);
+        SlideEncodeParams p;
+        p.album = a.album;
+        p.cancelEvent = &cancel;
+        p.doneEvent = &done;
+        p.output = fds[1];
+        enc.Start(p);
+        // Read the header and a few title frames, then stop reading and cancel:
+        // the writer is blocked on the full pipe and must give up.
+        std::vector<char> buf(1 << 20);
+        qint64 got = 0;
+        while (got < 5 * 622086) {
+            const ssize_t n = ::read(fds[0], buf.data(), buf.size());
+            ASSERT_GT(n, 0);
+            got += n;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        cancel.set();
+        ASSERT_TRUE(done.wait(10000));
+        enc.Wait();
+        EXPECT_FALSE(enc.WasCompleted());
+        EXPECT_LT(enc.FramesWritten(), 75);
+    }
+    // The write end is closed: the reader drains what is left and sees the end.
+    std::vector<char> buf(1 << 20);
+    ssize_t n;
+    while ((n = ::read(fds[0], buf.data(), buf.size())) > 0) {
+    }
+    EXPECT_EQ(n, 0);
+    ::close(fds[0]);
 }
