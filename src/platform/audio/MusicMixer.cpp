@@ -1,5 +1,6 @@
 #include "audio/MusicMixer.h"
 
+#include "drevik/BrokenPipe.h"
 #include "log/Log.h"
 #include "process/Fifo.h"
 
@@ -300,6 +301,7 @@ MixResult mixToFd(const MixPlan& plan, int fd, qfu::ManualResetEvent* cancel)
     // wait; that needs a non-blocking descriptor (no effect on plain files).
     if (const int flags = fcntl(fd, F_GETFL); flags >= 0 && !(flags & O_NONBLOCK))
         fcntl(fd, F_SETFL, flags | O_NONBLOCK);
+    drevik::IgnoreBrokenPipeSignal();
     const int ch = std::max(1, plan.channels);
     const long long total = (long long)std::max(0, plan.lengthSeconds) * plan.sampleRate;
     const std::vector<Placement> placements = schedule(plan, total);

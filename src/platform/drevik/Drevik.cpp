@@ -1,29 +1,19 @@
 #include "drevik/Drevik.h"
 
+#include "drevik/BrokenPipe.h"
+
 #include "log/Log.h"
 #include "process/Fifo.h"
 
 #include <cerrno>
-#include <cmath>
 #include <csignal>
+#include <mutex>
+#include <cmath>
 #include <cstring>
 #include <fcntl.h>
-#include <mutex>
 #include <unistd.h>
 
 namespace {
-
-// A reader that goes away must show up as a failed write, not kill the process.
-void ignoreSigpipe()
-{
-    static std::once_flag once;
-    std::call_once(once, [] {
-        struct sigaction sa {};
-        sa.sa_handler = SIG_IGN;
-        sigemptyset(&sa.sa_mask);
-        sigaction(SIGPIPE, &sa, nullptr);
-    });
-}
 
 void rateFraction(double fps, int& num, int& den)
 {
@@ -69,7 +59,7 @@ BOOL CDrevik::InitYUV(int fd, int width, int height, double fps, DWORD bg, int)
 
 BOOL CDrevik::init(int fd, int width, int height, int num, int den, DWORD bg)
 {
-    ignoreSigpipe();
+    drevik::IgnoreBrokenPipeSignal();
     m_fd = fd;
     m_frames = 0;
     m_failed = false;
@@ -168,3 +158,18 @@ BOOL CDrevik::CloseFile()
     m_fd = -1;
     return rc == 0 ? TRUE : FALSE;
 }
+
+namespace drevik {
+
+void IgnoreBrokenPipeSignal()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        struct sigaction sa {};
+        sa.sa_handler = SIG_IGN;
+        sigemptyset(&sa.sa_mask);
+        sigaction(SIGPIPE, &sa, nullptr);
+    });
+}
+
+} // namespace drevik
