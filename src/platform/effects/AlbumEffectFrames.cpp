@@ -4,7 +4,7 @@
 // The album effect object holds only the album's data; the state of a
 // playback (frame size, the players, the frame counters and the frame buffer)
 // lives in a table beside it, keyed by the object and guarded by a mutex.
-// Init replaces an object's entry; stopping all three sequences removes it.
+// Init replaces an object's entry; stopping every sequence frees its buffers.
 
 #include "datamodel/AlbumEffect.h"
 
@@ -43,11 +43,14 @@ Playback* find(const CAlbumEffect* e)
     return it == table().end() ? nullptr : it->second.get();
 }
 
-void dropWhenIdle(const CAlbumEffect* e)
+// With nothing playing, the frame buffers go; the entry (frame size and rate)
+// stays for the next sequence of the same playback.
+void releaseWhenIdle(Playback* pb)
 {
-    Playback* pb = find(e);
-    if (pb && !pb->title && !pb->credit && !pb->theme)
-        table().erase(e);
+    if (!pb->title && !pb->credit && !pb->theme) {
+        pb->frame = QImage();
+        pb->bgr = QImage();
+    }
 }
 
 const BYTE* nextFrame(Playback* pb, effects::EffectPlayer* player, int& counter)
@@ -57,6 +60,44 @@ const BYTE* nextFrame(Playback* pb, effects::EffectPlayer* player, int& counter)
     player->renderFrame(counter++, pb->frame);
     pb->bgr = pb->frame.convertToFormat(QImage::Format_BGR888);
     return pb->bgr.constBits();
+}
+
+// One sequence of a playback: its player and frame counter.
+using PlayerField = std::unique_ptr<effects::EffectPlayer> Playback::*;
+using CounterField = int Playback::*;
+
+BOOL startSequence(const CAlbumEffect* e, effects::Sequence seq, PlayerField player, CounterField counter)
+{
+    std::lock_guard lock(g_mutex);
+    Playback* pb = find(e);
+    if (!pb)
+        return FALSE;
+    pb->*player = effects::makeSequencePlayer(*e, seq, pb->size, pb->fps);
+    pb->*counter = 0;
+    return pb->*player ? TRUE : FALSE;
+}
+
+int sequenceFrames(const CAlbumEffect* e, PlayerField player)
+{
+    std::lock_guard lock(g_mutex);
+    Playback* pb = find(e);
+    return pb && pb->*player ? (pb->*player)->frameCount() : 0;
+}
+
+const BYTE* sequenceFrame(const CAlbumEffect* e, PlayerField player, CounterField counter)
+{
+    std::lock_guard lock(g_mutex);
+    Playback* pb = find(e);
+    return pb ? nextFrame(pb, (pb->*player).get(), pb->*counter) : nullptr;
+}
+
+void stopSequence(const CAlbumEffect* e, PlayerField player)
+{
+    std::lock_guard lock(g_mutex);
+    if (Playback* pb = find(e)) {
+        (pb->*player).reset();
+        releaseWhenIdle(pb);
+    }
 }
 
 } // namespace
@@ -75,36 +116,22 @@ BOOL CAlbumEffect::Init(int width, int height, int fps)
 
 BOOL CAlbumEffect::StartTitleEffect()
 {
-    std::lock_guard lock(g_mutex);
-    Playback* pb = find(this);
-    if (!pb)
-        return FALSE;
-    pb->title = effects::makeSequencePlayer(*this, effects::Sequence::Title, pb->size, pb->fps);
-    pb->titleFrame = 0;
-    return pb->title ? TRUE : FALSE;
+    return startSequence(this, effects::Sequence::Title, &Playback::title, &Playback::titleFrame);
 }
 
 int CAlbumEffect::GetTitleFrameCount()
 {
-    std::lock_guard lock(g_mutex);
-    Playback* pb = find(this);
-    return pb && pb->title ? pb->title->frameCount() : 0;
+    return sequenceFrames(this, &Playback::title);
 }
 
 const BYTE* CAlbumEffect::GetOneTitleFrame()
 {
-    std::lock_guard lock(g_mutex);
-    Playback* pb = find(this);
-    return pb ? nextFrame(pb, pb->title.get(), pb->titleFrame) : nullptr;
+    return sequenceFrame(this, &Playback::title, &Playback::titleFrame);
 }
 
 void CAlbumEffect::StopTitleEffect()
 {
-    std::lock_guard lock(g_mutex);
-    if (Playback* pb = find(this)) {
-        pb->title.reset();
-        dropWhenIdle(this);
-    }
+    stopSequence(this, &Playback::title);
 }
 
 BOOL CAlbumEffect::StartEffect()
@@ -143,42 +170,28 @@ void CAlbumEffect::StopEffect()
     std::lock_guard lock(g_mutex);
     if (Playback* pb = find(this)) {
         pb->theme.reset();
-        dropWhenIdle(this);
+        releaseWhenIdle(pb);
     }
 }
 
 BOOL CAlbumEffect::StartCreditEffect()
 {
-    std::lock_guard lock(g_mutex);
-    Playback* pb = find(this);
-    if (!pb)
-        return FALSE;
-    pb->credit = effects::makeSequencePlayer(*this, effects::Sequence::Credit, pb->size, pb->fps);
-    pb->creditFrame = 0;
-    return pb->credit ? TRUE : FALSE;
+    return startSequence(this, effects::Sequence::Credit, &Playback::credit, &Playback::creditFrame);
 }
 
 int CAlbumEffect::GetCreditFrameCount()
 {
-    std::lock_guard lock(g_mutex);
-    Playback* pb = find(this);
-    return pb && pb->credit ? pb->credit->frameCount() : 0;
+    return sequenceFrames(this, &Playback::credit);
 }
 
 const BYTE* CAlbumEffect::GetOneCreditFrame()
 {
-    std::lock_guard lock(g_mutex);
-    Playback* pb = find(this);
-    return pb ? nextFrame(pb, pb->credit.get(), pb->creditFrame) : nullptr;
+    return sequenceFrame(this, &Playback::credit, &Playback::creditFrame);
 }
 
 void CAlbumEffect::StopCreditEffect()
 {
-    std::lock_guard lock(g_mutex);
-    if (Playback* pb = find(this)) {
-        pb->credit.reset();
-        dropWhenIdle(this);
-    }
+    stopSequence(this, &Playback::credit);
 }
 
 BOOL CAlbumEffect::ParseAlbumTheme(const QString& path, _ALBUM_THEME* theme, const QString& programFolder)

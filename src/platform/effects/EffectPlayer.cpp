@@ -1,5 +1,7 @@
 #include "effects/EffectPlayer.h"
 
+#include "pellary/PixelOps.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -85,16 +87,6 @@ LayerState stateAt(const Layer& layer, double t, double duration)
     track(&Key::hasColor, [](const LayerState& v) { return v.color; },
           [](LayerState& d, const QColor& c) { d.color = c; }, mix);
     return s;
-}
-
-uint32_t hash32(uint32_t x)
-{
-    x ^= x >> 16;
-    x *= 0x7feb352du;
-    x ^= x >> 15;
-    x *= 0x846ca68bu;
-    x ^= x >> 16;
-    return x;
 }
 
 double unit(uint32_t h)
@@ -393,12 +385,12 @@ void EffectPlayer::paintAt(double t, QPainter& p) const
             p.setPen(Qt::NoPen);
             const double baseR = layer.particleSize * H * s.scale;
             for (int n = 0; n < layer.count; ++n) {
-                const uint32_t h0 = hash32(layer.seed * 7919u + uint32_t(n) * 2654435761u);
+                const uint32_t h0 = pellary::hash32(layer.seed * 7919u + uint32_t(n) * 2654435761u);
                 const double px = (s.x - layer.w / 2 + unit(h0) * layer.w) * W;
-                double py = (s.y - layer.h / 2 + unit(hash32(h0 + 1)) * layer.h) * H;
-                const double period = 0.8 + 1.6 * unit(hash32(h0 + 2));
-                const double phase = unit(hash32(h0 + 3));
-                py -= local * H * 0.01 * (0.5 + unit(hash32(h0 + 4)));
+                double py = (s.y - layer.h / 2 + unit(pellary::hash32(h0 + 1)) * layer.h) * H;
+                const double period = 0.8 + 1.6 * unit(pellary::hash32(h0 + 2));
+                const double phase = unit(pellary::hash32(h0 + 3));
+                py -= local * H * 0.01 * (0.5 + unit(pellary::hash32(h0 + 4)));
                 const double wave = std::sin(2 * std::numbers::pi * (local / period + phase));
                 const double b = std::pow(std::max(0.0, wave), 3.0);
                 if (b < 0.02)

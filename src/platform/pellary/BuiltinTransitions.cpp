@@ -320,17 +320,6 @@ private:
     bool m_vertical;
 };
 
-// A fixed, seedless hash so that dissolves are the same in every run.
-uint32_t hash32(uint32_t x)
-{
-    x ^= x >> 16;
-    x *= 0x7feb352du;
-    x ^= x >> 15;
-    x *= 0x846ca68bu;
-    x ^= x >> 16;
-    return x;
-}
-
 class DissolveTransition : public MapTransition {
 public:
     DissolveTransition(int tag, const char* name) : MapTransition(tag, name, false) {}

@@ -35,6 +35,18 @@ inline const uint32_t* rowOf(const QImage& image, int y)
     return reinterpret_cast<const uint32_t*>(image.constScanLine(y));
 }
 
+// A fixed, seedless integer hash: the source of the pseudo-random patterns
+// (dissolves, sparkles) that must come out the same in every run.
+inline uint32_t hash32(uint32_t x)
+{
+    x ^= x >> 16;
+    x *= 0x7feb352du;
+    x ^= x >> 15;
+    x *= 0x846ca68bu;
+    x ^= x >> 16;
+    return x;
+}
+
 // A picture as RGB32, converted only when it is not already.
 QImage asRgb32(const QImage& image);
 

@@ -4,8 +4,11 @@
 
 #include "effects/AlbumEffectPlayers.h"
 #include "effects/EffectPlayer.h"
+#include "media/CxImage.h"
+#include "support/TestEnv.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 
 #include <pugixml.hpp>
@@ -213,4 +216,47 @@ TEST(EffectFormat, OverlayDrawsOnAFrameAndLoops)
     player.overlay(25, frame); // wraps to frame 5
     EXPECT_EQ(frame.pixel(20, 20), qRgb(255, 0, 0));
     EXPECT_EQ(frame.pixel(150, 150), qRgb(0, 0, 255));
+}
+
+TEST(AlbumEffectFrames, TitleFramesComeOneByOneAndThemeDrawsOverAFrame)
+{
+    CAlbumEffect effect;
+    TITLE_EFFECT_RECORD* title = effect.GetTitleRecord();
+    title->bEnabled = 1;
+    title->nDuration = 2;
+    const QString file = content() + "/title/effects/elegant_fade.xml";
+    std::strncpy(title->szMoviePath, file.toUtf8().constData(), sizeof title->szMoviePath - 1);
+    effect.SetDefaultText("Album", "Program", "web");
+    ASSERT_TRUE(effect.Init(160, 120, 25));
+    ASSERT_TRUE(effect.StartTitleEffect());
+    EXPECT_EQ(effect.GetTitleFrameCount(), 50);
+    for (int i = 0; i < 50; ++i)
+        ASSERT_NE(effect.GetOneTitleFrame(), nullptr) << i;
+    EXPECT_EQ(effect.GetOneTitleFrame(), nullptr);
+    effect.StopTitleEffect();
+    EXPECT_FALSE(effect.StartCreditEffect()); // no credits enabled
+
+    // A theme: a red corner square over every photo frame.
+    const QString dir = qfutest::freshDir("theme");
+    QFile fx(dir + "/corner.xml");
+    ASSERT_TRUE(fx.open(QIODevice::WriteOnly));
+    fx.write(R"(<effect duration="1"><rect x="0.05" y="0.05" w="0.1" h="0.1" color="#ff0000"/></effect>)");
+    fx.close();
+    QFile th(dir + "/corner_theme.xml");
+    ASSERT_TRUE(th.open(QIODevice::WriteOnly));
+    th.write(R"(<theme name="Corner" effect="corner.xml"/>)");
+    th.close();
+    _ALBUM_THEME theme;
+    ASSERT_TRUE(CAlbumEffect::ParseAlbumTheme(dir + "/corner_theme.xml", &theme, content()));
+    EXPECT_EQ(theme.strName, "Corner");
+    EXPECT_EQ(theme.strMoviePath, dir + "/corner.xml");
+    effect.SetTheme(theme);
+    ASSERT_TRUE(effect.StartEffect());
+    QImage photo(160, 120, QImage::Format_RGB32);
+    photo.fill(Qt::green);
+    CxImage frame(photo);
+    ASSERT_TRUE(effect.AddEffect(&frame, 0));
+    EXPECT_EQ(frame.GetImage().pixel(4, 4), qRgb(255, 0, 0));
+    EXPECT_EQ(frame.GetImage().pixel(100, 100), qRgb(0, 255, 0));
+    effect.StopEffect();
 }
