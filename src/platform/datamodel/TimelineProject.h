@@ -12,6 +12,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace qfu {
@@ -50,6 +51,8 @@ public:
     QString GetOutputFileName() const;
     void SetEncodeNotifyWindow(const CPostTarget& window, qfu::ManualResetEvent* cancel,
                                qfu::ManualResetEvent* done);
+    // Also called (on the encoder's thread) with the frames encoded so far.
+    void SetProgressCallback(std::function<void(int frames)> callback);
     // The cancel event given above (set when the encode was stopped).
     qfu::ManualResetEvent* GetCancelHandle() const;
     // Set when the encode makes AC-3 sound (a DVD stream): the multiplexer

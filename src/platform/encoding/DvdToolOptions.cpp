@@ -61,7 +61,7 @@ CFFMpegOpts Mpeg2EncodeOptions(const DvdVideoFormat& format, const QString& yuv4
 }
 
 CFFMpegOpts AudioEncodeOptions(int sampleRate, int channels, const QString& pcmInput, const QString& output,
-                               bool ac3)
+                               bool ac3, qint64 exactSamples)
 {
     CFFMpegOpts o;
     o.AddAll(FfmpegCommonOptions());
@@ -69,6 +69,8 @@ CFFMpegOpts AudioEncodeOptions(int sampleRate, int channels, const QString& pcmI
     o.Add(0, "-ar", QString::number(sampleRate));
     o.Add(0, "-ac", QString::number(channels));
     o.Add(0, "-i", pcmInput);
+    if (exactSamples > 0)
+        o.Add(0, "-af", QStringLiteral("apad=whole_len=%1,atrim=end_sample=%1").arg(exactSamples));
     o.AddAll(AudioEncoderSettings(ac3));
     o.Add(0, "-f", ac3 ? "ac3" : "mp2");
     o.SetSourceFile(output);

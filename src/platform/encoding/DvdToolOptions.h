@@ -30,9 +30,11 @@ QStringList AudioEncoderSettings(bool ac3);
 // elementary stream.
 CFFMpegOpts Mpeg2EncodeOptions(const DvdVideoFormat& format, const QString& yuv4mpegInput,
                                const QString& m2vOutput, const QList<int>& keyFrames);
-// 16-bit little-endian PCM (a FIFO or file) to an AC-3 (or MP2) file.
+// 16-bit little-endian PCM (a FIFO or file) to an AC-3 (or MP2) file of
+// exactly exactSamples samples (padded with silence or cut; 0: as it comes),
+// so the sound lasts as long as the pictures to the sample.
 CFFMpegOpts AudioEncodeOptions(int sampleRate, int channels, const QString& pcmInput,
-                               const QString& output, bool ac3);
+                               const QString& output, bool ac3, qint64 exactSamples = 0);
 
 // Multiplexing an elementary video stream and an audio file into a program
 // stream for disc format 0 DVD, 1 VCD, 2 SVCD: ffmpeg (version 0) and

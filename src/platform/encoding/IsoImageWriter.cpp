@@ -1,6 +1,7 @@
 #include "encoding/IsoImageWriter.h"
 
 #include "encoding/CmdEncoder.h"
+#include "encoding/EventRelay.h"
 #include "log/Log.h"
 #include "messages/MessageIds.h"
 #include "process/Fifo.h"
@@ -35,35 +36,6 @@ long long QueryIsoSize(const QString& dvdFolder, const dvdenc::IsoImageOptions& 
     return size;
 }
 
-namespace {
-
-// Sets one event when another is set, so a read waiting on the writer's own
-// stop event also ends on the run's cancel.
-class EventRelay : public qfu::ManualResetEvent::Listener {
-public:
-    EventRelay(qfu::ManualResetEvent* from, qfu::ManualResetEvent& to)
-        : m_from(from)
-        , m_to(to)
-    {
-        if (m_from) {
-            m_from->addListener(this);
-            if (m_from->isSet())
-                m_to.set();
-        }
-    }
-    ~EventRelay()
-    {
-        if (m_from)
-            m_from->removeListener(this);
-    }
-    void onEventSet() override { m_to.set(); }
-
-private:
-    qfu::ManualResetEvent* m_from;
-    qfu::ManualResetEvent& m_to;
-};
-
-} // namespace
 
 CIsoImageFileWriter::~CIsoImageFileWriter()
 {
@@ -123,7 +95,7 @@ void CIsoImageFileWriter::fail(const QString& why)
 
 void CIsoImageFileWriter::run(QString fifoPath, long long sizeSectors)
 {
-    EventRelay relay(m_cancel, m_stop);
+    CEventRelay relay(m_cancel, m_stop);
     const long long total = sizeSectors * 2048;
     m_window.Post(WM_IMAGE_WRITE_BEGIN);
 

@@ -32,6 +32,7 @@ struct CTimelineProject::Impl {
     CPostTarget window;
     qfu::ManualResetEvent* cancel = nullptr;
     qfu::ManualResetEvent* done = nullptr;
+    std::function<void(int)> progress;
     QList<Clip> clips;
     bool built = false;
     QList<int> clipFrames;
@@ -107,6 +108,11 @@ void CTimelineProject::SetEncodeNotifyWindow(const CPostTarget& window, qfu::Man
     d->window = window;
     d->cancel = cancel;
     d->done = done;
+}
+
+void CTimelineProject::SetProgressCallback(std::function<void(int frames)> callback)
+{
+    d->progress = std::move(callback);
 }
 
 qfu::ManualResetEvent* CTimelineProject::GetCancelHandle() const
@@ -311,6 +317,7 @@ int CTimelineProject::EncodeIt()
     d->encoder = std::make_unique<CCmdEncoder>();
     d->encoder->SetProgressInfo(d->window, WM_ENCODE_FRAMES_DONE, CCmdEncoder::Progress::FfmpegFrames,
                                 d->expectedFrames);
+    d->encoder->SetFrameCallback(d->progress);
     d->encoder->SetDoneEvent(d->done);
     if (!d->encoder->Open(cmd)) {
         d->lastError = d->encoder->Result().describe();
