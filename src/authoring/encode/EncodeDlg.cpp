@@ -284,7 +284,6 @@ void CEncodeDlg::mapMessages()
         return 0;
     });
     MapMessage(WM_MKISO_SIZE, [this](WPARAM w, LPARAM, const QVariant&) -> LRESULT {
-        LogPrintf("OnMkisoSize: size = %ld", long(w));
         m_discSize->setText(QString::asprintf("%d MB", int(w >> 9)));
         m_timeBeforeBurn = elapsedMs();
         m_burnStartTick = tickCount();
