@@ -25,6 +25,8 @@ int fnDVDCompile(const QString& dvdXml, const QString& folder, qfu::ManualResetE
                  const CPostTarget& window, long long totalMpegBytes, int reserved, QString* errorText)
 {
     Q_UNUSED(reserved);
+    // dvdauthor makes the folder itself but not the folders above it.
+    QDir().mkpath(QFileInfo(folder).absolutePath());
     qfu::ToolCommand cmd = dvdenc::DvdauthorOptions(folder, dvdXml).ToCommand();
     cmd.environment.insert(QStringLiteral("VIDEO_FORMAT"), dvdenc::VideoFormatName(AuthoringFileIsPal(dvdXml)));
     cmd.cancelEvent = cancelEvent;

@@ -10,6 +10,28 @@
 
 #include <algorithm>
 
+namespace {
+
+// mplex leaves out the last picture of an elementary stream that does not
+// end with a sequence end code (ffmpeg writes none); the code is added. It
+// is valid at the end of every MPEG video stream.
+bool ensureSequenceEndCode(const QString& video)
+{
+    static const QByteArray endCode("\x00\x00\x01\xb7", 4);
+    QFile f(video);
+    if (!f.open(QIODevice::ReadWrite))
+        return false;
+    if (f.size() >= 4) {
+        f.seek(f.size() - 4);
+        if (f.read(4) == endCode)
+            return true;
+    }
+    f.seek(f.size());
+    return f.write(endCode) == 4;
+}
+
+} // namespace
+
 void CMultiplex::SetMessageNotify(UINT message, const CPostTarget& window)
 {
     m_message = message;
@@ -29,6 +51,11 @@ int CMultiplex::Multiplex(const QString& output, const QString& video, const QSt
         }
     }
 
+    if (version != 0 && !ensureSequenceEndCode(video)) {
+        m_lastError = QStringLiteral("cannot complete %1").arg(video);
+        LogError("Multiplex: %s", qUtf8Printable(m_lastError));
+        return -1;
+    }
     CCmdOpts opts = version == 0 ? CCmdOpts(dvdenc::FfmpegMuxOptions(video, audio, output, discFormat))
                                  : dvdenc::MplexOptions(video, audio, output, discFormat);
     qfu::ToolCommand cmd = opts.ToCommand();
