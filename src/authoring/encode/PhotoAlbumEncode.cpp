@@ -117,8 +117,12 @@ int EncodePhotoAlbumForDvd(CDVDAlbumImage* album, int* written, int engineFlag, 
     audioEncoder.Open(audioCmd);
     CDSTLAudio mixer;
     {
+        // The wait for the encoder to open its input ends as soon as the
+        // encoder has ended without doing so.
+        qfu::ManualResetEvent abort;
+        CEventRelay onStop(&stop, abort), onEnd(&audioEncoded, abort);
         qfu::UniqueFd fd;
-        const qfu::FifoConnect c = qfu::ConnectFifoWriter(pcmFifo, fd, &stop, kConnectTimeoutMs, &error);
+        const qfu::FifoConnect c = qfu::ConnectFifoWriter(pcmFifo, fd, &abort, kConnectTimeoutMs, &error);
         if (c != qfu::FifoConnect::Connected) {
             stop.set();
             audioEncoder.Close();
@@ -149,8 +153,10 @@ int EncodePhotoAlbumForDvd(CDVDAlbumImage* album, int* written, int engineFlag, 
     CSlideEncoder renderer(1);
     bool rendering = false;
     {
+        qfu::ManualResetEvent abort;
+        CEventRelay onStop(&stop, abort), onEnd(&videoEncoded, abort);
         qfu::UniqueFd fd;
-        const qfu::FifoConnect c = qfu::ConnectFifoWriter(videoFifo, fd, &stop, kConnectTimeoutMs, &error);
+        const qfu::FifoConnect c = qfu::ConnectFifoWriter(videoFifo, fd, &abort, kConnectTimeoutMs, &error);
         if (c == qfu::FifoConnect::Connected) {
             renderer.SetFrameFormat(format.width, format.height, format.pal ? 1 : 0, opt->nCropRatio);
             renderer.SetPhotoSize(photoSize.width(), photoSize.height());
