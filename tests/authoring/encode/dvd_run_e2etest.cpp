@@ -6,7 +6,10 @@
 #include "RunFixtures.h"
 
 #include "app/lang/LangText.h"
+#include "authoring/encode/AlbumEncode.h"
 #include "authoring/encode/DvdEncodeRun.h"
+#include "datamodel/DVDAlbumMovie.h"
+#include "encoding/StreamCheck.h"
 #include "authoring/encode/EncodedSources.h"
 #include "log/Log.h"
 #include "messages/MessageIds.h"
@@ -196,4 +199,53 @@ TEST(DvdRun, AFailingAlbumEncodeEndsTheRunWithAMessage)
     EXPECT_TRUE(r.first(WM_DVD_RUN_FAILED)->payload.toString().contains("Encoding album no. 1 failed"));
     EXPECT_FALSE(r.has(WM_COMPILE_STARTED));
     expectNothingLeft(p.project);
+}
+
+namespace {
+
+// A video album of one generated clip, alone in a project.
+struct ClipProject {
+    QString dir = qfutest::freshDir("clip");
+    CDVDProject project;
+    CDVDAlbumMovie* album = nullptr;
+    ClipProject()
+    {
+        EXPECT_EQ(qfutest::runTool("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i",
+                                              "testsrc2=size=320x240:rate=25:duration=1", "-f", "lavfi", "-i",
+                                              "sine=duration=1", "-c:v", "libx264", "-preset", "ultrafast", "-c:a",
+                                              "aac", "-shortest", dir + "/clip.mp4"}),
+                  0);
+        project.NewProject();
+        album = project.AllocMovieAlbum(nullptr);
+        EXPECT_NE(album->InsertVideoFile(dir + "/clip.mp4", QString(), nullptr), nullptr);
+        project.AddAlbum(album);
+    }
+};
+
+} // namespace
+
+TEST(VideoAlbumEncode, AMultiplexThatFailsIsRetriedEvenWhenItLeftAFile)
+{
+    ClipProject p;
+    FakeTools fake;
+    // The first multiplexer writes half a stream and fails; mplex works.
+    fake.add("ffmpeg", QStringLiteral("case \"$*\" in *+genpts*) for a; do last=\"$a\"; done\n"
+                                      "  head -c 4096 /dev/urandom > \"$last\"; exit 1;; esac\nexec %1 \"$@\"")
+                           .arg(fake.real("ffmpeg")));
+    AlbumEncodeContext ctx;
+    int written = 0;
+    EXPECT_EQ(EncodeVideoAlbumForDvd(p.album, &written, ctx), 1) << ctx.failureText.toStdString();
+    EXPECT_EQ(written, 1);
+    QString why;
+    EXPECT_TRUE(dvdenc::CheckAlbumStream(dvdenc::ProbeProgramStream(p.album->Get_strEncodeFileAllName() + ".mpg"),
+                                         25, false, &why))
+        << why.toStdString();
+
+    // Both fail: the album fails, and no half-written stream is left.
+    fake.add("mplex", "exit 1");
+    ctx = AlbumEncodeContext();
+    EXPECT_EQ(EncodeVideoAlbumForDvd(p.album, &written, ctx), 0);
+    EXPECT_EQ(written, 0);
+    EXPECT_TRUE(ctx.failureText.startsWith("Error while mplex file : ")) << ctx.failureText.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(p.album->Get_strEncodeFileAllName() + ".mpg"));
 }
