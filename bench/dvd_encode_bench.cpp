@@ -16,8 +16,10 @@
 // be at least 90 % of that. Last, the DVD folder and the ISO image are made
 // from the album stream.
 //
-// Prints "name value unit" lines. Photos and music are made once and kept in
-// the cache folder ($XDG_CACHE_HOME/qfu-render-bench, shared with render_bench).
+// Prints "name value unit" lines (peak_rss_mb: this process; the encoder is a
+// separate ffmpeg process). Photos and music are made once and kept in the
+// cache folder ($XDG_CACHE_HOME/qfu-render-bench, shared with render_bench).
+// --log FILE writes the runs' log there.
 
 #include "album/transitions/TransitionCatalogue.h"
 #include "app/core/Globals.h"
@@ -321,7 +323,6 @@ int wholeRoad(int count)
     line("road_seconds", seconds, "s");
     line("road_iso_mb", QFileInfo(image).size() / 1048576.0, "MB");
     line("peak_rss_mb", peakRssMb(RUSAGE_SELF), "MB");
-    line("peak_rss_largest_tool_mb", peakRssMb(RUSAGE_CHILDREN), "MB");
     QFile::remove(image);
     return 0;
 }
