@@ -21,6 +21,8 @@
 // cache folder ($XDG_CACHE_HOME/qfu-render-bench, shared with render_bench).
 // --log FILE writes the runs' log there.
 
+#include "ReferenceWorkload.h"
+
 #include "album/transitions/TransitionCatalogue.h"
 #include "app/core/Globals.h"
 #include "app/lang/LangText.h"
@@ -47,80 +49,20 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QThread>
 
 #include <cmath>
 #include <cstdio>
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
 
-QString cacheDir()
-{
-    const QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/qfu-render-bench";
-    QDir().mkpath(dir);
-    return dir;
-}
-
-// Runs the ffmpeg jobs, a few at a time. False when one failed.
-bool runFfmpegJobs(const QList<QStringList>& jobs)
-{
-    const int parallel = std::max(1, QThread::idealThreadCount());
-    QList<QProcess*> running;
-    bool ok = true;
-    int next = 0;
-    while (next < jobs.size() || !running.isEmpty()) {
-        while (next < jobs.size() && running.size() < parallel) {
-            auto* p = new QProcess;
-            p->start("ffmpeg", jobs[next++]);
-            running << p;
-        }
-        QProcess* p = running.takeFirst();
-        p->waitForFinished(300000);
-        ok = ok && p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0;
-        delete p;
-    }
-    return ok;
-}
-
-// The workload's photos (count of width x height), made once.
-QStringList makePhotos(int count, int width, int height)
-{
-    const QString size = QStringLiteral("%1x%2").arg(width).arg(height);
-    const QStringList sources = {"mandelbrot=size=%1:rate=1", "testsrc2=size=%1:rate=1",
-                                 "cellauto=size=%1:rate=1:rule=110", "gradients=size=%1:rate=1:n=5:seed=%2"};
-    QStringList photos;
-    QList<QStringList> jobs;
-    for (int i = 0; i < count; ++i) {
-        const QString path = width == 3000 ? QStringLiteral("%1/photo%2.jpg").arg(cacheDir()).arg(i, 2, 10, QLatin1Char('0'))
-                                           : QStringLiteral("%1/photo_%2_%3.jpg").arg(cacheDir(), size).arg(i, 2, 10, QLatin1Char('0'));
-        photos << path;
-        if (QFile::exists(path))
-            continue;
-        // The large photos skip the slow Mandelbrot source.
-        QString src = sources[width == 3000 ? i % 4 : 1 + i % 3].arg(size);
-        if (src.contains("%2"))
-            src = src.arg(i);
-        jobs << QStringList{"-v", "error", "-y", "-f", "lavfi", "-i", src, "-vf",
-                            QStringLiteral("noise=alls=12:allf=u,hue=h=%1").arg(i * 17), "-frames:v", "1", "-q:v",
-                            "3", path};
-    }
-    if (!runFfmpegJobs(jobs)) {
-        std::fprintf(stderr, "ffmpeg failed to make the photos\n");
-        return {};
-    }
-    return photos;
-}
-
 QString makeMusic()
 {
-    const QString path = cacheDir() + "/music60.mp3";
+    const QString path = workload::CacheDir() + "/music60.mp3";
     if (!QFile::exists(path) &&
-        !runFfmpegJobs({{"-v", "error", "-y", "-f", "lavfi", "-i",
+        !workload::RunFfmpegJobs({{"-v", "error", "-y", "-f", "lavfi", "-i",
                          "sine=frequency=440:sample_rate=48000:duration=60,volume=0.5", "-f", "lavfi", "-i",
                          "anoisesrc=d=60:c=pink:r=48000:a=0.05", "-filter_complex", "[0][1]amix=inputs=2",
                          "-ac", "2", "-ar", "48000", "-b:a", "192k", path}}))
@@ -135,15 +77,7 @@ CDVDAlbumImage* makeAlbum(CDVDProject& project, const QStringList& photos, int c
     CDVDAlbumImage* album = project.AllocImageAlbum(nullptr);
     album->Set_nOneDuration(-1, 1);
     album->Set_nTwoDuration(-1, hold);
-    _tagPhotoPanZoomSaveParam kenBurns;
-    kenBurns.start = PanZoomPosition{0, 0, 112.5, 0};
-    kenBurns.end = PanZoomPosition{0, 0, 112.5 / 0.7, 0};
-    for (int i = 0; i < count; ++i) {
-        auto* slide = new CDVDImage(album, photos[i % photos.size()]);
-        album->AddDVDImage(slide);
-        slide->Set_strTransName("Fade[Pellary]");
-        slide->Set_nPanZoom(-2, &kenBurns);
-    }
+    workload::AddKenBurnsSlides(album, photos, count);
     _AUDIO_SOURCE clip;
     clip.strPathName = music;
     clip.nLength = 60000;
@@ -153,13 +87,6 @@ CDVDAlbumImage* makeAlbum(CDVDProject& project, const QStringList& photos, int c
     album->Set_bMusicFadeInOut(TRUE);
     project.AddAlbum(album);
     return album;
-}
-
-double peakRssMb(int who)
-{
-    struct rusage u;
-    getrusage(who, &u);
-    return u.ru_maxrss / 1024.0;
 }
 
 void line(const char* name, double value, const char* unit)
@@ -201,7 +128,7 @@ bool renderToFiles(CDVDAlbumImage* album, const QString& y4m, const QString& pcm
 
 int referenceWorkload()
 {
-    const QStringList photos = makePhotos(20, 3000, 2000);
+    const QStringList photos = workload::MakePhotos(20, 3000, 2000);
     const QString music = makeMusic();
     if (photos.isEmpty() || music.isEmpty())
         return 1;
@@ -245,7 +172,7 @@ int referenceWorkload()
     args << dvdenc::Mpeg2EncoderSettings(format, plan.keyFrames) << dvdenc::AudioEncoderSettings(true) << "-f"
          << "dvd" << "-muxrate" << "10080000" << "-packetsize" << "2048" << alone;
     timer.restart();
-    if (!runFfmpegJobs({args}))
+    if (!workload::RunFfmpegJobs({args}))
         return 1;
     const double aloneSeconds = timer.nsecsElapsed() / 1e9;
     const double aloneFps = plan.frames / aloneSeconds;
@@ -280,7 +207,7 @@ int referenceWorkload()
     }
     line("dvd_folder_and_iso_seconds", isoSeconds, "s");
     line("iso_sectors", double(r.sectors), "sectors");
-    line("peak_rss_mb", peakRssMb(RUSAGE_SELF), "MB");
+    line("peak_rss_mb", workload::PeakRssMb(), "MB");
     return info.videoFrames == 1500 ? 0 : 2;
 }
 
@@ -288,7 +215,7 @@ int referenceWorkload()
 // run dialog as the user starts it.
 int wholeRoad(int count)
 {
-    const QStringList photos = makePhotos(count, 4000, 3000);
+    const QStringList photos = workload::MakePhotos(count, 4000, 3000);
     const QString music = makeMusic();
     if (photos.isEmpty() || music.isEmpty())
         return 1;
@@ -322,7 +249,7 @@ int wholeRoad(int count)
     line("road_processors", QThread::idealThreadCount(), "cores");
     line("road_seconds", seconds, "s");
     line("road_iso_mb", QFileInfo(image).size() / 1048576.0, "MB");
-    line("peak_rss_mb", peakRssMb(RUSAGE_SELF), "MB");
+    line("peak_rss_mb", workload::PeakRssMb(), "MB");
     QFile::remove(image);
     return 0;
 }

@@ -44,6 +44,17 @@ void logAlbumSound(const CDVDAlbumImage& album)
     }
 }
 
+// Connects the writing end of one of the encoder's inputs; on failure error
+// says which input did not open.
+bool connectInput(const QString& fifo, qfu::ManualResetEvent& abort, const char* what, qfu::UniqueFd& fd,
+                  QString& error)
+{
+    const qfu::FifoConnect c = qfu::ConnectFifoWriter(fifo, fd, &abort, kConnectTimeoutMs, &error);
+    if (c != qfu::FifoConnect::Connected)
+        error = QStringLiteral("the encoder did not open its %1 (%2)").arg(what, qfu::FifoConnectName(c));
+    return c == qfu::FifoConnect::Connected;
+}
+
 bool fileHasData(const QString& path)
 {
     return QFileInfo(path).size() > 0;
@@ -137,8 +148,7 @@ int EncodePhotoAlbumForDvd(CDVDAlbumImage* album, int* written, int engineFlag, 
     bool rendering = false;
     {
         qfu::UniqueFd fd;
-        const qfu::FifoConnect c = qfu::ConnectFifoWriter(videoFifo, fd, &abort, kConnectTimeoutMs, &error);
-        if (c == qfu::FifoConnect::Connected) {
+        if (connectInput(videoFifo, abort, "pictures", fd, error)) {
             renderer.SetFrameFormat(format.width, format.height, format.pal ? 1 : 0, opt->nCropRatio);
             renderer.SetPhotoSize(photoSize.width(), photoSize.height());
             renderer.SetStartDelay(0);
@@ -151,8 +161,6 @@ int EncodePhotoAlbumForDvd(CDVDAlbumImage* album, int* written, int engineFlag, 
             p.mode = discFormat == 2 ? 2 : 0;
             p.outputIsPipe = TRUE;
             rendering = renderer.Start(p) != FALSE;
-        } else {
-            error = QStringLiteral("the encoder did not open its pictures (%1)").arg(qfu::FifoConnectName(c));
         }
         if (!rendering) {
             stop.set();
@@ -163,8 +171,7 @@ int EncodePhotoAlbumForDvd(CDVDAlbumImage* album, int* written, int engineFlag, 
     bool mixing = false;
     if (rendering) {
         qfu::UniqueFd fd;
-        const qfu::FifoConnect c = qfu::ConnectFifoWriter(pcmFifo, fd, &abort, kConnectTimeoutMs, &error);
-        if (c == qfu::FifoConnect::Connected) {
+        if (connectInput(pcmFifo, abort, "sound", fd, error)) {
             _DSTLAUDIO_DECODE_IMAGEALBUM_PARAM p;
             p.pAlbum = album;
             p.hCancelEvent = &stop;
@@ -174,8 +181,6 @@ int EncodePhotoAlbumForDvd(CDVDAlbumImage* album, int* written, int engineFlag, 
             p.nMusicLength = musicLength;
             p.nChannels = 2;
             mixing = mixer.StartDecode(p) != FALSE;
-        } else {
-            error = QStringLiteral("the encoder did not open its sound (%1)").arg(qfu::FifoConnectName(c));
         }
     }
     if (!mixing) {

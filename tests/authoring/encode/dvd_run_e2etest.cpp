@@ -5,7 +5,6 @@
 
 #include "RunFixtures.h"
 
-#include "app/lang/LangText.h"
 #include "authoring/encode/AlbumEncode.h"
 #include "authoring/encode/DvdEncodeRun.h"
 #include "datamodel/DVDAlbumMovie.h"
@@ -171,34 +170,36 @@ TEST(DvdRun, CancelDuringTheImageStageLeavesNoImage)
     expectNothingLeft(p.project);
 }
 
-TEST(DvdRun, AFailingCompilerIsReportedNotWaitedFor)
+TEST(DvdRun, FailingToolsAreReportedNotWaitedFor)
 {
-    SmallProject p(1, 1);
-    FakeTools fake;
-    fake.add("dvdauthor", "echo 'ERR:  no space left' >&2\nexit 1");
-    Recorder r;
-    const RunResult result = runProject(p.project, r);
-    EXPECT_EQ(result.outcome, CDvdEncodeRun::Outcome::Failed);
-    ASSERT_TRUE(r.has(WM_DVD_RUN_FAILED));
-    EXPECT_EQ(r.first(WM_DVD_RUN_FAILED)->lParam, LPARAM(57498));
-    EXPECT_EQ(r.first(WM_DVD_RUN_FAILED)->payload.toString(), LoadLangString(57498));
-    EXPECT_FALSE(r.has(WM_RUN_FINISHED));
-    EXPECT_TRUE(result.log.contains("dvd compiling failed"));
-    expectNothingLeft(p.project);
-}
-
-TEST(DvdRun, AFailingAlbumEncodeEndsTheRunWithAMessage)
-{
-    SmallProject p(1, 1);
-    FakeTools fake;
-    fake.add("ffmpeg", "cat > /dev/null; exit 1");
-    Recorder r;
-    const RunResult result = runProject(p.project, r);
-    EXPECT_EQ(result.outcome, CDvdEncodeRun::Outcome::Failed);
-    ASSERT_TRUE(r.has(WM_DVD_RUN_FAILED));
-    EXPECT_TRUE(r.first(WM_DVD_RUN_FAILED)->payload.toString().contains("Encoding album no. 1 failed"));
-    EXPECT_FALSE(r.has(WM_COMPILE_STARTED));
-    expectNothingLeft(p.project);
+    const struct {
+        const char* tool;
+        const char* script;
+        UINT stringId;     // the message's string id
+        const char* text;  // part of the message
+        const char* log;   // a line of the log
+        UINT notReached;   // a stage that must not start
+    } cases[] = {
+        {"dvdauthor", "echo 'ERR:  no space left' >&2\nexit 1", 57498, "Error while compiling DVD folder.",
+         "dvd compiling failed", WM_COMPILE_DONE},
+        {"ffmpeg", "cat > /dev/null; exit 1", 57497, "Encoding album no. 1 failed", "Album encode failed",
+         WM_COMPILE_STARTED},
+    };
+    for (const auto& c : cases) {
+        SmallProject p(1, 1);
+        FakeTools fake;
+        fake.add(c.tool, c.script);
+        Recorder r;
+        const RunResult result = runProject(p.project, r);
+        EXPECT_EQ(result.outcome, CDvdEncodeRun::Outcome::Failed) << c.tool;
+        ASSERT_TRUE(r.has(WM_DVD_RUN_FAILED)) << c.tool;
+        EXPECT_EQ(r.first(WM_DVD_RUN_FAILED)->lParam, LPARAM(c.stringId)) << c.tool;
+        EXPECT_TRUE(r.first(WM_DVD_RUN_FAILED)->payload.toString().contains(c.text)) << c.tool;
+        EXPECT_TRUE(result.log.contains(c.log)) << c.tool;
+        EXPECT_FALSE(r.has(c.notReached)) << c.tool;
+        EXPECT_FALSE(r.has(WM_RUN_FINISHED)) << c.tool;
+        expectNothingLeft(p.project);
+    }
 }
 
 namespace {
