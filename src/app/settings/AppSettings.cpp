@@ -618,9 +618,11 @@ void CAppSettings::ApplyToProject(CDVDProject* project)
     o->nDriverMode = m_recorder.m_nDriverMode;
     o->nCdWritingMode = m_recorder.m_nCDWritingMode;
     project->GetDiscMenuBackgroundMusic() = m_general.m_arrMenuBkMusic;
+    // The disc format first: setting it marks the project changed, and a
+    // project that only took the settings is not.
+    project->SetOutputDiscFormat(0);
     project->Put_bDirty(FALSE);
     project->Put_bMenuEncodeDirty(TRUE);
-    project->SetOutputDiscFormat(0);
 }
 
 void CAppSettings::ResetAll()
