@@ -1,12 +1,16 @@
-// The program. Until the main window lands this starts a minimal window.
+// The program: the application object runs start-up, the main window and the
+// shutdown.
+#include "app/startup/MainApp.h"
+
 #include <QApplication>
-#include <QLabel>
 
 int main(int argc, char** argv)
 {
+    // Playback goes through GStreamer: it works with no sound card.
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "gstreamer");
     QApplication app(argc, argv);
-    QLabel label(QStringLiteral("Glennary Vivoduvevevo"));
-    label.resize(640, 480);
-    label.show();
-    return app.exec();
+    QApplication::setApplicationName(QStringLiteral("Glennary Vivoduvevevo"));
+    CMainApp mainApp;
+    return mainApp.Run(QApplication::arguments());
 }

@@ -55,3 +55,12 @@ void SanitizeFileName(QString& name, QChar repl);
 
 // The installation content folder.
 QString GetExeFolder();
+
+// printf-style formatting of a (translated) format text: "%d", "%s" and the
+// like, as the language files write them. Strings go in as UTF-8
+// (qUtf8Printable).
+template <typename... Args>
+QString FormatText(const QString& format, Args... args)
+{
+    return QString::asprintf(format.toUtf8().constData(), args...);
+}

@@ -4,6 +4,7 @@
 #include "datamodel/DVDProject.h"
 
 #include <QFileInfo>
+#include <QSet>
 
 #include <cstring>
 
@@ -78,4 +79,17 @@ void CDVDAlbumBase::SetAlbumTheme(const _ALBUM_THEME* theme)
 {
     m_effect.SetTheme(theme ? *theme : _ALBUM_THEME());
     MarkChanged();
+}
+
+qint64 CDVDAlbumBase::GetOriginalFilesSize() const
+{
+    qint64 total = 0;
+    QSet<QString> seen;
+    for (const QString& f : GetReferencedFiles()) {
+        if (!seen.contains(f)) {
+            seen.insert(f);
+            total += CDVDProject::TryGetFileSize(f);
+        }
+    }
+    return total;
 }

@@ -48,7 +48,7 @@ public:
     qint64 Get_llMpegSize() const;
     // Bytes of the album's original files (photos, music, clips, picture
     // objects) that exist; what "save original files" puts on the disc.
-    virtual qint64 GetOriginalFilesSize() const = 0;
+    qint64 GetOriginalFilesSize() const;
     // Every file the album refers to, for the missing-file check.
     virtual CStringArray GetReferencedFiles() const = 0;
 
@@ -76,6 +76,13 @@ public:
 
 protected:
     explicit CDVDAlbumBase(CDVDProject* project);
+    // Sets field to value and marks the album changed, when it is a change.
+    template <class T>
+    void assign(T& field, const T& value)
+    {
+        if (AssignIfChanged(field, value))
+            MarkChanged();
+    }
     // Copies name, fonts, effect and flags of other (not its id or marks).
     CDVDAlbumBase(const CDVDAlbumBase& other, CDVDProject* project);
 

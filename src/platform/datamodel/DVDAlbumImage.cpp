@@ -1,6 +1,7 @@
 #include "datamodel/DVDAlbumImage.h"
 
 #include "datamodel/DVDProject.h"
+#include "datamodel/ListEdit.h"
 #include "media/MediaProbe.h"
 
 #include <QPainter>
@@ -127,32 +128,8 @@ BOOL CDVDAlbumImage::DeleteDVDImage(CDVDImage* slide)
 
 BOOL CDVDAlbumImage::MoveDVDImagePos(CDVDImage* target, const CDVDImageArray& slides)
 {
-    CDVDImageArray moving;
-    QSet<const CDVDImage*> seen;
-    for (CDVDImage* s : slides) {
-        if (IndexOf(s) >= 0 && !seen.contains(s)) {
-            moving.append(s);
-            seen.insert(s);
-        }
-    }
-    if (moving.isEmpty())
+    if (!qfu::listedit::moveBefore<CDVDImage>(m_slides, target, slides))
         return FALSE;
-    // Find the slide the moved ones go in front of.
-    CDVDImage* anchor = nullptr;
-    int t = IndexOf(target);
-    if (t >= 0) {
-        for (int k = t; k < m_slides.size(); ++k) {
-            if (!seen.contains(m_slides.at(k))) {
-                anchor = m_slides.at(k);
-                break;
-            }
-        }
-    }
-    for (CDVDImage* s : moving)
-        m_slides.removeOne(s);
-    int pos = anchor ? IndexOf(anchor) : int(m_slides.size());
-    for (CDVDImage* s : moving)
-        m_slides.insert(pos++, s);
     MarkChanged();
     return TRUE;
 }
@@ -171,15 +148,12 @@ int CDVDAlbumImage::DuplicateDVDImageToPos(const CDVDImageArray& slides, CDVDIma
     for (const CDVDImage* s : slides)
         if (s)
             made.append(new CDVDImage(*s, this));
-    int pos = IndexOf(target);
-    if (pos < 0)
-        pos = int(m_slides.size());
-    for (CDVDImage* c : made) {
-        m_slides.insert(pos++, c);
-        takeOwnership(c);
-        if (copies)
-            copies->append(c);
-    }
+    qfu::listedit::insertBefore<CDVDImage>(m_slides, IndexOf(target) >= 0 ? target : nullptr, made,
+                                           [this, copies](CDVDImage* c) {
+                                               takeOwnership(c);
+                                               if (copies)
+                                                   copies->append(c);
+                                           });
     if (!made.isEmpty())
         MarkChanged();
     return int(made.size());
@@ -267,30 +241,23 @@ int CDVDAlbumImage::Get_nTwoDuration(int index) const
     return s ? s->Get_nTwoDuration() : m_two;
 }
 
+void CDVDAlbumImage::setDuration(int index, int seconds, int CDVDAlbumImage::*albumDefault,
+                                 void (CDVDImage::*putOwn)(int))
+{
+    if (index < 0)
+        assign(this->*albumDefault, std::max(0, seconds));
+    else if (CDVDImage* s = m_slides.GetAt(index))
+        (s->*putOwn)(seconds);
+}
+
 void CDVDAlbumImage::Set_nOneDuration(int index, int seconds)
 {
-    if (index < 0) {
-        const int v = std::max(0, seconds);
-        if (v != m_one) {
-            m_one = v;
-            MarkChanged();
-        }
-    } else if (CDVDImage* s = m_slides.GetAt(index)) {
-        s->Put_nOneDuration(seconds);
-    }
+    setDuration(index, seconds, &CDVDAlbumImage::m_one, &CDVDImage::Put_nOneDuration);
 }
 
 void CDVDAlbumImage::Set_nTwoDuration(int index, int seconds)
 {
-    if (index < 0) {
-        const int v = std::max(0, seconds);
-        if (v != m_two) {
-            m_two = v;
-            MarkChanged();
-        }
-    } else if (CDVDImage* s = m_slides.GetAt(index)) {
-        s->Put_nTwoDuration(seconds);
-    }
+    setDuration(index, seconds, &CDVDAlbumImage::m_two, &CDVDImage::Put_nTwoDuration);
 }
 
 int CDVDAlbumImage::Get_nSlideshowLen(int index) const
@@ -309,10 +276,7 @@ int CDVDAlbumImage::Get_nSlideshowTimePos(int index) const
 
 void CDVDAlbumImage::Set_dwTransDurationType(DWORD type)
 {
-    if (type == m_transDurationType)
-        return;
-    m_transDurationType = type;
-    MarkChanged();
+    assign(m_transDurationType, type);
 }
 
 void CDVDAlbumImage::CopyDVDImageDuration()
@@ -386,28 +350,17 @@ void CDVDAlbumImage::ClearDurationData()
 
 void CDVDAlbumImage::Set_clrBackground(COLORREF colour)
 {
-    if (colour == m_clrBackground)
-        return;
-    m_clrBackground = colour;
-    MarkChanged();
+    assign(m_clrBackground, colour);
 }
 
 void CDVDAlbumImage::Set_bAutoPanZoom(BOOL on)
 {
-    const BOOL v = on ? TRUE : FALSE;
-    if (v == m_autoPanZoom)
-        return;
-    m_autoPanZoom = v;
-    MarkChanged();
+    assign(m_autoPanZoom, BOOL(on ? TRUE : FALSE));
 }
 
 void CDVDAlbumImage::Set_bMusicFadeInOut(BOOL on)
 {
-    const BOOL v = on ? TRUE : FALSE;
-    if (v == m_musicFade)
-        return;
-    m_musicFade = v;
-    MarkChanged();
+    assign(m_musicFade, BOOL(on ? TRUE : FALSE));
 }
 
 int CDVDAlbumImage::Get_nPanZoom(int index) const
@@ -445,21 +398,6 @@ void CDVDAlbumImage::NoTransEffect()
     const QString none = CDVDImage::GetNoTransitionName();
     for (CDVDImage* s : m_slides)
         s->Set_strTransName(none);
-}
-
-BOOL CDVDAlbumImage::AddImageSprite(CDVDImageSprite* sprite, int)
-{
-    return m_sprites.Add(sprite);
-}
-
-BOOL CDVDAlbumImage::RemoveImageSprite(CDVDImageSprite* sprite, BOOL bDelete)
-{
-    return m_sprites.Remove(sprite, bDelete);
-}
-
-void CDVDAlbumImage::RemoveAllImageSprite(BOOL bDelete)
-{
-    m_sprites.RemoveAll(bDelete);
 }
 
 // --- background music ---------------------------------------------------------
@@ -627,17 +565,4 @@ CStringArray CDVDAlbumImage::GetReferencedFiles() const
         if (!c->strPathName.isEmpty())
             files.append(c->strPathName);
     return files;
-}
-
-qint64 CDVDAlbumImage::GetOriginalFilesSize() const
-{
-    qint64 total = 0;
-    QSet<QString> seen;
-    for (const QString& f : GetReferencedFiles()) {
-        if (seen.contains(f))
-            continue;
-        seen.insert(f);
-        total += CDVDProject::TryGetFileSize(f);
-    }
-    return total;
 }

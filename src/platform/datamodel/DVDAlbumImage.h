@@ -23,7 +23,7 @@
 
 class QPainter;
 
-class CDVDAlbumImage : public CDVDAlbumBase {
+class CDVDAlbumImage : public CDVDAlbumBase, public CDVDImageSpriteHolder {
 public:
     // An empty album for project with the library's defaults: transition 2 s,
     // photo 5 s, loop type 1, black background, automatic pan and zoom on,
@@ -147,12 +147,7 @@ public:
     void RandomizeTransEffectFromSubset();
     void NoTransEffect();
 
-    // --- album-wide objects -------------------------------------------
-    CDVDImageSpriteArray& GetImageSpriteArray() { return m_sprites; }
-    const CDVDImageSpriteArray& GetImageSpriteArray() const { return m_sprites; }
-    BOOL AddImageSprite(CDVDImageSprite* sprite, int = 0);
-    BOOL RemoveImageSprite(CDVDImageSprite* sprite, BOOL bDelete);
-    void RemoveAllImageSprite(BOOL bDelete);
+    // --- album-wide objects: CDVDImageSpriteHolder ----------------------
 
     // --- background music ---------------------------------------------
     // Clips in play order. Pointers stay valid until the clip is removed.
@@ -188,7 +183,6 @@ public:
     // The slide on screen when the clip starts (null during title or credits).
     CDVDImage* GetDVDImageForAudio(const _AUDIO_SOURCE* source) const;
 
-    qint64 GetOriginalFilesSize() const override;
     CStringArray GetReferencedFiles() const override;
 
 private:
@@ -197,6 +191,9 @@ private:
     friend class CDVDImage;
     void slideChanged() { MarkChanged(); }
     void takeOwnership(CDVDImage* slide);
+    // Sets the album default (index -1) or a slide's own duration of one kind.
+    void setDuration(int index, int seconds, int CDVDAlbumImage::*albumDefault,
+                     void (CDVDImage::*putOwn)(int));
     void forgetSlide(CDVDImage* slide, int formerIndex);
 
     struct SavedDurations {
@@ -216,7 +213,6 @@ private:
     BOOL m_musicFade = TRUE;
     BOOL m_titleSelected = FALSE;
     BOOL m_creditSelected = FALSE;
-    CDVDImageSpriteArray m_sprites;
     QList<_AUDIO_SOURCE*> m_music;    // owned
     std::optional<SavedDurations> m_saved;
 };

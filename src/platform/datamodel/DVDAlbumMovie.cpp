@@ -1,6 +1,7 @@
 #include "datamodel/DVDAlbumMovie.h"
 
 #include "datamodel/DVDProject.h"
+#include "datamodel/ListEdit.h"
 #include "media/MediaProbe.h"
 
 #include <QFileInfo>
@@ -124,31 +125,8 @@ void CDVDAlbumMovie::FreeVideoItemData(_DV_LIST_ITEM_DATA* item, int)
 
 BOOL CDVDAlbumMovie::MoveVideoItemPos(_DV_LIST_ITEM_DATA* before, const QList<_DV_LIST_ITEM_DATA*>& items)
 {
-    QList<_DV_LIST_ITEM_DATA*> moving;
-    QSet<const _DV_LIST_ITEM_DATA*> seen;
-    for (_DV_LIST_ITEM_DATA* item : items) {
-        if (IndexOfVideoItem(item) >= 0 && !seen.contains(item)) {
-            moving.append(item);
-            seen.insert(item);
-        }
-    }
-    if (moving.isEmpty())
+    if (!qfu::listedit::moveBefore(m_items, before, items))
         return FALSE;
-    _DV_LIST_ITEM_DATA* anchor = nullptr;
-    const int t = IndexOfVideoItem(before);
-    if (t >= 0) {
-        for (int k = t; k < m_items.size(); ++k) {
-            if (!seen.contains(m_items.at(k))) {
-                anchor = m_items.at(k);
-                break;
-            }
-        }
-    }
-    for (_DV_LIST_ITEM_DATA* item : moving)
-        m_items.removeOne(item);
-    int pos = anchor ? IndexOfVideoItem(anchor) : int(m_items.size());
-    for (_DV_LIST_ITEM_DATA* item : moving)
-        m_items.insert(pos++, item);
     MarkChanged();
     return TRUE;
 }
@@ -161,14 +139,10 @@ int CDVDAlbumMovie::DuplicateVideoItemToPos(const QList<_DV_LIST_ITEM_DATA*>& it
     for (const _DV_LIST_ITEM_DATA* item : items)
         if (item)
             made.append(new _DV_LIST_ITEM_DATA(*item));
-    int pos = IndexOfVideoItem(before);
-    if (pos < 0)
-        pos = int(m_items.size());
-    for (_DV_LIST_ITEM_DATA* c : made) {
-        m_items.insert(pos++, c);
+    qfu::listedit::insertBefore(m_items, before, made, [newItems](_DV_LIST_ITEM_DATA* c) {
         if (newItems)
             newItems->append(c);
-    }
+    });
     if (!made.isEmpty())
         MarkChanged();
     return int(made.size());
@@ -215,11 +189,7 @@ void CDVDAlbumMovie::GetIsDVVideoAndPALFlag(BOOL& isDV, BOOL& isPAL) const
 
 void CDVDAlbumMovie::Set_bInterlaced(BOOL on)
 {
-    const BOOL v = on ? TRUE : FALSE;
-    if (v == m_interlaced)
-        return;
-    m_interlaced = v;
-    MarkChanged();
+    assign(m_interlaced, BOOL(on ? TRUE : FALSE));
 }
 
 void CDVDAlbumMovie::SetProcInsertVideoFilesFuncPtr(InsertVideoFilesProc proc)
@@ -238,17 +208,4 @@ CStringArray CDVDAlbumMovie::GetReferencedFiles() const
     for (const _DV_LIST_ITEM_DATA* item : m_items)
         files.append(item->strPathName);
     return files;
-}
-
-qint64 CDVDAlbumMovie::GetOriginalFilesSize() const
-{
-    qint64 total = 0;
-    QSet<QString> seen;
-    for (const QString& f : GetReferencedFiles()) {
-        if (seen.contains(f))
-            continue;
-        seen.insert(f);
-        total += CDVDProject::TryGetFileSize(f);
-    }
-    return total;
 }

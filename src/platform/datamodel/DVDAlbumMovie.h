@@ -100,7 +100,6 @@ public:
     static void SetProcInsertVideoFilesFuncPtr(InsertVideoFilesProc proc);
     static InsertVideoFilesProc GetProcInsertVideoFilesFuncPtr();
 
-    qint64 GetOriginalFilesSize() const override;
     CStringArray GetReferencedFiles() const override;
 
 private:

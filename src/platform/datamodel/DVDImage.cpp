@@ -47,6 +47,15 @@ TransitionCache& cache()
     return c;
 }
 
+// Runs f on the cache under its lock and returns what f returns.
+template <class F>
+auto withCache(F f)
+{
+    TransitionCache& c = cache();
+    QMutexLocker lock(&c.lock);
+    return f(c);
+}
+
 int findName(const QStringList& names, const QString& name)
 {
     if (name.isEmpty())
@@ -100,26 +109,9 @@ CDVDImage::~CDVDImage()
 
 void CDVDImage::copyFrom(const CDVDImage& other)
 {
-    m_path = other.m_path;
-    m_imageType = other.m_imageType;
-    m_clrBackground = other.m_clrBackground;
-    m_rotate = other.m_rotate;
-    m_fileSize = other.m_fileSize;
-    m_width = other.m_width;
-    m_height = other.m_height;
-    m_date = other.m_date;
-    m_typeName = other.m_typeName;
+    static_cast<CDVDImageState&>(*this) = other;
     if (other.m_thumbnail)
         m_thumbnail = std::make_unique<CxImage>(*other.m_thumbnail);
-    m_one = other.m_one;
-    m_two = other.m_two;
-    m_transName = other.m_transName;
-    m_panZoom = other.m_panZoom;
-    m_panZoomParam = other.m_panZoomParam;
-    m_intensity = other.m_intensity;
-    m_autoExposure = other.m_autoExposure;
-    m_caption = other.m_caption;
-    m_annotation = other.m_annotation;
     auto handler = [this] { MarkChanged(); };
     m_sprites.SetChangeHandler({});
     m_sprites.CopyFrom(other.m_sprites, this);
@@ -154,18 +146,12 @@ void CDVDImage::Put_strPathName(const QString& path)
 
 void CDVDImage::Set_nImageType(int type)
 {
-    if (m_imageType == type)
-        return;
-    m_imageType = type;
-    MarkChanged();
+    assign(m_imageType, type);
 }
 
 void CDVDImage::Set_clrBackground(COLORREF colour)
 {
-    if (m_clrBackground == colour)
-        return;
-    m_clrBackground = colour;
-    MarkChanged();
+    assign(m_clrBackground, colour);
 }
 
 COLORREF CDVDImage::Get_clrAlbumBG() const
@@ -445,30 +431,19 @@ int CDVDImage::Get_nTwoDuration() const
 
 void CDVDImage::Put_nOneDuration(int seconds)
 {
-    const int v = seconds < 0 ? -1 : seconds;
-    if (v == m_one)
-        return;
-    m_one = v;
-    MarkChanged();
+    assign(m_one, int(seconds < 0 ? -1 : seconds));
 }
 
 void CDVDImage::Put_nTwoDuration(int seconds)
 {
-    const int v = seconds < 0 ? -1 : seconds;
-    if (v == m_two)
-        return;
-    m_two = v;
-    MarkChanged();
+    assign(m_two, int(seconds < 0 ? -1 : seconds));
 }
 
 // --- transitions --------------------------------------------------------
 
 void CDVDImage::Set_strTransName(const QString& name)
 {
-    if (m_transName == name)
-        return;
-    m_transName = name;
-    MarkChanged();
+    assign(m_transName, name);
 }
 
 int CDVDImage::Get_nTransID() const
@@ -478,105 +453,93 @@ int CDVDImage::Get_nTransID() const
 
 void CDVDImage::AddTransID2Cache(const QString& name, int iconCell)
 {
-    TransitionCache& c = cache();
-    QMutexLocker lock(&c.lock);
-    c.names.append(name);
-    c.icons.append(iconCell);
+    withCache([&](TransitionCache& c) {
+        c.names.append(name);
+        c.icons.append(iconCell);
+    });
 }
 
 void CDVDImage::ClearTransIDCache()
 {
-    TransitionCache& c = cache();
-    QMutexLocker lock(&c.lock);
-    c.names.clear();
-    c.icons.clear();
+    withCache([&](TransitionCache& c) {
+        c.names.clear();
+        c.icons.clear();
+    });
 }
 
 int CDVDImage::GetTransID(const QString& name, int strict)
 {
-    TransitionCache& c = cache();
-    QMutexLocker lock(&c.lock);
-    const int id = findName(c.names, name);
-    if (id >= 0)
-        return id;
-    return strict ? -1 : 0;
+    return withCache([&](TransitionCache& c) {
+        const int id = findName(c.names, name);
+        if (id >= 0)
+            return id;
+        return strict ? -1 : 0;
+    });
 }
 
 QString CDVDImage::GetTransName(int id)
 {
-    TransitionCache& c = cache();
-    QMutexLocker lock(&c.lock);
-    return (id >= 0 && id < c.names.size()) ? c.names.at(id) : QString();
+    return withCache([&](TransitionCache& c) {
+        return (id >= 0 && id < c.names.size()) ? c.names.at(id) : QString();
+    });
 }
 
 int CDVDImage::GetTransIDCount()
 {
-    TransitionCache& c = cache();
-    QMutexLocker lock(&c.lock);
-    return int(c.names.size());
+    return withCache([&](TransitionCache& c) { return int(c.names.size()); });
 }
 
 void CDVDImage::SetTransitionSubset(const CStringArray& names)
 {
-    TransitionCache& c = cache();
-    QMutexLocker lock(&c.lock);
-    c.subset = names;
+    withCache([&](TransitionCache& c) { c.subset = names; });
 }
 
 CStringArray CDVDImage::GetTransitionSubset()
 {
-    TransitionCache& c = cache();
-    QMutexLocker lock(&c.lock);
-    return c.subset;
+    return withCache([&](TransitionCache& c) { return c.subset; });
 }
 
 void CDVDImage::SetNoTransitionName(const QString& name)
 {
-    TransitionCache& c = cache();
-    QMutexLocker lock(&c.lock);
-    c.noTransition = name;
+    withCache([&](TransitionCache& c) { c.noTransition = name; });
 }
 
 QString CDVDImage::GetNoTransitionName()
 {
-    TransitionCache& c = cache();
-    QMutexLocker lock(&c.lock);
-    if (!c.noTransition.isEmpty())
-        return c.noTransition;
-    return c.names.isEmpty() ? QString() : c.names.first();
+    return withCache([&](TransitionCache& c) {
+        if (!c.noTransition.isEmpty())
+            return c.noTransition;
+        return c.names.isEmpty() ? QString() : c.names.first();
+    });
 }
 
 void CDVDImage::SetEmptyTransitionSubsetIsValid(BOOL valid)
 {
-    TransitionCache& c = cache();
-    QMutexLocker lock(&c.lock);
-    c.emptySubsetValid = valid != 0;
+    withCache([&](TransitionCache& c) { c.emptySubsetValid = valid != 0; });
 }
 
 BOOL CDVDImage::GetEmptyTransitionSubsetIsValid()
 {
-    TransitionCache& c = cache();
-    QMutexLocker lock(&c.lock);
-    return c.emptySubsetValid ? TRUE : FALSE;
+    return withCache([&](TransitionCache& c) { return c.emptySubsetValid ? TRUE : FALSE; });
 }
 
 QString CDVDImage::PickRandomTransitionName(bool fromSubset)
 {
-    TransitionCache& c = cache();
-    QMutexLocker lock(&c.lock);
-    if (c.names.isEmpty())
-        return QString();
-    QStringList pool;
-    if (fromSubset && !c.subset.isEmpty()) {
-        pool = c.subset;
-    } else if (fromSubset && c.emptySubsetValid) {
-        return c.noTransition.isEmpty() ? c.names.first() : c.noTransition;
-    } else {
-        pool = c.names.mid(1);
-        if (pool.isEmpty())
-            pool = c.names;
-    }
-    return pool.at(int(QRandomGenerator::global()->bounded(quint32(pool.size()))));
+    return withCache([&](TransitionCache& c) {
+        if (c.names.isEmpty())
+            return QString();
+        QStringList pool;
+        if (fromSubset && !c.subset.isEmpty()) {
+            pool = c.subset;
+        } else if (fromSubset && c.emptySubsetValid) {
+            return c.noTransition.isEmpty() ? c.names.first() : c.noTransition;
+        } else {
+            pool = c.names.mid(1);
+            if (pool.isEmpty())
+                pool = c.names;
+        }
+        return pool.at(int(QRandomGenerator::global()->bounded(quint32(pool.size()))));
+    });
 }
 
 // --- pan and zoom, adjustments ------------------------------------------
@@ -608,19 +571,12 @@ void CDVDImage::Set_pPhotoIntensityParam(const _tagPhotoIntensityParam* param)
     std::optional<_tagPhotoIntensityParam> p;
     if (param && !param->IsDefaultValue())
         p = *param;
-    if (p == m_intensity)
-        return;
-    m_intensity = p;
-    MarkChanged();
+    assign(m_intensity, p);
 }
 
 void CDVDImage::Set_bAutoAdjustExposure(BOOL on)
 {
-    const BOOL v = on ? TRUE : FALSE;
-    if (v == m_autoExposure)
-        return;
-    m_autoExposure = v;
-    MarkChanged();
+    assign(m_autoExposure, BOOL(on ? TRUE : FALSE));
 }
 
 BOOL CDVDImage::ToggleAutoAdjustExposure(CxImage&)
@@ -633,10 +589,7 @@ BOOL CDVDImage::ToggleAutoAdjustExposure(CxImage&)
 
 void CDVDImage::Set_strSubtitle(const QString& text)
 {
-    if (m_caption == text)
-        return;
-    m_caption = text;
-    MarkChanged();
+    assign(m_caption, text);
 }
 
 QString CDVDImage::Get_strSubtitle(const CxImage*) const
@@ -670,25 +623,7 @@ void CDVDImage::SetAnnotation(const _AUDIO_SOURCE* annotation)
     std::optional<_AUDIO_SOURCE> a;
     if (annotation)
         a = *annotation;
-    if (a == m_annotation)
-        return;
-    m_annotation = a;
-    MarkChanged();
-}
-
-BOOL CDVDImage::AddImageSprite(CDVDImageSprite* sprite, int)
-{
-    return m_sprites.Add(sprite);
-}
-
-BOOL CDVDImage::RemoveImageSprite(CDVDImageSprite* sprite, BOOL bDelete)
-{
-    return m_sprites.Remove(sprite, bDelete);
-}
-
-void CDVDImage::RemoveAllImageSprite(BOOL bDelete)
-{
-    m_sprites.RemoveAll(bDelete);
+    assign(m_annotation, a);
 }
 
 BOOL CDVDImage::HasSprites() const

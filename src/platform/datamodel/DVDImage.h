@@ -31,7 +31,32 @@
 class QPainter;
 class CxImage;
 
-class CDVDImage {
+// What a slide copy takes over as it is (everything but its album, objects,
+// thumbnail and change mark). CDVDImage keeps it as a private base.
+struct CDVDImageState {
+    QString m_path;
+    int m_imageType = 0; // CDVDImage::ImageType
+    COLORREF m_clrBackground = 0;
+    int m_rotate = 0;
+    // File facts as last read.
+    qint64 m_fileSize = 0;
+    int m_width = 0;
+    int m_height = 0;
+    QDateTime m_date;
+    QString m_typeName;
+    // Own durations (-1: the album's), transition, pan and zoom.
+    int m_one = -1;
+    int m_two = -1;
+    QString m_transName;
+    int m_panZoom = -1;
+    std::optional<_tagPhotoPanZoomSaveParam> m_panZoomParam;
+    std::optional<_tagPhotoIntensityParam> m_intensity;
+    BOOL m_autoExposure = FALSE;
+    QString m_caption;
+    std::optional<_AUDIO_SOURCE> m_annotation;
+};
+
+class CDVDImage : public CDVDImageSpriteHolder, private CDVDImageState {
 public:
     // Image types.
     enum ImageType { TypePhoto = 0, TypeColor = 1, TypePictureFile = 2 };
@@ -212,14 +237,8 @@ public:
     void SetAnnotation(const _AUDIO_SOURCE* annotation);  // copied; null clears
     void ClearAnnotation() { SetAnnotation(nullptr); }
 
-    // --- objects --------------------------------------------------------
-    CDVDImageSpriteArray& GetImageSpriteArray() { return m_sprites; }
-    const CDVDImageSpriteArray& GetImageSpriteArray() const { return m_sprites; }
-    // Appends on top (ownership passes to the slide). The flag is unused (0).
-    BOOL AddImageSprite(CDVDImageSprite* sprite, int = 0);
-    // Removes the object; with bDelete it is deleted. FALSE when not held.
-    BOOL RemoveImageSprite(CDVDImageSprite* sprite, BOOL bDelete);
-    void RemoveAllImageSprite(BOOL bDelete);
+    // --- objects (GetImageSpriteArray, AddImageSprite, RemoveImageSprite,
+    // RemoveAllImageSprite: CDVDImageSpriteHolder) ------------------------
     // TRUE when the slide or its album has objects.
     BOOL HasSprites() const;
 
@@ -236,31 +255,16 @@ private:
     friend class ProjectFileReader;
     friend class ProjectFileWriter;
     void copyFrom(const CDVDImage& other);
+    // Sets field to value and marks the change, when it is one.
+    template <class T>
+    void assign(T& field, const T& value)
+    {
+        if (AssignIfChanged(field, value))
+            MarkChanged();
+    }
 
     CDVDAlbumImage* m_album = nullptr;
-    QString m_path;
-    int m_imageType = TypePhoto;
-    COLORREF m_clrBackground = 0;
-    int m_rotate = 0;
-
-    qint64 m_fileSize = 0;
-    int m_width = 0;
-    int m_height = 0;
-    QDateTime m_date;
-    QString m_typeName;
     std::unique_ptr<CxImage> m_thumbnail;
-
-    int m_one = -1;
-    int m_two = -1;
-    QString m_transName;
-    int m_panZoom = -1;
-    std::optional<_tagPhotoPanZoomSaveParam> m_panZoomParam;
-    std::optional<_tagPhotoIntensityParam> m_intensity;
-    BOOL m_autoExposure = FALSE;
-    QString m_caption;
-    std::optional<_AUDIO_SOURCE> m_annotation;
-    CDVDImageSpriteArray m_sprites;
-
     quint64 m_changes = 0;
     quint64 m_cookie = 0;
 };

@@ -207,3 +207,19 @@ private:
     QList<CDVDImageSprite*> m_items;
     std::function<void()> m_onChange;
 };
+
+// What slides and photo albums share: their own array of objects and the calls
+// on it. The holder sets the array's change handler.
+class CDVDImageSpriteHolder {
+public:
+    CDVDImageSpriteArray& GetImageSpriteArray() { return m_sprites; }
+    const CDVDImageSpriteArray& GetImageSpriteArray() const { return m_sprites; }
+    // Appends on top (ownership passes to the holder). The flag is unused (0).
+    BOOL AddImageSprite(CDVDImageSprite* sprite, int = 0) { return m_sprites.Add(sprite); }
+    // Removes the object; with bDelete it is deleted. FALSE when not held.
+    BOOL RemoveImageSprite(CDVDImageSprite* sprite, BOOL bDelete) { return m_sprites.Remove(sprite, bDelete); }
+    void RemoveAllImageSprite(BOOL bDelete) { m_sprites.RemoveAll(bDelete); }
+
+protected:
+    CDVDImageSpriteArray m_sprites;
+};

@@ -187,3 +187,13 @@ void ZeroRecord(T& r)
     static_assert(std::is_trivially_copyable_v<T>);
     std::memset(static_cast<void*>(&r), 0, sizeof r);
 }
+
+// Sets field to value; true when that was a change (the caller then marks it).
+template <typename T>
+bool AssignIfChanged(T& field, const T& value)
+{
+    if (field == value)
+        return false;
+    field = value;
+    return true;
+}

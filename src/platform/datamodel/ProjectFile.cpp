@@ -142,146 +142,157 @@ CStringArray readFileList(pugi::xml_node parent, const char* name)
     return files;
 }
 
+// Fixed records (plain data) are written and read through one table per
+// record, so that a field's writer and reader cannot drift apart. A missing
+// attribute keeps the value the record had before reading (its default).
+enum class Kind { Int, Colour, Text };
+struct RecordField {
+    const char* name;
+    std::size_t offset;
+    Kind kind;
+    std::size_t size; // text fields: bytes of the field
+};
+#define QFU_INT(R, f, name) RecordField{name, offsetof(R, f), Kind::Int, 4}
+#define QFU_COLOUR(R, f, name) RecordField{name, offsetof(R, f), Kind::Colour, 4}
+#define QFU_TEXT(R, f, name) RecordField{name, offsetof(R, f), Kind::Text, sizeof(R::f)}
+
+const RecordField kMenuFont[] = {
+    QFU_INT(_DiscMenuFont, bCustom, "custom"), QFU_TEXT(_DiscMenuFont, szFaceName, "face"),
+    QFU_COLOUR(_DiscMenuFont, clrText, "color"), QFU_INT(_DiscMenuFont, nFontSize, "size"),
+    QFU_INT(_DiscMenuFont, bShadow, "shadow"), QFU_COLOUR(_DiscMenuFont, clrShadow, "shadowColor"),
+    QFU_INT(_DiscMenuFont, nShadowSize, "shadowSize"), QFU_INT(_DiscMenuFont, x, "x"),
+    QFU_INT(_DiscMenuFont, y, "y"), QFU_INT(_DiscMenuFont, nTextWidth, "textWidth"),
+    QFU_INT(_DiscMenuFont, nTextHeight, "textHeight"),
+};
+const RecordField kTextFont[] = {
+    QFU_TEXT(_DVDImageTextFont, szFaceName, "face"), QFU_COLOUR(_DVDImageTextFont, clrText, "color"),
+    QFU_INT(_DVDImageTextFont, nFontSize, "size"), QFU_INT(_DVDImageTextFont, bShadowEnable, "shadow"),
+    QFU_COLOUR(_DVDImageTextFont, clrShadow, "shadowColor"),
+    QFU_INT(_DVDImageTextFont, nShadowXOffset, "shadowX"), QFU_INT(_DVDImageTextFont, nShadowYOffset, "shadowY"),
+    QFU_INT(_DVDImageTextFont, nAlign, "align"), QFU_INT(_DVDImageTextFont, bBold, "bold"),
+    QFU_INT(_DVDImageTextFont, bItalic, "italic"), QFU_INT(_DVDImageTextFont, bUnderline, "underline"),
+    QFU_INT(_DVDImageTextFont, nWidth, "width"), QFU_INT(_DVDImageTextFont, nHeight, "height"),
+    QFU_INT(_DVDImageTextFont, nTransparency, "transparency"),
+    QFU_INT(_DVDImageTextFont, nShadowTransparency, "shadowTransparency"),
+    QFU_INT(_DVDImageTextFont, nRecentStyle, "recentStyle"),
+};
+const RecordField kTextEffect[] = {
+    QFU_TEXT(_TextEffect, szFaceName, "face"), QFU_INT(_TextEffect, nSize, "size"),
+    QFU_INT(_TextEffect, bBold, "bold"), QFU_INT(_TextEffect, bItalic, "italic"),
+    QFU_INT(_TextEffect, bUnderline, "underline"), QFU_INT(_TextEffect, bShadow, "shadow"),
+    QFU_INT(_TextEffect, nShadowOffset, "shadowOffset"), QFU_COLOUR(_TextEffect, clrShadow, "shadowColor"),
+    QFU_INT(_TextEffect, bOutline, "outline"), QFU_COLOUR(_TextEffect, clrOutline, "outlineColor"),
+    QFU_INT(_TextEffect, nOutlineWidth, "outlineWidth"),
+};
+const RecordField kBrush[] = {
+    QFU_INT(_TextBrushStyle, nType, "type"), QFU_COLOUR(_TextBrushStyle, clrSolid, "color"),
+    QFU_COLOUR(_TextBrushStyle, clrGradient1, "gradient1"), QFU_COLOUR(_TextBrushStyle, clrGradient2, "gradient2"),
+    QFU_INT(_TextBrushStyle, nValue1, "value1"), QFU_INT(_TextBrushStyle, nValue2, "value2"),
+    QFU_TEXT(_TextBrushStyle, szTextureName, "texture"),
+};
+const RecordField kEffectRecord[] = {
+    QFU_INT(TITLE_EFFECT_RECORD, bEnabled, "enabled"), QFU_COLOUR(TITLE_EFFECT_RECORD, clrFont, "fontColor"),
+    QFU_COLOUR(TITLE_EFFECT_RECORD, clrBackground, "background"),
+    QFU_INT(TITLE_EFFECT_RECORD, nFontSize, "fontSize"), QFU_INT(TITLE_EFFECT_RECORD, nDuration, "duration"),
+    QFU_TEXT(TITLE_EFFECT_RECORD, szMoviePath, "effect"),
+};
+const RecordField kIntensity[] = {
+    QFU_INT(_tagPhotoIntensityParam, nBrightness, "brightness"), QFU_INT(_tagPhotoIntensityParam, nContrast, "contrast"),
+    QFU_INT(_tagPhotoIntensityParam, nGamma, "gamma"), QFU_INT(_tagPhotoIntensityParam, nCyanRed, "cyanRed"),
+    QFU_INT(_tagPhotoIntensityParam, nMagentaGreen, "magentaGreen"),
+    QFU_INT(_tagPhotoIntensityParam, nYellowBlue, "yellowBlue"),
+};
+
+#undef QFU_INT
+#undef QFU_COLOUR
+#undef QFU_TEXT
+
+template <std::size_t N>
+void writeRecord(pugi::xml_node n, const void* record, const RecordField (&table)[N])
+{
+    const char* base = static_cast<const char*>(record);
+    for (const RecordField& f : table) {
+        std::int32_t v;
+        switch (f.kind) {
+        case Kind::Text:
+            put(n, f.name, GetOptionsText(base + f.offset, f.size));
+            break;
+        case Kind::Int:
+            std::memcpy(&v, base + f.offset, sizeof v);
+            put(n, f.name, v);
+            break;
+        case Kind::Colour:
+            std::memcpy(&v, base + f.offset, sizeof v);
+            putColour(n, f.name, COLORREF(v));
+            break;
+        }
+    }
+}
+
+template <std::size_t N>
+void readRecord(pugi::xml_node n, void* record, const RecordField (&table)[N])
+{
+    char* base = static_cast<char*>(record);
+    for (const RecordField& f : table) {
+        const pugi::xml_attribute a = n.attribute(f.name);
+        if (!a)
+            continue;
+        std::int32_t v;
+        switch (f.kind) {
+        case Kind::Text:
+            // An over-long text is refused: the value before stays.
+            SetOptionsText(base + f.offset, f.size, qtext(a.value()));
+            break;
+        case Kind::Int:
+            v = a.as_int();
+            std::memcpy(base + f.offset, &v, sizeof v);
+            break;
+        case Kind::Colour:
+            std::memcpy(&v, base + f.offset, sizeof v);
+            v = std::int32_t(parseColour(a.value(), COLORREF(v)));
+            std::memcpy(base + f.offset, &v, sizeof v);
+            break;
+        }
+    }
+}
+
 void writeMenuFont(pugi::xml_node n, const _DiscMenuFont& f)
 {
-    put(n, "custom", f.bCustom);
-    put(n, "face", GetOptionsText(f.szFaceName));
-    putColour(n, "color", f.clrText);
-    put(n, "size", f.nFontSize);
-    put(n, "shadow", f.bShadow);
-    putColour(n, "shadowColor", f.clrShadow);
-    put(n, "shadowSize", f.nShadowSize);
-    put(n, "x", f.x);
-    put(n, "y", f.y);
-    put(n, "textWidth", f.nTextWidth);
-    put(n, "textHeight", f.nTextHeight);
+    writeRecord(n, &f, kMenuFont);
 }
 
 void readMenuFont(pugi::xml_node n, _DiscMenuFont& f)
 {
     ZeroRecord(f);
-    if (!n)
-        return;
-    f.bCustom = getInt(n, "custom", 0);
-    SetOptionsText(f.szFaceName, getText(n, "face"));
-    f.clrText = getColour(n, "color", 0);
-    f.nFontSize = getInt(n, "size", 0);
-    f.bShadow = getInt(n, "shadow", 0);
-    f.clrShadow = getColour(n, "shadowColor", 0);
-    f.nShadowSize = getInt(n, "shadowSize", 0);
-    f.x = getInt(n, "x", 0);
-    f.y = getInt(n, "y", 0);
-    f.nTextWidth = getInt(n, "textWidth", 0);
-    f.nTextHeight = getInt(n, "textHeight", 0);
+    readRecord(n, &f, kMenuFont);
 }
 
 void writeTextFont(pugi::xml_node n, const _DVDImageTextFont& f)
 {
-    put(n, "face", GetOptionsText(f.szFaceName));
-    putColour(n, "color", f.clrText);
-    put(n, "size", f.nFontSize);
-    put(n, "shadow", f.bShadowEnable);
-    putColour(n, "shadowColor", f.clrShadow);
-    put(n, "shadowX", f.nShadowXOffset);
-    put(n, "shadowY", f.nShadowYOffset);
-    put(n, "align", f.nAlign);
-    put(n, "bold", f.bBold);
-    put(n, "italic", f.bItalic);
-    put(n, "underline", f.bUnderline);
-    put(n, "width", f.nWidth);
-    put(n, "height", f.nHeight);
-    put(n, "transparency", f.nTransparency);
-    put(n, "shadowTransparency", f.nShadowTransparency);
-    put(n, "recentStyle", f.nRecentStyle);
-    pugi::xml_node e = n.append_child("style");
-    const _TextEffect& t = f.effect;
-    put(e, "face", GetOptionsText(t.szFaceName));
-    put(e, "size", t.nSize);
-    put(e, "bold", t.bBold);
-    put(e, "italic", t.bItalic);
-    put(e, "underline", t.bUnderline);
-    put(e, "shadow", t.bShadow);
-    put(e, "shadowOffset", t.nShadowOffset);
-    putColour(e, "shadowColor", t.clrShadow);
-    put(e, "outline", t.bOutline);
-    putColour(e, "outlineColor", t.clrOutline);
-    put(e, "outlineWidth", t.nOutlineWidth);
-    pugi::xml_node b = e.append_child("brush");
-    put(b, "type", t.brush.nType);
-    putColour(b, "color", t.brush.clrSolid);
-    putColour(b, "gradient1", t.brush.clrGradient1);
-    putColour(b, "gradient2", t.brush.clrGradient2);
-    put(b, "value1", t.brush.nValue1);
-    put(b, "value2", t.brush.nValue2);
-    put(b, "texture", GetOptionsText(t.brush.szTextureName));
+    writeRecord(n, &f, kTextFont);
+    pugi::xml_node style = n.append_child("style");
+    writeRecord(style, &f.effect, kTextEffect);
+    writeRecord(style.append_child("brush"), &f.effect.brush, kBrush);
 }
 
 void readTextFont(pugi::xml_node n, _DVDImageTextFont& f)
 {
     CDVDImageText::SetDefaultTextFontData(f);
-    if (!n)
-        return;
-    SetOptionsText(f.szFaceName, getText(n, "face"));
-    f.clrText = getColour(n, "color", f.clrText);
-    f.nFontSize = getInt(n, "size", f.nFontSize);
-    f.bShadowEnable = getInt(n, "shadow", f.bShadowEnable);
-    f.clrShadow = getColour(n, "shadowColor", f.clrShadow);
-    f.nShadowXOffset = getInt(n, "shadowX", f.nShadowXOffset);
-    f.nShadowYOffset = getInt(n, "shadowY", f.nShadowYOffset);
-    f.nAlign = getInt(n, "align", f.nAlign);
-    f.bBold = getInt(n, "bold", 0);
-    f.bItalic = getInt(n, "italic", 0);
-    f.bUnderline = getInt(n, "underline", 0);
-    f.nWidth = getInt(n, "width", 0);
-    f.nHeight = getInt(n, "height", 0);
-    f.nTransparency = getInt(n, "transparency", 0);
-    f.nShadowTransparency = getInt(n, "shadowTransparency", 0);
-    f.nRecentStyle = getInt(n, "recentStyle", -1);
-    pugi::xml_node e = n.child("style");
-    _TextEffect& t = f.effect;
-    SetOptionsText(t.szFaceName, getText(e, "face"));
-    t.nSize = getInt(e, "size", t.nSize);
-    t.bBold = getInt(e, "bold", 0);
-    t.bItalic = getInt(e, "italic", 0);
-    t.bUnderline = getInt(e, "underline", 0);
-    t.bShadow = getInt(e, "shadow", 0);
-    t.nShadowOffset = getInt(e, "shadowOffset", t.nShadowOffset);
-    t.clrShadow = getColour(e, "shadowColor", t.clrShadow);
-    t.bOutline = getInt(e, "outline", 0);
-    t.clrOutline = getColour(e, "outlineColor", 0);
-    t.nOutlineWidth = getInt(e, "outlineWidth", 0);
-    pugi::xml_node b = e.child("brush");
-    t.brush.nType = getInt(b, "type", 0);
-    t.brush.clrSolid = getColour(b, "color", t.brush.clrSolid);
-    t.brush.clrGradient1 = getColour(b, "gradient1", t.brush.clrGradient1);
-    t.brush.clrGradient2 = getColour(b, "gradient2", t.brush.clrGradient2);
-    t.brush.nValue1 = getInt(b, "value1", t.brush.nValue1);
-    t.brush.nValue2 = getInt(b, "value2", 0);
-    SetOptionsText(t.brush.szTextureName, getText(b, "texture"));
+    readRecord(n, &f, kTextFont);
+    readRecord(n.child("style"), &f.effect, kTextEffect);
+    readRecord(n.child("style").child("brush"), &f.effect.brush, kBrush);
 }
 
 void writeEffectRecord(pugi::xml_node n, const TITLE_EFFECT_RECORD& r)
 {
-    put(n, "enabled", r.bEnabled);
-    putColour(n, "fontColor", r.clrFont);
-    putColour(n, "background", r.clrBackground);
-    put(n, "fontSize", r.nFontSize);
-    put(n, "duration", r.nDuration);
-    put(n, "effect", GetOptionsText(r.szMoviePath));
+    writeRecord(n, &r, kEffectRecord);
     putText(n, "text", GetOptionsText(r.szText));
 }
 
 void readEffectRecord(pugi::xml_node n, TITLE_EFFECT_RECORD& r)
 {
     CAlbumEffect::SetDefaultRecord(r);
-    if (!n)
-        return;
-    r.bEnabled = getInt(n, "enabled", 0);
-    r.clrFont = getColour(n, "fontColor", r.clrFont);
-    r.clrBackground = getColour(n, "background", r.clrBackground);
-    r.nFontSize = getInt(n, "fontSize", r.nFontSize);
-    r.nDuration = getInt(n, "duration", r.nDuration);
-    SetOptionsText(r.szMoviePath, getText(n, "effect"));
+    readRecord(n, &r, kEffectRecord);
     SetOptionsText(r.szText, childText(n, "text"));
 }
 
@@ -559,15 +570,8 @@ private:
             writePosition(pz, "start", p->start);
             writePosition(pz, "end", p->end);
         }
-        if (const _tagPhotoIntensityParam* i = s.Get_pPhotoIntensityParam()) {
-            pugi::xml_node adj = n.append_child("adjust");
-            put(adj, "brightness", i->nBrightness);
-            put(adj, "contrast", i->nContrast);
-            put(adj, "gamma", i->nGamma);
-            put(adj, "cyanRed", i->nCyanRed);
-            put(adj, "magentaGreen", i->nMagentaGreen);
-            put(adj, "yellowBlue", i->nYellowBlue);
-        }
+        if (const _tagPhotoIntensityParam* i = s.Get_pPhotoIntensityParam())
+            writeRecord(n.append_child("adjust"), i, kIntensity);
         if (const _AUDIO_SOURCE* a = s.Get_pAnnotation())
             writeClip(n.append_child("annotation"), *a);
         writeSprites(n, s.GetImageSpriteArray());
@@ -741,12 +745,7 @@ private:
         }
         if (pugi::xml_node adj = n.child("adjust")) {
             _tagPhotoIntensityParam i;
-            i.nBrightness = getInt(adj, "brightness", 0);
-            i.nContrast = getInt(adj, "contrast", 0);
-            i.nGamma = getInt(adj, "gamma", 50);
-            i.nCyanRed = getInt(adj, "cyanRed", 0);
-            i.nMagentaGreen = getInt(adj, "magentaGreen", 0);
-            i.nYellowBlue = getInt(adj, "yellowBlue", 0);
+            readRecord(adj, &i, kIntensity);
             if (!i.IsDefaultValue())
                 s.m_intensity = i;
         }

@@ -14,6 +14,7 @@ constexpr UINT WM_APP = 0x8000;
 
 // Application core: start-up, project and view changes, language, status bar.
 constexpr UINT WM_PAGE_VISIBLE = 0x589;            // wParam show flag, lParam the view
+constexpr UINT WM_VIEW_BUTTON_CLICK = 0x783;       // wParam the view button index
 constexpr UINT WM_UPDATE_STATUS = 0x7c1;
 constexpr UINT WM_APP_ACTIVATED = 0x7d3;           // wParam active flag, lParam thread id
 constexpr UINT WM_VIEW_RESIZE = 0x7fd;             // wParam left|top<<16, lParam width|height<<16

@@ -20,20 +20,23 @@ CDVDAlbumImage* albumWithSlides(CDVDProject& p, int count)
     return a;
 }
 
-QList<int> ones(const CDVDAlbumImage* a)
+// Every slide's effective duration of one kind.
+QList<int> durations(const CDVDAlbumImage* a, int (CDVDAlbumImage::*get)(int) const)
 {
     QList<int> v;
     for (int i = 0; i < a->GetDVDImageCount(); ++i)
-        v << a->Get_nOneDuration(i);
+        v << (a->*get)(i);
     return v;
+}
+
+QList<int> ones(const CDVDAlbumImage* a)
+{
+    return durations(a, &CDVDAlbumImage::Get_nOneDuration);
 }
 
 QList<int> twos(const CDVDAlbumImage* a)
 {
-    QList<int> v;
-    for (int i = 0; i < a->GetDVDImageCount(); ++i)
-        v << a->Get_nTwoDuration(i);
-    return v;
+    return durations(a, &CDVDAlbumImage::Get_nTwoDuration);
 }
 
 } // namespace

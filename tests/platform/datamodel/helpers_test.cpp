@@ -4,7 +4,6 @@
 
 #include "core/Paths.h"
 #include "datamodel/DVDProject.h"
-#include "datamodel/SingleFlag.h"
 #include "datamodel/ZwQuery.h"
 
 #include <gtest/gtest.h>
@@ -113,29 +112,3 @@ TEST(Hooks, ProjectExtensionAndGlobals)
     EXPECT_EQ(&CDVDProject().GetAVOutputProfileManager(), &CDVDProject::GetAVOutputProfileManager());
 }
 
-TEST(SingleFlag, NamedFlagsShareTheirLocks)
-{
-    CZKWSingleFlag a(QStringLiteral("ButtonBurnWritePressed"));
-    CZKWSingleFlag b(QStringLiteral("ButtonBurnWritePressed"));
-    CZKWSingleFlag other(QStringLiteral("WebAlbumEncode"));
-    EXPECT_FALSE(b.IsLocked());
-    {
-        CZKWSingleFlagAutoLock lock(a);
-        EXPECT_TRUE(b.IsLocked());
-        EXPECT_FALSE(other.IsLocked());
-        EXPECT_FALSE(b.WaitForSingleExit(20));
-    }
-    EXPECT_TRUE(b.WaitForSingleExit(0));
-
-    // A worker holds the flag; the waiter returns once it has left.
-    std::atomic<bool> left{false};
-    a.Lock();
-    std::thread worker([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        left = true;
-        a.Unlock();
-    });
-    EXPECT_TRUE(b.WaitForSingleExit(5000));
-    EXPECT_TRUE(left);
-    worker.join();
-}

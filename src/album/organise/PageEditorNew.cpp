@@ -1,0 +1,7 @@
+#include "album/organise/PageEditorNew.h"
+
+CPageEditorNew::CPageEditorNew(QWidget* parent)
+    : CViewPage(parent)
+{
+    setObjectName(QStringLiteral("CPageEditorNew"));
+}

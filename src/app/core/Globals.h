@@ -1,0 +1,12 @@
+#pragma once
+// The objects the whole program shares, each built once and reached through
+// its accessor.
+
+class CDVDProject;
+
+// The open project. New and Open reuse it; it lives for the run.
+CDVDProject* GetDVDProject();
+
+// The estimated size of the project's output in MB, written by the disc-use
+// estimate and read by the burn view.
+int& EstimatedProjectSizeMB();

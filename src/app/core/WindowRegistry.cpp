@@ -1,0 +1,7 @@
+#include "app/core/WindowRegistry.h"
+
+CWindowRegistry* GetWindowRegistry()
+{
+    static CWindowRegistry registry;
+    return &registry;
+}

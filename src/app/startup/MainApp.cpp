@@ -1,0 +1,248 @@
+#include "app/startup/MainApp.h"
+
+#include "app/core/Globals.h"
+#include "app/core/Helpers.h"
+#include "app/lang/LangText.h"
+#include "app/mainframe/MainFrameDlg.h"
+#include "app/settings/ARRegistry.h"
+#include "app/settings/AppSettings.h"
+#include "app/settings/LanguageSettings.h"
+#include "app/settings/RegValueStore.h"
+#include "app/skin/ResourceBitmap.h"
+#include "app/startup/SplashWindow.h"
+#include "core/Paths.h"
+#include "datamodel/AVOutputProfile.h"
+#include "datamodel/DVDImage.h"
+#include "datamodel/DVDProject.h"
+#include "log/Log.h"
+#include "process/TerminationSignals.h"
+#include "ui/PromptService.h"
+#include "uiframework/bars/ToolbarOptions.h"
+#include "uiframework/foundation/Button.h"
+#include "uiframework/foundation/CleanUp.h"
+#include "uiframework/foundation/VisualManager.h"
+#include "uiframework/foundation/WinXPVisualManager.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSysInfo>
+
+namespace {
+
+CMainApp* g_app = nullptr;
+
+// The program's version as the log and the update check report it.
+constexpr const char* kVersion = "8.05";
+constexpr int kBuildNumber = 1805;
+
+} // namespace
+
+CMainApp* GetMainApp()
+{
+    return g_app;
+}
+
+CMainApp::CMainApp()
+    : CUIFWorkspace(FALSE)
+{
+    g_app = this;
+}
+
+CMainApp::~CMainApp()
+{
+    if (g_app == this)
+        g_app = nullptr;
+}
+
+void CMainApp::ParseCommandLine(const QStringList& arguments)
+{
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if ((a.startsWith(QLatin1Char('/')) || a.startsWith(QLatin1Char('-')))
+            && a.mid(1).compare(QLatin1String("setup"), Qt::CaseInsensitive) == 0) {
+            m_bSetup = true;
+            continue;
+        }
+        // The first plain parameter is the project to open. A path may itself
+        // begin with '/', so only the flag above is taken as an option.
+        if (m_strCommandFile.isEmpty())
+            m_strCommandFile = a;
+    }
+}
+
+void CMainApp::InitInstance()
+{
+    // The data model's pipes: FIFOs of these names in the run's work folder.
+    CDVDProject::g_m_strYUVDumpPipeName = QStringLiteral("tarv_wmq_yuv420_pp");
+    CDVDProject::g_m_strPCMDumpPipeName = QStringLiteral("tarv_wmq_pcm_pp");
+    CDVDProject::g_m_strMPEG2DumpPipeName = QStringLiteral("tarv_wmq_mpeg2enc_pp");
+    CDVDProject::g_m_strMKISODumpPipeName = QStringLiteral("tarv_wmq_mkiso_pp");
+
+    {
+        CRegValueStore store(HKEY_CURRENT_USER, QString::fromLatin1(LANGUAGE_SETTINGS_KEY));
+        GetLanguageSettings().Load(store);
+    }
+    CARRegistry::SetApplicationProfile(QString(), GetProductTitle());
+
+    CDVDProject* project = GetDVDProject();
+    CAVOutputProfile::SetProcProfileTranslateDictionary(&LookupDictionary);
+    CDVDProject::SetGlobalDVDProject(project);
+    CDVDProject::SetDefaultDVDMenuTemplate(QStringLiteral("19basic.xml"));
+    CDVDProject::SetProjectExtName(QStringLiteral("wmq"));
+    project->SetMenuTemplateName(PickDefaultMenuTemplate());
+
+    CAppSettings* settings = GetAppSettings();
+    settings->LoadAll();
+    settings->ApplyToProject(project);
+    CDVDProject::SetEmVideoEncodeEngine(settings->m_recorder.m_nVideoEncodingQuality);
+
+    const QString logPath = qfu::joinPath(project->Get_strTempFilePathBase(), QStringLiteral("qfu.log"));
+    qfu::makePath(project->Get_strTempFilePathBase());
+    LogDeleteIfLarger(logPath);
+    LogOpen(logPath);
+
+    CDVDProject::GetAVOutputProfileManager().SetProfileFolder(QStringLiteral("profile_en"));
+    m_strHelpFile = QStringLiteral("help_eng.chm");
+    m_strResourceDll = QStringLiteral("kzrres_en.dll");
+    SetResourceLibraryName(m_strResourceDll);
+    m_strSkinFile = QStringLiteral("wmq_en.xml");
+
+    InitContextMenuManager();
+    InitShellManager();
+    CUIFVisualManager::SetDefaultManager(UIF_RUNTIME_CLASS(CUIFWinXPVisualManager));
+    CUIFButton::EnableWinXPTheme(TRUE);
+    GetToolbarOptions().tooltips = FALSE;
+}
+
+void CMainApp::LogSystemInformation()
+{
+    LogPrintf("Software Information:");
+    LogPrintf("\tProgram Name: %s", qUtf8Printable(GetProductTitle()));
+    LogPrintf("\tVersion: %s", kVersion);
+    LogPrintf("\tBuild Number: %d", kBuildNumber);
+    LogPrintf("System Version Information:");
+    LogPrintf("\tKernel = %s %s", qUtf8Printable(QSysInfo::kernelType()),
+              qUtf8Printable(QSysInfo::kernelVersion()));
+    LogPrintf("\tVersion  = %s", qUtf8Printable(QSysInfo::prettyProductName().left(127)));
+    LogPrintf("\tQt %s, platform %s", qVersion(), qUtf8Printable(QGuiApplication::platformName()));
+}
+
+int CMainApp::Run(const QStringList& arguments)
+{
+    InitInstance();
+
+    CMainFrameDlg mainWindow;
+    ParseCommandLine(arguments);
+    if (m_bSetup) {
+        CAppSettings::ResetAll();
+        LogPrintf("Setup options to default setting(1)!");
+    }
+
+    CSingleInstance& guard = mainWindow.GetSingleInstance();
+    guard.Lock();
+    if (guard.IsRunning()) {
+        LogPrintf("Previous instance detected, will now restore it.");
+        const QString* text = m_strCommandFile.isEmpty() ? nullptr : &m_strCommandFile;
+        if (!guard.ActivatePrevious(text, 0)) {
+            // The other copy is there but does not answer. Its settings are
+            // the user's: they are kept, only this start gives up.
+            AfxMessageBox(LoadLangString(268), MB_ICONHAND);
+        }
+        LogPrintf("New instance exit.");
+        return ExitInstance();
+    }
+
+    LogSystemInformation();
+    LogPrintf("Initialize...(1)");
+    LogPrintf("Initialize...(2)");
+    LogPrintf("Initialize...(3)");
+    LogPrintf("Initialize...(4)");
+    LogPrintf("Initialize...(5)");
+    LogPrintf("Initialize...(6)");
+    CSplashWindow::EnableSplash(TRUE);
+    LogPrintf("Initialize...(7)");
+
+    m_pBlueRay = new CAVOutputProfileBlueRay();
+    GetDVDProject()->Set_pBlueRayProfile(m_pBlueRay);
+    CAVOutputProfileManager& profiles = CDVDProject::GetAVOutputProfileManager();
+    profiles.InitProfileManager(0, nullptr, nullptr);
+    if (CAVOutputProfile* active = profiles.Get_pActiveAVOutputProfile())
+        active->Reset();
+    LogPrintf("Initialize...(8)");
+
+    PrepareBlankImage();
+    LogPrintf("Initialize...(9)");
+    LogPrintf("Initialize...(10)");
+    LogPrintf("Initialize...(11)");
+    LogPrintf("Perpare to show main window...");
+
+    // A request of the system to end the program closes the window as the
+    // user would.
+    qfu::InstallTerminationHandler([&mainWindow] { mainWindow.close(); });
+    if (!m_strCommandFile.isEmpty())
+        LogPrintf("Project named on the command line: %s", qUtf8Printable(m_strCommandFile));
+    mainWindow.DoModal();
+    CleanUpUILibrary();
+    return ExitInstance();
+}
+
+int CMainApp::ExitInstance()
+{
+    {
+        CRegValueStore store(HKEY_CURRENT_USER, QString::fromLatin1(LANGUAGE_SETTINGS_KEY));
+        GetLanguageSettings().Save(store);
+    }
+    if (m_pBlueRay) {
+        GetDVDProject()->Set_pBlueRayProfile(nullptr);
+        delete m_pBlueRay;
+        m_pBlueRay = nullptr;
+    }
+    LogPrintf("Program ExitInstance.");
+    LogClose();
+    return 0;
+}
+
+QString CMainApp::GetBlankImagePath()
+{
+    const QString folder = qfu::joinPath(GetDVDProject()->Get_strTempFilePathBase(), QStringLiteral("Images"));
+    CDVDProject::CreateAllDirectories(folder);
+    const QString path = qfu::joinPath(folder, QStringLiteral("blank.jpg"));
+    if (!QFileInfo::exists(path))
+        CDVDImage::CreateBlankImage(path, 0, 1024, 768);
+    return path;
+}
+
+BOOL CMainApp::PrepareBlankImage()
+{
+    GetBlankImagePath();
+    return TRUE;
+}
+
+QString CMainApp::GetDefaultMusicPath()
+{
+    return qfu::joinPath(CDVDProject::GetExeFilePath(), QStringLiteral("music/default.mp3"));
+}
+
+QString CMainApp::PickDefaultMenuTemplate()
+{
+    static const char* const names[] = {"00party.xml", "19basic.xml", "64Xmas.xml", "69Vacation.xml"};
+    return QString::fromLatin1(names[QRandomGenerator::global()->bounded(4)]);
+}
+
+BOOL CMainApp::SetBusyCursor(BOOL busy)
+{
+    static bool running = false;
+    static BOOL runningValue = FALSE;
+    if (running && runningValue == busy)
+        return TRUE;
+    running = true;
+    runningValue = busy;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+    running = false;
+    return GetMainFrame() ? TRUE : FALSE;
+}

@@ -1,0 +1,129 @@
+#include "app/mainframe/MainFrameDlg.h"
+#include "app/settings/AppSettings.h"
+#include "buttonbar/CoolButtonBar.h"
+#include "controls/ViewPage.h"
+#include "controls/dropdown/DropDownButton.h"
+#include "controls/menu/QZMenu.h"
+#include "controls/statusbar/MPCStatusBar.h"
+#include "ui/ControlIds.h"
+#include "ui/ScriptedPrompts.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The window with its client area at the given size.
+void resizeClient(CMainFrameDlg& w, QSize client)
+{
+    for (int i = 0; i < 3 && w.GetClientArea()->size() != client; ++i) {
+        const QSize extra = w.size() - w.GetClientArea()->size();
+        w.resize(client + extra);
+        QApplication::processEvents();
+    }
+}
+
+struct MainWindowFixture : ::testing::Test {
+    qfu::CScriptedPrompts prompts;
+    qfu::ScopedPromptService use{prompts};
+    CMainFrameDlg w;
+
+    void SetUp() override
+    {
+        GetAppSettings()->m_window.m_bMaximized = 0;
+        GetAppSettings()->m_window.m_nWidth = 1000;
+        GetAppSettings()->m_window.m_nHeight = 700;
+        ASSERT_TRUE(w.OnInitDialog());
+        QApplication::processEvents();
+    }
+};
+
+} // namespace
+
+TEST_F(MainWindowFixture, ViewsGetTheAreaBetweenButtonBarAndStatusBar)
+{
+    resizeClient(w, QSize(1200, 800));
+    ASSERT_EQ(w.GetClientArea()->size(), QSize(1200, 800));
+    ASSERT_NE(w.GetViewButtonBar(), nullptr);
+    const int h = w.GetViewButtonBar()->GetSize().height();
+    EXPECT_GT(h, 0);
+    for (int i = 0; i < 3; ++i) {
+        auto* view = qobject_cast<CViewPage*>(w.GetPageContainer().GetPage(i));
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->GetViewRect(), QRect(2, h, 1196, 800 - h - 25)) << i;
+    }
+    EXPECT_EQ(w.GetStatusBar()->geometry(), QRect(0, 775, 1200, 25));
+}
+
+TEST_F(MainWindowFixture, RefusesToShrinkBelowTheMinimum)
+{
+    w.resize(500, 400);
+    QApplication::processEvents();
+    EXPECT_GE(w.width(), 790);
+    EXPECT_GE(w.height(), 590);
+}
+
+TEST_F(MainWindowFixture, EscapeDoesNotCloseTheWindow)
+{
+    w.show();
+    QApplication::processEvents();
+    QTest::keyClick(&w, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.result(), 0);
+}
+
+TEST_F(MainWindowFixture, ButtonBarSwitchesViewsAndMarksTheCurrentOne)
+{
+    w.show();
+    resizeClient(w, QSize(1200, 800));
+    CCoolButtonBar* bar = w.GetViewButtonBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(w.GetPageContainer().GetCurrentPage(), 0);
+    EXPECT_FALSE(bar->IsButtonEnabled(0));
+    for (int view : {2, 1, 0}) {
+        QWidget* host = bar->GetWnd();
+        ASSERT_NE(host, nullptr);
+        QTest::mouseClick(host, Qt::LeftButton, {}, bar->GetButtonRect(view).center());
+        QApplication::processEvents();
+        EXPECT_EQ(w.GetPageContainer().GetCurrentPage(), view);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(bool(bar->IsButtonEnabled(i)), i != view) << view << i;
+            EXPECT_EQ(w.GetPageContainer().GetPage(i)->isVisible(), i == view) << view << i;
+        }
+    }
+    // The View menu's commands do the same.
+    w.OnCommand(32787);
+    EXPECT_EQ(w.GetPageContainer().GetCurrentPage(), 2);
+}
+
+TEST_F(MainWindowFixture, TitleStatusAndOutputFormat)
+{
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Untitled - Glennary Vivoduvevevo"));
+    EXPECT_EQ(w.GetStatusBar()->GetPaneText(0), QStringLiteral("Output Format:"));
+    EXPECT_EQ(w.GetStatusBar()->GetPaneText(3), QStringLiteral("Total : 0 Albums, 0 Photos"));
+    EXPECT_EQ(w.GetOutputFormatButton()->text(), QStringLiteral("DVD Video Disc"));
+    EXPECT_EQ(qfu::controlId(w.GetOutputFormatButton()), 30901);
+
+    w.OnCommand(33980); // Create Web Album
+    EXPECT_EQ(w.GetOutputFormatButton()->text(), QStringLiteral("Web Album"));
+    EXPECT_EQ(w.GetPageContainer().GetCurrentPage(), 2);
+    w.OnCommand(33948);
+    EXPECT_EQ(w.GetOutputFormatButton()->text(), QStringLiteral("DVD Video Disc"));
+}
+
+TEST_F(MainWindowFixture, Screenshot)
+{
+    // Kept as docs/screenshots/main-window.png; written when asked for.
+    const QString dir = qEnvironmentVariable("QFU_SCREENSHOT_DIR");
+    w.show();
+    resizeClient(w, QSize(1200, 760));
+    QApplication::processEvents();
+    const QImage shot = w.grab().toImage();
+    EXPECT_FALSE(shot.isNull());
+    if (!dir.isEmpty()) {
+        EXPECT_TRUE(shot.save(dir + QStringLiteral("/main-window.png")));
+    }
+}
