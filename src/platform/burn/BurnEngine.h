@@ -145,7 +145,8 @@ public:
     void SetPaddingDVD(BOOL pad);
 
     // --- media (the working recorder) ---------------------------------------
-    // Nonzero when a disc is loaded and the unit answers (and is not busy).
+    // Nonzero when a disc is loaded and the unit answers (and no job of this
+    // engine is using it).
     BOOL IsUnitReady();
     // MMC current profile. FALSE when no disc / not readable.
     BOOL GetProfile(int& profile);
@@ -164,10 +165,14 @@ public:
     // Burns the stream (sizeSectors 2048-byte sectors; 0: until its end) to
     // the working recorder as one data track; with writeImage also stores the
     // stream as imagePath (written under a temporary name, renamed at the
-    // end). simulate: a test write. Refused (done event set, FALSE) when
-    // another job runs, there is no recorder or blank writable disc, or the
-    // size exceeds the disc's capacity (the engine checks the nominal
-    // capacity itself: pseudo-drives report none).
+    // end; never left half-written). simulate: a test write. FALSE at once
+    // (done event set) when another job runs. Otherwise the engine's thread
+    // checks the disc first and refuses the job (status Refused, done event
+    // set) when there is no recorder or disc, the disc is read-only, not
+    // empty and not overwritable, smaller than the data (see
+    // DiscCapacitySectors), or cannot make a test write that was asked for (a
+    // DVD+R would really write), or the image file cannot be created. Writes
+    // Mode 1 data only, never Mode 2.
     BOOL Burn(CBurnStream pipe, DWORD sizeSectors, const QString& imagePath, BOOL writeImage, BOOL simulate,
               BOOL bAsync);
     BOOL Burn(CBurnStream pipe, DWORD sizeSectors, BOOL simulate, BOOL bAsync);
@@ -183,18 +188,26 @@ public:
     bool WaitIdle(int timeoutMs);
     CBurnResult GetLastResult() const;
 
-    // The capacity the engine holds a write to, in sectors: the smaller of
-    // the disc's free space and its nominal capacity; -1 when unknown.
+    // How long BlankCDRWDisc waits for the drive (default two hours); past
+    // it the blank ends as failed.
+    void SetBlankTimeoutMs(int timeoutMs);
+
+    // The sectors a write may use on the working recorder's disc: its free
+    // space as the drive (or pseudo-drive) reports it, else the nominal
+    // capacity of its profile; -1 when unknown or not ready.
     qint64 DiscCapacitySectors();
+    static qint64 CapacitySectorsOf(const qfu::burn::MediaInfo& media);
 
 private:
     struct Job;
+    std::shared_ptr<qfu::burn::Recorder> workRecorder() const;
+    bool readMedia(qfu::burn::MediaInfo* media);
+    void noteNotReady(const qfu::burn::MediaInfo& media);
     void post(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
-    bool refuse(const QString& reason);
-    void finish(const CBurnResult& result);
+    bool beginJob(qfu::ManualResetEvent* done, const QString& what);
+    void finish(const CBurnResult& result, qfu::ManualResetEvent* done);
     void joinWorker();
     void runBurn(std::shared_ptr<Job> job);
-    void runBlank(bool full);
 
     std::shared_ptr<qfu::burn::RecorderBackend> m_backend;
     QList<std::shared_ptr<qfu::burn::Recorder>> m_recorders;
@@ -205,6 +218,7 @@ private:
     int m_cdSpeedIndex = 0;
     int m_dvdSpeedIndex = -1;
     bool m_padding = false;
+    int m_blankTimeoutMs;
     CPostTarget m_notify;
     CBurnEventCallback m_callback;
     qfu::ManualResetEvent* m_cancelEvent = nullptr;

@@ -43,6 +43,19 @@ enum Profile : int {
     kProfileStdioFile = 0xffff,
 };
 
+// MMC's name of a profile ("DVD-R sequential recording"); empty when unknown.
+QString ProfileName(int profile);
+bool IsCdProfile(int profile);
+// Discs that can be blanked (CD-RW, DVD-RW, DVD+RW, BD-RE, DVD-RAM).
+bool IsErasableProfile(int profile);
+// Discs written in place without blanking first (DVD-RW restricted
+// overwrite, DVD+RW, DVD-RAM, BD-RE): a non-blank one may be written again.
+bool IsOverwritableProfile(int profile);
+// Discs on which a drive can make a test write (CD-R/RW, DVD-R, sequential
+// DVD-RW); on DVD+R/RW, overwritable DVD-RW, DVD-RAM and BD drives would
+// write for real.
+bool CanSimulateProfile(int profile);
+
 enum class DiscStatus {
     NoDisc,     // nothing in the drive (or the tray is open)
     Blank,
