@@ -556,7 +556,7 @@ void CBurnEngine::runBurn(std::shared_ptr<Job> job)
         }
         const qint64 sectors = p.bytesWritten / kSectorBytes;
         // The last post (written == total) comes once the write is known good.
-        if (totalSectors > 0 && sectors < totalSectors && gate.due(sectors))
+        if (writing && totalSectors > 0 && sectors < totalSectors && gate.due(sectors))
             post(WM_RECORDER_PROGRESS, WPARAM(sectors), LPARAM(totalSectors));
     };
     const OpResult r = job->recorder->writeTrack(source, options, progress, m_stop);
