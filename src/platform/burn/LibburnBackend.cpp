@@ -8,10 +8,15 @@
 
 #include <libburn/libburn.h>
 
+#include <QFile>
+
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace burn; // libburn.h declares its C API inside namespace burn for C++
 
@@ -343,6 +348,16 @@ public:
                                QStringLiteral("The drive cannot write this disc: %1").arg(text(reasons)))};
         }
 
+        // libburn writes a pseudo-drive's regular file from its start but never
+        // shortens it: an older, longer image would keep its tail behind the
+        // new data. A real write therefore starts from an empty file.
+        if (m_pseudo && !options.simulate && !truncateImageFile()) {
+            cleanup();
+            return {OpResult::Status::Failed,
+                    QStringLiteral("Cannot empty the image file %1: %2")
+                        .arg(imagePath(), QString::fromLocal8Bit(std::strerror(errno)))};
+        }
+
         burn_disc_write(opts, disc);
         burn_progress p;
         std::memset(&p, 0, sizeof p);
@@ -451,6 +466,21 @@ private:
         ~BusyMark() { m_flag = false; }
         std::atomic<bool>& m_flag;
     };
+
+    QString imagePath() const { return m_address.mid(int(std::strlen("stdio:"))); }
+
+    // Empties the pseudo-drive's file when it is a regular file (a FIFO or a
+    // device is left alone); true when there is nothing left to shorten.
+    bool truncateImageFile() const
+    {
+        const QByteArray path = QFile::encodeName(imagePath());
+        struct stat st;
+        if (::stat(path.constData(), &st) != 0)
+            return errno == ENOENT;
+        if (!S_ISREG(st.st_mode))
+            return true;
+        return ::truncate(path.constData(), 0) == 0;
+    }
 
     static MediaInfo busyInfo()
     {

@@ -211,3 +211,43 @@ TEST(LibburnStdio, AnImageFilePseudoDriveCannotBeBlanked)
     StdioRig rig;
     EXPECT_FALSE(rig.engine->BlankCDRWDisc(0));
 }
+
+TEST(LibburnStdio, ABurnOverALongerOldImageLeavesOnlyTheNewData)
+{
+    StdioRig rig;
+    {
+        QFile old(rig.disc);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(100 * 2048, 'x'));
+    }
+    const QByteArray data = patternBytes(10 * 2048);
+    {
+        // A test write leaves the old file as it was.
+        PipeFeeder feeder(data);
+        ASSERT_TRUE(rig.engine->Burn(CBurnStream::fromFd(feeder.takeReadEnd()), 10, TRUE, FALSE))
+            << qPrintable(rig.engine->GetLastResult().reason);
+        EXPECT_EQ(QFileInfo(rig.disc).size(), 100 * 2048);
+    }
+    PipeFeeder feeder(data);
+    ASSERT_TRUE(rig.engine->Burn(CBurnStream::fromFd(feeder.takeReadEnd()), 10, FALSE, FALSE))
+        << qPrintable(rig.engine->GetLastResult().reason);
+    EXPECT_EQ(readFile(rig.disc), data);
+}
+
+TEST(LibburnStdio, TwoEnginesBurnTwoPseudoDrivesAtOnce)
+{
+    StdioRig a;
+    StdioRig b;
+    const QByteArray dataA = patternBytes(3000 * 2048);
+    const QByteArray dataB = patternBytes(2000 * 2048).toUpper();
+    PipeFeeder feedA(dataA, 64 * 1024, 1);
+    PipeFeeder feedB(dataB, 64 * 1024, 1);
+    ASSERT_TRUE(a.engine->Burn(CBurnStream::fromFd(feedA.takeReadEnd()), 3000, FALSE, TRUE));
+    ASSERT_TRUE(b.engine->Burn(CBurnStream::fromFd(feedB.takeReadEnd()), 2000, FALSE, TRUE));
+    ASSERT_TRUE(a.done.wait(30000));
+    ASSERT_TRUE(b.done.wait(30000));
+    EXPECT_TRUE(a.engine->GetLastResult().succeeded()) << qPrintable(a.engine->GetLastResult().reason);
+    EXPECT_TRUE(b.engine->GetLastResult().succeeded()) << qPrintable(b.engine->GetLastResult().reason);
+    EXPECT_EQ(readFile(a.disc), dataA);
+    EXPECT_EQ(readFile(b.disc), dataB);
+}
