@@ -122,6 +122,7 @@ TEST(LibburnStdio, ASimulationWritesNothingAndTheFollowingWriteIsReal)
         EXPECT_TRUE(streamer.join().succeeded());
     }
     EXPECT_TRUE(rig.engine->GetLastResult().simulated);
+    EXPECT_EQ(rig.engine->GetLastResult().bytes, qint64(sectors) * 2048); // the whole stream was read
     // libburn's test write on a stdio drive creates the file but writes no byte.
     EXPECT_EQ(QFileInfo(rig.disc).size(), 0);
 
