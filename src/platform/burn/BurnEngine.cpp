@@ -1,6 +1,7 @@
 #include "burn/BurnEngine.h"
 
 #include "burn/BurnStreams.h"
+#include "burn/JobHost.h"
 #include "log/Log.h"
 #include "messages/MessageIds.h"
 
@@ -120,13 +121,15 @@ CBurnEngine::CBurnEngine()
 CBurnEngine::CBurnEngine(std::shared_ptr<RecorderBackend> backend)
     : m_backend(std::move(backend))
     , m_blankTimeoutMs(kDefaultBlankTimeoutMs)
+    , m_jobs(std::make_unique<JobHost>())
 {
 }
 
 CBurnEngine::~CBurnEngine()
 {
-    Cancel();
-    joinWorker();
+    // Stop and join a running job while everything it uses still exists.
+    m_jobs->cancel();
+    m_jobs->join();
 }
 
 BOOL CBurnEngine::Initialize(int driverMode)
@@ -137,9 +140,9 @@ BOOL CBurnEngine::Initialize(int driverMode)
         LogError("Burn engine: %s", qUtf8Printable(error.isEmpty() ? QStringLiteral("no backend") : error));
         return FALSE;
     }
-    std::lock_guard lock(m_mutex);
-    if (m_busy)
+    if (m_jobs->isBusy())
         return TRUE; // a job holds the recorder list; keep it
+    std::lock_guard lock(m_mutex);
     m_recorders = m_backend->recorders();
     if (m_work >= m_recorders.size())
         m_work = -1;
@@ -176,8 +179,10 @@ BOOL CBurnEngine::GetCDBurnerName(int index, QString& name) const
 
 BOOL CBurnEngine::SetWorkCDBurner(int index)
 {
+    if (m_jobs->isBusy())
+        return FALSE;
     std::lock_guard lock(m_mutex);
-    if (index < 0 || index >= m_recorders.size() || m_busy)
+    if (index < 0 || index >= m_recorders.size())
         return FALSE;
     m_work = index;
     m_device = std::make_unique<ScsiImpUse>(m_recorders[index]);
@@ -214,14 +219,12 @@ void CBurnEngine::SetNotifyWnd(QObject* window)
 
 void CBurnEngine::SetNotifyTarget(const CPostTarget& target)
 {
-    std::lock_guard lock(m_mutex);
-    m_notify = target;
+    m_jobs->setNotifyTarget(target);
 }
 
 void CBurnEngine::SetEventCallback(CBurnEventCallback callback)
 {
-    std::lock_guard lock(m_mutex);
-    m_callback = std::move(callback);
+    m_jobs->setCallback(std::move(callback));
 }
 
 void CBurnEngine::SetNotifyEvent(ManualResetEvent* cancel, ManualResetEvent* done)
@@ -355,78 +358,24 @@ qint64 CBurnEngine::CapacitySectorsOf(const MediaInfo& m)
 
 // --- jobs ------------------------------------------------------------------
 
-void CBurnEngine::post(UINT message, WPARAM wParam, LPARAM lParam) const
-{
-    CPostTarget target;
-    CBurnEventCallback callback;
-    {
-        std::lock_guard lock(m_mutex);
-        target = m_notify;
-        callback = m_callback;
-    }
-    target.Post(message, wParam, lParam);
-    if (callback)
-        callback(message, wParam, lParam);
-}
-
 bool CBurnEngine::IsBusy() const
 {
-    std::lock_guard lock(m_mutex);
-    return m_busy;
+    return m_jobs->isBusy();
 }
 
 bool CBurnEngine::WaitIdle(int timeoutMs)
 {
-    return m_idle.wait(timeoutMs);
+    return m_jobs->waitIdle(timeoutMs);
 }
 
 CBurnResult CBurnEngine::GetLastResult() const
 {
-    std::lock_guard lock(m_mutex);
-    return m_result;
+    return m_jobs->result();
 }
 
 void CBurnEngine::Cancel()
 {
-    m_stop.set();
-}
-
-void CBurnEngine::joinWorker()
-{
-    if (m_worker.joinable() && m_worker.get_id() != std::this_thread::get_id())
-        m_worker.join();
-}
-
-bool CBurnEngine::beginJob(ManualResetEvent* done, const QString& what)
-{
-    {
-        std::lock_guard lock(m_mutex);
-        if (m_busy) {
-            LogError("Burn engine: %s refused: another job is running", qUtf8Printable(what));
-            // The running job sets the done event when it ends.
-            return false;
-        }
-        m_busy = true;
-        m_result = CBurnResult{};
-        m_result.status = CBurnResult::Running;
-    }
-    (void)done;
-    joinWorker(); // the previous job's thread has ended; reap it
-    m_stop.reset();
-    m_idle.reset();
-    return true;
-}
-
-void CBurnEngine::finish(const CBurnResult& result, ManualResetEvent* done)
-{
-    {
-        std::lock_guard lock(m_mutex);
-        m_result = result;
-        m_busy = false;
-    }
-    m_idle.set();
-    if (done)
-        done->set();
+    m_jobs->cancel();
 }
 
 BOOL CBurnEngine::Burn(CBurnStream pipe, DWORD sizeSectors, const QString& imagePath, BOOL writeImage,
@@ -447,17 +396,16 @@ BOOL CBurnEngine::Burn(CBurnStream pipe, DWORD sizeSectors, const QString& image
         job->done = m_doneEvent;
         job->recorder = m_work >= 0 && m_work < m_recorders.size() ? m_recorders[m_work] : nullptr;
     }
-    if (!beginJob(job->done, QStringLiteral("burn"))) {
+    LogPrintf("Burn engine: burn %u sectors%s%s", unsigned(sizeSectors), job->simulate ? " (test write)" : "",
+              job->writeImage ? qUtf8Printable(QStringLiteral(", image file %1").arg(imagePath)) : "");
+    if (!m_jobs->start("Burn engine: burn", [this, job] { runBurn(job); })) {
         if (job->done)
             job->done->set();
         return FALSE;
     }
-    LogPrintf("Burn engine: burn %u sectors%s%s", unsigned(sizeSectors), job->simulate ? " (test write)" : "",
-              job->writeImage ? qUtf8Printable(QStringLiteral(", image file %1").arg(imagePath)) : "");
-    m_worker = std::thread([this, job] { runBurn(job); });
     if (bAsync)
         return TRUE;
-    joinWorker();
+    m_jobs->join();
     return GetLastResult().succeeded() ? TRUE : FALSE;
 }
 
@@ -466,9 +414,10 @@ BOOL CBurnEngine::Burn(CBurnStream pipe, DWORD sizeSectors, BOOL simulate, BOOL 
     return Burn(std::move(pipe), sizeSectors, QString(), FALSE, simulate, bAsync);
 }
 
-void CBurnEngine::runBurn(std::shared_ptr<Job> job)
+void CBurnEngine::runBurn(const std::shared_ptr<Job>& job)
 {
-    CancelBridge bridge(job->cancel, m_stop);
+    ManualResetEvent& stop = m_jobs->stopEvent();
+    CancelBridge bridge(job->cancel, stop);
     CBurnResult result;
     result.simulated = job->simulate;
     auto end = [&](CBurnResult::Status status, const QString& reason) {
@@ -483,7 +432,7 @@ void CBurnEngine::runBurn(std::shared_ptr<Job> job)
             LogError("Burn engine: burn %s: %s", status == CBurnResult::Refused ? "refused" : "failed",
                      qUtf8Printable(reason));
         }
-        finish(result, job->done);
+        m_jobs->finish(result, job->done);
     };
 
     if (!job->recorder)
@@ -520,21 +469,21 @@ void CBurnEngine::runBurn(std::shared_ptr<Job> job)
 
     UniqueFd fd;
     QString reason;
-    switch (OpenBurnStream(job->stream, fd, &m_stop, &reason)) {
+    switch (OpenBurnStream(job->stream, fd, &stop, &reason)) {
     case OpenStream::Opened:
         break;
     case OpenStream::Cancelled:
-        post(WM_RECORDER_CANCELLED);
+        m_jobs->post(WM_RECORDER_CANCELLED);
         return end(CBurnResult::Cancelled, {});
     case OpenStream::Failed:
         return end(CBurnResult::Failed, reason);
     }
 
     StreamTrackSource source(fd.get(), job->sizeSectors * kSectorBytes,
-                             capacity >= 0 ? capacity * kSectorBytes : 0, pad, &m_stop);
+                             capacity >= 0 ? capacity * kSectorBytes : 0, pad, &stop);
     if (sink.isOpen())
         source.setImageSink(&sink);
-    source.setPaddingCallback([this] { post(WM_RECORDER_PADDING); });
+    source.setPaddingCallback([this] { m_jobs->post(WM_RECORDER_PADDING); });
 
     WriteOptions options;
     options.simulate = job->simulate;
@@ -547,24 +496,24 @@ void CBurnEngine::runBurn(std::shared_ptr<Job> job)
     auto progress = [&](const WriteProgress& p) {
         if (p.phase == WritePhase::Writing && !writing) {
             writing = true;
-            post(WM_RECORDER_WRITING);
+            m_jobs->post(WM_RECORDER_WRITING);
         }
         if (p.phase == WritePhase::Closing && !closing) {
             closing = true;
-            post(WM_RECORDER_FLUSH_CACHE);
-            post(WM_RECORDER_CLOSE_PHASE, 0);
+            m_jobs->post(WM_RECORDER_FLUSH_CACHE);
+            m_jobs->post(WM_RECORDER_CLOSE_PHASE, 0);
         }
         const qint64 sectors = p.bytesWritten / kSectorBytes;
         // The last post (written == total) comes once the write is known good.
         if (writing && totalSectors > 0 && sectors < totalSectors && gate.due(sectors))
-            post(WM_RECORDER_PROGRESS, WPARAM(sectors), LPARAM(totalSectors));
+            m_jobs->post(WM_RECORDER_PROGRESS, WPARAM(sectors), LPARAM(totalSectors));
     };
-    const OpResult r = job->recorder->writeTrack(source, options, progress, m_stop);
+    const OpResult r = job->recorder->writeTrack(source, options, progress, stop);
     result.bytes = source.streamBytes();
 
-    if (r.status == OpResult::Status::Cancelled || m_stop.isSet()) {
+    if (r.status == OpResult::Status::Cancelled || stop.isSet()) {
         sink.discard();
-        post(WM_RECORDER_CANCELLED);
+        m_jobs->post(WM_RECORDER_CANCELLED);
         return end(CBurnResult::Cancelled, {});
     }
     QString failure = r.ok() ? source.failure() : (source.failure().isEmpty() ? r.reason : source.failure());
@@ -575,14 +524,14 @@ void CBurnEngine::runBurn(std::shared_ptr<Job> job)
         return end(CBurnResult::Failed, failure);
     }
     if (!writing)
-        post(WM_RECORDER_WRITING);
+        m_jobs->post(WM_RECORDER_WRITING);
     if (!closing) {
-        post(WM_RECORDER_FLUSH_CACHE);
-        post(WM_RECORDER_CLOSE_PHASE, 0);
+        m_jobs->post(WM_RECORDER_FLUSH_CACHE);
+        m_jobs->post(WM_RECORDER_CLOSE_PHASE, 0);
     }
     const qint64 finalSectors = std::max<qint64>(totalSectors, (source.streamBytes() + kSectorBytes - 1) / kSectorBytes);
-    post(WM_RECORDER_PROGRESS, WPARAM(finalSectors), LPARAM(finalSectors));
-    post(WM_RECORDER_CLOSE_PHASE, 1);
+    m_jobs->post(WM_RECORDER_PROGRESS, WPARAM(finalSectors), LPARAM(finalSectors));
+    m_jobs->post(WM_RECORDER_CLOSE_PHASE, 1);
     if (job->writeImage) {
         QString imageReason;
         if (!source.imageError().isEmpty())
@@ -592,7 +541,7 @@ void CBurnEngine::runBurn(std::shared_ptr<Job> job)
         if (!result.imageError.isEmpty())
             LogError("Burn engine: %s", qUtf8Printable(result.imageError));
     }
-    post(WM_RECORDER_DONE);
+    m_jobs->post(WM_RECORDER_DONE);
     end(CBurnResult::Succeeded, {});
 }
 
@@ -615,26 +564,31 @@ BOOL CBurnEngine::BlankCDRWDisc(int full)
         done = m_doneEvent;
         timeoutMs = m_blankTimeoutMs;
     }
-    if (!beginJob(done, QStringLiteral("erase")))
-        return FALSE;
     LogPrintf("Burn engine: %s erase of %s", full ? "full" : "quick", qUtf8Printable(recorder->name()));
-    m_worker = std::thread([this, recorder, full, timeoutMs, done] {
-        int last = -1;
-        const OpResult r = recorder->blank(full != 0, [&](int percent) {
-            if (percent != last)
-                post(WM_RECORDER_PERCENT, WPARAM(percent), 1);
-            last = percent;
-        }, timeoutMs);
-        CBurnResult result;
-        result.status = r.ok() ? CBurnResult::Succeeded : CBurnResult::Failed;
-        result.reason = r.reason;
-        if (r.ok())
-            LogPrintf("Burn engine: erase finished");
-        else
-            LogError("Burn engine: erase failed: %s", qUtf8Printable(r.reason));
-        finish(result, done);
-    });
+    if (!m_jobs->start("Burn engine: erase", [this, recorder, full, timeoutMs, done] {
+            runBlank(recorder, full != 0, timeoutMs, done);
+        }))
+        return FALSE;
     return TRUE;
+}
+
+void CBurnEngine::runBlank(const std::shared_ptr<Recorder>& recorder, bool full, int timeoutMs,
+                           ManualResetEvent* done)
+{
+    int last = -1;
+    const OpResult r = recorder->blank(full, [&](int percent) {
+        if (percent != last)
+            m_jobs->post(WM_RECORDER_PERCENT, WPARAM(percent), 1);
+        last = percent;
+    }, timeoutMs);
+    CBurnResult result;
+    result.status = r.ok() ? CBurnResult::Succeeded : CBurnResult::Failed;
+    result.reason = r.reason;
+    if (r.ok())
+        LogPrintf("Burn engine: erase finished");
+    else
+        LogError("Burn engine: erase failed: %s", qUtf8Printable(r.reason));
+    m_jobs->finish(result, done);
 }
 
 // --- device commands -------------------------------------------------------

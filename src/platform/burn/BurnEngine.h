@@ -41,7 +41,10 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <thread>
+
+namespace qfu::burn {
+class JobHost;
+}
 
 // The stream a burn or image write reads: a descriptor handed over (the
 // engine closes it when the job ends; the pipe's read side belongs to the
@@ -203,11 +206,9 @@ private:
     std::shared_ptr<qfu::burn::Recorder> workRecorder() const;
     bool readMedia(qfu::burn::MediaInfo* media);
     void noteNotReady(const qfu::burn::MediaInfo& media);
-    void post(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
-    bool beginJob(qfu::ManualResetEvent* done, const QString& what);
-    void finish(const CBurnResult& result, qfu::ManualResetEvent* done);
-    void joinWorker();
-    void runBurn(std::shared_ptr<Job> job);
+    void runBurn(const std::shared_ptr<Job>& job);
+    void runBlank(const std::shared_ptr<qfu::burn::Recorder>& recorder, bool full, int timeoutMs,
+                  qfu::ManualResetEvent* done);
 
     std::shared_ptr<qfu::burn::RecorderBackend> m_backend;
     QList<std::shared_ptr<qfu::burn::Recorder>> m_recorders;
@@ -219,19 +220,13 @@ private:
     int m_dvdSpeedIndex = -1;
     bool m_padding = false;
     int m_blankTimeoutMs;
-    CPostTarget m_notify;
-    CBurnEventCallback m_callback;
     qfu::ManualResetEvent* m_cancelEvent = nullptr;
     qfu::ManualResetEvent* m_doneEvent = nullptr;
     BYTE m_errorCode[5] = {};
     bool m_hasError = false;
 
-    mutable std::mutex m_mutex;
-    CBurnResult m_result;
-    bool m_busy = false;
-    qfu::ManualResetEvent m_idle{true};
-    qfu::ManualResetEvent m_stop;
-    std::thread m_worker;
+    mutable std::mutex m_mutex; // guards the settings above
+    std::unique_ptr<qfu::burn::JobHost> m_jobs;
 };
 
 // Copies an image stream into an image file, with the same contract as

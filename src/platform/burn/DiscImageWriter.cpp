@@ -1,6 +1,7 @@
 #include "burn/BurnEngine.h"
 
 #include "burn/BurnStreams.h"
+#include "burn/JobHost.h"
 #include "log/Log.h"
 #include "messages/MessageIds.h"
 #include "process/Fifo.h"
@@ -17,49 +18,11 @@ constexpr qint64 kBuffer = 1024 * 1024;
 } // namespace
 
 struct CDiscImageWriter::State {
-    mutable std::mutex mutex;
+    mutable std::mutex mutex; // guards the settings
     QString path;
     ManualResetEvent* cancel = nullptr;
     ManualResetEvent* done = nullptr;
-    CPostTarget notify;
-    CBurnEventCallback callback;
-    CBurnResult result;
-    bool busy = false;
-    ManualResetEvent idle{true};
-    ManualResetEvent stop;
-    std::thread worker;
-
-    void post(UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
-    {
-        CPostTarget target;
-        CBurnEventCallback cb;
-        {
-            std::lock_guard lock(mutex);
-            target = notify;
-            cb = callback;
-        }
-        target.Post(message, wParam, lParam);
-        if (cb)
-            cb(message, wParam, lParam);
-    }
-
-    void join()
-    {
-        if (worker.joinable() && worker.get_id() != std::this_thread::get_id())
-            worker.join();
-    }
-
-    void finish(const CBurnResult& r, ManualResetEvent* doneEvent)
-    {
-        {
-            std::lock_guard lock(mutex);
-            result = r;
-            busy = false;
-        }
-        idle.set();
-        if (doneEvent)
-            doneEvent->set();
-    }
+    JobHost jobs;
 
     void run(CBurnStream stream, qint64 sizeSectors, QString target, ManualResetEvent* cancelEvent,
              ManualResetEvent* doneEvent);
@@ -68,6 +31,7 @@ struct CDiscImageWriter::State {
 void CDiscImageWriter::State::run(CBurnStream stream, qint64 sizeSectors, QString target,
                                   ManualResetEvent* cancelEvent, ManualResetEvent* doneEvent)
 {
+    ManualResetEvent& stop = jobs.stopEvent();
     CancelBridge bridge(cancelEvent, stop);
     CBurnResult r;
     auto end = [&](CBurnResult::Status status, const QString& reason) {
@@ -79,7 +43,7 @@ void CDiscImageWriter::State::run(CBurnStream stream, qint64 sizeSectors, QStrin
             LogPrintf("Disc image writer: cancelled");
         else
             LogError("Disc image writer: %s", qUtf8Printable(reason));
-        finish(r, doneEvent);
+        jobs.finish(r, doneEvent);
     };
 
     const qint64 expected = sizeSectors * kSectorBytes;
@@ -94,14 +58,14 @@ void CDiscImageWriter::State::run(CBurnStream stream, qint64 sizeSectors, QStrin
         break;
     case OpenStream::Cancelled:
         sink.discard();
-        post(WM_IMAGE_WRITE_CANCELLED);
+        jobs.post(WM_IMAGE_WRITE_CANCELLED);
         return end(CBurnResult::Cancelled, {});
     case OpenStream::Failed:
         sink.discard();
         return end(CBurnResult::Failed, reason);
     }
 
-    post(WM_IMAGE_WRITE_BEGIN);
+    jobs.post(WM_IMAGE_WRITE_BEGIN);
     std::vector<char> buffer(kBuffer);
     ProgressGate gate;
     qint64 written = 0;
@@ -112,7 +76,7 @@ void CDiscImageWriter::State::run(CBurnStream stream, qint64 sizeSectors, QStrin
             break;
         if (io == IoResult::Cancelled) {
             sink.discard();
-            post(WM_IMAGE_WRITE_CANCELLED);
+            jobs.post(WM_IMAGE_WRITE_CANCELLED);
             return end(CBurnResult::Cancelled, {});
         }
         if (io == IoResult::Failed) {
@@ -127,7 +91,7 @@ void CDiscImageWriter::State::run(CBurnStream stream, qint64 sizeSectors, QStrin
         r.bytes = written;
         const qint64 sectors = written / kSectorBytes;
         if (sizeSectors > 0 && sectors < sizeSectors && gate.due(sectors))
-            post(WM_IMAGE_WRITE_PROGRESS, WPARAM(sectors), LPARAM(sizeSectors));
+            jobs.post(WM_IMAGE_WRITE_PROGRESS, WPARAM(sectors), LPARAM(sizeSectors));
     }
     // A stream shorter than announced is a truncated image: never keep it.
     if (expected > 0 && written < expected) {
@@ -140,8 +104,8 @@ void CDiscImageWriter::State::run(CBurnStream stream, qint64 sizeSectors, QStrin
     if (!sink.commit(&reason))
         return end(CBurnResult::Failed, reason);
     const qint64 total = (written + kSectorBytes - 1) / kSectorBytes;
-    post(WM_IMAGE_WRITE_PROGRESS, WPARAM(total), LPARAM(total));
-    post(WM_IMAGE_WRITE_DONE);
+    jobs.post(WM_IMAGE_WRITE_PROGRESS, WPARAM(total), LPARAM(total));
+    jobs.post(WM_IMAGE_WRITE_DONE);
     end(CBurnResult::Succeeded, {});
 }
 
@@ -152,8 +116,9 @@ CDiscImageWriter::CDiscImageWriter()
 
 CDiscImageWriter::~CDiscImageWriter()
 {
-    d->stop.set();
-    d->join();
+    // Stop and join a running write while everything it uses still exists.
+    d->jobs.cancel();
+    d->jobs.join();
 }
 
 void CDiscImageWriter::SetDiscImageFileName(const QString& path)
@@ -176,14 +141,12 @@ void CDiscImageWriter::SetNotifyWnd(QObject* window)
 
 void CDiscImageWriter::SetNotifyTarget(const CPostTarget& target)
 {
-    std::lock_guard lock(d->mutex);
-    d->notify = target;
+    d->jobs.setNotifyTarget(target);
 }
 
 void CDiscImageWriter::SetEventCallback(CBurnEventCallback callback)
 {
-    std::lock_guard lock(d->mutex);
-    d->callback = std::move(callback);
+    d->jobs.setCallback(std::move(callback));
 }
 
 BOOL CDiscImageWriter::Write(CBurnStream pipe, DWORD sizeSectors, BOOL bAsync)
@@ -196,47 +159,39 @@ BOOL CDiscImageWriter::Write(CBurnStream pipe, DWORD sizeSectors, BOOL bAsync)
         path = d->path;
         cancel = d->cancel;
         done = d->done;
-        if (d->busy) {
-            LogError("Disc image writer: refused, a write is running");
-            if (done)
-                done->set();
-            return FALSE;
-        }
-        d->busy = true;
-        d->result = CBurnResult{};
-        d->result.status = CBurnResult::Running;
     }
-    d->join();
-    d->stop.reset();
-    d->idle.reset();
     LogPrintf("Disc image writer: %u sectors into %s", unsigned(sizeSectors), qUtf8Printable(path));
-    d->worker = std::thread([this, stream = std::move(pipe), sizeSectors, path, cancel, done]() mutable {
-        d->run(std::move(stream), sizeSectors, path, cancel, done);
-    });
+    // std::function needs a copyable callable: the stream moves in through a shared holder.
+    auto stream = std::make_shared<CBurnStream>(std::move(pipe));
+    if (!d->jobs.start("Disc image writer", [this, stream, sizeSectors, path, cancel, done] {
+            d->run(std::move(*stream), sizeSectors, path, cancel, done);
+        })) {
+        if (done)
+            done->set();
+        return FALSE;
+    }
     if (bAsync)
         return TRUE;
-    d->join();
+    d->jobs.join();
     return GetLastResult().succeeded() ? TRUE : FALSE;
 }
 
 void CDiscImageWriter::Cancel()
 {
-    d->stop.set();
+    d->jobs.cancel();
 }
 
 bool CDiscImageWriter::IsBusy() const
 {
-    std::lock_guard lock(d->mutex);
-    return d->busy;
+    return d->jobs.isBusy();
 }
 
 bool CDiscImageWriter::WaitIdle(int timeoutMs)
 {
-    return d->idle.wait(timeoutMs);
+    return d->jobs.waitIdle(timeoutMs);
 }
 
 CBurnResult CDiscImageWriter::GetLastResult() const
 {
-    std::lock_guard lock(d->mutex);
-    return d->result;
+    return d->jobs.result();
 }

@@ -9,6 +9,7 @@
 #include <QByteArray>
 
 #include <atomic>
+#include <functional>
 #include <chrono>
 #include <mutex>
 #include <thread>
@@ -135,6 +136,14 @@ private:
     mutable std::mutex m_mutex;
     std::vector<Posted> m_posted;
 };
+
+// Runs cancel and tells whether done was set within two seconds of it.
+inline bool stopsWithinTwoSeconds(const std::function<void()>& cancel, qfu::ManualResetEvent& done)
+{
+    const auto start = std::chrono::steady_clock::now();
+    cancel();
+    return done.wait(2000) && std::chrono::steady_clock::now() - start < std::chrono::seconds(2);
+}
 
 inline QByteArray patternBytes(qint64 size)
 {

@@ -313,11 +313,7 @@ TEST(BurnEngineFake, CancelEventStopsTheBurnPromptlyAndSetsDone)
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_TRUE(rig.engine->IsBusy());
     EXPECT_FALSE(rig.engine->IsUnitReady()); // busy with this engine's job
-    QElapsedTimer t;
-    t.start();
-    rig.cancel.set();
-    ASSERT_TRUE(rig.done.wait(2000));
-    EXPECT_LT(t.elapsed(), 2000);
+    ASSERT_TRUE(stopsWithinTwoSeconds([&] { rig.cancel.set(); }, rig.done));
     EXPECT_EQ(rig.engine->GetLastResult().status, CBurnResult::Cancelled);
     EXPECT_EQ(rig.log.messages().back(), WM_RECORDER_CANCELLED);
 }

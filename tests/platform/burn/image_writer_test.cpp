@@ -83,11 +83,7 @@ TEST(DiscImageWriter, CancelLeavesNoPartialImageAndKeepsAnOlderOne)
     PipeFeeder feeder(patternBytes(1024 * 1024), 64 * 1024, 10, true);
     ASSERT_TRUE(rig.writer.Write(CBurnStream::fromFd(feeder.takeReadEnd()), 100000, TRUE));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    QElapsedTimer t;
-    t.start();
-    rig.cancel.set();
-    ASSERT_TRUE(rig.done.wait(2000));
-    EXPECT_LT(t.elapsed(), 2000);
+    ASSERT_TRUE(stopsWithinTwoSeconds([&] { rig.cancel.set(); }, rig.done));
     EXPECT_EQ(rig.writer.GetLastResult().status, CBurnResult::Cancelled);
     EXPECT_EQ(rig.log.messages().back(), WM_IMAGE_WRITE_CANCELLED);
     EXPECT_EQ(readFile(rig.image), QByteArray("older image"));

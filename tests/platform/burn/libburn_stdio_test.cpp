@@ -161,11 +161,7 @@ TEST(LibburnStdio, CancelStopsAStreamingBurnWithinTwoSeconds)
     std::this_thread::sleep_for(std::chrono::milliseconds(1000));
     ASSERT_TRUE(rig.engine->IsBusy());
     ASSERT_GT(rig.log.count(WM_RECORDER_PROGRESS), 0);
-    QElapsedTimer t;
-    t.start();
-    rig.cancel.set();
-    ASSERT_TRUE(rig.done.wait(2000));
-    EXPECT_LT(t.elapsed(), 2000);
+    ASSERT_TRUE(stopsWithinTwoSeconds([&] { rig.cancel.set(); }, rig.done));
     EXPECT_EQ(rig.engine->GetLastResult().status, CBurnResult::Cancelled);
     EXPECT_EQ(rig.log.messages().back(), WM_RECORDER_CANCELLED);
     EXPECT_LT(QFileInfo(rig.disc).size(), qint64(100000) * 2048);
@@ -177,11 +173,7 @@ TEST(LibburnStdio, CancelWhileWaitingForTheStreamSetsDone)
     // Nobody writes into the FIFO.
     ASSERT_TRUE(rig.engine->Burn(CBurnStream::fromPath(rig.fifo, 60000), 100, FALSE, TRUE));
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    QElapsedTimer t;
-    t.start();
-    rig.engine->Cancel();
-    ASSERT_TRUE(rig.done.wait(2000));
-    EXPECT_LT(t.elapsed(), 2000);
+    ASSERT_TRUE(stopsWithinTwoSeconds([&] { rig.engine->Cancel(); }, rig.done));
     EXPECT_EQ(rig.engine->GetLastResult().status, CBurnResult::Cancelled);
 }
 
