@@ -253,38 +253,10 @@ public:
         return speeds;
     }
 
-    bool loadUnload(bool load) override
-    {
-        if (m_pseudo)
-            return true;
-        std::unique_lock op(m_op, std::try_to_lock);
-        if (!op.owns_lock())
-            return false;
-        Grab g(m_address, load);
-        if (!g.drive())
-            return false;
-        g.release(!load);
-        TakeLibburnMessages();
-        return true;
-    }
+    bool loadUnload(bool load) override { return grabAndRelease(load, !load, false); }
 
-    bool preventRemoval(bool lock) override
-    {
-        if (m_pseudo)
-            return true;
-        std::unique_lock op(m_op, std::try_to_lock);
-        if (!op.owns_lock())
-            return false;
-        Grab g(m_address, false);
-        if (!g.drive())
-            return false;
-        // Releasing normally unlocks the tray; leaving it locked keeps it shut.
-        if (lock)
-            g.leaveLocked();
-        g.release(false);
-        TakeLibburnMessages();
-        return true;
-    }
+    // Releasing normally unlocks the tray; leaving it locked keeps it shut.
+    bool preventRemoval(bool lock) override { return grabAndRelease(false, false, lock); }
 
     OpResult writeTrack(TrackSource& source, const WriteOptions& options,
                         const std::function<void(const WriteProgress&)>& progress,
@@ -466,6 +438,26 @@ private:
         ~BusyMark() { m_flag = false; }
         std::atomic<bool>& m_flag;
     };
+
+    // The tray commands: grab the drive (closing the tray with load) and
+    // release it, ejecting or leaving the tray locked as asked. A
+    // pseudo-drive has no tray.
+    bool grabAndRelease(bool load, bool eject, bool keepLocked)
+    {
+        if (m_pseudo)
+            return true;
+        std::unique_lock op(m_op, std::try_to_lock);
+        if (!op.owns_lock())
+            return false;
+        Grab g(m_address, load);
+        if (!g.drive())
+            return false;
+        if (keepLocked)
+            g.leaveLocked();
+        g.release(eject);
+        TakeLibburnMessages();
+        return true;
+    }
 
     QString imagePath() const { return m_address.mid(int(std::strlen("stdio:"))); }
 
