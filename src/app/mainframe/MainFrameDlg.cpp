@@ -26,6 +26,7 @@
 #include "datamodel/DVDAlbumMovie.h"
 #include "datamodel/DVDProject.h"
 #include "log/Log.h"
+#include "sync/SingleFlag.h"
 #include "messages/MessageIds.h"
 #include "ui/ControlIds.h"
 
@@ -674,6 +675,12 @@ void CMainFrameDlg::BringToFront()
 
 void CMainFrameDlg::OnPathHandedOver(const QString& path)
 {
+    // While a burn runs the project must not change under it.
+    if (CZKWSingleFlag::IsLocked(QStringLiteral("ButtonBurnWritePressed"))) {
+        LogPrintf("Project handed over while burning, ignored: %s", qUtf8Printable(path));
+        return;
+    }
+    LogPrintf("Project handed over: %s", qUtf8Printable(path));
     m_handedOver << path;
     emit pathHandedOver(path);
 }

@@ -7,7 +7,7 @@
 #include "datamodel/DVDImage.h"
 #include "datamodel/DVDImageSprite.h"
 #include "datamodel/DVDProject.h"
-//RENDER #include "pellary/PanZoom.h"
+#include "pellary/PanZoom.h"
 
 #include <QDir>
 #include <QRandomGenerator>
@@ -595,7 +595,7 @@ BOOL CAppSettings::LoadAll()
 {
     const BOOL ok = m_transition.Load() && m_general.Load() && m_window.Load() && m_textFont.Load()
                     && m_subtitleFont.Load() && m_recorder.Load() && m_outputProfile.Load();
-    //RENDER CZoomPan::EnableBounce(m_transition.m_bContinueAfterPanZoom);
+    CZoomPan::EnableBounce(m_transition.m_bContinueAfterPanZoom);
     return ok;
 }
 
@@ -618,9 +618,11 @@ void CAppSettings::ApplyToProject(CDVDProject* project)
     o->nDriverMode = m_recorder.m_nDriverMode;
     o->nCdWritingMode = m_recorder.m_nCDWritingMode;
     project->GetDiscMenuBackgroundMusic() = m_general.m_arrMenuBkMusic;
+    // The disc format first: setting it marks the project changed, and a
+    // project that only took the settings is not.
+    project->SetOutputDiscFormat(0);
     project->Put_bDirty(FALSE);
     project->Put_bMenuEncodeDirty(TRUE);
-    project->SetOutputDiscFormat(0);
 }
 
 void CAppSettings::ResetAll()

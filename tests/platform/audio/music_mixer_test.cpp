@@ -4,6 +4,8 @@
 
 #include "audio/DSTLAudio.h"
 #include "audio/MusicMixer.h"
+#include "datamodel/DVDAlbumImage.h"
+#include "datamodel/DVDProject.h"
 
 #include "support/TestEnv.h"
 #include "sync/ManualResetEvent.h"
@@ -205,4 +207,32 @@ TEST(DSTLAudio, WithoutAnAlbumTheDoneEventIsSetAndThePipeClosed)
     char c;
     EXPECT_EQ(::read(fds[0], &c, 1), 0); // end of data: the write end was closed
     ::close(fds[0]);
+}
+
+TEST(DSTLAudio, PlanTakesTheAlbumsClipsLoopAndFade)
+{
+    CDVDProject project;
+    CDVDAlbumImage* album = project.AllocImageAlbum(nullptr);
+    project.AddAlbum(album);
+    _AUDIO_SOURCE a;
+    a.strPathName = "/music/a.mp3";
+    a.nLength = 60000;
+    a.nStart = 1000;
+    a.nEnd = 21000;
+    a.nTimeInTrack = 0;
+    album->AddBackgroundMusic(a);
+    album->Set_dwTransDurationType(0);
+    album->Set_bMusicFadeInOut(FALSE);
+    MixPlan plan = CDSTLAudio::PlanForAlbum(*album, 30, 44100, 0);
+    ASSERT_EQ(plan.clips.size(), 1);
+    EXPECT_EQ(plan.clips[0].path, "/music/a.mp3");
+    EXPECT_EQ(plan.clips[0].startMs, 1000);
+    EXPECT_EQ(plan.clips[0].endMs, 21000);
+    EXPECT_TRUE(plan.loop);
+    EXPECT_FALSE(plan.fade);
+    EXPECT_EQ(plan.channels, 2);
+    EXPECT_EQ(plan.sampleRate, 44100);
+    EXPECT_EQ(streamBytes(plan), 30LL * 44100 * 4);
+    album->Set_dwTransDurationType(1);
+    EXPECT_FALSE(CDSTLAudio::PlanForAlbum(*album, 30, 48000, 2).loop);
 }

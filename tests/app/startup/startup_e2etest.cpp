@@ -1,0 +1,206 @@
+// The program as a process: start-up order in the log, the "setup" flag, and
+// two copies meeting through the single-instance guard.
+
+#include "app/settings/ARRegistry.h"
+#include "support/TestEnv.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace {
+
+QString programPath()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/glennary");
+}
+
+QString logPath()
+{
+    return QDir(QString::fromLocal8Bit(qgetenv("XDG_CACHE_HOME"))).filePath(QStringLiteral("glennary/qfu.log"));
+}
+
+QStringList logLines()
+{
+    QFile f(logPath());
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines;
+    // Each line is "yyyy-MM-dd hh:mm:ss.zzz text".
+    for (const QByteArray& raw : f.readAll().split('\n'))
+        if (raw.size() > 24)
+            lines << QString::fromUtf8(raw.mid(24));
+    return lines;
+}
+
+bool waitForLogLine(const QString& line, int fromIndex = 0, int timeoutMs = 20000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < timeoutMs) {
+        if (logLines().indexOf(line, fromIndex) >= 0)
+            return true;
+        QThread::msleep(50);
+    }
+    return false;
+}
+
+struct Program {
+    QProcess process;
+
+    explicit Program(const QStringList& args = {})
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(programPath(), args);
+        EXPECT_TRUE(process.waitForStarted(10000));
+    }
+    ~Program()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(5000);
+        }
+    }
+    // Asks it to close as the session would, and waits for the exit code.
+    int terminate()
+    {
+        ::kill(pid_t(process.processId()), SIGTERM);
+        if (!process.waitForFinished(15000))
+            return -1;
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    }
+};
+
+// Indexes of the lines in order, -1 where one is missing or out of order.
+void expectInOrder(const QStringList& log, const QStringList& wanted)
+{
+    int at = 0;
+    for (const QString& w : wanted) {
+        const int found = int(log.indexOf(w, at));
+        EXPECT_GE(found, 0) << "missing or out of order: " << w.toStdString();
+        if (found >= 0)
+            at = found + 1;
+    }
+}
+
+void removeLog()
+{
+    QFile::remove(logPath());
+}
+
+} // namespace
+
+TEST(Startup, LogsEveryStepInOrderAndTheExit)
+{
+    removeLog();
+    Program app;
+    ASSERT_TRUE(waitForLogLine(QStringLiteral("Main window finish to intialize ...")));
+    EXPECT_EQ(app.terminate(), 0);
+    QStringList wanted;
+    for (int i = 1; i <= 11; ++i)
+        wanted << QStringLiteral("Initialize...(%1)").arg(i);
+    wanted << QStringLiteral("Perpare to show main window...") << QStringLiteral("Main window begin to initialize ...");
+    for (int i = 1; i <= 6; ++i)
+        wanted << QStringLiteral("Main window post-intialize(%1) ...").arg(i);
+    wanted << QStringLiteral("Main window post-intialize(8) ...") << QStringLiteral("Main window post-intialize(9) ...")
+           << QStringLiteral("Main window post-intialize(10) ...") << QStringLiteral("Main window finish to intialize ...")
+           << QStringLiteral("Program ExitInstance.");
+    expectInOrder(logLines(), wanted);
+}
+
+TEST(Startup, SetupFlagResetsTheSettingsInAnyCase)
+{
+    const QString store = QDir(QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")))
+                              .filePath(QStringLiteral("glennary/registry-current-user.json"));
+    for (const QString& flag : {QStringLiteral("-SETUP"), QStringLiteral("/Setup")}) {
+        // A first run writes the settings sections.
+        {
+            removeLog();
+            Program first;
+            ASSERT_TRUE(waitForLogLine(QStringLiteral("Main window finish to intialize ...")));
+            EXPECT_EQ(first.terminate(), 0);
+        }
+        QFile f(store);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray before = f.readAll();
+        f.close();
+        ASSERT_TRUE(before.contains("\"Transition\"")) << before.constData();
+        // A value the program never writes itself tells whether the key was deleted.
+        {
+            CARRegistryHolder holder;
+            CARRegistry* reg = holder.Create(FALSE, FALSE);
+            ASSERT_TRUE(reg->Open(QStringLiteral("Recorder")) || reg->CreateKey(QStringLiteral("Recorder")));
+            ASSERT_TRUE(reg->Write(QStringLiteral("TestMarker"), 7));
+        }
+        removeLog();
+        Program app({flag});
+        ASSERT_TRUE(waitForLogLine(QStringLiteral("Main window finish to intialize ...")));
+        EXPECT_EQ(app.terminate(), 0);
+        const QStringList log = logLines();
+        expectInOrder(log, {QStringLiteral("Setup options to default setting(1)!"),
+                            QStringLiteral("Initialize...(1)")});
+        EXPECT_FALSE(log.join('\n').contains(QStringLiteral("Project named on the command line")))
+            << "the flag is no project path";
+        CARRegistryHolder holder;
+        CARRegistry* reg = holder.Create(FALSE, TRUE);
+        EXPECT_FALSE(reg->Open(QStringLiteral("Recorder")) && reg->VerifyValue(QStringLiteral("TestMarker")))
+            << "the settings keys were deleted";
+    }
+}
+
+TEST(Startup, SecondStartHandsOverItsPathAndEnds)
+{
+    removeLog();
+    Program first;
+    ASSERT_TRUE(waitForLogLine(QStringLiteral("Main window finish to intialize ...")));
+    const QString path = qfutest::tempHome() + QStringLiteral("/My Shows/Summer; $(x).wmq");
+    {
+        Program second({path});
+        ASSERT_TRUE(second.process.waitForFinished(20000));
+        EXPECT_EQ(second.process.exitCode(), 0);
+    }
+    ASSERT_TRUE(waitForLogLine(QStringLiteral("Project handed over: ") + path));
+    {
+        Program third; // no path: nothing is handed over
+        ASSERT_TRUE(third.process.waitForFinished(20000));
+        EXPECT_EQ(third.process.exitCode(), 0);
+    }
+    EXPECT_EQ(first.terminate(), 0);
+    const QStringList log = logLines();
+    expectInOrder(log, {QStringLiteral("Previous instance detected, will now restore it."),
+                        QStringLiteral("New instance exit."),
+                        QStringLiteral("Previous instance detected, will now restore it."),
+                        QStringLiteral("New instance exit.")});
+    EXPECT_EQ(log.filter(QStringLiteral("Project handed over: ")).size(), 1);
+    EXPECT_EQ(log.filter(QStringLiteral("Initialize...(1)")).size(), 1) << "only the first copy starts";
+}
+
+TEST(Startup, AKilledFirstCopyDoesNotBlockOrResetTheNext)
+{
+    {
+        removeLog();
+        Program crashed;
+        ASSERT_TRUE(waitForLogLine(QStringLiteral("Main window finish to intialize ...")));
+        crashed.process.kill(); // leaves its socket file and settings behind
+        crashed.process.waitForFinished(5000);
+    }
+    removeLog();
+    QElapsedTimer clock;
+    clock.start();
+    Program next;
+    ASSERT_TRUE(waitForLogLine(QStringLiteral("Main window finish to intialize ...")));
+    EXPECT_LT(clock.elapsed(), 12000);
+    EXPECT_EQ(next.terminate(), 0);
+    const QString log = logLines().join('\n');
+    EXPECT_FALSE(log.contains(QStringLiteral("Previous instance detected")));
+    EXPECT_FALSE(log.contains(QStringLiteral("Setup options to default setting")));
+}
