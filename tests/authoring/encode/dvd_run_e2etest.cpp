@@ -69,6 +69,7 @@ void expectNothingLeft(const CDVDProject& project)
 TEST(DvdRun, PostsItsStagesInOrderAndMakesTheImage)
 {
     SmallProject p(2, 1, true);
+    SetOptionsText(p.project.GetOptionsData()->szVolumeLabel, "ROAD TEST");
     Recorder r;
     const RunResult result = runProject(p.project, r);
     ASSERT_EQ(result.outcome, CDvdEncodeRun::Outcome::Finished) << result.log.toStdString();
@@ -87,6 +88,10 @@ TEST(DvdRun, PostsItsStagesInOrderAndMakesTheImage)
     EXPECT_TRUE(r.has(WM_IMAGE_WRITE_DONE));
     EXPECT_FALSE(r.has(WM_DVD_RUN_FAILED));
     EXPECT_EQ(QFileInfo(p.image()).size(), qint64(r.first(WM_MKISO_SIZE)->wParam) * 2048);
+    // The volume label is the image's volume id (one argument, blank and all).
+    QString info;
+    qfutest::runTool("isoinfo", {"-d", "-i", p.image()}, &info);
+    EXPECT_TRUE(info.contains("Volume id: ROAD TEST")) << info.toStdString();
     EXPECT_FALSE(p.album->Get_bEncodeDirty());
     EXPECT_TRUE(result.log.contains("Encode album(photo) no. 1 start..."));
     EXPECT_TRUE(result.log.contains("multiplex subtitle finished successfully"));
