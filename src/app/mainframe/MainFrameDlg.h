@@ -9,7 +9,7 @@
 // the views get the rest through WM_VIEW_RESIZE.
 
 #include "app/core/SingleInstance.h"
-#include "app/mainframe/PageContainer.h"
+#include "app/core/PageContainer.h"
 #include "messages/Messages.h"
 
 #include <QDialog>
