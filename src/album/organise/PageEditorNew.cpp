@@ -112,6 +112,11 @@ void CPageEditorNew::LoadMenu()
     TranslateMenu(m_menu);
 }
 
+AlbumEditorDlg* CPageEditorNew::GetAlbumEditor() const
+{
+    return m_editor;
+}
+
 QZMenu* CPageEditorNew::Popup(int position) const
 {
     return m_menu ? m_menu->GetSubMenuAt(position) : nullptr;

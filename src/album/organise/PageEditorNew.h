@@ -70,7 +70,7 @@ public:
     // Language change: the menu again, with the blank-image items.
     LRESULT ReloadMenu();
 
-    AlbumEditorDlg* GetAlbumEditor() const { return m_editor; }
+    AlbumEditorDlg* GetAlbumEditor() const;
     ExploreBarDlg* GetExploreBar() const { return m_exploreBar; }
     CSizerBar* GetSplitter() const { return m_splitter; }
     CLayoutEngine& GetLayoutEngine() { return m_layout; }

@@ -74,9 +74,9 @@ QFont CTabStrip::TabFont(bool underline) const
 
 QSize CTabStrip::TextExtent(const QString& text) const
 {
-    // Measured in the strip's own font rather than the tab font, as the
-    // hit and tooltip rectangles have always been.
-    const QFontMetrics fm(font());
+    // Measured in the font the tabs are drawn in, so that the caps and
+    // separators fit the text whatever the desktop's default font.
+    const QFontMetrics fm(TabFont(false));
     return QSize(fm.horizontalAdvance(text), fm.height());
 }
 
