@@ -124,8 +124,21 @@ void CListBoxDragHelper::Move(UINT flags, int x, int y, bool final)
     if (!CanDrag() || !IsDragging() || !m_owner)
         return;
     const QPoint global = m_owner->mapToGlobal(QPoint(x, y));
-    if (m_image)
+    // The picture is hidden while the window under the cursor is looked
+    // for, so that it is not the window found.
+    if (m_image) {
         m_image->move(global - m_hotSpot);
+        m_image->hide();
+    }
+    struct ShowAgain {
+        QLabel* image;
+        bool final;
+        ~ShowAgain()
+        {
+            if (image && !final)
+                image->show();
+        }
+    } showAgain{m_image, final};
     QWidget* under = nullptr;
     QWidget* target = TargetAt(global, &under);
     const bool isTarget = target != nullptr;
@@ -179,6 +192,8 @@ BOOL CListBoxDragHelper::EndDrag(UINT flags, int x, int y, QWidget** source, QWi
     }
     BOOL dropped = FALSE;
     QWidget* under = nullptr;
+    if (m_image)
+        m_image->hide();
     if (m_owner) {
         if (QWidget* t = TargetAt(m_owner->mapToGlobal(QPoint(x, y)), &under)) {
             if (source)
