@@ -34,7 +34,7 @@ void CRecentFileList::ReadList()
 {
     m_paths.clear();
     CARRegistryHolder holder;
-    CARRegistry* reg = holder.Create(TRUE, FALSE);
+    CARRegistry* reg = holder.Create(FALSE, TRUE);
     if (!reg->Open(m_section))
         return;
     for (int i = 1; i <= m_maxSize; ++i) {
