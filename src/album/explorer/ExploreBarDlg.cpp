@@ -1,19 +1,15 @@
 #include "album/explorer/ExploreBarDlg.h"
 
 #include "app/core/WindowRegistry.h"
-#include "app/lang/Translator.h"
-#include "ui/ControlIds.h"
 
 ExploreBarDlg::ExploreBarDlg(QWidget* parent)
-    : CMessageReceiver<QWidget>(parent)
+    : CAlbumPage(IDD, QStringLiteral("ExploreBarDlg"), parent)
 {
-    setObjectName(QStringLiteral("ExploreBarDlg"));
-    qfu::setControlId(this, IDD);
 }
 
 BOOL ExploreBarDlg::OnInitDialog()
 {
-    TranslateDialog(this, IDD);
+    CAlbumPage::OnInitDialog();
     GetWindowRegistry()->m_pExploreBar = this;
     return TRUE;
 }

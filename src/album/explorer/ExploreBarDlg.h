@@ -6,18 +6,16 @@
 // and its place in the window registry. Its folder tree, file list and
 // commands come with the work on the explore bar itself.
 
-#include "messages/Messages.h"
+#include "album/AlbumPage.h"
 
-#include <QWidget>
-
-class ExploreBarDlg : public CMessageReceiver<QWidget> {
+class ExploreBarDlg : public CAlbumPage {
     Q_OBJECT
 public:
     static constexpr int IDD = 151;
 
     explicit ExploreBarDlg(QWidget* parent = nullptr);
 
-    BOOL OnInitDialog();
+    BOOL OnInitDialog() override;
 
     // The folder the file list shows (empty until one is listed).
     QString GetCurrentFolder() const { return m_currentFolder; }

@@ -1,15 +1,11 @@
 #include "album/options/AlbumOptionsOneDlg.h"
 
 #include "app/core/WindowRegistry.h"
-#include "app/lang/Translator.h"
 #include "messages/MessageIds.h"
-#include "ui/ControlIds.h"
 
 AlbumOptionsOneDlg::AlbumOptionsOneDlg(QWidget* parent)
-    : CMessageReceiver<QWidget>(parent)
+    : CAlbumPage(IDD, QStringLiteral("AlbumOptionsOneDlg"), parent)
 {
-    setObjectName(QStringLiteral("AlbumOptionsOneDlg"));
-    qfu::setControlId(this, IDD);
     // A new project or an open replaces every album: the page forgets its
     // album without writing to it.
     MapMessage(WM_PROJECT_CHANGED, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
@@ -20,7 +16,7 @@ AlbumOptionsOneDlg::AlbumOptionsOneDlg(QWidget* parent)
 
 BOOL AlbumOptionsOneDlg::OnInitDialog()
 {
-    TranslateDialog(this, IDD);
+    CAlbumPage::OnInitDialog();
     GetWindowRegistry()->m_pAlbumOptionsPage = this;
     return TRUE;
 }

@@ -6,20 +6,18 @@
 // place in the window registry. Its controls and behaviour come with the work
 // on the page itself.
 
-#include "messages/Messages.h"
-
-#include <QWidget>
+#include "album/AlbumPage.h"
 
 class CDVDAlbumImage;
 
-class AlbumOptionsOneDlg : public CMessageReceiver<QWidget> {
+class AlbumOptionsOneDlg : public CAlbumPage {
     Q_OBJECT
 public:
     static constexpr int IDD = 160;
 
     explicit AlbumOptionsOneDlg(QWidget* parent = nullptr);
 
-    BOOL OnInitDialog();
+    BOOL OnInitDialog() override;
 
     // The photo album the page edits (null: none).
     void SetAlbum(CDVDAlbumImage* album) { m_album = album; }

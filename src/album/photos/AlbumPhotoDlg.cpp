@@ -2,16 +2,12 @@
 
 #include "app/core/Globals.h"
 #include "app/core/WindowRegistry.h"
-#include "app/lang/Translator.h"
 #include "datamodel/DVDProject.h"
 #include "messages/MessageIds.h"
-#include "ui/ControlIds.h"
 
 AlbumPhotoDlg::AlbumPhotoDlg(QWidget* parent)
-    : CMessageReceiver<QWidget>(parent)
+    : CAlbumPage(IDD, QStringLiteral("AlbumPhotoDlg"), parent)
 {
-    setObjectName(QStringLiteral("AlbumPhotoDlg"));
-    qfu::setControlId(this, IDD);
     // A new project or an open replaces every album: forget the one shown.
     MapMessage(WM_PROJECT_CHANGED, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
         m_album = nullptr;
@@ -21,7 +17,7 @@ AlbumPhotoDlg::AlbumPhotoDlg(QWidget* parent)
 
 BOOL AlbumPhotoDlg::OnInitDialog()
 {
-    TranslateDialog(this, IDD);
+    CAlbumPage::OnInitDialog();
     GetWindowRegistry()->m_pPhotoListPage = this;
     return TRUE;
 }

@@ -6,21 +6,19 @@
 // list of slides, its button bar and its commands come with the photo list
 // work and replace this file.
 
-#include "messages/Messages.h"
-
-#include <QWidget>
+#include "album/AlbumPage.h"
 
 class CDVDAlbumBase;
 class CDVDAlbumImage;
 
-class AlbumPhotoDlg : public CMessageReceiver<QWidget> {
+class AlbumPhotoDlg : public CAlbumPage {
     Q_OBJECT
 public:
     static constexpr int IDD = 153;
 
     explicit AlbumPhotoDlg(QWidget* parent = nullptr);
 
-    BOOL OnInitDialog();
+    BOOL OnInitDialog() override;
 
     // Shows the album at a project position when it is a photo album.
     void LoadAlbumAt(int index, BOOL wait);

@@ -1,19 +1,15 @@
 #include "album/preview/AlbumPreviewContainer.h"
 
 #include "app/core/WindowRegistry.h"
-#include "app/lang/Translator.h"
-#include "ui/ControlIds.h"
 
 AlbumPreviewContainer::AlbumPreviewContainer(QWidget* parent)
-    : CMessageReceiver<QWidget>(parent)
+    : CAlbumPage(IDD, QStringLiteral("AlbumPreviewContainer"), parent)
 {
-    setObjectName(QStringLiteral("AlbumPreviewContainer"));
-    qfu::setControlId(this, IDD);
 }
 
 BOOL AlbumPreviewContainer::OnInitDialog()
 {
-    TranslateDialog(this, IDD);
+    CAlbumPage::OnInitDialog();
     GetWindowRegistry()->m_pPreviewContainer = this;
     return TRUE;
 }

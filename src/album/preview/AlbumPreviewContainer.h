@@ -6,16 +6,14 @@
 // place in the window registry. Its controls and behaviour come with the work
 // on the page itself.
 
-#include "messages/Messages.h"
+#include "album/AlbumPage.h"
 
-#include <QWidget>
-
-class AlbumPreviewContainer : public CMessageReceiver<QWidget> {
+class AlbumPreviewContainer : public CAlbumPage {
     Q_OBJECT
 public:
     static constexpr int IDD = 178;
 
     explicit AlbumPreviewContainer(QWidget* parent = nullptr);
 
-    BOOL OnInitDialog();
+    BOOL OnInitDialog() override;
 };

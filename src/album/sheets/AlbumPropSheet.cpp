@@ -10,7 +10,7 @@
 #include "ui/ControlIds.h"
 
 AlbumPropSheet::AlbumPropSheet(QWidget* parent)
-    : CMessageReceiver<QWidget>(parent)
+    : CAlbumSheetBase(kPageCount, parent)
 {
     setObjectName(QStringLiteral("AlbumPropSheet"));
     MapMessage(WM_PROJECT_CHANGED, [this](WPARAM w, LPARAM l, const QVariant&) -> LRESULT {
@@ -26,13 +26,8 @@ AlbumPropSheet::~AlbumPropSheet() = default;
 
 BOOL AlbumPropSheet::Create(QWidget* parent, UINT id)
 {
-    if (!parent)
+    if (!CreateSheet(parent, id))
         return FALSE;
-    setParent(parent);
-    qfu::setControlId(this, int(id));
-    setGeometry(0, 0, 0, 0);
-    show();
-
     LogPrintf("AlbumPropSheet begin to initalize ...");
     GetWindowRegistry()->m_pPhotoAlbumSheet = this;
     LogPrintf("AlbumPropSheet begin to initalize (1)...");
@@ -56,20 +51,4 @@ BOOL AlbumPropSheet::Create(QWidget* parent, UINT id)
     ShowPage(0);
     LogPrintf("AlbumPropSheet finishe to initalize ...");
     return TRUE;
-}
-
-void AlbumPropSheet::SelectPage(int i)
-{
-    const int page = ((i % kPageCount) + kPageCount) % kPageCount;
-    if (GetPage(page))
-        ShowPage(page);
-}
-
-void AlbumPropSheet::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    for (QWidget* page : {static_cast<QWidget*>(m_photos), static_cast<QWidget*>(m_options),
-                          static_cast<QWidget*>(m_preview), static_cast<QWidget*>(m_theme)})
-        if (page)
-            page->setGeometry(0, 0, width(), height());
 }

@@ -9,14 +9,13 @@
 #include "album/photos/AlbumPhotoDlg.h"
 #include "album/preview/AlbumPreviewContainer.h"
 #include "album/theme/AlbumThemeDlg.h"
-#include "app/core/PageContainer.h"
-#include "messages/Messages.h"
+#include "album/sheets/AlbumSheetBase.h"
 
 #include <QPointer>
 #include <QWidget>
 
 
-class AlbumPropSheet : public CMessageReceiver<QWidget>, public CPageContainer {
+class AlbumPropSheet : public CAlbumSheetBase {
     Q_OBJECT
 public:
     static constexpr int kPageCount = 4;
@@ -27,16 +26,11 @@ public:
     // Makes the sheet a visible child of parent with the control id and
     // creates its pages. FALSE when there is no parent.
     BOOL Create(QWidget* parent, UINT id);
-    // Shows page i modulo 4 when it exists.
-    void SelectPage(int i);
 
     AlbumPhotoDlg* GetPhotoPage() const { return m_photos; }
     AlbumOptionsOneDlg* GetOptionsPage() const { return m_options; }
     CAlbumThemeDlg* GetThemePage() const { return m_theme; }
     AlbumPreviewContainer* GetPreviewPage() const { return m_preview; }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QPointer<AlbumPhotoDlg> m_photos;

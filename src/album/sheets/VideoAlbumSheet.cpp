@@ -6,7 +6,7 @@
 #include "ui/ControlIds.h"
 
 CVideoAlbumSheet::CVideoAlbumSheet(QWidget* parent)
-    : CMessageReceiver<QWidget>(parent)
+    : CAlbumSheetBase(kPageCount, parent)
 {
     setObjectName(QStringLiteral("CVideoAlbumSheet"));
 }
@@ -15,12 +15,8 @@ CVideoAlbumSheet::~CVideoAlbumSheet() = default;
 
 BOOL CVideoAlbumSheet::Create(QWidget* parent, UINT id)
 {
-    if (!parent)
+    if (!CreateSheet(parent, id))
         return FALSE;
-    setParent(parent);
-    qfu::setControlId(this, int(id));
-    setGeometry(0, 0, 0, 0);
-    show();
     m_list = new CVideoAlbumListPage(this);
     m_list->OnInitDialog();
     GetWindowRegistry()->m_pVideoMediaPage = m_list;
@@ -33,13 +29,6 @@ BOOL CVideoAlbumSheet::Create(QWidget* parent, UINT id)
     return TRUE;
 }
 
-void CVideoAlbumSheet::SelectPage(int i)
-{
-    const int page = ((i % kPageCount) + kPageCount) % kPageCount;
-    if (GetPage(page))
-        ShowPage(page);
-}
-
 void CVideoAlbumSheet::SetAlbum(CDVDAlbumMovie* album)
 {
     if (album == m_album)
@@ -47,12 +36,4 @@ void CVideoAlbumSheet::SetAlbum(CDVDAlbumMovie* album)
     m_album = album;
     if (m_list)
         m_list->FillList(album);
-}
-
-void CVideoAlbumSheet::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    for (QWidget* page : {static_cast<QWidget*>(m_list), static_cast<QWidget*>(m_preview)})
-        if (page)
-            page->setGeometry(0, 0, width(), height());
 }

@@ -6,15 +6,14 @@
 
 #include "album/video/VideoAlbumListPage.h"
 #include "album/video/VideoPreviewContainerPage.h"
-#include "app/core/PageContainer.h"
-#include "messages/Messages.h"
+#include "album/sheets/AlbumSheetBase.h"
 
 #include <QPointer>
 #include <QWidget>
 
 class CDVDAlbumMovie;
 
-class CVideoAlbumSheet : public CMessageReceiver<QWidget>, public CPageContainer {
+class CVideoAlbumSheet : public CAlbumSheetBase {
     Q_OBJECT
 public:
     static constexpr int kPageCount = 2;
@@ -22,9 +21,9 @@ public:
     explicit CVideoAlbumSheet(QWidget* parent = nullptr);
     ~CVideoAlbumSheet() override;
 
+    // Makes the sheet a visible child of parent with the control id and
+    // creates its pages. FALSE when there is no parent.
     BOOL Create(QWidget* parent, UINT id);
-    // Shows page i modulo 2 when it exists.
-    void SelectPage(int i);
     // Makes album current and refills the media list for it; nothing when it
     // already is the current album.
     void SetAlbum(CDVDAlbumMovie* album);
@@ -32,9 +31,6 @@ public:
 
     CVideoAlbumListPage* GetListPage() const { return m_list; }
     CVideoPreviewContainerPage* GetPreviewPage() const { return m_preview; }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     CDVDAlbumMovie* m_album = nullptr;

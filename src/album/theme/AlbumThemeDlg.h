@@ -5,20 +5,16 @@
 // The page as its sheet needs it now: the page itself, its dialog id. Its
 // controls and behaviour come with the work on the page itself.
 
-#include "messages/Messages.h"
-
-#include <QWidget>
+#include "album/AlbumPage.h"
 
 class CDVDAlbumBase;
 
-class CAlbumThemeDlg : public CMessageReceiver<QWidget> {
+class CAlbumThemeDlg : public CAlbumPage {
     Q_OBJECT
 public:
     static constexpr int IDD = 296;
 
     explicit CAlbumThemeDlg(QWidget* parent = nullptr);
-
-    BOOL OnInitDialog();
 
     // The album the page shows and its position in the list (-1, null: none).
     void SetAlbum(int index, CDVDAlbumBase* album)

@@ -5,20 +5,16 @@
 // The page as its sheet needs it now: the page itself, its dialog id. Its
 // controls and behaviour come with the work on the page itself.
 
-#include "messages/Messages.h"
-
-#include <QWidget>
+#include "album/AlbumPage.h"
 
 class CDVDAlbumMovie;
 
-class CVideoAlbumListPage : public CMessageReceiver<QWidget> {
+class CVideoAlbumListPage : public CAlbumPage {
     Q_OBJECT
 public:
     static constexpr int IDD = 380;
 
     explicit CVideoAlbumListPage(QWidget* parent = nullptr);
-
-    BOOL OnInitDialog();
 
     // Shows the clips of album (null: an empty list).
     void FillList(CDVDAlbumMovie* album) { m_album = album; }

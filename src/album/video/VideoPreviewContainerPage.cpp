@@ -1,17 +1,6 @@
 #include "album/video/VideoPreviewContainerPage.h"
 
-#include "app/lang/Translator.h"
-#include "ui/ControlIds.h"
-
 CVideoPreviewContainerPage::CVideoPreviewContainerPage(QWidget* parent)
-    : CMessageReceiver<QWidget>(parent)
+    : CAlbumPage(IDD, QStringLiteral("CVideoPreviewContainerPage"), parent)
 {
-    setObjectName(QStringLiteral("CVideoPreviewContainerPage"));
-    qfu::setControlId(this, IDD);
-}
-
-BOOL CVideoPreviewContainerPage::OnInitDialog()
-{
-    TranslateDialog(this, IDD);
-    return TRUE;
 }

@@ -5,16 +5,13 @@
 // The page as its sheet needs it now: the page itself, its dialog id. Its
 // controls and behaviour come with the work on the page itself.
 
-#include "messages/Messages.h"
+#include "album/AlbumPage.h"
 
-#include <QWidget>
-
-class CVideoPreviewContainerPage : public CMessageReceiver<QWidget> {
+class CVideoPreviewContainerPage : public CAlbumPage {
     Q_OBJECT
 public:
     static constexpr int IDD = 382;
 
     explicit CVideoPreviewContainerPage(QWidget* parent = nullptr);
 
-    BOOL OnInitDialog();
 };

@@ -10,6 +10,7 @@
 
 #include "app/core/SingleInstance.h"
 #include "app/core/PageContainer.h"
+#include "datamodel/DataModelTypes.h"
 #include "messages/Messages.h"
 
 #include <QDialog>
@@ -172,6 +173,14 @@ private:
     BOOL RelayCommand(UINT id);
     void AfterOpen(const QString& path, BOOL opened, const QString& error, const QStringList& missing,
                    BOOL clearDirty);
+    // WM_PROJECT_CHANGED to the organise, menu and burn views, in this order.
+    void PostProjectChangedToViews(WPARAM opened);
+    // After a cancelled save prompt the album editor applies its selection again.
+    void KeepSelectionAfterCancel(BOOL resetActive);
+    // Writes the project with the file progress and the busy cursor; says
+    // so when it failed.
+    BOOL SaveProjectTo(const QString& path);
+    BOOL OpenProjectFrom(const QString& path, QString* error, CStringArray* missing);
 
     CSingleInstance m_singleInstance;
     CCoolButtonBar* m_viewBar = nullptr; // owned by the skin

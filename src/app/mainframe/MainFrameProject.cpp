@@ -156,19 +156,13 @@ int CMainFrameDlg::SaveProject(BOOL onlyIfNeeded, BOOL prompt, BOOL commitFlag)
     const bool chosen = path.isEmpty();
     if (chosen && !CMainApp::PromptSaveAsPath(path))
         return finish(IDCANCEL);
-    SetFileProgress(TRUE, QStringLiteral("Save project file..."));
-    CMainApp::SetBusyCursor(TRUE);
-    LogPrintf("Save project file: %s", qUtf8Printable(path));
-    if (project->SaveToFile(path)) {
+    if (SaveProjectTo(path)) {
         if (chosen)
             SetAppProjectPath(path);
         addProjectToRecentFiles();
     } else {
-        ShowSaveFailedMessage();
         result = IDCANCEL;
     }
-    CMainApp::SetBusyCursor(FALSE);
-    CMainApp::FlushInputMessages();
     return finish(result);
 }
 
@@ -191,18 +185,11 @@ int CMainFrameDlg::SaveProjectQuiet()
         }
         // Every page writes its pending edits first, as for every other save.
         SendMessageToDescendants(this, WM_COMMIT_EDITS, 1, 0);
-        SetFileProgress(TRUE, QStringLiteral("Save project file..."));
-        CMainApp::SetBusyCursor(TRUE);
-        LogPrintf("Save project file: %s", qUtf8Printable(path));
-        if (project->SaveToFile(path)) {
+        if (SaveProjectTo(path)) {
             if (first)
                 SetAppTempProjectPath(path);
             addToRecentFiles(path);
-        } else {
-            ShowSaveFailedMessage();
         }
-        CMainApp::SetBusyCursor(FALSE);
-        CMainApp::FlushInputMessages();
         result = 1;
     }
     UpdateTitle();
@@ -211,18 +198,57 @@ int CMainFrameDlg::SaveProjectQuiet()
 
 void CMainFrameDlg::NotifyViewsProjectChanged()
 {
+    // The options dialog's order: menu, burn, organise.
     PostMessage(m_pageMenu, WM_PROJECT_CHANGED, 0, 0);
     PostMessage(m_burnPage, WM_PROJECT_CHANGED, 0, 0);
     PostMessage(m_pageEditor, WM_PROJECT_CHANGED, 0, 0);
 }
 
+void CMainFrameDlg::PostProjectChangedToViews(WPARAM opened)
+{
+    PostMessage(m_pageEditor, WM_PROJECT_CHANGED, opened, 0);
+    PostMessage(m_pageMenu, WM_PROJECT_CHANGED, opened, 0);
+    PostMessage(m_burnPage, WM_PROJECT_CHANGED, opened, 0);
+}
+
+void CMainFrameDlg::KeepSelectionAfterCancel(BOOL resetActive)
+{
+    if (AlbumEditorDlg* editor = m_pageEditor->GetAlbumEditor()) {
+        if (resetActive)
+            editor->SetActiveAlbumIndex(-1);
+        editor->SelectAlbum(1, 1);
+    }
+}
+
+BOOL CMainFrameDlg::SaveProjectTo(const QString& path)
+{
+    SetFileProgress(TRUE, QStringLiteral("Save project file..."));
+    CMainApp::SetBusyCursor(TRUE);
+    LogPrintf("Save project file: %s", qUtf8Printable(path));
+    const BOOL saved = GetDVDProject()->SaveToFile(path);
+    if (!saved)
+        ShowSaveFailedMessage();
+    CMainApp::SetBusyCursor(FALSE);
+    CMainApp::FlushInputMessages();
+    return saved;
+}
+
+BOOL CMainFrameDlg::OpenProjectFrom(const QString& path, QString* error, CStringArray* missing)
+{
+    SetFileProgress(TRUE, QStringLiteral("Open project file..."));
+    CMainApp::SetBusyCursor(TRUE);
+    int code = 0;
+    const BOOL opened = m_pageEditor->OpenProject(path, code, *missing);
+    *error = GetDVDProject()->GetLastFileError();
+    CMainApp::SetBusyCursor(FALSE);
+    CMainApp::FlushInputMessages();
+    return opened;
+}
+
 void CMainFrameDlg::OnFileNew()
 {
     if (SaveProject(TRUE, TRUE, FALSE) == IDCANCEL) {
-        if (AlbumEditorDlg* editor = m_pageEditor->GetAlbumEditor()) {
-            editor->SetActiveAlbumIndex(-1);
-            editor->SelectAlbum(1, 1);
-        }
+        KeepSelectionAfterCancel(TRUE);
         return;
     }
     OnButtonBarNotify(ViewOrganise, 0);
@@ -232,9 +258,7 @@ void CMainFrameDlg::OnFileNew()
     UpdateTitle();
     OnButtonBarNotify(ViewOrganise, 0);
     SetTVAspect(GetDVDProject()->GetOptionsData()->nCorrection, FALSE);
-    PostMessage(m_pageEditor, WM_PROJECT_CHANGED, 0, 0);
-    PostMessage(m_pageMenu, WM_PROJECT_CHANGED, 0, 0);
-    PostMessage(m_burnPage, WM_PROJECT_CHANGED, 0, 0);
+    PostProjectChangedToViews(0);
     GetDVDProject()->ClearAllDirty();
 }
 
@@ -252,9 +276,7 @@ void CMainFrameDlg::AfterOpen(const QString& path, BOOL opened, const QString& e
     SetAppTempProjectPath(QString());
     UpdateTitle();
     OnButtonBarNotify(ViewOrganise, 0);
-    PostMessage(m_pageEditor, WM_PROJECT_CHANGED, 1, 0);
-    PostMessage(m_pageMenu, WM_PROJECT_CHANGED, 1, 0);
-    PostMessage(m_burnPage, WM_PROJECT_CHANGED, 1, 0);
+    PostProjectChangedToViews(1);
     if (!opened)
         AfxMessageBox(openFailedText(path, error), MB_ICONHAND);
     if (!missing.isEmpty()) {
@@ -273,8 +295,7 @@ void CMainFrameDlg::AfterOpen(const QString& path, BOOL opened, const QString& e
 void CMainFrameDlg::OnFileOpen()
 {
     if (SaveProject(TRUE, TRUE, TRUE) == IDCANCEL) {
-        if (AlbumEditorDlg* editor = m_pageEditor->GetAlbumEditor())
-            editor->SelectAlbum(1, 1);
+        KeepSelectionAfterCancel(FALSE);
         return;
     }
     OnButtonBarNotify(ViewOrganise, 0);
@@ -284,22 +305,16 @@ void CMainFrameDlg::OnFileOpen()
     const qfu::FileDialogAnswer answer = qfu::Prompts().OpenFile(this, request);
     if (answer.accepted && !answer.files.isEmpty()) {
         const QString path = answer.files.first();
-        SetFileProgress(TRUE, QStringLiteral("Open project file..."));
-        CMainApp::SetBusyCursor(TRUE);
-        int error = 0;
+        QString error;
         CStringArray missing;
-        const BOOL opened = m_pageEditor->OpenProject(path, error, missing);
-        CMainApp::SetBusyCursor(FALSE);
-        CMainApp::FlushInputMessages();
-        AfterOpen(path, opened, GetDVDProject()->GetLastFileError(), missing, FALSE);
+        const BOOL opened = OpenProjectFrom(path, &error, &missing);
+        AfterOpen(path, opened, error, missing, FALSE);
         return;
     }
     // Cancelled: the views still hear that a project is there.
     UpdateTitle();
     OnButtonBarNotify(ViewOrganise, 0);
-    PostMessage(m_pageEditor, WM_PROJECT_CHANGED, 1, 0);
-    PostMessage(m_pageMenu, WM_PROJECT_CHANGED, 1, 0);
-    PostMessage(m_burnPage, WM_PROJECT_CHANGED, 1, 0);
+    PostProjectChangedToViews(1);
     SetTVAspect(GetDVDProject()->GetOptionsData()->nCorrection, FALSE);
     UpdateStatusPanes();
 }
@@ -307,21 +322,14 @@ void CMainFrameDlg::OnFileOpen()
 void CMainFrameDlg::OpenProjectFile(const QString& path)
 {
     if (SaveProject(TRUE, TRUE, FALSE) == IDCANCEL) {
-        if (AlbumEditorDlg* editor = m_pageEditor->GetAlbumEditor()) {
-            editor->SetActiveAlbumIndex(-1);
-            editor->SelectAlbum(1, 1);
-        }
+        KeepSelectionAfterCancel(TRUE);
         return;
     }
     OnButtonBarNotify(ViewOrganise, 0);
-    SetFileProgress(TRUE, QStringLiteral("Open project file..."));
-    CMainApp::SetBusyCursor(TRUE);
-    int error = 0;
+    QString error;
     CStringArray missing;
-    const BOOL opened = m_pageEditor->OpenProject(path, error, missing);
-    CMainApp::SetBusyCursor(FALSE);
-    CMainApp::FlushInputMessages();
-    AfterOpen(path, opened, GetDVDProject()->GetLastFileError(), missing, TRUE);
+    const BOOL opened = OpenProjectFrom(path, &error, &missing);
+    AfterOpen(path, opened, error, missing, TRUE);
 }
 
 void CMainFrameDlg::OnFileSave()
@@ -336,17 +344,10 @@ void CMainFrameDlg::OnFileSaveAs()
     QString path;
     if (!CMainApp::PromptSaveAsPath(path))
         return;
-    SetFileProgress(TRUE, QStringLiteral("Save project file..."));
-    CMainApp::SetBusyCursor(TRUE);
-    LogPrintf("Save project file: %s", qUtf8Printable(path));
-    if (GetDVDProject()->SaveToFile(path)) {
+    if (SaveProjectTo(path)) {
         SetAppProjectPath(path);
         addProjectToRecentFiles();
-    } else {
-        ShowSaveFailedMessage();
     }
-    CMainApp::SetBusyCursor(FALSE);
-    CMainApp::FlushInputMessages();
     UpdateTitle();
 }
 

@@ -155,15 +155,21 @@ void CSizerBar::OnLButtonDown(const QPoint& p)
                 low.bottom - (drag.bottom - g.y())};
 }
 
-void CSizerBar::OnMouseMove(const QPoint& p)
+QPoint CSizerBar::DragPoint(const QPoint& p)
 {
-    if (!m_dragging)
-        return;
     QPoint q = Clamp(p);
     if (IsHorizontal())
         q.setX(0);
     else
         q.setY(0);
+    return q;
+}
+
+void CSizerBar::OnMouseMove(const QPoint& p)
+{
+    if (!m_dragging)
+        return;
+    const QPoint q = DragPoint(p);
     m_dragRect.translate(q.x() - m_last.x(), q.y() - m_last.y());
     m_last = q;
     DrawDragBar();
@@ -173,11 +179,7 @@ void CSizerBar::OnLButtonUp(const QPoint& p)
 {
     if (!m_dragging)
         return;
-    QPoint q = Clamp(p);
-    if (IsHorizontal())
-        q.setX(0);
-    else
-        q.setY(0);
+    const QPoint q = DragPoint(p);
     const int dx = q.x() - m_start.x();
     const int dy = q.y() - m_start.y();
     EndDrag();

@@ -63,6 +63,8 @@ protected:
 private:
     class Overlay;
     QPoint Clamp(const QPoint& p) const;
+    // The clamped point with the coordinate the bar does not move in set to 0.
+    QPoint DragPoint(const QPoint& p);
     void DrawDragBar();
     void EndDrag();
 

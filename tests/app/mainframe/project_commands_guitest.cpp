@@ -98,24 +98,6 @@ QString saveThreeAlbums(const QString& name = QStringLiteral("three.wmq"))
     return path;
 }
 
-// Runs fn on another thread while this thread keeps serving events.
-template <typename Fn>
-void runBeside(Fn fn)
-{
-    std::atomic<bool> done{false};
-    std::thread t([&] {
-        fn();
-        done = true;
-    });
-    QElapsedTimer clock;
-    clock.start();
-    while (!done && clock.elapsed() < 20000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    t.join();
-    for (int i = 0; i < 20; ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
 } // namespace
 
 TEST_F(ProjectFixture, SaveDecisions)
@@ -227,7 +209,7 @@ TEST_F(ProjectFixture, OpensTheProjectASecondStartHandsOver)
 {
     const QString path = saveThreeAlbums(QStringLiteral("handed over.wmq"));
     BOOL taken = FALSE;
-    runBeside([&] {
+    qfutest::runBeside([&] {
         CSingleInstance second(QStringLiteral("TarvGlennary"));
         second.Lock();
         taken = second.ActivatePrevious(&path, 0);
