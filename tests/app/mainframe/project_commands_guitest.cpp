@@ -13,12 +13,16 @@
 #include "app/settings/AppSettings.h"
 #include "app/startup/MainApp.h"
 #include "app/startup/RecentFileList.h"
+#include "controls/menu/QZMenu.h"
 #include "controls/progress/ProgressWindow.h"
 #include "datamodel/DVDProject.h"
 #include "support/TestEnv.h"
+#include "ui/ControlIds.h"
 #include "ui/ScriptedPrompts.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenuBar>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -352,4 +356,21 @@ TEST_F(ProjectFixture, NewProjectEmptiesTheListAndTheTitle)
     EXPECT_EQ(GetDVDProject()->GetAlbumCount(), 0);
     EXPECT_FALSE(GetDVDProject()->Get_bDirty());
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Untitled - Glennary Vivoduvevevo"));
+}
+
+TEST_F(ProjectFixture, ARecentFileItemOpensItsProject)
+{
+    const QString path = saveThreeAlbums(QStringLiteral("recent.wmq"));
+    app.AddToRecentFiles(path);
+    w->RefreshFileMenu();
+    QAction* item = nullptr;
+    for (QAction* a : w->GetMenu()->GetMenuBar()->findChildren<QAction*>())
+        if (a->property("recentFileEntry").toBool() && qfu::commandId(a) == 57616)
+            item = a;
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->text().endsWith(path));
+    item->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(editor->GetAlbumList()->GetCount(), 3);
+    EXPECT_EQ(GetAppProjectPath(), path);
 }
