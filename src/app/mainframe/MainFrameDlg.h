@@ -181,6 +181,7 @@ private:
     // so when it failed.
     BOOL SaveProjectTo(const QString& path);
     BOOL OpenProjectFrom(const QString& path, QString* error, CStringArray* missing);
+    void FileProgressStep(float fraction);
 
     CSingleInstance m_singleInstance;
     CCoolButtonBar* m_viewBar = nullptr; // owned by the skin
@@ -201,6 +202,8 @@ private:
     QStringList m_handedOver;
     QString m_strProgressText = QStringLiteral("Open project file...");
     CProgressWindow* m_pProgress = nullptr;
+    bool m_inFileProgress = false;
+    float m_pendingFraction = -1;
 };
 
 // The main window while it exists.

@@ -83,6 +83,26 @@ int FileProgressCallback(void* userData, float fraction)
 
 void CMainFrameDlg::OnFileProgress(float fraction)
 {
+    // The window's pump may deliver the next step (posted by a worker):
+    // that step waits until this one is done, so the window is never
+    // deleted under its own pump.
+    if (m_inFileProgress) {
+        m_pendingFraction = fraction;
+        return;
+    }
+    m_inFileProgress = true;
+    for (;;) {
+        FileProgressStep(fraction);
+        if (m_pendingFraction < 0)
+            break;
+        fraction = m_pendingFraction;
+        m_pendingFraction = -1;
+    }
+    m_inFileProgress = false;
+}
+
+void CMainFrameDlg::FileProgressStep(float fraction)
+{
     const int permille = int(fraction * 1000);
     if (m_pProgress) {
         m_pProgress->SetPos(1 + int(fraction * 1000));
@@ -94,9 +114,7 @@ void CMainFrameDlg::OnFileProgress(float fraction)
         return;
     }
     // Short file work never shows a window.
-    if (TicksSinceMark(FALSE) <= 600)
-        return;
-    if (permille >= 1000)
+    if (TicksSinceMark(FALSE) <= 600 || permille >= 1000)
         return;
     m_pProgress = new CProgressWindow(nullptr, m_strProgressText, TRUE, FALSE);
     m_pProgress->GoModal(QStringLiteral("Progress"), FALSE);

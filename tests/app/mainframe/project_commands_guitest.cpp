@@ -374,3 +374,20 @@ TEST_F(ProjectFixture, ARecentFileItemOpensItsProject)
     EXPECT_EQ(editor->GetAlbumList()->GetCount(), 3);
     EXPECT_EQ(GetAppProjectPath(), path);
 }
+
+TEST_F(ProjectFixture, AStepThatArrivesWhileTheWindowPumpsWaitsForTheOneBefore)
+{
+    w->EnableFileProgressText(TRUE, QStringLiteral("Open project file..."));
+    QThread::msleep(700);
+    std::thread worker([&] {
+        FileProgressCallback(w.get(), 0.4f);
+        FileProgressCallback(w.get(), 1.0f);
+    });
+    worker.join();
+    // The first step opens the window and pumps, which delivers the last.
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(w->GetProgressWindow(), nullptr);
+    EXPECT_TRUE(w->isEnabled());
+    w->EnableFileProgressText(FALSE, QString());
+}
