@@ -1,9 +1,11 @@
 // The capacity meter drawn into an image: the green part, the red limit line
 // and the red overflow on the DVD and CD scales, and the scale labels.
 
+#include "app/lang/LangText.h"
 #include "app/skin/Skin.h"
 #include "burning/capacity/CapacityMeter.h"
 #include "controls/GdiHelpers.h"
+#include "core/Paths.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -102,13 +104,16 @@ TEST(CapacityMeter, LabelsDependOnTheWidth)
 {
     // A meter 150 pixels wide (W = 146) labels only 0, 4 and 8: no ink where
     // the labels of 2 and 6 would stand.
+    // The labels are drawn in black over skin colour 0: the skin is loaded.
+    LoadSkins(qfu::contentDir(), GetSkinFileName(), FALSE);
+    ASSERT_NE(GetSkinColor(0), COLORREF(0));
     const QSize narrow(150, 40);
     const Drawn d = draw(0, true, narrow);
     const int step = int(146 / 8.0 + 0.5);
     auto inked = [&](int x0) {
         int n = 0;
         for (int y = d.layout.scale.bottom() + 8; y < narrow.height(); ++y) // below the ticks
-            for (int x = x0; x < x0 + step - 4; ++x)
+            for (int x = x0; x < x0 + 8; ++x) // clear of the next label
                 n += d.image.pixelColor(x, y) != ToQColor(GetSkinColor(0));
         return n;
     };
