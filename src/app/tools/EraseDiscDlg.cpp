@@ -37,8 +37,9 @@ T* makeControl(QWidget* parent, int id, const QRect& rect)
 
 } // namespace
 
-CEraseDiscDlg::CEraseDiscDlg(QWidget* parent)
+CEraseDiscDlg::CEraseDiscDlg(QWidget* parent, CBurnEngine* engine)
     : CMessageReceiver<QDialog>(parent)
+    , m_engine(engine)
 {
     setObjectName(QStringLiteral("CEraseDiscDlg"));
     qfu::setControlId(this, IDD_ERASE_DISC);
@@ -103,7 +104,7 @@ void CEraseDiscDlg::OnSelchangeMethod()
 
 void CEraseDiscDlg::OnOK()
 {
-    CBurnEngine* engine = g_pActiveBurnEngine;
+    CBurnEngine* engine = m_engine ? m_engine : g_pActiveBurnEngine;
     if (!engine || m_erasing)
         return;
     if (!engine->IsUnitReady()) {

@@ -32,7 +32,9 @@ constexpr int IDC_ERASE_INFO = 1263;
 class CEraseDiscDlg : public CMessageReceiver<QDialog> {
     Q_OBJECT
 public:
-    explicit CEraseDiscDlg(QWidget* parent = nullptr);
+    // engine: the engine whose recorder is blanked; null means the active
+    // engine (g_pActiveBurnEngine) at the time Erase is pressed.
+    explicit CEraseDiscDlg(QWidget* parent = nullptr, CBurnEngine* engine = nullptr);
     ~CEraseDiscDlg() override;
 
     // exec(); ends with IDOK after a blank that succeeded, IDABORT after one
@@ -61,6 +63,7 @@ private:
     void eraseThread(CBurnEngine* engine, bool full, CPostTarget target);
     void joinWorker();
 
+    CBurnEngine* m_engine = nullptr;
     QComboBox* m_comboMethod = nullptr;
     QLabel* m_labelInfo = nullptr;
     QPushButton* m_buttonErase = nullptr;

@@ -2,6 +2,7 @@
 
 #include "app/lang/LangText.h"
 #include "authoring/encode/StageParts.h"
+#include "burn/BurnEngine.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDAlbumMovie.h"
 #include "datamodel/DVDImageSprite.h"
@@ -132,6 +133,52 @@ bool WriteGraftList(const CDVDProject& project, const QString& path)
     return file.commit();
 }
 
+namespace {
+
+// The stream into the burn engine: a burn of the working recorder's disc,
+// with the image file written from the same stream when asked.
+template <class EndStage>
+IsoStageResult burnStream(const IsoStageParams& p, long long size, CCmdEncoder& mkiso,
+                          qfu::ManualResetEvent& isoEnded, qfu::ManualResetEvent& stop, EndStage& endStage,
+                          IsoStageResult& result)
+{
+    CBurnEngine* engine = p.burnEngine;
+    qfu::ManualResetEvent burnEnded;
+    engine->SetNotifyEvent(&stop, &burnEnded);
+    engine->SetNotifyTarget(p.notifyWindow);
+    LogPrintf("Burn the image stream (%lld sectors)%s%s", size, p.simulate ? " as a test write" : "",
+              p.writeImage ? " and write the image file" : "");
+    engine->Burn(CBurnStream::fromPath(p.fifoPath), DWORD(size), p.imageFile, p.writeImage ? TRUE : FALSE,
+                 p.simulate ? TRUE : FALSE, 1);
+    const bool ok = WaitForStageParts({{&isoEnded, [&] { return mkiso.Result().succeeded(); }},
+                                       {&burnEnded, [&] { return engine->GetLastResult().succeeded(); }}},
+                                      stop);
+    mkiso.Close();
+    engine->WaitIdle(qfu::kWaitInfinite);
+    // The events are this stage's: the engine must not keep them.
+    engine->SetNotifyEvent(nullptr, nullptr);
+    const CBurnResult burn = engine->GetLastResult();
+    if (p.cancelEvent && p.cancelEvent->isSet())
+        return endStage(QString());
+    if (!ok) {
+        QString reason = burn.reason;
+        if (!mkiso.Result().succeeded())
+            reason = QStringLiteral("genisoimage %1: %2")
+                         .arg(mkiso.Result().describe(), mkiso.ErrorLines().join(QLatin1Char(' ')));
+        return endStage(QStringLiteral("Error while burning the disc: %1").arg(reason));
+    }
+    if (p.writeImage && !burn.imageError.isEmpty())
+        return endStage(QStringLiteral("The disc was written, but not the disc image file: %1").arg(burn.imageError));
+    if (p.isoDone)
+        p.isoDone->set();
+    if (p.writerDone)
+        p.writerDone->set();
+    result.ok = true;
+    return result;
+}
+
+} // namespace
+
 IsoStageResult RunIsoImageStage(const IsoStageParams& p)
 {
     IsoStageResult result;
@@ -202,6 +249,8 @@ IsoStageResult RunIsoImageStage(const IsoStageParams& p)
         return endStage(QStringLiteral("genisoimage could not be started: %1").arg(mkiso.Result().describe()));
 
     p.notifyWindow.Post(WM_MKISO_SIZE, WPARAM(size), 0);
+    if (p.burnEngine)
+        return burnStream(p, size, mkiso, isoEnded, stop, endStage, result);
     CIsoImageFileWriter writer;
     writer.SetDiscImageFileName(p.imageFile);
     writer.SetNotifyEvent(&stop, &writerEnded);
