@@ -53,9 +53,11 @@ public:
     // The progress text of an elapsed time in milliseconds (string 57383).
     static QString ElapsedText(unsigned ms);
 
+    // Cancel: closes with IDCANCEL unless a blank is running.
+    void reject() override;
+
 protected:
     void done(int result) override;
-    void reject() override;
 
 private:
     LRESULT OnEraseElapsed(WPARAM wParam);
