@@ -17,6 +17,7 @@
 
 class CAVOutputProfileGroup;
 class CBurnPage;
+class CCapacityMeter;
 class CCoolButtonBar;
 class CDropDownButton;
 class CMenuCH;
@@ -117,7 +118,7 @@ private:
     QWidget* m_pageFrame = nullptr;      // control 1004
     CPageMenu* m_pageMenu = nullptr;
     CBurnPage* m_burnPage = nullptr;
-    QLabel* m_capacityMeter = nullptr;
+    CCapacityMeter* m_capacityMeter = nullptr;
     CPageEditorNew* m_pageEditor = nullptr;
     CPageContainer m_pageContainer;
     MPCStatusBar* m_statusBar = nullptr;
