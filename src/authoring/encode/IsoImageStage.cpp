@@ -143,8 +143,15 @@ IsoStageResult burnStream(const IsoStageParams& p, long long size, CCmdEncoder& 
                           IsoStageResult& result)
 {
     CBurnEngine* engine = p.burnEngine;
-    qfu::ManualResetEvent burnEnded;
-    engine->SetNotifyEvent(&stop, &burnEnded);
+    // The engine's job thread still touches its events while it winds down
+    // after it reported the end: it gets the run's own events, which live
+    // as long as the process, never this stage's locals. A stop of the
+    // stage's other part reaches it through Cancel.
+    static qfu::ManualResetEvent spareCancel, spareDone;
+    qfu::ManualResetEvent* cancel = p.cancelEvent ? p.cancelEvent : &spareCancel;
+    qfu::ManualResetEvent& burnEnded = p.writerDone ? *p.writerDone : spareDone;
+    burnEnded.reset();
+    engine->SetNotifyEvent(cancel, &burnEnded);
     engine->SetNotifyTarget(p.notifyWindow);
     LogPrintf("Burn the image stream (%lld sectors)%s%s", size, p.simulate ? " as a test write" : "",
               p.writeImage ? " and write the image file" : "");
@@ -153,10 +160,10 @@ IsoStageResult burnStream(const IsoStageParams& p, long long size, CCmdEncoder& 
     const bool ok = WaitForStageParts({{&isoEnded, [&] { return mkiso.Result().succeeded(); }},
                                        {&burnEnded, [&] { return engine->GetLastResult().succeeded(); }}},
                                       stop);
+    if (!ok)
+        engine->Cancel();
     mkiso.Close();
     engine->WaitIdle(qfu::kWaitInfinite);
-    // The events are this stage's: the engine must not keep them.
-    engine->SetNotifyEvent(nullptr, nullptr);
     const CBurnResult burn = engine->GetLastResult();
     if (p.cancelEvent && p.cancelEvent->isSet())
         return endStage(QString());

@@ -47,7 +47,8 @@ struct IsoStageParams {
     long long capacitySectors = kDefaultDiscCapacitySectors;
     // Burning: the stream goes to this engine's working recorder (stage
     // event 1 is then the burn's end), and into imageFile as well when
-    // writeImage is set. Null: the image file only.
+    // writeImage is set. Null: the image file only. The engine keeps
+    // cancelEvent and writerDone: they must live as long as it does.
     CBurnEngine* burnEngine = nullptr;
     bool writeImage = true;
     bool simulate = false;
