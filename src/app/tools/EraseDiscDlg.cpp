@@ -12,30 +12,11 @@
 #include "ui/PromptService.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 
-#include <chrono>
-
-namespace {
-
-unsigned tickCount()
-{
-    using namespace std::chrono;
-    return unsigned(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
-}
-
-template <class T>
-T* makeControl(QWidget* parent, int id, const QRect& rect)
-{
-    auto* w = new T(parent);
-    qfu::setControlId(w, id);
-    w->setGeometry(rect);
-    return w;
-}
-
-} // namespace
 
 CEraseDiscDlg::CEraseDiscDlg(QWidget* parent, CBurnEngine* engine)
     : CMessageReceiver<QDialog>(parent)
@@ -45,16 +26,16 @@ CEraseDiscDlg::CEraseDiscDlg(QWidget* parent, CBurnEngine* engine)
     qfu::setControlId(this, IDD_ERASE_DISC);
     setWindowTitle(QStringLiteral("Erase CD-RW"));
     setFixedSize(420, 230);
-    auto* group = makeControl<QGroupBox>(this, IDC_ERASE_GROUP, QRect(12, 10, 396, 170));
+    auto* group = qfu::createControl<QGroupBox>(this, IDC_ERASE_GROUP, QRect(12, 10, 396, 170));
     group->setTitle(QStringLiteral("Please select the erase method to be used"));
-    m_comboMethod = makeControl<QComboBox>(this, IDC_ERASE_METHOD, QRect(28, 36, 364, 26));
-    m_labelInfo = makeControl<QLabel>(this, IDC_ERASE_INFO, QRect(28, 72, 364, 100));
+    m_comboMethod = qfu::createControl<QComboBox>(this, IDC_ERASE_METHOD, QRect(28, 36, 364, 26));
+    m_labelInfo = qfu::createControl<QLabel>(this, IDC_ERASE_INFO, QRect(28, 72, 364, 100));
     m_labelInfo->setWordWrap(true);
     m_labelInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_buttonErase = makeControl<QPushButton>(this, IDOK, QRect(226, 192, 88, 28));
+    m_buttonErase = qfu::createControl<QPushButton>(this, IDOK, QRect(226, 192, 88, 28));
     m_buttonErase->setText(QStringLiteral("Erase"));
     m_buttonErase->setDefault(true);
-    m_buttonCancel = makeControl<QPushButton>(this, IDCANCEL, QRect(320, 192, 88, 28));
+    m_buttonCancel = qfu::createControl<QPushButton>(this, IDCANCEL, QRect(320, 192, 88, 28));
     m_buttonCancel->setText(QStringLiteral("Cancel"));
 
     connect(m_comboMethod, &QComboBox::activated, this, [this](int) { OnSelchangeMethod(); });
@@ -132,12 +113,13 @@ void CEraseDiscDlg::eraseThread(CBurnEngine* engine, bool full, CPostTarget targ
         target.Post(WM_ERASE_DONE, 0, 0, QStringLiteral("the disc in the recorder cannot be erased"));
         return;
     }
-    const unsigned start = tickCount();
+    QElapsedTimer elapsed;
+    elapsed.start();
     // The engine ends the blank job itself when the drive takes longer than
     // its blank time-out, so this loop ends too; the dialog going away stops
     // it within a second (the blank itself cannot be stopped).
     for (;;) {
-        target.Post(WM_ERASE_ELAPSED, WPARAM(tickCount() - start), 0);
+        target.Post(WM_ERASE_ELAPSED, WPARAM(elapsed.elapsed()), 0);
         if (engine->WaitIdle(1000))
             break;
         if (m_stop)

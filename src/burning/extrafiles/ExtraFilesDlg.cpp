@@ -17,15 +17,6 @@
 
 namespace {
 
-template <class T>
-T* makeControl(QWidget* parent, int id, const QRect& rect)
-{
-    auto* w = new T(parent);
-    qfu::setControlId(w, id);
-    w->setGeometry(rect);
-    return w;
-}
-
 bool containsNoCase(const QStringList& list, const QString& path)
 {
     for (const QString& p : list)
@@ -43,23 +34,23 @@ CExtraFilesDlg::CExtraFilesDlg(QWidget* parent)
     qfu::setControlId(this, IDD_EXTRA_FILES);
     setWindowTitle(QStringLiteral("Add Extra Files to Disc"));
     resize(600, 420);
-    makeControl<QLabel>(this, 1298, QRect(12, 10, 576, 22))->setText(
+    qfu::createControl<QLabel>(this, 1298, QRect(12, 10, 576, 22))->setText(
         QStringLiteral("You can add extra files to the output disc."));
-    makeControl<QLabel>(this, 1297, QRect(12, 40, 160, 24))->setText(QStringLiteral("Folder name on disc:"));
-    m_editFolder = makeControl<QLineEdit>(this, IDC_EXTRA_FOLDER, QRect(176, 38, 300, 26));
-    makeControl<QLabel>(this, 1517, QRect(12, 72, 160, 22))->setText(QStringLiteral("Files:"));
-    m_list = makeControl<QListWidget>(this, IDC_EXTRA_LIST, QRect(12, 96, 470, 250));
-    m_btnAdd = makeControl<QPushButton>(this, IDC_EXTRA_ADD, QRect(492, 96, 96, 28));
+    qfu::createControl<QLabel>(this, 1297, QRect(12, 40, 160, 24))->setText(QStringLiteral("Folder name on disc:"));
+    m_editFolder = qfu::createControl<QLineEdit>(this, IDC_EXTRA_FOLDER, QRect(176, 38, 300, 26));
+    qfu::createControl<QLabel>(this, 1517, QRect(12, 72, 160, 22))->setText(QStringLiteral("Files:"));
+    m_list = qfu::createControl<QListWidget>(this, IDC_EXTRA_LIST, QRect(12, 96, 470, 250));
+    m_btnAdd = qfu::createControl<QPushButton>(this, IDC_EXTRA_ADD, QRect(492, 96, 96, 28));
     m_btnAdd->setText(QStringLiteral("Add"));
-    m_btnRemove = makeControl<QPushButton>(this, IDC_EXTRA_REMOVE, QRect(492, 130, 96, 28));
+    m_btnRemove = qfu::createControl<QPushButton>(this, IDC_EXTRA_REMOVE, QRect(492, 130, 96, 28));
     m_btnRemove->setText(QStringLiteral("Remove"));
-    m_btnRemoveAll = makeControl<QPushButton>(this, IDC_EXTRA_REMOVE_ALL, QRect(492, 164, 96, 28));
+    m_btnRemoveAll = qfu::createControl<QPushButton>(this, IDC_EXTRA_REMOVE_ALL, QRect(492, 164, 96, 28));
     m_btnRemoveAll->setText(QStringLiteral("Remove All"));
-    m_labelTotal = makeControl<QLabel>(this, IDC_EXTRA_TOTAL, QRect(12, 352, 470, 22));
-    auto* ok = makeControl<QPushButton>(this, IDOK, QRect(396, 384, 92, 28));
+    m_labelTotal = qfu::createControl<QLabel>(this, IDC_EXTRA_TOTAL, QRect(12, 352, 470, 22));
+    auto* ok = qfu::createControl<QPushButton>(this, IDOK, QRect(396, 384, 92, 28));
     ok->setText(QStringLiteral("OK"));
     ok->setDefault(true);
-    auto* cancel = makeControl<QPushButton>(this, IDCANCEL, QRect(496, 384, 92, 28));
+    auto* cancel = qfu::createControl<QPushButton>(this, IDCANCEL, QRect(496, 384, 92, 28));
     cancel->setText(QStringLiteral("Cancel"));
 
     connect(m_btnAdd, &QPushButton::clicked, this, [this] { OnAdd(); });

@@ -49,39 +49,39 @@ CBurnOptRecorder::CBurnOptRecorder(QWidget* parent)
 {
     setObjectName(QStringLiteral("CBurnOptRecorder"));
     resize(520, 250);
-    auto* speedLabel = MakeOptionControl<QLabel>(this, 1059, QRect(16, 14, 120, 24));
+    auto* speedLabel = qfu::createControl<QLabel>(this, 1059, QRect(16, 14, 120, 24));
     speedLabel->setText(QStringLiteral("Write speed:"));
-    m_comboSpeed = MakeOptionControl<QComboBox>(this, IDC_REC_SPEED, QRect(140, 12, 220, 26));
-    auto* copiesLabel = MakeOptionControl<QLabel>(this, 1165, QRect(376, 14, 60, 24));
+    m_comboSpeed = qfu::createControl<QComboBox>(this, IDC_REC_SPEED, QRect(140, 12, 220, 26));
+    auto* copiesLabel = qfu::createControl<QLabel>(this, 1165, QRect(376, 14, 60, 24));
     copiesLabel->setText(QStringLiteral("Copies:"));
     // The spin box is both the copies edit and its up-down control.
-    m_editCopies = MakeOptionControl<QSpinBox>(this, IDC_REC_COPIES, QRect(440, 12, 64, 26));
+    m_editCopies = qfu::createControl<QSpinBox>(this, IDC_REC_COPIES, QRect(440, 12, 64, 26));
     m_editCopies->setRange(0, 100);
-    m_radioSimulate = MakeOptionControl<QRadioButton>(this, IDC_REC_SIMULATE, QRect(16, 50, 200, 22));
+    m_radioSimulate = qfu::createControl<QRadioButton>(this, IDC_REC_SIMULATE, QRect(16, 50, 200, 22));
     m_radioSimulate->setText(QStringLiteral("Simulate Burning"));
-    m_radioWrite = MakeOptionControl<QRadioButton>(this, IDC_REC_WRITE, QRect(220, 50, 200, 22));
+    m_radioWrite = qfu::createControl<QRadioButton>(this, IDC_REC_WRITE, QRect(220, 50, 200, 22));
     m_radioWrite->setText(QStringLiteral("Write Disc"));
     auto* group = new QButtonGroup(this);
     group->addButton(m_radioSimulate);
     group->addButton(m_radioWrite);
-    m_checkBurnProof = MakeOptionControl<QCheckBox>(this, IDC_REC_BURN_PROOF, QRect(16, 80, 400, 22));
+    m_checkBurnProof = qfu::createControl<QCheckBox>(this, IDC_REC_BURN_PROOF, QRect(16, 80, 400, 22));
     m_checkBurnProof->setText(QStringLiteral("Enable Burn-Proof/ Prevent Buffer-under-run"));
-    m_checkShutdown = MakeOptionControl<QCheckBox>(this, IDC_REC_SHUTDOWN, QRect(16, 106, 400, 22));
+    m_checkShutdown = qfu::createControl<QCheckBox>(this, IDC_REC_SHUTDOWN, QRect(16, 106, 400, 22));
     m_checkShutdown->setText(QStringLiteral("Shutdown the computer when done"));
-    m_checkInternalEngine = MakeOptionControl<QCheckBox>(this, IDC_REC_INTERNAL_ENGINE, QRect(16, 136, 260, 22));
+    m_checkInternalEngine = qfu::createControl<QCheckBox>(this, IDC_REC_INTERNAL_ENGINE, QRect(16, 136, 260, 22));
     m_checkInternalEngine->setText(QStringLiteral("Using internal burning engine"));
     // Index 0 is the integrated engine, any other the Tarvindo engine.
-    m_comboEngine = MakeOptionControl<QComboBox>(this, IDC_REC_ENGINE, QRect(280, 134, 224, 26));
+    m_comboEngine = qfu::createControl<QComboBox>(this, IDC_REC_ENGINE, QRect(280, 134, 224, 26));
     m_comboEngine->addItems({QStringLiteral("Integrated Burning Engine"), QStringLiteral("Tarvindo Burning Engine")});
-    auto* driverLabel = MakeOptionControl<QLabel>(this, IDC_REC_DRIVER_LABEL, QRect(16, 172, 120, 24));
+    auto* driverLabel = qfu::createControl<QLabel>(this, IDC_REC_DRIVER_LABEL, QRect(16, 172, 120, 24));
     driverLabel->setText(QStringLiteral("Driver mode:"));
-    m_comboDriverMode = MakeOptionControl<QComboBox>(this, IDC_REC_DRIVER_MODE, QRect(140, 170, 220, 26));
+    m_comboDriverMode = qfu::createControl<QComboBox>(this, IDC_REC_DRIVER_MODE, QRect(140, 170, 220, 26));
     m_comboDriverMode->addItems(
         {QStringLiteral("SCSI pass-through"), QStringLiteral("Device path"), QStringLiteral("SCSI address")});
-    auto* cdLabel = MakeOptionControl<QLabel>(this, IDC_REC_CD_WRITING_LABEL, QRect(16, 208, 160, 24));
+    auto* cdLabel = qfu::createControl<QLabel>(this, IDC_REC_CD_WRITING_LABEL, QRect(16, 208, 160, 24));
     cdLabel->setText(QStringLiteral("SVCD VCD Burning Mode:"));
     cdLabel->hide();
-    m_comboCdWritingMode = MakeOptionControl<QComboBox>(this, IDC_REC_CD_WRITING_MODE, QRect(180, 206, 220, 26));
+    m_comboCdWritingMode = qfu::createControl<QComboBox>(this, IDC_REC_CD_WRITING_MODE, QRect(180, 206, 220, 26));
     m_comboCdWritingMode->addItems({QStringLiteral("Disc-at-once"), QStringLiteral("Disc-at-once, raw sectors")});
     m_comboCdWritingMode->hide();
 

@@ -45,20 +45,20 @@ CBurnOptUDF::CBurnOptUDF(QWidget* parent)
         int y;
     } labels[] = {{1040, "Volume label:", 16}, {1044, "Publisher:", 50}, {1045, "Copyright:", 84}};
     for (const auto& l : labels)
-        MakeOptionControl<QLabel>(this, l.id, QRect(16, l.y, 110, 24))->setText(QString::fromLatin1(l.text));
-    m_editLabel = MakeOptionControl<QLineEdit>(this, IDC_FS_VOLUME_LABEL, QRect(130, 14, 370, 26));
+        qfu::createControl<QLabel>(this, l.id, QRect(16, l.y, 110, 24))->setText(QString::fromLatin1(l.text));
+    m_editLabel = qfu::createControl<QLineEdit>(this, IDC_FS_VOLUME_LABEL, QRect(130, 14, 370, 26));
     m_editLabel->setMaxLength(kVolumeLabelChars);
-    m_editPublisher = MakeOptionControl<QLineEdit>(this, IDC_FS_PUBLISHER, QRect(130, 48, 370, 26));
+    m_editPublisher = qfu::createControl<QLineEdit>(this, IDC_FS_PUBLISHER, QRect(130, 48, 370, 26));
     m_editPublisher->setMaxLength(kPublisherChars);
-    m_editCopyright = MakeOptionControl<QLineEdit>(this, IDC_FS_COPYRIGHT, QRect(130, 82, 370, 26));
+    m_editCopyright = qfu::createControl<QLineEdit>(this, IDC_FS_COPYRIGHT, QRect(130, 82, 370, 26));
     m_editCopyright->setMaxLength(kCopyrightChars);
-    m_checkJoliet = MakeOptionControl<QCheckBox>(this, IDC_FS_JOLIET, QRect(16, 124, 480, 22));
+    m_checkJoliet = qfu::createControl<QCheckBox>(this, IDC_FS_JOLIET, QRect(16, 124, 480, 22));
     m_checkJoliet->setText(QStringLiteral("Use Joliet file system for long file names"));
-    m_checkSaveOriginals = MakeOptionControl<QCheckBox>(this, IDC_FS_SAVE_ORIGINALS, QRect(16, 152, 480, 22));
+    m_checkSaveOriginals = qfu::createControl<QCheckBox>(this, IDC_FS_SAVE_ORIGINALS, QRect(16, 152, 480, 22));
     m_checkSaveOriginals->setText(QStringLiteral("Save original image files on disc"));
-    m_checkExtraFiles = MakeOptionControl<QCheckBox>(this, IDC_FS_EXTRA_FILES, QRect(16, 180, 300, 22));
+    m_checkExtraFiles = qfu::createControl<QCheckBox>(this, IDC_FS_EXTRA_FILES, QRect(16, 180, 300, 22));
     m_checkExtraFiles->setText(QStringLiteral("Save some additional files on the disc"));
-    m_btnExtraFiles = MakeOptionControl<QPushButton>(this, IDC_FS_ADD_EXTRA_FILES, QRect(330, 178, 170, 26));
+    m_btnExtraFiles = qfu::createControl<QPushButton>(this, IDC_FS_ADD_EXTRA_FILES, QRect(330, 178, 170, 26));
     m_btnExtraFiles->setText(QStringLiteral("Add Extra Files"));
 
     connect(m_checkSaveOriginals, &QCheckBox::clicked, this, [this] { onSaveOriginalsClicked(); });

@@ -15,36 +15,44 @@
 #include <QRadioButton>
 #include <QSlider>
 
-#include <cstring>
+namespace {
+
+// The record's first six words.
+TvSettingsBlock tvBlockOf(const _PROJECT_OPTIONS_DATA& o)
+{
+    return {o.bPAL, o.bCropEnable, o.nCropRatio, o.nCorrection, o.bAntiFlicker, o.nPhotoScaleMode};
+}
+
+} // namespace
 
 CBurnOptionTV::CBurnOptionTV(QWidget* parent)
     : CBurnOptionPage(IDD_BURN_OPTION_TV, parent)
 {
     setObjectName(QStringLiteral("CBurnOptionTV"));
     resize(520, 250);
-    m_radioPal = MakeOptionControl<QRadioButton>(this, IDC_TV_PAL, QRect(16, 14, 90, 22));
+    m_radioPal = qfu::createControl<QRadioButton>(this, IDC_TV_PAL, QRect(16, 14, 90, 22));
     m_radioPal->setText(QStringLiteral("PAL"));
-    m_radioNtsc = MakeOptionControl<QRadioButton>(this, IDC_TV_NTSC, QRect(110, 14, 90, 22));
+    m_radioNtsc = qfu::createControl<QRadioButton>(this, IDC_TV_NTSC, QRect(110, 14, 90, 22));
     m_radioNtsc->setText(QStringLiteral("NTSC"));
     auto* group = new QButtonGroup(this);
     group->addButton(m_radioPal);
     group->addButton(m_radioNtsc);
-    m_labelSystem = MakeOptionControl<QLabel>(this, IDC_TV_SYSTEM_HELP, QRect(210, 14, 300, 36));
+    m_labelSystem = qfu::createControl<QLabel>(this, IDC_TV_SYSTEM_HELP, QRect(210, 14, 300, 36));
     m_labelSystem->setWordWrap(true);
-    m_checkCrop = MakeOptionControl<QCheckBox>(this, IDC_TV_CROP_ENABLE, QRect(16, 60, 200, 22));
+    m_checkCrop = qfu::createControl<QCheckBox>(this, IDC_TV_CROP_ENABLE, QRect(16, 60, 200, 22));
     m_checkCrop->setText(QStringLiteral("Enable cropping"));
-    m_slider = MakeOptionControl<QSlider>(this, IDC_TV_CROP_SLIDER, QRect(16, 88, 260, 24));
+    m_slider = qfu::createControl<QSlider>(this, IDC_TV_CROP_SLIDER, QRect(16, 88, 260, 24));
     m_slider->setOrientation(Qt::Horizontal);
     m_slider->setRange(0, 25);
-    m_labelCrop = MakeOptionControl<QLabel>(this, IDC_TV_CROP_TEXT, QRect(290, 88, 220, 24));
-    m_comboAspect = MakeOptionControl<QComboBox>(this, IDC_TV_ASPECT, QRect(16, 130, 300, 26));
+    m_labelCrop = qfu::createControl<QLabel>(this, IDC_TV_CROP_TEXT, QRect(290, 88, 220, 24));
+    m_comboAspect = qfu::createControl<QComboBox>(this, IDC_TV_ASPECT, QRect(16, 130, 300, 26));
     // Item order is what the record stores (0 none, 1 4:3, 2 16:9); the
     // language file may give other texts for them.
     m_comboAspect->addItems({QStringLiteral("No TV aspect ratio correction"), QStringLiteral("TV aspect ratio 4 x 3"),
                              QStringLiteral("TV aspect ratio 16 x 9 (widescreen)")});
-    m_checkAntiFlicker = MakeOptionControl<QCheckBox>(this, IDC_TV_ANTIFLICKER, QRect(16, 170, 300, 22));
+    m_checkAntiFlicker = qfu::createControl<QCheckBox>(this, IDC_TV_ANTIFLICKER, QRect(16, 170, 300, 22));
     m_checkAntiFlicker->setText(QStringLiteral("Apply anti-flickering filter"));
-    m_comboPhotoScale = MakeOptionControl<QComboBox>(this, IDC_TV_PHOTO_SCALE, QRect(16, 206, 300, 26));
+    m_comboPhotoScale = qfu::createControl<QComboBox>(this, IDC_TV_PHOTO_SCALE, QRect(16, 206, 300, 26));
     m_comboPhotoScale->addItems({QStringLiteral("Fit the whole photo into the frame"),
                                  QStringLiteral("Fill the frame with the photo")});
 
@@ -127,8 +135,7 @@ void CBurnOptionTV::LoadFromProjectOptions()
     CDVDProject* project = Project();
     if (m_bEmbedded || !project)
         return;
-    TvSettingsBlock b;
-    std::memcpy(&b, project->GetOptionsData(), sizeof b);
+    const TvSettingsBlock b = tvBlockOf(*project->GetOptionsData());
     m_tvBlock = b;
     showControls(b);
 }
@@ -139,11 +146,15 @@ void CBurnOptionTV::StoreToProjectOptions()
     if (m_bEmbedded || !project)
         return;
     const TvSettingsBlock b = controlsBlock();
-    TvSettingsBlock stored;
-    std::memcpy(&stored, project->GetOptionsData(), sizeof stored);
-    if (!(b == stored))
+    _PROJECT_OPTIONS_DATA* o = project->GetOptionsData();
+    if (!(b == tvBlockOf(*o)))
         project->SetAllEncodeDirty();
-    std::memcpy(project->GetOptionsData(), &b, sizeof b);
+    o->bPAL = b.bPAL;
+    o->bCropEnable = b.bCropEnable;
+    o->nCropRatio = b.nCropRatio;
+    o->nCorrection = b.nCorrection;
+    o->bAntiFlicker = b.bAntiFlicker;
+    o->nPhotoScaleMode = b.nPhotoScaleMode;
     m_tvBlock = b;
 }
 

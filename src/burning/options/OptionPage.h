@@ -41,13 +41,3 @@ private:
     int m_dialogId;
     bool m_skinned = true;
 };
-
-// Creates a control carrying its id at rect in parent.
-template <class T>
-T* MakeOptionControl(QWidget* parent, int id, const QRect& rect)
-{
-    auto* w = new T(parent);
-    qfu::setControlId(w, id);
-    w->setGeometry(rect);
-    return w;
-}
