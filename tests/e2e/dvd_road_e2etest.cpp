@@ -29,7 +29,7 @@ namespace {
 QJsonArray probeStreams(const QString& path)
 {
     QString out;
-    dvdroad::Run("ffprobe", {"-v", "error", "-count_frames", "-show_entries",
+    qfutest::runTool("ffprobe", {"-v", "error", "-count_frames", "-show_entries",
                              "stream=codec_name,width,height,r_frame_rate,display_aspect_ratio,sample_rate,channels,"
                              "nb_read_frames",
                              "-of", "json", path},
@@ -114,7 +114,7 @@ TEST(DvdRoad, BurnButtonMakesTheDvdFolderAndImageAndReusesUnchangedAlbums)
         sizeArgs << "-J";
     sizeArgs << first.dvdFolder;
     QString printed;
-    ASSERT_EQ(dvdroad::Run("genisoimage", sizeArgs, &printed), 0) << printed.toStdString();
+    ASSERT_EQ(qfutest::runTool("genisoimage", sizeArgs, &printed), 0) << printed.toStdString();
     const QStringList lines = printed.split('\n', Qt::SkipEmptyParts);
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(QFileInfo(first.image).size() / 2048, lines.last().trimmed().toLongLong());

@@ -303,10 +303,12 @@ void CEncodeDlg::mapMessages()
     });
     MapMessage(WM_RECORDER_WRITING, text(118));
     MapMessage(WM_RECORDER_DONE, text(119));
-    MapMessage(WM_RECORDER_PROGRESS, [this](WPARAM w, LPARAM l, const QVariant&) -> LRESULT {
+    // The recorder and the image writer report written of total alike.
+    auto burnProgress = [this](WPARAM w, LPARAM l, const QVariant&) -> LRESULT {
         onBurnProgress((long long)w, (long long)l);
         return 0;
-    });
+    };
+    MapMessage(WM_RECORDER_PROGRESS, burnProgress);
     MapMessage(WM_RECORDER_FLUSH_CACHE, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
         setStatus(LoadLangString(120));
         m_detailed->SetText(LoadLangString(57448));
@@ -326,10 +328,7 @@ void CEncodeDlg::mapMessages()
     });
     MapMessage(WM_IMAGE_WRITE_BEGIN, text(137));
     MapMessage(WM_IMAGE_WRITE_DONE, text(138));
-    MapMessage(WM_IMAGE_WRITE_PROGRESS, [this](WPARAM w, LPARAM l, const QVariant&) -> LRESULT {
-        onBurnProgress((long long)w, (long long)l);
-        return 0;
-    });
+    MapMessage(WM_IMAGE_WRITE_PROGRESS, burnProgress);
     MapMessage(WM_IMAGE_WRITE_CANCELLED, text(139));
     MapMessage(WM_MUX_ERROR, [](WPARAM, LPARAM, const QVariant&) -> LRESULT {
         MessageBoxText(LoadLangString(57500), MB_OK | MB_ICONERROR);

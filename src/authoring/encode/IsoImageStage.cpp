@@ -10,7 +10,7 @@
 #include "encoding/CmdEncoder.h"
 #include "encoding/DvdToolOptions.h"
 #include "encoding/EventRelay.h"
-#include "encoding/IsoImageWriter.h"
+#include "encoding/IsoSize.h"
 #include "log/Log.h"
 #include "messages/MessageIds.h"
 #include "process/Fifo.h"
@@ -258,21 +258,25 @@ IsoStageResult RunIsoImageStage(const IsoStageParams& p)
     p.notifyWindow.Post(WM_MKISO_SIZE, WPARAM(size), 0);
     if (p.burnEngine)
         return burnStream(p, size, mkiso, isoEnded, stop, endStage, result);
-    CIsoImageFileWriter writer;
+    // The burning library's image writer reads the stream as the image-only
+    // output of its engine; the size lets it refuse a disc too full and a
+    // truncated stream.
+    CDiscImageWriter writer;
     writer.SetDiscImageFileName(p.imageFile);
     writer.SetNotifyEvent(&stop, &writerEnded);
-    writer.SetNotifyWnd(p.notifyWindow);
-    writer.Write(p.fifoPath, size, 1);
+    writer.SetNotifyTarget(p.notifyWindow);
+    writer.Write(CBurnStream::fromPath(p.fifoPath), DWORD(size), TRUE);
 
-    const bool ok = WaitForStageParts({{&isoEnded, [&] { return mkiso.Result().succeeded(); }},
-                                       {&writerEnded, [&] { return writer.Succeeded() != FALSE; }}},
-                                      stop);
+    const bool ok =
+        WaitForStageParts({{&isoEnded, [&] { return mkiso.Result().succeeded(); }},
+                           {&writerEnded, [&] { return writer.GetLastResult().succeeded(); }}},
+                          stop);
     mkiso.Close();
-    writer.Wait();
+    writer.WaitIdle(qfu::kWaitInfinite);
     if (p.cancelEvent && p.cancelEvent->isSet())
         return endStage(QString());
     if (!ok) {
-        QString reason = writer.LastError();
+        QString reason = writer.GetLastResult().reason;
         if (!mkiso.Result().succeeded())
             reason = QStringLiteral("genisoimage %1: %2")
                          .arg(mkiso.Result().describe(), mkiso.ErrorLines().join(QLatin1Char(' ')));

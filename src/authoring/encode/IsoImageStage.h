@@ -2,8 +2,10 @@
 // The ISO image stage of the DVD run (the image-only path): genisoimage
 // turns the compiled DVD folder into a DVD-Video image (ISO 9660 with the
 // UDF bridge) and writes it to its standard output, which goes through the
-// FIFO "tarv_wmq_mkiso_pp" into the image writer; the writer stores exactly
-// the size genisoimage announced in its size run. Extra content (the
+// FIFO "tarv_wmq_mkiso_pp" into the burning library's disc image writer
+// (CDiscImageWriter), which stores the image under a temporary name and
+// renames it into place only when the size genisoimage announced in its
+// size run has arrived. Extra content (the
 // project's original pictures and music, the user's extra files) is added
 // through the graft list "original.lst".
 //

@@ -44,6 +44,17 @@ void logAlbumSound(const CDVDAlbumImage& album)
     }
 }
 
+// Connects the writing end of one of the encoder's inputs; on failure error
+// says which input did not open.
+bool connectInput(const QString& fifo, qfu::ManualResetEvent& abort, const char* what, qfu::UniqueFd& fd,
+                  QString& error)
+{
+    const qfu::FifoConnect c = qfu::ConnectFifoWriter(fifo, fd, &abort, kConnectTimeoutMs, &error);
+    if (c != qfu::FifoConnect::Connected)
+        error = QStringLiteral("the encoder did not open its %1 (%2)").arg(what, qfu::FifoConnectName(c));
+    return c == qfu::FifoConnect::Connected;
+}
+
 bool fileHasData(const QString& path)
 {
     return QFileInfo(path).size() > 0;
@@ -103,61 +114,41 @@ int EncodePhotoAlbumForDvd(CDVDAlbumImage* album, int* written, int engineFlag, 
     }
     FifoRemover removePcm(pcmFifo);
     FifoRemover removeVideo(videoFifo);
-    const QString ac3File = base + QStringLiteral(".ac3");
+    const QString audioFile = base + (discFormat == 2 ? QStringLiteral(".mp2") : QStringLiteral(".ac3"));
     const QString m2vFile = base + QStringLiteral(".m2v");
+    const bool subtitles = AlbumHasSubtitles(*album);
+    const QString mpgFile = base + QStringLiteral(".mpg");
+    const QString muxed = subtitles ? base + QStringLiteral("_temp.mpg") : mpgFile;
+    QFile::remove(mpgFile);
 
-    // Sound: the mixer writes PCM into the FIFO that ffmpeg reads.
-    qfu::ManualResetEvent audioEncoded, audioMixed, videoEncoded, videoRendered;
-    CCmdEncoder audioEncoder;
-    audioEncoder.SetDoneEvent(&audioEncoded);
-    qfu::ToolCommand audioCmd =
-        dvdenc::AudioEncodeOptions(sampleRate, 2, pcmFifo, ac3File, discFormat != 2, samples).ToCommand();
-    audioCmd.cancelEvent = &stop;
-    LogPrintf("Audio encode: %s", qUtf8Printable(audioCmd.toDisplayString()));
-    audioEncoder.Open(audioCmd);
-    CDSTLAudio mixer;
-    {
-        // The wait for the encoder to open its input ends as soon as the
-        // encoder has ended without doing so.
-        qfu::ManualResetEvent abort;
-        CEventRelay onStop(&stop, abort), onEnd(&audioEncoded, abort);
-        qfu::UniqueFd fd;
-        const qfu::FifoConnect c = qfu::ConnectFifoWriter(pcmFifo, fd, &abort, kConnectTimeoutMs, &error);
-        if (c != qfu::FifoConnect::Connected) {
-            stop.set();
-            audioEncoder.Close();
-            ctx.cancelled = ctx.cancelEvent && ctx.cancelEvent->isSet();
-            return fail(QStringLiteral("the sound encoder did not start (%1: %2)")
-                            .arg(qfu::FifoConnectName(c), audioEncoder.Result().describe()));
-        }
-        _DSTLAUDIO_DECODE_IMAGEALBUM_PARAM p;
-        p.pAlbum = album;
-        p.hCancelEvent = &stop;
-        p.hDoneEvent = &audioMixed;
-        p.hPipe = fd.release();
-        p.nSampleRate = sampleRate;
-        p.nMusicLength = musicLength;
-        p.nChannels = 2;
-        mixer.StartDecode(p);
-    }
+    // One ffmpeg encodes the pictures (one encoder thread) and the sound and
+    // multiplexes them - the first multiplex - while it also keeps both
+    // elementary streams for the retry. The renderer feeds it 4:2:0 frames
+    // and the mixer the album's sound, each through a FIFO.
+    qfu::ManualResetEvent encoded, mixed, rendered;
+    CCmdEncoder encoder;
+    encoder.SetDoneEvent(&encoded);
+    encoder.SetFrameCallback(ctx.progress);
+    encoder.SetProgressInfo(CPostTarget(), 0, CCmdEncoder::Progress::FfmpegFrames, plan.frames);
+    dvdenc::AlbumStreamFiles files{videoFifo, pcmFifo, muxed, m2vFile, audioFile};
+    qfu::ToolCommand cmd = dvdenc::AlbumStreamEncodeOptions(format, files, sampleRate, 2, samples, discFormat != 2,
+                                                            discFormat, plan.keyFrames)
+                               .ToCommand();
+    cmd.cancelEvent = &stop;
+    dvdenc::AddFrameReaderTuning(cmd.environment);
+    LogPrintf("Album encode: %s", qUtf8Printable(cmd.toDisplayString().left(1000)));
+    encoder.Open(cmd);
 
-    // Pictures: the renderer writes frames into the FIFO the MPEG-2 encoder reads.
-    CCmdEncoder videoEncoder;
-    videoEncoder.SetDoneEvent(&videoEncoded);
-    videoEncoder.SetFrameCallback(ctx.progress);
-    videoEncoder.SetProgressInfo(CPostTarget(), 0, CCmdEncoder::Progress::FfmpegFrames, plan.frames);
-    qfu::ToolCommand videoCmd = dvdenc::Mpeg2EncodeOptions(format, videoFifo, m2vFile, plan.keyFrames).ToCommand();
-    videoCmd.cancelEvent = &stop;
-    LogPrintf("Video encode: %s", qUtf8Printable(videoCmd.toDisplayString().left(600)));
-    videoEncoder.Open(videoCmd);
+    // ffmpeg opens its inputs in order and reads some frames before it opens
+    // the sound: the renderer starts first. A wait for ffmpeg to open an
+    // input ends as soon as ffmpeg has ended without doing so.
+    qfu::ManualResetEvent abort;
+    CEventRelay onStop(&stop, abort), onEnd(&encoded, abort);
     CSlideEncoder renderer(1);
     bool rendering = false;
     {
-        qfu::ManualResetEvent abort;
-        CEventRelay onStop(&stop, abort), onEnd(&videoEncoded, abort);
         qfu::UniqueFd fd;
-        const qfu::FifoConnect c = qfu::ConnectFifoWriter(videoFifo, fd, &abort, kConnectTimeoutMs, &error);
-        if (c == qfu::FifoConnect::Connected) {
+        if (connectInput(videoFifo, abort, "pictures", fd, error)) {
             renderer.SetFrameFormat(format.width, format.height, format.pal ? 1 : 0, opt->nCropRatio);
             renderer.SetPhotoSize(photoSize.width(), photoSize.height());
             renderer.SetStartDelay(0);
@@ -165,7 +156,7 @@ int EncodePhotoAlbumForDvd(CDVDAlbumImage* album, int* written, int engineFlag, 
             SlideEncodeParams p;
             p.album = album;
             p.cancelEvent = &stop;
-            p.doneEvent = &videoRendered;
+            p.doneEvent = &rendered;
             p.output = fd.release();
             p.mode = discFormat == 2 ? 2 : 0;
             p.outputIsPipe = TRUE;
@@ -173,23 +164,38 @@ int EncodePhotoAlbumForDvd(CDVDAlbumImage* album, int* written, int engineFlag, 
         }
         if (!rendering) {
             stop.set();
-            videoRendered.set();
-            error = QStringLiteral("the MPEG-2 encoder did not start (%1: %2)")
-                        .arg(qfu::FifoConnectName(c), videoEncoder.Result().describe());
+            rendered.set();
         }
+    }
+    CDSTLAudio mixer;
+    bool mixing = false;
+    if (rendering) {
+        qfu::UniqueFd fd;
+        if (connectInput(pcmFifo, abort, "sound", fd, error)) {
+            _DSTLAUDIO_DECODE_IMAGEALBUM_PARAM p;
+            p.pAlbum = album;
+            p.hCancelEvent = &stop;
+            p.hDoneEvent = &mixed;
+            p.hPipe = fd.release();
+            p.nSampleRate = sampleRate;
+            p.nMusicLength = musicLength;
+            p.nChannels = 2;
+            mixing = mixer.StartDecode(p) != FALSE;
+        }
+    }
+    if (!mixing) {
+        stop.set();
+        mixed.set();
     }
 
     const bool partsOk = WaitForStageParts(
         {
-            {&audioEncoded, [&] { return audioEncoder.Result().succeeded() && fileHasData(ac3File); }},
-            {&audioMixed, [&] { return mixer.LastResult() == audio::MixResult::Done; }},
-            {&videoEncoded, [&] { return videoEncoder.Result().succeeded() && fileHasData(m2vFile); }},
-            {&videoRendered,
-             [&] { return rendering && renderer.WasCompleted() && renderer.FramesWritten() == plan.frames; }},
+            {&encoded, [&] { return encoder.Result().succeeded(); }},
+            {&mixed, [&] { return mixing && mixer.LastResult() == audio::MixResult::Done; }},
+            {&rendered, [&] { return rendering && renderer.WasCompleted() && renderer.FramesWritten() == plan.frames; }},
         },
         stop);
-    audioEncoder.Close();
-    videoEncoder.Close();
+    encoder.Close();
     mixer.WaitDecode();
     renderer.Wait();
     if (ctx.cancelEvent && ctx.cancelEvent->isSet()) {
@@ -198,36 +204,41 @@ int EncodePhotoAlbumForDvd(CDVDAlbumImage* album, int* written, int engineFlag, 
     }
     if (!partsOk) {
         if (!error.isEmpty())
-            return fail(error);
-        if (!audioEncoder.Result().succeeded())
-            return fail(QStringLiteral("the sound encoder failed (%1): %2")
-                            .arg(audioEncoder.Result().describe(), audioEncoder.ErrorLines().join(QLatin1Char(' '))));
-        if (!videoEncoder.Result().succeeded())
-            return fail(QStringLiteral("the MPEG-2 encoder failed (%1): %2")
-                            .arg(videoEncoder.Result().describe(), videoEncoder.ErrorLines().join(QLatin1Char(' '))));
+            return fail(QStringLiteral("%1: %2 %3")
+                            .arg(error, encoder.Result().describe(), encoder.ErrorLines().join(QLatin1Char(' '))));
+        if (!encoder.Result().succeeded())
+            return fail(QStringLiteral("the encoder failed (%1): %2")
+                            .arg(encoder.Result().describe(), encoder.ErrorLines().join(QLatin1Char(' '))));
+        if (!mixing || mixer.LastResult() != audio::MixResult::Done)
+            return fail(QStringLiteral("the album's sound could not be made"));
         return fail(QStringLiteral("the slideshow was not rendered completely (%1 of %2 frames)")
                         .arg(renderer.FramesWritten())
                         .arg(plan.frames));
     }
     LogPrintf("Encoding audio finished.");
 
-    // Multiplex: a result of -1 is a failure even when the muxer left a file.
-    const bool subtitles = AlbumHasSubtitles(*album);
-    const QString mpgFile = base + QStringLiteral(".mpg");
-    const QString muxed = subtitles ? base + QStringLiteral("_temp.mpg") : mpgFile;
+    // The first multiplex happened in the encoder. A stream that is not
+    // complete is multiplexed again from the elementary streams; a result
+    // of -1 is a failure even when a file was left.
     LogPrintf("multiplex audio and video started...");
-    CMultiplex mux;
-    int r = mux.Multiplex(muxed, m2vFile, ac3File, discFormat, &stop, 0);
-    if (r == -1 && !stop.isSet()) {
+    QString why;
+    auto muxedComplete = [&] {
+        return dvdenc::CheckAlbumStream(dvdenc::ProbeProgramStream(muxed), plan.frames, false, &why);
+    };
+    if (!muxedComplete()) {
         LogPrintf("Try multiplex video and audio again...");
-        r = mux.Multiplex(muxed, m2vFile, ac3File, discFormat, &stop, 1);
+        LogError("The multiplexed stream is not complete: %s", qUtf8Printable(why));
+        CMultiplex mux;
+        const int r = mux.Multiplex(muxed, m2vFile, audioFile, discFormat, &stop, 1);
+        if (stop.isSet()) {
+            ctx.cancelled = true;
+            return 0;
+        }
+        if (r == -1 || !muxedComplete()) {
+            QFile::remove(muxed);
+            return fail(QStringLiteral("Error while multiplex audio and video."), 57500);
+        }
     }
-    if (stop.isSet()) {
-        ctx.cancelled = true;
-        return 0;
-    }
-    if (r == -1 || !fileHasData(muxed))
-        return fail(QStringLiteral("Error while multiplex audio and video."), 57500);
     LogPrintf(subtitles ? "multiplex audio and video finished" : "multiplex audio and video finished successfully");
 
     if (subtitles) {
@@ -236,7 +247,7 @@ int EncodePhotoAlbumForDvd(CDVDAlbumImage* album, int* written, int engineFlag, 
         LogPrintf("multiplex subtitle started...");
         CSubpictureMux spu;
         spu.SetPAL(format.pal);
-        r = spu.SubPictureMux(1, muxed, mpgFile, base + QStringLiteral("_.xml"), &stop);
+        const int r = spu.SubPictureMux(1, muxed, mpgFile, base + QStringLiteral("_.xml"), &stop);
         if (stop.isSet()) {
             ctx.cancelled = true;
             return 0;
@@ -257,15 +268,13 @@ int EncodePhotoAlbumForDvd(CDVDAlbumImage* album, int* written, int engineFlag, 
     }
 
     // The finished stream must hold every picture and as much sound.
-    const dvdenc::ProgramStreamInfo info = dvdenc::ProbeProgramStream(mpgFile);
-    QString why;
-    if (!dvdenc::CheckAlbumStream(info, plan.frames, subtitles, &why)) {
+    if (subtitles && !dvdenc::CheckAlbumStream(dvdenc::ProbeProgramStream(mpgFile), plan.frames, true, &why)) {
         CZwQuery::DeleteFileFromFileName(mpgFile, 1);
         return fail(QStringLiteral("the album stream is incomplete: %1").arg(why));
     }
 
     if (opt->bDeleteTempFiles) {
-        CZwQuery::DeleteFileFromFileName(ac3File, 1);
+        CZwQuery::DeleteFileFromFileName(audioFile, 1);
         CZwQuery::DeleteFileFromFileName(m2vFile, 1);
         CZwQuery::DeleteFileFromFileName(base + QStringLiteral("_temp.mpg"), 1);
     }

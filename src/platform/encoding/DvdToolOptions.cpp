@@ -77,6 +77,51 @@ CFFMpegOpts AudioEncodeOptions(int sampleRate, int channels, const QString& pcmI
     return o;
 }
 
+QString EscapeTeeName(const QString& path)
+{
+    QString out;
+    for (QChar c : path) {
+        if (QStringLiteral("\\|[]'").contains(c))
+            out += QLatin1Char('\\');
+        out += c;
+    }
+    return out;
+}
+
+CFFMpegOpts AlbumStreamEncodeOptions(const DvdVideoFormat& format, const AlbumStreamFiles& files, int sampleRate,
+                                     int channels, qint64 samples, bool ac3, int discFormat,
+                                     const QList<int>& keyFrames)
+{
+    CFFMpegOpts o;
+    o.AddAll(FfmpegCommonOptions());
+    // Two inputs: ffmpeg reads each on a thread of its own, so reading the
+    // frames does not hold up the encoder. The frames come first: ffmpeg
+    // opens and probes its inputs in order.
+    o.Add(0, "-f", "yuv4mpegpipe");
+    o.Add(0, "-thread_queue_size", "16");
+    o.Add(0, "-i", files.frames);
+    o.Add(0, "-f", "s16le");
+    o.Add(0, "-ar", QString::number(sampleRate));
+    o.Add(0, "-ac", QString::number(channels));
+    o.Add(0, "-thread_queue_size", "16");
+    o.Add(0, "-i", files.pcm);
+    o.Add(0, "-map", "0:v:0");
+    o.Add(0, "-map", "1:a:0");
+    o.AddAll(Mpeg2EncoderSettings(format, keyFrames));
+    if (samples > 0)
+        o.Add(0, "-af", QStringLiteral("apad=whole_len=%1,atrim=end_sample=%1").arg(samples));
+    o.AddAll(AudioEncoderSettings(ac3));
+    o.AddAll(FfmpegProgressOptions());
+    const QString program = discFormat == 1   ? QStringLiteral("f=vcd:muxrate=1411200:packetsize=2324")
+                            : discFormat == 2 ? QStringLiteral("f=svcd:packetsize=2324")
+                                              : QStringLiteral("f=dvd:muxrate=10080000:packetsize=2048");
+    o.Add(0, "-f", "tee");
+    o.SetSourceFile(QStringLiteral("[%1]%2|[f=mpeg2video:select=v]%3|[f=%4:select=a]%5")
+                        .arg(program, EscapeTeeName(files.programOutput), EscapeTeeName(files.videoOutput),
+                             ac3 ? QStringLiteral("ac3") : QStringLiteral("mp2"), EscapeTeeName(files.audioOutput)));
+    return o;
+}
+
 CFFMpegOpts FfmpegMuxOptions(const QString& video, const QString& audio, const QString& output, int discFormat)
 {
     CFFMpegOpts o;
@@ -167,6 +212,13 @@ QString EscapeGraftPath(const QString& path)
         out += c;
     }
     return out;
+}
+
+void AddFrameReaderTuning(QProcessEnvironment& env)
+{
+    if (!env.contains(QStringLiteral("GLIBC_TUNABLES")))
+        env.insert(QStringLiteral("GLIBC_TUNABLES"),
+                   QStringLiteral("glibc.malloc.mmap_threshold=268435456:glibc.malloc.trim_threshold=536870912"));
 }
 
 QString VideoFormatName(bool pal)

@@ -9,6 +9,7 @@
 #include "encoding/DvdFormat.h"
 
 #include <QList>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -30,6 +31,26 @@ QStringList AudioEncoderSettings(bool ac3);
 // elementary stream.
 CFFMpegOpts Mpeg2EncodeOptions(const DvdVideoFormat& format, const QString& yuv4mpegInput,
                                const QString& m2vOutput, const QList<int>& keyFrames);
+// A photo album's stream in one ffmpeg run: rendered frames (yuv4mpeg) and
+// its sound (16-bit PCM) - FIFOs or files - encoded with the settings above
+// and multiplexed by ffmpeg's muxer for the disc format into programOutput;
+// the same encoded streams also go unmultiplexed into videoOutput and
+// audioOutput, for the multiplexer retry. The sound is padded or cut to
+// exactly samples samples. Progress as ffmpeg -progress lines.
+struct AlbumStreamFiles {
+    QString frames;        // yuv4mpeg input
+    QString pcm;           // s16le input
+    QString programOutput; // the multiplexed stream
+    QString videoOutput;   // the MPEG-2 elementary stream
+    QString audioOutput;   // the AC-3 (or MP2) stream
+};
+CFFMpegOpts AlbumStreamEncodeOptions(const DvdVideoFormat& format, const AlbumStreamFiles& files, int sampleRate,
+                                     int channels, qint64 samples, bool ac3, int discFormat,
+                                     const QList<int>& keyFrames);
+// A file name as one output of ffmpeg's tee muxer ("\", "|", "[", "]" and
+// "'" escaped).
+QString EscapeTeeName(const QString& path);
+
 // 16-bit little-endian PCM (a FIFO or file) to an AC-3 (or MP2) file of
 // exactly exactSamples samples (padded with silence or cut; 0: as it comes),
 // so the sound lasts as long as the pictures to the sample.
@@ -67,6 +88,13 @@ CMkisoOpts MkisoOptions(const IsoImageOptions& options, bool printSize);
 // The graft-list form of a path on the disc: "=" and "\" escaped with "\"
 // (genisoimage reads the first unescaped "=" as the separator).
 QString EscapeGraftPath(const QString& path);
+
+// Environment values for an ffmpeg that reads raw frames from a pipe: the
+// C library keeps freed picture-sized blocks for reuse instead of handing
+// them back to the system (a pipe delivers a frame in pieces, and its packet
+// grows by reallocation; every fresh page costs a fault on this platform,
+// which doubled the encoder's time). Added to env unless it sets its own.
+void AddFrameReaderTuning(QProcessEnvironment& env);
 
 // The VIDEO_FORMAT value of a picture format: "PAL" or "NTSC".
 QString VideoFormatName(bool pal);

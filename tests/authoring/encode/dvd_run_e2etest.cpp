@@ -5,8 +5,10 @@
 
 #include "RunFixtures.h"
 
-#include "app/lang/LangText.h"
+#include "authoring/encode/AlbumEncode.h"
 #include "authoring/encode/DvdEncodeRun.h"
+#include "datamodel/DVDAlbumMovie.h"
+#include "encoding/StreamCheck.h"
 #include "authoring/encode/EncodedSources.h"
 #include "log/Log.h"
 #include "messages/MessageIds.h"
@@ -67,6 +69,7 @@ void expectNothingLeft(const CDVDProject& project)
 TEST(DvdRun, PostsItsStagesInOrderAndMakesTheImage)
 {
     SmallProject p(2, 1, true);
+    SetOptionsText(p.project.GetOptionsData()->szVolumeLabel, "ROAD TEST");
     Recorder r;
     const RunResult result = runProject(p.project, r);
     ASSERT_EQ(result.outcome, CDvdEncodeRun::Outcome::Finished) << result.log.toStdString();
@@ -85,6 +88,10 @@ TEST(DvdRun, PostsItsStagesInOrderAndMakesTheImage)
     EXPECT_TRUE(r.has(WM_IMAGE_WRITE_DONE));
     EXPECT_FALSE(r.has(WM_DVD_RUN_FAILED));
     EXPECT_EQ(QFileInfo(p.image()).size(), qint64(r.first(WM_MKISO_SIZE)->wParam) * 2048);
+    // The volume label is the image's volume id (one argument, blank and all).
+    QString info;
+    qfutest::runTool("isoinfo", {"-d", "-i", p.image()}, &info);
+    EXPECT_TRUE(info.contains("Volume id: ROAD TEST")) << info.toStdString();
     EXPECT_FALSE(p.album->Get_bEncodeDirty());
     EXPECT_TRUE(result.log.contains("Encode album(photo) no. 1 start..."));
     EXPECT_TRUE(result.log.contains("multiplex subtitle finished successfully"));
@@ -168,32 +175,83 @@ TEST(DvdRun, CancelDuringTheImageStageLeavesNoImage)
     expectNothingLeft(p.project);
 }
 
-TEST(DvdRun, AFailingCompilerIsReportedNotWaitedFor)
+TEST(DvdRun, FailingToolsAreReportedNotWaitedFor)
 {
-    SmallProject p(1, 1);
-    FakeTools fake;
-    fake.add("dvdauthor", "echo 'ERR:  no space left' >&2\nexit 1");
-    Recorder r;
-    const RunResult result = runProject(p.project, r);
-    EXPECT_EQ(result.outcome, CDvdEncodeRun::Outcome::Failed);
-    ASSERT_TRUE(r.has(WM_DVD_RUN_FAILED));
-    EXPECT_EQ(r.first(WM_DVD_RUN_FAILED)->lParam, LPARAM(57498));
-    EXPECT_EQ(r.first(WM_DVD_RUN_FAILED)->payload.toString(), LoadLangString(57498));
-    EXPECT_FALSE(r.has(WM_RUN_FINISHED));
-    EXPECT_TRUE(result.log.contains("dvd compiling failed"));
-    expectNothingLeft(p.project);
+    const struct {
+        const char* tool;
+        const char* script;
+        UINT stringId;     // the message's string id
+        const char* text;  // part of the message
+        const char* log;   // a line of the log
+        UINT notReached;   // a stage that must not start
+    } cases[] = {
+        {"dvdauthor", "echo 'ERR:  no space left' >&2\nexit 1", 57498, "Error while compiling DVD folder.",
+         "dvd compiling failed", WM_COMPILE_DONE},
+        {"ffmpeg", "cat > /dev/null; exit 1", 57497, "Encoding album no. 1 failed", "Album encode failed",
+         WM_COMPILE_STARTED},
+    };
+    for (const auto& c : cases) {
+        SmallProject p(1, 1);
+        FakeTools fake;
+        fake.add(c.tool, c.script);
+        Recorder r;
+        const RunResult result = runProject(p.project, r);
+        EXPECT_EQ(result.outcome, CDvdEncodeRun::Outcome::Failed) << c.tool;
+        ASSERT_TRUE(r.has(WM_DVD_RUN_FAILED)) << c.tool;
+        EXPECT_EQ(r.first(WM_DVD_RUN_FAILED)->lParam, LPARAM(c.stringId)) << c.tool;
+        EXPECT_TRUE(r.first(WM_DVD_RUN_FAILED)->payload.toString().contains(c.text)) << c.tool;
+        EXPECT_TRUE(result.log.contains(c.log)) << c.tool;
+        EXPECT_FALSE(r.has(c.notReached)) << c.tool;
+        EXPECT_FALSE(r.has(WM_RUN_FINISHED)) << c.tool;
+        expectNothingLeft(p.project);
+    }
 }
 
-TEST(DvdRun, AFailingAlbumEncodeEndsTheRunWithAMessage)
+namespace {
+
+// A video album of one generated clip, alone in a project.
+struct ClipProject {
+    QString dir = qfutest::freshDir("clip");
+    CDVDProject project;
+    CDVDAlbumMovie* album = nullptr;
+    ClipProject()
+    {
+        EXPECT_EQ(qfutest::runTool("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i",
+                                              "testsrc2=size=320x240:rate=25:duration=1", "-f", "lavfi", "-i",
+                                              "sine=duration=1", "-c:v", "libx264", "-preset", "ultrafast", "-c:a",
+                                              "aac", "-shortest", dir + "/clip.mp4"}),
+                  0);
+        project.NewProject();
+        album = project.AllocMovieAlbum(nullptr);
+        EXPECT_NE(album->InsertVideoFile(dir + "/clip.mp4", QString(), nullptr), nullptr);
+        project.AddAlbum(album);
+    }
+};
+
+} // namespace
+
+TEST(VideoAlbumEncode, AMultiplexThatFailsIsRetriedEvenWhenItLeftAFile)
 {
-    SmallProject p(1, 1);
+    ClipProject p;
     FakeTools fake;
-    fake.add("ffmpeg", "cat > /dev/null; exit 1");
-    Recorder r;
-    const RunResult result = runProject(p.project, r);
-    EXPECT_EQ(result.outcome, CDvdEncodeRun::Outcome::Failed);
-    ASSERT_TRUE(r.has(WM_DVD_RUN_FAILED));
-    EXPECT_TRUE(r.first(WM_DVD_RUN_FAILED)->payload.toString().contains("Encoding album no. 1 failed"));
-    EXPECT_FALSE(r.has(WM_COMPILE_STARTED));
-    expectNothingLeft(p.project);
+    // The first multiplexer writes half a stream and fails; mplex works.
+    fake.add("ffmpeg", QStringLiteral("case \"$*\" in *+genpts*) for a; do last=\"$a\"; done\n"
+                                      "  head -c 4096 /dev/urandom > \"$last\"; exit 1;; esac\nexec %1 \"$@\"")
+                           .arg(fake.real("ffmpeg")));
+    AlbumEncodeContext ctx;
+    int written = 0;
+    EXPECT_EQ(EncodeVideoAlbumForDvd(p.album, &written, ctx), 1) << ctx.failureText.toStdString();
+    EXPECT_EQ(written, 1);
+    QString why;
+    EXPECT_TRUE(dvdenc::CheckAlbumStream(dvdenc::ProbeProgramStream(p.album->Get_strEncodeFileAllName() + ".mpg"),
+                                         25, false, &why))
+        << why.toStdString();
+
+    // Both fail: the album fails, and no half-written stream is left.
+    fake.add("mplex", "exit 1");
+    ctx = AlbumEncodeContext();
+    EXPECT_EQ(EncodeVideoAlbumForDvd(p.album, &written, ctx), 0);
+    EXPECT_EQ(written, 0);
+    EXPECT_TRUE(ctx.failureText.startsWith("Error while mplex file : ")) << ctx.failureText.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(p.album->Get_strEncodeFileAllName() + ".mpg"));
 }

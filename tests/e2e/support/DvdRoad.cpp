@@ -11,6 +11,7 @@
 #include "datamodel/DVDImage.h"
 #include "datamodel/DVDProject.h"
 #include "messages/MessageIds.h"
+#include "support/TestEnv.h"
 #include "ui/ScriptedPrompts.h"
 
 #include <dvdread/dvd_reader.h>
@@ -23,28 +24,10 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
-#include <QProcess>
 
 #include <cstdarg>
 
 namespace dvdroad {
-
-int Run(const QString& program, const QStringList& args, QString* out, int timeoutMs)
-{
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(program, args);
-    if (!p.waitForStarted(10000))
-        return -1;
-    if (!p.waitForFinished(timeoutMs)) {
-        p.kill();
-        p.waitForFinished();
-        return -1;
-    }
-    if (out)
-        *out = QString::fromLocal8Bit(p.readAll());
-    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-}
 
 namespace {
 
@@ -64,7 +47,7 @@ bool makePhoto(const QString& path, int seed)
 
 bool makeTone(const QString& path, int hz, int seconds)
 {
-    return Run(QStringLiteral("ffmpeg"),
+    return qfutest::runTool(QStringLiteral("ffmpeg"),
                {"-v", "error", "-y", "-f", "lavfi", "-i",
                 QStringLiteral("sine=frequency=%1:sample_rate=44100:duration=%2").arg(hz).arg(seconds), "-ac", "2",
                 "-b:a", "128k", path}) == 0;
@@ -80,7 +63,7 @@ bool makeClip(const QString& path, const QString& size, const QString& rate, dou
     if (sound)
         args << "-c:a" << "aac" << "-shortest";
     args << path;
-    return Run(QStringLiteral("ffmpeg"), args) == 0;
+    return qfutest::runTool(QStringLiteral("ffmpeg"), args) == 0;
 }
 
 void copyFolder(const QString& from, const QString& to)

@@ -12,10 +12,6 @@ class CMainFrameDlg;
 
 namespace dvdroad {
 
-// Runs a program (argument vector) and returns its exit code, -1 when it
-// could not run; stdout (and stderr) into *out when given.
-int Run(const QString& program, const QStringList& args, QString* out = nullptr, int timeoutMs = 120000);
-
 // The sample project written into dir: two photo albums of three photos each
 // (1 s transition, 1 s photo: 6 s) with music, the second with a subtitle on
 // every photo; one video album of two generated clips (1.5 s and 1 s, one

@@ -7,12 +7,11 @@
 #include "encoding/CmdEncoder.h"
 #include "encoding/DVDCompile.h"
 #include "encoding/DvdToolOptions.h"
-#include "encoding/IsoImageWriter.h"
+#include "encoding/IsoSize.h"
 #include "encoding/Multiplex.h"
 #include "encoding/StreamCheck.h"
 #include "encoding/SubpictureMux.h"
 #include "messages/MessageIds.h"
-#include "process/Fifo.h"
 #include "support/TestEnv.h"
 
 #include <QCoreApplication>
@@ -253,84 +252,28 @@ QString compiledFolder()
 
 } // namespace
 
-TEST(IsoImage, TheImageThroughTheFifoHasTheAnnouncedSize)
+TEST(IsoImage, SizeRunInTheDvdFolderEvenBelowAFolderNamedVideoTs)
 {
     const QString folder = compiledFolder();
     IsoImageOptions options;
     options.volumeLabel = "ROAD TEST";
     const long long size = QueryIsoSize(folder, options, nullptr);
     ASSERT_GT(size, 0);
+    // The same folder made into a file by genisoimage: the size it announced.
+    const QString image = qfutest::freshDir("isosize") + "/disc.iso";
+    QString out;
+    ASSERT_EQ(qfutest::runTool("sh", {"-c", QStringLiteral("cd '%1' && genisoimage -quiet -dvd-video -V 'ROAD TEST' "
+                                                           "-o '%2' .").arg(folder, image)},
+                               &out),
+              0)
+        << out.toStdString();
+    EXPECT_EQ(QFileInfo(image).size(), size * 2048);
 
-    const QString dir = qfutest::freshDir("isostream");
-    const QString fifo = dir + "/tarv_wmq_mkiso_pp";
-    ASSERT_TRUE(qfu::CreateFifo(fifo));
-    qfu::ManualResetEvent isoDone, writerDone;
-    CCmdEncoder mkiso;
-    mkiso.SetDoneEvent(&isoDone);
-    qfu::ToolCommand cmd = MkisoOptions(options, false).ToCommand();
-    cmd.workingDirectory = folder;
-    cmd.output = qfu::ToolOutput::file(fifo);
-    ASSERT_TRUE(mkiso.Open(cmd));
-    Receiver r;
-    CIsoImageFileWriter writer;
-    writer.SetDiscImageFileName(dir + "/disc.iso");
-    writer.SetNotifyEvent(nullptr, &writerDone);
-    writer.SetNotifyWnd(CPostTarget(&r));
-    ASSERT_TRUE(writer.Write(fifo, size, 1));
-    ASSERT_TRUE(isoDone.wait(30000));
-    ASSERT_TRUE(writerDone.wait(30000));
-    writer.Wait();
-    mkiso.Close();
-    EXPECT_TRUE(mkiso.Result().succeeded());
-    EXPECT_TRUE(writer.Succeeded()) << writer.LastError().toStdString();
-    EXPECT_EQ(QFileInfo(dir + "/disc.iso").size(), size * 2048);
-    QString info;
-    qfutest::runTool("isoinfo", {"-d", "-i", dir + "/disc.iso"}, &info);
-    EXPECT_TRUE(info.contains("Volume id: ROAD TEST")) << info.toStdString();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(r.values(WM_IMAGE_WRITE_BEGIN).size(), 1);
-    EXPECT_EQ(r.values(WM_IMAGE_WRITE_DONE).size(), 1);
-    EXPECT_EQ(r.values(WM_IMAGE_WRITE_PROGRESS).last(), WPARAM(size));
-    qfu::RemoveFifo(fifo);
-}
-
-TEST(IsoImage, AShortStreamOrACancelLeavesNoImage)
-{
-    const QString dir = qfutest::freshDir("isoshort");
-    const QString fifo = dir + "/tarv_wmq_mkiso_pp";
-    ASSERT_TRUE(qfu::CreateFifo(fifo));
-    // 3 sectors arrive, 10 were announced.
-    CCmdEncoder feeder;
-    qfu::ToolCommand cmd;
-    cmd.program = "head";
-    cmd.arguments = {"-c", QString::number(3 * 2048), "/dev/zero"};
-    cmd.output = qfu::ToolOutput::file(fifo);
-    ASSERT_TRUE(feeder.Open(cmd));
-    qfu::ManualResetEvent done;
-    CIsoImageFileWriter writer;
-    writer.SetDiscImageFileName(dir + "/short.iso");
-    writer.SetNotifyEvent(nullptr, &done);
-    ASSERT_TRUE(writer.Write(fifo, 10, 1));
-    ASSERT_TRUE(done.wait(30000));
-    writer.Wait();
-    feeder.Close();
-    EXPECT_FALSE(writer.Succeeded());
-    EXPECT_FALSE(QFileInfo::exists(dir + "/short.iso"));
-
-    // Nobody writes; the cancel ends the wait for the stream.
-    qfu::ManualResetEvent cancel, done2;
-    CIsoImageFileWriter waiting;
-    waiting.SetDiscImageFileName(dir + "/never.iso");
-    waiting.SetNotifyEvent(&cancel, &done2);
-    ASSERT_TRUE(waiting.Write(fifo, 10, 1));
-    cancel.set();
-    ASSERT_TRUE(done2.wait(5000));
-    waiting.Wait();
-    EXPECT_TRUE(waiting.WasCancelled());
-    EXPECT_FALSE(QFileInfo::exists(dir + "/never.iso"));
-    const QStringList left = QDir(dir).entryList(QDir::Files | QDir::System | QDir::Hidden);
-    EXPECT_EQ(left, QStringList{"tarv_wmq_mkiso_pp"}) << left.join(' ').toStdString();
-    qfu::RemoveFifo(fifo);
+    QString why;
+    EXPECT_EQ(QueryIsoSize(folder + "/none", options, nullptr, &why), -1);
+    EXPECT_FALSE(why.isEmpty());
+    qfu::ManualResetEvent cancelled(true);
+    EXPECT_EQ(QueryIsoSize(folder, options, &cancelled, &why), -1);
 }
 
 TEST(Timeline, ClipsBecomeExactlyTheirFramesOfPicturesAndSound)
