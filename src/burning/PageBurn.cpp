@@ -12,6 +12,14 @@
 #include "app/skin/SkinMinor.h"
 #include "authoring/encode/EncodedSources.h"
 #include "burning/BurnImagePath.h"
+#include "app/tools/ActiveBurnEngine.h"
+#include "app/tools/EraseDiscDlg.h"
+#include "burn/BurnEngine.h"
+#include "burning/engines/BurnEngineChoice.h"
+#include "burning/engines/MediaChecks.h"
+#include "burning/options/BurnOptRecorder.h"
+#include "burning/options/BurnOptUDF.h"
+#include "burning/options/BurnOptionTV.h"
 #include "buttonbar/CoolButtonBar.h"
 #include "datamodel/DVDProject.h"
 #include "log/Log.h"
@@ -19,6 +27,7 @@
 #include "ui/ControlIds.h"
 #include "ui/PromptService.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -26,6 +35,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QTabBar>
 
 namespace {
 
@@ -87,7 +97,21 @@ CPageBurn::CPageBurn(QWidget* parent)
                               LookupDictionary(QStringLiteral("High quality encoding"))});
     m_checkPadding = makeControl<QCheckBox>(this, IDC_PADDING_DVD, QRect(480, 126, 260, 22));
     m_checkPadding->setText(QStringLiteral("Enable DVD Padding Mode"));
-    makeControl<QWidget>(this, IDC_OPTION_PAGES_FRAME, QRect(20, 170, 540, 280));
+    auto* pagesFrame = makeControl<QWidget>(this, IDC_OPTION_PAGES_FRAME, QRect(20, 170, 540, 280));
+    m_optionTabs = makeControl<QTabBar>(pagesFrame, IDC_OPTION_TABS, QRect(0, 0, 540, 28));
+    m_optionTabs->addTab(QStringLiteral("DVD/CD File System"));
+    m_optionTabs->addTab(QStringLiteral("TV System"));
+    m_optionTabs->addTab(QStringLiteral("DVD/CD Recorder Options"));
+    m_pageUDF = new CBurnOptUDF(pagesFrame);
+    m_pageTV = new CBurnOptionTV(pagesFrame);
+    m_pageRecorder = new CBurnOptRecorder(pagesFrame);
+    m_pageRecorder->SetNotifyWindow(this);
+    for (QWidget* page : {static_cast<QWidget*>(m_pageUDF), static_cast<QWidget*>(m_pageTV),
+                          static_cast<QWidget*>(m_pageRecorder)}) {
+        page->setGeometry(0, 28, 540, 252);
+        page->hide();
+    }
+    connect(m_optionTabs, &QTabBar::currentChanged, this, [this](int index) { ShowOptionPage(index); });
     m_staticBurn = makeControl<QWidget>(this, IDC_BURN_BAR, QRect(580, 380, 160, 60));
     m_staticBurnFiles = makeControl<QWidget>(this, IDC_BURN_FILES_BAR, QRect(580, 380, 160, 60));
     m_staticBurnFiles->hide();
@@ -117,6 +141,35 @@ CPageBurn::CPageBurn(QWidget* parent)
         GetAppSettings()->m_recorder.SaveVideoEncodingQuality();
     });
     connect(m_comboOutputFormat, &QComboBox::activated, this, [this](int) { onOutputFormatSelChange(); });
+    connect(m_comboRecorder, &QComboBox::activated, this, [this](int index) {
+        if (m_engineChoice)
+            m_engineChoice->OnRecorderSelChange(index);
+    });
+
+    CBurnEngineChoice::Hooks hooks;
+    hooks.forceInternalEngine = [this] { m_pageRecorder->ForceInternalEngine(); };
+    m_engineChoice = std::make_unique<CBurnEngineChoice>(m_comboRecorder, this, hooks);
+    MapMessage(WM_BURN_ENGINE_CHANGED, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        m_engineChoice->SelectBurnEngine();
+        m_pageRecorder->ReloadEngineControls();
+        QApplication::restoreOverrideCursor();
+        UpdateOutputChecks();
+        return 0;
+    });
+    MapMessage(WM_TRAY_BUTTON, [this](WPARAM w, LPARAM, const QVariant&) -> LRESULT {
+        m_engineChoice->OnTrayButton(w);
+        return 0;
+    });
+    MapMessage(WM_ASK_WRITER_SUPPORT, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
+        CBurnEngineChoice::AskWriterSupport(this);
+        return 0;
+    });
+    MapMessage(WM_SHOW_BURN_OPTION_TAB, [this](WPARAM w, LPARAM, const QVariant&) -> LRESULT {
+        if (w <= 2)
+            ShowOptionPage(int(w));
+        return 0;
+    });
 
     MapMessage(WM_BURN_BUTTON, [this](WPARAM w, LPARAM, const QVariant&) -> LRESULT {
         if (w == 0)
@@ -137,6 +190,8 @@ CPageBurn::CPageBurn(QWidget* parent)
         m_project = GetDVDProject();
         SyncOutputTypeCombo();
         loadFromRecord();
+        for (CBurnOptionPage* page : optionPages())
+            page->LoadFromProjectOptions();
         return 0;
     });
     MapMessage(WM_LANGUAGE_CHANGED, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
@@ -184,8 +239,12 @@ BOOL CPageBurn::OnInitDialog()
         }
     }
 
-    LogPrintf("No CD or DVD Burner has been detected");
-    m_comboRecorder->setEnabled(false);
+    m_pageUDF->OnInitDialog();
+    m_pageTV->OnInitDialog();
+    m_pageRecorder->OnInitDialog();
+    m_engineChoice->SelectBurnEngine();
+    m_pageRecorder->AdjustEngineControls();
+    ShowOptionPage(0);
 
     FillOutputFormatCombo();
     m_comboQuality->setCurrentIndex(CDVDProject::GetEmVideoEncodeEngine() % 2);
@@ -198,10 +257,11 @@ BOOL CPageBurn::OnInitDialog()
 void CPageBurn::loadFromRecord()
 {
     _PROJECT_OPTIONS_DATA* opt = m_project->GetOptionsData();
-    // No burning engine yet: as with an engine that found no recorder, the
-    // page offers the disc image only, for every project it shows.
-    opt->bOutputBurnDVD = 0;
-    opt->bCreateImageFile = 1;
+    // Without a recorder the page offers the disc image only.
+    if (!g_pActiveBurnEngine) {
+        opt->bOutputBurnDVD = 0;
+        opt->bCreateImageFile = 1;
+    }
     m_editImageFile->setText(GetOptionsText(opt->szImageFile));
     UpdateOutputChecks();
 }
@@ -274,6 +334,9 @@ void CPageBurn::applyOutputVisibility(int type)
     const bool disc = type >= 0 && type <= 2;
     m_staticBurn->setVisible(disc);
     m_staticBurnFiles->setVisible(!disc);
+    // The option tabs belong to the disc outputs.
+    if (QWidget* frame = qfu::findControl(this, IDC_OPTION_PAGES_FRAME))
+        frame->setVisible(disc);
     EnableDiscControls(disc ? TRUE : FALSE);
 }
 
@@ -290,6 +353,7 @@ void CPageBurn::onOutputFormatSelChange()
     if (type >= 0 && type <= 2) {
         m_project->SetOutputDiscFormat(type);
         m_project->SetEmOutputType(type);
+        m_pageRecorder->FillSpeedList();
     } else if (type == 3 || type == 4) {
         m_project->SetEmOutputType(type);
     } else if (type == 5) {
@@ -369,10 +433,38 @@ bool CPageBurn::showErrorReport()
     return true;
 }
 
+QList<CBurnOptionPage*> CPageBurn::optionPages() const
+{
+    return {m_pageUDF, m_pageTV, m_pageRecorder};
+}
+
+void CPageBurn::ShowOptionPage(int index)
+{
+    const QList<CBurnOptionPage*> pages = optionPages();
+    if (index < 0 || index >= pages.size())
+        return;
+    if (m_optionTabs->currentIndex() != index) {
+        m_optionTabs->setCurrentIndex(index); // comes back here through currentChanged
+        return;
+    }
+    for (int i = 0; i < pages.size(); ++i)
+        if (i != index)
+            pages[i]->hide();
+    pages[index]->show();
+}
+
+void CPageBurn::StoreOptionPages()
+{
+    for (CBurnOptionPage* page : optionPages())
+        page->StoreToProjectOptions();
+}
+
 int CPageBurn::runEncodeDialog()
 {
     CEncodeDlg dialog(this, m_project, window());
     dialog.SetTemporaryProjectPath(temporaryProjectPath());
+    dialog.GetRun().SetBurnEngine(m_project->GetOptionsData()->bOutputBurnDVD ? g_pActiveBurnEngine : nullptr,
+                                  GetAppSettings()->m_recorder.m_bPaddingDVD != 0);
     return dialog.DoModal();
 }
 
@@ -397,6 +489,7 @@ void CPageBurn::OnButtonBurnWrite()
         return;
 
     MarkChangedAlbumsEncodeDirty(*m_project);
+    StoreOptionPages();
     storeChecks();
 
     const int type = m_project->GetEmOutputType();
@@ -467,10 +560,10 @@ void CPageBurn::OnButtonBurnWrite()
     CDVDProject::g_m_readwrite_callback_userdata = nullptr;
     LogPrintf("###Burn DVD Video disc.");
 
-    if (opt->bOutputBurnDVD) {
-        // No burning engine is there to check a recorder with.
+    if (opt->bOutputBurnDVD && !CheckRecorderMedia(g_pActiveBurnEngine, opt)) {
         LogPrintf("Internal tarvindo burning engin check DVD recorder error.");
-        MessageBoxById(57345, MB_OK);
+        if (!g_pActiveBurnEngine)
+            MessageBoxById(57345, MB_OK);
         return;
     }
     if (runEncodeDialog() == QDialog::Accepted)

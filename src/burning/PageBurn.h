@@ -15,10 +15,18 @@
 #include "sync/SingleFlag.h"
 
 #include <QPointer>
+
+#include <memory>
 #include <QWidget>
 
+class CBurnEngineChoice;
+class CBurnOptRecorder;
+class CBurnOptUDF;
+class CBurnOptionPage;
+class CBurnOptionTV;
 class CCoolButtonBar;
 class CDVDProject;
+class QTabBar;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -39,6 +47,10 @@ constexpr int IDC_BURN_FILES_BAR = 1246;
 constexpr int IDC_TRAY_BAR = 1302;
 constexpr int IDC_IMAGE_FILE_BAR = 1303;
 constexpr int IDC_OPTION_PAGES_FRAME = 1064;
+constexpr int IDC_OPTION_TABS = 1065;
+
+// Selects an option tab of the disc outputs (wParam 0 file system, 1 TV,
+// 2 recorder).
 
 // The guard of the Burn button ("ButtonBurnWritePressed").
 CZKWSingleFlag& BurnPressedFlag();
@@ -71,12 +83,24 @@ public:
     QCheckBox* GetBurnToDiscCheck() const { return m_checkBurnToDisc; }
     QCheckBox* GetCreateImageCheck() const { return m_checkCreateImage; }
     QComboBox* GetOutputFormatCombo() const { return m_comboOutputFormat; }
+    QComboBox* GetRecorderCombo() const { return m_comboRecorder; }
+
+    // The option pages of the disc outputs and the engine choice.
+    CBurnOptUDF* GetFileSystemPage() const { return m_pageUDF; }
+    CBurnOptionTV* GetTvPage() const { return m_pageTV; }
+    CBurnOptRecorder* GetRecorderPage() const { return m_pageRecorder; }
+    CBurnEngineChoice* GetEngineChoice() const { return m_engineChoice.get(); }
+    // Shows option page 0, 1 or 2 and selects its tab.
+    void ShowOptionPage(int index);
+    // Stores every option page into the options record.
+    void StoreOptionPages();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void loadFromRecord();
+    QList<CBurnOptionPage*> optionPages() const;
     void storeChecks();
     void onOutputFormatSelChange();
     void applyOutputVisibility(int type);
@@ -104,4 +128,9 @@ private:
     CCoolButtonBar* m_barBurn = nullptr;
     CCoolButtonBar* m_barBurnFiles = nullptr;
     CCoolButtonBar* m_barImageFile = nullptr;
+    QTabBar* m_optionTabs = nullptr;
+    CBurnOptUDF* m_pageUDF = nullptr;
+    CBurnOptionTV* m_pageTV = nullptr;
+    CBurnOptRecorder* m_pageRecorder = nullptr;
+    std::unique_ptr<CBurnEngineChoice> m_engineChoice;
 };

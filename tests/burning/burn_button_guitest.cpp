@@ -71,11 +71,14 @@ struct BurnFixture : ::testing::Test {
         f.open(QIODevice::ReadOnly);
         return QString::fromUtf8(f.readAll());
     }
+    // What the user was told, less the question about the missing recorder
+    // that every engine choice without one asks (no drive here).
     QStringList texts() const
     {
         QStringList t;
         for (const auto& c : prompts.calls())
-            t << c.text;
+            if (c.caption != "Question?")
+                t << c.text;
         return t;
     }
 };

@@ -4,6 +4,7 @@
 // states of the menu items before a popup opens.
 
 #include "app/mainframe/MainFrameDlg.h"
+#include "burning/capacity/CapacityMeter.h"
 
 #include "album/editor/AlbumEditorDlg.h"
 #include "album/organise/PageEditorNew.h"
@@ -167,6 +168,8 @@ ULONGLONG CMainFrameDlg::EstimateDiscUse()
         total += ULONGLONG(std::max<qint64>(0, project->Get_llExtraFilesSize()));
     total = total * 120 / 100;
     EstimatedProjectSizeMB() = int(total / 1000 / 1000);
+    if (m_capacityMeter)
+        m_capacityMeter->SetUsage(EstimatedProjectSizeMB(), project->GetOutputDiscFormat() == 0);
     return total;
 }
 

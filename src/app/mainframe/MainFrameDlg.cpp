@@ -17,6 +17,7 @@
 #include "app/startup/SplashWindow.h"
 #include "authoring/menu/PageMenu.h"
 #include "burning/BurnPage.h"
+#include "burning/capacity/CapacityMeter.h"
 #include "buttonbar/CoolButtonBar.h"
 #include "controls/ControlStrings.h"
 #include "controls/dropdown/DropDownButton.h"
@@ -448,9 +449,7 @@ void CMainFrameDlg::CreateStatusBar()
     m_statusBar->SetPaneIcon(0, PaneIcon(false));
     m_statusBar->SetPaneIcon(4, PaneIcon(true));
 
-    // The capacity meter comes with the burn view; its pane holds an empty
-    // static until then.
-    m_capacityMeter = new QLabel(m_statusBar);
+    m_capacityMeter = new CCapacityMeter(m_statusBar);
     qfu::setControlId(m_capacityMeter, int(ID_PANE_CAPACITY));
     m_statusBar->AddPaneControl(m_capacityMeter, ID_PANE_CAPACITY, TRUE);
 

@@ -19,6 +19,7 @@
 class AlbumEditorDlg;
 class CAVOutputProfileGroup;
 class CBurnPage;
+class CCapacityMeter;
 class CProgressWindow;
 class CCoolButtonBar;
 class CDropDownButton;
@@ -48,7 +49,6 @@ constexpr int kMinTrackHeight = 590;
 
 // The burn page's option tabs (wParam 0 file system, 1 TV system, 2 recorder,
 // 3 encoder options).
-constexpr UINT WM_SHOW_BURN_OPTION_TAB = 0x73e;
 // A file progress step reported off the UI thread (wParam the fraction in
 // thousandths); the main window handles it on its own thread.
 constexpr UINT WM_FILE_PROGRESS_STEP = 0x2a90;
@@ -189,7 +189,7 @@ private:
     QWidget* m_pageFrame = nullptr;      // control 1004
     CPageMenu* m_pageMenu = nullptr;
     CBurnPage* m_burnPage = nullptr;
-    QLabel* m_capacityMeter = nullptr;
+    CCapacityMeter* m_capacityMeter = nullptr;
     CPageEditorNew* m_pageEditor = nullptr;
     CPageContainer m_pageContainer;
     MPCStatusBar* m_statusBar = nullptr;

@@ -34,6 +34,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QSysInfo>
+#include <QTimer>
 
 namespace {
 
@@ -340,8 +341,22 @@ int CMainApp::Run(const QStringList& arguments)
     LogPrintf("Perpare to show main window...");
 
     // A request of the system to end the program closes the window as the
-    // user would.
-    qfu::InstallTerminationHandler([&mainWindow] { mainWindow.close(); });
+    // user would. A question box open at that moment (or asked on the way
+    // out) is answered as Escape would answer it, so the request cannot
+    // hang on a box nobody will see; the main window's own close still runs.
+    qfu::InstallTerminationHandler([&mainWindow] {
+        auto closeBoxes = [&mainWindow] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QDialog*>(w); box && box != &mainWindow && box->isVisible())
+                    box->reject();
+        };
+        closeBoxes();
+        auto* sweep = new QTimer(&mainWindow);
+        QObject::connect(sweep, &QTimer::timeout, &mainWindow, closeBoxes);
+        sweep->start(200);
+        QTimer::singleShot(10000, sweep, &QObject::deleteLater);
+        QTimer::singleShot(0, &mainWindow, [&mainWindow] { mainWindow.close(); });
+    });
     if (!m_strCommandFile.isEmpty())
         LogPrintf("Project named on the command line: %s", qUtf8Printable(m_strCommandFile));
     mainWindow.DoModal();

@@ -6,6 +6,10 @@
 #include "authoring/encode/DVDAuthorXML.h"
 #include "authoring/encode/EncodedSources.h"
 #include "authoring/encode/IsoImageStage.h"
+#include "burn/BurnEngine.h"
+#include "burning/engines/DvdCopies.h"
+#include "burning/engines/GuiCall.h"
+#include "burning/engines/MediaChecks.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDAlbumMovie.h"
 #include "datamodel/DVDProject.h"
@@ -14,6 +18,7 @@
 #include "encoding/EventRelay.h"
 #include "log/Log.h"
 #include "messages/MessageIds.h"
+#include "ui/PromptService.h"
 
 #include <QThread>
 
@@ -361,17 +366,19 @@ bool CDvdEncodeRun::burnStage()
     if (opt->nCopies < 1)
         opt->nCopies = 1;
     LogPrintf(" ========= Burn DVD with Tarvindo burning engine ===== ");
+    QString burner;
+    if (m_burnEngine && m_burnEngine->GetWorkingBurnerName(burner))
+        LogPrintf("DVD Burner : %s", qUtf8Printable(burner));
     LogPrintf("Burn DVD folder to disc....");
     LogPrintf("Options data:");
     LogPrintf("\toptRecorderData.bOutputBurnDVD = %d", opt->bOutputBurnDVD);
     LogPrintf("\toptRecorderData.nCopies = %d", opt->nCopies);
     LogPrintf("\toptRecorderData.nSimulateWriting = %d", opt->nSimulateWriting);
-    if (opt->bOutputBurnDVD) {
-        // No burning engine is available yet: only the image can be made.
+    if (opt->bOutputBurnDVD && !m_burnEngine) {
         failed(LoadLangString(57345), 57345, false);
         return false;
     }
-    if (!opt->bCreateImageFile || m_imageFile.isEmpty()) {
+    if (!opt->bOutputBurnDVD && (!opt->bCreateImageFile || m_imageFile.isEmpty())) {
         failed(LoadLangString(opt->bCreateImageFile ? 140 : 136), opt->bCreateImageFile ? 140 : 136, false);
         return false;
     }
@@ -389,13 +396,45 @@ bool CDvdEncodeRun::burnStage()
     p.cancelEvent = &s.cancelEvent;
     p.isoDone = &s.stageEvents[0];
     p.writerDone = &s.stageEvents[1];
-    s.stageEventCount = 2;
-    const IsoStageResult r = RunIsoImageStage(p);
-    s.stageEventCount = 0;
-    if (!r.ok) {
-        if (!r.cancelled)
+    auto runStage = [this, &s, &p]() {
+        s.stageEventCount = 2;
+        const IsoStageResult r = RunIsoImageStage(p);
+        s.stageEventCount = 0;
+        if (!r.ok && !r.cancelled)
             failed(r.failureText, r.failureStringId, r.closeAfterMessage);
-        return false;
+        return r.ok;
+    };
+
+    if (!opt->bOutputBurnDVD) {
+        if (!runStage())
+            return false;
+    } else {
+        CBurnEngine* engine = m_burnEngine;
+        engine->SetDVDWriteSpeed(opt->nWriteSpeed);
+        engine->SetPaddingDVD(m_paddingDvd ? TRUE : FALSE);
+        p.burnEngine = engine;
+        DvdCopyHooks hooks;
+        hooks.burnStage = [&](bool writeImage, bool simulate) {
+            const qint64 capacity = engine->DiscCapacitySectors();
+            p.capacitySectors = capacity > 0 ? capacity : kDefaultDiscCapacitySectors;
+            p.writeImage = writeImage && opt->bCreateImageFile && !m_imageFile.isEmpty();
+            p.simulate = simulate;
+            return runStage();
+        };
+        hooks.loadAndCheckMedia = [&] {
+            return AskOnGuiThread(
+                       [engine, opt] {
+                           engine->LoadUnload(1);
+                           return int(CheckRecorderMedia(engine, opt));
+                       },
+                       &s.cancelEvent, 0)
+                   != 0;
+        };
+        hooks.prompt = [&](const QString& text) {
+            return AskOnGuiThread([text] { return AfxMessageBox(text, MB_OKCANCEL); }, &s.cancelEvent, IDCANCEL);
+        };
+        if (RunDvdCopies(opt, opt->bCreateImageFile != 0, hooks) != DvdCopiesEnd::Finished)
+            return false;
     }
     LogPrintf("Burn to disc finished!");
     s.notifyWindow.Post(WM_RUN_FINISHED, WPARAM(tickCount() - m_startTick));

@@ -24,6 +24,7 @@
 #include <atomic>
 #include <thread>
 
+class CBurnEngine;
 class CDVDProject;
 
 class CDvdEncodeRun {
@@ -41,6 +42,14 @@ public:
     void SetTemporaryProjectPath(const QString& path) { m_tempProjectPath = path; }
     // Albums encoded at once (0: from the processors the process may use).
     void SetParallelAlbums(int albums) { m_parallel = albums; }
+    // The engine that burns the disc when the options ask for one (its
+    // working recorder is the one the burn page chose), and whether DVD
+    // tracks are padded. Without an engine only the image file can be made.
+    void SetBurnEngine(CBurnEngine* engine, bool paddingDvd)
+    {
+        m_burnEngine = engine;
+        m_paddingDvd = paddingDvd;
+    }
 
     // The run's frame total (all albums; the progress display's base):
     // what OnInitDialog shows as the play time.
@@ -72,6 +81,8 @@ private:
     CDVDProject* m_project;
     QString m_tempProjectPath;
     int m_parallel = 0;
+    CBurnEngine* m_burnEngine = nullptr;
+    bool m_paddingDvd = false;
     std::thread m_thread;
     std::atomic<bool> m_running{false};
     std::atomic<Outcome> m_outcome{Outcome::NotRun};

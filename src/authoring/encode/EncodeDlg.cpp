@@ -294,7 +294,8 @@ void CEncodeDlg::mapMessages()
     MapMessage(WM_RECORDER_FORMAT_DONE, text(123));
     MapMessage(WM_RECORDER_PERCENT, [this](WPARAM w, LPARAM l, const QVariant&) -> LRESULT {
         if (l > 0) {
-            const unsigned p = std::min(100u, unsigned(w) / unsigned(l));
+            // A share done of a total (the engine posts percent of 100).
+            const unsigned p = unsigned(std::min<qint64>(100, qint64(w) * 100 / qint64(l)));
             m_detailed->SetPos(int(p));
             m_detailed->SetText(QString::asprintf("%2d%%", int(p)));
         }

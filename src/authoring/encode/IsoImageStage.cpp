@@ -133,6 +133,59 @@ bool WriteGraftList(const CDVDProject& project, const QString& path)
     return file.commit();
 }
 
+namespace {
+
+// The stream into the burn engine: a burn of the working recorder's disc,
+// with the image file written from the same stream when asked.
+template <class EndStage>
+IsoStageResult burnStream(const IsoStageParams& p, long long size, CCmdEncoder& mkiso,
+                          qfu::ManualResetEvent& isoEnded, qfu::ManualResetEvent& stop, EndStage& endStage,
+                          IsoStageResult& result)
+{
+    CBurnEngine* engine = p.burnEngine;
+    // The engine's job thread still touches its events while it winds down
+    // after it reported the end: it gets the run's own events, which live
+    // as long as the process, never this stage's locals. A stop of the
+    // stage's other part reaches it through Cancel.
+    static qfu::ManualResetEvent spareCancel, spareDone;
+    qfu::ManualResetEvent* cancel = p.cancelEvent ? p.cancelEvent : &spareCancel;
+    qfu::ManualResetEvent& burnEnded = p.writerDone ? *p.writerDone : spareDone;
+    burnEnded.reset();
+    engine->SetNotifyEvent(cancel, &burnEnded);
+    engine->SetNotifyTarget(p.notifyWindow);
+    LogPrintf("Burn the image stream (%lld sectors)%s%s", size, p.simulate ? " as a test write" : "",
+              p.writeImage ? " and write the image file" : "");
+    engine->Burn(CBurnStream::fromPath(p.fifoPath), DWORD(size), p.imageFile, p.writeImage ? TRUE : FALSE,
+                 p.simulate ? TRUE : FALSE, 1);
+    const bool ok = WaitForStageParts({{&isoEnded, [&] { return mkiso.Result().succeeded(); }},
+                                       {&burnEnded, [&] { return engine->GetLastResult().succeeded(); }}},
+                                      stop);
+    if (!ok)
+        engine->Cancel();
+    mkiso.Close();
+    engine->WaitIdle(qfu::kWaitInfinite);
+    const CBurnResult burn = engine->GetLastResult();
+    if (p.cancelEvent && p.cancelEvent->isSet())
+        return endStage(QString());
+    if (!ok) {
+        QString reason = burn.reason;
+        if (!mkiso.Result().succeeded())
+            reason = QStringLiteral("genisoimage %1: %2")
+                         .arg(mkiso.Result().describe(), mkiso.ErrorLines().join(QLatin1Char(' ')));
+        return endStage(QStringLiteral("Error while burning the disc: %1").arg(reason));
+    }
+    if (p.writeImage && !burn.imageError.isEmpty())
+        return endStage(QStringLiteral("The disc was written, but not the disc image file: %1").arg(burn.imageError));
+    if (p.isoDone)
+        p.isoDone->set();
+    if (p.writerDone)
+        p.writerDone->set();
+    result.ok = true;
+    return result;
+}
+
+} // namespace
+
 IsoStageResult RunIsoImageStage(const IsoStageParams& p)
 {
     IsoStageResult result;
@@ -203,6 +256,8 @@ IsoStageResult RunIsoImageStage(const IsoStageParams& p)
         return endStage(QStringLiteral("genisoimage could not be started: %1").arg(mkiso.Result().describe()));
 
     p.notifyWindow.Post(WM_MKISO_SIZE, WPARAM(size), 0);
+    if (p.burnEngine)
+        return burnStream(p, size, mkiso, isoEnded, stop, endStage, result);
     // The burning library's image writer reads the stream as the image-only
     // output of its engine; the size lets it refuse a disc too full and a
     // truncated stream.

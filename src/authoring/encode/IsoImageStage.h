@@ -20,6 +20,7 @@
 #include <QByteArray>
 #include <QString>
 
+class CBurnEngine;
 class CDVDProject;
 
 // The capacity used when no disc is burnt: 2295000 sectors of 2048 bytes.
@@ -46,6 +47,13 @@ struct IsoStageParams {
     qfu::ManualResetEvent* isoDone = nullptr;    // stage event 0: genisoimage has ended
     qfu::ManualResetEvent* writerDone = nullptr; // stage event 1: the image writer has ended
     long long capacitySectors = kDefaultDiscCapacitySectors;
+    // Burning: the stream goes to this engine's working recorder (stage
+    // event 1 is then the burn's end), and into imageFile as well when
+    // writeImage is set. Null: the image file only. The engine keeps
+    // cancelEvent and writerDone: they must live as long as it does.
+    CBurnEngine* burnEngine = nullptr;
+    bool writeImage = true;
+    bool simulate = false;
 };
 
 struct IsoStageResult {

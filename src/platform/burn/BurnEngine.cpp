@@ -578,7 +578,7 @@ void CBurnEngine::runBlank(const std::shared_ptr<Recorder>& recorder, bool full,
     int last = -1;
     const OpResult r = recorder->blank(full, [&](int percent) {
         if (percent != last)
-            m_jobs->post(WM_RECORDER_PERCENT, WPARAM(percent), 1);
+            m_jobs->post(WM_RECORDER_PERCENT, WPARAM(percent), 100);
         last = percent;
     }, timeoutMs);
     CBurnResult result;

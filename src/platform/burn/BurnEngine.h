@@ -24,7 +24,7 @@
 //          WM_RECORDER_DONE on success or WM_RECORDER_CANCELLED on cancel.
 //   image: WM_IMAGE_WRITE_BEGIN; WM_IMAGE_WRITE_PROGRESS(sectors, total);
 //          WM_IMAGE_WRITE_DONE or WM_IMAGE_WRITE_CANCELLED.
-//   blank: WM_RECORDER_PERCENT(percent, 1) while blanking.
+//   blank: WM_RECORDER_PERCENT(percent, 100) while blanking (done, of total).
 // A failure posts no end message (none exists for it): it is logged and
 // told by GetLastResult().
 

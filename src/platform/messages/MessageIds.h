@@ -24,6 +24,7 @@ constexpr UINT WM_BEFORE_PROJECT_OPEN = 0x800;
 constexpr UINT WM_DISPLAY_OPTIONS_CHANGED = 0x8d4; // wParam 0 TV aspect, 1 photo scale
 constexpr UINT WM_LANGUAGE_CHANGED = 0x12d8;
 constexpr UINT WM_BURN_ENGINE_CHANGED = 0x13a8;
+constexpr UINT WM_SHOW_BURN_OPTION_TAB = 0x73e;    // wParam the burn page option tab
 constexpr UINT WM_SET_STATUS_TEXT = 0x13a9;
 constexpr UINT WM_CHECK_DIRECTX = 0x2a80;
 constexpr UINT WM_CHECK_SERVICE_PACK = 0x2a81;

@@ -7,6 +7,7 @@
 #include "core/WinTypes.h"
 
 #include <QObject>
+#include <QRect>
 #include <QWidget>
 
 class QAction;
@@ -27,6 +28,17 @@ template <class T = QWidget>
 T* findControl(QObject* parent, int id)
 {
     return qobject_cast<T*>(findControlObject(parent, id));
+}
+
+// Creates a T child of parent carrying id, placed at rect (dialogs built in
+// code lay their controls out this way).
+template <class T>
+T* createControl(QWidget* parent, int id, const QRect& rect)
+{
+    auto* control = new T(parent);
+    setControlId(control, id);
+    control->setGeometry(rect);
+    return control;
 }
 
 void setCommandId(QAction* action, UINT id);

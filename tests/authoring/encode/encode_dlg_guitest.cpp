@@ -7,6 +7,7 @@
 #include "app/lang/LangText.h"
 #include "authoring/encode/EncodeDlg.h"
 #include "controls/SkinProgressBar.h"
+#include "messages/MessageIds.h"
 #include "ui/ControlIds.h"
 #include "ui/ScriptedPrompts.h"
 
@@ -114,4 +115,23 @@ TEST(EncodeDlg, ARunThatFailsShowsWhyAndOffersClose)
     EXPECT_EQ(prompts.calls()[0].text, LoadLangString(57498));
     EXPECT_EQ(dlg.GetStatusText(), LoadLangString(57498));
     EXPECT_TRUE(guardReleased());
+}
+
+TEST(EncodeDlg, RecorderPercentIsDoneOfTotal)
+{
+    SmallProject p(1, 1);
+    Owner owner;
+    CEncodeDlg dlg(&owner, &p.project);
+    const struct {
+        WPARAM done;
+        LPARAM total;
+        int percent;
+    } table[] = {{50, 100, 50}, {3, 4, 75}, {100, 100, 100}, {7, 5, 100}};
+    for (const auto& t : table) {
+        SendMessage(&dlg, WM_RECORDER_PERCENT, t.done, t.total);
+        EXPECT_EQ(dlg.GetDetailedBar()->GetPos(), t.percent) << t.done << "/" << t.total;
+    }
+    // No total: nothing changes.
+    SendMessage(&dlg, WM_RECORDER_PERCENT, 10, 0);
+    EXPECT_EQ(dlg.GetDetailedBar()->GetPos(), 100);
 }

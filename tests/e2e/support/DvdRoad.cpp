@@ -167,6 +167,10 @@ DriveResult press(CMainFrameDlg& window, const QString& outDir)
 
 DriveResult DriveBurn(CMainFrameDlg& window, const QString& projectPath, int outputType, const QString& outDir)
 {
+    // No drive here: when the burn view chooses its engine it asks whether
+    // to open the support page; that and any other box gets the safe answer.
+    qfu::CScriptedPrompts quiet;
+    qfu::ScopedPromptService useQuiet(quiet);
     if (GetTransitionList().isEmpty())
         LoadBuiltinTransitions();
     if (CDVDProject::g_m_strMKISODumpPipeName.isEmpty())

@@ -344,7 +344,7 @@ TEST(BurnEngineFake, BlankingReportsProgressAndItsResult)
     EXPECT_TRUE(rig.drive->lastBlankFull());
     EXPECT_EQ(rig.log.count(WM_RECORDER_PERCENT), 10);
     EXPECT_EQ(rig.log.last(WM_RECORDER_PERCENT).wParam, 100u);
-    EXPECT_EQ(rig.log.last(WM_RECORDER_PERCENT).lParam, 1);
+    EXPECT_EQ(rig.log.last(WM_RECORDER_PERCENT).lParam, 100);
     int blank = 0;
     ASSERT_TRUE(rig.engine->IsDiscEmpty(blank));
     EXPECT_TRUE(blank);

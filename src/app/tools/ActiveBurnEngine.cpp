@@ -1,0 +1,3 @@
+#include "app/tools/ActiveBurnEngine.h"
+
+CBurnEngine* g_pActiveBurnEngine = nullptr;

@@ -1,0 +1,187 @@
+#include "burning/engines/BurnEngineChoice.h"
+
+#include "app/core/Globals.h"
+#include "app/core/Helpers.h"
+#include "app/core/WindowRegistry.h"
+#include "app/lang/LangText.h"
+#include "app/settings/AppSettings.h"
+#include "app/tools/ActiveBurnEngine.h"
+#include "burn/BurnEngine.h"
+#include "burning/engines/NeroConnection.h"
+#include "datamodel/DVDProject.h"
+#include "log/Log.h"
+#include "messages/MessageIds.h"
+#include "messages/Messages.h"
+#include "ui/PromptService.h"
+
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QUrl>
+
+CBurnEngineChoice::CBurnEngineChoice(QComboBox* recorderCombo, QWidget* page, Hooks hooks)
+    : m_combo(recorderCombo)
+    , m_page(page)
+    , m_hooks(std::move(hooks))
+{
+}
+
+CBurnEngineChoice::~CBurnEngineChoice()
+{
+    if (g_pActiveBurnEngine == m_pBurnEngine.get())
+        g_pActiveBurnEngine = nullptr;
+}
+
+void CBurnEngineChoice::setStatusText(const QString& text)
+{
+    // The main window's status copy holds 255 bytes: longer names are cut.
+    QString t = text;
+    while (t.toUtf8().size() > 254)
+        t.chop(1);
+    m_status = t;
+    if (QWidget* main = GetWindowRegistry()->m_pMainWindow)
+        PostMessage(main, WM_SET_STATUS_TEXT, 0, 0, t);
+}
+
+void CBurnEngineChoice::noRecorder()
+{
+    setStatusText(LoadLangString(57345));
+    if (m_page)
+        PostMessage(m_page, WM_ASK_WRITER_SUPPORT, 0, 0);
+    g_pActiveBurnEngine = nullptr;
+}
+
+void CBurnEngineChoice::ReleaseBurnEngines()
+{
+    if (g_pActiveBurnEngine == m_pBurnEngine.get())
+        g_pActiveBurnEngine = nullptr;
+    m_pBurnEngine.reset();
+    NeroDisconnect();
+}
+
+void CBurnEngineChoice::SelectBurnEngine()
+{
+    ReleaseBurnEngines();
+    CRecorderSettings& rec = GetAppSettings()->m_recorder;
+    if (rec.m_bInterBurningEngine != 0) {
+        NeroUsed = 0;
+        rec.m_bInterBurningEngine = 1;
+        rec.Save();
+        if (!NeroConnect() && m_hooks.forceInternalEngine)
+            m_hooks.forceInternalEngine();
+    } else if (NeroConnect()) {
+        NeroUsed = 1;
+        if (m_hooks.fillNeroDriveList)
+            m_hooks.fillNeroDriveList();
+        LogPrintf("***************** Nero Burning Engine is used **************");
+        return;
+    } else {
+        NeroUsed = 0;
+        rec.m_bInterBurningEngine = 1;
+        rec.Save();
+        if (m_hooks.forceInternalEngine)
+            m_hooks.forceInternalEngine();
+    }
+
+    if (rec.m_nTarvindoBurningEngine == 0)
+        LogPrintf("The integrated burning engine is not part of this build; the Tarvindo engine is used.");
+    InitCorvashEngine(rec.m_nDriverMode, rec.m_nCDWritingMode);
+    if (m_pBurnEngine) {
+        // The record's speed index is of the list the disc format offers.
+        CDVDProject* project = GetDVDProject();
+        const int speed = project->GetOptionsData()->nWriteSpeed;
+        const int format = project->GetOutputDiscFormat();
+        if (format == 1 || format == 2)
+            m_pBurnEngine->SetCDWriteSpeed(speed);
+        else
+            m_pBurnEngine->SetDVDWriteSpeed(speed);
+    }
+    LogPrintf("***************** Tarvindo Burning Engine is used **************");
+}
+
+BOOL CBurnEngineChoice::InitCorvashEngine(int driverMode, int writingMode)
+{
+    if (g_pActiveBurnEngine == m_pBurnEngine.get())
+        g_pActiveBurnEngine = nullptr;
+    m_pBurnEngine = std::make_unique<CBurnEngine>();
+    if (m_combo)
+        m_combo->clear();
+    m_pBurnEngine->SetCDWritingMode(writingMode);
+    if (!m_pBurnEngine->Initialize(driverMode)) {
+        LogPrintf("No CD or DVD Burner has been detected");
+        m_nRecorder = -1;
+        noRecorder();
+        return TRUE;
+    }
+    const int count = m_pBurnEngine->GetCDBurnerCount();
+    if (count <= 0) {
+        LogError("BurnEngine initialize error");
+        m_nRecorder = 0;
+        noRecorder();
+        return TRUE;
+    }
+    LogPrintf("%d CD or DVD Burner has been detected", count);
+    for (int i = 0; i < count; ++i) {
+        QString name;
+        m_pBurnEngine->GetCDBurnerName(i, name);
+        if (m_combo)
+            m_combo->addItem(name);
+        LogPrintf("<%d> %s", i + 1, qUtf8Printable(name));
+    }
+    if (m_nRecorder >= count || m_nRecorder <= 0)
+        m_nRecorder = 0;
+    if (m_page)
+        m_pBurnEngine->SetNotifyWnd(m_page);
+    m_pBurnEngine->SetWorkCDBurner(m_nRecorder);
+    if (m_combo)
+        m_combo->setCurrentIndex(m_nRecorder);
+    QString name;
+    m_pBurnEngine->GetCDBurnerName(m_nRecorder, name);
+    setStatusText(name);
+    g_pActiveBurnEngine = m_pBurnEngine.get();
+    return TRUE;
+}
+
+void CBurnEngineChoice::OnRecorderSelChange(int index)
+{
+    if (!m_pBurnEngine || index < 0 || index == m_nRecorder)
+        return;
+    if (!m_pBurnEngine->SetWorkCDBurner(index))
+        return;
+    m_nRecorder = index;
+    QString name;
+    m_pBurnEngine->GetCDBurnerName(index, name);
+    setStatusText(name);
+}
+
+void CBurnEngineChoice::OnTrayButton(WPARAM wParam)
+{
+    if (wParam != 0 && wParam != 1)
+        return;
+    if (NeroUsed) {
+        if (m_hooks.neroTray)
+            m_hooks.neroTray(wParam == 0 ? 1 : 0);
+        return;
+    }
+    CBurnEngine* engine = g_pActiveBurnEngine;
+    if (!engine)
+        return;
+    CCorvash::PreventRemove(engine->GetDevice(), 0);
+    engine->LoadUnload(wParam == 0 ? 1 : 0);
+}
+
+QString CBurnEngineChoice::SupportPageUrl()
+{
+    // The drive access goes through libburn: its project's pages say how to
+    // make a drive usable (permissions, drivers) on this system.
+    return QStringLiteral("https://dev.lovelyhq.com/libburnia/web/wiki");
+}
+
+int CBurnEngineChoice::AskWriterSupport(QWidget* parent)
+{
+    const QString title = GetProductTitle();
+    const QString text = FormatText(LoadLangString(57346), qUtf8Printable(title), qUtf8Printable(title));
+    const int answer = qfu::Prompts().MessageBox(parent, text, QStringLiteral("Question?"), MB_YESNO | MB_ICONQUESTION);
+    if (answer == IDYES)
+        QDesktopServices::openUrl(QUrl(SupportPageUrl()));
+    return answer;
+}

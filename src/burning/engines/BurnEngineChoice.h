@@ -1,0 +1,85 @@
+#pragma once
+// The burn page's choice of burning engine and its recorder list: NeroAPI
+// when the user has not asked for the internal engines and it connects, else
+// the internal engine (the maker's engine, CBurnEngine over libburn). The
+// maker's engine lists its recorders in the recorder combo (1028), the
+// selected one becomes the working recorder and the active engine
+// (g_pActiveBurnEngine) that the recorder page, the tray buttons, the erase
+// dialog and the runs address.
+//
+// The integrated StarBurn engine is not part of this build: a setting that
+// asks for it (nTarvindoBurningEngine 0) gets the maker's engine, which
+// drives the same recorders through libburn.
+//
+// UI thread only. The burn page owns one object and calls it from its
+// handlers of WM_BURN_ENGINE_CHANGED, WM_TRAY_BUTTON and the recorder combo.
+
+#include "core/WinTypes.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class CBurnEngine;
+class QComboBox;
+class QWidget;
+
+// Posted to the burn page when no recorder was found: it asks whether to
+// open the support page.
+constexpr UINT WM_ASK_WRITER_SUPPORT = 0x785;
+
+class CBurnEngineChoice {
+public:
+    // What the choice changes on the pages around it.
+    struct Hooks {
+        // NeroAPI did not connect: the recorder page's internal-engine box
+        // is checked and disabled.
+        std::function<void()> forceInternalEngine;
+        // NeroAPI connected: fill its drive list (the Nero front end).
+        std::function<void()> fillNeroDriveList;
+        // Load (1) or eject (0) the selected Nero drive's tray.
+        std::function<void(int load)> neroTray;
+    };
+
+    // recorderCombo: combo 1028; page: where WM_ASK_WRITER_SUPPORT goes.
+    CBurnEngineChoice(QComboBox* recorderCombo, QWidget* page, Hooks hooks = {});
+    ~CBurnEngineChoice();
+    CBurnEngineChoice(const CBurnEngineChoice&) = delete;
+    CBurnEngineChoice& operator=(const CBurnEngineChoice&) = delete;
+
+    // Releases every engine, then chooses as the Recorder settings say.
+    void SelectBurnEngine();
+    void ReleaseBurnEngines();
+    // A new maker's engine with its recorder list. Always TRUE (a missing
+    // recorder is reported through the status text and the support question).
+    BOOL InitCorvashEngine(int driverMode, int writingMode);
+
+    // The recorder combo's selection changed.
+    void OnRecorderSelChange(int index);
+    // WM_TRAY_BUTTON: 0 loads, 1 ejects; other values do nothing.
+    void OnTrayButton(WPARAM wParam);
+
+    CBurnEngine* GetEngine() const { return m_pBurnEngine.get(); }
+    // The selected recorder; -1 when the engine could not start.
+    int GetRecorder() const { return m_nRecorder; }
+    void SetRecorder(int index) { m_nRecorder = index; }
+    QString GetStatusText() const { return m_status; }
+
+    // WM_ASK_WRITER_SUPPORT: asks (string 57346) and opens the support page
+    // on Yes. Returns the answer.
+    static int AskWriterSupport(QWidget* parent);
+    static QString SupportPageUrl();
+
+private:
+    void setStatusText(const QString& text);
+    void noRecorder();
+
+    QPointer<QComboBox> m_combo;
+    QPointer<QWidget> m_page;
+    Hooks m_hooks;
+    std::unique_ptr<CBurnEngine> m_pBurnEngine;
+    int m_nRecorder = 0;
+    QString m_status;
+};
