@@ -96,6 +96,10 @@ public:
     void ClearDragHighlights() override;
     bool IsDropHighlighted(int row) const;
 
+    // Drawing done for the two views.
+    void paintTile(QPainter& p, const QRect& rect, int row, bool selected);
+    void paintEmptyText(QWidget* viewport);
+
 signals:
     void itemClicked();
     void itemDoubleClicked();
@@ -105,10 +109,6 @@ signals:
     void beginDrag(const DragStart& start);
     void deleteKeyPressed();
     void contextMenuRequested(const QPoint& globalPos);
-
-    // Drawing done for the two views.
-    void paintTile(QPainter& p, const QRect& rect, int row, bool selected);
-    void paintEmptyText(QWidget* viewport);
 
 private:
 
