@@ -11,6 +11,8 @@
 #include "app/core/WindowRegistry.h"
 #include "datamodel/DVDProject.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QListWidget>
@@ -26,7 +28,8 @@ public:
         layout->addWidget(page, 1);
         GetWindowRegistry()->m_pAlbumEditor = this;
         GetWindowRegistry()->m_pAlbumList = albums;
-        resize(900, 600);
+        // Inside the offscreen screen (800 x 600), where windows are found by point.
+        resize(760, 560);
     }
 
     QWidget* EditorWindow() override { return this; }
@@ -93,6 +96,7 @@ inline CDVDProject* freshProject(const QString& tempBase)
 // A small JPEG of w x h in colour.
 inline QString makeJpeg(const QString& path, int w = 64, int h = 48, QColor colour = Qt::darkGreen)
 {
+    QDir().mkpath(QFileInfo(path).path());
     QImage img(w, h, QImage::Format_RGB32);
     img.fill(colour);
     img.save(path, "JPEG", 90);
