@@ -7,6 +7,7 @@
 #include "media/CxImage.h"
 #include "media/PhotoLoader.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -380,10 +381,24 @@ BOOL CPhotoCache::ValidateCacheFolder()
     return 1;
 }
 
+namespace {
+void stopProgramCache()
+{
+    GetPhotoCache()->StopWorker();
+}
+} // namespace
+
 CPhotoCache* GetPhotoCache()
 {
     // The project is made first so that it outlives the cache's worker.
     GetDVDProject();
     static CPhotoCache cache;
+    // The worker uses Qt's image code, whose helper threads end with the
+    // application object: the worker ends before them.
+    static const bool stopsWithApp = [] {
+        qAddPostRoutine(stopProgramCache);
+        return true;
+    }();
+    Q_UNUSED(stopsWithApp);
     return &cache;
 }

@@ -281,8 +281,7 @@ void AlbumPhotoDlg::OnThumbnailLoaded(const ImageLoadResult& result)
     if (!slide || !result.ok)
         return;
     slide->SetThumbnailData(result.thumbnail, result.photoSize, result.photoDate, result.fileSize);
-    FillPhotoRow(*m_list, row, slide);
-    m_list->RedrawItems(row, row);
+    FillPhotoRow(*m_list, row, slide); // redraws the row
 }
 
 void AlbumPhotoDlg::RestartThumbnails()

@@ -295,6 +295,15 @@ void CPhotoListCtrl::SetItemText(int row, int column, const QString& text)
     m_model->changed(row, row);
 }
 
+void CPhotoListCtrl::SetItemDetails(int row, const QString (&texts)[kColumnCount - 1])
+{
+    if (row < 0 || row >= GetItemCount())
+        return;
+    for (int c = 1; c < kColumnCount; ++c)
+        m_model->rows[row].text[c] = texts[c - 1];
+    m_model->changed(row, row);
+}
+
 QString CPhotoListCtrl::GetItemText(int row, int column) const
 {
     if (row < 0 || row >= GetItemCount() || column < 0 || column >= kColumnCount)

@@ -44,6 +44,8 @@ public:
     void DeleteItem(int row);
     void DeleteAllItems();
     void SetItemText(int row, int column, const QString& text);
+    // Sets columns 1 to 5 at once (one redraw).
+    void SetItemDetails(int row, const QString (&texts)[kColumnCount - 1]);
     QString GetItemText(int row, int column) const;
     CDVDImage* GetItemData(int row) const;
     // The first row holding slide, -1 when none.

@@ -38,9 +38,11 @@ void FillPhotoRow(CPhotoListCtrl& list, int row, const CDVDImage* slide)
         return;
     const QString path = slide->Get_strPathName();
     const qsizetype sep = path.lastIndexOf(QLatin1Char('/'));
-    list.SetItemText(row, photorow::Date, slide->Get_strPhotoDateTime(0));
-    list.SetItemText(row, photorow::Dimensions, FormatPhotoDimensions(slide->Get_nWidth(), slide->Get_nHeight()));
-    list.SetItemText(row, photorow::Name, path.mid(sep + 1));
-    list.SetItemText(row, photorow::Path, sep >= 0 ? path.left(sep) : QString());
-    list.SetItemText(row, photorow::Size, FormatKilobytes(int(std::min<qint64>(slide->Get_llFileSize(), INT_MAX))));
+    QString texts[CPhotoListCtrl::kColumnCount - 1];
+    texts[photorow::Name - 1] = path.mid(sep + 1);
+    texts[photorow::Size - 1] = FormatKilobytes(int(std::min<qint64>(slide->Get_llFileSize(), INT_MAX)));
+    texts[photorow::Date - 1] = slide->Get_strPhotoDateTime(0);
+    texts[photorow::Dimensions - 1] = FormatPhotoDimensions(slide->Get_nWidth(), slide->Get_nHeight());
+    texts[photorow::Path - 1] = sep >= 0 ? path.left(sep) : QString();
+    list.SetItemDetails(row, texts);
 }
