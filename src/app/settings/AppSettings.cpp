@@ -7,7 +7,7 @@
 #include "datamodel/DVDImage.h"
 #include "datamodel/DVDImageSprite.h"
 #include "datamodel/DVDProject.h"
-//RENDER #include "pellary/PanZoom.h"
+#include "pellary/PanZoom.h"
 
 #include <QDir>
 #include <QRandomGenerator>
@@ -595,7 +595,7 @@ BOOL CAppSettings::LoadAll()
 {
     const BOOL ok = m_transition.Load() && m_general.Load() && m_window.Load() && m_textFont.Load()
                     && m_subtitleFont.Load() && m_recorder.Load() && m_outputProfile.Load();
-    //RENDER CZoomPan::EnableBounce(m_transition.m_bContinueAfterPanZoom);
+    CZoomPan::EnableBounce(m_transition.m_bContinueAfterPanZoom);
     return ok;
 }
 

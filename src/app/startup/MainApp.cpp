@@ -1,5 +1,6 @@
 #include "app/startup/MainApp.h"
 
+#include "album/transitions/TransitionCatalogue.h"
 #include "app/core/Globals.h"
 #include "app/core/Helpers.h"
 #include "app/lang/LangText.h"
@@ -158,7 +159,15 @@ int CMainApp::Run(const QStringList& arguments)
     LogPrintf("Initialize...(2)");
     LogPrintf("Initialize...(3)");
     LogPrintf("Initialize...(4)");
+    LoadBuiltinTransitions();
+    LoadPluginTransitions();
     LogPrintf("Initialize...(5)");
+    CTransitionSettings& transitions = GetAppSettings()->m_transition;
+    transitions.ValidateSubset();
+    CDVDImage::SetTransitionSubset(transitions.m_arrTransitionName);
+    if (!GetTransitionList().isEmpty())
+        CDVDImage::SetNoTransitionName(GetTransitionList().first()->name);
+    CDVDImage::SetEmptyTransitionSubsetIsValid(transitions.m_bEmptySubsetIsValid);
     LogPrintf("Initialize...(6)");
     CSplashWindow::EnableSplash(TRUE);
     LogPrintf("Initialize...(7)");
@@ -189,6 +198,7 @@ int CMainApp::Run(const QStringList& arguments)
 
 int CMainApp::ExitInstance()
 {
+    UnloadTransitions();
     {
         CRegValueStore store(HKEY_CURRENT_USER, QString::fromLatin1(LANGUAGE_SETTINGS_KEY));
         GetLanguageSettings().Save(store);

@@ -64,14 +64,16 @@ inline QString makeFileOfSize(const QString& dir, const QString& name, qint64 by
     return path;
 }
 
-// A 1-second 160 x 120 MPEG-1 clip with sound. Empty when ffmpeg failed.
+// A 1-second 160 x 120 MPEG-4 clip with sound. (An MP4 keeps exact stream
+// durations; an MPEG programme stream's are estimates that vary with how the
+// encoder split its work.) Empty when ffmpeg failed.
 inline QString makeVideo(const QString& dir, const QString& name)
 {
     const QString path = QDir(dir).filePath(name);
     const int rc = qfutest::runTool(QStringLiteral("ffmpeg"),
                                     {"-y", "-v", "error", "-f", "lavfi", "-i", "testsrc=size=160x120:rate=25:duration=1",
-                                     "-f", "lavfi", "-i", "sine=frequency=440:duration=1", "-shortest",
-                                     "-c:v", "mpeg1video", "-c:a", "mp2", path});
+                                     "-f", "lavfi", "-i", "sine=frequency=440:duration=1", "-t", "1",
+                                     "-c:v", "mpeg4", "-c:a", "aac", path});
     return rc == 0 ? path : QString();
 }
 

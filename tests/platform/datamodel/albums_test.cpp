@@ -343,7 +343,7 @@ TEST(Slides, TransitionIdsFollowTheCatalogueOrder)
 TEST(VideoAlbum, ProbedClipsMoveDuplicateAndTrim)
 {
     const QString dir = qfutest::freshDir(QStringLiteral("video"));
-    const QString clip = dmtest::makeVideo(dir, "clip.mpg");
+    const QString clip = dmtest::makeVideo(dir, "clip.mp4");
     if (clip.isEmpty())
         GTEST_SKIP() << "ffmpeg could not make a clip";
     CDVDProject p;
