@@ -206,9 +206,9 @@ BOOL CAlbumMediaAdder::AddMusicToActiveAlbum(const QString& path, BOOL photosTab
     return AddMusicToAlbum(target, path, photosTab, TRUE);
 }
 
-QString CAlbumMediaAdder::BlankImagePath() const
+QString BlankImagePathFor(const CDVDProject& project)
 {
-    const QString folder = qfu::joinPath(m_site.Project()->Get_strTempFilePathBase(), QStringLiteral("Images"));
+    const QString folder = qfu::joinPath(project.Get_strTempFilePathBase(), QStringLiteral("Images"));
     CDVDProject::CreateAllDirectories(folder);
     const QString path = qfu::joinPath(folder, QStringLiteral("blank.jpg"));
     if (!QFileInfo::exists(path))
@@ -230,7 +230,7 @@ BOOL CAlbumMediaAdder::AddBlankImage(const QString& picturePath, COLORREF colour
     } else {
         slide.Set_nImageType(CDVDImage::TypeColor);
         slide.Set_clrBackground(colour);
-        slide.Put_strPathName(BlankImagePath());
+        slide.Put_strPathName(BlankImagePathFor(*m_site.Project()));
     }
     AlbumPhotoDlg* page = m_site.PhotoPage();
     CDVDImage* after = nullptr;

@@ -19,6 +19,7 @@
 #include <QStringList>
 
 class CAlbumEditorSite;
+class CDVDProject;
 class CDVDAlbumImage;
 class CDVDAlbumMovie;
 struct _DV_LIST_ITEM_DATA;
@@ -71,8 +72,6 @@ public:
     COLORREF GetBlankColour() const { return m_blankColour; }
     void SetBlankColour(COLORREF colour) { m_blankColour = colour; }
 
-    // "<temporary base>/Images/blank.jpg" (1024 x 768, black), made when missing.
-    QString BlankImagePath() const;
 
 private:
     // Picks the album that slides and music go to; see the .cpp.
@@ -86,3 +85,7 @@ private:
     CDVDImageArray m_newSlides;
     COLORREF m_blankColour = 0;
 };
+
+// The program's blank picture: "<temporary base>/Images/blank.jpg" (1024 x
+// 768, black), made when missing.
+QString BlankImagePathFor(const CDVDProject& project);

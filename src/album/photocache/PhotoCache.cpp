@@ -384,6 +384,7 @@ BOOL CPhotoCache::ValidateCacheFolder()
 namespace {
 void stopProgramCache()
 {
+    SetImageCacheWorker(nullptr);
     GetPhotoCache()->StopWorker();
 }
 } // namespace
@@ -397,6 +398,7 @@ CPhotoCache* GetPhotoCache()
     // application object: the worker ends before them.
     static const bool stopsWithApp = [] {
         qAddPostRoutine(stopProgramCache);
+        SetImageCacheWorker(&cache);
         return true;
     }();
     Q_UNUSED(stopsWithApp);

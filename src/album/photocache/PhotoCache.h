@@ -13,6 +13,7 @@
 // guarded by a reader/writer lock so that a lookup never reads a record the
 // worker is rewriting in place.
 
+#include "authoring/renderer/PhotoCacheControl.h"
 #include "core/WinTypes.h"
 
 #include <QDateTime>
@@ -28,7 +29,7 @@
 #include <shared_mutex>
 #include <thread>
 
-class CPhotoCache {
+class CPhotoCache : public IPhotoCacheControl {
 public:
     // Where the cache lives: a function giving the base folder ("PhotosCache/"
     // is made inside it). The default is the global project's cache base
@@ -49,7 +50,7 @@ public:
 
     // Renderers pause the worker while they render: queued photos wait (a
     // photo being shrunk when the pause comes is finished).
-    void SetPaused(BOOL paused);
+    void SetPaused(BOOL paused) override;
     BOOL IsPaused() const;
     // 1 while the worker handles one photo.
     void SetIndexBusy(BOOL busy);
@@ -60,11 +61,13 @@ public:
     // when the index holds a record for the photo that no longer matches the
     // file (size or time changed), else 0.
     QString LookupCachedPath(const QString& path, int* stale);
+    // The renderers' lookup: no stale flag.
+    QString LookupCachedPath(const QString& path) override { return LookupCachedPath(path, nullptr); }
 
     // The frame size the caller renders at. Lookups without a stale flag for
     // frames larger than the limits answer the photo's own path: a copy would
     // be too small.
-    void SetRequiredPictureSize(QSize size);
+    void SetRequiredPictureSize(QSize size) override;
     std::atomic<int> m_nRenderWidth{0};
     std::atomic<int> m_nRenderHeight{0};
 
@@ -119,6 +122,7 @@ private:
     std::thread m_worker;
 };
 
-// The program's one photo cache, made on first use; it lives until the
-// process ends.
+// The program's one photo cache, made on first use and registered as the
+// renderers' cache (GetImageCacheWorker); it lives until the application
+// object ends.
 CPhotoCache* GetPhotoCache();
