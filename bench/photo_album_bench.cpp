@@ -40,6 +40,7 @@ public:
     {
         albums = new QListWidget(this);
         page = new AlbumPhotoDlg(this);
+        page->OnInitDialog();
         auto* layout = new QHBoxLayout(this);
         layout->addWidget(albums);
         layout->addWidget(page, 1);

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace qfutest {
 
 // The temporary home of this test process.
@@ -17,5 +19,9 @@ QString freshDir(const QString& hint = QStringLiteral("t"));
 // it could not start or timed out); stdout and stderr go to *out when given.
 int runTool(const QString& program, const QStringList& args, QString* out = nullptr,
             int timeoutMs = 120000);
+
+// Runs fn on another thread while this thread keeps serving events, as two
+// processes would run side by side; then serves the events that came last.
+void runBeside(const std::function<void()>& fn, int timeoutMs = 20000);
 
 } // namespace qfutest

@@ -97,17 +97,20 @@ QImage tabPiece(const QString& piece)
         return image;
     }
     // The selected tab: 25 high from the strip's top + 4, covering its bottom line.
+    // The caps are 12 wide: a tab's text starts 10 pixels after its left cap
+    // and the separator after it comes right cap + 2 pixels after the text's
+    // start, so narrower caps would put the separator into the text.
     const bool left = piece == QLatin1String("left");
     const bool right = piece == QLatin1String("right");
-    const int w = left || right ? 6 : 4;
+    const int w = left || right ? 12 : 4;
     QImage image = canvas(w, 25, palette::page);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath body;
     if (left)
-        body.addRoundedRect(QRectF(0.5, 0.5, 12, 30), 5, 5);
+        body.addRoundedRect(QRectF(0.5, 0.5, 24, 30), 5, 5);
     else if (right)
-        body.addRoundedRect(QRectF(-6.5, 0.5, 12, 30), 5, 5);
+        body.addRoundedRect(QRectF(-12.5, 0.5, 24, 30), 5, 5);
     else
         body.addRect(QRectF(-2, 0.5, 8, 30));
     p.setPen(QPen(palette::line, 1));
@@ -115,7 +118,7 @@ QImage tabPiece(const QString& piece)
     p.drawPath(body);
     // An accent line along the top of the selected tab.
     p.setClipPath(body);
-    p.fillRect(QRectF(-8, 0, 24, 2.5), palette::accent);
+    p.fillRect(QRectF(-14, 0, 40, 2.5), palette::accent);
     return image;
 }
 
@@ -137,35 +140,29 @@ QImage albumTile(const QString& state, bool video)
         plate = QColor(0xE1, 0xE6, 0xEC);
     }
     roundedCard(p, QRectF(1, 1, 228, 68), 7, fillColour, border, borderWidth);
-    roundedCard(p, QRectF(8, 8, 76, 54), 5, plate, QColor());
+    // The album list draws onto the tile at fixed places: the album's number
+    // at (5, 29)-(31, 49), its picture into (28, 11)-(66, 55) and its texts
+    // from x = 87. The tile gives the number a plate and the picture a frame
+    // with a stand-in picture for albums that have none yet.
+    roundedCard(p, QRectF(4, 27, 25, 20), 4, plate, QColor());
+    roundedCard(p, QRectF(25, 8, 45, 50), 5, plate, QColor());
+    const QRectF picture(28, 11, 38, 44);
     if (video) {
-        const QRectF frame(16, 15, 60, 40);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0x3A, 0x45, 0x54));
-        p.drawRoundedRect(frame, 4, 4);
-        landscape(p, frame.adjusted(4, 7, -4, -7), QColor(0x8C, 0xC2, 0xEA), QColor(0x5B, 0x9E, 0x6E),
+        p.drawRoundedRect(picture, 3, 3);
+        landscape(p, picture.adjusted(3, 8, -3, -8), QColor(0x8C, 0xC2, 0xEA), QColor(0x5B, 0x9E, 0x6E),
                   QColor(0xFF, 0xD2, 0x6E));
         p.setBrush(QColor(0xF5, 0xF7, 0xFA));
-        p.setPen(Qt::NoPen);
-        for (int i = 0; i < 6; ++i) {
-            p.drawRect(QRectF(19 + i * 9.6, 17, 4, 3));
-            p.drawRect(QRectF(19 + i * 9.6, 50, 4, 3));
+        for (int i = 0; i < 4; ++i) {
+            p.drawRect(QRectF(31 + i * 9, 13, 4, 3));
+            p.drawRect(QRectF(31 + i * 9, 50, 4, 3));
         }
     } else {
-        p.save();
-        p.translate(44, 36);
-        p.rotate(-8);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0, 0, 0, 30));
-        p.drawRoundedRect(QRectF(-25, -17, 48, 34), 3, 3);
-        landscape(p, QRectF(-27, -19, 48, 34), QColor(0xF4, 0xC2, 0x8F), QColor(0xC0, 0x7A, 0x52),
-                  QColor(0xFF, 0xF1, 0xC4));
-        p.restore();
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0, 0, 0, 30));
-        p.drawRoundedRect(QRectF(31, 25, 48, 34), 3, 3);
-        landscape(p, QRectF(29, 23, 48, 34), QColor(0x8C, 0xC2, 0xEA), QColor(0x5B, 0x9E, 0x6E),
-                  QColor(0xFF, 0xD2, 0x6E));
+        p.drawRoundedRect(picture.translated(2, 2), 3, 3);
+        landscape(p, picture, QColor(0x8C, 0xC2, 0xEA), QColor(0x5B, 0x9E, 0x6E), QColor(0xFF, 0xD2, 0x6E));
     }
     return image;
 }

@@ -239,18 +239,29 @@ BOOL CListBoxDragHelper::CanDrag() const
     return m_record.nKind == DragBeginRecord::ListBox && !multi ? TRUE : FALSE;
 }
 
+namespace {
+// The selected row of a list box (its current row while a press is still
+// selecting it).
+QModelIndex listBoxRow(QAbstractItemView* view)
+{
+    if (!view)
+        return {};
+    if (view->selectionModel() && !view->selectionModel()->selectedIndexes().isEmpty())
+        return view->selectionModel()->selectedIndexes().first();
+    return view->currentIndex();
+}
+} // namespace
+
 bool CListBoxDragHelper::HasDragItems(const DragStart&) const
 {
-    auto* view = itemViewOf(m_record.pSource);
-    return view && view->selectionModel() && !view->selectionModel()->selectedIndexes().isEmpty();
+    return listBoxRow(itemViewOf(m_record.pSource)).isValid();
 }
 
 QPixmap CListBoxDragHelper::MakeOwnImage(const DragStart&, QPoint* origin)
 {
     // A picture of the selected row as shown.
     auto* view = itemViewOf(m_record.pSource);
-    const QModelIndexList sel = view->selectionModel()->selectedIndexes();
-    const QRect row = view->visualRect(sel.first());
+    const QRect row = view->visualRect(listBoxRow(view));
     if (row.isEmpty())
         return QPixmap();
     *origin = row.topLeft();

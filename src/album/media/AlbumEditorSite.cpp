@@ -49,7 +49,7 @@ CDVDAlbumMovie* CAlbumEditorSite::GetSelectedVideoAlbum()
     return album && album->IsMovieAlbum() ? static_cast<CDVDAlbumMovie*>(album) : nullptr;
 }
 
-CDVDAlbumImage* CAlbumEditorSite::CreatePhotoAlbum(const QString& name)
+CDVDAlbumImage* CAlbumEditorSite::MakePhotoAlbum(const QString& name)
 {
     CDVDProject* project = Project();
     CDVDAlbumImage* album = project->AllocImageAlbum(nullptr);
@@ -107,7 +107,7 @@ void CAlbumEditorSite::PostUpdateStatus()
         PostMessage(main, WM_UPDATE_STATUS);
 }
 
-CDVDAlbumMovie* CAlbumEditorSite::CreateVideoAlbum()
+CDVDAlbumMovie* CAlbumEditorSite::MakeVideoAlbum()
 {
     CDVDProject* project = Project();
     CDVDAlbumMovie* album = project->AllocMovieAlbum(nullptr);

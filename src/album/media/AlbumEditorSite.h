@@ -64,7 +64,7 @@ public:
     virtual QString NewAlbumName() = 0;
     // Makes a photo album with the editor's defaults and the name, appends
     // it, selects it, makes it active and gives it to the options page.
-    virtual CDVDAlbumImage* CreatePhotoAlbum(const QString& name);
+    virtual CDVDAlbumImage* MakePhotoAlbum(const QString& name);
     // The selected entry's album when it is a photo album, else null.
     CDVDAlbumImage* GetSelectedPhotoAlbum();
     CDVDAlbumMovie* GetSelectedVideoAlbum();
@@ -86,7 +86,7 @@ public:
     virtual void PostUpdateStatus();
 
     // --- video albums -----------------------------------------------------------
-    virtual CDVDAlbumMovie* CreateVideoAlbum();
+    virtual CDVDAlbumMovie* MakeVideoAlbum();
     // Inserts a clip before the item (null: at the end). TRUE when made.
     virtual BOOL InsertVideoFile(CDVDAlbumMovie* album, _DV_LIST_ITEM_DATA* before, const QString& path);
     virtual void RefillVideoList(CDVDAlbumMovie* album);

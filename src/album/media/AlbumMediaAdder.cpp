@@ -100,7 +100,7 @@ CDVDAlbumImage* CAlbumMediaAdder::chooseTarget(CDVDAlbumImage** ref)
 {
     CDVDProject* project = m_site.Project();
     if (project->GetAlbumCount() == 0 || (ref && !*ref)) {
-        CDVDAlbumImage* made = m_site.CreatePhotoAlbum(m_site.NewAlbumName());
+        CDVDAlbumImage* made = m_site.MakePhotoAlbum(m_site.NewAlbumName());
         if (ref)
             *ref = made;
     }
@@ -120,7 +120,7 @@ BOOL CAlbumMediaAdder::AddPhotoFile(CDVDAlbumImage*& album, const QString& path,
 {
     m_site.SelectAlbumTab(0);
     if (!album)
-        album = m_site.CreatePhotoAlbum(name.isEmpty() ? albumNameForFile(path) : name);
+        album = m_site.MakePhotoAlbum(name.isEmpty() ? albumNameForFile(path) : name);
     const CDVDImage slide(album, path, 0);
     if (!album->DuplicateDVDImageToPos(slide, after, &m_newSlides))
         return FALSE;
@@ -167,7 +167,7 @@ CDVDImage* CAlbumMediaAdder::AddImageToActiveAlbum(const CDVDImage* slide)
 BOOL CAlbumMediaAdder::AddVideoFile(CDVDAlbumMovie*& album, const QString& path, _DV_LIST_ITEM_DATA* before)
 {
     if (!album)
-        album = m_site.CreateVideoAlbum();
+        album = m_site.MakeVideoAlbum();
     const BOOL made = m_site.InsertVideoFile(album, before, path);
     refreshPages();
     return made;
@@ -176,7 +176,7 @@ BOOL CAlbumMediaAdder::AddVideoFile(CDVDAlbumMovie*& album, const QString& path,
 BOOL CAlbumMediaAdder::AddVideoToAlbum(CDVDAlbumMovie*& album, const QString& path)
 {
     if (m_site.Project()->GetAlbumCount() == 0 || !album)
-        album = m_site.CreateVideoAlbum();
+        album = m_site.MakeVideoAlbum();
     return m_site.InsertVideoFile(album, nullptr, path);
 }
 
@@ -285,7 +285,7 @@ BOOL CAlbumMediaAdder::DropPhotosOnAlbumList(const QPoint& globalPos, const CDVD
     CDVDAlbumBase* target = project->GetAlbum(index);
     if (!target) {
         // Below the last entry: a new album.
-        target = m_site.CreatePhotoAlbum(m_site.NewAlbumName());
+        target = m_site.MakePhotoAlbum(m_site.NewAlbumName());
         project->Put_nActiveAlbumIndex(-1);
         index = project->IndexOfAlbum(target);
     }

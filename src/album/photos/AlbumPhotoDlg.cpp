@@ -40,6 +40,9 @@ const COLORREF kBlankSlideColours[16] = {0x000000, 0xFFFFFF, 0x000080, 0x008000,
 
 namespace {
 
+// The main window hands the page each menu before it opens (wParam the menu).
+constexpr UINT kInitMenuPopup = 0x0117;
+
 constexpr int kTileWidth = 112;
 constexpr int kTileHeight = 102;
 constexpr int kPictureHeight = 86;
@@ -113,9 +116,12 @@ void DrawPhotoTile(QPainter& p, const QPoint& topLeft, CDVDImage* slide, const Q
 
 // --- page ----------------------------------------------------------------------
 
-AlbumPhotoDlg::AlbumPhotoDlg(QWidget* parent) : CMessageReceiver<QWidget>(parent)
+AlbumPhotoDlg::AlbumPhotoDlg(QWidget* parent) : CAlbumPage(IDD, QStringLiteral("AlbumPhotoDlg"), parent)
 {
-    OnInitDialog();
+    m_barHost = new QWidget(this);
+    qfu::setControlId(m_barHost, kBarId);
+    m_list = new CPhotoListCtrl(this);
+    qfu::setControlId(m_list, kListId);
 }
 
 AlbumPhotoDlg::~AlbumPhotoDlg()
@@ -124,13 +130,12 @@ AlbumPhotoDlg::~AlbumPhotoDlg()
     m_scrollTimer.stop();
 }
 
-void AlbumPhotoDlg::OnInitDialog()
+BOOL AlbumPhotoDlg::OnInitDialog()
 {
-    m_barHost = new QWidget(this);
-    qfu::setControlId(m_barHost, kBarId);
-    m_list = new CPhotoListCtrl(this);
-    qfu::setControlId(m_list, kListId);
-    TranslateDialog(this, IDD);
+    if (m_initialised)
+        return TRUE;
+    m_initialised = true;
+    CAlbumPage::OnInitDialog(); // translates the page
     LogPrintf("AlbumPhotoDlg begin to initalize ...");
 
     m_sortColumn = -1;
@@ -145,7 +150,6 @@ void AlbumPhotoDlg::OnInitDialog()
         m_barHost->resize(1000, bar->GetSize().height());
         m_barHost->setFixedHeight(bar->GetSize().height());
     }
-    qfu::setControlId(this, IDD);
     LogPrintf("AlbumPhotoDlg begin to initalize (2)...");
 
     auto* selectAll = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_A), this);
@@ -189,6 +193,7 @@ void AlbumPhotoDlg::OnInitDialog()
 
     UpdateButtons();
     LogPrintf("AlbumPhotoDlg finish to initalize ...");
+    return TRUE;
 }
 
 CCoolButtonBar* AlbumPhotoDlg::Bar() const
@@ -351,7 +356,7 @@ void AlbumPhotoDlg::OnItemSelectionChanged(int row, bool selected)
 
 void AlbumPhotoDlg::showEvent(QShowEvent* e)
 {
-    CMessageReceiver<QWidget>::showEvent(e);
+    CAlbumPage::showEvent(e);
     m_list->DeselectAllItems();
     CAlbumEditorSite* site = CAlbumEditorSite::Find();
     CDVDAlbumImage* album = site ? site->GetSelectedPhotoAlbum() : nullptr;
@@ -382,6 +387,12 @@ LRESULT AlbumPhotoDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, con
     case WM_PROJECT_CHANGED:
         m_album = nullptr;
         return 1;
+    case WM_BEFORE_PROJECT_OPEN:
+        // The project's albums are about to be freed: no row may keep a slide.
+        m_loader.WaitForThreadTerminated(TRUE);
+        m_list->DeleteAllItems();
+        m_album = nullptr;
+        return 1;
     case WM_PHOTO_LIST_RELOAD_THUMBS: {
         RestartThumbnails();
         const int top = m_list->GetTopIndex();
@@ -395,12 +406,15 @@ LRESULT AlbumPhotoDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, con
         if (wParam == 46)
             OnCommand(ID_PHOTO_REMOVE);
         return 1;
+    case kInitMenuPopup:
+        OnInitMenuPopup(reinterpret_cast<QMenu*>(wParam));
+        return 1;
     case WM_LANGUAGE_CHANGED:
         TranslateDialog(this, IDD);
         UpdateButtons();
         return 1;
     default:
-        return CMessageReceiver<QWidget>::OnMessage(message, wParam, lParam, payload);
+        return CAlbumPage::OnMessage(message, wParam, lParam, payload);
     }
 }
 
@@ -431,8 +445,11 @@ void AlbumPhotoDlg::OnEditBarButton(int index)
             SendMessage(MainWindow(), WM_COMMAND, 32807); // Add Background Music
         break;
     case 8:
-        if (QMenu* more = site ? site->GetPhotoMoreMenu() : nullptr)
-            more->popup(m_barHost->mapToGlobal(QPoint(616, 25)));
+        if (QMenu* more = site ? site->GetPhotoMoreMenu() : nullptr) {
+            OnInitMenuPopup(more);
+            if (QAction* chosen = more->exec(m_barHost->mapToGlobal(QPoint(616, 25))))
+                RunMenuCommand(qfu::commandId(chosen));
+        }
         break;
     default: break;
     }
@@ -443,8 +460,16 @@ void AlbumPhotoDlg::OnContextMenu(const QPoint& globalPos)
     CAlbumEditorSite* site = CAlbumEditorSite::Find();
     if (QMenu* menu = site ? site->GetPhotoListMenu() : nullptr) {
         OnInitMenuPopup(menu);
-        menu->popup(globalPos);
+        if (QAction* chosen = menu->exec(globalPos))
+            RunMenuCommand(qfu::commandId(chosen));
     }
+}
+
+void AlbumPhotoDlg::RunMenuCommand(UINT id)
+{
+    // The page's own commands, the rest as the main window's.
+    if (id && !OnCommand(id) && MainWindow())
+        SendMessage(MainWindow(), WM_COMMAND, id);
 }
 
 BOOL AlbumPhotoDlg::OnCommand(UINT id)
@@ -455,6 +480,14 @@ BOOL AlbumPhotoDlg::OnCommand(UINT id)
         return TRUE;
     }
     switch (id) {
+    case ID_PHOTO_ADD_PHOTOS:
+        if (site)
+            site->Media().AddPhotosFromFileDialog();
+        return TRUE;
+    case ID_PHOTO_ADD_VIDEOS:
+        if (site)
+            site->Media().AddVideosFromFileDialog();
+        return TRUE;
     case ID_PHOTO_REMOVE:
         if (site)
             site->PhotoCommands().RemoveSelectedPhotos();
@@ -736,14 +769,14 @@ void AlbumPhotoDlg::OnBeginDrag(const DragStart& start)
 void AlbumPhotoDlg::mouseMoveEvent(QMouseEvent* e)
 {
     OnDragMouseMove(MouseKeyFlags(e->buttons(), e->modifiers()), e->position().toPoint());
-    CMessageReceiver<QWidget>::mouseMoveEvent(e);
+    CAlbumPage::mouseMoveEvent(e);
 }
 
 void AlbumPhotoDlg::mouseReleaseEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::LeftButton)
         OnDragButtonUp(MouseKeyFlags(e->buttons(), e->modifiers()), e->position().toPoint());
-    CMessageReceiver<QWidget>::mouseReleaseEvent(e);
+    CAlbumPage::mouseReleaseEvent(e);
 }
 
 void AlbumPhotoDlg::OnDragMouseMove(UINT flags, const QPoint& pos)

@@ -13,10 +13,10 @@
 // before it opens (OnInitMenuPopup). The page finds the editor through the
 // window registry (CAlbumEditorSite::Find).
 
+#include "album/AlbumPage.h"
 #include "album/dragdrop/DragHelper.h"
 #include "core/WinTypes.h"
 #include "media/ImageLoadManager.h"
-#include "messages/Messages.h"
 
 #include <QImage>
 #include <QPointer>
@@ -39,6 +39,7 @@ constexpr UINT WM_PHOTO_LIST_ENABLE_BAR = 0x823;
 // Commands of the page (menu 194 "_editor_" and the main menu).
 enum : UINT {
     ID_PHOTO_ADD_PHOTOS = 32789,
+    ID_PHOTO_ADD_VIDEOS = 33996,
     ID_PHOTO_SET_THUMBNAIL = 32783,
     ID_PHOTO_AUTO_EXPOSURE = 32808,
     ID_PHOTO_FULL_SCREEN = 32809,
@@ -74,7 +75,7 @@ struct PhotoTileImages {
 void DrawPhotoTile(QPainter& p, const QPoint& topLeft, CDVDImage* slide, const QString& text, int frame,
                    const PhotoTileImages& images);
 
-class AlbumPhotoDlg : public CMessageReceiver<QWidget> {
+class AlbumPhotoDlg : public CAlbumPage {
     Q_OBJECT
 public:
     static constexpr UINT IDD = 153;
@@ -82,8 +83,10 @@ public:
     static constexpr int kListId = 1022;
     static constexpr int kAutoScrollTimer = 7203;
 
+    // The sheet makes the page, then initialises it (OnInitDialog).
     explicit AlbumPhotoDlg(QWidget* parent = nullptr);
     ~AlbumPhotoDlg() override;
+    BOOL OnInitDialog() override;
 
     // --- what the album editor calls ----------------------------------------
     // Shows the project's album at index when it is a photo album.
@@ -139,9 +142,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
-    void OnInitDialog();
     void OnItemSelectionChanged(int row, bool selected);
     void OnContextMenu(const QPoint& globalPos);
+    void RunMenuCommand(UINT id);
     void SetDetailsView(bool details);
     std::vector<ImageLoadItem> ThumbnailItems() const;
     void OnThumbnailLoaded(const ImageLoadResult& result);
@@ -164,4 +167,5 @@ private:
     int m_sortColumn = -1;
     bool m_sortAscending = true;
     int m_lastClickedColumn = -1;
+    bool m_initialised = false;
 };

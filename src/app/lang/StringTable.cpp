@@ -126,6 +126,7 @@ constexpr ResString kStrings[] = {
     {264, "Create"},
     {265, "%s. Please make sure DirectX 9.0 (or above) is properly installed on your computer. You can download the latest version from the download page of its vendor."},
     {266, "Save project file failed, please save it again or use another project file name to save it!"},
+    {267, "Open project file failed: %s\n\n%s"},
     {268, "The application can not run normally, please press 'Ctrl+Alt+Del' to popup 'Windows Task Manager', kill the process named 'Kestrune.exe'!"},
     {269, "Preview the album from the current photo"},
     {270, "Web Album"},

@@ -1,8 +1,11 @@
 #include "app/mainframe/MainFrameDlg.h"
 
+#include "album/editor/AlbumEditorDlg.h"
 #include "album/organise/PageEditorNew.h"
 #include "app/core/Globals.h"
 #include "app/core/Helpers.h"
+#include "app/core/MessageBoxes.h"
+#include "app/core/ProjectPaths.h"
 #include "app/core/WindowRegistry.h"
 #include "app/lang/LangText.h"
 #include "app/lang/LanguageMenu.h"
@@ -15,10 +18,12 @@
 #include "authoring/menu/PageMenu.h"
 #include "burning/BurnPage.h"
 #include "buttonbar/CoolButtonBar.h"
+#include "controls/ControlStrings.h"
 #include "controls/dropdown/DropDownButton.h"
 #include "controls/dropdown/DropDownListBox.h"
 #include "controls/menu/CMenuCH.h"
 #include "controls/menu/QZMenu.h"
+#include "controls/progress/ProgressWindow.h"
 #include "controls/statusbar/MPCStatusBar.h"
 #include "core/Paths.h"
 #include "datamodel/AVOutputProfile.h"
@@ -29,6 +34,7 @@
 #include "sync/SingleFlag.h"
 #include "messages/MessageIds.h"
 #include "ui/ControlIds.h"
+#include "ui/PromptService.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -183,6 +189,18 @@ CMainFrameDlg::CMainFrameDlg(QWidget* parent)
         OnLanguageChanged();
         return 0;
     });
+    MapMessage(WM_OPEN_STARTUP_PROJECT, [this](WPARAM, LPARAM, const QVariant&) { return OnOpenStartupProject(); });
+    MapMessage(WM_FILE_PROGRESS_STEP, [this](WPARAM w, LPARAM, const QVariant&) -> LRESULT {
+        OnFileProgress(float(w) / 1000.0f);
+        return 0;
+    });
+    MapMessage(WM_NO_BURNER_FOUND, [](WPARAM, LPARAM, const QVariant&) -> LRESULT {
+        AfxMessageBox(QStringLiteral("No DVD/CD Burner device found!"));
+        return 0;
+    });
+    MapMessage(WM_NO_NEW_VERSION, [](WPARAM, LPARAM, const QVariant&) -> LRESULT { return 0; });
+    MapMessage(WM_VERSION_CHECK_FAILED, [](WPARAM, LPARAM, const QVariant&) -> LRESULT { return 0; });
+    MapMessage(WM_COMMAND, [this](WPARAM w, LPARAM, const QVariant&) -> LRESULT { return OnCommand(UINT(LOWORD(w))); });
     MapMessage(WM_CHECK_DIRECTX, [](WPARAM, LPARAM, const QVariant&) -> LRESULT { return 0; });
     MapMessage(WM_CHECK_SERVICE_PACK, [](WPARAM, LPARAM, const QVariant&) -> LRESULT { return 1; });
 
@@ -201,6 +219,11 @@ CMainFrameDlg::CMainFrameDlg(QWidget* parent)
 
 CMainFrameDlg::~CMainFrameDlg()
 {
+    if (CDVDProject::g_m_readwrite_callback_userdata == this) {
+        CDVDProject::g_m_readwrite_callback = nullptr;
+        CDVDProject::g_m_readwrite_callback_userdata = nullptr;
+    }
+    delete m_pProgress;
     if (m_viewBar)
         m_viewBar->UnsubclassWindow();
     if (m_blankColours)
@@ -252,6 +275,13 @@ BOOL CMainFrameDlg::OnInitDialog()
 
     BuildMenuBar();
     GetDVDProject()->SetMainProgramName(GetProductTitle());
+    CProgressWindow::SetMainWindow(this);
+    SetControlStringLoader([](UINT id) { return LoadLangString(id); });
+
+    // The organise view builds its explore bar and album editor; it takes
+    // its "Add Blank Image" popup from the menu bar's.
+    m_pageEditor->SetBlankImageMenuSource([this]() -> QMenu* { return m_blankColours ? m_blankColours->GetMenu() : nullptr; });
+    m_pageEditor->OnInitDialog();
 
     CreateStatusBar();
     GetWindowRegistry()->m_pMainWindow = this;
@@ -334,6 +364,16 @@ void CMainFrameDlg::BuildMenuBar()
     BuildLanguageMenu(GetLanguageMenu(m_menu));
     BuildBlankImageMenu();
     AddProfileGroupMenuItems();
+    // Every popup of the bar gets its items' states before it opens.
+    for (int i = 0; i < m_menu->GetMenuItemCount(); ++i)
+        if (QZMenu* popup = m_menu->GetSubMenuAt(i))
+            if (QMenu* menu = popup->GetMenu()) {
+                connect(menu, &QMenu::aboutToShow, this, [this, menu] { OnInitMenuPopup(menu); });
+                for (QAction* a : menu->actions())
+                    if (QMenu* sub = a->menu())
+                        connect(sub, &QMenu::aboutToShow, this, [this, sub] { OnInitMenuPopup(sub); });
+            }
+    RefreshFileMenu();
 }
 
 void CMainFrameDlg::RebuildMenuBar()
@@ -489,49 +529,6 @@ void CMainFrameDlg::UpdateStatusPanes()
     EstimateDiscUse();
 }
 
-ULONGLONG CMainFrameDlg::EstimateDiscUse()
-{
-    // Bytes per second of a slideshow with and without pan and zoom, by disc
-    // format. Blu-ray and web albums have no disc rate of their own: Blu-ray
-    // uses its video rate, a web album counts its pictures as DVD stills do.
-    static const ULONGLONG rates[5][2] = {
-        {750000, 400000}, {125000, 125000}, {300000, 200000}, {3000000, 2000000}, {400000, 400000}};
-    CDVDProject* project = GetDVDProject();
-    int f = project->GetOutputDiscFormat();
-    if (f < 0 || f > 4)
-        f = 0;
-    ULONGLONG total = 0;
-    for (int i = 0; i < project->GetAlbumCount(); ++i) {
-        CDVDAlbumBase* base = project->GetAlbum(i);
-        if (auto* album = dynamic_cast<CDVDAlbumImage*>(base)) {
-            const ULONGLONG secs = ULONGLONG(album->Get_nSlideshowLen(-1) + album->Get_nCreditDuration()
-                                             + album->Get_nTitleDuration());
-            total += secs * (album->Get_bAutoPanZoom() ? rates[f][0] : rates[f][1]);
-        } else if (auto* movie = dynamic_cast<CDVDAlbumMovie*>(base)) {
-            total += ULONGLONG(movie->GetAlbumDuration()) * 400000 / 1000;
-        }
-    }
-    total = total * 120 / 100;
-    EstimatedProjectSizeMB() = int(total / 1000 / 1000);
-    return total;
-}
-
-void CMainFrameDlg::SetOutputType(int code, CAVOutputProfileGroup* group)
-{
-    CDVDProject* project = GetDVDProject();
-    if (code != 5) {
-        project->SetOutputDiscFormat(code);
-        project->SetEmOutputType(code);
-    } else if (group) {
-        CDVDProject::GetAVOutputProfileManager().Set_pActiveProfileGroup(group);
-        project->SetEmOutputType(5);
-    } else {
-        return;
-    }
-    UpdateStatusPanes();
-    OnButtonBarNotify(ViewBurn, 0);
-}
-
 LRESULT CMainFrameDlg::OnButtonBarNotify(WPARAM wParam, LPARAM)
 {
     if (wParam > 2)
@@ -547,35 +544,6 @@ LRESULT CMainFrameDlg::OnButtonBarNotify(WPARAM wParam, LPARAM)
         }
     }
     return 1;
-}
-
-BOOL CMainFrameDlg::OnCommand(UINT id)
-{
-    switch (id) {
-    case ID_VIEW_ORGANIZE: OnButtonBarNotify(ViewOrganise, 0); return TRUE;
-    case ID_VIEW_MENUS: OnButtonBarNotify(ViewMenus, 0); return TRUE;
-    case ID_VIEW_BURN: OnButtonBarNotify(ViewBurn, 0); return TRUE;
-    case ID_CREATE_DVD: SetOutputType(0, nullptr); return TRUE;
-    case ID_CREATE_VCD: SetOutputType(1, nullptr); return TRUE;
-    case ID_CREATE_SVCD: SetOutputType(2, nullptr); return TRUE;
-    case ID_CREATE_BLURAY: SetOutputType(3, nullptr); return TRUE;
-    case ID_CREATE_WEBALBUM: SetOutputType(4, nullptr); return TRUE;
-    case ID_APP_EXIT_MAIN: close(); return TRUE;
-    case 33990: SelectLanguageAuto(this); return TRUE;
-    default: break;
-    }
-    if (id >= ID_PROFILE_GROUP_FIRST && id <= ID_PROFILE_GROUP_LAST) {
-        CAVOutputProfileManager& mgr = CDVDProject::GetAVOutputProfileManager();
-        if (mgr.Get_nProfileGroupCount() > 0)
-            SetOutputType(5, mgr.Get_pProfileGroupArray(int(id - ID_PROFILE_GROUP_FIRST) % mgr.Get_nProfileGroupCount()));
-        return TRUE;
-    }
-    if (id >= ID_LANGUAGE_FIRST && id <= ID_LANGUAGE_LAST)
-        return SelectLanguage(id, this);
-    // Commands of the photo list page work from the menu bar too.
-    if (QWidget* page = GetWindowRegistry()->m_pPhotoListPage)
-        return SendMessage(page, WM_COMMAND, id, 0) != 0;
-    return FALSE;
 }
 
 void CMainFrameDlg::OnSize(int cx, int cy)
@@ -621,6 +589,11 @@ void CMainFrameDlg::closeEvent(QCloseEvent* event)
         return;
     }
     SendMessageToDescendants(this, WM_APP_ACTIVATED, 0, 0);
+    if (SaveProject(TRUE, TRUE, TRUE) == IDCANCEL) {
+        // The user stays with the project (or its save failed).
+        event->ignore();
+        return;
+    }
     SaveWindowSettings();
     m_closing = true;
     event->accept();
@@ -643,13 +616,23 @@ void CMainFrameDlg::SaveWindowSettings()
     w.m_nY = r.y();
     w.m_nWidth = r.width();
     w.m_nHeight = r.height();
+    if (m_pageEditor) {
+        int exploreBarHeight = 0, treeWidth = 0;
+        m_pageEditor->GetPaneSizes(exploreBarHeight, treeWidth);
+        w.m_nExploreBarHeight = exploreBarHeight;
+        w.m_nShellTreeWidth = treeWidth;
+        w.m_strLastFolder = m_pageEditor->GetExploreBarFolder();
+    }
     w.Save();
 }
 
 void CMainFrameDlg::UpdateTitle()
 {
-    const QString path = GetDVDProject()->Get_strPathName();
-    QString name = QFileInfo(path).completeBaseName();
+    const QString path = GetAppProjectPath();
+    // The file title: after the last separator, cut at the last ".".
+    QString name = path.mid(std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))) + 1);
+    if (const int dot = name.lastIndexOf(QLatin1Char('.')); dot >= 0)
+        name.truncate(dot);
     if (path.isEmpty())
         name = LoadLangString(142);
     setWindowTitle(FormatText(LoadLangString(143), qUtf8Printable(name), qUtf8Printable(GetProductTitle())));
@@ -683,4 +666,7 @@ void CMainFrameDlg::OnPathHandedOver(const QString& path)
     LogPrintf("Project handed over: %s", qUtf8Printable(path));
     m_handedOver << path;
     emit pathHandedOver(path);
+    OnButtonBarNotify(ViewOrganise, 0);
+    if (!path.isEmpty())
+        OpenProjectFile(path);
 }

@@ -9,14 +9,17 @@
 // the views get the rest through WM_VIEW_RESIZE.
 
 #include "app/core/SingleInstance.h"
-#include "app/mainframe/PageContainer.h"
+#include "app/core/PageContainer.h"
+#include "datamodel/DataModelTypes.h"
 #include "messages/Messages.h"
 
 #include <QDialog>
 #include <QPointer>
 
+class AlbumEditorDlg;
 class CAVOutputProfileGroup;
 class CBurnPage;
+class CProgressWindow;
 class CCoolButtonBar;
 class CDropDownButton;
 class CMenuCH;
@@ -24,6 +27,7 @@ class CPageEditorNew;
 class CPageMenu;
 class MPCStatusBar;
 class QLabel;
+class QMenu;
 class QZMenu;
 
 // Control and pane ids of the main window.
@@ -41,6 +45,27 @@ constexpr UINT ID_PANE_MESSAGE = 31003;
 constexpr int kStatusBarHeight = 25;
 constexpr int kMinTrackWidth = 790;
 constexpr int kMinTrackHeight = 590;
+
+// The burn page's option tabs (wParam 0 file system, 1 TV system, 2 recorder,
+// 3 encoder options).
+constexpr UINT WM_SHOW_BURN_OPTION_TAB = 0x73e;
+// A file progress step reported off the UI thread (wParam the fraction in
+// thousandths); the main window handles it on its own thread.
+constexpr UINT WM_FILE_PROGRESS_STEP = 0x2a90;
+// The menu about to open goes on to the photo list page (wParam the QMenu*).
+constexpr UINT WM_INITMENUPOPUP = 0x0117;
+
+// The TV aspect of the project (0 none, 1 4:3, 2 16:9): the options record,
+// with markEncodesDirty every album to be encoded again, the General setting
+// "Correction" (saved), and the display windows are told.
+void SetTVAspect(int aspect, BOOL markEncodesDirty);
+// The photo scale mode (0 fit, 1 fill), when it changes.
+void SetPhotoScaleMode(int mode);
+// The data model's read/write progress: opens the progress window once a
+// file operation has run longer than 600 ms (userData: the main window).
+int FileProgressCallback(void* userData, float fraction);
+// String 266 in a box.
+void ShowSaveFailedMessage();
 
 class CMainFrameDlg : public CMessageReceiver<QDialog> {
     Q_OBJECT
@@ -73,6 +98,38 @@ public:
     // Runs a menu or accelerator command. TRUE when it was handled here or by
     // the photo list page.
     BOOL OnCommand(UINT id);
+
+    // --- project commands --------------------------------------------------
+    // IDYES, IDNO or IDCANCEL: see the project commands in docs.
+    int SaveProject(BOOL onlyIfNeeded, BOOL prompt, BOOL commitFlag);
+    // The burn view's save before a run.
+    int SaveProjectQuiet();
+    // Opens a given file after the save prompt (recent files, command line,
+    // second start).
+    void OpenProjectFile(const QString& path);
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFileSave();
+    void OnFileSaveAs();
+    void OnExit();
+    // Posts WM_PROJECT_CHANGED 0 to the menu, burn and organise views.
+    void NotifyViewsProjectChanged();
+    void EnableFileProgress(BOOL on, UINT stringId, int = 0);
+    void EnableFileProgressText(BOOL on, const QString& text, int = 0);
+    void SetFileProgress(BOOL on, const QString& text, int = 0);
+    // One step of the file progress on the UI thread (FileProgressCallback).
+    void OnFileProgress(float fraction);
+    CProgressWindow* GetProgressWindow() const { return m_pProgress; }
+    QString GetProgressText() const { return m_strProgressText; }
+    LRESULT OnOpenStartupProject();
+
+    // --- menu commands ------------------------------------------------------
+    void OnToggleFolderPanel();
+    // Updates the items of a popup of the menu bar before it opens.
+    void OnInitMenuPopup(QMenu* popup);
+    // The File menu's items follow the recent-file list.
+    void RefreshFileMenu();
+    void UpdateOutputTypeCheck(QAction* item, int code, CAVOutputProfileGroup* group);
 
     void UpdateTitle();
     void CreateStatusBar();
@@ -110,6 +167,21 @@ private:
     void BuildMenuBar();
     void PlaceWindow();
     void BringToFront();
+    // Shows the organise view and returns the album editor (null without one).
+    AlbumEditorDlg* OrganiseFirst();
+    QWidget* PhotoPage() const;
+    BOOL RelayCommand(UINT id);
+    void AfterOpen(const QString& path, BOOL opened, const QString& error, const QStringList& missing,
+                   BOOL clearDirty);
+    // WM_PROJECT_CHANGED to the organise, menu and burn views, in this order.
+    void PostProjectChangedToViews(WPARAM opened);
+    // After a cancelled save prompt the album editor applies its selection again.
+    void KeepSelectionAfterCancel(BOOL resetActive);
+    // Writes the project with the file progress and the busy cursor; says
+    // so when it failed.
+    BOOL SaveProjectTo(const QString& path);
+    BOOL OpenProjectFrom(const QString& path, QString* error, CStringArray* missing);
+    void FileProgressStep(float fraction);
 
     CSingleInstance m_singleInstance;
     CCoolButtonBar* m_viewBar = nullptr; // owned by the skin
@@ -128,6 +200,10 @@ private:
     bool m_initialised = false;
     bool m_closing = false;
     QStringList m_handedOver;
+    QString m_strProgressText = QStringLiteral("Open project file...");
+    CProgressWindow* m_pProgress = nullptr;
+    bool m_inFileProgress = false;
+    float m_pendingFraction = -1;
 };
 
 // The main window while it exists.

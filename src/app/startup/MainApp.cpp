@@ -5,13 +5,17 @@
 #include "album/transitions/TransitionCatalogue.h"
 #include "app/core/Globals.h"
 #include "app/core/Helpers.h"
+#include "app/core/ProjectDefaults.h"
+#include "app/core/ProjectPaths.h"
 #include "app/lang/LangText.h"
 #include "app/mainframe/MainFrameDlg.h"
+#include "app/mainframe/MainMenuResource.h"
 #include "app/settings/ARRegistry.h"
 #include "app/settings/AppSettings.h"
 #include "app/settings/LanguageSettings.h"
 #include "app/settings/RegValueStore.h"
 #include "app/skin/ResourceBitmap.h"
+#include "app/startup/RecentFileList.h"
 #include "app/startup/SplashWindow.h"
 #include "core/Paths.h"
 #include "datamodel/AVOutputProfile.h"
@@ -19,6 +23,7 @@
 #include "datamodel/DVDProject.h"
 #include "log/Log.h"
 #include "process/TerminationSignals.h"
+#include "ui/ControlIds.h"
 #include "ui/PromptService.h"
 #include "uiframework/bars/ToolbarOptions.h"
 #include "uiframework/foundation/Button.h"
@@ -26,9 +31,10 @@
 #include "uiframework/foundation/VisualManager.h"
 #include "uiframework/foundation/WinXPVisualManager.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFileInfo>
-#include <QRandomGenerator>
+#include <QMenu>
 #include <QSysInfo>
 
 namespace {
@@ -58,20 +64,166 @@ CMainApp::~CMainApp()
         g_app = nullptr;
 }
 
-void CMainApp::ParseCommandLine(const QStringList& arguments)
+QString CMainApp::ProjectFileOf(const QStringList& arguments, bool* setup)
 {
+    QString file;
     for (int i = 1; i < arguments.size(); ++i) {
         const QString& a = arguments[i];
         if ((a.startsWith(QLatin1Char('/')) || a.startsWith(QLatin1Char('-')))
             && a.mid(1).compare(QLatin1String("setup"), Qt::CaseInsensitive) == 0) {
-            m_bSetup = true;
+            if (setup)
+                *setup = true;
             continue;
         }
         // The first plain parameter is the project to open. A path may itself
         // begin with '/', so only the flag above is taken as an option.
-        if (m_strCommandFile.isEmpty())
-            m_strCommandFile = a;
+        if (file.isEmpty())
+            file = a;
     }
+    return file;
+}
+
+void CMainApp::ParseCommandLine(const QStringList& arguments)
+{
+    m_arguments = arguments;
+    bool setup = false;
+    m_strCommandFile = ProjectFileOf(arguments, &setup);
+    m_bSetup = m_bSetup || setup;
+}
+
+QString CMainApp::ParseCommandLineFile() const
+{
+    return ProjectFileOf(m_arguments, nullptr);
+}
+
+QString CMainApp::GetProjectPath()
+{
+    return GetAppProjectPath();
+}
+
+void CMainApp::SetProjectPath(const QString& path)
+{
+    SetAppProjectPath(path);
+}
+
+QString CMainApp::GetTempProjectPath()
+{
+    return GetAppTempProjectPath();
+}
+
+void CMainApp::SetTempProjectPath(const QString& path)
+{
+    SetAppTempProjectPath(path);
+}
+
+void CMainApp::LoadStdProfileSettings(int count)
+{
+    m_recentFiles = std::make_unique<CRecentFileList>(ID_FILE_MRU_FIRST, QStringLiteral("Recent File List"),
+                                                      QStringLiteral("File%1"), count);
+    m_recentFiles->ReadList();
+}
+
+void CMainApp::AddToRecentFileList(const QString& path)
+{
+    if (!m_recentFiles)
+        return;
+    m_recentFiles->Add(path);
+    // Saved at once: the list survives a run that does not end normally.
+    m_recentFiles->WriteList();
+}
+
+void CMainApp::AddProjectToRecentFiles()
+{
+    AddToRecentFileList(GetProjectPath());
+}
+
+void CMainApp::AddToRecentFiles(const QString& path)
+{
+    AddToRecentFileList(path);
+}
+
+void CMainApp::OnUpdateRecentFileMenu(QMenu* popup) const
+{
+    if (m_recentFiles) {
+        m_recentFiles->UpdateMenu(popup);
+        return;
+    }
+    if (!popup)
+        return;
+    for (QAction* a : popup->actions())
+        if (qfu::commandId(a) == ID_FILE_MRU_FIRST)
+            a->setEnabled(false);
+}
+
+BOOL CMainApp::OnOpenRecentFile(UINT id)
+{
+    if (!m_recentFiles)
+        return TRUE;
+    const QString path = (*m_recentFiles)[int(id - ID_FILE_MRU_FIRST)];
+    if (!path.isEmpty())
+        if (CMainFrameDlg* main = GetMainFrame())
+            main->OpenProjectFile(path);
+    return TRUE;
+}
+
+BOOL CMainApp::ResetRecentFileList()
+{
+    if (!m_recentFiles)
+        return TRUE;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    CMainFrameDlg* main = GetMainFrame();
+    for (int i = m_recentFiles->GetSize() - 1; i >= 0; --i) {
+        m_recentFiles->Remove(i);
+        // The File menu's items follow each removal.
+        if (main)
+            main->RefreshFileMenu();
+    }
+    m_recentFiles->WriteList();
+    QApplication::restoreOverrideCursor();
+    return TRUE;
+}
+
+BOOL CMainApp::PromptSaveAsPath(QString& path)
+{
+    path.clear();
+    qfu::FileDialogRequest request;
+    const QString ext = QStringLiteral("wmq");
+    // The filter's text as the program has always written it.
+    request.filters = qfu::ParseFileFilters(
+        QStringLiteral("%1 Project File(*.%2|*.%2||").arg(GetProductTitle(), ext));
+    request.defaultSuffix = ext;
+    request.confirmOverwrite = true;
+    const qfu::FileDialogAnswer answer = qfu::Prompts().SaveFile(GetMainFrame(), request);
+    if (!answer.accepted || answer.files.isEmpty())
+        return FALSE;
+    path = answer.files.first();
+    return TRUE;
+}
+
+void CMainApp::FlushInputMessages()
+{
+    // Input typed while the work ran is dropped: an event filter swallows the
+    // keyboard and mouse events that the event loop still has to deliver.
+    struct Swallow : QObject {
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            switch (e->type()) {
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::MouseMove:
+            case QEvent::Wheel:
+                return true;
+            default:
+                return false;
+            }
+        }
+    } swallow;
+    qApp->installEventFilter(&swallow);
+    QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
+    qApp->removeEventFilter(&swallow);
 }
 
 void CMainApp::InitInstance()
@@ -116,6 +268,7 @@ void CMainApp::InitInstance()
     CUIFVisualManager::SetDefaultManager(UIF_RUNTIME_CLASS(CUIFWinXPVisualManager));
     CUIFButton::EnableWinXPTheme(TRUE);
     GetToolbarOptions().tooltips = FALSE;
+    LoadStdProfileSettings(12);
 }
 
 void CMainApp::LogSystemInformation()
@@ -234,8 +387,7 @@ QString CMainApp::GetDefaultMusicPath()
 
 QString CMainApp::PickDefaultMenuTemplate()
 {
-    static const char* const names[] = {"00party.xml", "19basic.xml", "64Xmas.xml", "69Vacation.xml"};
-    return QString::fromLatin1(names[QRandomGenerator::global()->bounded(4)]);
+    return PickDefaultMenuTemplateName();
 }
 
 BOOL CMainApp::SetBusyCursor(BOOL busy)

@@ -1,4 +1,5 @@
 #include "app/core/SingleInstance.h"
+#include "support/TestEnv.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -22,26 +23,6 @@ struct Received {
     QStringList texts;
 };
 
-// Runs fn on another thread while this thread keeps serving events, as two
-// processes would run side by side.
-template <typename Fn>
-void runBeside(Fn fn)
-{
-    std::atomic<bool> done{false};
-    std::thread t([&] {
-        fn();
-        done = true;
-    });
-    QElapsedTimer clock;
-    clock.start();
-    while (!done && clock.elapsed() < 20000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    t.join();
-    // Let the first copy run its callbacks for what arrived last.
-    for (int i = 0; i < 20; ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
 std::unique_ptr<CSingleInstance> publishFirst(Received& got, const QString& id)
 {
     auto first = std::make_unique<CSingleInstance>(id);
@@ -60,7 +41,7 @@ TEST(SingleInstance, SecondCopyHandsOverItsPathExactly)
     auto first = publishFirst(got, QStringLiteral("TarvGlennaryA"));
     const QString path = QStringLiteral("/home/ann/My Shows/Été 2026; $(x) \"q\".wmq");
     BOOL live = FALSE, running = FALSE;
-    runBeside([&] {
+    qfutest::runBeside([&] {
         CSingleInstance second(QStringLiteral("TarvGlennaryA"));
         second.Lock();
         running = second.IsRunning();
@@ -77,7 +58,7 @@ TEST(SingleInstance, WithoutPathOnlyActivates)
     Received got;
     auto first = publishFirst(got, QStringLiteral("TarvGlennaryB"));
     BOOL live = FALSE;
-    runBeside([&] {
+    qfutest::runBeside([&] {
         CSingleInstance second(QStringLiteral("TarvGlennaryB"));
         live = second.ActivatePrevious(nullptr, 0);
     });
@@ -108,7 +89,7 @@ TEST(SingleInstance, MalformedOrOversizedHandOverIsIgnored)
         header(1, 3) + "abcdef",                         // more bytes than announced
         header(1, 2) + QByteArray("\xff\xfe"),           // not UTF-8
     };
-    runBeside([&] {
+    qfutest::runBeside([&] {
         for (const QByteArray& r : requests) {
             QLocalSocket s;
             s.connectToServer(socketPath);

@@ -1,4 +1,10 @@
+#include "album/editor/AlbumEditorDlg.h"
+#include "album/editor/MyListBoxA.h"
+#include "album/organise/PageEditorNew.h"
+#include "app/core/Globals.h"
 #include "app/mainframe/MainFrameDlg.h"
+#include "datamodel/DVDProject.h"
+#include "support/TestEnv.h"
 #include "app/settings/AppSettings.h"
 #include "buttonbar/CoolButtonBar.h"
 #include "controls/ViewPage.h"
@@ -10,6 +16,8 @@
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QDateTime>
+#include <QPainter>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -37,6 +45,11 @@ struct MainWindowFixture : ::testing::Test {
         GetAppSettings()->m_window.m_nHeight = 700;
         ASSERT_TRUE(w.OnInitDialog());
         QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        // The project is the program's one global object: the next test starts empty.
+        w.GetOrganiseView()->NewProject();
     }
 };
 
@@ -116,8 +129,47 @@ TEST_F(MainWindowFixture, TitleStatusAndOutputFormat)
 
 TEST_F(MainWindowFixture, Screenshot)
 {
-    // Kept as docs/screenshots/main-window.png; written when asked for.
+    // Kept as docs/screenshots/main-window.png; written when asked for. The
+    // organise view shows a few albums, the second one selected.
     const QString dir = qEnvironmentVariable("QFU_SCREENSHOT_DIR");
+    AlbumEditorDlg* editor = w.GetOrganiseView()->GetAlbumEditor();
+    ASSERT_NE(editor, nullptr);
+    const QString photos = qfutest::freshDir(QStringLiteral("shots"));
+    const struct {
+        const char* name;
+        QColor sky;
+        QColor land;
+        int slides;
+    } albums[] = {{"Summer at the Lake", QColor(110, 170, 230), QColor(60, 140, 90), 24},
+                  {"Grandma's Birthday", QColor(240, 200, 150), QColor(180, 80, 70), 37},
+                  {"Winter Walk", QColor(200, 215, 235), QColor(245, 245, 250), 12}};
+    for (const auto& a : albums) {
+        QImage picture(320, 240, QImage::Format_RGB32);
+        picture.fill(a.sky);
+        QPainter p(&picture);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(250, 220, 120));
+        p.drawEllipse(QPoint(240, 70), 34, 34);
+        p.setBrush(a.land);
+        p.drawPolygon(QPolygon({QPoint(0, 240), QPoint(0, 150), QPoint(90, 110), QPoint(190, 160), QPoint(320, 120),
+                                QPoint(320, 240)}));
+        p.end();
+        const QString file = photos + QLatin1Char('/') + QString::fromLatin1(a.name).remove(QLatin1Char('\'')) + ".jpg";
+        picture.save(file);
+        editor->SetActiveAlbumIndex(-1);
+        CDVDAlbumImage* album = editor->CreatePhotoAlbum(QString::fromUtf8(a.name));
+        for (int i = 0; i < a.slides; ++i) {
+            auto* slide = new CDVDImage(album, file);
+            // What the photo list's thumbnail loader would have made.
+            slide->SetThumbnailData(picture.scaled(104, 78), picture.size(), QDateTime::currentDateTime(), 20000);
+            album->AddDVDImage(slide);
+        }
+        album->Set_pAlbumImage(album->GetDVDImage(0));
+    }
+    editor->CreateVideoAlbum(QString());
+    editor->GetAlbumList()->SetCurSel(1);
+    editor->SelectAlbum(1, 0);
+    w.UpdateStatusPanes();
     w.show();
     resizeClient(w, QSize(1200, 760));
     QApplication::processEvents();

@@ -2,6 +2,7 @@
 // two copies meeting through the single-instance guard.
 
 #include "app/settings/ARRegistry.h"
+#include "datamodel/DVDProject.h"
 #include "support/TestEnv.h"
 
 #include <QCoreApplication>
@@ -97,6 +98,29 @@ void removeLog()
     QFile::remove(logPath());
 }
 
+// A project file of three empty photo albums at dir/name.
+QString saveThreeAlbums(const QString& dir, const QString& name)
+{
+    CDVDProject project;
+    for (const char* n : {"One", "Two", "Three"}) {
+        CDVDAlbumImage* a = project.AllocImageAlbum(nullptr);
+        a->Set_strAlbumName(QString::fromLatin1(n));
+        project.AddAlbum(a);
+    }
+    QDir().mkpath(dir);
+    const QString path = dir + QLatin1Char('/') + name;
+    EXPECT_TRUE(project.SaveToFile(path));
+    return path;
+}
+
+bool logHasFailedOpen()
+{
+    for (const QString& line : logLines())
+        if (line.startsWith(QStringLiteral("Open project file")) && line.contains(QStringLiteral("failed")))
+            return true;
+    return false;
+}
+
 } // namespace
 
 TEST(Startup, LogsEveryStepInOrderAndTheExit)
@@ -162,13 +186,17 @@ TEST(Startup, SecondStartHandsOverItsPathAndEnds)
     removeLog();
     Program first;
     ASSERT_TRUE(waitForLogLine(QStringLiteral("Main window finish to intialize ...")));
-    const QString path = qfutest::tempHome() + QStringLiteral("/My Shows/Summer; $(x).wmq");
+    const QString path = saveThreeAlbums(qfutest::tempHome() + QStringLiteral("/My Shows"),
+                                         QStringLiteral("Summer; $(x).wmq"));
     {
         Program second({path});
         ASSERT_TRUE(second.process.waitForFinished(20000));
         EXPECT_EQ(second.process.exitCode(), 0);
     }
     ASSERT_TRUE(waitForLogLine(QStringLiteral("Project handed over: ") + path));
+    // The running copy opens the project it was handed.
+    ASSERT_TRUE(waitForLogLine(QStringLiteral("Open project file: ") + path));
+    EXPECT_FALSE(logHasFailedOpen());
     {
         Program third; // no path: nothing is handed over
         ASSERT_TRUE(third.process.waitForFinished(20000));
@@ -203,4 +231,14 @@ TEST(Startup, AKilledFirstCopyDoesNotBlockOrResetTheNext)
     const QString log = logLines().join('\n');
     EXPECT_FALSE(log.contains(QStringLiteral("Previous instance detected")));
     EXPECT_FALSE(log.contains(QStringLiteral("Setup options to default setting")));
+}
+
+TEST(Startup, OpensTheProjectNamedOnTheCommandLine)
+{
+    const QString path = saveThreeAlbums(qfutest::freshDir(), QStringLiteral("from the command line.wmq"));
+    removeLog();
+    Program app({path});
+    ASSERT_TRUE(waitForLogLine(QStringLiteral("Open project file: ") + path));
+    EXPECT_FALSE(logHasFailedOpen());
+    EXPECT_EQ(app.terminate(), 0);
 }

@@ -1,4 +1,4 @@
-#include "app/mainframe/PageContainer.h"
+#include "app/core/PageContainer.h"
 #include "messages/Messages.h"
 
 #include <QCoreApplication>

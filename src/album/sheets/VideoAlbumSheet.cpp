@@ -1,0 +1,39 @@
+#include "album/sheets/VideoAlbumSheet.h"
+
+#include "album/video/VideoAlbumListPage.h"
+#include "album/video/VideoPreviewContainerPage.h"
+#include "app/core/WindowRegistry.h"
+#include "ui/ControlIds.h"
+
+CVideoAlbumSheet::CVideoAlbumSheet(QWidget* parent)
+    : CAlbumSheetBase(kPageCount, parent)
+{
+    setObjectName(QStringLiteral("CVideoAlbumSheet"));
+}
+
+CVideoAlbumSheet::~CVideoAlbumSheet() = default;
+
+BOOL CVideoAlbumSheet::Create(QWidget* parent, UINT id)
+{
+    if (!CreateSheet(parent, id))
+        return FALSE;
+    m_list = new CVideoAlbumListPage(this);
+    m_list->OnInitDialog();
+    GetWindowRegistry()->m_pVideoMediaPage = m_list;
+    m_preview = new CVideoPreviewContainerPage(this);
+    m_preview->OnInitDialog();
+    GetWindowRegistry()->m_pSecondVideoPage = m_preview;
+    AddPage(m_list);
+    AddPage(m_preview);
+    ShowPage(0);
+    return TRUE;
+}
+
+void CVideoAlbumSheet::SetAlbum(CDVDAlbumMovie* album)
+{
+    if (album == m_album)
+        return;
+    m_album = album;
+    if (m_list)
+        m_list->FillList(album);
+}

@@ -1,0 +1,6 @@
+#include "album/theme/AlbumThemeDlg.h"
+
+CAlbumThemeDlg::CAlbumThemeDlg(QWidget* parent)
+    : CAlbumPage(IDD, QStringLiteral("CAlbumThemeDlg"), parent)
+{
+}

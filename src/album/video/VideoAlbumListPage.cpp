@@ -1,0 +1,6 @@
+#include "album/video/VideoAlbumListPage.h"
+
+CVideoAlbumListPage::CVideoAlbumListPage(QWidget* parent)
+    : CAlbumPage(IDD, QStringLiteral("CVideoAlbumListPage"), parent)
+{
+}

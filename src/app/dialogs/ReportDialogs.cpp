@@ -1,0 +1,218 @@
+#include "app/dialogs/ReportDialogs.h"
+
+#include "app/lang/LangText.h"
+#include "app/lang/Translator.h"
+#include "datamodel/DVDAlbumImage.h"
+#include "datamodel/DVDProject.h"
+#include "log/Log.h"
+#include "ui/ControlIds.h"
+#include "ui/PromptService.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QVBoxLayout>
+
+namespace {
+
+QString line(UINT id)
+{
+    return LoadLangString(id) + QStringLiteral("\r\n");
+}
+
+template <typename... Args>
+QString line(UINT id, Args... args)
+{
+    return QString::asprintf(LoadLangString(id).toUtf8().constData(), args...) + QStringLiteral("\r\n");
+}
+
+int positionOf(const CDVDAlbumBase* album)
+{
+    return album && album->GetProject() ? album->GetProject()->IndexOfAlbum(album) + 1 : 0;
+}
+
+// A read-only list on white, as the read-only edits of these dialogs show.
+QPlainTextEdit* makeList(QWidget* parent, int id)
+{
+    auto* edit = new QPlainTextEdit(parent);
+    qfu::setControlId(edit, id);
+    edit->setReadOnly(true);
+    edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QPalette p = edit->palette();
+    p.setColor(QPalette::Base, Qt::white);
+    edit->setPalette(p);
+    return edit;
+}
+
+QPushButton* makeButton(QWidget* parent, const QString& text, int id)
+{
+    auto* b = new QPushButton(text, parent);
+    qfu::setControlId(b, id);
+    b->setAutoDefault(false);
+    return b;
+}
+
+// The save dialog both reports use; empty when the user cancelled.
+QString askTextFile(QWidget* parent)
+{
+    qfu::FileDialogRequest request;
+    request.filters = qfu::ParseFileFilters(QStringLiteral("Text File(*.txt)|*.txt||"));
+    request.defaultSuffix = QStringLiteral("txt");
+    request.confirmOverwrite = true;
+    const qfu::FileDialogAnswer answer = qfu::Prompts().SaveFile(parent, request);
+    return answer.accepted && !answer.files.isEmpty() ? answer.files.first() : QString();
+}
+
+} // namespace
+
+BOOL WriteReportFile(const QString& path, const QByteArray& data)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
+        LogError("The report %s could not be written: %s", qUtf8Printable(path), qUtf8Printable(file.errorString()));
+        return FALSE;
+    }
+    return TRUE;
+}
+
+CErrorReportDlg::CErrorReportDlg(QWidget* parent)
+    : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Error Message"));
+    auto* layout = new QVBoxLayout(this);
+    auto* text = new QLabel(QStringLiteral("There are no photos in some slideshow, or some photo files are missing. "
+                                           "Please fix these errors before continuing. The details are listed the "
+                                           "following:"),
+                            this);
+    qfu::setControlId(text, 1522);
+    text->setWordWrap(true);
+    layout->addWidget(text);
+    m_report = makeList(this, IDC_REPORT);
+    layout->addWidget(m_report, 1);
+    auto* row = new QHBoxLayout();
+    row->addStretch();
+    QPushButton* save = makeButton(this, QStringLiteral("Save"), IDC_SAVE);
+    QPushButton* close = makeButton(this, QStringLiteral("Close"), IDC_CLOSE);
+    row->addWidget(save);
+    row->addWidget(close);
+    layout->addLayout(row);
+    connect(save, &QPushButton::clicked, this, &CErrorReportDlg::OnSave);
+    connect(close, &QPushButton::clicked, this, [this] { QDialog::accept(); });
+    resize(560, 380);
+}
+
+void CErrorReportDlg::SetSource(CDVDAlbumArray& invalidAlbums, CAlbumBreakLinkInfoArray& brokenLinks)
+{
+    m_pInvalidAlbums = &invalidAlbums;
+    m_pBrokenLinks = &brokenLinks;
+}
+
+QString CErrorReportDlg::BuildReport() const
+{
+    QString report;
+    if (m_pInvalidAlbums) {
+        report += line(220);
+        for (const CDVDAlbumBase* album : *m_pInvalidAlbums)
+            if (album)
+                report += line(221, positionOf(album), album->Get_strAlbumName().toUtf8().constData());
+    }
+    if (m_pBrokenLinks) {
+        report += QStringLiteral("\r\n");
+        report += line(222);
+        for (const CAlbumBreakLinkInfo& info : *m_pBrokenLinks) {
+            const CDVDAlbumBase* album = info.pAlbum;
+            const auto* photos = dynamic_cast<const CDVDAlbumImage*>(album);
+            if (!album)
+                continue;
+            report += line(223, positionOf(album), album->Get_strAlbumName().toUtf8().constData());
+            if (photos)
+                for (const CDVDImage* slide : info.missingSlides)
+                    if (slide)
+                        report += line(224, photos->IndexOf(slide) + 1, slide->Get_strPathName().toUtf8().constData());
+            for (const QString& path : info.missingFiles)
+                report += line(224, 0, path.toUtf8().constData());
+        }
+    }
+    return report;
+}
+
+BOOL CErrorReportDlg::OnInitDialog()
+{
+    TranslateDialog(this, IDD);
+    m_report->setPlainText(BuildReport());
+    return TRUE;
+}
+
+void CErrorReportDlg::OnSave()
+{
+    const QString path = askTextFile(this);
+    if (path.isEmpty())
+        return;
+    const QString report = BuildReport();
+    if (!report.isEmpty())
+        WriteReportFile(path, report.toUtf8());
+}
+
+CMissingFilesDlg::CMissingFilesDlg(QWidget* parent)
+    : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Missing files list"));
+    auto* layout = new QVBoxLayout(this);
+    auto* caption = new QLabel(QStringLiteral("Missing file(s):"), this);
+    qfu::setControlId(caption, 1564);
+    layout->addWidget(caption);
+    m_list = makeList(this, IDC_LIST);
+    layout->addWidget(m_list, 1);
+    auto* note = new QLabel(QStringLiteral(" ** All missing files will be removed from your project!"), this);
+    qfu::setControlId(note, 1565);
+    layout->addWidget(note);
+    auto* row = new QHBoxLayout();
+    row->addStretch();
+    QPushButton* ok = makeButton(this, QStringLiteral("OK"), 1);
+    ok->setDefault(true);
+    QPushButton* save = makeButton(this, QStringLiteral("Save"), IDC_SAVE);
+    row->addWidget(ok);
+    row->addWidget(save);
+    layout->addLayout(row);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(save, &QPushButton::clicked, this, &CMissingFilesDlg::OnSave);
+    resize(520, 340);
+}
+
+QString CMissingFilesDlg::GetListText() const
+{
+    QString text;
+    if (m_pFiles)
+        for (const QString& path : *m_pFiles)
+            text += path + QStringLiteral("\r\n");
+    return text;
+}
+
+void CMissingFilesDlg::SetFileList(CStringArray* files)
+{
+    m_pFiles = files;
+    // The edit shows Qt's own line breaks for the "\r\n" of the list text.
+    QString shown = GetListText();
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    m_list->setPlainText(shown);
+}
+
+BOOL CMissingFilesDlg::OnInitDialog()
+{
+    TranslateDialog(this, IDD);
+    SetFileList(m_pFiles);
+    return TRUE;
+}
+
+void CMissingFilesDlg::OnSave()
+{
+    const QString path = askTextFile(this);
+    if (path.isEmpty() || !m_pFiles)
+        return;
+    QByteArray data;
+    for (const QString& p : *m_pFiles)
+        data += p.toUtf8() + '\n';
+    WriteReportFile(path, data);
+}

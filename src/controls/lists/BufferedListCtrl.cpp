@@ -1,0 +1,86 @@
+#include "controls/lists/BufferedListCtrl.h"
+
+#include "controls/ControlStrings.h"
+#include "messages/MessageIds.h"
+#include "messages/Messages.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+CBufferedListCtrl::CBufferedListCtrl(QWidget* parent)
+    : QTreeWidget(parent)
+{
+    setRootIsDecorated(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    // Selected rows keep their highlight colour while another window has the focus.
+    QPalette p = palette();
+    p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Active, QPalette::Highlight));
+    p.setColor(QPalette::Inactive, QPalette::HighlightedText, p.color(QPalette::Active, QPalette::HighlightedText));
+    setPalette(p);
+}
+
+void CBufferedListCtrl::SetEmptyText(BOOL on, UINT id)
+{
+    m_emptyTextOn = on;
+    m_emptyTextId = id;
+    viewport()->update();
+}
+
+QString CBufferedListCtrl::GetShownEmptyText() const
+{
+    if (topLevelItemCount() != 0 || !m_emptyTextOn || m_emptyTextId == 0)
+        return QString();
+    return LoadControlString(m_emptyTextId);
+}
+
+UINT CBufferedListCtrl::VirtualKeyOf(int key)
+{
+    if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        return UINT('A' + (key - Qt::Key_A));
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return UINT('0' + (key - Qt::Key_0));
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
+        return UINT(0x70 + (key - Qt::Key_F1));
+    switch (key) {
+    case Qt::Key_Backspace: return 0x08;
+    case Qt::Key_Tab: return 0x09;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 0x0D;
+    case Qt::Key_Escape: return 0x1B;
+    case Qt::Key_Space: return 0x20;
+    case Qt::Key_PageUp: return 0x21;
+    case Qt::Key_PageDown: return 0x22;
+    case Qt::Key_End: return 0x23;
+    case Qt::Key_Home: return 0x24;
+    case Qt::Key_Left: return 0x25;
+    case Qt::Key_Up: return 0x26;
+    case Qt::Key_Right: return 0x27;
+    case Qt::Key_Down: return 0x28;
+    case Qt::Key_Insert: return 0x2D;
+    case Qt::Key_Delete: return 0x2E;
+    default: return 0;
+    }
+}
+
+void CBufferedListCtrl::keyPressEvent(QKeyEvent* event)
+{
+    if (QWidget* parent = parentWidget())
+        PostMessage(parent, WM_LIST_KEYDOWN, WPARAM(VirtualKeyOf(event->key())), 0);
+    QTreeWidget::keyPressEvent(event);
+}
+
+void CBufferedListCtrl::paintEvent(QPaintEvent* event)
+{
+    QTreeWidget::paintEvent(event);
+    const QString hint = GetShownEmptyText();
+    if (hint.isEmpty())
+        return;
+    QPainter p(viewport());
+    p.setPen(QColor(0x99, 0x99, 0x99));
+    const QFontMetrics fm(p.font());
+    const QRect client = viewport()->rect();
+    const int x = client.left() + (client.width() - fm.horizontalAdvance(hint)) / 2;
+    const int y = client.height() / 2 - fm.height() / 2;
+    p.drawText(QRect(x, y, fm.horizontalAdvance(hint) + 1, fm.height()), Qt::AlignLeft | Qt::AlignTop, hint);
+}

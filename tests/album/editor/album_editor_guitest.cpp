@@ -1,0 +1,279 @@
+// The album list and the life of an album: creating, naming, deleting,
+// reordering and copying by drag, opening a project into the list.
+
+#include "album/editor/AlbumDialogs.h"
+#include "album/dragdrop/DragHelper.h"
+#include "album/sheets/AlbumPropSheet.h"
+#include "album/sheets/VideoAlbumSheet.h"
+#include "app/core/ProjectPaths.h"
+#include "app/core/WindowRegistry.h"
+#include "controls/tabstrip/TabStrip.h"
+#include "messages/MessageIds.h"
+#include "album/OrganiseFixture.h"
+#include "support/TestEnv.h"
+#include "ui/ControlIds.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+
+using albumtest::OrganiseFixture;
+using albumtest::onNextModal;
+
+namespace {
+
+// Types a name into the Album Name dialog and presses OK.
+void nameNextAlbum(const QString& name)
+{
+    onNextModal([name](QWidget* dlg) {
+        qfu::findControl<QLineEdit>(dlg, CAlbumNameDlg::IDC_NAME)->setText(name);
+        static_cast<QDialog*>(dlg)->accept();
+    });
+}
+
+void answerDelete(int button)
+{
+    onNextModal([button](QWidget* dlg) { qfu::findControl<QPushButton>(dlg, button)->click(); });
+}
+
+// A project file with albums of these names.
+QString saveProject(const QStringList& albumNames)
+{
+    CDVDProject project;
+    for (const QString& n : albumNames) {
+        CDVDAlbumImage* a = project.AllocImageAlbum(nullptr);
+        a->Set_strAlbumName(n);
+        project.AddAlbum(a);
+    }
+    const QString path = qfutest::freshDir() + QStringLiteral("/three.wmq");
+    EXPECT_TRUE(project.SaveToFile(path));
+    return path;
+}
+
+} // namespace
+
+TEST_F(OrganiseFixture, NewAlbumGoesToTheSelectionFromTheMainMenuAndToTheEndOtherwise)
+{
+    makeAlbums({"A", "B", "C"});
+    expectListFollowsProject();
+    select(2);
+    ASSERT_EQ(editor->GetActiveAlbumIndex(), 2);
+
+    nameNextAlbum(QStringLiteral("D"));
+    editor->NewAlbum(); // the main menu's New Album
+    EXPECT_EQ(names(), (QStringList{"A", "B", "D", "C"}));
+    EXPECT_EQ(list->GetCurSel(), 2);
+    expectListFollowsProject();
+
+    nameNextAlbum(QStringLiteral("E"));
+    editor->OnCommand(32925); // the album list's menu
+    EXPECT_EQ(names(), (QStringList{"A", "B", "D", "C", "E"}));
+    expectListFollowsProject();
+
+    select(0);
+    nameNextAlbum(QStringLiteral("F"));
+    SendMessage(editor, WM_ALBUM_BUTTON_CLICK, 0, 0); // the button bar's New Album
+    EXPECT_EQ(names().last(), QStringLiteral("F"));
+    expectListFollowsProject();
+
+    select(1);
+    CDVDAlbumMovie* video = editor->CreateVideoAlbum(QString());
+    ASSERT_NE(video, nullptr);
+    EXPECT_EQ(names().last(), QStringLiteral("My Video Clips"));
+    EXPECT_EQ(editor->GetSelectedVideoAlbum(), video);
+    EXPECT_TRUE(editor->GetVideoSheet()->isVisible());
+    EXPECT_FALSE(editor->GetPhotoSheet()->isVisible());
+    EXPECT_EQ(editor->GetVideoSheet()->GetAlbum(), video);
+    expectListFollowsProject();
+}
+
+TEST_F(OrganiseFixture, AnEmptyNameGivesMyPhotoAlbumAndCancelGivesNothing)
+{
+    nameNextAlbum(QString());
+    editor->NewAlbum();
+    EXPECT_EQ(names(), QStringList{QStringLiteral("My Photo Album")});
+    onNextModal([](QWidget* dlg) { static_cast<QDialog*>(dlg)->reject(); });
+    editor->OnNewAlbumCommand();
+    EXPECT_EQ(names().size(), 1);
+    EXPECT_EQ(editor->CreatePhotoAlbum(QString())->Get_strAlbumName(), QStringLiteral("My Photo Album"));
+}
+
+TEST_F(OrganiseFixture, DeletingWithoutASelectionOrAlbumsOnlyExplains)
+{
+    editor->DeleteSelectedAlbum();
+    makeAlbums({"A"});
+    list->SetCurSel(-1);
+    editor->DeleteAlbum();
+    const auto boxes = prompts.callsOf(qfu::CScriptedPrompts::Kind::MessageBox);
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_EQ(boxes[0].text, LoadLangString(147));
+    EXPECT_EQ(boxes[0].text, QStringLiteral("There is no album to be removed."));
+    EXPECT_EQ(boxes[1].text, QStringLiteral("Please select an album to be removed."));
+    EXPECT_EQ(names(), QStringList{QStringLiteral("A")});
+}
+
+TEST_F(OrganiseFixture, DeletingTheLastSelectsTheNewLastAndNoKeepsIt)
+{
+    makeAlbums({"A", "B", "C"});
+    select(2);
+    answerDelete(CDeleteAlbumDlg::IDC_NO);
+    editor->DeleteSelectedAlbum();
+    EXPECT_EQ(names().size(), 3);
+
+    answerDelete(CDeleteAlbumDlg::IDC_YES);
+    editor->DeleteSelectedAlbum();
+    EXPECT_EQ(names(), (QStringList{"A", "B"}));
+    EXPECT_EQ(list->GetCurSel(), 1);
+    EXPECT_EQ(editor->GetActiveAlbumIndex(), 1);
+    expectListFollowsProject();
+
+    select(0);
+    answerDelete(CDeleteAlbumDlg::IDC_YES);
+    editor->DeleteSelectedAlbum();
+    EXPECT_EQ(names(), QStringList{QStringLiteral("B")});
+    EXPECT_EQ(list->GetCurSel(), 0);
+
+    answerDelete(CDeleteAlbumDlg::IDC_YES);
+    editor->DeleteSelectedAlbum();
+    EXPECT_TRUE(names().isEmpty());
+    EXPECT_EQ(GetDVDProject()->GetAlbumCount(), 0);
+    EXPECT_TRUE(editor->GetPhotoSheet()->isVisible());
+    EXPECT_EQ(editor->GetVideoTabStrip()->GetCurSel(), 0);
+}
+
+namespace {
+
+// Drags row `from` to row `to` with the mouse as the editor gets it.
+void drag(AlbumEditorDlg* editor, CMyListBoxA* list, int from, int to, UINT flags)
+{
+    const QPoint start = list->GetItemRect(from).center();
+    list->SetCurSel(from); // the press selects the row first
+    editor->OnAlbumListLButtonDown(flags | MK_LBUTTON, list->viewport()->mapToGlobal(start));
+    ASSERT_TRUE(editor->GetDragHelper()->IsDragging());
+    const QPoint end = editor->mapFromGlobal(list->viewport()->mapToGlobal(list->GetItemRect(to).center()));
+    editor->OnDragMouseMove(flags | MK_LBUTTON, end);
+    editor->OnDragLButtonUp(flags, end);
+    EXPECT_FALSE(editor->GetDragHelper()->IsDragging());
+}
+
+} // namespace
+
+TEST_F(OrganiseFixture, DraggingAnAlbumPutsItJustBeforeTheOneItWasDroppedOn)
+{
+    makeAlbums({"A", "B", "C", "D"});
+    CDVDAlbumBase* d = list->GetItemDataPtr(3);
+    drag(editor, list, 3, 1, 0);
+    EXPECT_EQ(names(), (QStringList{"A", "D", "B", "C"}));
+    EXPECT_EQ(editor->GetSelectedAlbum(), d);
+    expectListFollowsProject();
+    for (CDVDAlbumBase* a : list->Albums())
+        EXPECT_FALSE(a->Get_bDropHighlight());
+
+    drag(editor, list, 0, 3, 0);
+    EXPECT_EQ(names(), (QStringList{"D", "B", "A", "C"}));
+    expectListFollowsProject();
+}
+
+TEST_F(OrganiseFixture, DroppingOnItselfChangesNothingUnlessCtrlMakesACopy)
+{
+    makeAlbums({"A", "B", "C"});
+    CDVDAlbumBase* b = list->GetItemDataPtr(1);
+    drag(editor, list, 1, 1, 0);
+    EXPECT_EQ(names(), (QStringList{"A", "B", "C"}));
+
+    drag(editor, list, 1, 1, MK_CONTROL);
+    EXPECT_EQ(names(), (QStringList{"A", "B", "B", "C"}));
+    EXPECT_NE(list->GetItemDataPtr(1), b);
+    EXPECT_EQ(list->GetItemDataPtr(2), b);
+    EXPECT_EQ(list->GetCurSel(), 1);
+    expectListFollowsProject();
+}
+
+TEST_F(OrganiseFixture, OpeningAProjectListsItsAlbumsWithTheFirstSelected)
+{
+    makeAlbums({"old"});
+    const QString path = saveProject({"One", "Two", "Three"});
+    int error = -1;
+    CStringArray missing;
+    ASSERT_TRUE(editor->OpenProject(path, error, missing));
+    EXPECT_EQ(names(), (QStringList{"One", "Two", "Three"}));
+    EXPECT_EQ(list->GetCurSel(), 0);
+    EXPECT_EQ(editor->GetActiveAlbumIndex(), 0);
+    EXPECT_EQ(GetAppProjectPath(), path);
+    EXPECT_TRUE(missing.isEmpty());
+    expectListFollowsProject();
+
+    // A file that is no project leaves an empty list.
+    const QString bad = qfutest::freshDir() + QStringLiteral("/bad.wmq");
+    QFile f(bad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("not a project");
+    f.close();
+    EXPECT_FALSE(editor->OpenProject(bad, error, missing));
+    EXPECT_EQ(list->GetCount(), 0);
+    EXPECT_NE(error, 0);
+}
+
+TEST_F(OrganiseFixture, OpeningTellsEveryWindowOfTheMainWindowFirst)
+{
+    // A running menu preview lives in another view: it must hear of the open.
+    struct Recorder : CMessageReceiver<QWidget> {
+        int heard = 0;
+        explicit Recorder(QWidget* parent)
+            : CMessageReceiver<QWidget>(parent)
+        {
+            MapMessage(WM_BEFORE_PROJECT_OPEN, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
+                ++heard;
+                return 0;
+            });
+        }
+    };
+    QWidget main;
+    QWidget menuView(&main);
+    auto* preview = new Recorder(&menuView);
+    GetWindowRegistry()->m_pMainWindow = &main;
+    int error = 0;
+    CStringArray missing;
+    editor->OpenProject(saveProject({"X"}), error, missing);
+    EXPECT_EQ(preview->heard, 1);
+    editor->NewProject();
+    EXPECT_EQ(preview->heard, 2);
+    GetWindowRegistry()->m_pMainWindow = nullptr;
+}
+
+TEST_F(OrganiseFixture, TabsChooseThePageAndSelectingTheActiveAlbumDoesNothing)
+{
+    makeAlbums({"A", "B"});
+    editor->SelectAlbumTab(5);
+    EXPECT_EQ(editor->GetPhotoTabStrip()->GetCurSel(), 1);
+    EXPECT_EQ(editor->GetPhotoSheet()->GetCurrentPage(), 1);
+    select(0);
+    EXPECT_EQ(editor->GetPhotoSheet()->GetOptionsPage()->GetAlbum(), list->GetItemDataPtr(0));
+    // The same entry again: the options page keeps what it has.
+    editor->GetPhotoSheet()->GetOptionsPage()->SetAlbum(nullptr);
+    select(0);
+    EXPECT_EQ(editor->GetPhotoSheet()->GetOptionsPage()->GetAlbum(), nullptr);
+    editor->GetVideoSheet()->SelectPage(3);
+    EXPECT_EQ(editor->GetVideoSheet()->GetCurrentPage(), 1);
+}
+
+TEST_F(OrganiseFixture, AMouseDragOnTheListReordersIt)
+{
+    makeAlbums({"A", "B", "C"});
+    // Through the window, as the window system delivers the mouse, so that
+    // the editor's hold on the mouse during the drag applies.
+    QWindow* window = page->windowHandle();
+    ASSERT_NE(window, nullptr);
+    auto at = [&](int row) { return page->mapFromGlobal(list->viewport()->mapToGlobal(list->GetItemRect(row).center())); };
+    QTest::mousePress(window, Qt::LeftButton, {}, at(0));
+    QApplication::processEvents();
+    ASSERT_TRUE(editor->GetDragHelper()->IsDragging());
+    QTest::mouseMove(window, at(2));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, at(2));
+    QApplication::processEvents();
+    EXPECT_FALSE(editor->GetDragHelper()->IsDragging());
+    EXPECT_EQ(names(), (QStringList{"B", "A", "C"}));
+    expectListFollowsProject();
+}

@@ -1,0 +1,124 @@
+// The report texts of the error and missing-file dialogs and what their Save
+// buttons write.
+
+#include "app/dialogs/ErrorInfoDlg.h"
+#include "app/dialogs/ReportDialogs.h"
+#include "datamodel/DVDAlbumImage.h"
+#include "datamodel/DVDProject.h"
+#include "support/TestEnv.h"
+#include "ui/ControlIds.h"
+#include "ui/ScriptedPrompts.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+CDVDAlbumImage* addPhotoAlbum(CDVDProject& project, const QString& name, int slides)
+{
+    CDVDAlbumImage* album = project.AllocImageAlbum(nullptr);
+    album->Set_strAlbumName(name);
+    for (int i = 0; i < slides; ++i)
+        album->AddDVDImage(new CDVDImage(album, QStringLiteral("/photos/%1/%2.jpg").arg(name).arg(i + 1)));
+    project.AddAlbum(album);
+    return album;
+}
+
+} // namespace
+
+TEST(ErrorReport, AlbumsWithoutPhotosAreNamedByTheirProjectPosition)
+{
+    CDVDProject project;
+    CDVDAlbumImage* first = addPhotoAlbum(project, QStringLiteral("Beach"), 0);
+    addPhotoAlbum(project, QStringLiteral("Garden"), 2);
+    CDVDAlbumImage* third = addPhotoAlbum(project, QStringLiteral("Snow"), 0);
+    CDVDAlbumArray invalid{first, nullptr, third};
+    CAlbumBreakLinkInfoArray broken;
+    CErrorReportDlg dlg;
+    dlg.SetSource(invalid, broken);
+    EXPECT_EQ(dlg.BuildReport(), QStringLiteral("There are no photos in the following albums:\r\n"
+                                                "   (#01) Album Name: Beach\r\n"
+                                                "   (#03) Album Name: Snow\r\n"
+                                                "\r\n"
+                                                "The following files are missing:\r\n"));
+}
+
+TEST(ErrorReport, MissingSlidesThenTheOtherMissingFiles)
+{
+    CDVDProject project;
+    addPhotoAlbum(project, QStringLiteral("One"), 1);
+    CDVDAlbumImage* album = addPhotoAlbum(project, QStringLiteral("Two"), 12);
+    CAlbumBreakLinkInfo info;
+    info.pAlbum = album;
+    info.missingSlides = {album->GetDVDImage(4), album->GetDVDImage(11)};
+    info.missingFiles = {QStringLiteral("/music/theme.mp3")};
+    CDVDAlbumArray invalid;
+    CAlbumBreakLinkInfoArray broken{info};
+    CErrorReportDlg dlg;
+    dlg.SetSource(invalid, broken);
+    EXPECT_EQ(dlg.BuildReport(), QStringLiteral("There are no photos in the following albums:\r\n"
+                                                "\r\n"
+                                                "The following files are missing:\r\n"
+                                                "   (#02) Album Name: Two\r\n"
+                                                "      #0005  /photos/Two/5.jpg\r\n"
+                                                "      #0012  /photos/Two/12.jpg\r\n"
+                                                "      #0000  /music/theme.mp3\r\n"));
+}
+
+TEST(ErrorReport, EnterDoesNotCloseItButCloseDoes)
+{
+    CDVDAlbumArray invalid;
+    CAlbumBreakLinkInfoArray broken;
+    CErrorReportDlg dlg;
+    dlg.SetSource(invalid, broken);
+    dlg.OnInitDialog();
+    dlg.show();
+    QApplication::processEvents();
+    QTest::keyClick(&dlg, Qt::Key_Return);
+    EXPECT_TRUE(dlg.isVisible());
+    qfu::findControl<QPushButton>(&dlg, CErrorReportDlg::IDC_CLOSE)->click();
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+}
+
+TEST(MissingFiles, ListsThePathsAndSavesOneLinePerPath)
+{
+    qfu::CScriptedPrompts prompts;
+    qfu::ScopedPromptService use(prompts);
+    CStringArray files{QStringLiteral("/a/one.jpg"), QStringLiteral("/b/two words.mp3"), QStringLiteral("/c/3.avi")};
+    CMissingFilesDlg dlg;
+    dlg.SetFileList(&files);
+    dlg.OnInitDialog();
+    EXPECT_EQ(dlg.GetListText(), QStringLiteral("/a/one.jpg\r\n/b/two words.mp3\r\n/c/3.avi\r\n"));
+    EXPECT_EQ(qfu::findControl<QPlainTextEdit>(&dlg, CMissingFilesDlg::IDC_LIST)->toPlainText(),
+              QStringLiteral("/a/one.jpg\n/b/two words.mp3\n/c/3.avi\n"));
+
+    const QString out = qfutest::freshDir() + QStringLiteral("/missing.txt");
+    prompts.answerSaveFile(out);
+    qfu::findControl<QPushButton>(&dlg, CMissingFilesDlg::IDC_SAVE)->click();
+    QFile f(out);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("/a/one.jpg\n/b/two words.mp3\n/c/3.avi\n"));
+    ASSERT_EQ(prompts.callsOf(qfu::CScriptedPrompts::Kind::SaveFile).size(), 1);
+    const qfu::FileDialogRequest& request = prompts.callsOf(qfu::CScriptedPrompts::Kind::SaveFile)[0].fileRequest;
+    EXPECT_EQ(request.defaultSuffix, QStringLiteral("txt"));
+    EXPECT_EQ(request.filters.value(0).patterns, QStringList{QStringLiteral("*.txt")});
+
+    // A file that can't be made is skipped without a word.
+    prompts.answerSaveFile(out + QStringLiteral("/under/a/file.txt"));
+    qfu::findControl<QPushButton>(&dlg, CMissingFilesDlg::IDC_SAVE)->click();
+    EXPECT_EQ(prompts.callsOf(qfu::CScriptedPrompts::Kind::MessageBox).size(), 0);
+}
+
+TEST(ErrorInfo, ShowsTheErrorInItsFrame)
+{
+    CErrorInfoDlg dlg;
+    dlg.m_strErrorInfo = QStringLiteral("Error while compiling DVD folder.");
+    dlg.OnInitDialog();
+    EXPECT_EQ(dlg.GetShownErrorText(), QStringLiteral("Error Information:\nError while compiling DVD folder."));
+}
