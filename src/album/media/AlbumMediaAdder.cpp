@@ -53,15 +53,22 @@ void writeGeneral(const QString& name, const QString& value)
     reg->Write(name, value);
 }
 
-// The remembered place of a file dialog: the file for one pick, the folder
-// for several.
-void rememberPick(const QString& valueName, const QStringList& files)
+// Runs an open-file dialog that starts where the "General" value valueName
+// says and remembers the place picked: the file for one pick, the folder for
+// several. The chosen files; empty when cancelled.
+QStringList pickFiles(QWidget* parent, const QString& valueName, const char* filter, bool multiSelect)
 {
-    if (files.isEmpty())
-        return;
-    const QString place = files.size() == 1 ? files.first() : QFileInfo(files.first()).path();
+    qfu::FileDialogRequest request;
+    request.folder = readGeneral(valueName);
+    request.filters = qfu::ParseFileFilters(QString::fromLatin1(filter));
+    request.multiSelect = multiSelect;
+    const qfu::FileDialogAnswer answer = qfu::Prompts().OpenFile(parent, request);
+    if (!answer.accepted || answer.files.isEmpty())
+        return {};
+    const QString place = answer.files.size() == 1 ? answer.files.first() : QFileInfo(answer.files.first()).path();
     if (place != readGeneral(valueName))
         writeGeneral(valueName, place);
+    return answer.files;
 }
 
 } // namespace
@@ -351,20 +358,15 @@ void CAlbumMediaAdder::RefreshAfterAdd(CDVDAlbumImage* photoAlbum, CDVDAlbumMovi
 
 BOOL CAlbumMediaAdder::AddPhotosFromFileDialog()
 {
-    qfu::FileDialogRequest request;
-    request.folder = readGeneral(QStringLiteral("LastPhotoPath"));
-    request.filters = qfu::ParseFileFilters(QString::fromLatin1(kPhotoFilter));
-    request.multiSelect = true;
-    const qfu::FileDialogAnswer answer = qfu::Prompts().OpenFile(m_site.EditorWindow(), request);
-    if (!answer.accepted || answer.files.isEmpty())
+    const QStringList files = pickFiles(m_site.EditorWindow(), QStringLiteral("LastPhotoPath"), kPhotoFilter, true);
+    if (files.isEmpty())
         return FALSE;
-    rememberPick(QStringLiteral("LastPhotoPath"), answer.files);
 
     CBusyCursor busy;
     m_site.SelectAlbumTab(0);
     ClearNewSlides();
     CDVDAlbumImage* target = m_site.GetSelectedPhotoAlbum();
-    for (const QString& path : answer.files) {
+    for (const QString& path : files) {
         if (IsImageFileExt(path))
             AddPhotoFile(target, path, nullptr, QString());
     }
@@ -378,19 +380,15 @@ BOOL CAlbumMediaAdder::AddPhotosFromFileDialog()
 
 BOOL CAlbumMediaAdder::AddVideosFromFileDialog()
 {
-    qfu::FileDialogRequest request;
-    request.folder = readGeneral(QStringLiteral("LastVideoPath"));
-    request.filters = qfu::ParseFileFilters(QString::fromLatin1(kVideoFilter));
-    const qfu::FileDialogAnswer answer = qfu::Prompts().OpenFile(m_site.EditorWindow(), request);
-    if (!answer.accepted || answer.files.isEmpty())
+    const QStringList files = pickFiles(m_site.EditorWindow(), QStringLiteral("LastVideoPath"), kVideoFilter, false);
+    if (files.isEmpty())
         return FALSE;
-    rememberPick(QStringLiteral("LastVideoPath"), answer.files);
 
     CBusyCursor busy;
     m_site.SelectAlbumTab(0);
     ClearNewSlides();
     CDVDAlbumMovie* target = m_site.GetSelectedVideoAlbum();
-    for (const QString& path : answer.files) {
+    for (const QString& path : files) {
         if (IsVideoFileExt(path))
             AddVideoFile(target, path, nullptr);
     }

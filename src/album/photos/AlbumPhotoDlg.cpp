@@ -854,39 +854,35 @@ void AlbumPhotoDlg::ReloadAfterDrop()
 
 BOOL AlbumPhotoDlg::MoveSelectionTo(int row)
 {
-    CDVDImage* target = m_list->GetItemData(row);
-    const QList<CDVDImage*> slides = SelectedSlides();
-    if (slides.isEmpty() || !slides.first()->Get_pAlbum())
-        return FALSE;
-    const CDVDImageArray moved(slides.begin(), slides.end());
-    if (!slides.first()->Get_pAlbum()->MoveDVDImagePos(target, moved))
-        return FALSE;
-    ReloadAfterDrop();
-    m_list->DeselectAllItems();
-    for (CDVDImage* s : moved) {
-        const int r = m_list->FindItem(s);
-        m_list->SetItemSelected(r, true);
-        m_list->EnsureVisible(r);
-    }
-    if (CAlbumEditorSite* site = CAlbumEditorSite::Find())
-        site->RebuildTimeline();
-    UpdateButtons();
-    return TRUE;
+    return DropSelectionAt(row, false);
 }
 
 BOOL AlbumPhotoDlg::DuplicateSelectionTo(int row)
+{
+    return DropSelectionAt(row, true);
+}
+
+BOOL AlbumPhotoDlg::DropSelectionAt(int row, bool copy)
 {
     CDVDImage* target = m_list->GetItemData(row);
     const QList<CDVDImage*> slides = SelectedSlides();
     if (slides.isEmpty() || !slides.first()->Get_pAlbum())
         return FALSE;
-    CDVDImageArray copies;
-    if (slides.first()->Get_pAlbum()->DuplicateDVDImageToPos(CDVDImageArray(slides.begin(), slides.end()), target,
-                                                              &copies) <= 0)
-        return FALSE;
+    CDVDAlbumImage* album = slides.first()->Get_pAlbum();
+    const CDVDImageArray selected(slides.begin(), slides.end());
+    // The slides that land: the moved ones, or the copies.
+    CDVDImageArray landed;
+    if (copy) {
+        if (album->DuplicateDVDImageToPos(selected, target, &landed) <= 0)
+            return FALSE;
+    } else {
+        if (!album->MoveDVDImagePos(target, selected))
+            return FALSE;
+        landed = selected;
+    }
     ReloadAfterDrop();
     m_list->DeselectAllItems();
-    for (CDVDImage* s : copies) {
+    for (CDVDImage* s : landed) {
         const int r = m_list->FindItem(s);
         m_list->SetItemSelected(r, true);
         m_list->EnsureVisible(r);

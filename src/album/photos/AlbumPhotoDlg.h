@@ -153,6 +153,9 @@ private:
     CCoolButtonBar* Bar() const;
     QWidget* MainWindow() const;
     void ReloadAfterDrop();
+    // Moves or copies the selected slides before the slide of row (to the
+    // end for no row) and selects them where they landed.
+    BOOL DropSelectionAt(int row, bool copy);
 
     QWidget* m_barHost = nullptr;
     CPhotoListCtrl* m_list = nullptr;
