@@ -14,6 +14,7 @@
 #include "app/skin/Skin.h"
 #include "app/skin/SkinMinor.h"
 #include "buttonbar/CoolButtonBar.h"
+#include "controls/lists/ListSorter.h"
 #include "core/Paths.h"
 #include "datamodel/DVDProject.h"
 #include "log/Log.h"
@@ -659,7 +660,7 @@ void AlbumPhotoDlg::SortByColumn(int column)
     m_list->SortItems([&](int a, int b) {
         // Sizes and dimensions by their numbers, everything else as text.
         int c = numeric ? (values[a] < values[b] ? -1 : values[a] > values[b] ? 1 : 0)
-                        : texts[a].compare(texts[b], Qt::CaseSensitive);
+                        : CListSorter::Compare(texts[a], texts[b], 3); // text, case-sensitive
         return ascending ? c < 0 : c > 0;
     });
 }
