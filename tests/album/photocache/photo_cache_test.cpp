@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
+#include <thread>
 
 using namespace photocache;
 
@@ -315,4 +317,37 @@ TEST_F(PhotoCacheTest, BusyIndexAnswersEmptyAndEmptyPathsAreIgnored)
     queueAndWait(QString());
     cache->StopWorker();
     cache->StopWorker(); // twice is harmless
+}
+
+TEST_F(PhotoCacheTest, LookupsDuringRewritesSeeWholeRecords)
+{
+    const QString photo = photoDir() + "/busy.jpg";
+    QFile::remove(photo);
+    QFile::copy(makePhoto("wide1601.jpg", 1601, 1200), photo);
+    queueAndWait(photo);
+    const QString root = cache->GetCacheRoot();
+    std::atomic<bool> done{false};
+    std::atomic<int> bad{0};
+    std::atomic<int> found{0};
+    std::thread reader([&] {
+        while (!done) {
+            int stale = 0;
+            const QString copy = cache->LookupCachedPath(photo, &stale);
+            if (copy.isEmpty())
+                continue;
+            // A torn record would name a file that is not one of the copies.
+            if (!copy.startsWith(root) || !copy.endsWith(".jpg") || !QFileInfo::exists(copy))
+                ++bad;
+            ++found;
+        }
+    });
+    for (int i = 0; i < 6; ++i) {
+        QFile::remove(photo);
+        QFile::copy(makePhoto(i % 2 ? "pano.jpg" : "wide1601.jpg", i % 2 ? 3200 : 1601, 1200), photo);
+        queueAndWait(photo);
+    }
+    done = true;
+    reader.join();
+    EXPECT_EQ(bad.load(), 0);
+    EXPECT_GT(found.load(), 0);
 }
