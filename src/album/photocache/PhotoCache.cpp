@@ -75,6 +75,7 @@ CPhotoCache::CPhotoCache(BaseFolderFn baseFolder) : m_baseFolder(std::move(baseF
 {
     if (!m_baseFolder)
         m_baseFolder = [] { return GetDVDProject()->GetTXCacheFolderBase(); };
+    refreshRoot();
     m_worker = std::thread([this] { workerMain(); });
 }
 
@@ -85,6 +86,7 @@ CPhotoCache::~CPhotoCache()
 
 BOOL CPhotoCache::QueuePhoto(const QString& path)
 {
+    refreshRoot();
     {
         std::lock_guard lk(m_lock);
         m_queue.append(path);
@@ -135,9 +137,17 @@ void CPhotoCache::SetRequiredPictureSize(QSize size)
     m_nRenderHeight = size.height();
 }
 
+void CPhotoCache::refreshRoot()
+{
+    const QString root = qfu::withTrailingSlash(m_baseFolder()) + QStringLiteral("PhotosCache/");
+    std::lock_guard lk(m_lock);
+    m_root = root;
+}
+
 QString CPhotoCache::GetCacheRoot() const
 {
-    return qfu::withTrailingSlash(m_baseFolder()) + QStringLiteral("PhotosCache/");
+    std::lock_guard lk(m_lock);
+    return m_root;
 }
 
 void CPhotoCache::StopWorker()
@@ -361,6 +371,7 @@ QString CPhotoCache::LookupCachedPath(const QString& path, int* stale)
 
 BOOL CPhotoCache::ValidateCacheFolder()
 {
+    refreshRoot();
     const QString root = GetCacheRoot();
     CDVDProject::CreateAllDirectories(root);
     const QString versionPath = root + QStringLiteral("pc_info.bin");

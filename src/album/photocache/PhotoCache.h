@@ -91,7 +91,9 @@ public:
     // "YYMMDDhhmmss_ttt.jpg" from the local time and a millisecond tick.
     static QString MakeCacheFileName(const QString& folder, const QDateTime& now, qint64 tick);
 
-    // "<base>/PhotosCache/".
+    // "<base>/PhotosCache/", as taken when the last photo was queued (or the
+    // folder was checked): the worker and the renderers' threads never ask
+    // the project themselves.
     QString GetCacheRoot() const;
 
     // Waits until the queue is empty and the worker idle; FALSE on timeout.
@@ -106,7 +108,10 @@ private:
     // is small, unreadable or the copy cannot be written.
     QString writeShrunkCopy(const QString& path, int bucket);
 
+    void refreshRoot();
+
     BaseFolderFn m_baseFolder;
+    QString m_root; // guarded by m_lock
 
     mutable std::mutex m_lock; // the queue, the flags and the worker's messages
     std::condition_variable m_wake;
