@@ -29,14 +29,14 @@ function(qfu_add_module target)
   target_link_libraries(${target} PUBLIC ${M_DEPS})
 endfunction()
 
-# qfu_add_tests(<name> DIRS <folders...> [DEPS <targets...>])
+# qfu_add_tests(<name> DIRS <folders...> [EXCLUDE <regex>] [DEPS <targets...>])
 # Every *_test.cpp under the folders goes into <name>_unit (label unit), every
 # *_guitest.cpp into <name>_gui (label gui) and every *_e2etest.cpp into
 # <name>_e2e (label e2e). All share the test main, which points HOME and the
 # XDG folders at a temporary directory and sets up Qt (offscreen platform,
 # GStreamer media backend) before anything runs.
 function(qfu_add_tests name)
-  cmake_parse_arguments(T "" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(T "" "EXCLUDE" "DIRS;DEPS" ${ARGN})
   foreach(kind unit gui e2e)
     if(kind STREQUAL "unit")
       set(pattern "*_test.cpp")
@@ -50,6 +50,9 @@ function(qfu_add_tests name)
       file(GLOB_RECURSE s CONFIGURE_DEPENDS ${d}/${pattern})
       list(APPEND srcs ${s})
     endforeach()
+    if(T_EXCLUDE AND srcs)
+      list(FILTER srcs EXCLUDE REGEX "${T_EXCLUDE}")
+    endif()
     if(srcs)
       set(exe ${name}_${kind})
       add_executable(${exe} ${srcs})

@@ -105,7 +105,7 @@ TEST(MissingFiles, ListsThePathsAndSavesOneLinePerPath)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("/a/one.jpg\n/b/two words.mp3\n/c/3.avi\n"));
     ASSERT_EQ(prompts.callsOf(qfu::CScriptedPrompts::Kind::SaveFile).size(), 1);
-    const qfu::FileDialogRequest& request = prompts.callsOf(qfu::CScriptedPrompts::Kind::SaveFile)[0].fileRequest;
+    const qfu::FileDialogRequest request = prompts.callsOf(qfu::CScriptedPrompts::Kind::SaveFile)[0].fileRequest;
     EXPECT_EQ(request.defaultSuffix, QStringLiteral("txt"));
     EXPECT_EQ(request.filters.value(0).patterns, QStringList{QStringLiteral("*.txt")});
 

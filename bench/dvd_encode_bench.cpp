@@ -1,0 +1,273 @@
+// The DVD road on the reference workload.
+//
+//   dvd_encode_bench            album stream, ffmpeg alone, DVD folder + ISO
+//   dvd_encode_bench --road     the whole road from the Burn button to the ISO
+//                               for 50 photos of 12 MP, 5 s each (run it under
+//                               `taskset -c 0,1` for the two-core figure)
+//
+// Default mode: the reference album (20 photos of 3000 x 2000, 3 s each with
+// a 1 s cross-fade, zooming from the full-height 4:3 crop to a 70 % centre
+// crop, 60 s of music fading out: 1500 PAL frames) is encoded into its PAL
+// DVD programme stream as the DVD run does (rendered frames and mixed music
+// through FIFOs into one-thread ffmpeg encoders side by side, multiplexed,
+// the stream read back and checked). Then the same frames and sound, rendered
+// into files beforehand, are encoded by ffmpeg alone with the same encoder
+// settings into the same kind of stream: the album's frames per second must
+// be at least 90 % of that. Last, the DVD folder and the ISO image are made
+// from the album stream.
+//
+// Prints "name value unit" lines (peak_rss_mb: this process; the encoder is a
+// separate ffmpeg process). Photos and music are made once and kept in the
+// cache folder ($XDG_CACHE_HOME/qfu-render-bench, shared with render_bench).
+// --log FILE writes the runs' log there.
+
+#include "ReferenceWorkload.h"
+
+#include "album/transitions/TransitionCatalogue.h"
+#include "app/core/Globals.h"
+#include "app/lang/LangText.h"
+#include "audio/DSTLAudio.h"
+#include "authoring/encode/AlbumEncode.h"
+#include "authoring/encode/AlbumStreamPlan.h"
+#include "authoring/encode/DVDAuthorXML.h"
+#include "authoring/encode/IsoImageStage.h"
+#include "authoring/renderer/SlideEncoder.h"
+#include "burning/PageBurn.h"
+#include "datamodel/DVDAlbumImage.h"
+#include "datamodel/DVDImage.h"
+#include "datamodel/DVDProject.h"
+#include "encoding/DVDCompile.h"
+#include "encoding/DvdToolOptions.h"
+#include "encoding/StreamCheck.h"
+#include "log/Log.h"
+#include "messages/MessageIds.h"
+#include "sync/ManualResetEvent.h"
+#include "ui/ScriptedPrompts.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+#include <cmath>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+QString makeMusic()
+{
+    const QString path = workload::CacheDir() + "/music60.mp3";
+    if (!QFile::exists(path) &&
+        !workload::RunFfmpegJobs({{"-v", "error", "-y", "-f", "lavfi", "-i",
+                         "sine=frequency=440:sample_rate=48000:duration=60,volume=0.5", "-f", "lavfi", "-i",
+                         "anoisesrc=d=60:c=pink:r=48000:a=0.05", "-filter_complex", "[0][1]amix=inputs=2",
+                         "-ac", "2", "-ar", "48000", "-b:a", "192k", path}}))
+        return {};
+    return path;
+}
+
+// An album of the photos, hold + 1 s each, with the Ken Burns zoom.
+CDVDAlbumImage* makeAlbum(CDVDProject& project, const QStringList& photos, int count, int hold,
+                          const QString& music)
+{
+    CDVDAlbumImage* album = project.AllocImageAlbum(nullptr);
+    album->Set_nOneDuration(-1, 1);
+    album->Set_nTwoDuration(-1, hold);
+    workload::AddKenBurnsSlides(album, photos, count);
+    _AUDIO_SOURCE clip;
+    clip.strPathName = music;
+    clip.nLength = 60000;
+    clip.nEnd = 60000;
+    album->AddBackgroundMusic(clip);
+    album->Set_dwTransDurationType(0);
+    album->Set_bMusicFadeInOut(TRUE);
+    project.AddAlbum(album);
+    return album;
+}
+
+void line(const char* name, double value, const char* unit)
+{
+    std::printf("%s %.3f %s\n", name, value, unit);
+    std::fflush(stdout);
+}
+
+// The frames and the sound of the album rendered into files, untimed: the
+// input of the ffmpeg-alone figure.
+bool renderToFiles(CDVDAlbumImage* album, const QString& y4m, const QString& pcm)
+{
+    const int vfd = ::open(y4m.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int afd = ::open(pcm.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    qfu::ManualResetEvent videoDone, audioDone;
+    CDSTLAudio mixer;
+    _DSTLAUDIO_DECODE_IMAGEALBUM_PARAM ap;
+    ap.pAlbum = album;
+    ap.hDoneEvent = &audioDone;
+    ap.hPipe = afd;
+    ap.nSampleRate = 48000;
+    ap.nMusicLength = album->GetEncodeMusicLength();
+    mixer.StartDecode(ap);
+    CSlideEncoder renderer(1);
+    renderer.SetFrameFormat(720, 576, 1);
+    renderer.SetPhotoSize(768, 576);
+    renderer.SetStartDelay(0);
+    SlideEncodeParams vp;
+    vp.album = album;
+    vp.doneEvent = &videoDone;
+    vp.output = vfd;
+    renderer.Start(vp);
+    videoDone.wait();
+    audioDone.wait();
+    renderer.Wait();
+    mixer.WaitDecode();
+    return renderer.WasCompleted() != FALSE;
+}
+
+int referenceWorkload()
+{
+    const QStringList photos = workload::MakePhotos(20, 3000, 2000);
+    const QString music = makeMusic();
+    if (photos.isEmpty() || music.isEmpty())
+        return 1;
+    LoadBuiltinTransitions();
+    CDVDProject::SetDefaultPipeNames();
+    CDVDProject project;
+    project.NewProject();
+    project.GetOptionsData()->bPAL = 1;
+    project.GetOptionsData()->nCorrection = 1;
+    CDVDAlbumImage* album = makeAlbum(project, photos, 20, 2, music);
+    const dvdenc::DvdVideoFormat format = DvdFormatForProject(project);
+    const AlbumStreamPlan plan = PlanPhotoAlbumStream(*album, format);
+
+    // The album as the DVD run encodes it.
+    AlbumEncodeContext ctx;
+    ctx.renderThreads = qEnvironmentVariableIntValue("QFU_RENDER_THREADS");
+    int written = 0;
+    QElapsedTimer timer;
+    timer.start();
+    const int ok = EncodePhotoAlbumForDvd(album, &written, 1, ctx);
+    const double albumSeconds = timer.nsecsElapsed() / 1e9;
+    if (!ok) {
+        std::fprintf(stderr, "album encode failed: %s\n", qUtf8Printable(ctx.failureText));
+        return 1;
+    }
+    const QString stream = album->Get_strEncodeFileAllName() + ".mpg";
+    const dvdenc::ProgramStreamInfo info = dvdenc::ProbeProgramStream(stream);
+    line("album_frames", info.videoFrames, "frames");
+    line("album_av_difference", std::fabs(info.audioSeconds - info.videoSeconds) * 1000.0, "ms");
+    line("album_encode_seconds", albumSeconds, "s");
+    const double albumFps = info.videoFrames / albumSeconds;
+    line("album_encode_fps", albumFps, "frames/s");
+
+    // ffmpeg alone on the same frames and sound with the same settings.
+    const QString work = project.Get_strTempFilePath();
+    const QString y4m = work + "bench_frames.y4m", pcm = work + "bench_sound.pcm", alone = work + "bench_alone.mpg";
+    if (!renderToFiles(album, y4m, pcm))
+        return 1;
+    QStringList args{"-nostdin", "-v", "error", "-y", "-f", "yuv4mpegpipe", "-i", y4m, "-f", "s16le", "-ar", "48000",
+                     "-ac", "2", "-i", pcm, "-map", "0:v", "-map", "1:a"};
+    args << dvdenc::Mpeg2EncoderSettings(format, plan.keyFrames) << dvdenc::AudioEncoderSettings(true) << "-f"
+         << "dvd" << "-muxrate" << "10080000" << "-packetsize" << "2048" << alone;
+    timer.restart();
+    if (!workload::RunFfmpegJobs({args}))
+        return 1;
+    const double aloneSeconds = timer.nsecsElapsed() / 1e9;
+    const double aloneFps = plan.frames / aloneSeconds;
+    line("ffmpeg_alone_seconds", aloneSeconds, "s");
+    line("ffmpeg_alone_fps", aloneFps, "frames/s");
+    line("album_fps_share_of_ffmpeg_alone", 100.0 * albumFps / aloneFps, "%");
+    QFile::remove(y4m);
+    QFile::remove(pcm);
+    QFile::remove(alone);
+
+    // The DVD folder and the ISO image of the album.
+    const QString xml = work + "dvd.xml", folder = work + "DVD_Folder";
+    SetOptionsText(project.GetOptionsData()->szImageFile, work + "bench.iso");
+    timer.restart();
+    CDVDAuthorXML(&project).WriteDVDAuthorXMLFile(xml, 0);
+    if (fnDVDCompile(xml, folder, nullptr, 0, CPostTarget(), QFileInfo(stream).size(), 0) != 0)
+        return 1;
+    qfu::ManualResetEvent isoDone, writerDone;
+    IsoStageParams p;
+    p.project = &project;
+    p.dvdFolder = folder;
+    p.imageFile = work + "bench.iso";
+    p.graftListPath = work + "original.lst";
+    p.fifoPath = CDVDProject::GetPipePath(CDVDProject::g_m_strMKISODumpPipeName, work);
+    p.isoDone = &isoDone;
+    p.writerDone = &writerDone;
+    const IsoStageResult r = RunIsoImageStage(p);
+    const double isoSeconds = timer.nsecsElapsed() / 1e9;
+    if (!r.ok) {
+        std::fprintf(stderr, "image failed: %s\n", qUtf8Printable(r.failureText));
+        return 1;
+    }
+    line("dvd_folder_and_iso_seconds", isoSeconds, "s");
+    line("iso_sectors", double(r.sectors), "sectors");
+    line("peak_rss_mb", workload::PeakRssMb(), "MB");
+    return info.videoFrames == 1500 ? 0 : 2;
+}
+
+// From the Burn button to the finished image, through the burn page and the
+// run dialog as the user starts it.
+int wholeRoad(int count)
+{
+    const QStringList photos = workload::MakePhotos(count, 4000, 3000);
+    const QString music = makeMusic();
+    if (photos.isEmpty() || music.isEmpty())
+        return 1;
+    LoadBuiltinTransitions();
+    CDVDProject::SetDefaultPipeNames();
+    CDVDProject* project = GetDVDProject();
+    project->NewProject();
+    _PROJECT_OPTIONS_DATA* o = project->GetOptionsData();
+    o->bPAL = 1;
+    o->nCorrection = 1;
+    o->bUseDVDMenu = 0;
+    makeAlbum(*project, photos, count, 4, music);
+    const QString image = project->Get_strTempFilePath() + "road.iso";
+    SetOptionsText(o->szImageFile, image);
+
+    qfu::CScriptedPrompts prompts;
+    qfu::ScopedPromptService use(prompts);
+    CPageBurn page;
+    SendMessage(&page, WM_PROJECT_CHANGED, 1, 0);
+    QElapsedTimer timer;
+    timer.start();
+    SendMessage(&page, WM_BURN_BUTTON, 0, 0);
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    const bool done = prompts.calls().size() == 1 && prompts.calls()[0].text == LoadLangString(57447);
+    if (!done) {
+        for (const auto& c : prompts.calls())
+            std::fprintf(stderr, "message: %s\n", qUtf8Printable(c.text));
+        return 1;
+    }
+    line("road_photos", count, "photos");
+    line("road_processors", QThread::idealThreadCount(), "cores");
+    line("road_seconds", seconds, "s");
+    line("road_iso_mb", QFileInfo(image).size() / 1048576.0, "MB");
+    line("peak_rss_mb", workload::PeakRssMb(), "MB");
+    QFile::remove(image);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    // With --log FILE the runs' log lines go there (where the time goes).
+    if (const int at = args.indexOf("--log"); at > 0 && at + 1 < args.size())
+        LogOpen(args[at + 1]);
+    if (args.contains("--road")) {
+        const int at = args.indexOf("--photos");
+        return wholeRoad(at > 0 && at + 1 < args.size() ? args[at + 1].toInt() : 50);
+    }
+    return referenceWorkload();
+}

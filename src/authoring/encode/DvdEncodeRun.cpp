@@ -1,0 +1,403 @@
+#include "authoring/encode/DvdEncodeRun.h"
+
+#include "app/lang/LangText.h"
+#include "authoring/encode/AlbumEncode.h"
+#include "authoring/encode/AlbumStreamPlan.h"
+#include "authoring/encode/DVDAuthorXML.h"
+#include "authoring/encode/EncodedSources.h"
+#include "authoring/encode/IsoImageStage.h"
+#include "datamodel/DVDAlbumImage.h"
+#include "datamodel/DVDAlbumMovie.h"
+#include "datamodel/DVDProject.h"
+#include "datamodel/ZwQuery.h"
+#include "encoding/DVDCompile.h"
+#include "encoding/EventRelay.h"
+#include "log/Log.h"
+#include "messages/MessageIds.h"
+
+#include <QThread>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+namespace {
+
+unsigned tickCount()
+{
+    using namespace std::chrono;
+    return unsigned(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+const char* kindName(const CDVDAlbumBase& album)
+{
+    return album.IsMovieAlbum() ? "video" : "photo";
+}
+
+} // namespace
+
+struct CDvdEncodeRun::AlbumJob {
+    int index = 0;
+    CDVDAlbumBase* album = nullptr;
+    int plannedFrames = 0;
+    AlbumEncodeContext context;
+    int written = 0;
+    int result = 0;
+    std::atomic<int> frames{0};
+    std::atomic<bool> finished{false};
+    qfu::ManualResetEvent done;
+    std::thread thread;
+};
+
+CDvdEncodeRun::CDvdEncodeRun(CDVDProject* project)
+    : m_project(project)
+{
+}
+
+CDvdEncodeRun::~CDvdEncodeRun()
+{
+    if (m_running.load())
+        Cancel();
+    Wait();
+}
+
+unsigned CDvdEncodeRun::TotalFrames(const CDVDProject& project)
+{
+    // No disc menu yet: its pages add no frames.
+    return unsigned(std::max(0, project.GetTotalFrames()));
+}
+
+BOOL CDvdEncodeRun::Start(const CPostTarget& notifyWindow)
+{
+    if (!m_project || m_running.load() || DvdEncodeGuard().IsLocked())
+        return FALSE;
+    Wait();
+    EncodeRunState& s = GetEncodeRunState();
+    s.notifyWindow = notifyWindow;
+    s.cancelFlag = 0;
+    s.cancelEvent.reset();
+    for (auto& e : s.stageEvents)
+        e.reset();
+    s.stageEventCount = 0;
+    s.runTotalFrames = TotalFrames(*m_project);
+    s.framesDone = 0;
+    s.stageFrames = 0;
+    s.lastReportedFrames = 0;
+    m_failureText.clear();
+    m_outcome = Outcome::Running;
+    m_running = true;
+    // The guard is taken here, on the starting thread, so that a second
+    // start right after this one is refused; the worker releases it.
+    DvdEncodeGuard().Lock();
+    m_thread = std::thread([this] { run(); });
+    return TRUE;
+}
+
+void CDvdEncodeRun::Cancel()
+{
+    EncodeRunState& s = GetEncodeRunState();
+    s.cancelFlag = 1;
+    s.cancelEvent.set();
+}
+
+void CDvdEncodeRun::Wait()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void CDvdEncodeRun::failed(const QString& text, UINT stringId, bool close)
+{
+    m_failureText = text;
+    m_outcome = Outcome::Failed;
+    GetEncodeRunState().notifyWindow.Post(WM_DVD_RUN_FAILED, close ? 1 : 0, LPARAM(stringId), text);
+}
+
+void CDvdEncodeRun::saveProject()
+{
+    CDVDProject::g_m_readwrite_callback = nullptr;
+    CDVDProject::g_m_readwrite_callback_userdata = nullptr;
+    QString path = m_project->Get_strPathName();
+    if (path.isEmpty())
+        path = m_tempProjectPath;
+    if (path.isEmpty())
+        return;
+    if (!m_project->SaveToFile(path)) {
+        LogError("Saving the project to %s failed: %s", qUtf8Printable(path),
+                 qUtf8Printable(m_project->GetLastFileError()));
+        m_saveFailed = true;
+    }
+}
+
+void CDvdEncodeRun::run()
+{
+    EncodeRunState& s = GetEncodeRunState();
+    struct Release {
+        ~Release() { DvdEncodeGuard().Unlock(); }
+    } release;
+    m_startTick = tickCount();
+    s.cancelEvent.reset();
+
+    const QString temp = m_project->Get_strTempFilePath();
+    LogPrintf("Temporary Folder: %s", qUtf8Printable(temp));
+    const QString dvdXml = temp + QStringLiteral("dvd.xml");
+    m_dvdFolder = temp + QStringLiteral("DVD_Folder");
+    LogPrintf("Remove old dvd folder.");
+    CDVDProject::RemoveAllDirectoriesZW(m_dvdFolder);
+    m_saveFailed = false;
+    m_totalMpegBytes = 0;
+    _PROJECT_OPTIONS_DATA* opt = m_project->GetOptionsData();
+    m_imageFile = GetOptionsText(opt->szImageFile);
+
+    auto endEarly = [this, &s] {
+        if (m_saveFailed)
+            m_project->Put_bDirty(TRUE);
+        if (m_outcome.load() == Outcome::Running)
+            m_outcome = s.cancelEvent.isSet() ? Outcome::Cancelled : Outcome::Failed;
+        m_running = false;
+    };
+
+    if (!encodeAlbums()) {
+        endEarly();
+        return;
+    }
+
+    if (opt->bUseDVDMenu) {
+        LogPrintf("Use DVD Menu to organize DVD disc, Play Slideshow After playing menu: %d",
+                  opt->bPlaySlideshowAfterPlayingMenu);
+        LogPrintf("Disc menus are not made by this version: the disc plays its albums without a menu.");
+    } else {
+        LogPrintf("Do not Use DVD Menu to organize DVD disc");
+    }
+    if (s.cancelEvent.isSet()) {
+        endEarly();
+        return;
+    }
+
+    s.notifyWindow.Post(WM_COMPILE_STARTED);
+    CDVDAuthorXML xml(m_project);
+    xml.Put_nMenuAlbumButtonCount(0);
+    LogPrintf("Writing dvd compiling XML files.");
+    if (!xml.WriteDVDAuthorXMLFile(dvdXml, opt->nPlaybackMode)) {
+        failed(LoadLangString(57498), 57498, false);
+        endEarly();
+        return;
+    }
+    LogPrintf("dvd compiling started...");
+    QString compileError;
+    const int compiled = fnDVDCompile(dvdXml, m_dvdFolder, &s.cancelEvent, WM_COMPILE_PROGRESS, s.notifyWindow,
+                                      m_totalMpegBytes, 0, &compileError);
+    if (compiled == -1) {
+        if (!s.cancelEvent.isSet()) {
+            LogPrintf("dvd compiling failed");
+            failed(LoadLangString(57498), 57498, false);
+        }
+        endEarly();
+        return;
+    }
+    LogPrintf("dvd compiling finished successfully");
+    if (s.cancelEvent.isSet()) {
+        LogPrintf("User cancelled the operation.");
+        endEarly();
+        return;
+    }
+    if (opt->bDeleteTempFiles)
+        CZwQuery::DeleteFileFromFileName(dvdXml, 1);
+    CDVDProject::CloseFilesAllDirectoriesZW(m_dvdFolder);
+    s.notifyWindow.Post(WM_COMPILE_DONE, WPARAM(m_project->GetAlbumCount()));
+
+    if (!burnStage()) {
+        endEarly();
+        return;
+    }
+    if (m_saveFailed)
+        m_project->Put_bDirty(TRUE);
+    m_outcome = Outcome::Finished;
+    m_running = false;
+}
+
+bool CDvdEncodeRun::encodeAlbums()
+{
+    EncodeRunState& s = GetEncodeRunState();
+    const dvdenc::DvdVideoFormat format = DvdFormatForProject(*m_project);
+    const int engineFlag = CDVDProject::GetEmVideoEncodeEngine() == 1 ? 0 : 1;
+
+    std::vector<std::unique_ptr<AlbumJob>> jobs;
+    unsigned skippedFrames = 0, stageFrames = 0;
+    for (int i = 0; i < m_project->GetAlbumCount(); ++i) {
+        CDVDAlbumBase* album = m_project->GetAlbum(i);
+        if (!album->IsImageAlbum() && !album->IsMovieAlbum())
+            continue;
+        const int frames = PlanAlbumStream(*album, format).frames;
+        if (AlbumNeedsEncoding(*album)) {
+            auto job = std::make_unique<AlbumJob>();
+            job->index = i;
+            job->album = album;
+            job->plannedFrames = frames;
+            stageFrames += unsigned(frames);
+            jobs.push_back(std::move(job));
+        } else {
+            s.notifyWindow.Post(WM_ENCODE_ALBUM_STARTED, WPARAM(i));
+            LogPrintf("Smart encoding for album(%s) no. %d", kindName(*album), i + 1);
+            skippedFrames += unsigned(frames);
+        }
+    }
+    s.framesDone = skippedFrames;
+    s.stageFrames = stageFrames;
+    s.lastReportedFrames = 0;
+
+    // Every album of the stage stops on the run's cancel and when one fails.
+    qfu::ManualResetEvent albumsStop;
+    CEventRelay relay(&s.cancelEvent, albumsStop);
+    std::atomic<int> lastPosted{0};
+    auto report = [&jobs, &lastPosted, &s] {
+        int sum = 0;
+        for (const auto& j : jobs)
+            sum += j->finished.load() ? j->plannedFrames : std::min(j->frames.load(), j->plannedFrames);
+        int seen = lastPosted.load();
+        while (sum > seen) {
+            if (lastPosted.compare_exchange_weak(seen, sum)) {
+                s.notifyWindow.Post(WM_ENCODE_FRAMES_DONE, WPARAM(sum));
+                break;
+            }
+        }
+    };
+
+    const int cores = std::max(1, QThread::idealThreadCount());
+    const int parallel = std::clamp(m_parallel > 0 ? m_parallel : cores / 3, 1, std::max<int>(1, int(jobs.size())));
+    const int renderThreads = std::max(1, cores / parallel - 1);
+    size_t next = 0, running = 0;
+    AlbumJob* failedJob = nullptr;
+    std::vector<qfu::ManualResetEvent*> doneEvents;
+    for (const auto& j : jobs)
+        doneEvents.push_back(&j->done);
+    doneEvents.push_back(&albumsStop);
+    qfu::EventChangeSignal changed(doneEvents);
+    std::vector<bool> collected(jobs.size(), false);
+    size_t collectedCount = 0;
+
+    while (collectedCount < jobs.size()) {
+        const unsigned seen = changed.generation();
+        while (!albumsStop.isSet() && running < size_t(parallel) && next < jobs.size()) {
+            AlbumJob* job = jobs[next++].get();
+            ++running;
+            s.notifyWindow.Post(WM_ENCODE_ALBUM_STARTED, WPARAM(job->index));
+            LogPrintf("Encode album(%s) no. %d start...", kindName(*job->album), job->index + 1);
+            job->context.cancelEvent = &albumsStop;
+            job->context.renderThreads = renderThreads;
+            job->context.progress = [job, &report](int frames) {
+                job->frames = frames;
+                report();
+            };
+            job->thread = std::thread([job, engineFlag] {
+                if (job->album->IsImageAlbum())
+                    job->result = EncodePhotoAlbumForDvd(static_cast<CDVDAlbumImage*>(job->album), &job->written,
+                                                         engineFlag, job->context);
+                else
+                    job->result = EncodeVideoAlbumForDvd(job->album, &job->written, job->context);
+                job->done.set();
+            });
+        }
+        // Albums never started once the stage stops count as collected.
+        if (albumsStop.isSet())
+            while (next < jobs.size()) {
+                collected[next++] = true;
+                ++collectedCount;
+            }
+        bool progressed = false;
+        for (size_t i = 0; i < jobs.size(); ++i) {
+            AlbumJob* job = jobs[i].get();
+            if (collected[i] || !job->done.isSet())
+                continue;
+            job->thread.join();
+            collected[i] = true;
+            ++collectedCount;
+            --running;
+            progressed = true;
+            if (job->result == 1) {
+                job->finished = true;
+                report();
+                LogPrintf("Encode album(%s) no. %d finished successfully.", kindName(*job->album), job->index + 1);
+                if (job->written) {
+                    job->album->Put_bEncodeDirty(FALSE);
+                    RecordAlbumSources(*job->album);
+                    saveProject();
+                }
+            } else if (!job->context.cancelled && !failedJob) {
+                failedJob = job;
+                albumsStop.set();
+            }
+        }
+        if (!progressed && collectedCount < jobs.size())
+            changed.waitPast(seen, 200);
+    }
+
+    for (int i = 0; i < m_project->GetAlbumCount(); ++i)
+        m_totalMpegBytes += m_project->GetAlbum(i)->Get_llMpegSize();
+    s.framesDone = skippedFrames + stageFrames;
+    s.stageFrames = 0;
+    s.lastReportedFrames = 0;
+
+    if (failedJob) {
+        const QString detail = QStringLiteral("Encoding album no. %1 failed: %2")
+                                   .arg(failedJob->index + 1)
+                                   .arg(failedJob->context.failureText);
+        LogError("%s", qUtf8Printable(detail));
+        if (failedJob->context.failureStringId)
+            failed(LoadLangString(failedJob->context.failureStringId), failedJob->context.failureStringId, false);
+        else
+            failed(QString::asprintf(LoadLangString(57497).toUtf8().constData(), qUtf8Printable(detail)), 57497,
+                   false);
+        return false;
+    }
+    return !s.cancelEvent.isSet();
+}
+
+bool CDvdEncodeRun::burnStage()
+{
+    EncodeRunState& s = GetEncodeRunState();
+    _PROJECT_OPTIONS_DATA* opt = m_project->GetOptionsData();
+    if (opt->nCopies < 1)
+        opt->nCopies = 1;
+    LogPrintf(" ========= Burn DVD with Tarvindo burning engine ===== ");
+    LogPrintf("Burn DVD folder to disc....");
+    LogPrintf("Options data:");
+    LogPrintf("\toptRecorderData.bOutputBurnDVD = %d", opt->bOutputBurnDVD);
+    LogPrintf("\toptRecorderData.nCopies = %d", opt->nCopies);
+    LogPrintf("\toptRecorderData.nSimulateWriting = %d", opt->nSimulateWriting);
+    if (opt->bOutputBurnDVD) {
+        // No burning engine is available yet: only the image can be made.
+        failed(LoadLangString(57345), 57345, false);
+        return false;
+    }
+    if (!opt->bCreateImageFile || m_imageFile.isEmpty()) {
+        failed(LoadLangString(opt->bCreateImageFile ? 140 : 136), opt->bCreateImageFile ? 140 : 136, false);
+        return false;
+    }
+
+    const QString temp = m_project->Get_strTempFilePath();
+    IsoStageParams p;
+    p.project = m_project;
+    p.dvdFolder = m_dvdFolder;
+    p.imageFile = m_imageFile;
+    p.graftListPath = temp + QStringLiteral("original.lst");
+    const QString pipe = CDVDProject::g_m_strMKISODumpPipeName.isEmpty() ? QStringLiteral("tarv_wmq_mkiso_pp")
+                                                                          : CDVDProject::g_m_strMKISODumpPipeName;
+    p.fifoPath = CDVDProject::GetPipePath(pipe, temp);
+    p.notifyWindow = s.notifyWindow;
+    p.cancelEvent = &s.cancelEvent;
+    p.isoDone = &s.stageEvents[0];
+    p.writerDone = &s.stageEvents[1];
+    s.stageEventCount = 2;
+    const IsoStageResult r = RunIsoImageStage(p);
+    s.stageEventCount = 0;
+    if (!r.ok) {
+        if (!r.cancelled)
+            failed(r.failureText, r.failureStringId, r.closeAfterMessage);
+        return false;
+    }
+    LogPrintf("Burn to disc finished!");
+    s.notifyWindow.Post(WM_RUN_FINISHED, WPARAM(tickCount() - m_startTick));
+    return true;
+}

@@ -1,0 +1,238 @@
+#include "authoring/encode/IsoImageStage.h"
+
+#include "app/lang/LangText.h"
+#include "authoring/encode/StageParts.h"
+#include "burn/BurnEngine.h"
+#include "datamodel/DVDAlbumImage.h"
+#include "datamodel/DVDAlbumMovie.h"
+#include "datamodel/DVDImageSprite.h"
+#include "datamodel/DVDProject.h"
+#include "encoding/CmdEncoder.h"
+#include "encoding/DvdToolOptions.h"
+#include "encoding/EventRelay.h"
+#include "encoding/IsoSize.h"
+#include "log/Log.h"
+#include "messages/MessageIds.h"
+#include "process/Fifo.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+bool ExtraContentWanted(const CDVDProject& project)
+{
+    const _PROJECT_OPTIONS_DATA* o = project.GetOptionsData();
+    const bool wanted = o->bSaveOriginalImages || (o->bExtraFiles && !project.GetExtraFilesArray().isEmpty());
+    if (wanted)
+        LogPrintf("Original or extra files are added to disc...");
+    return wanted;
+}
+
+namespace {
+
+// One graft line: "<folder>/<number>_<name><extension>=<source>".
+QByteArray graftLine(const QString& folder, const QString& number, const QString& source)
+{
+    const QFileInfo fi(source);
+    const QString suffix = fi.suffix().isEmpty() ? QString() : QLatin1Char('.') + fi.suffix();
+    const QString disc = folder + QLatin1Char('/') + number + QLatin1Char('_') + fi.completeBaseName() + suffix;
+    return (dvdenc::EscapeGraftPath(disc) + QLatin1Char('=') + source + QLatin1Char('\n')).toUtf8();
+}
+
+QString num(int n, int width)
+{
+    return QStringLiteral("%1").arg(n, width, 10, QLatin1Char('0'));
+}
+
+QString defaultMusicFile()
+{
+    return CDVDProject::GetExeFilePath() + QStringLiteral("/music/default.mp3");
+}
+
+bool isDefaultMusic(const QString& path)
+{
+    return path.compare(defaultMusicFile(), Qt::CaseInsensitive) == 0;
+}
+
+void addMusic(QByteArray& out, const QString& folder, const QStringList& files)
+{
+    int n = 0;
+    for (const QString& f : files) {
+        if (isDefaultMusic(f) || !QFileInfo::exists(f))
+            continue;
+        out += graftLine(folder, num(++n, 2), f);
+    }
+}
+
+} // namespace
+
+QByteArray BuildGraftList(const CDVDProject& project)
+{
+    QByteArray out;
+    const _PROJECT_OPTIONS_DATA* o = project.GetOptionsData();
+    if (o->bSaveOriginalImages) {
+        // The menu's music keeps its place number in the menu's list.
+        const CStringArray& menuMusic = project.GetDiscMenuBackgroundMusic();
+        for (int i = 0; i < menuMusic.size(); ++i) {
+            const QString& f = menuMusic[i];
+            if (isDefaultMusic(f) || !QFileInfo::exists(f))
+                continue;
+            out += graftLine(QStringLiteral("MUSIC FILES"), num(i + 1, 2), f);
+        }
+        for (int a = 0; a < project.GetAlbumCount(); ++a) {
+            const QString albumFolder = QStringLiteral("album_%1").arg(num(a + 1, 2));
+            const QString musicFolder = QStringLiteral("MUSIC FILES/") + albumFolder;
+            const QString photoFolder = QStringLiteral("PHOTO FILES/") + albumFolder;
+            const CDVDAlbumBase* base = project.GetAlbum(a);
+            if (const auto* album = dynamic_cast<const CDVDAlbumImage*>(base)) {
+                QStringList music;
+                for (int m = 0; m < album->GetBackgroundMusicCount(); ++m)
+                    music << album->GetBackgroundMusic(m)->strPathName;
+                addMusic(out, musicFolder, music);
+                for (int s = 0; s < album->GetDVDImageCount(); ++s) {
+                    const CDVDImage* slide = album->GetDVDImage(s);
+                    const QString path = slide->Get_strPathName();
+                    if (!QFileInfo::exists(path))
+                        continue;
+                    if (!slide->IsBlankImage())
+                        out += graftLine(photoFolder, num(s + 1, 4), path);
+                    const CDVDImageSpriteArray& sprites = slide->GetImageSpriteArray();
+                    int objects = 0;
+                    for (int k = 0; k < sprites.GetSize(); ++k) {
+                        const auto* props = dynamic_cast<const CDVDImageProps*>(sprites.GetAt(k));
+                        if (!props || !props->IsExternalImage() || !QFileInfo::exists(props->Get_strPathName()))
+                            continue;
+                        out += graftLine(photoFolder, num(s + 1, 4) + QLatin1Char('_') + num(++objects, 2),
+                                         props->Get_strPathName());
+                    }
+                }
+            } else if (const auto* movie = dynamic_cast<const CDVDAlbumMovie*>(base)) {
+                int n = 0;
+                for (int c = 0; c < movie->Get_nVideoItemCount(); ++c) {
+                    const QString path = movie->Get_pVideoItemData(c)->strPathName;
+                    if (QFileInfo::exists(path))
+                        out += graftLine(photoFolder, num(++n, 4), path);
+                }
+            }
+        }
+    }
+    if (o->bExtraFiles) {
+        const CStringArray& extra = project.GetExtraFilesArray();
+        for (int i = 0; i < extra.size(); ++i)
+            if (QFileInfo::exists(extra[i]))
+                out += graftLine(project.GetExtraFilesFolder(), num(i + 1, 2), extra[i]);
+    }
+    return out;
+}
+
+bool WriteGraftList(const CDVDProject& project, const QString& path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(BuildGraftList(project));
+    return file.commit();
+}
+
+IsoStageResult RunIsoImageStage(const IsoStageParams& p)
+{
+    IsoStageResult result;
+    auto endStage = [&p, &result](const QString& why, UINT stringId = 0) {
+        // Both parts are over (or never started): a waiter must not hang.
+        if (p.isoDone)
+            p.isoDone->set();
+        if (p.writerDone)
+            p.writerDone->set();
+        result.ok = false;
+        result.cancelled = p.cancelEvent && p.cancelEvent->isSet();
+        if (!result.cancelled) {
+            result.failureText = why;
+            result.failureStringId = stringId;
+            LogError("ISO image stage: %s", qUtf8Printable(why));
+        }
+        return result;
+    };
+    if (p.isoDone)
+        p.isoDone->reset();
+    if (p.writerDone)
+        p.writerDone->reset();
+
+    const _PROJECT_OPTIONS_DATA* o = p.project->GetOptionsData();
+    dvdenc::IsoImageOptions options;
+    options.joliet = o->bJoliet != 0;
+    options.volumeLabel = GetOptionsText(o->szVolumeLabel);
+    options.publisher = GetOptionsText(o->szPublisher);
+    if (ExtraContentWanted(*p.project)) {
+        if (!WriteGraftList(*p.project, p.graftListPath))
+            return endStage(QStringLiteral("cannot write the graft list %1").arg(p.graftListPath));
+        options.graftList = p.graftListPath;
+    }
+
+    QString why;
+    const long long size = QueryIsoSize(p.dvdFolder, options, p.cancelEvent, &why);
+    if (size <= 0)
+        return endStage(QStringLiteral("the image size run failed: %1").arg(why));
+    result.sectors = size;
+    LogPrintf("OnMkisoSize: size = %ld", long(size));
+    if (p.capacitySectors <= size) {
+        result.closeAfterMessage = true;
+        return endStage(QString::asprintf(LoadLangString(57479).toUtf8().constData(), int(p.capacitySectors >> 9),
+                                          int(size >> 9)),
+                        57479);
+    }
+
+    QString error;
+    if (!qfu::CreateFifo(p.fifoPath, &error)) {
+        LogError("CreateNamedPipe for mkiso failed: %s", qUtf8Printable(error));
+        return endStage(QStringLiteral("cannot create the image stream: %1").arg(error));
+    }
+    FifoRemover removeFifo(p.fifoPath);
+
+    qfu::ManualResetEvent stop;
+    CEventRelay relay(p.cancelEvent, stop);
+    qfu::ManualResetEvent isoEnded, writerEnded;
+    CCmdEncoder mkiso;
+    mkiso.SetDoneEvent(&isoEnded);
+    mkiso.SetProgressInfo(p.notifyWindow, WM_MKISO_PROGRESS, CCmdEncoder::Progress::MkisoPercent);
+    qfu::ToolCommand cmd = dvdenc::MkisoOptions(options, false).ToCommand();
+    cmd.workingDirectory = p.dvdFolder;
+    cmd.output = qfu::ToolOutput::file(p.fifoPath);
+    cmd.cancelEvent = &stop;
+    LogPrintf("ISO image: %s > %s (in %s)", qUtf8Printable(cmd.toDisplayString()), qUtf8Printable(p.fifoPath),
+              qUtf8Printable(p.dvdFolder));
+    if (!mkiso.Open(cmd))
+        return endStage(QStringLiteral("genisoimage could not be started: %1").arg(mkiso.Result().describe()));
+
+    p.notifyWindow.Post(WM_MKISO_SIZE, WPARAM(size), 0);
+    // The burning library's image writer reads the stream as the image-only
+    // output of its engine; the size lets it refuse a disc too full and a
+    // truncated stream.
+    CDiscImageWriter writer;
+    writer.SetDiscImageFileName(p.imageFile);
+    writer.SetNotifyEvent(&stop, &writerEnded);
+    writer.SetNotifyTarget(p.notifyWindow);
+    writer.Write(CBurnStream::fromPath(p.fifoPath), DWORD(size), TRUE);
+
+    const bool ok =
+        WaitForStageParts({{&isoEnded, [&] { return mkiso.Result().succeeded(); }},
+                           {&writerEnded, [&] { return writer.GetLastResult().succeeded(); }}},
+                          stop);
+    mkiso.Close();
+    writer.WaitIdle(qfu::kWaitInfinite);
+    if (p.cancelEvent && p.cancelEvent->isSet())
+        return endStage(QString());
+    if (!ok) {
+        QString reason = writer.GetLastResult().reason;
+        if (!mkiso.Result().succeeded())
+            reason = QStringLiteral("genisoimage %1: %2")
+                         .arg(mkiso.Result().describe(), mkiso.ErrorLines().join(QLatin1Char(' ')));
+        return endStage(QStringLiteral("Error while making the disc image: %1").arg(reason));
+    }
+    if (QFileInfo(p.imageFile).size() != size * 2048)
+        return endStage(QStringLiteral("Error while making the disc image: the image file has the wrong size"));
+    if (p.isoDone)
+        p.isoDone->set();
+    if (p.writerDone)
+        p.writerDone->set();
+    result.ok = true;
+    return result;
+}

@@ -1,0 +1,38 @@
+#include "authoring/encode/StageParts.h"
+
+#include "process/Fifo.h"
+
+#include <QString>
+
+bool WaitForStageParts(const std::vector<StagePart>& parts, qfu::ManualResetEvent& stop)
+{
+    std::vector<bool> ended(parts.size(), false);
+    bool allOk = true;
+    size_t left = parts.size();
+    std::vector<qfu::ManualResetEvent*> events;
+    for (const StagePart& p : parts)
+        events.push_back(p.done);
+    qfu::EventChangeSignal changed(events);
+    while (left > 0) {
+        const unsigned seen = changed.generation();
+        for (size_t i = 0; i < parts.size(); ++i) {
+            if (ended[i] || !parts[i].done->isSet())
+                continue;
+            ended[i] = true;
+            --left;
+            if (parts[i].succeeded && !parts[i].succeeded()) {
+                allOk = false;
+                stop.set();
+            }
+        }
+        if (left > 0)
+            changed.waitPast(seen, 200);
+    }
+    return allOk && !stop.isSet();
+}
+
+FifoRemover::~FifoRemover()
+{
+    if (!m_path.isEmpty())
+        qfu::RemoveFifo(m_path);
+}

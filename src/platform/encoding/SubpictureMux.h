@@ -1,0 +1,30 @@
+#pragma once
+// CSubpictureMux: adds a DVD subpicture stream to a program stream with
+// spumux, from a control file (text subtitles, or menu highlights).
+//
+// spumux ends with exit code 0 after several errors (unusable pictures,
+// garbage input), so a run counts as failed when spumux exits non-zero,
+// prints any "ERR:" line, or leaves an output without a subpicture stream.
+// VIDEO_FORMAT is always set: spumux needs it to lay out its pictures.
+
+#include "sync/ManualResetEvent.h"
+
+#include <QString>
+
+class CSubpictureMux {
+public:
+    // PAL (default) or NTSC: the VIDEO_FORMAT spumux runs with.
+    void SetPAL(bool pal) { m_pal = pal; }
+
+    // mode: 1 (subtitles of an album stream; the only mode used). Returns 0
+    // when output was written with its subpicture stream, -1 otherwise (the
+    // output is then removed). cancelEvent may be null.
+    int SubPictureMux(int mode, const QString& input, const QString& output, const QString& controlFile,
+                      qfu::ManualResetEvent* cancelEvent);
+
+    QString LastError() const { return m_lastError; }
+
+private:
+    bool m_pal = true;
+    QString m_lastError;
+};

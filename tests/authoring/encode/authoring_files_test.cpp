@@ -1,0 +1,108 @@
+// The authoring file dvd.xml (titles, chapters on GOP starts, what follows
+// each album) and the graft list of extra content.
+
+#include "RunFixtures.h"
+
+#include "authoring/encode/AlbumStreamPlan.h"
+#include "authoring/encode/DVDAuthorXML.h"
+#include "authoring/encode/IsoImageStage.h"
+#include "datamodel/DVDImageSprite.h"
+
+#include <pugixml.hpp>
+
+#include <gtest/gtest.h>
+
+using namespace runtest;
+
+namespace {
+
+QStringList attributes(const QByteArray& xml, const char* xpath)
+{
+    pugi::xml_document doc;
+    doc.load_buffer(xml.constData(), size_t(xml.size()));
+    QStringList out;
+    for (const pugi::xpath_node& n : doc.select_nodes(xpath))
+        out << QString::fromUtf8(n.attribute() ? n.attribute().value() : n.node().text().get());
+    return out;
+}
+
+} // namespace
+
+TEST(DvdAuthorXml, OneTitlePerAlbumWithChaptersAtEachPhoto)
+{
+    SmallProject p(3, 2, true);
+    auto* second = p.project.AllocImageAlbum(nullptr);
+    second->Set_nOneDuration(-1, 1);
+    second->Set_nTwoDuration(-1, 1);
+    second->AddDVDImage(new CDVDImage(second, writePhoto(p.dir, 7)));
+    p.project.AddAlbum(second);
+
+    const QByteArray xml = CDVDAuthorXML(&p.project).BuildXml(1);
+    EXPECT_EQ(attributes(xml, "//video/@format"), QStringList{"pal"});
+    EXPECT_EQ(attributes(xml, "//video/@aspect"), QStringList{"4:3"});
+    EXPECT_EQ(attributes(xml, "//vmgm/fpc"), QStringList{"jump title 1;"});
+    EXPECT_EQ(attributes(xml, "//vob/@chapters"),
+              (QStringList{"0:00:00.000,0:00:03.000,0:00:06.000", "0:00:00.000"}));
+    EXPECT_EQ(attributes(xml, "//vob/@file"),
+              (QStringList{p.album->Get_strEncodeFileAllName() + ".mpg", second->Get_strEncodeFileAllName() + ".mpg"}));
+    // The subtitled album shows its subtitles from the start.
+    EXPECT_EQ(attributes(xml, "//pgc/pre"), QStringList{"subtitle=64;"});
+    EXPECT_EQ(attributes(xml, "//subpicture/@lang"), QStringList{"en"});
+
+    // What follows each album, by playback mode.
+    EXPECT_EQ(attributes(CDVDAuthorXML(&p.project).BuildXml(0), "//pgc/post"),
+              (QStringList{"jump title 2;", "exit;"}));
+    EXPECT_EQ(attributes(CDVDAuthorXML(&p.project).BuildXml(2), "//pgc/post"),
+              (QStringList{"jump title 2;", "jump title 1;"}));
+    EXPECT_EQ(attributes(CDVDAuthorXML(&p.project).BuildXml(3), "//pgc/post"),
+              (QStringList{"jump title 1;", "jump title 2;"}));
+}
+
+TEST(DvdAuthorXml, ChaptersAreKeyFramesOfTheAlbumsStream)
+{
+    SmallProject p(4, 2);
+    p.project.GetOptionsData()->bPAL = 0;
+    p.project.GetOptionsData()->nCorrection = 2;
+    const dvdenc::DvdVideoFormat f = DvdFormatForProject(p.project);
+    EXPECT_FALSE(f.pal);
+    EXPECT_EQ(f.aspectCode, 3);
+    const AlbumStreamPlan plan = PlanPhotoAlbumStream(*p.album, f);
+    EXPECT_EQ(plan.frames, 30 * 12);
+    EXPECT_EQ(plan.chapters, (QList<int>{0, 90, 180, 270}));
+    for (int c : plan.chapters)
+        EXPECT_TRUE(plan.keyFrames.contains(c));
+    const QByteArray xml = CDVDAuthorXML(&p.project).BuildXml(0);
+    EXPECT_EQ(attributes(xml, "//video/@format"), QStringList{"ntsc"});
+    EXPECT_EQ(attributes(xml, "//video/@aspect"), QStringList{"16:9"});
+    EXPECT_EQ(attributes(xml, "//vob/@chapters"),
+              QStringList{"0:00:00.000,0:00:03.003,0:00:06.006,0:00:09.009"});
+}
+
+TEST(GraftList, OriginalFilesAndExtraFilesWithEscapedDiscPaths)
+{
+    SmallProject p(2, 1);
+    _PROJECT_OPTIONS_DATA* o = p.project.GetOptionsData();
+    EXPECT_TRUE(BuildGraftList(p.project).isEmpty());
+
+    o->bSaveOriginalImages = 1;
+    // A photo whose name holds "=" and a missing photo (left out, but it keeps
+    // its number).
+    const QString odd = p.dir + "/a=b.jpg";
+    QFile::copy(p.album->GetDVDImage(0)->Get_strPathName(), odd);
+    p.album->AddDVDImage(new CDVDImage(p.album, p.dir + "/missing.jpg"));
+    p.album->AddDVDImage(new CDVDImage(p.album, odd));
+    const QString extra = p.dir + "/notes.txt";
+    QFile f(extra);
+    f.open(QIODevice::WriteOnly);
+    f.write("notes");
+    f.close();
+    o->bExtraFiles = 1;
+    p.project.GetExtraFilesArray() << p.dir + "/gone.txt" << extra;
+    const QString text = QString::fromUtf8(BuildGraftList(p.project));
+    const QStringList lines = text.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 4) << text.toStdString();
+    EXPECT_EQ(lines[0], "PHOTO FILES/album_01/0001_photo0.jpg=" + p.dir + "/photo0.jpg");
+    EXPECT_EQ(lines[1], "PHOTO FILES/album_01/0002_photo1.jpg=" + p.dir + "/photo1.jpg");
+    EXPECT_EQ(lines[2], "PHOTO FILES/album_01/0004_a\\=b.jpg=" + odd);
+    EXPECT_EQ(lines[3], "ExtraFiles/02_notes.txt=" + extra);
+}

@@ -1,0 +1,257 @@
+// The DVD run without its window, with the real tools: what it posts, smart
+// encoding of unchanged albums and re-encoding of changed photos, cancels in
+// each stage (tools killed, no FIFO left, guard released) and a failing
+// compiler reported instead of a hang.
+
+#include "RunFixtures.h"
+
+#include "authoring/encode/AlbumEncode.h"
+#include "authoring/encode/DvdEncodeRun.h"
+#include "datamodel/DVDAlbumMovie.h"
+#include "encoding/StreamCheck.h"
+#include "authoring/encode/EncodedSources.h"
+#include "log/Log.h"
+#include "messages/MessageIds.h"
+
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+using namespace runtest;
+
+namespace {
+
+struct RunResult {
+    CDvdEncodeRun::Outcome outcome;
+    QString log;
+};
+
+QString readFrom(const QString& path, qint64 offset)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    f.seek(offset);
+    return QString::fromUtf8(f.readAll());
+}
+
+// Runs to the end; cancelWhen (may be empty) is asked after each delivered
+// message and cancels the run when it says so.
+RunResult runProject(CDVDProject& project, Recorder& recorder,
+                     const std::function<bool(const Recorder&)>& cancelWhen = {})
+{
+    const QString logPath = qfutest::tempHome() + "/run.log";
+    LogOpen(logPath);
+    const qint64 from = QFileInfo(logPath).size();
+    CDvdEncodeRun run(&project);
+    EXPECT_TRUE(run.Start(CPostTarget(&recorder)));
+    bool cancelled = false;
+    EXPECT_TRUE(pumpUntil([&] {
+        if (cancelWhen && !cancelled && cancelWhen(recorder)) {
+            run.Cancel();
+            cancelled = true;
+        }
+        return !run.IsRunning();
+    }));
+    run.Wait();
+    QCoreApplication::processEvents();
+    return {run.GetOutcome(), readFrom(logPath, from)};
+}
+
+void expectNothingLeft(const CDVDProject& project)
+{
+    EXPECT_TRUE(guardReleased());
+    EXPECT_EQ(childProcesses(), QStringList());
+    EXPECT_EQ(fifosBelow(project.Get_strTempFilePath()), QStringList());
+}
+
+} // namespace
+
+TEST(DvdRun, PostsItsStagesInOrderAndMakesTheImage)
+{
+    SmallProject p(2, 1, true);
+    SetOptionsText(p.project.GetOptionsData()->szVolumeLabel, "ROAD TEST");
+    Recorder r;
+    const RunResult result = runProject(p.project, r);
+    ASSERT_EQ(result.outcome, CDvdEncodeRun::Outcome::Finished) << result.log.toStdString();
+    QList<UINT> order;
+    for (const Posted& m : r.posted)
+        if (order.isEmpty() || order.last() != m.message)
+            order << m.message;
+    const QList<UINT> stages{WM_ENCODE_ALBUM_STARTED, WM_COMPILE_STARTED, WM_COMPILE_DONE, WM_MKISO_SIZE,
+                             WM_RUN_FINISHED};
+    int at = 0;
+    for (UINT m : order)
+        if (at < stages.size() && m == stages[at])
+            ++at;
+    EXPECT_EQ(at, stages.size());
+    EXPECT_TRUE(r.has(WM_ENCODE_FRAMES_DONE));
+    EXPECT_TRUE(r.has(WM_IMAGE_WRITE_DONE));
+    EXPECT_FALSE(r.has(WM_DVD_RUN_FAILED));
+    EXPECT_EQ(QFileInfo(p.image()).size(), qint64(r.first(WM_MKISO_SIZE)->wParam) * 2048);
+    // The volume label is the image's volume id (one argument, blank and all).
+    QString info;
+    qfutest::runTool("isoinfo", {"-d", "-i", p.image()}, &info);
+    EXPECT_TRUE(info.contains("Volume id: ROAD TEST")) << info.toStdString();
+    EXPECT_FALSE(p.album->Get_bEncodeDirty());
+    EXPECT_TRUE(result.log.contains("Encode album(photo) no. 1 start..."));
+    EXPECT_TRUE(result.log.contains("multiplex subtitle finished successfully"));
+    expectNothingLeft(p.project);
+}
+
+TEST(DvdRun, UnchangedAlbumsAreReusedAndChangedPhotosEncodedAgain)
+{
+    SmallProject p(2, 1);
+    Recorder first;
+    ASSERT_EQ(runProject(p.project, first).outcome, CDvdEncodeRun::Outcome::Finished);
+    const QString stream = p.album->Get_strEncodeFileAllName() + ".mpg";
+    const QDateTime encodedAt = QFileInfo(stream).lastModified();
+
+    Recorder second;
+    QFile::remove(p.image());
+    RunResult r = runProject(p.project, second);
+    ASSERT_EQ(r.outcome, CDvdEncodeRun::Outcome::Finished);
+    EXPECT_TRUE(r.log.contains("Smart encoding for album(photo) no. 1"));
+    EXPECT_FALSE(r.log.contains("Encode album(photo) no. 1 start..."));
+    EXPECT_TRUE(QFileInfo(p.image()).size() > 0);
+    EXPECT_EQ(QFileInfo(stream).lastModified(), encodedAt);
+
+    // A photo changes on disk: the Burn button's check marks the album.
+    QThread::msleep(20);
+    QImage changed(500, 300, QImage::Format_RGB32);
+    changed.fill(Qt::red);
+    changed.save(p.album->GetDVDImage(0)->Get_strPathName(), "JPG");
+    EXPECT_EQ(MarkChangedAlbumsEncodeDirty(p.project), 1);
+    EXPECT_TRUE(p.album->Get_bEncodeDirty());
+    Recorder third;
+    r = runProject(p.project, third);
+    ASSERT_EQ(r.outcome, CDvdEncodeRun::Outcome::Finished);
+    EXPECT_TRUE(r.log.contains("Encode album(photo) no. 1 start..."));
+    EXPECT_EQ(MarkChangedAlbumsEncodeDirty(p.project), 0);
+}
+
+TEST(DvdRun, CancelDuringTheAlbumEncodeStopsEverything)
+{
+    SmallProject p(2, 9); // 20 s: long enough to be caught encoding
+    Recorder r;
+    const RunResult result = runProject(p.project, r, [](const Recorder& rec) {
+        return rec.has(WM_ENCODE_FRAMES_DONE);
+    });
+    EXPECT_EQ(result.outcome, CDvdEncodeRun::Outcome::Cancelled);
+    EXPECT_FALSE(r.has(WM_COMPILE_STARTED));
+    EXPECT_FALSE(r.has(WM_RUN_FINISHED));
+    EXPECT_FALSE(r.has(WM_DVD_RUN_FAILED));
+    EXPECT_TRUE(p.album->Get_bEncodeDirty());
+    expectNothingLeft(p.project);
+}
+
+TEST(DvdRun, CancelDuringTheCompileKillsTheCompiler)
+{
+    SmallProject p(1, 1);
+    FakeTools fake;
+    fake.add("dvdauthor", "sleep 30");
+    Recorder r;
+    const RunResult result =
+        runProject(p.project, r, [](const Recorder& rec) { return rec.has(WM_COMPILE_STARTED); });
+    EXPECT_EQ(result.outcome, CDvdEncodeRun::Outcome::Cancelled);
+    EXPECT_FALSE(r.has(WM_COMPILE_DONE));
+    EXPECT_FALSE(r.has(WM_DVD_RUN_FAILED));
+    expectNothingLeft(p.project);
+}
+
+TEST(DvdRun, CancelDuringTheImageStageLeavesNoImage)
+{
+    SmallProject p(1, 1);
+    FakeTools fake;
+    // The size run is real; the image run never sends its stream.
+    fake.add("genisoimage", QStringLiteral("case \"$*\" in *-print-size*) exec %1 \"$@\";; esac\nsleep 30")
+                                .arg(fake.real("genisoimage")));
+    Recorder r;
+    const RunResult result = runProject(p.project, r, [](const Recorder& rec) { return rec.has(WM_MKISO_SIZE); });
+    EXPECT_EQ(result.outcome, CDvdEncodeRun::Outcome::Cancelled);
+    EXPECT_FALSE(r.has(WM_RUN_FINISHED));
+    EXPECT_FALSE(QFileInfo::exists(p.image()));
+    EXPECT_TRUE(GetEncodeRunState().stageEvents[0].isSet());
+    EXPECT_TRUE(GetEncodeRunState().stageEvents[1].isSet());
+    expectNothingLeft(p.project);
+}
+
+TEST(DvdRun, FailingToolsAreReportedNotWaitedFor)
+{
+    const struct {
+        const char* tool;
+        const char* script;
+        UINT stringId;     // the message's string id
+        const char* text;  // part of the message
+        const char* log;   // a line of the log
+        UINT notReached;   // a stage that must not start
+    } cases[] = {
+        {"dvdauthor", "echo 'ERR:  no space left' >&2\nexit 1", 57498, "Error while compiling DVD folder.",
+         "dvd compiling failed", WM_COMPILE_DONE},
+        {"ffmpeg", "cat > /dev/null; exit 1", 57497, "Encoding album no. 1 failed", "Album encode failed",
+         WM_COMPILE_STARTED},
+    };
+    for (const auto& c : cases) {
+        SmallProject p(1, 1);
+        FakeTools fake;
+        fake.add(c.tool, c.script);
+        Recorder r;
+        const RunResult result = runProject(p.project, r);
+        EXPECT_EQ(result.outcome, CDvdEncodeRun::Outcome::Failed) << c.tool;
+        ASSERT_TRUE(r.has(WM_DVD_RUN_FAILED)) << c.tool;
+        EXPECT_EQ(r.first(WM_DVD_RUN_FAILED)->lParam, LPARAM(c.stringId)) << c.tool;
+        EXPECT_TRUE(r.first(WM_DVD_RUN_FAILED)->payload.toString().contains(c.text)) << c.tool;
+        EXPECT_TRUE(result.log.contains(c.log)) << c.tool;
+        EXPECT_FALSE(r.has(c.notReached)) << c.tool;
+        EXPECT_FALSE(r.has(WM_RUN_FINISHED)) << c.tool;
+        expectNothingLeft(p.project);
+    }
+}
+
+namespace {
+
+// A video album of one generated clip, alone in a project.
+struct ClipProject {
+    QString dir = qfutest::freshDir("clip");
+    CDVDProject project;
+    CDVDAlbumMovie* album = nullptr;
+    ClipProject()
+    {
+        EXPECT_EQ(qfutest::runTool("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i",
+                                              "testsrc2=size=320x240:rate=25:duration=1", "-f", "lavfi", "-i",
+                                              "sine=duration=1", "-c:v", "libx264", "-preset", "ultrafast", "-c:a",
+                                              "aac", "-shortest", dir + "/clip.mp4"}),
+                  0);
+        project.NewProject();
+        album = project.AllocMovieAlbum(nullptr);
+        EXPECT_NE(album->InsertVideoFile(dir + "/clip.mp4", QString(), nullptr), nullptr);
+        project.AddAlbum(album);
+    }
+};
+
+} // namespace
+
+TEST(VideoAlbumEncode, AMultiplexThatFailsIsRetriedEvenWhenItLeftAFile)
+{
+    ClipProject p;
+    FakeTools fake;
+    // The first multiplexer writes half a stream and fails; mplex works.
+    fake.add("ffmpeg", QStringLiteral("case \"$*\" in *+genpts*) for a; do last=\"$a\"; done\n"
+                                      "  head -c 4096 /dev/urandom > \"$last\"; exit 1;; esac\nexec %1 \"$@\"")
+                           .arg(fake.real("ffmpeg")));
+    AlbumEncodeContext ctx;
+    int written = 0;
+    EXPECT_EQ(EncodeVideoAlbumForDvd(p.album, &written, ctx), 1) << ctx.failureText.toStdString();
+    EXPECT_EQ(written, 1);
+    QString why;
+    EXPECT_TRUE(dvdenc::CheckAlbumStream(dvdenc::ProbeProgramStream(p.album->Get_strEncodeFileAllName() + ".mpg"),
+                                         25, false, &why))
+        << why.toStdString();
+
+    // Both fail: the album fails, and no half-written stream is left.
+    fake.add("mplex", "exit 1");
+    ctx = AlbumEncodeContext();
+    EXPECT_EQ(EncodeVideoAlbumForDvd(p.album, &written, ctx), 0);
+    EXPECT_EQ(written, 0);
+    EXPECT_TRUE(ctx.failureText.startsWith("Error while mplex file : ")) << ctx.failureText.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(p.album->Get_strEncodeFileAllName() + ".mpg"));
+}

@@ -1,0 +1,87 @@
+// e2e_drive PROJECT OUTPUT-TYPE OUTDIR
+//
+// Drives the real main window offscreen through one run: opens PROJECT,
+// selects the output type (the project's output-type number: 0 DVD), asks
+// for the disc image OUTDIR/dvd.iso, presses the burn view's Burn button and
+// waits for the run dialog to end. Leaves the DVD folder (OUTDIR/DVD_Folder)
+// and the image in OUTDIR, prints every message box the run showed, and
+// exits non-zero when the run failed.
+//
+// Settings, logs and work files go to OUTDIR/.home, never to the user's
+// home. With PROJECT "--sample" a sample project is made in OUTDIR first.
+
+#include "DvdRoad.h"
+
+#include "app/mainframe/MainFrameDlg.h"
+#include "app/settings/AppSettings.h"
+#include "log/Log.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char** argv)
+{
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s PROJECT OUTPUT-TYPE OUTDIR\n", argv[0]);
+        return 2;
+    }
+    const QString outDir = QDir(QString::fromLocal8Bit(argv[3])).absolutePath();
+    const QString home = outDir + "/.home";
+    for (const char* d : {"/.config", "/.cache", "/.local/share", "/.local/state"})
+        QDir().mkpath(home + d);
+    qputenv("XDG_CONFIG_HOME", (home + "/.config").toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", (home + "/.cache").toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (home + "/.local/share").toLocal8Bit());
+    qputenv("XDG_STATE_HOME", (home + "/.local/state").toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        QDir().mkpath(home + "/.runtime");
+        QFile::setPermissions(home + "/.runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", (home + "/.runtime").toLocal8Bit());
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    QApplication app(argc, argv);
+    LogOpen(home + "/qfu.log");
+    QString project = QString::fromLocal8Bit(argv[1]);
+    if (project == QLatin1String("--sample")) {
+        QString why;
+        project = dvdroad::MakeSampleProject(outDir + "/sample", &why);
+        if (project.isEmpty()) {
+            std::fprintf(stderr, "cannot make the sample project: %s\n", qUtf8Printable(why));
+            return 1;
+        }
+    }
+    bool typeOk = false;
+    const int outputType = QString::fromLocal8Bit(argv[2]).toInt(&typeOk);
+    if (!typeOk) {
+        std::fprintf(stderr, "OUTPUT-TYPE must be a number (0 DVD)\n");
+        return 2;
+    }
+
+    GetAppSettings()->m_window.m_bMaximized = 0;
+    GetAppSettings()->m_window.m_nWidth = 1000;
+    GetAppSettings()->m_window.m_nHeight = 700;
+    int rc = 1;
+    {
+        CMainFrameDlg window;
+        window.OnInitDialog();
+        const dvdroad::DriveResult r = dvdroad::DriveBurn(window, project, outputType, outDir);
+        for (const QString& text : r.prompts)
+            std::printf("message: %s\n", qUtf8Printable(text.simplified()));
+        std::printf("time %lld ms\n", (long long)r.milliseconds);
+        if (r.ok) {
+            std::printf("DVD folder: %s\nimage: %s\n", qUtf8Printable(r.dvdFolder), qUtf8Printable(r.image));
+            rc = 0;
+        } else {
+            std::fprintf(stderr, "run failed: %s\n", qUtf8Printable(r.failure));
+        }
+        window.close();
+    }
+    LogClose();
+    return rc;
+}

@@ -1,0 +1,254 @@
+#include "DvdRoad.h"
+
+#include "album/transitions/TransitionCatalogue.h"
+#include "app/core/Globals.h"
+#include "app/lang/LangText.h"
+#include "app/mainframe/MainFrameDlg.h"
+#include "burning/BurnPage.h"
+#include "burning/PageBurn.h"
+#include "datamodel/DVDAlbumImage.h"
+#include "datamodel/DVDAlbumMovie.h"
+#include "datamodel/DVDImage.h"
+#include "datamodel/DVDProject.h"
+#include "messages/MessageIds.h"
+#include "support/TestEnv.h"
+#include "ui/ScriptedPrompts.h"
+
+#include <dvdread/dvd_reader.h>
+#include <dvdread/ifo_read.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+
+#include <cstdarg>
+
+namespace dvdroad {
+
+namespace {
+
+bool makePhoto(const QString& path, int seed)
+{
+    QImage img(640, 480, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.fillRect(img.rect(), QColor::fromHsv((seed * 67) % 360, 160, 200));
+    p.setBrush(QColor::fromHsv((seed * 67 + 180) % 360, 200, 230));
+    p.drawEllipse(QPoint(120 + seed * 60, 240), 100, 100);
+    p.setPen(Qt::black);
+    p.setFont(QFont(QStringLiteral("DejaVu Sans"), 48));
+    p.drawText(img.rect(), Qt::AlignCenter, QStringLiteral("Photo %1").arg(seed));
+    p.end();
+    return img.save(path, "JPG", 90);
+}
+
+bool makeTone(const QString& path, int hz, int seconds)
+{
+    return qfutest::runTool(QStringLiteral("ffmpeg"),
+               {"-v", "error", "-y", "-f", "lavfi", "-i",
+                QStringLiteral("sine=frequency=%1:sample_rate=44100:duration=%2").arg(hz).arg(seconds), "-ac", "2",
+                "-b:a", "128k", path}) == 0;
+}
+
+bool makeClip(const QString& path, const QString& size, const QString& rate, double seconds, bool sound)
+{
+    QStringList args{"-v", "error", "-y", "-f", "lavfi", "-i",
+                     QStringLiteral("testsrc2=size=%1:rate=%2:duration=%3").arg(size, rate).arg(seconds)};
+    if (sound)
+        args << "-f" << "lavfi" << "-i" << QStringLiteral("sine=frequency=330:duration=%1").arg(seconds);
+    args << "-c:v" << "libx264" << "-pix_fmt" << "yuv420p" << "-preset" << "ultrafast";
+    if (sound)
+        args << "-c:a" << "aac" << "-shortest";
+    args << path;
+    return qfutest::runTool(QStringLiteral("ffmpeg"), args) == 0;
+}
+
+void copyFolder(const QString& from, const QString& to)
+{
+    QDir(to).removeRecursively();
+    QDir().mkpath(to);
+    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString target = to + path.mid(from.size());
+        if (it.fileInfo().isDir())
+            QDir().mkpath(target);
+        else
+            QFile::copy(path, target);
+    }
+}
+
+} // namespace
+
+QString MakeSampleProject(const QString& dir, QString* why)
+{
+    auto fail = [why](const QString& text) {
+        if (why)
+            *why = text;
+        return QString();
+    };
+    QDir().mkpath(dir);
+    for (int i = 0; i < 6; ++i)
+        if (!makePhoto(dir + QStringLiteral("/photo%1.jpg").arg(i), i))
+            return fail(QStringLiteral("cannot write the photos"));
+    if (!makeTone(dir + "/music1.mp3", 440, 8) || !makeTone(dir + "/music2.mp3", 523, 8))
+        return fail(QStringLiteral("cannot make the music"));
+    if (!makeClip(dir + "/clip1.mp4", "320x240", "30", 1.5, true) ||
+        !makeClip(dir + "/clip2.mp4", "640x360", "25", 1.0, false))
+        return fail(QStringLiteral("cannot make the clips"));
+
+    CDVDProject project;
+    project.NewProject();
+    _PROJECT_OPTIONS_DATA* o = project.GetOptionsData();
+    o->bPAL = 1;
+    o->nCorrection = 1;
+    o->bUseDVDMenu = 0;
+    for (int a = 0; a < 2; ++a) {
+        CDVDAlbumImage* album = project.AllocImageAlbum(nullptr);
+        album->Set_strAlbumName(QStringLiteral("Photos %1").arg(a + 1));
+        album->Set_nOneDuration(-1, 1);
+        album->Set_nTwoDuration(-1, 1);
+        for (int i = 0; i < 3; ++i) {
+            auto* slide = new CDVDImage(album, dir + QStringLiteral("/photo%1.jpg").arg(a * 3 + i));
+            album->AddDVDImage(slide);
+            if (a == 1)
+                slide->Set_strSubtitle(QStringLiteral("Photo %1 & more").arg(i + 1));
+        }
+        if (!album->AddBackgroundMusic(dir + QStringLiteral("/music%1.mp3").arg(a + 1)))
+            return fail(QStringLiteral("the music was refused"));
+        project.AddAlbum(album);
+    }
+    CDVDAlbumMovie* movie = project.AllocMovieAlbum(nullptr);
+    movie->Set_strAlbumName(QStringLiteral("Clips"));
+    if (!movie->InsertVideoFile(dir + "/clip1.mp4", QString(), nullptr) ||
+        !movie->InsertVideoFile(dir + "/clip2.mp4", QString(), nullptr))
+        return fail(QStringLiteral("the clips were refused"));
+    project.AddAlbum(movie);
+    const QString path = dir + "/sample.wmq";
+    if (!project.SaveToFile(path))
+        return fail(project.GetLastFileError());
+    return path;
+}
+
+namespace {
+
+DriveResult press(CMainFrameDlg& window, const QString& outDir)
+{
+    DriveResult result;
+    qfu::CScriptedPrompts prompts;
+    qfu::ScopedPromptService use(prompts);
+    window.OnButtonBarNotify(CMainFrameDlg::ViewBurn, 0);
+    QApplication::processEvents();
+    CPageBurn* page = window.GetBurnView()->GetPageBurn();
+    SendMessage(page, WM_PROJECT_CHANGED, 1, 0);
+    QElapsedTimer timer;
+    timer.start();
+    // The Burn button bar posts this; sending it runs the whole modal run.
+    SendMessage(page, WM_BURN_BUTTON, 0, 0);
+    result.milliseconds = timer.elapsed();
+    for (const auto& call : prompts.calls())
+        result.prompts << call.text;
+    CDVDProject* project = GetDVDProject();
+    result.dvdFolder = outDir + "/DVD_Folder";
+    copyFolder(project->Get_strTempFilePath() + "DVD_Folder", result.dvdFolder);
+    result.image = GetOptionsText(project->GetOptionsData()->szImageFile);
+    const bool congratulated = result.prompts.contains(LoadLangString(57447));
+    result.ok = congratulated && QFileInfo(result.image).size() > 0;
+    if (!result.ok)
+        result.failure = result.prompts.isEmpty() ? QStringLiteral("no image was made")
+                                                  : result.prompts.join(QStringLiteral(" | "));
+    return result;
+}
+
+} // namespace
+
+DriveResult DriveBurn(CMainFrameDlg& window, const QString& projectPath, int outputType, const QString& outDir)
+{
+    if (GetTransitionList().isEmpty())
+        LoadBuiltinTransitions();
+    if (CDVDProject::g_m_strMKISODumpPipeName.isEmpty())
+        CDVDProject::SetDefaultPipeNames();
+    QDir().mkpath(outDir);
+    CDVDProject* project = GetDVDProject();
+    int error = 0;
+    CStringArray missing;
+    if (!project->OpenFromFile(projectPath, error, missing)) {
+        DriveResult r;
+        r.failure = QStringLiteral("cannot open %1: %2").arg(projectPath, project->GetLastFileError());
+        return r;
+    }
+    project->SetEmOutputType(outputType);
+    if (outputType >= 0 && outputType <= 2)
+        project->SetOutputDiscFormat(outputType);
+    _PROJECT_OPTIONS_DATA* o = project->GetOptionsData();
+    o->bOutputBurnDVD = 0;
+    o->bCreateImageFile = 1;
+    SetOptionsText(o->szImageFile, QDir(outDir).absoluteFilePath(QStringLiteral("dvd.iso")));
+    SendMessageToDescendants(&window, WM_PROJECT_CHANGED, 1, 0);
+    QApplication::processEvents();
+    return press(window, outDir);
+}
+
+DriveResult PressBurnAgain(CMainFrameDlg& window, const QString& outDir)
+{
+    return press(window, outDir);
+}
+
+namespace {
+
+void quietLog(void*, dvd_logger_level_t, const char*, va_list) {}
+
+int bcd(uint8_t v)
+{
+    return (v >> 4) * 10 + (v & 0x0f);
+}
+
+double seconds(const dvd_time_t& t)
+{
+    const double fps = ((t.frame_u >> 6) & 3) == 1 ? 25.0 : 30000.0 / 1001.0;
+    return bcd(t.hour) * 3600 + bcd(t.minute) * 60 + bcd(t.second) + bcd(t.frame_u & 0x3f) / fps;
+}
+
+} // namespace
+
+QList<DvdTitle> ReadDvdTitles(const QString& path, QString* why)
+{
+    QList<DvdTitle> titles;
+    dvd_logger_cb logger = {quietLog};
+    dvd_reader_t* dvd = DVDOpen2(nullptr, &logger, path.toUtf8().constData());
+    if (!dvd) {
+        if (why)
+            *why = QStringLiteral("libdvdread cannot open %1").arg(path);
+        return titles;
+    }
+    ifo_handle_t* vmg = ifoOpen(dvd, 0);
+    if (!vmg || !vmg->tt_srpt) {
+        if (why)
+            *why = QStringLiteral("no VMG information in %1").arg(path);
+        if (vmg)
+            ifoClose(vmg);
+        DVDClose(dvd);
+        return titles;
+    }
+    for (int i = 0; i < vmg->tt_srpt->nr_of_srpts; ++i) {
+        const title_info_t& ti = vmg->tt_srpt->title[i];
+        DvdTitle t;
+        t.chapters = ti.nr_of_ptts;
+        t.titleSet = ti.title_set_nr;
+        if (ifo_handle_t* vts = ifoOpen(dvd, ti.title_set_nr)) {
+            const ptt_info_t* ptt = vts->vts_ptt_srpt->title[ti.vts_ttn - 1].ptt;
+            const pgc_t* pgc = vts->vts_pgcit->pgci_srp[ptt[0].pgcn - 1].pgc;
+            t.seconds = seconds(pgc->playback_time);
+            ifoClose(vts);
+        }
+        titles << t;
+    }
+    ifoClose(vmg);
+    DVDClose(dvd);
+    return titles;
+}
+
+} // namespace dvdroad

@@ -1,0 +1,47 @@
+#pragma once
+// The DVD road driven through the real main window, shared by the end-to-end
+// test and the e2e_drive program: a sample project made at run time, the
+// Burn button pressed on the burn view, and readers the project did not
+// write (libdvdread, ffprobe, genisoimage) to check what came out.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class CMainFrameDlg;
+
+namespace dvdroad {
+
+// The sample project written into dir: two photo albums of three photos each
+// (1 s transition, 1 s photo: 6 s) with music, the second with a subtitle on
+// every photo; one video album of two generated clips (1.5 s and 1 s, one
+// without sound). Returns the project file's path; empty with why on failure.
+QString MakeSampleProject(const QString& dir, QString* why);
+
+struct DriveResult {
+    bool ok = false;           // the run finished and the image is there
+    QString failure;           // what went wrong otherwise
+    QStringList prompts;       // every message box text, in order
+    QString dvdFolder;         // the run's DVD folder (copied to the output folder)
+    QString image;             // the image file in the output folder
+    qint64 milliseconds = 0;   // from the Burn press to its end
+};
+
+// Opens project into the global project, selects outputType, asks for the
+// disc image outDir/"dvd.iso", shows the burn view and presses its Burn
+// button; returns when the run dialog has ended. The DVD folder is copied to
+// outDir/"DVD_Folder". The window must have run OnInitDialog.
+DriveResult DriveBurn(CMainFrameDlg& window, const QString& project, int outputType, const QString& outDir);
+// The same Burn press again for the project already open.
+DriveResult PressBurnAgain(CMainFrameDlg& window, const QString& outDir);
+
+struct DvdTitle {
+    int chapters = 0;
+    double seconds = 0;
+    int titleSet = 0;
+};
+// The titles of a DVD-Video folder or image, read with libdvdread; empty
+// with why on failure.
+QList<DvdTitle> ReadDvdTitles(const QString& path, QString* why);
+
+} // namespace dvdroad
