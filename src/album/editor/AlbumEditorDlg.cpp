@@ -1,7 +1,8 @@
 #include "album/editor/AlbumEditorDlg.h"
 
 #include "album/editor/AlbumDialogs.h"
-#include "album/editor/ListBoxDragHelper.h"
+#include "album/dragdrop/DragHelper.h"
+#include "album/dragdrop/DragImage.h"
 #include "album/editor/MyListBoxA.h"
 #include "album/options/AlbumOptionsOneDlg.h"
 #include "album/organise/OrganiseMenus.h"
@@ -217,6 +218,7 @@ BOOL AlbumEditorDlg::OnInitDialog()
         bar->SetNotifyMessage(this, WM_ALBUM_BUTTON_CLICK);
     }
     m_drag = new CListBoxDragHelper(this, FALSE);
+    setAcceptDrops(true); // files from a file manager
     GetWindowRegistry()->m_pAlbumEditor = this;
     GetWindowRegistry()->m_pAlbumList = m_list;
     m_layout.InitFromDialog(this);
@@ -803,13 +805,13 @@ void AlbumEditorDlg::OnAlbumListLButtonDown(UINT, const QPoint& screenPoint)
     if (row < 0)
         return;
     DragBeginRecord record;
-    record.kind = 3;
-    record.ownerSource = m_list;
-    record.source = m_list;
-    record.selfDrop = 1;
-    record.value1 = row;
-    record.value2 = 0;
-    m_drag->BeginDrag(record, local, {m_list});
+    record.nKind = DragBeginRecord::ListBox;
+    record.pOwnerSource = m_list;
+    record.pSource = m_list;
+    record.bSelfDrop = 1;
+    record.lOwnerValue1 = row;
+    record.lOwnerValue2 = 0;
+    m_drag->BeginDrag(record, DragStart{local, {}}, {m_list});
 }
 
 void AlbumEditorDlg::StopScrollTimer()
@@ -850,10 +852,10 @@ void AlbumEditorDlg::OnScrollTimer()
         StopScrollTimer();
         return;
     }
-    m_drag->ShowDragImage(false);
+    dragimage::Show(false);
     QScrollBar* bar = m_list->verticalScrollBar();
     bar->setValue(bar->value() + (m_scrollDirection == 1 ? -1 : 1));
-    m_drag->ShowDragImage(true);
+    dragimage::Show(true);
 }
 
 void AlbumEditorDlg::MoveEntry(int from, int to)
@@ -868,7 +870,7 @@ void AlbumEditorDlg::OnDragLButtonUp(UINT flags, const QPoint& clientPoint)
     StopScrollTimer();
     if (!m_drag || !m_drag->IsDragging())
         return;
-    const int dragged = int(m_drag->GetRecord().value1);
+    const int dragged = int(m_drag->Record().lOwnerValue1);
     QWidget* source = nullptr;
     QWidget* target = nullptr;
     if (!m_drag->EndDrag(flags, clientPoint.x(), clientPoint.y(), &source, &target))

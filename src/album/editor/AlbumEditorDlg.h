@@ -10,6 +10,8 @@
 // Invariant: list row i holds the project's album i; every operation here
 // changes both together.
 
+#include "album/dragdrop/DragHelper.h"
+#include "album/media/AlbumEditorSite.h"
 #include "album/sheets/AlbumPropSheet.h"
 #include "album/sheets/VideoAlbumSheet.h"
 #include "controls/layout/LayoutEngine.h"
@@ -24,13 +26,13 @@ class AlbumPhotoDlg;
 class CDVDAlbumBase;
 class CDVDAlbumImage;
 class CDVDAlbumMovie;
-class CListBoxDragHelper;
 class CMyListBoxA;
 class CTabStrip;
+class QMenu;
 class QComboBox;
 class QLabel;
 
-class AlbumEditorDlg : public CMessageReceiver<QWidget> {
+class AlbumEditorDlg : public CMessageReceiver<QWidget>, public CAlbumEditorSite {
     Q_OBJECT
 public:
     static constexpr int IDD = 152;
@@ -109,11 +111,30 @@ public:
     CListBoxDragHelper* GetDragHelper() const { return m_drag; }
     CLayoutEngine& GetLayoutEngine() { return m_layout; }
 
+    // --- what the media import and the photo commands use (CAlbumEditorSite;
+    // AlbumEditorMediaSite.cpp) --------------------------------------------
+    QWidget* EditorWindow() override { return this; }
+    int GetAlbumListSel() override;
+    void SetAlbumListSel(int index) override;
+    void RedrawAlbumList() override;
+    BOOL AlbumListEntryAt(const QPoint& globalPos, int* index) override;
+    QString NewAlbumName() override { return ExplorerFolderName(); }
+    CDVDAlbumImage* MakePhotoAlbum(const QString& name) override;
+    CDVDAlbumMovie* MakeVideoAlbum() override;
+    void ShowSelectedSheet(int tab) override;
+    void SetOptionsPageAlbum(CDVDAlbumImage* album) override;
+    QMenu* GetPhotoListMenu() override;
+    QMenu* GetPhotoMoreMenu() override;
+    // Files and folders dropped from a file manager.
+    void OnDropFiles(const QStringList& paths);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

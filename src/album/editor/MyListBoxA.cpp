@@ -166,16 +166,25 @@ void CMyListBoxA::LoadBitmaps()
     viewport()->update();
 }
 
-UINT CMyListBoxA::CurrentKeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
+int CMyListBoxA::DragItemAt(const QPoint& globalPos) const
 {
-    UINT flags = 0;
-    if (buttons & Qt::LeftButton)
-        flags |= MK_LBUTTON;
-    if (modifiers & Qt::ShiftModifier)
-        flags |= MK_SHIFT;
-    if (modifiers & Qt::ControlModifier)
-        flags |= MK_CONTROL;
-    return flags;
+    return ItemFromPoint(viewport()->mapFromGlobal(globalPos));
+}
+
+void CMyListBoxA::SetDragHighlight(int item, bool on)
+{
+    if (CDVDAlbumBase* album = GetItemDataPtr(item)) {
+        album->Set_bDropHighlight(on ? TRUE : FALSE);
+        viewport()->update();
+    }
+}
+
+void CMyListBoxA::ClearDragHighlights()
+{
+    for (CDVDAlbumBase* album : Albums())
+        if (album)
+            album->Set_bDropHighlight(FALSE);
+    viewport()->update();
 }
 
 void CMyListBoxA::DrawItem(QPainter* dc, const QRect& rect, int index, bool selected, bool focused)

@@ -10,6 +10,7 @@
 // WM_ALBUMLIST_LBUTTONDOWN (wParam the key flags, lParam the screen point,
 // x in the low and y in the high 16 bits).
 
+#include "album/dragdrop/DragHelper.h"
 #include "core/WinTypes.h"
 
 #include <QImage>
@@ -17,12 +18,7 @@
 
 class CDVDAlbumBase;
 
-// Key flags of mouse messages.
-constexpr UINT MK_LBUTTON = 0x0001;
-constexpr UINT MK_SHIFT = 0x0004;
-constexpr UINT MK_CONTROL = 0x0008;
-
-class CMyListBoxA : public QListWidget {
+class CMyListBoxA : public QListWidget, public IDragDropTarget {
     Q_OBJECT
 public:
     static constexpr int kItemHeight = 80;
@@ -55,7 +51,16 @@ public:
     void DrawItem(QPainter* dc, const QRect& rect, int index, bool selected, bool focused);
 
     // Key flags of the keyboard and mouse state now.
-    static UINT CurrentKeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
+    static UINT CurrentKeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
+    {
+        return MouseKeyFlags(buttons, modifiers);
+    }
+
+    // A drag over the list lights up the album row under the mouse (the
+    // album's drop-highlight flag, which the row drawing shows).
+    int DragItemAt(const QPoint& globalPos) const override;
+    void SetDragHighlight(int item, bool on) override;
+    void ClearDragHighlights() override;
 
 signals:
     void selectionChangedByUser();

@@ -1,5 +1,7 @@
 #include "app/startup/MainApp.h"
 
+#include "album/media/AlbumMediaAdder.h"
+#include "album/photocache/PhotoCache.h"
 #include "album/transitions/TransitionCatalogue.h"
 #include "app/core/Globals.h"
 #include "app/core/Helpers.h"
@@ -335,6 +337,7 @@ int CMainApp::Run(const QStringList& arguments)
     LogPrintf("Initialize...(8)");
 
     PrepareBlankImage();
+    GetPhotoCache()->ValidateCacheFolder();
     LogPrintf("Initialize...(9)");
     LogPrintf("Initialize...(10)");
     LogPrintf("Initialize...(11)");
@@ -383,12 +386,7 @@ int CMainApp::ExitInstance()
 
 QString CMainApp::GetBlankImagePath()
 {
-    const QString folder = qfu::joinPath(GetDVDProject()->Get_strTempFilePathBase(), QStringLiteral("Images"));
-    CDVDProject::CreateAllDirectories(folder);
-    const QString path = qfu::joinPath(folder, QStringLiteral("blank.jpg"));
-    if (!QFileInfo::exists(path))
-        CDVDImage::CreateBlankImage(path, 0, 1024, 768);
-    return path;
+    return BlankImagePathFor(*GetDVDProject());
 }
 
 BOOL CMainApp::PrepareBlankImage()

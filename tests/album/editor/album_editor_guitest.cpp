@@ -2,7 +2,7 @@
 // reordering and copying by drag, opening a project into the list.
 
 #include "album/editor/AlbumDialogs.h"
-#include "album/editor/ListBoxDragHelper.h"
+#include "album/dragdrop/DragHelper.h"
 #include "album/sheets/AlbumPropSheet.h"
 #include "album/sheets/VideoAlbumSheet.h"
 #include "app/core/ProjectPaths.h"

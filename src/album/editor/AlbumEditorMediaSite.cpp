@@ -1,0 +1,115 @@
+// The album editor as the media import and the photo commands see it: its
+// album list, sheets and menus behind the CAlbumEditorSite calls, and files
+// dropped from a file manager.
+
+#include "album/editor/AlbumEditorDlg.h"
+
+#include "album/editor/MyListBoxA.h"
+#include "album/media/AlbumMediaAdder.h"
+#include "album/organise/PageEditorNew.h"
+#include "app/core/WindowRegistry.h"
+#include "controls/menu/QZMenu.h"
+#include "datamodel/DVDAlbumImage.h"
+#include "datamodel/DVDAlbumMovie.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+
+int AlbumEditorDlg::GetAlbumListSel()
+{
+    return m_list ? m_list->GetCurSel() : -1;
+}
+
+void AlbumEditorDlg::SetAlbumListSel(int index)
+{
+    if (m_list)
+        m_list->SetCurSel(index);
+}
+
+void AlbumEditorDlg::RedrawAlbumList()
+{
+    if (m_list)
+        m_list->viewport()->update();
+}
+
+BOOL AlbumEditorDlg::AlbumListEntryAt(const QPoint& globalPos, int* index)
+{
+    if (!m_list)
+        return FALSE;
+    const QPoint p = m_list->viewport()->mapFromGlobal(globalPos);
+    if (!m_list->viewport()->rect().contains(p))
+        return FALSE;
+    const int row = m_list->ItemFromPoint(p);
+    *index = row >= 0 ? row : m_list->GetCount();
+    return TRUE;
+}
+
+CDVDAlbumImage* AlbumEditorDlg::MakePhotoAlbum(const QString& name)
+{
+    // Appended: without an active index the new album goes to the end.
+    SetActiveAlbumIndex(-1);
+    return CreatePhotoAlbum(name);
+}
+
+CDVDAlbumMovie* AlbumEditorDlg::MakeVideoAlbum()
+{
+    return CreateVideoAlbum(QString());
+}
+
+void AlbumEditorDlg::ShowSelectedSheet(int tab)
+{
+    CDVDAlbumBase* album = GetSelectedAlbum();
+    if (!album)
+        return;
+    ShowAlbumSheet(album->IsMovieAlbum() ? 1 : 0, FALSE);
+    if (album->IsMovieAlbum())
+        SelectVideoAlbumTab(tab);
+    else
+        SelectAlbumTab(tab);
+}
+
+void AlbumEditorDlg::SetOptionsPageAlbum(CDVDAlbumImage* album)
+{
+    const int i = FindAlbumIndex(album);
+    if (i >= 0)
+        ShowOptionsForAlbum(i);
+}
+
+QMenu* AlbumEditorDlg::GetPhotoListMenu()
+{
+    auto* view = qobject_cast<CPageEditorNew*>(GetWindowRegistry()->m_pOrganiseView.data());
+    QZMenu* menu = view ? view->GetPhotoListMenu() : nullptr;
+    return menu ? menu->GetMenu() : nullptr;
+}
+
+QMenu* AlbumEditorDlg::GetPhotoMoreMenu()
+{
+    auto* view = qobject_cast<CPageEditorNew*>(GetWindowRegistry()->m_pOrganiseView.data());
+    QZMenu* menu = view ? view->GetPhotoMoreMenu() : nullptr;
+    return menu ? menu->GetMenu() : nullptr;
+}
+
+void AlbumEditorDlg::OnDropFiles(const QStringList& paths)
+{
+    Media().OnDropFiles(paths);
+}
+
+void AlbumEditorDlg::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void AlbumEditorDlg::dropEvent(QDropEvent* event)
+{
+    QStringList paths;
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile())
+            paths << url.toLocalFile();
+    if (paths.isEmpty())
+        return;
+    event->acceptProposedAction();
+    OnDropFiles(paths);
+}

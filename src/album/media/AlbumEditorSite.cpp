@@ -1,0 +1,194 @@
+#include "album/media/AlbumEditorSite.h"
+
+#include "album/explorer/FileTypes.h"
+#include "album/media/AlbumMediaAdder.h"
+#include "album/photos/AlbumPhotoCommands.h"
+#include "album/photos/AlbumPhotoDlg.h"
+#include "app/core/Globals.h"
+#include "app/core/WindowRegistry.h"
+#include "datamodel/DVDProject.h"
+#include "log/Log.h"
+#include "messages/MessageIds.h"
+#include "messages/Messages.h"
+
+#include <QCollator>
+#include <QDir>
+
+CAlbumEditorSite::CAlbumEditorSite()
+    : m_media(std::make_unique<CAlbumMediaAdder>(*this)),
+      m_photoCommands(std::make_unique<CAlbumPhotoCommands>(*this))
+{
+}
+
+CAlbumEditorSite::~CAlbumEditorSite() = default;
+
+CAlbumEditorSite* CAlbumEditorSite::Find()
+{
+    return dynamic_cast<CAlbumEditorSite*>(GetWindowRegistry()->m_pAlbumEditor.data());
+}
+
+CDVDProject* CAlbumEditorSite::Project()
+{
+    return GetDVDProject();
+}
+
+AlbumPhotoDlg* CAlbumEditorSite::PhotoPage()
+{
+    return qobject_cast<AlbumPhotoDlg*>(GetWindowRegistry()->m_pPhotoListPage.data());
+}
+
+CDVDAlbumImage* CAlbumEditorSite::GetSelectedPhotoAlbum()
+{
+    CDVDAlbumBase* album = Project()->GetAlbum(GetAlbumListSel());
+    return album && album->IsImageAlbum() ? static_cast<CDVDAlbumImage*>(album) : nullptr;
+}
+
+CDVDAlbumMovie* CAlbumEditorSite::GetSelectedVideoAlbum()
+{
+    CDVDAlbumBase* album = Project()->GetAlbum(GetAlbumListSel());
+    return album && album->IsMovieAlbum() ? static_cast<CDVDAlbumMovie*>(album) : nullptr;
+}
+
+CDVDAlbumImage* CAlbumEditorSite::MakePhotoAlbum(const QString& name)
+{
+    CDVDProject* project = Project();
+    CDVDAlbumImage* album = project->AllocImageAlbum(nullptr);
+    album->Set_strAlbumName(name);
+    // Appended: the project inserts at the active index when there is one.
+    project->Put_nActiveAlbumIndex(-1);
+    project->AddAlbum(album);
+    const int index = project->IndexOfAlbum(album);
+    SetAlbumListSel(index);
+    project->Put_nActiveAlbumIndex(index);
+    SetOptionsPageAlbum(album);
+    RedrawAlbumList();
+    return album;
+}
+
+void CAlbumEditorSite::SetOptionsPageAlbum(CDVDAlbumImage*)
+{
+}
+
+void CAlbumEditorSite::RebuildTimeline()
+{
+    if (QWidget* page = GetWindowRegistry()->m_pAlbumOptionsPage)
+        SendMessage(page, WM_TIMELINE_REBUILD);
+}
+
+void CAlbumEditorSite::RepaintTimeline()
+{
+    if (QWidget* page = GetWindowRegistry()->m_pAlbumOptionsPage)
+        page->update();
+}
+
+BOOL CAlbumEditorSite::IsOptionsPageVisible()
+{
+    QWidget* page = GetWindowRegistry()->m_pAlbumOptionsPage;
+    return page && page->isVisible();
+}
+
+void CAlbumEditorSite::RefreshMusicList(CDVDAlbumImage*)
+{
+    if (QWidget* page = GetWindowRegistry()->m_pAlbumOptionsPage)
+        SendMessage(page, WM_TIMELINE_MUSIC_CHANGED);
+}
+
+void CAlbumEditorSite::StopPreviews()
+{
+    CWindowRegistry* reg = GetWindowRegistry();
+    for (QWidget* w : {reg->m_pAlbumPreviewWindow.data(), reg->m_pAlbumOptionsPage.data()})
+        if (w)
+            SendMessage(w, WM_STOP_PLAYBACK);
+}
+
+void CAlbumEditorSite::PostUpdateStatus()
+{
+    if (QWidget* main = GetWindowRegistry()->m_pMainWindow)
+        PostMessage(main, WM_UPDATE_STATUS);
+}
+
+CDVDAlbumMovie* CAlbumEditorSite::MakeVideoAlbum()
+{
+    CDVDProject* project = Project();
+    CDVDAlbumMovie* album = project->AllocMovieAlbum(nullptr);
+    album->Set_strAlbumName(QStringLiteral("My Video Clips"));
+    project->Put_nActiveAlbumIndex(-1);
+    project->AddAlbum(album);
+    const int index = project->IndexOfAlbum(album);
+    SetAlbumListSel(index);
+    project->Put_nActiveAlbumIndex(index);
+    RedrawAlbumList();
+    return album;
+}
+
+BOOL CAlbumEditorSite::InsertVideoFile(CDVDAlbumMovie* album, _DV_LIST_ITEM_DATA* before, const QString& path)
+{
+    if (!album)
+        return FALSE;
+    return album->InsertVideoFile(path, path, before) ? TRUE : FALSE;
+}
+
+void CAlbumEditorSite::RefillVideoList(CDVDAlbumMovie*)
+{
+}
+
+void CAlbumEditorSite::UpdateVideoRemoveButton()
+{
+}
+
+int CAlbumEditorSite::CountSelectedExplorerImages()
+{
+    return 0;
+}
+
+void CAlbumEditorSite::AddSelectedExplorerItems(BOOL, BOOL, BOOL)
+{
+    AddAllExplorerItems();
+}
+
+void CAlbumEditorSite::AddAllExplorerItems()
+{
+    // Without explorer items the Add Photos dialog opens instead.
+    if (QWidget* main = GetWindowRegistry()->m_pMainWindow)
+        PostMessage(main, WM_COMMAND, 32789);
+}
+
+void CAlbumEditorSite::AddFolderToAlbum(const QString& folder, CDVDAlbumImage*& photoAlbum,
+                                        CDVDAlbumMovie*& videoAlbum, BOOL subFolders)
+{
+    // The folder's photos and clips in name order, then its sub-folders.
+    QDir dir(folder);
+    QCollator collator;
+    collator.setNumericMode(true);
+    QStringList files = dir.entryList(QDir::Files);
+    std::sort(files.begin(), files.end(), collator);
+    for (const QString& name : files) {
+        const QString path = dir.filePath(name);
+        if (IsImageFileExt(path))
+            Media().AddPhotoFile(photoAlbum, path, nullptr, QDir(folder).dirName());
+        else if (IsVideoFileExt(path))
+            Media().AddVideoFile(videoAlbum, path, nullptr);
+    }
+    if (!subFolders)
+        return;
+    QStringList dirs = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    std::sort(dirs.begin(), dirs.end(), collator);
+    for (const QString& name : dirs)
+        AddFolderToAlbum(dir.filePath(name), photoAlbum, videoAlbum, TRUE);
+}
+
+QMenu* CAlbumEditorSite::GetPhotoListMenu()
+{
+    return nullptr;
+}
+
+QMenu* CAlbumEditorSite::GetPhotoMoreMenu()
+{
+    return nullptr;
+}
+
+CDVDImage* CAlbumEditorSite::RunPhotoConfig(int, CDVDImage*, const QList<int>&)
+{
+    LogPrintf("The photo configuration dialog is not available in this editor");
+    return nullptr;
+}

@@ -1,0 +1,117 @@
+#pragma once
+// What the album editor offers to the code that fills its albums: the photo
+// list page, the media import (CAlbumMediaAdder) and the photo commands
+// (CAlbumPhotoCommands). The album editor window derives from this class and
+// implements the album-list and sheet hooks; it owns one adder and one command
+// set, which work on the project and the editor's pages through these calls.
+//
+// The hooks with a body have a sound default for an editor that lacks the
+// page in question (no options page, no explorer bar, no video pages yet):
+// they use the window registry and the message layer.
+
+#include "core/WinTypes.h"
+
+#include <QList>
+#include <QPoint>
+#include <QString>
+
+#include <memory>
+
+class CAlbumMediaAdder;
+class CAlbumPhotoCommands;
+class CDVDAlbumBase;
+class CDVDAlbumImage;
+class CDVDAlbumMovie;
+class CDVDImage;
+class CDVDProject;
+struct _DV_LIST_ITEM_DATA;
+class QMenu;
+class QWidget;
+class AlbumPhotoDlg;
+
+class CAlbumEditorSite {
+public:
+    CAlbumEditorSite();
+    virtual ~CAlbumEditorSite();
+    CAlbumEditorSite(const CAlbumEditorSite&) = delete;
+    CAlbumEditorSite& operator=(const CAlbumEditorSite&) = delete;
+
+    CAlbumMediaAdder& Media() { return *m_media; }
+    CAlbumPhotoCommands& PhotoCommands() { return *m_photoCommands; }
+
+    // --- the editor ---------------------------------------------------------
+    // The project the albums belong to (default: the program's project).
+    virtual CDVDProject* Project();
+    // The editor window: parent of its questions, receiver of posted commands.
+    virtual QWidget* EditorWindow() = 0;
+    // The photo list page (default: the one in the window registry).
+    virtual AlbumPhotoDlg* PhotoPage();
+
+    // --- the album list -------------------------------------------------------
+    // The selected entry (entry i is the project's album i), -1 for none.
+    virtual int GetAlbumListSel() = 0;
+    // Selects an entry without applying it (-1: none).
+    virtual void SetAlbumListSel(int index) = 0;
+    // Applies the selected entry: its sheet, pages and the active album index.
+    virtual void SelectAlbum(BOOL apply, BOOL keepTab) = 0;
+    virtual void RedrawAlbumList() = 0;
+    // The entry at a screen point: FALSE when the point is outside the list's
+    // client area or no entry row is there and the list is not below its last
+    // entry. index receives the entry, or the entry count when the point is
+    // in the list below the last entry.
+    virtual BOOL AlbumListEntryAt(const QPoint& globalPos, int* index) = 0;
+    // The name of a new album made from the explorer's folder.
+    virtual QString NewAlbumName() = 0;
+    // Makes a photo album with the editor's defaults and the name, appends
+    // it, selects it, makes it active and gives it to the options page.
+    virtual CDVDAlbumImage* MakePhotoAlbum(const QString& name);
+    // The selected entry's album when it is a photo album, else null.
+    CDVDAlbumImage* GetSelectedPhotoAlbum();
+    CDVDAlbumMovie* GetSelectedVideoAlbum();
+
+    // --- sheets and pages -----------------------------------------------------
+    // Shows tab 0 (photos) or 1 (transitions and music) of the photo sheet.
+    virtual void SelectAlbumTab(int tab) = 0;
+    // Shows the sheet of the selected album's kind with the tab.
+    virtual void ShowSelectedSheet(int tab) = 0;
+    // A new album becomes the options page's album.
+    virtual void SetOptionsPageAlbum(CDVDAlbumImage* album);
+    virtual void RebuildTimeline();
+    virtual void RepaintTimeline();
+    virtual BOOL IsOptionsPageVisible();
+    virtual void RefreshMusicList(CDVDAlbumImage* album);
+    // Previews that play an album stop before its slides are removed.
+    virtual void StopPreviews();
+    // The status bar follows the project.
+    virtual void PostUpdateStatus();
+
+    // --- video albums -----------------------------------------------------------
+    virtual CDVDAlbumMovie* MakeVideoAlbum();
+    // Inserts a clip before the item (null: at the end). TRUE when made.
+    virtual BOOL InsertVideoFile(CDVDAlbumMovie* album, _DV_LIST_ITEM_DATA* before, const QString& path);
+    virtual void RefillVideoList(CDVDAlbumMovie* album);
+    virtual void UpdateVideoRemoveButton();
+
+    // --- the explorer bar -------------------------------------------------------
+    virtual int CountSelectedExplorerImages();
+    virtual void AddSelectedExplorerItems(BOOL images, BOOL videos, BOOL music);
+    virtual void AddAllExplorerItems();
+    // Adds the photos of a folder (and its sub-folders with subFolders).
+    virtual void AddFolderToAlbum(const QString& folder, CDVDAlbumImage*& photoAlbum,
+                                  CDVDAlbumMovie*& videoAlbum, BOOL subFolders);
+
+    // --- menus and dialogs -------------------------------------------------------
+    // The photo list's context menu and the "more" menu of its button bar.
+    virtual QMenu* GetPhotoListMenu();
+    virtual QMenu* GetPhotoMoreMenu();
+    // Runs the photo configuration dialog on slide with the positions of the
+    // selected slides; returns the slide it ended on (null: not run).
+    virtual CDVDImage* RunPhotoConfig(int startPage, CDVDImage* slide, const QList<int>& positions);
+
+    // The editor found through the window registry (null when none).
+    static CAlbumEditorSite* Find();
+
+private:
+    std::unique_ptr<CAlbumMediaAdder> m_media;
+    std::unique_ptr<CAlbumPhotoCommands> m_photoCommands;
+};

@@ -1,0 +1,168 @@
+// The whole roads through the real organise view: the Add Photos command as
+// the main window passes it on, files dropped from a file manager, and slides
+// dragged from the photo list onto the album list.
+
+#include "album/media/BusyCursor.h"
+#include "album/photocache/PhotoCache.h"
+#include "album/photos/AlbumPhotoDlg.h"
+#include "album/photos/PhotoListCtrl.h"
+#include "app/core/WindowRegistry.h"
+#include "app/settings/ARRegistry.h"
+
+#include "../OrganiseFixture.h"
+#include "support/TestEnv.h"
+
+#include <QDir>
+#include <QDropEvent>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QMimeData>
+#include <QTest>
+#include <QUrl>
+
+namespace {
+
+QStringList makePhotos(const QString& folder, int n)
+{
+    QDir().mkpath(folder);
+    QStringList paths;
+    for (int i = 0; i < n; ++i) {
+        QImage img(48, 36, QImage::Format_RGB32);
+        img.fill(QColor::fromHsv((i * 37) % 360, 200, 200));
+        const QString p = folder + QString("/Pic_%1.jpg").arg(i, 3, 10, QChar('0'));
+        img.save(p, "JPEG");
+        paths << p;
+    }
+    return paths;
+}
+
+struct EditorRoads : albumtest::OrganiseFixture {
+    QString base;
+    AlbumPhotoDlg* photoPage = nullptr;
+    CPhotoListCtrl* rows = nullptr;
+
+    void SetUp() override
+    {
+        OrganiseFixture::SetUp();
+        // Inside the offscreen screen, where windows are found by point.
+        page->resize(780, 580);
+        QApplication::processEvents();
+        base = qfutest::freshDir("roads");
+        GetDVDProject()->Put_strTempFilePathBase(base + "/temp");
+        photoPage = qobject_cast<AlbumPhotoDlg*>(GetWindowRegistry()->m_pPhotoListPage.data());
+        ASSERT_NE(photoPage, nullptr);
+        rows = photoPage->GetList();
+    }
+    void TearDown() override
+    {
+        OrganiseFixture::TearDown();
+        GetPhotoCache()->WaitUntilIdle(10000);
+    }
+    CDVDAlbumImage* photoAlbum(int i) const { return static_cast<CDVDAlbumImage*>(GetDVDProject()->GetAlbum(i)); }
+};
+
+} // namespace
+
+TEST_F(EditorRoads, AddPhotosFromTheMenuMakesOneAlbumNamedAfterTheFolder)
+{
+    const QStringList files = makePhotos(base + "/Trips/Holiday", 3);
+    QFile(base + "/Trips/Holiday/readme.txt").open(QIODevice::WriteOnly);
+    prompts.answerOpenFile(files + QStringList{base + "/Trips/Holiday/readme.txt"});
+    // The main window hands commands it does not know to the photo page.
+    EXPECT_EQ(SendMessage(photoPage, WM_COMMAND, ID_PHOTO_ADD_PHOTOS), 1);
+
+    ASSERT_EQ(GetDVDProject()->GetAlbumCount(), 1);
+    EXPECT_EQ(names(), QStringList{"Holiday"});
+    expectListFollowsProject();
+    ASSERT_EQ(photoAlbum(0)->GetDVDImageCount(), 3);
+    EXPECT_EQ(photoAlbum(0)->GetDVDImage(0)->Get_strPathName(), files[0]);
+    EXPECT_EQ(rows->GetItemCount(), 3);
+    EXPECT_EQ(rows->GetItemText(2, 0), "0003");
+
+    CARRegistryHolder holder;
+    CARRegistry* reg = holder.Create(FALSE, TRUE);
+    QString last;
+    ASSERT_TRUE(reg->Open("General"));
+    reg->Read("LastPhotoPath", last);
+    EXPECT_EQ(last, base + "/Trips/Holiday");
+}
+
+TEST_F(EditorRoads, PhotosDroppedFromAFileManagerFillTheAlbum)
+{
+    const QStringList files = makePhotos(base + "/Camera/Party", 200);
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString& f : files)
+        urls << QUrl::fromLocalFile(f);
+    data.setUrls(urls);
+    const QPoint at = editor->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(editor, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QElapsedTimer t;
+    t.start();
+    QApplication::sendEvent(editor, &drop);
+    EXPECT_LT(t.elapsed(), 3000);
+    EXPECT_FALSE(CBusyCursor::IsBusy());
+
+    ASSERT_EQ(GetDVDProject()->GetAlbumCount(), 1);
+    EXPECT_EQ(photoAlbum(0)->Get_strAlbumName(), "Party");
+    EXPECT_EQ(photoAlbum(0)->GetDVDImageCount(), 200);
+    EXPECT_EQ(rows->GetItemCount(), 200);
+    QElapsedTimer wait;
+    wait.start();
+    while (rows->GetItemText(199, 4).isEmpty() && wait.elapsed() < 20000)
+        QTest::qWait(20);
+    EXPECT_EQ(rows->GetItemText(199, 4), "   48 x 36");
+}
+
+TEST_F(EditorRoads, SlidesDraggedOntoTheAlbumList)
+{
+    makeAlbums({"First", "Second"});
+    prompts.answerOpenFile(makePhotos(base + "/Drag", 4));
+    select(0);
+    SendMessage(photoPage, WM_COMMAND, ID_PHOTO_ADD_PHOTOS);
+    ASSERT_EQ(photoAlbum(0)->GetDVDImageCount(), 4);
+    QApplication::processEvents();
+
+    QAbstractItemView* view = rows->CurrentView();
+    auto dragTo = [&](QList<int> selected, const QPoint& global, UINT flags) {
+        rows->DeselectAllItems();
+        for (int r : selected)
+            rows->SetItemSelected(r, true);
+        const QModelIndex start = view->model()->index(selected.first(), 0);
+        photoPage->OnBeginDrag(DragStart{view->visualRect(start).center(), start});
+        ASSERT_TRUE(photoPage->GetDragHelper()->IsDragging());
+        const QPoint p = photoPage->mapFromGlobal(global);
+        photoPage->OnDragMouseMove(flags | MK_LBUTTON, p);
+        photoPage->OnDragButtonUp(flags, p);
+    };
+    const QPoint onSecond = list->viewport()->mapToGlobal(list->GetItemRect(1).center());
+    // Over the album list the album under the mouse lights up.
+    rows->DeselectAllItems();
+    rows->SetItemSelected(0, true);
+    const QModelIndex start = view->model()->index(0, 0);
+    photoPage->OnBeginDrag(DragStart{view->visualRect(start).center(), start});
+    photoPage->OnDragMouseMove(MK_LBUTTON, photoPage->mapFromGlobal(onSecond));
+    EXPECT_TRUE(GetDVDProject()->GetAlbum(1)->Get_bDropHighlight());
+    photoPage->OnDragButtonUp(0, photoPage->mapFromGlobal(QPoint(-4000, -4000)));
+    EXPECT_FALSE(GetDVDProject()->GetAlbum(1)->Get_bDropHighlight());
+    EXPECT_EQ(photoAlbum(0)->GetDVDImageCount(), 4);
+
+    // A plain drop moves the slides to the album; Ctrl copies them.
+    dragTo({0, 1}, onSecond, 0);
+    EXPECT_EQ(photoAlbum(0)->GetDVDImageCount(), 2);
+    EXPECT_EQ(photoAlbum(1)->GetDVDImageCount(), 2);
+    EXPECT_EQ(list->GetCurSel(), 1);
+    EXPECT_EQ(rows->GetSelectedCount(), 2);
+
+    select(0);
+    const QPoint below = list->viewport()->mapToGlobal(QPoint(20, list->viewport()->height() - 6));
+    ASSERT_LT(list->ItemFromPoint(list->viewport()->mapFromGlobal(below)), 0);
+    dragTo({0}, below, MK_CONTROL);
+    ASSERT_EQ(GetDVDProject()->GetAlbumCount(), 3);
+    EXPECT_EQ(photoAlbum(0)->GetDVDImageCount(), 2);
+    EXPECT_EQ(photoAlbum(2)->GetDVDImageCount(), 1);
+    expectListFollowsProject();
+}

@@ -1,0 +1,328 @@
+#include "album/dragdrop/DragImage.h"
+#include "album/media/AlbumMediaAdder.h"
+#include "album/photocache/PhotoCache.h"
+#include "album/photos/AlbumPhotoCommands.h"
+
+#include "FakeAlbumEditor.h"
+#include "support/TestEnv.h"
+#include "ui/ControlIds.h"
+#include "ui/ScriptedPrompts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QListView>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTest>
+#include <QTreeView>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PhotoPageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        base = qfutest::freshDir("page");
+        project = freshProject(base + "/temp");
+        editor = std::make_unique<FakeAlbumEditor>();
+        editor->show();
+        page = editor->page;
+        list = page->GetList();
+    }
+    void TearDown() override
+    {
+        editor.reset();
+        GetPhotoCache()->WaitUntilIdle(10000);
+    }
+    // An album of n photos (the first of each size given), shown and loaded.
+    CDVDAlbumImage* albumOf(int n, const QList<QSize>& sizes = {})
+    {
+        QStringList files;
+        for (int i = 0; i < n; ++i) {
+            const QSize s = i < sizes.size() ? sizes[i] : QSize(64, 48);
+            files << makeJpeg(base + QString("/Pics/photo%1.jpg").arg(i), s.width(), s.height());
+        }
+        prompts.answerOpenFile(files);
+        editor->Media().AddPhotosFromFileDialog();
+        waitForThumbnails();
+        return static_cast<CDVDAlbumImage*>(project->GetAlbum(project->GetAlbumCount() - 1));
+    }
+    void waitForThumbnails()
+    {
+        QElapsedTimer t;
+        t.start();
+        auto filled = [this] {
+            for (int r = 0; r < list->GetItemCount(); ++r)
+                if (list->GetItemData(r)->Get_nImageType() != CDVDImage::TypeColor && list->GetItemText(r, 4).isEmpty())
+                    return false;
+            return true;
+        };
+        while ((page->IsLoadingThumbnails() || !filled()) && t.elapsed() < 20000)
+            QTest::qWait(10);
+    }
+    QStringList labels() const
+    {
+        QStringList l;
+        for (int r = 0; r < list->GetItemCount(); ++r)
+            l << list->GetItemText(r, 0);
+        return l;
+    }
+    // Paths of the album's slides by the file name's number.
+    QString order(CDVDAlbumImage* album) const
+    {
+        QString s;
+        for (int i = 0; i < album->GetDVDImageCount(); ++i) {
+            const QString p = album->GetDVDImage(i)->Get_strPathName();
+            s += p.mid(p.lastIndexOf("photo") + 5, 1);
+        }
+        return s;
+    }
+    QString base;
+    CDVDProject* project = nullptr;
+    std::unique_ptr<FakeAlbumEditor> editor;
+    AlbumPhotoDlg* page = nullptr;
+    CPhotoListCtrl* list = nullptr;
+    qfu::CScriptedPrompts prompts;
+    qfu::ScopedPromptService scoped{prompts};
+};
+
+} // namespace
+
+TEST_F(PhotoPageTest, RowsShowNumberNameSizeDimensionsAndPath)
+{
+    albumOf(3, {QSize(640, 480), QSize(12345, 8), QSize(64, 48)});
+    ASSERT_EQ(list->GetItemCount(), 3);
+    EXPECT_EQ(labels(), (QStringList{"0001", "0002", "0003"}));
+    EXPECT_EQ(list->GetItemText(0, 1), "photo0.jpg");
+    EXPECT_EQ(list->GetItemText(0, 4), "  640 x 480");
+    EXPECT_EQ(list->GetItemText(1, 4), "12345 x 8");
+    EXPECT_EQ(list->GetItemText(0, 5), base + "/Pics");
+    const qint64 bytes = QFileInfo(base + "/Pics/photo0.jpg").size();
+    EXPECT_EQ(list->GetItemText(0, 2), QString("%1 KB").arg((bytes + 1023) / 1024));
+    EXPECT_FALSE(list->GetItemText(0, 3).isEmpty());
+    EXPECT_EQ(qfu::findControl(page, AlbumPhotoDlg::kListId), list);
+    EXPECT_EQ(GetWindowRegistry()->m_pPhotoListPage, page);
+}
+
+TEST_F(PhotoPageTest, RemovingRenumbersSelectsAndMovesTheThumbnail)
+{
+    CDVDAlbumImage* album = albumOf(3);
+    CDVDImage* second = album->GetDVDImage(1);
+    album->Set_pAlbumImage(second);
+    album->Set_pCurrentImage(second);
+    album->Put_bDirty(FALSE);
+    list->DeselectAllItems();
+    list->SetItemSelected(1, true);
+    page->OnCommand(ID_PHOTO_REMOVE);
+
+    EXPECT_EQ(labels(), (QStringList{"0001", "0002"}));
+    EXPECT_EQ(list->GetSelectedRows(), QList<int>{1});
+    ASSERT_EQ(album->GetDVDImageCount(), 2);
+    EXPECT_EQ(album->Get_pAlbumImage(), album->GetDVDImage(0));
+    EXPECT_TRUE(album->Get_bDirty());
+    EXPECT_EQ(album->IndexOf(album->Get_pCurrentImage()) >= 0 || !album->Get_pCurrentImage(), true);
+    EXPECT_GE(editor->previewStops, 1);
+
+    page->OnCommand(ID_PHOTO_REMOVE_ALL);
+    EXPECT_EQ(list->GetItemCount(), 0);
+    EXPECT_EQ(album->GetDVDImageCount(), 0);
+    EXPECT_EQ(album->Get_pAlbumImage(), nullptr);
+    EXPECT_EQ(album->Get_pCurrentImage(), nullptr);
+
+    // Nothing selected: the user is told.
+    prompts.clear();
+    albumOf(1);
+    list->DeselectAllItems();
+    page->OnCommand(ID_PHOTO_REMOVE);
+    ASSERT_EQ(prompts.callsOf(qfu::CScriptedPrompts::Kind::MessageBox).size(), 1);
+    EXPECT_EQ(prompts.calls().last().text, "Please select photos at first!");
+}
+
+TEST_F(PhotoPageTest, RemovingTheLastRowsSelectsTheNewLastRow)
+{
+    CDVDAlbumImage* album = albumOf(4);
+    list->DeselectAllItems();
+    list->SetItemSelected(2, true);
+    list->SetItemSelected(3, true);
+    page->OnCommand(ID_PHOTO_REMOVE);
+    EXPECT_EQ(album->GetDVDImageCount(), 2);
+    EXPECT_EQ(list->GetSelectedRows(), QList<int>{1});
+}
+
+TEST_F(PhotoPageTest, RotatingAddsTheAngleEachTime)
+{
+    CDVDAlbumImage* album = albumOf(2);
+    list->DeselectAllItems();
+    list->SetItemSelected(0, true);
+    CDVDImage* slide = album->GetDVDImage(0);
+    QList<int> angles;
+    for (int i = 0; i < 4; ++i) {
+        page->OnCommand(ID_PHOTO_ROTATE_CW);
+        angles << slide->Get_nRotateAngle();
+    }
+    // The data model keeps angles in 0..359: +360 is a full turn.
+    EXPECT_EQ(angles, (QList<int>{90, 180, 270, 0}));
+    page->OnCommand(ID_PHOTO_ROTATE_CCW);
+    EXPECT_EQ(slide->Get_nRotateAngle(), 270);
+    EXPECT_EQ(album->GetDVDImage(1)->Get_nRotateAngle(), 0);
+}
+
+TEST_F(PhotoPageTest, MenuStatesFollowRowsAndSelection)
+{
+    QMenu menu;
+    auto add = [&](UINT id) {
+        QAction* a = menu.addAction(QString::number(id));
+        qfu::setCommandId(a, id);
+        return a;
+    };
+    QAction* randomize = add(ID_PHOTO_RANDOMIZE);
+    QAction* thumbnail = add(ID_PHOTO_SET_THUMBNAIL);
+    QAction* remove = add(ID_PHOTO_REMOVE);
+    QAction* details = add(ID_PHOTO_DETAILS);
+    QAction* full = add(ID_PHOTO_FULL_SCREEN);
+
+    CDVDAlbumImage* album = albumOf(2);
+    list->DeselectAllItems();
+    page->OnInitMenuPopup(&menu);
+    EXPECT_FALSE(randomize->isEnabled());
+    EXPECT_FALSE(remove->isEnabled());
+    EXPECT_TRUE(full->isEnabled());
+    EXPECT_FALSE(details->isChecked());
+
+    editor->Media().AddBlankImage(QString(), 0x0000FF); // a red colour slide at the end
+    waitForThumbnails();
+    ASSERT_EQ(album->GetDVDImageCount(), 3);
+    list->DeselectAllItems();
+    list->SetItemSelected(2, true);
+    page->OnInitMenuPopup(&menu);
+    EXPECT_TRUE(randomize->isEnabled());
+    EXPECT_TRUE(remove->isEnabled());
+    EXPECT_FALSE(thumbnail->isEnabled()); // a colour slide never is the album's picture
+    list->DeselectAllItems();
+    list->SetItemSelected(0, true);
+    page->OnInitMenuPopup(&menu);
+    EXPECT_TRUE(thumbnail->isEnabled());
+
+    page->OnCommand(ID_PHOTO_DETAILS);
+    page->OnInitMenuPopup(&menu);
+    EXPECT_TRUE(details->isChecked());
+    EXPECT_EQ(list->CurrentView(), list->ReportView());
+}
+
+TEST_F(PhotoPageTest, SizeAndDimensionsSortByNumber)
+{
+    albumOf(3, {QSize(900, 10), QSize(80, 10), QSize(1000, 10)});
+    page->OnCommand(ID_PHOTO_DETAILS);
+    list->SetItemText(0, 2, "9 KB");
+    list->SetItemText(1, 2, "10 KB");
+    list->SetItemText(2, 2, "1,234 KB");
+    page->SortByColumn(2);
+    EXPECT_EQ(list->GetItemText(0, 2), "9 KB");
+    EXPECT_EQ(list->GetItemText(2, 2), "1,234 KB");
+    page->SortByColumn(2);
+    EXPECT_EQ(list->GetItemText(0, 2), "1,234 KB");
+
+    page->SortByColumn(4);
+    EXPECT_EQ(list->GetItemText(0, 4), "   80 x 10");
+    EXPECT_EQ(list->GetItemText(1, 4), "  900 x 10");
+    EXPECT_EQ(list->GetItemText(2, 4), " 1000 x 10");
+
+    // Applying the shown order puts the album in it.
+    page->OnCommand(ID_PHOTO_VIEWING_ORDER);
+    auto* album = static_cast<CDVDAlbumImage*>(project->GetAlbum(0));
+    EXPECT_EQ(order(album), "102");
+}
+
+TEST_F(PhotoPageTest, DragsWithinTheListCopyOrMoveSlides)
+{
+    CDVDAlbumImage* album = albumOf(4);
+    QApplication::processEvents();
+    QAbstractItemView* view = list->CurrentView();
+    auto centre = [&](int row) {
+        return page->mapFromGlobal(view->viewport()->mapToGlobal(view->visualRect(view->model()->index(row, 0)).center()));
+    };
+    auto drag = [&](QList<int> rows, QPoint to, UINT flags) {
+        list->DeselectAllItems();
+        for (int r : rows)
+            list->SetItemSelected(r, true);
+        const QModelIndex start = view->model()->index(rows.first(), 0);
+        page->OnBeginDrag(DragStart{view->visualRect(start).center(), start});
+        EXPECT_TRUE(page->GetDragHelper()->IsDragging());
+        page->OnDragMouseMove(flags | MK_LBUTTON, to);
+        page->OnDragButtonUp(flags, to);
+        EXPECT_FALSE(page->GetDragHelper()->IsDragging());
+    };
+
+    // Ctrl: copies of rows 2 and 3 go to the start and are selected.
+    drag({2, 3}, centre(0), MK_CONTROL);
+    EXPECT_EQ(order(album), "230123");
+    EXPECT_EQ(list->GetSelectedRows(), (QList<int>{0, 1}));
+    EXPECT_NE(album->GetDVDImage(0), album->GetDVDImage(4));
+
+    // Plain drag of the last two onto row 0 moves them there.
+    drag({4, 5}, centre(0), 0);
+    EXPECT_EQ(order(album), "232301");
+    EXPECT_EQ(list->GetSelectedRows(), (QList<int>{0, 1}));
+
+    // Below the last row: to the end.
+    const QPoint empty = page->mapFromGlobal(
+        view->viewport()->mapToGlobal(QPoint(view->viewport()->width() - 3, view->viewport()->height() - 3)));
+    ASSERT_EQ(list->HitTest(list->mapFrom(page, empty)), -1);
+    drag({0}, empty, 0);
+    EXPECT_EQ(order(album), "323012");
+    drag({0}, empty, MK_CONTROL);
+    EXPECT_EQ(order(album), "3230123");
+    EXPECT_EQ(labels().last(), "0007");
+}
+
+TEST_F(PhotoPageTest, DraggingAboveTheListScrollsItUp)
+{
+    albumOf(40);
+    page->OnCommand(ID_PHOTO_DETAILS);
+    editor->resize(600, 200);
+    QApplication::processEvents();
+    QAbstractItemView* view = list->CurrentView();
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+    const int before = view->verticalScrollBar()->value();
+    ASSERT_GT(before, 0);
+    list->DeselectAllItems();
+    const int row = list->HitTest(QPoint(20, list->height() / 2));
+    ASSERT_GE(row, 0);
+    list->SetItemSelected(row, true);
+    const QModelIndex start = view->model()->index(row, 0);
+    page->OnBeginDrag(DragStart{view->visualRect(start).center(), start});
+    page->OnDragMouseMove(MK_LBUTTON, page->mapFromGlobal(view->viewport()->mapToGlobal(QPoint(10, -20))));
+    EXPECT_EQ(page->AutoScrollDirection(), 1);
+    QTest::qWait(350);
+    EXPECT_LT(view->verticalScrollBar()->value(), before);
+    page->OnDragMouseMove(MK_LBUTTON, page->mapFromGlobal(view->viewport()->mapToGlobal(QPoint(10, 10))));
+    EXPECT_EQ(page->AutoScrollDirection(), 0);
+    page->OnDragButtonUp(0, page->mapFromGlobal(view->viewport()->mapToGlobal(QPoint(10, 10))));
+}
+
+TEST_F(PhotoPageTest, EmptyProjectShowsTheHint)
+{
+    page->UpdateButtons();
+    EXPECT_EQ(list->GetEmptyText(), "Please click the button <Add> or drag & drop photos here.");
+    albumOf(1);
+    EXPECT_EQ(list->GetEmptyText(), "");
+}
+
+TEST_F(PhotoPageTest, ShowingThePageSelectsTheCurrentSlide)
+{
+    CDVDAlbumImage* album = albumOf(3);
+    page->hide();
+    album->Set_pCurrentImage(album->GetDVDImage(2));
+    list->DeselectAllItems();
+    page->show();
+    EXPECT_EQ(list->GetSelectedRows(), QList<int>{2});
+    // Selecting a row makes its slide current.
+    list->DeselectAllItems();
+    EXPECT_EQ(album->Get_pCurrentImage(), nullptr);
+    list->SetItemSelected(1, true);
+    EXPECT_EQ(album->Get_pCurrentImage(), album->GetDVDImage(1));
+}
