@@ -241,7 +241,7 @@ constexpr ResString kStrings[] = {
     {57498, "Error while compiling DVD folder."},
     {57499, "Error while making iso file in mkiso.dll"},
     {57500, "Error while multiplex audio and video."},
-    {57504, "VCD 2.0 still image format disc has high resolution and very good compatibility with most dvd players. However, according to the standard specification, the transition effect and album background music features are not available. \n\nIf you want to keep the transition effect and album background music, please choose SVCD or DVD format."},
+    {57504, "VCD 2.0 still image format disc has high resolution and very good compatibility with most dvd players. However, as the Video CD standard defines it, the transition effect and album background music features are not available. \n\nIf you want to keep the transition effect and album background music, please choose SVCD or DVD format."},
     {57505, "Device is not ready. Would you like to try again?"},
     {57507, "Sorry, this compilation contains too much data to fit on the CD/DVD with respect to the normal CD/DVD capacity.\n\nTotal blocks to be written to disc: %ld\nFree capacity on disc in blocks: %ld.\n\nPlease reduce some photos or albums and try again."},
     {57508, "Writing Video CD in progress..."},
