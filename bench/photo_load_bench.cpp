@@ -8,7 +8,7 @@
 // the bytes. JPEG decoding at 1/8 scale is bound by entropy decoding, so its
 // time follows the compressed size.
 
-#include "media/PhotoLoader.h"
+#include "platform/media/PhotoLoader.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -11,11 +11,11 @@
 
 #include "ReferenceWorkload.h"
 
-#include "album/transitions/TransitionCatalogue.h"
-#include "authoring/renderer/SlideEncoder.h"
+#include "render/transitions/TransitionCatalogue.h"
+#include "render/slideshow/SlideEncoder.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDProject.h"
-#include "sync/ManualResetEvent.h"
+#include "platform/sync/ManualResetEvent.h"
 
 #include <QCoreApplication>
 #include <QDir>

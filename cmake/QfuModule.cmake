@@ -1,42 +1,79 @@
-# Helpers that keep the build files out of each module's way: a module is a
-# folder whose sources are picked up by globbing, so adding a file needs no
-# edit of a shared CMakeLists.txt.
+# Helpers that keep the build files out of each module's way: a module is one
+# or more folders whose sources are picked up by globbing, so adding a file
+# needs no edit of a shared CMakeLists.txt. Every folder belongs to exactly one
+# module; the module graph that qfu_add_module records is what the include
+# check (cmake/CheckIncludes.cmake) holds the sources to.
 
-# qfu_add_module(<target> DIRS <folders...> [EXCLUDE <regex>] [DEPS <targets...>])
+# qfu_add_module(<target> DIRS <folders...> [DEPS <targets...>])
 # Builds a static library from every .cpp/.h/.c under the folders (recursively).
+# Sources include each other from one root, src/: "platform/log/Log.h",
+# "datamodel/DVDProject.h", "render/slideshow/SlideEncoder.h".
 function(qfu_add_module target)
-  cmake_parse_arguments(M "" "EXCLUDE" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(M "" "" "DIRS;DEPS" ${ARGN})
   set(srcs)
   foreach(d ${M_DIRS})
     file(GLOB_RECURSE s CONFIGURE_DEPENDS ${d}/*.cpp ${d}/*.h ${d}/*.c)
     list(APPEND srcs ${s})
   endforeach()
-  if(M_EXCLUDE)
-    list(FILTER srcs EXCLUDE REGEX "${M_EXCLUDE}")
-  endif()
   set(compiled ${srcs})
   list(FILTER compiled INCLUDE REGEX "\\.(cpp|c)$")
   if(NOT compiled)
     # A module that has only headers so far.
     add_library(${target} INTERFACE)
-    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/src/platform)
+    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} INTERFACE ${M_DEPS})
-    return()
+  else()
+    add_library(${target} STATIC ${srcs})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${target} PUBLIC ${M_DEPS})
   endif()
-  add_library(${target} STATIC ${srcs})
-  # Sources include "platform/x/y.h" from src/ or "x/y.h" inside the platform.
-  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/src/platform)
-  target_link_libraries(${target} PUBLIC ${M_DEPS})
+  _qfu_record_module(${target} "${M_DIRS}" "${M_DEPS}")
 endfunction()
 
-# qfu_add_tests(<name> DIRS <folders...> [EXCLUDE <regex>] [DEPS <targets...>])
+# Records a module's folders (relative to src/) and its direct module
+# dependencies for the include check.
+function(_qfu_record_module target dirs deps)
+  set(rel)
+  foreach(d ${dirs})
+    file(RELATIVE_PATH r ${PROJECT_SOURCE_DIR}/src ${d})
+    list(APPEND rel ${r})
+  endforeach()
+  set(moddeps)
+  foreach(dep ${deps})
+    if(dep MATCHES "^qfu_")
+      list(APPEND moddeps ${dep})
+    endif()
+  endforeach()
+  string(REPLACE ";" "," rel_s "${rel}")
+  string(REPLACE ";" "," deps_s "${moddeps}")
+  set_property(GLOBAL APPEND PROPERTY QFU_MODULE_LINES "${target}|${rel_s}|${deps_s}")
+endfunction()
+
+# qfu_add_program(<target> SOURCES <files...> DEPS <modules...>)
+# An executable built from sources under src/ (the program's main.cpp): the
+# include check holds its sources to the modules it links.
+function(qfu_add_program target)
+  cmake_parse_arguments(P "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${target} ${P_SOURCES})
+  target_link_libraries(${target} PRIVATE ${P_DEPS})
+  _qfu_record_module(${target} "${P_SOURCES}" "${P_DEPS}")
+endfunction()
+
+# qfu_write_module_graph(<file>): one line per module, "target|folders|deps".
+function(qfu_write_module_graph file)
+  get_property(lines GLOBAL PROPERTY QFU_MODULE_LINES)
+  string(REPLACE ";" "\n" text "${lines}")
+  file(WRITE ${file} "${text}\n")
+endfunction()
+
+# qfu_add_tests(<name> DIRS <folders...> [DEPS <targets...>])
 # Every *_test.cpp under the folders goes into <name>_unit (label unit), every
 # *_guitest.cpp into <name>_gui (label gui) and every *_e2etest.cpp into
 # <name>_e2e (label e2e). All share the test main, which points HOME and the
 # XDG folders at a temporary directory and sets up Qt (offscreen platform,
 # GStreamer media backend) before anything runs.
 function(qfu_add_tests name)
-  cmake_parse_arguments(T "" "EXCLUDE" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(T "" "" "DIRS;DEPS" ${ARGN})
   foreach(kind unit gui e2e)
     if(kind STREQUAL "unit")
       set(pattern "*_test.cpp")
@@ -50,9 +87,6 @@ function(qfu_add_tests name)
       file(GLOB_RECURSE s CONFIGURE_DEPENDS ${d}/${pattern})
       list(APPEND srcs ${s})
     endforeach()
-    if(T_EXCLUDE AND srcs)
-      list(FILTER srcs EXCLUDE REGEX "${T_EXCLUDE}")
-    endif()
     if(srcs)
       set(exe ${name}_${kind})
       add_executable(${exe} ${srcs})

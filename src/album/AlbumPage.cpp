@@ -1,7 +1,7 @@
 #include "album/AlbumPage.h"
 
 #include "app/lang/Translator.h"
-#include "ui/ControlIds.h"
+#include "platform/ui/ControlIds.h"
 
 CAlbumPage::CAlbumPage(int dialogId, const QString& className, QWidget* parent)
     : CMessageReceiver<QWidget>(parent)

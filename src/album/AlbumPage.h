@@ -3,7 +3,7 @@
 // id and translates its controls from its dialog's section of the language
 // file when it initialises.
 
-#include "messages/Messages.h"
+#include "platform/messages/Messages.h"
 
 #include <QWidget>
 

@@ -4,7 +4,7 @@
 // the album and authoring pages and the photo editing dialogs. Without a
 // bitmap it shows the button-face colour.
 
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 #include <QFrame>
 #include <QImage>

@@ -4,7 +4,7 @@
 // does, a string id gives the empty text. Controls never read language files
 // themselves.
 
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 #include <QString>
 

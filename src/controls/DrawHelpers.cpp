@@ -1,6 +1,6 @@
 #include "controls/DrawHelpers.h"
 
-#include "core/Paths.h"
+#include "platform/core/Paths.h"
 
 #include <QPaintDevice>
 #include <QPaintEngine>

@@ -2,7 +2,7 @@
 // The flicker-free drawing surface of the owner-drawn controls and a few small
 // bitmap helpers shared by the timeline, its items and the album views.
 
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 #include <QImage>
 #include <QList>

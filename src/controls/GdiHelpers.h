@@ -4,7 +4,7 @@
 // no system colour table here), COLORREF <-> QColor, and the few rectangle
 // primitives (solid fills, one-pixel frames, 3-D edges) their looks are made of.
 
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 #include <QColor>
 #include <QRect>

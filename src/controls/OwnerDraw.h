@@ -4,7 +4,7 @@
 // the owner's own record of the item. The state and action numbers are those
 // the drawing code tests.
 
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 #include <QFont>
 #include <QRect>

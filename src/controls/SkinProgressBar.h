@@ -4,7 +4,7 @@
 // drawn in inverse colours so that it reads over both parts. Progress dialogs
 // update it often, so it repaints only when the filled width in pixels changes.
 
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 #include <QProgressBar>
 #include <QString>

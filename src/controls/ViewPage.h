@@ -4,8 +4,8 @@
 // height << 16, in the main window's client coordinates) whenever the main
 // window's size changes.
 
-#include "messages/MessageIds.h"
-#include "messages/Messages.h"
+#include "platform/messages/MessageIds.h"
+#include "platform/messages/Messages.h"
 
 #include <QWidget>
 

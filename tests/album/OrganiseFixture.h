@@ -9,9 +9,9 @@
 #include "app/core/Globals.h"
 #include "app/lang/LangText.h"
 #include "app/skin/Skin.h"
-#include "core/Paths.h"
+#include "platform/core/Paths.h"
 #include "datamodel/DVDProject.h"
-#include "ui/ScriptedPrompts.h"
+#include "platform/ui/ScriptedPrompts.h"
 
 #include <QApplication>
 #include <QTimer>

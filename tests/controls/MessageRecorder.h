@@ -1,7 +1,7 @@
 #pragma once
 // A window that records every message it receives, for the control tests.
 
-#include "messages/Messages.h"
+#include "platform/messages/Messages.h"
 
 #include <QList>
 #include <QWidget>

@@ -7,11 +7,11 @@
 
 #include "DvdRoad.h"
 
-#include "app/mainframe/MainFrameDlg.h"
+#include "shell/mainframe/MainFrameDlg.h"
 #include "app/settings/AppSettings.h"
 #include "app/core/Globals.h"
 #include "datamodel/DVDProject.h"
-#include "log/Log.h"
+#include "platform/log/Log.h"
 #include "support/TestEnv.h"
 
 #include <QDateTime>

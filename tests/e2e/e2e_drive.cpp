@@ -12,9 +12,9 @@
 
 #include "DvdRoad.h"
 
-#include "app/mainframe/MainFrameDlg.h"
+#include "shell/mainframe/MainFrameDlg.h"
 #include "app/settings/AppSettings.h"
-#include "log/Log.h"
+#include "platform/log/Log.h"
 
 #include <QApplication>
 #include <QDir>

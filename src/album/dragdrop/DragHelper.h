@@ -11,7 +11,7 @@
 // DragMove from the owner's mouse moves, EndDrag from its button release.
 // Coordinates given to DragMove and EndDrag are the owner's.
 
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 #include <QList>
 #include <QModelIndex>

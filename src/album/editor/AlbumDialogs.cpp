@@ -7,8 +7,8 @@
 #include "controls/BitmapStatic.h"
 #include "datamodel/DVDAlbumBase.h"
 #include "datamodel/SubtitleFont.h"
-#include "ui/ControlIds.h"
-#include "ui/PromptService.h"
+#include "platform/ui/ControlIds.h"
+#include "platform/ui/PromptService.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -2,7 +2,7 @@
 // The album editor's small dialogs: the name of a new album (259), an album's
 // properties (181) and the question before an album is deleted (214).
 
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 #include <QDialog>
 

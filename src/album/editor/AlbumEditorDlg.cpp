@@ -21,14 +21,14 @@
 #include "app/lang/Translator.h"
 #include "app/settings/AppSettings.h"
 #include "app/skin/Skin.h"
-#include "buttonbar/CoolButtonBar.h"
+#include "controls/buttonbar/CoolButtonBar.h"
 #include "controls/ControlStrings.h"
 #include "controls/menu/QZMenu.h"
 #include "controls/tabstrip/TabStrip.h"
 #include "datamodel/DVDProject.h"
-#include "log/Log.h"
-#include "messages/MessageIds.h"
-#include "ui/ControlIds.h"
+#include "platform/log/Log.h"
+#include "platform/messages/MessageIds.h"
+#include "platform/ui/ControlIds.h"
 
 #include <QAction>
 #include <QApplication>

@@ -16,7 +16,7 @@
 #include "album/sheets/VideoAlbumSheet.h"
 #include "controls/layout/LayoutEngine.h"
 #include "datamodel/DataModelTypes.h"
-#include "messages/Messages.h"
+#include "platform/messages/Messages.h"
 
 #include <QPointer>
 #include <QTimer>

@@ -4,8 +4,8 @@
 #include "app/skin/SkinMinor.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDAlbumMovie.h"
-#include "messages/MessageIds.h"
-#include "messages/Messages.h"
+#include "platform/messages/MessageIds.h"
+#include "platform/messages/Messages.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -11,7 +11,7 @@
 // x in the low and y in the high 16 bits).
 
 #include "album/dragdrop/DragHelper.h"
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 #include <QImage>
 #include <QListWidget>

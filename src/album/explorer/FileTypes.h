@@ -3,7 +3,7 @@
 // folder has sub-folders worth offering. Used by every road that brings files
 // into albums (file dialogs, shell drops, the explorer bar).
 
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 // editor: "Do you want to add photos of <folder> to the album?", with the
 // check box "Include photos of sub-directory" (unchecked at start).
 
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 #include <QString>
 

@@ -7,9 +7,9 @@
 #include "app/core/Globals.h"
 #include "app/core/WindowRegistry.h"
 #include "datamodel/DVDProject.h"
-#include "log/Log.h"
-#include "messages/MessageIds.h"
-#include "messages/Messages.h"
+#include "platform/log/Log.h"
+#include "platform/messages/MessageIds.h"
+#include "platform/messages/Messages.h"
 
 #include <QCollator>
 #include <QDir>

@@ -9,7 +9,7 @@
 // page in question (no options page, no explorer bar, no video pages yet):
 // they use the window registry and the message layer.
 
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 #include <QList>
 #include <QPoint>

@@ -10,9 +10,9 @@
 #include "album/photos/PhotoRows.h"
 #include "app/lang/LangText.h"
 #include "app/settings/ARRegistry.h"
-#include "core/Paths.h"
+#include "platform/core/Paths.h"
 #include "datamodel/DVDProject.h"
-#include "ui/PromptService.h"
+#include "platform/ui/PromptService.h"
 
 #include <QFileInfo>
 

@@ -11,7 +11,7 @@
 // has to make an album stores it there, so the following files of the same
 // operation go to it. Paths are stored exactly as given.
 
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 #include "datamodel/DVDImage.h"
 
 #include <QPoint>

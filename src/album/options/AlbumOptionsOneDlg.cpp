@@ -1,7 +1,7 @@
 #include "album/options/AlbumOptionsOneDlg.h"
 
 #include "app/core/WindowRegistry.h"
-#include "messages/MessageIds.h"
+#include "platform/messages/MessageIds.h"
 
 AlbumOptionsOneDlg::AlbumOptionsOneDlg(QWidget* parent)
     : CAlbumPage(IDD, QStringLiteral("AlbumOptionsOneDlg"), parent)

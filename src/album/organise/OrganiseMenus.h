@@ -4,7 +4,7 @@
 // view's accessors name them); texts are the English defaults, translated by
 // command id from the language file.
 
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 constexpr UINT IDR_EDITOR_MENU = 194;
 constexpr UINT IDR_EDITOR_TOOLBAR = 276;

@@ -10,9 +10,9 @@
 #include "app/skin/Skin.h"
 #include "controls/layout/SizerBar.h"
 #include "controls/menu/QZMenu.h"
-#include "log/Log.h"
-#include "messages/MessageIds.h"
-#include "ui/ControlIds.h"
+#include "platform/log/Log.h"
+#include "platform/messages/MessageIds.h"
+#include "platform/ui/ControlIds.h"
 
 #include <QMenu>
 #include <QPainter>

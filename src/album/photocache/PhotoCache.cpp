@@ -2,10 +2,10 @@
 
 #include "album/photocache/PhotoCacheFormat.h"
 #include "app/core/Globals.h"
-#include "core/Paths.h"
+#include "platform/core/Paths.h"
 #include "datamodel/DVDProject.h"
-#include "media/CxImage.h"
-#include "media/PhotoLoader.h"
+#include "platform/media/CxImage.h"
+#include "platform/media/PhotoLoader.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -13,8 +13,8 @@
 // guarded by a reader/writer lock so that a lookup never reads a record the
 // worker is rewriting in place.
 
-#include "authoring/renderer/PhotoCacheControl.h"
-#include "core/WinTypes.h"
+#include "render/slideshow/PhotoCacheControl.h"
+#include "platform/core/WinTypes.h"
 
 #include <QDateTime>
 #include <QSize>

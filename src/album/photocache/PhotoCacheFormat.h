@@ -11,7 +11,7 @@
 // NNN is the bucket of a source path: the sum of the bytes of the path as
 // given (UTF-8), modulo 256.
 
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 #include <QByteArray>
 #include <QString>

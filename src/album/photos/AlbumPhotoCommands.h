@@ -4,7 +4,7 @@
 // order the user arranged in the list. Owned by the album editor
 // (CAlbumEditorSite), whose operations of the same names forward here.
 
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 class CAlbumEditorSite;
 class CDVDImage;

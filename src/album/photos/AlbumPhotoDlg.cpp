@@ -13,15 +13,15 @@
 #include "app/lang/Translator.h"
 #include "app/skin/Skin.h"
 #include "app/skin/SkinMinor.h"
-#include "buttonbar/CoolButtonBar.h"
+#include "controls/buttonbar/CoolButtonBar.h"
 #include "controls/lists/ListSorter.h"
-#include "core/Paths.h"
+#include "platform/core/Paths.h"
 #include "datamodel/DVDProject.h"
-#include "log/Log.h"
-#include "media/CxImage.h"
-#include "messages/MessageIds.h"
-#include "ui/ControlIds.h"
-#include "ui/PromptService.h"
+#include "platform/log/Log.h"
+#include "platform/media/CxImage.h"
+#include "platform/messages/MessageIds.h"
+#include "platform/ui/ControlIds.h"
+#include "platform/ui/PromptService.h"
 
 #include <QAction>
 #include <QApplication>

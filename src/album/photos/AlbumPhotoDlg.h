@@ -15,8 +15,8 @@
 
 #include "album/AlbumPage.h"
 #include "album/dragdrop/DragHelper.h"
-#include "core/WinTypes.h"
-#include "media/ImageLoadManager.h"
+#include "platform/core/WinTypes.h"
+#include "platform/media/ImageLoadManager.h"
 
 #include <QImage>
 #include <QPointer>

@@ -9,7 +9,7 @@
 // the drop highlight on the row a drag is over.
 
 #include "album/dragdrop/DragHelper.h"
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 #include <QImage>
 #include <QList>

@@ -5,9 +5,9 @@
 #include "album/preview/AlbumPreviewContainer.h"
 #include "album/theme/AlbumThemeDlg.h"
 #include "app/core/WindowRegistry.h"
-#include "log/Log.h"
-#include "messages/MessageIds.h"
-#include "ui/ControlIds.h"
+#include "platform/log/Log.h"
+#include "platform/messages/MessageIds.h"
+#include "platform/ui/ControlIds.h"
 
 AlbumPropSheet::AlbumPropSheet(QWidget* parent)
     : CAlbumSheetBase(kPageCount, parent)

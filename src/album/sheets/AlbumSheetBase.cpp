@@ -1,6 +1,6 @@
 #include "album/sheets/AlbumSheetBase.h"
 
-#include "ui/ControlIds.h"
+#include "platform/ui/ControlIds.h"
 
 CAlbumSheetBase::CAlbumSheetBase(int pageCount, QWidget* parent)
     : CMessageReceiver<QWidget>(parent)

@@ -3,7 +3,7 @@
 // that holds its pages and shows one at a time, every page filling the sheet.
 
 #include "app/core/PageContainer.h"
-#include "messages/Messages.h"
+#include "platform/messages/Messages.h"
 
 #include <QWidget>
 

@@ -3,7 +3,7 @@
 #include "album/video/VideoAlbumListPage.h"
 #include "album/video/VideoPreviewContainerPage.h"
 #include "app/core/WindowRegistry.h"
-#include "ui/ControlIds.h"
+#include "platform/ui/ControlIds.h"
 
 CVideoAlbumSheet::CVideoAlbumSheet(QWidget* parent)
     : CAlbumSheetBase(kPageCount, parent)

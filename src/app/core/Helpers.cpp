@@ -1,6 +1,6 @@
 #include "app/core/Helpers.h"
 
-#include "core/Paths.h"
+#include "platform/core/Paths.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 // cleaning of path and file names, the product title, and removal of stale
 // session folders from the temporary folder.
 
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 
 #include "app/core/Helpers.h"
 #include "app/lang/LangText.h"
-#include "ui/PromptService.h"
+#include "platform/ui/PromptService.h"
 
 #include <QApplication>
 

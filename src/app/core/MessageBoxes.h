@@ -3,7 +3,7 @@
 // title, owner the active window, and the question icon for the types that
 // ask (Yes/No, Retry/Cancel: bit 0x4 of the type), else the information icon.
 
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 #include <QString>
 

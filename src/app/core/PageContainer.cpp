@@ -1,6 +1,6 @@
 #include "app/core/PageContainer.h"
 
-#include "messages/Messages.h"
+#include "platform/messages/Messages.h"
 
 #include <algorithm>
 

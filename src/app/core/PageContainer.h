@@ -5,7 +5,7 @@
 // when it is added, shows and hides them, and sends or posts messages to one
 // page or to all.
 
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 #include <QList>
 #include <QPointer>

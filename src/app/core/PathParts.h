@@ -3,7 +3,7 @@
 // questions about the file: its folder, its type name, whether it exists.
 // There are no drive letters here: the drive part is always empty.
 
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 #include <QString>
 

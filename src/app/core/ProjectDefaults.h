@@ -1,7 +1,7 @@
 #pragma once
 // What every new album and every new project gets from the settings.
 
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "app/core/SingleInstance.h"
 
-#include "core/Paths.h"
-#include "log/Log.h"
+#include "platform/core/Paths.h"
+#include "platform/log/Log.h"
 
 #include <QDir>
 #include <QLocalServer>

@@ -8,7 +8,7 @@
 // most a socket file nobody answers on and a lock file whose owner is gone:
 // both count as absent, so a crash never blocks nor disturbs the next start.
 
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 #include <QObject>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "app/core/TraceScope.h"
 
 #include "app/core/Helpers.h"
-#include "log/Log.h"
+#include "platform/log/Log.h"
 
 void LogDiskSpace(const QString& folder, const char* prefix)
 {

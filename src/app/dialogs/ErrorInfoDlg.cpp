@@ -5,11 +5,11 @@
 #include "app/lang/Translator.h"
 #include "app/skin/SkinMinor.h"
 #include "controls/BitmapStatic.h"
-#include "log/Log.h"
-#include "messages/MessageIds.h"
-#include "messages/Messages.h"
-#include "ui/ControlIds.h"
-#include "ui/DesktopOpen.h"
+#include "platform/log/Log.h"
+#include "platform/messages/MessageIds.h"
+#include "platform/messages/Messages.h"
+#include "platform/ui/ControlIds.h"
+#include "platform/ui/DesktopOpen.h"
 
 #include <QFile>
 #include <QHBoxLayout>

@@ -7,7 +7,7 @@
 //   burn; Yes (IDOK) opens the options dialog to clean up, No (IDCANCEL)
 //   goes on.
 
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 #include <QDialog>
 #include <QString>

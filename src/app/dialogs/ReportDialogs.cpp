@@ -4,9 +4,9 @@
 #include "app/lang/Translator.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDProject.h"
-#include "log/Log.h"
-#include "ui/ControlIds.h"
-#include "ui/PromptService.h"
+#include "platform/log/Log.h"
+#include "platform/ui/ControlIds.h"
+#include "platform/ui/PromptService.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -7,7 +7,7 @@
 //   that are gone (they are left out of the project).
 // Both leave the lists they are given with their callers.
 
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 #include "datamodel/DVDAlbumBase.h"
 #include "datamodel/DataModelTypes.h"
 

@@ -3,7 +3,7 @@
 #include "app/lang/IniFile.h"
 #include "app/lang/StringTable.h"
 #include "app/settings/LanguageSettings.h"
-#include "core/Paths.h"
+#include "platform/core/Paths.h"
 
 QString GetLangFolder()
 {

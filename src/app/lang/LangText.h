@@ -15,7 +15,7 @@
 //   [WMQ_SKIN]       xml=<skin file name>          (default "wmq_en.xml")
 //   [General]        Language=<name in the language menu>, version=, translator=
 
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 #include <QString>
 

@@ -7,10 +7,10 @@
 #include "app/skin/Skin.h"
 #include "controls/menu/QZMenu.h"
 #include "controls/menu/QZPopupMenu.h"
-#include "core/Paths.h"
-#include "messages/MessageIds.h"
-#include "messages/Messages.h"
-#include "ui/ControlIds.h"
+#include "platform/core/Paths.h"
+#include "platform/messages/MessageIds.h"
+#include "platform/messages/Messages.h"
+#include "platform/ui/ControlIds.h"
 
 #include <QAction>
 #include <QCollator>

@@ -15,7 +15,7 @@
 //                  ReloadSkinsForLanguage(), rebuild the menu bar and call
 //                  BuildLanguageMenu again, renew the caption and status panes.
 
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 #include <QList>
 #include <QString>

@@ -4,7 +4,7 @@
 // these texts (LoadLangString); a few texts are always shown from here, as
 // their callers say.
 
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 #include <QList>
 #include <QString>

@@ -6,7 +6,7 @@
 // the program in (QLocale(), which follows LANG/LC_* unless the program sets a
 // default).
 
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 #include <QLocale>
 

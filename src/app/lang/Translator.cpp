@@ -4,7 +4,7 @@
 #include "app/lang/LangText.h"
 #include "controls/menu/QZMenu.h"
 #include "controls/menu/QZPopupMenu.h"
-#include "ui/ControlIds.h"
+#include "platform/ui/ControlIds.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -9,7 +9,7 @@
 // initialises and again when it receives WM_LANGUAGE_CHANGED; menus are
 // translated after they are loaded and after each language change.
 
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "app/settings/ARRegistry.h"
 
 #include "app/settings/Archive.h"
-#include "registry/RegistryStore.h"
+#include "platform/registry/RegistryStore.h"
 
 #include <QMutex>
 #include <QMutexLocker>

@@ -18,7 +18,7 @@
 // ERROR_INVALID_HANDLE: a failed Open never lets a later write land in the root.
 
 #include "app/settings/SerialObject.h"
-#include "registry/RegTypes.h"
+#include "platform/registry/RegTypes.h"
 
 #include <QByteArray>
 #include <QList>

@@ -2,12 +2,12 @@
 
 #include "app/core/Helpers.h"
 #include "app/settings/ARRegistry.h"
-#include "core/Paths.h"
+#include "platform/core/Paths.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDImage.h"
 #include "datamodel/DVDImageSprite.h"
 #include "datamodel/DVDProject.h"
-#include "pellary/PanZoom.h"
+#include "platform/pellary/PanZoom.h"
 
 #include <QDir>
 #include <QRandomGenerator>

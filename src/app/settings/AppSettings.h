@@ -6,7 +6,7 @@
 // fields directly and persist a change at once through a section's Save or
 // one of the single-value savers. A missing key or value yields the default.
 
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 #include "datamodel/DataModelTypes.h"
 #include "datamodel/SubtitleFont.h"
 

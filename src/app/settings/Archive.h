@@ -11,7 +11,7 @@
 // Reading past the end or reading something that is not one of these layouts
 // throws CArchiveException; so does the lack of memory (std::bad_alloc).
 
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "app/settings/RegValueStore.h"
 
-#include "registry/RegistryStore.h"
+#include "platform/registry/RegistryStore.h"
 
 #include <QByteArray>
 #include <QtEndian>

@@ -6,7 +6,7 @@
 // ContinueOnError is true.
 
 #include "app/settings/ValueStore.h"
-#include "registry/RegTypes.h"
+#include "platform/registry/RegTypes.h"
 
 class CRegValueStore : public CValueStore {
 public:

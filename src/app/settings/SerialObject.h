@@ -4,7 +4,7 @@
 // reading it back makes an object of the class that was written; the classes
 // that can be made that way are listed in a small process-wide class registry.
 
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 // loaded from or saved into a CValueStore by running that one function in
 // either direction.
 
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 class CValueStore;
 

@@ -12,7 +12,7 @@
 // read succeeded. Record and value arrays, floats and 8-byte values have no
 // user in this program and are not offered.
 
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "app/skin/ResourceBitmap.h"
 
-#include "core/Paths.h"
-#include "ui/PromptService.h"
+#include "platform/core/Paths.h"
+#include "platform/ui/PromptService.h"
 
 #include <QFileInfo>
 #include <QMutex>

@@ -4,7 +4,7 @@
 // holding one picture per bitmap id: "<id>.png" (or "<id>.bmp"). The library
 // name is the application object's ("kzrres_en.dll" unless it sets another).
 
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 #include <QImage>
 #include <QString>

@@ -2,9 +2,9 @@
 
 #include "app/lang/LangText.h"
 #include "app/skin/SkinMinor.h"
-#include "buttonbar/CoolButtonBar.h"
-#include "core/Paths.h"
-#include "xml/XMLParse.h"
+#include "controls/buttonbar/CoolButtonBar.h"
+#include "platform/core/Paths.h"
+#include "platform/xml/XMLParse.h"
 
 #include <QList>
 #include <QRect>

@@ -27,7 +27,7 @@
 //   "R,G,B" or a plain number, which is also how height_off and height_delta
 //   are written.
 
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 // image adds one image per cell, left to right (a strip); a masked list makes
 // the pixels of its mask colour transparent.
 
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 #include <QImage>
 #include <QList>

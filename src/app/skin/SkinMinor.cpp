@@ -1,9 +1,9 @@
 #include "app/skin/SkinMinor.h"
 
 #include "app/skin/Skin.h"
-#include "buttonbar/CoolButtonBar.h"
-#include "core/Paths.h"
-#include "xml/XMLParse.h"
+#include "controls/buttonbar/CoolButtonBar.h"
+#include "platform/core/Paths.h"
+#include "platform/xml/XMLParse.h"
 
 #include <QGuiApplication>
 #include <QPalette>

@@ -16,7 +16,7 @@
 // picture that could not be loaded, and callers then show nothing.
 
 #include "app/skin/SkinImageList.h"
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 #include <QImage>
 #include <QString>

@@ -18,8 +18,8 @@
 // fails. Several albums may encode at the same time: each has its own FIFOs
 // and work files.
 
-#include "messages/Messages.h"
-#include "sync/ManualResetEvent.h"
+#include "platform/messages/Messages.h"
+#include "platform/sync/ManualResetEvent.h"
 
 #include <QString>
 

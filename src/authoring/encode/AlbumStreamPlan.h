@@ -5,7 +5,7 @@
 // the picture format of the project, the stream's frames, the chapter
 // frames (each photo's first frame, or each clip's) and the key-frame grid.
 
-#include "encoding/DvdFormat.h"
+#include "platform/encoding/DvdFormat.h"
 
 #include <QList>
 

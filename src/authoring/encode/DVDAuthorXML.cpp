@@ -4,7 +4,7 @@
 #include "authoring/encode/SubtitleFiles.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDProject.h"
-#include "log/Log.h"
+#include "platform/log/Log.h"
 
 #include <QSaveFile>
 #include <QStringList>

@@ -9,7 +9,7 @@
 // the first after the last, 3 repeats the album. An album with subtitles
 // shows them from its start.
 
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 #include <QByteArray>
 #include <QString>

@@ -6,7 +6,7 @@
 #include "authoring/encode/DVDAuthorXML.h"
 #include "authoring/encode/EncodedSources.h"
 #include "authoring/encode/IsoImageStage.h"
-#include "burn/BurnEngine.h"
+#include "platform/burn/BurnEngine.h"
 #include "burning/engines/DvdCopies.h"
 #include "burning/engines/GuiCall.h"
 #include "burning/engines/MediaChecks.h"
@@ -14,11 +14,11 @@
 #include "datamodel/DVDAlbumMovie.h"
 #include "datamodel/DVDProject.h"
 #include "datamodel/ZwQuery.h"
-#include "encoding/DVDCompile.h"
-#include "encoding/EventRelay.h"
-#include "log/Log.h"
-#include "messages/MessageIds.h"
-#include "ui/PromptService.h"
+#include "platform/encoding/DVDCompile.h"
+#include "platform/encoding/EventRelay.h"
+#include "platform/log/Log.h"
+#include "platform/messages/MessageIds.h"
+#include "platform/ui/PromptService.h"
 
 #include <QThread>
 

@@ -10,11 +10,11 @@
 #include "controls/BitmapStatic.h"
 #include "controls/SkinProgressBar.h"
 #include "datamodel/DVDProject.h"
-#include "log/Log.h"
-#include "messages/MessageIds.h"
-#include "power/PowerOff.h"
-#include "ui/ControlIds.h"
-#include "ui/PromptService.h"
+#include "platform/log/Log.h"
+#include "platform/messages/MessageIds.h"
+#include "platform/power/PowerOff.h"
+#include "platform/ui/ControlIds.h"
+#include "platform/ui/PromptService.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -11,7 +11,7 @@
 // guard "DVDEncodeAndBurn".
 
 #include "authoring/encode/DvdEncodeRun.h"
-#include "messages/Messages.h"
+#include "platform/messages/Messages.h"
 
 #include <QDialog>
 

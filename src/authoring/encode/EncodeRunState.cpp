@@ -1,6 +1,6 @@
 #include "authoring/encode/EncodeRunState.h"
 
-#include "sync/PumpingWait.h"
+#include "platform/sync/PumpingWait.h"
 
 #include <algorithm>
 #include <vector>

@@ -10,9 +10,9 @@
 // The events are manual-reset and live for the whole program; a run resets
 // them as it starts its stages.
 
-#include "messages/Messages.h"
-#include "sync/ManualResetEvent.h"
-#include "sync/SingleFlag.h"
+#include "platform/messages/Messages.h"
+#include "platform/sync/ManualResetEvent.h"
+#include "platform/sync/SingleFlag.h"
 
 #include <atomic>
 

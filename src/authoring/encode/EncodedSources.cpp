@@ -2,7 +2,7 @@
 
 #include "datamodel/DVDAlbumBase.h"
 #include "datamodel/DVDProject.h"
-#include "log/Log.h"
+#include "platform/log/Log.h"
 
 #include <QDateTime>
 #include <QFile>

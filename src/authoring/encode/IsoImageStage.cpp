@@ -2,18 +2,18 @@
 
 #include "app/lang/LangText.h"
 #include "authoring/encode/StageParts.h"
-#include "burn/BurnEngine.h"
+#include "platform/burn/BurnEngine.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDAlbumMovie.h"
 #include "datamodel/DVDImageSprite.h"
 #include "datamodel/DVDProject.h"
-#include "encoding/CmdEncoder.h"
-#include "encoding/DvdToolOptions.h"
-#include "encoding/EventRelay.h"
-#include "encoding/IsoSize.h"
-#include "log/Log.h"
-#include "messages/MessageIds.h"
-#include "process/Fifo.h"
+#include "platform/encoding/CmdEncoder.h"
+#include "platform/encoding/DvdToolOptions.h"
+#include "platform/encoding/EventRelay.h"
+#include "platform/encoding/IsoSize.h"
+#include "platform/log/Log.h"
+#include "platform/messages/MessageIds.h"
+#include "platform/process/Fifo.h"
 
 #include <QFileInfo>
 #include <QSaveFile>

@@ -14,8 +14,8 @@
 // cancel - ends both of its parts and sets the stage events, and reports
 // what happened; nothing waits without end.
 
-#include "messages/Messages.h"
-#include "sync/ManualResetEvent.h"
+#include "platform/messages/Messages.h"
+#include "platform/sync/ManualResetEvent.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "authoring/encode/StageParts.h"
 
-#include "process/Fifo.h"
+#include "platform/process/Fifo.h"
 
 #include <QString>
 

@@ -6,7 +6,7 @@
 // waiting on a partner that has gone; the wait always lasts until every
 // part has ended (and so released its FIFOs, files and threads).
 
-#include "sync/ManualResetEvent.h"
+#include "platform/sync/ManualResetEvent.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDImage.h"
 #include "datamodel/DVDProject.h"
-#include "log/Log.h"
+#include "platform/log/Log.h"
 
 #include <QFile>
 

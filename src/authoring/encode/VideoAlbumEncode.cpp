@@ -6,10 +6,10 @@
 #include "datamodel/DVDProject.h"
 #include "datamodel/TimelineProject.h"
 #include "datamodel/ZwQuery.h"
-#include "encoding/EventRelay.h"
-#include "encoding/Multiplex.h"
-#include "encoding/StreamCheck.h"
-#include "log/Log.h"
+#include "platform/encoding/EventRelay.h"
+#include "platform/encoding/Multiplex.h"
+#include "platform/encoding/StreamCheck.h"
+#include "platform/log/Log.h"
 
 #include <QFileInfo>
 

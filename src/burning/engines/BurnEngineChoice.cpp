@@ -5,14 +5,14 @@
 #include "app/core/WindowRegistry.h"
 #include "app/lang/LangText.h"
 #include "app/settings/AppSettings.h"
-#include "app/tools/ActiveBurnEngine.h"
-#include "burn/BurnEngine.h"
+#include "burning/engines/ActiveBurnEngine.h"
+#include "platform/burn/BurnEngine.h"
 #include "burning/engines/NeroConnection.h"
 #include "datamodel/DVDProject.h"
-#include "log/Log.h"
-#include "messages/MessageIds.h"
-#include "messages/Messages.h"
-#include "ui/PromptService.h"
+#include "platform/log/Log.h"
+#include "platform/messages/MessageIds.h"
+#include "platform/messages/Messages.h"
+#include "platform/ui/PromptService.h"
 
 #include <QComboBox>
 #include <QDesktopServices>

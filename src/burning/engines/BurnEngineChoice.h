@@ -14,7 +14,7 @@
 // UI thread only. The burn page owns one object and calls it from its
 // handlers of WM_BURN_ENGINE_CHANGED, WM_TRAY_BUTTON and the recorder combo.
 
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 #include <QPointer>
 #include <QString>

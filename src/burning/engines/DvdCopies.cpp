@@ -1,7 +1,7 @@
 #include "burning/engines/DvdCopies.h"
 
 #include "datamodel/ProjectOptions.h"
-#include "log/Log.h"
+#include "platform/log/Log.h"
 
 DvdPassPlan PassesForSimulationMode(int mode)
 {

@@ -15,7 +15,7 @@
 // A copy count below 1 is one copy (and stored as 1). The image file, when
 // one is asked for, is written only with the first stage of the first copy.
 
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 #include <QString>
 

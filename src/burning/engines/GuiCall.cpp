@@ -1,6 +1,6 @@
 #include "burning/engines/GuiCall.h"
 
-#include "ui/PromptService.h"
+#include "platform/ui/PromptService.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>

@@ -5,7 +5,7 @@
 // when the cancel event is set (the run's dialog or owner is cancelling and
 // may be waiting for the worker), so no thread ever waits on the other.
 
-#include "sync/ManualResetEvent.h"
+#include "platform/sync/ManualResetEvent.h"
 
 #include <functional>
 

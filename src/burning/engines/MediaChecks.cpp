@@ -2,11 +2,11 @@
 
 #include "app/core/Helpers.h"
 #include "app/lang/StringTable.h"
-#include "app/tools/EraseDiscDlg.h"
-#include "burn/BurnEngine.h"
+#include "burning/engines/EraseDiscDlg.h"
+#include "platform/burn/BurnEngine.h"
 #include "datamodel/ProjectOptions.h"
-#include "log/Log.h"
-#include "ui/PromptService.h"
+#include "platform/log/Log.h"
+#include "platform/ui/PromptService.h"
 
 #include <QApplication>
 

@@ -14,7 +14,7 @@
 // Erase CD-RW dialog, after which the disc is checked again (a disc the user
 // did not erase is not taken as blank); a used CD-R is ejected (box 57414).
 
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 class CBurnEngine;
 struct _PROJECT_OPTIONS_DATA;

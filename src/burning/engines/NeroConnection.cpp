@@ -1,6 +1,6 @@
 #include "burning/engines/NeroConnection.h"
 
-#include "log/Log.h"
+#include "platform/log/Log.h"
 
 int NeroUsed = 0;
 

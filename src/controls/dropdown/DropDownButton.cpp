@@ -2,7 +2,7 @@
 
 #include "controls/GdiHelpers.h"
 #include "controls/dropdown/DropDownPopup.h"
-#include "ui/ControlIds.h"
+#include "platform/ui/ControlIds.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -12,9 +12,9 @@
 // whenever it shows or hides. Hovering the button asks the top-level window
 // for the button's prompt with WM_SETMESSAGESTRING (wParam = control id).
 
-#include "core/WinTypes.h"
-#include "messages/MessageIds.h"
-#include "messages/Messages.h"
+#include "platform/core/WinTypes.h"
+#include "platform/messages/MessageIds.h"
+#include "platform/messages/Messages.h"
 
 #include <QAbstractButton>
 #include <QFont>

@@ -5,7 +5,7 @@
 // reported) so that a choice abandoned can be shown again.
 
 #include "controls/OwnerDraw.h"
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 #include <QFont>
 #include <QList>

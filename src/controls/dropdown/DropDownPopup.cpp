@@ -1,8 +1,8 @@
 #include "controls/dropdown/DropDownPopup.h"
 
 #include "controls/dropdown/DropDownButton.h"
-#include "messages/MessageIds.h"
-#include "ui/ControlIds.h"
+#include "platform/messages/MessageIds.h"
+#include "platform/ui/ControlIds.h"
 
 #include <QMouseEvent>
 #include <QPainter>

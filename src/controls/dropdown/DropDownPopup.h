@@ -5,7 +5,7 @@
 // choice is made; it reports choices to its button.
 
 #include "controls/dropdown/DropDownListBox.h"
-#include "messages/Messages.h"
+#include "platform/messages/Messages.h"
 
 #include <QPointer>
 #include <QWidget>

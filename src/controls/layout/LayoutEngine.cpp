@@ -1,7 +1,7 @@
 #include "controls/layout/LayoutEngine.h"
 
-#include "messages/Messages.h"
-#include "ui/ControlIds.h"
+#include "platform/messages/Messages.h"
+#include "platform/ui/ControlIds.h"
 
 #include <QWidget>
 

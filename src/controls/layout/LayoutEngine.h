@@ -16,7 +16,7 @@
 // Child windows are the dialog's direct children carrying the entry's id
 // (qfu::setControlId). UI thread only; the tables are not locked.
 
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 #include <QPoint>
 #include <QRect>

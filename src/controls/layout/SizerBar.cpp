@@ -1,6 +1,6 @@
 #include "controls/layout/SizerBar.h"
 
-#include "ui/ControlIds.h"
+#include "platform/ui/ControlIds.h"
 
 #include <QApplication>
 #include <QKeyEvent>

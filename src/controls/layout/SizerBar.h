@@ -12,7 +12,7 @@
 // maximum tracking size from the layout).
 
 #include "controls/layout/LayoutEngine.h"
-#include "messages/Messages.h"
+#include "platform/messages/Messages.h"
 
 #include <QDialog>
 #include <QPointer>

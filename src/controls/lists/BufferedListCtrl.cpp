@@ -1,8 +1,8 @@
 #include "controls/lists/BufferedListCtrl.h"
 
 #include "controls/ControlStrings.h"
-#include "messages/MessageIds.h"
-#include "messages/Messages.h"
+#include "platform/messages/MessageIds.h"
+#include "platform/messages/Messages.h"
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -7,7 +7,7 @@
 // its own. CBufferedListCtrlEx is the same control under a class of its own
 // (the video clip list).
 
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 #include <QTreeWidget>
 

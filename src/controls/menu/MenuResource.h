@@ -5,8 +5,8 @@
 // resource id, and the owner-drawn menu loads them by that id. Menu items are
 // QActions that carry their command id (qfu::setCommandId, qfu::commandId).
 
-#include "core/WinTypes.h"
-#include "ui/ControlIds.h"
+#include "platform/core/WinTypes.h"
+#include "platform/ui/ControlIds.h"
 
 #include <QImage>
 #include <QList>

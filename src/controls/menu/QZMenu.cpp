@@ -2,7 +2,7 @@
 
 #include "controls/GdiHelpers.h"
 #include "controls/menu/QZPopupMenu.h"
-#include "log/Log.h"
+#include "platform/log/Log.h"
 
 #include <QAction>
 #include <QApplication>

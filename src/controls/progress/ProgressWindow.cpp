@@ -1,6 +1,6 @@
 #include "controls/progress/ProgressWindow.h"
 
-#include "ui/ControlIds.h"
+#include "platform/ui/ControlIds.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -14,7 +14,7 @@
 // before and after its window, which Create makes and Destroy (also the
 // destructor) ends. UI thread only.
 
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #include "controls/statusbar/StatusBar.h"
 
 #include "controls/GdiHelpers.h"
-#include "ui/ControlIds.h"
+#include "platform/ui/ControlIds.h"
 
 #include <QPainter>
 

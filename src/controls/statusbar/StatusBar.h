@@ -5,7 +5,7 @@
 // bar's borders (horizontal border H, vertical border V, spacing S between
 // panes), each drawn sunken with its icon and text.
 
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 #include <QImage>
 #include <QList>

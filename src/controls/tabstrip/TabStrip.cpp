@@ -1,7 +1,7 @@
 #include "controls/tabstrip/TabStrip.h"
 
 #include "controls/ControlStrings.h"
-#include "messages/Messages.h"
+#include "platform/messages/Messages.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>

@@ -10,7 +10,7 @@
 // The strip holds at most 100 tabs (its hit tables); an empty strip paints
 // its background only.
 
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 #include <QImage>
 #include <QList>

@@ -1,8 +1,8 @@
-#include "audio/DSTLAudio.h"
+#include "platform/audio/DSTLAudio.h"
 
 #include "datamodel/DVDAlbumImage.h"
-#include "log/Log.h"
-#include "sync/ManualResetEvent.h"
+#include "platform/log/Log.h"
+#include "platform/sync/ManualResetEvent.h"
 
 #include <unistd.h>
 

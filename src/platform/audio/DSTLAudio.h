@@ -4,9 +4,9 @@
 // of its own, and sets the done event when it ends (finished, cancelled or
 // the reader gone).
 
-#include "audio/MusicMixer.h"
+#include "platform/audio/MusicMixer.h"
 
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 #include <QObject>
 #include <QPointer>

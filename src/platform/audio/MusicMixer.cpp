@@ -1,8 +1,8 @@
-#include "audio/MusicMixer.h"
+#include "platform/audio/MusicMixer.h"
 
-#include "drevik/BrokenPipe.h"
-#include "log/Log.h"
-#include "process/Fifo.h"
+#include "platform/drevik/BrokenPipe.h"
+#include "platform/log/Log.h"
+#include "platform/process/Fifo.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>

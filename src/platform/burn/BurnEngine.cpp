@@ -1,9 +1,9 @@
-#include "burn/BurnEngine.h"
+#include "platform/burn/BurnEngine.h"
 
-#include "burn/BurnStreams.h"
-#include "burn/JobHost.h"
-#include "log/Log.h"
-#include "messages/MessageIds.h"
+#include "platform/burn/BurnStreams.h"
+#include "platform/burn/JobHost.h"
+#include "platform/log/Log.h"
+#include "platform/messages/MessageIds.h"
 
 #include <algorithm>
 

@@ -28,11 +28,11 @@
 // A failure posts no end message (none exists for it): it is logged and
 // told by GetLastResult().
 
-#include "burn/Recorder.h"
-#include "core/WinTypes.h"
-#include "messages/Messages.h"
-#include "process/UniqueFd.h"
-#include "sync/ManualResetEvent.h"
+#include "platform/burn/Recorder.h"
+#include "platform/core/WinTypes.h"
+#include "platform/messages/Messages.h"
+#include "platform/process/UniqueFd.h"
+#include "platform/sync/ManualResetEvent.h"
 
 #include <QObject>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "burn/BurnStreams.h"
+#include "platform/burn/BurnStreams.h"
 
-#include "process/Fifo.h"
+#include "platform/process/Fifo.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -3,8 +3,8 @@
 // job reads, the image file written beside (or instead of) a disc, and the
 // track source that libburn (or the fake recorder) pulls the data from.
 
-#include "burn/BurnEngine.h"
-#include "burn/Recorder.h"
+#include "platform/burn/BurnEngine.h"
+#include "platform/burn/Recorder.h"
 
 #include <QSaveFile>
 

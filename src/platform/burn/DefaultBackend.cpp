@@ -1,4 +1,4 @@
-#include "burn/LibburnBackend.h"
+#include "platform/burn/LibburnBackend.h"
 
 #include <mutex>
 

@@ -1,6 +1,6 @@
-#include "burn/FakeRecorder.h"
+#include "platform/burn/FakeRecorder.h"
 
-#include "burn/BurnEngine.h"
+#include "platform/burn/BurnEngine.h"
 
 #include <chrono>
 #include <thread>

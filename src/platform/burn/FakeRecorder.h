@@ -5,7 +5,7 @@
 // a write put on its "disc" in memory and changes its medium the way a drive
 // would (a written DVD-R is full, a blanked CD-RW blank). Thread-safe.
 
-#include "burn/Recorder.h"
+#include "platform/burn/Recorder.h"
 
 #include <QByteArray>
 

@@ -1,6 +1,6 @@
-#include "burn/JobHost.h"
+#include "platform/burn/JobHost.h"
 
-#include "log/Log.h"
+#include "platform/log/Log.h"
 
 namespace qfu::burn {
 

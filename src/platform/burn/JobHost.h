@@ -4,8 +4,8 @@
 // the caller's cancel event set, the result, and where progress messages go
 // (posted to a CPostTarget and told to an optional callback).
 
-#include "burn/BurnEngine.h"
-#include "sync/ManualResetEvent.h"
+#include "platform/burn/BurnEngine.h"
+#include "platform/sync/ManualResetEvent.h"
 
 #include <functional>
 #include <mutex>

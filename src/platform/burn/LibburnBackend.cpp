@@ -1,7 +1,7 @@
-#include "burn/LibburnBackend.h"
+#include "platform/burn/LibburnBackend.h"
 
-#include "burn/BurnEngine.h"
-#include "log/Log.h"
+#include "platform/burn/BurnEngine.h"
+#include "platform/log/Log.h"
 
 #include <QFileInfo>
 #include <QStorageInfo>

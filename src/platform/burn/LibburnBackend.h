@@ -15,7 +15,7 @@
 // only for the length of one operation, so other programs can use them in
 // between.
 
-#include "burn/Recorder.h"
+#include "platform/burn/Recorder.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 // Fixed tables of the burn layer: nominal disc capacities, the speed lists of
 // the recorder page, CD addressing.
-#include "burn/BurnEngine.h"
+#include "platform/burn/BurnEngine.h"
 
 using namespace qfu::burn;
 

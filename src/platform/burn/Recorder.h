@@ -8,7 +8,7 @@
 // "stdio:<path>" pseudo-drives) and a scripted fake that tests set up with
 // exact media states. Only this folder talks to libburn.
 
-#include "sync/ManualResetEvent.h"
+#include "platform/sync/ManualResetEvent.h"
 
 #include <QList>
 #include <QString>

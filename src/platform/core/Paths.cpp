@@ -1,4 +1,4 @@
-#include "core/Paths.h"
+#include "platform/core/Paths.h"
 
 #include <QCoreApplication>
 #include <QDir>

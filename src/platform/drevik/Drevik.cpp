@@ -1,9 +1,9 @@
-#include "drevik/Drevik.h"
+#include "platform/drevik/Drevik.h"
 
-#include "drevik/BrokenPipe.h"
+#include "platform/drevik/BrokenPipe.h"
 
-#include "log/Log.h"
-#include "process/Fifo.h"
+#include "platform/log/Log.h"
+#include "platform/process/Fifo.h"
 
 #include <cerrno>
 #include <csignal>

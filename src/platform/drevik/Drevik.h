@@ -9,9 +9,9 @@
 //     mpeg2enc input);
 //   0: raw planar frames back to back (ffmpeg's "rawvideo" yuv420p input).
 
-#include "drevik/YuvConvert.h"
+#include "platform/drevik/YuvConvert.h"
 
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 #include <QByteArray>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "drevik/YuvConvert.h"
+#include "platform/drevik/YuvConvert.h"
 
 #include <emmintrin.h>
 

@@ -4,7 +4,7 @@
 // frames and BT.709 for larger ones, as players assume for each. Chroma is
 // the average of each 2 x 2 block (centred siting).
 
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 #include <QImage>
 

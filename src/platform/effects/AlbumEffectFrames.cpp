@@ -8,8 +8,8 @@
 
 #include "datamodel/AlbumEffect.h"
 
-#include "effects/AlbumEffectPlayers.h"
-#include "media/CxImage.h"
+#include "platform/effects/AlbumEffectPlayers.h"
+#include "platform/media/CxImage.h"
 
 #include <QFileInfo>
 

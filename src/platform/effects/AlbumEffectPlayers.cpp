@@ -1,7 +1,7 @@
-#include "effects/AlbumEffectPlayers.h"
+#include "platform/effects/AlbumEffectPlayers.h"
 
-#include "core/Paths.h"
-#include "log/Log.h"
+#include "platform/core/Paths.h"
+#include "platform/log/Log.h"
 
 #include <QFileInfo>
 

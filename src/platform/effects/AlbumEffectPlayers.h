@@ -4,7 +4,7 @@
 // slideshow renderers draw through these; CAlbumEffect's own frame calls are
 // a frame-by-frame front end over them.
 
-#include "effects/EffectPlayer.h"
+#include "platform/effects/EffectPlayer.h"
 
 #include "datamodel/AlbumEffect.h"
 

@@ -1,4 +1,4 @@
-#include "effects/EffectDocument.h"
+#include "platform/effects/EffectDocument.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "effects/EffectPlayer.h"
+#include "platform/effects/EffectPlayer.h"
 
-#include "pellary/PixelOps.h"
+#include "platform/pellary/PixelOps.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -6,7 +6,7 @@
 // A player is immutable once opened: renderFrame and overlay may be called
 // from several threads at once.
 
-#include "effects/EffectDocument.h"
+#include "platform/effects/EffectDocument.h"
 
 #include <QImage>
 #include <QSize>

@@ -1,7 +1,7 @@
-#include "encoding/CmdEncoder.h"
+#include "platform/encoding/CmdEncoder.h"
 
-#include "encoding/ProgressParsers.h"
-#include "log/Log.h"
+#include "platform/encoding/ProgressParsers.h"
+#include "platform/log/Log.h"
 
 namespace {
 constexpr int kMaxErrorLines = 200;

@@ -13,9 +13,9 @@
 // events. Stopping (the command's cancel event, or StopCmd) ends the tool
 // and its process group at once.
 
-#include "messages/Messages.h"
-#include "process/ToolRunner.h"
-#include "sync/ManualResetEvent.h"
+#include "platform/messages/Messages.h"
+#include "platform/process/ToolRunner.h"
+#include "platform/sync/ManualResetEvent.h"
 
 #include <QStringList>
 

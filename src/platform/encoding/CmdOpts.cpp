@@ -1,4 +1,4 @@
-#include "encoding/CmdOpts.h"
+#include "platform/encoding/CmdOpts.h"
 
 CCmdOpts::CCmdOpts(const QString& tool)
     : m_tool(tool)

@@ -9,7 +9,7 @@
 // argument is kept for the callers' shape and has no meaning here.
 // SetSourceFile(path) names the tool's main input, which goes last.
 
-#include "process/ToolRunner.h"
+#include "platform/process/ToolRunner.h"
 
 #include <QString>
 #include <QStringList>

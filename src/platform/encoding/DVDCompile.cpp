@@ -1,8 +1,8 @@
-#include "encoding/DVDCompile.h"
+#include "platform/encoding/DVDCompile.h"
 
-#include "encoding/CmdEncoder.h"
-#include "encoding/DvdToolOptions.h"
-#include "log/Log.h"
+#include "platform/encoding/CmdEncoder.h"
+#include "platform/encoding/DvdToolOptions.h"
+#include "platform/log/Log.h"
 
 #include <QDir>
 #include <QFileInfo>

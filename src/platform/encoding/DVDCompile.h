@@ -4,8 +4,8 @@
 // its IFO, BUP and VOB files, and an empty AUDIO_TS beside it, which players
 // and image makers expect).
 
-#include "messages/Messages.h"
-#include "sync/ManualResetEvent.h"
+#include "platform/messages/Messages.h"
+#include "platform/sync/ManualResetEvent.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "encoding/DvdFormat.h"
+#include "platform/encoding/DvdFormat.h"
 
 #include <algorithm>
 #include <numeric>

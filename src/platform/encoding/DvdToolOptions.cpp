@@ -1,4 +1,4 @@
-#include "encoding/DvdToolOptions.h"
+#include "platform/encoding/DvdToolOptions.h"
 
 namespace dvdenc {
 

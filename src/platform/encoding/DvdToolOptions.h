@@ -5,8 +5,8 @@
 // compiler and the ISO image maker. Every builder returns an argument vector
 // (CCmdOpts); none goes through a shell.
 
-#include "encoding/CmdOpts.h"
-#include "encoding/DvdFormat.h"
+#include "platform/encoding/CmdOpts.h"
+#include "platform/encoding/DvdFormat.h"
 
 #include <QList>
 #include <QProcessEnvironment>

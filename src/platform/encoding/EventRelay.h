@@ -3,7 +3,7 @@
 // lives: lets a part that watches a single event of its own (a writer, a
 // stage with several tools) also stop on its caller's cancel event.
 
-#include "sync/ManualResetEvent.h"
+#include "platform/sync/ManualResetEvent.h"
 
 class CEventRelay : public qfu::ManualResetEvent::Listener {
 public:

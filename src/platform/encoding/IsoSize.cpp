@@ -1,7 +1,7 @@
-#include "encoding/IsoSize.h"
+#include "platform/encoding/IsoSize.h"
 
-#include "encoding/CmdEncoder.h"
-#include "log/Log.h"
+#include "platform/encoding/CmdEncoder.h"
+#include "platform/log/Log.h"
 
 long long QueryIsoSize(const QString& dvdFolder, const dvdenc::IsoImageOptions& options,
                        qfu::ManualResetEvent* cancelEvent, QString* why)

@@ -3,8 +3,8 @@
 // before the image is made (the image itself streams from genisoimage into
 // the burning library's disc image writer or burn engine).
 
-#include "encoding/DvdToolOptions.h"
-#include "sync/ManualResetEvent.h"
+#include "platform/encoding/DvdToolOptions.h"
+#include "platform/sync/ManualResetEvent.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
-#include "encoding/Multiplex.h"
+#include "platform/encoding/Multiplex.h"
 
-#include "encoding/DvdToolOptions.h"
-#include "encoding/ProgressParsers.h"
-#include "log/Log.h"
-#include "process/ToolRunner.h"
+#include "platform/encoding/DvdToolOptions.h"
+#include "platform/encoding/ProgressParsers.h"
+#include "platform/log/Log.h"
+#include "platform/process/ToolRunner.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -8,8 +8,8 @@
 // A failed or cancelled multiplex returns -1 and leaves no output file: a
 // half-written program stream must never pass for a result.
 
-#include "messages/Messages.h"
-#include "sync/ManualResetEvent.h"
+#include "platform/messages/Messages.h"
+#include "platform/sync/ManualResetEvent.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "encoding/ProgressParsers.h"
+#include "platform/encoding/ProgressParsers.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "encoding/StreamCheck.h"
+#include "platform/encoding/StreamCheck.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>

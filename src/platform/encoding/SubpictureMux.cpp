@@ -1,10 +1,10 @@
-#include "encoding/SubpictureMux.h"
+#include "platform/encoding/SubpictureMux.h"
 
-#include "encoding/DvdToolOptions.h"
-#include "encoding/ProgressParsers.h"
-#include "encoding/StreamCheck.h"
-#include "log/Log.h"
-#include "process/ToolRunner.h"
+#include "platform/encoding/DvdToolOptions.h"
+#include "platform/encoding/ProgressParsers.h"
+#include "platform/encoding/StreamCheck.h"
+#include "platform/log/Log.h"
+#include "platform/process/ToolRunner.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -7,7 +7,7 @@
 // prints any "ERR:" line, or leaves an output without a subpicture stream.
 // VIDEO_FORMAT is always set: spumux needs it to lay out its pictures.
 
-#include "sync/ManualResetEvent.h"
+#include "platform/sync/ManualResetEvent.h"
 
 #include <QString>
 

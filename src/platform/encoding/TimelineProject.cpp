@@ -9,11 +9,11 @@
 #include "datamodel/TimelineProject.h"
 
 #include "datamodel/DVDAlbumMovie.h"
-#include "encoding/CmdEncoder.h"
-#include "encoding/DvdFormat.h"
-#include "encoding/DvdToolOptions.h"
-#include "log/Log.h"
-#include "messages/MessageIds.h"
+#include "platform/encoding/CmdEncoder.h"
+#include "platform/encoding/DvdFormat.h"
+#include "platform/encoding/DvdToolOptions.h"
+#include "platform/log/Log.h"
+#include "platform/messages/MessageIds.h"
 
 #include <QFileInfo>
 

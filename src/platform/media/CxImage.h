@@ -15,7 +15,7 @@
 // Photos load as 32-bit (Qt's fast painting format); ConvertTo24Bits gives
 // the 24-bit layout for callers that hand raw BGR rows on.
 
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 #include <QByteArray>
 #include <QImage>

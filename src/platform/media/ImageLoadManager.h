@@ -11,7 +11,7 @@
 // destructor). A stop request is seen between rows and before the slow steps
 // of a row, so a stop while loading returns within a few hundred ms.
 
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 #include <QDateTime>
 #include <QImage>

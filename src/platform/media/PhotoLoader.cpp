@@ -2,7 +2,7 @@
 
 #include "ExifReader.h"
 #include "PhotoDecode.h"
-#include "log/Log.h"
+#include "platform/log/Log.h"
 
 #include <QColor>
 #include <QImageReader>

@@ -4,7 +4,7 @@
 // costs a fraction of the time and memory. All functions honour the EXIF
 // orientation and are safe to call from any thread.
 
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 #include <QDateTime>
 #include <QImage>

@@ -5,7 +5,7 @@
 // declared beside the window. Some numbers mean different things to different
 // receivers (0x6c6, 0x8001, 0x8002); the name says which.
 
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 // Standard message numbers the program's own messages are relative to.
 constexpr UINT WM_COMMAND = 0x0111;

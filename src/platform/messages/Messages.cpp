@@ -1,6 +1,6 @@
-#include "messages/Messages.h"
+#include "platform/messages/Messages.h"
 
-#include "log/Log.h"
+#include "platform/log/Log.h"
 
 #include <QCoreApplication>
 #include <QPointer>

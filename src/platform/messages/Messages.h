@@ -18,7 +18,7 @@
 // base (in place of Base) and either overrides OnMessage or binds handlers with
 // MapMessage. A target that does not handle a message answers 0.
 
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 #include <QEvent>
 #include <QHash>

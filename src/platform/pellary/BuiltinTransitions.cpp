@@ -1,6 +1,6 @@
-#include "pellary/BuiltinTransitions.h"
+#include "platform/pellary/BuiltinTransitions.h"
 
-#include "pellary/PixelOps.h"
+#include "platform/pellary/PixelOps.h"
 
 #include <QPainter>
 

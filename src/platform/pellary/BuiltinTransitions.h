@@ -1,7 +1,7 @@
 #pragma once
 // The transitions built into the transition library, and its info function.
 
-#include "pellary/Transition.h"
+#include "platform/pellary/Transition.h"
 
 // With a null factories array: the number of built-in transitions. With an
 // array of that many pointers: fills it with their factories, in catalogue

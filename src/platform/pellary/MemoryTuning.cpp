@@ -1,4 +1,4 @@
-#include "pellary/MemoryTuning.h"
+#include "platform/pellary/MemoryTuning.h"
 
 #include <malloc.h>
 #include <mutex>

@@ -1,6 +1,6 @@
-#include "pellary/PanZoom.h"
+#include "platform/pellary/PanZoom.h"
 
-#include "media/CxImage.h"
+#include "platform/media/CxImage.h"
 
 #include <algorithm>
 #include <atomic>

@@ -3,8 +3,8 @@
 // switch (CZoomPan) and the engine that draws the frames of one movement
 // (CPanZoomExIPP).
 
-#include "pellary/PanZoomSource.h"
-#include "pellary/PellaryTypes.h"
+#include "platform/pellary/PanZoomSource.h"
+#include "platform/pellary/PellaryTypes.h"
 
 #include <QImage>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "pellary/PanZoomSource.h"
+#include "platform/pellary/PanZoomSource.h"
 
-#include "pellary/PixelOps.h"
+#include "platform/pellary/PixelOps.h"
 
 #include <emmintrin.h>
 

@@ -15,7 +15,7 @@
 // A prepared source is immutable: any number of threads may render frames from
 // it at once.
 
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 #include <QImage>
 #include <QSize>

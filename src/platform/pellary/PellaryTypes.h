@@ -3,7 +3,7 @@
 // engines. Their sizes and field offsets are part of the engines' contract
 // (callers fill them field by field), so each layout is pinned by asserts.
 
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 #include <cstddef>
 

@@ -1,4 +1,4 @@
-#include "pellary/PixelOps.h"
+#include "platform/pellary/PixelOps.h"
 
 #include <emmintrin.h>
 

@@ -12,7 +12,7 @@
 // Pictures are QImage::Format_RGB32 of the work size; other formats or sizes
 // given to SetImages are converted (a copy) once per call.
 
-#include "pellary/PellaryTypes.h"
+#include "platform/pellary/PellaryTypes.h"
 
 #include <QImage>
 

@@ -1,6 +1,6 @@
-#include "power/PowerOff.h"
+#include "platform/power/PowerOff.h"
 
-#include "process/ToolRunner.h"
+#include "platform/process/ToolRunner.h"
 
 namespace qfu {
 

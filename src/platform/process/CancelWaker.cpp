@@ -1,4 +1,4 @@
-#include "process/CancelWaker.h"
+#include "platform/process/CancelWaker.h"
 
 #include <cerrno>
 #include <cstdint>

@@ -4,8 +4,8 @@
 // runner and the FIFO code sleep in poll() over their pipes and still react to
 // a cancel at once, without a Qt event loop.
 
-#include "process/UniqueFd.h"
-#include "sync/ManualResetEvent.h"
+#include "platform/process/UniqueFd.h"
+#include "platform/sync/ManualResetEvent.h"
 
 #include <atomic>
 

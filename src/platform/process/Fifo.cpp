@@ -1,7 +1,7 @@
-#include "process/Fifo.h"
+#include "platform/process/Fifo.h"
 
-#include "process/CancelWaker.h"
-#include "sync/Deadline.h"
+#include "platform/process/CancelWaker.h"
+#include "platform/sync/Deadline.h"
 
 #include <QFile>
 

@@ -15,9 +15,9 @@
 // A connected descriptor is non-blocking and close-on-exec; read and write it
 // with ReadSome and WriteAll, which wait cancellably.
 
-#include "process/CancelWaker.h"
-#include "process/UniqueFd.h"
-#include "sync/ManualResetEvent.h"
+#include "platform/process/CancelWaker.h"
+#include "platform/process/UniqueFd.h"
+#include "platform/sync/ManualResetEvent.h"
 
 #include <QString>
 

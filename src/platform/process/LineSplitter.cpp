@@ -1,4 +1,4 @@
-#include "process/LineSplitter.h"
+#include "platform/process/LineSplitter.h"
 
 namespace qfu {
 

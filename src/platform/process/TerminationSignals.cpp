@@ -1,4 +1,4 @@
-#include "process/TerminationSignals.h"
+#include "platform/process/TerminationSignals.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>

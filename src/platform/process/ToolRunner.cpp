@@ -1,10 +1,10 @@
-#include "process/ToolRunner.h"
+#include "platform/process/ToolRunner.h"
 
-#include "process/CancelWaker.h"
-#include "process/Fifo.h"
-#include "process/LineSplitter.h"
-#include "process/UniqueFd.h"
-#include "sync/Deadline.h"
+#include "platform/process/CancelWaker.h"
+#include "platform/process/Fifo.h"
+#include "platform/process/LineSplitter.h"
+#include "platform/process/UniqueFd.h"
+#include "platform/sync/Deadline.h"
 
 #include <QDir>
 #include <QFile>

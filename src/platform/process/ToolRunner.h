@@ -16,7 +16,7 @@
 // stdin, stdout and stderr. SIGPIPE is ignored in this program (see
 // IgnoreSigPipe) and restored to the default in the tool.
 
-#include "sync/ManualResetEvent.h"
+#include "platform/sync/ManualResetEvent.h"
 
 #include <QByteArray>
 #include <QProcessEnvironment>

@@ -1,4 +1,4 @@
-#include "process/UniqueFd.h"
+#include "platform/process/UniqueFd.h"
 
 #include <cerrno>
 #include <csignal>

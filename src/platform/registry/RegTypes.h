@@ -5,7 +5,7 @@
 // "not found", 234 is "more data" ...), so callers keep comparing against the
 // values they know.
 
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "registry/RegistryFile.h"
+#include "platform/registry/RegistryFile.h"
 
 #include <QFile>
 #include <QJsonArray>

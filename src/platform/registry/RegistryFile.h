@@ -3,7 +3,7 @@
 // in docs/settings-store.md) and the stamp that tells whether another process
 // replaced the file since it was last read.
 
-#include "registry/RegistryTree.h"
+#include "platform/registry/RegistryTree.h"
 
 #include <QString>
 

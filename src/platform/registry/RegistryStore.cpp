@@ -1,9 +1,9 @@
-#include "registry/RegistryStore.h"
+#include "platform/registry/RegistryStore.h"
 
-#include "core/Paths.h"
-#include "log/Log.h"
-#include "registry/RegistryFile.h"
-#include "registry/RegistryTree.h"
+#include "platform/core/Paths.h"
+#include "platform/log/Log.h"
+#include "platform/registry/RegistryFile.h"
+#include "platform/registry/RegistryTree.h"
 
 #include <QFile>
 #include <QHash>

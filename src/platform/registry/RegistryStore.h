@@ -13,7 +13,7 @@
 // Names of keys and values compare without regard to case and keep the case
 // they were first given with. Key paths are backslash-separated ("Software\\A\\B").
 
-#include "registry/RegTypes.h"
+#include "platform/registry/RegTypes.h"
 
 #include <QString>
 

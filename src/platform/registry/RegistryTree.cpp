@@ -1,4 +1,4 @@
-#include "registry/RegistryTree.h"
+#include "platform/registry/RegistryTree.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 // the program's settings code expects ("General" and "general" are one key),
 // but keep the case they were first given with.
 
-#include "registry/RegTypes.h"
+#include "platform/registry/RegTypes.h"
 
 #include <QByteArray>
 #include <QString>

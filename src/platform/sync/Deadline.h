@@ -3,7 +3,7 @@
 // shorter sleeps: how many milliseconds are left, in the convention of the
 // waits (kWaitInfinite for no limit, 0 once passed).
 
-#include "sync/ManualResetEvent.h"
+#include "platform/sync/ManualResetEvent.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,6 +1,6 @@
-#include "sync/ManualResetEvent.h"
+#include "platform/sync/ManualResetEvent.h"
 
-#include "sync/Deadline.h"
+#include "platform/sync/Deadline.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,6 +1,6 @@
-#include "sync/PumpingWait.h"
+#include "platform/sync/PumpingWait.h"
 
-#include "sync/Deadline.h"
+#include "platform/sync/Deadline.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>

@@ -23,7 +23,7 @@
 // waits deliver the events posted to that thread's objects and otherwise sleep
 // until an awaited event changes.
 
-#include "sync/ManualResetEvent.h"
+#include "platform/sync/ManualResetEvent.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "sync/SingleFlag.h"
+#include "platform/sync/SingleFlag.h"
 
-#include "sync/PumpingWait.h"
+#include "platform/sync/PumpingWait.h"
 
 #include <QHash>
 

@@ -15,8 +15,8 @@
 // flag's release tells a dialog that the worker has left (WaitForSingleExit).
 // Thread-safe.
 
-#include "core/WinTypes.h"
-#include "sync/ManualResetEvent.h"
+#include "platform/core/WinTypes.h"
+#include "platform/sync/ManualResetEvent.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 // every menu or toolbar command is a QAction carrying its command id, so that
 // code finds them the way the numbers name them.
 
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 #include <QObject>
 #include <QRect>

@@ -1,6 +1,6 @@
-#include "ui/DesktopOpen.h"
+#include "platform/ui/DesktopOpen.h"
 
-#include "log/Log.h"
+#include "platform/log/Log.h"
 
 #include <QDesktopServices>
 

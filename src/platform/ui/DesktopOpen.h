@@ -3,7 +3,7 @@
 // it with the user's browser or file manager (the desktop's "open" verb).
 // Tests install an opener of their own, so nothing is started while they run.
 
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 #include <QString>
 #include <QUrl>

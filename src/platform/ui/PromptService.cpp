@@ -1,7 +1,7 @@
-#include "ui/PromptService.h"
+#include "platform/ui/PromptService.h"
 
-#include "log/Log.h"
-#include "ui/QtPromptService.h"
+#include "platform/log/Log.h"
+#include "platform/ui/QtPromptService.h"
 
 #include <QApplication>
 #include <QThread>

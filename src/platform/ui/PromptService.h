@@ -10,7 +10,7 @@
 // for Abort/Retry/Ignore; a cancelled dialog. Workers post to their window,
 // which asks.
 
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 #include <QList>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "ui/QtPromptService.h"
+#include "platform/ui/QtPromptService.h"
 
 #include <QColorDialog>
 #include <QFileDialog>

@@ -2,7 +2,7 @@
 // The production prompt service: Qt's message box and file, folder and
 // colour dialogs, modal to the given parent.
 
-#include "ui/PromptService.h"
+#include "platform/ui/PromptService.h"
 
 class QMessageBox;
 

@@ -1,4 +1,4 @@
-#include "ui/ScriptedPrompts.h"
+#include "platform/ui/ScriptedPrompts.h"
 
 namespace qfu {
 

@@ -7,7 +7,7 @@
 // queued answer gets the safe answer (see SafeMessageBoxAnswer; dialogs are
 // cancelled) and is marked unscripted in its record.
 
-#include "ui/PromptService.h"
+#include "platform/ui/PromptService.h"
 
 #include <QQueue>
 

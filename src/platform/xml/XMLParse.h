@@ -17,7 +17,7 @@
 //   reference itself (0x00BBGGRR), which lets a file store small numbers in
 //   colour-typed attributes.
 
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 // through the current visual manager's themed push button only while this
 // switch is on and the manager has a theme open (IsWinXPThemeOpen).
 
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 class CUIFButton {
 public:

@@ -5,7 +5,7 @@
 // drawing request. A record knows its class's name, its base class and, for a
 // class that can be made on demand, how to make a default instance.
 
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 class CUIFObject;
 

@@ -1,6 +1,6 @@
 #include "uiframework/foundation/VisualManager.h"
 
-#include "log/Log.h"
+#include "platform/log/Log.h"
 
 #include <QApplication>
 #include <QWidget>

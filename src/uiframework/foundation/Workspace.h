@@ -14,7 +14,7 @@
 //
 // UI thread only.
 
-#include "core/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 #include <QString>
 

@@ -8,10 +8,10 @@
 #include "app/core/ProjectPaths.h"
 #include "app/core/WindowRegistry.h"
 #include "controls/tabstrip/TabStrip.h"
-#include "messages/MessageIds.h"
+#include "platform/messages/MessageIds.h"
 #include "album/OrganiseFixture.h"
 #include "support/TestEnv.h"
-#include "ui/ControlIds.h"
+#include "platform/ui/ControlIds.h"
 
 #include <QFile>
 #include <QLineEdit>

@@ -5,7 +5,7 @@
 
 #include "../photos/FakeAlbumEditor.h"
 #include "support/TestEnv.h"
-#include "ui/ScriptedPrompts.h"
+#include "platform/ui/ScriptedPrompts.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -5,9 +5,9 @@
 #include "app/settings/AppSettings.h"
 #include "controls/layout/SizerBar.h"
 #include "controls/menu/QZMenu.h"
-#include "messages/MessageIds.h"
+#include "platform/messages/MessageIds.h"
 #include "album/OrganiseFixture.h"
-#include "ui/ControlIds.h"
+#include "platform/ui/ControlIds.h"
 
 #include <QAction>
 #include <QMenu>

@@ -5,8 +5,8 @@
 
 #include "FakeAlbumEditor.h"
 #include "support/TestEnv.h"
-#include "ui/ControlIds.h"
-#include "ui/ScriptedPrompts.h"
+#include "platform/ui/ControlIds.h"
+#include "platform/ui/ScriptedPrompts.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "app/core/MessageBoxes.h"
 #include "app/lang/LangText.h"
-#include "ui/ScriptedPrompts.h"
+#include "platform/ui/ScriptedPrompts.h"
 
 #include <gtest/gtest.h>
 

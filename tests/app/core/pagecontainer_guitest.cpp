@@ -1,5 +1,5 @@
 #include "app/core/PageContainer.h"
-#include "messages/Messages.h"
+#include "platform/messages/Messages.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "app/core/PathParts.h"
 #include "app/core/TraceScope.h"
-#include "log/Log.h"
+#include "platform/log/Log.h"
 #include "support/TestEnv.h"
 
 #include <QDir>

@@ -6,8 +6,8 @@
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDProject.h"
 #include "support/TestEnv.h"
-#include "ui/ControlIds.h"
-#include "ui/ScriptedPrompts.h"
+#include "platform/ui/ControlIds.h"
+#include "platform/ui/ScriptedPrompts.h"
 
 #include <QApplication>
 #include <QFile>

@@ -10,12 +10,12 @@
 #include "app/settings/LanguageSettings.h"
 #include "app/skin/Skin.h"
 #include "app/skin/SkinMinor.h"
-#include "buttonbar/CoolButtonBar.h"
-#include "core/Paths.h"
-#include "messages/MessageIds.h"
-#include "messages/Messages.h"
-#include "ui/ControlIds.h"
-#include "xml/XMLParse.h"
+#include "controls/buttonbar/CoolButtonBar.h"
+#include "platform/core/Paths.h"
+#include "platform/messages/MessageIds.h"
+#include "platform/messages/Messages.h"
+#include "platform/ui/ControlIds.h"
+#include "platform/xml/XMLParse.h"
 
 #include <QDir>
 #include <QFileInfo>

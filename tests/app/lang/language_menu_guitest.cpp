@@ -6,9 +6,9 @@
 #include "app/settings/RegValueStore.h"
 #include "controls/menu/QZMenu.h"
 #include "LangTestEnv.h"
-#include "messages/MessageIds.h"
-#include "messages/Messages.h"
-#include "ui/ControlIds.h"
+#include "platform/messages/MessageIds.h"
+#include "platform/messages/Messages.h"
+#include "platform/ui/ControlIds.h"
 
 #include <QAction>
 #include <QDialog>

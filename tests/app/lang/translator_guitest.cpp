@@ -2,7 +2,7 @@
 #include "controls/menu/CMenuCH.h"
 #include "controls/menu/QZMenu.h"
 #include "LangTestEnv.h"
-#include "ui/ControlIds.h"
+#include "platform/ui/ControlIds.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "app/settings/ARRegistry.h"
 #include "app/settings/Archive.h"
-#include "registry/RegistryStore.h"
+#include "platform/registry/RegistryStore.h"
 
 #include <QAtomicInt>
 #include <QFile>

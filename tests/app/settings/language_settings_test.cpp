@@ -1,7 +1,7 @@
 #include "app/settings/ARRegistry.h"
 #include "app/settings/LanguageSettings.h"
 #include "app/settings/RegValueStore.h"
-#include "registry/RegistryStore.h"
+#include "platform/registry/RegistryStore.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

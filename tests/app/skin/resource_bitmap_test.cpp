@@ -1,6 +1,6 @@
 #include "app/skin/ResourceBitmap.h"
 #include "support/TestEnv.h"
-#include "ui/ScriptedPrompts.h"
+#include "platform/ui/ScriptedPrompts.h"
 
 #include <QDir>
 #include <gtest/gtest.h>

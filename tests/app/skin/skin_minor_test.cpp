@@ -1,5 +1,5 @@
 #include "app/skin/SkinMinor.h"
-#include "buttonbar/CoolButtonBar.h"
+#include "controls/buttonbar/CoolButtonBar.h"
 #include "SkinTestEnv.h"
 
 #include <gtest/gtest.h>

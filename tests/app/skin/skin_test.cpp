@@ -1,5 +1,5 @@
 #include "app/skin/Skin.h"
-#include "buttonbar/CoolButtonBar.h"
+#include "controls/buttonbar/CoolButtonBar.h"
 #include "SkinTestEnv.h"
 #include "../lang/LangTestEnv.h"
 

@@ -8,7 +8,7 @@
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDImage.h"
 #include "datamodel/DVDProject.h"
-#include "messages/Messages.h"
+#include "platform/messages/Messages.h"
 #include "support/TestEnv.h"
 
 #include <QCoreApplication>

@@ -8,10 +8,10 @@
 #include "authoring/encode/AlbumEncode.h"
 #include "authoring/encode/DvdEncodeRun.h"
 #include "datamodel/DVDAlbumMovie.h"
-#include "encoding/StreamCheck.h"
+#include "platform/encoding/StreamCheck.h"
 #include "authoring/encode/EncodedSources.h"
-#include "log/Log.h"
-#include "messages/MessageIds.h"
+#include "platform/log/Log.h"
+#include "platform/messages/MessageIds.h"
 
 #include <QFileInfo>
 

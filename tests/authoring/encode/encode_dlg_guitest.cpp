@@ -7,9 +7,9 @@
 #include "app/lang/LangText.h"
 #include "authoring/encode/EncodeDlg.h"
 #include "controls/SkinProgressBar.h"
-#include "messages/MessageIds.h"
-#include "ui/ControlIds.h"
-#include "ui/ScriptedPrompts.h"
+#include "platform/messages/MessageIds.h"
+#include "platform/ui/ControlIds.h"
+#include "platform/ui/ScriptedPrompts.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -4,7 +4,7 @@
 #include "controls/dropdown/DropDownButton.h"
 #include "controls/dropdown/DropDownListBox.h"
 #include "controls/dropdown/DropDownPopup.h"
-#include "ui/ControlIds.h"
+#include "platform/ui/ControlIds.h"
 
 #include <QCoreApplication>
 #include <QTest>

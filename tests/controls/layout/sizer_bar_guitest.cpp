@@ -3,7 +3,7 @@
 
 #include "controls/layout/LayoutEngine.h"
 #include "controls/layout/SizerBar.h"
-#include "ui/ControlIds.h"
+#include "platform/ui/ControlIds.h"
 
 #include <QApplication>
 #include <QTest>

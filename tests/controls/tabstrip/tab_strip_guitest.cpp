@@ -3,7 +3,7 @@
 
 #include "controls/ControlStrings.h"
 #include "controls/tabstrip/TabStrip.h"
-#include "messages/Messages.h"
+#include "platform/messages/Messages.h"
 
 #include <QApplication>
 #include <QImage>

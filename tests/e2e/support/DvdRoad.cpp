@@ -1,18 +1,18 @@
 #include "DvdRoad.h"
 
-#include "album/transitions/TransitionCatalogue.h"
+#include "render/transitions/TransitionCatalogue.h"
 #include "app/core/Globals.h"
 #include "app/lang/LangText.h"
-#include "app/mainframe/MainFrameDlg.h"
-#include "burning/BurnPage.h"
-#include "burning/PageBurn.h"
+#include "shell/mainframe/MainFrameDlg.h"
+#include "burning/view/BurnPage.h"
+#include "burning/view/PageBurn.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDAlbumMovie.h"
 #include "datamodel/DVDImage.h"
 #include "datamodel/DVDProject.h"
-#include "messages/MessageIds.h"
+#include "platform/messages/MessageIds.h"
 #include "support/TestEnv.h"
-#include "ui/ScriptedPrompts.h"
+#include "platform/ui/ScriptedPrompts.h"
 
 #include <dvdread/dvd_reader.h>
 #include <dvdread/ifo_read.h>

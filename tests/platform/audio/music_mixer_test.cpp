@@ -2,13 +2,13 @@
 // positions honoured (checked on tones of known pitch), loops, fades, clips
 // that cannot be decoded, cancel and a reader that goes away.
 
-#include "audio/DSTLAudio.h"
-#include "audio/MusicMixer.h"
+#include "platform/audio/DSTLAudio.h"
+#include "platform/audio/MusicMixer.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDProject.h"
 
 #include "support/TestEnv.h"
-#include "sync/ManualResetEvent.h"
+#include "platform/sync/ManualResetEvent.h"
 
 #include <QFile>
 

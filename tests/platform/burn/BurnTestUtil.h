@@ -2,9 +2,9 @@
 // Helpers of the burn layer's tests: a pipe fed by a thread (a stream the
 // engine reads like the ISO stream), and a recorder of the posted messages.
 
-#include "burn/BurnEngine.h"
-#include "process/Fifo.h"
-#include "process/UniqueFd.h"
+#include "platform/burn/BurnEngine.h"
+#include "platform/process/Fifo.h"
+#include "platform/process/UniqueFd.h"
 
 #include <QByteArray>
 

@@ -5,7 +5,7 @@
 // images of the same folder.
 
 #include "BurnTestUtil.h"
-#include "process/ToolRunner.h"
+#include "platform/process/ToolRunner.h"
 #include "support/TestEnv.h"
 
 #include <QDir>

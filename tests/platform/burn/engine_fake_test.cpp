@@ -2,9 +2,9 @@
 // the media checks read it, burns (progress, result, cancel, refusals) and
 // blanking.
 #include "BurnTestUtil.h"
-#include "burn/BurnEngine.h"
-#include "burn/FakeRecorder.h"
-#include "messages/MessageIds.h"
+#include "platform/burn/BurnEngine.h"
+#include "platform/burn/FakeRecorder.h"
+#include "platform/messages/MessageIds.h"
 
 #include <QElapsedTimer>
 #include <gtest/gtest.h>

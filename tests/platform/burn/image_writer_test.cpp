@@ -1,9 +1,9 @@
 // The image-only path: the ISO stream from the FIFO into an image file.
 #include "BurnTestUtil.h"
 #include "IsoFixtures.h"
-#include "burn/BurnEngine.h"
-#include "messages/MessageIds.h"
-#include "process/Fifo.h"
+#include "platform/burn/BurnEngine.h"
+#include "platform/messages/MessageIds.h"
+#include "platform/process/Fifo.h"
 
 #include <QDir>
 #include <QElapsedTimer>

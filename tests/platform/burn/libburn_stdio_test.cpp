@@ -2,11 +2,11 @@
 // through a FIFO the way the DVD run streams its ISO image.
 #include "BurnTestUtil.h"
 #include "IsoFixtures.h"
-#include "burn/BurnEngine.h"
-#include "burn/LibburnBackend.h"
-#include "messages/MessageIds.h"
-#include "process/Fifo.h"
-#include "process/ToolRunner.h"
+#include "platform/burn/BurnEngine.h"
+#include "platform/burn/LibburnBackend.h"
+#include "platform/messages/MessageIds.h"
+#include "platform/process/Fifo.h"
+#include "platform/process/ToolRunner.h"
 #include "support/TestEnv.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "burn/BurnEngine.h"
+#include "platform/burn/BurnEngine.h"
 
 #include <gtest/gtest.h>
 

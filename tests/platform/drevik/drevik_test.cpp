@@ -1,7 +1,7 @@
 // The YUV frame writer: stream headers, colour conversion checked by ffmpeg
 // decoding what was written, cropped pictures, and a reader that goes away.
 
-#include "drevik/Drevik.h"
+#include "platform/drevik/Drevik.h"
 
 #include "support/TestEnv.h"
 

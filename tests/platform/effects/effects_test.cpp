@@ -2,9 +2,9 @@
 // the shipped title and credit effects, and frames that are the same from
 // any thread.
 
-#include "effects/AlbumEffectPlayers.h"
-#include "effects/EffectPlayer.h"
-#include "media/CxImage.h"
+#include "platform/effects/AlbumEffectPlayers.h"
+#include "platform/effects/EffectPlayer.h"
+#include "platform/media/CxImage.h"
 #include "support/TestEnv.h"
 
 #include <QDir>

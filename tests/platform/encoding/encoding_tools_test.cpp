@@ -4,14 +4,14 @@
 // a FIFO, and the video album timeline.
 
 #include "datamodel/TimelineProject.h"
-#include "encoding/CmdEncoder.h"
-#include "encoding/DVDCompile.h"
-#include "encoding/DvdToolOptions.h"
-#include "encoding/IsoSize.h"
-#include "encoding/Multiplex.h"
-#include "encoding/StreamCheck.h"
-#include "encoding/SubpictureMux.h"
-#include "messages/MessageIds.h"
+#include "platform/encoding/CmdEncoder.h"
+#include "platform/encoding/DVDCompile.h"
+#include "platform/encoding/DvdToolOptions.h"
+#include "platform/encoding/IsoSize.h"
+#include "platform/encoding/Multiplex.h"
+#include "platform/encoding/StreamCheck.h"
+#include "platform/encoding/SubpictureMux.h"
+#include "platform/messages/MessageIds.h"
 #include "support/TestEnv.h"
 
 #include <QCoreApplication>

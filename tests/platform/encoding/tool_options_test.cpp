@@ -1,5 +1,5 @@
-#include "encoding/DvdToolOptions.h"
-#include "encoding/ProgressParsers.h"
+#include "platform/encoding/DvdToolOptions.h"
+#include "platform/encoding/ProgressParsers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "media/CxImage.h"
+#include "platform/media/CxImage.h"
 
 #include "MediaFixtures.h"
 

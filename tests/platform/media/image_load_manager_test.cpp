@@ -1,4 +1,4 @@
-#include "media/ImageLoadManager.h"
+#include "platform/media/ImageLoadManager.h"
 
 #include "MediaFixtures.h"
 

@@ -1,4 +1,4 @@
-#include "media/MediaProbe.h"
+#include "platform/media/MediaProbe.h"
 
 #include "MediaFixtures.h"
 

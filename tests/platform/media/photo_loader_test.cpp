@@ -1,5 +1,5 @@
-#include "media/CxImage.h"
-#include "media/PhotoLoader.h"
+#include "platform/media/CxImage.h"
+#include "platform/media/PhotoLoader.h"
 
 #include "MediaFixtures.h"
 

@@ -1,5 +1,5 @@
-#include "messages/MessageIds.h"
-#include "messages/Messages.h"
+#include "platform/messages/MessageIds.h"
+#include "platform/messages/Messages.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -3,7 +3,7 @@
 // between two sample pictures. The test keeps the shipped strip in step with
 // the transitions; with QFU_WRITE_ICON_STRIP=1 it rewrites the strip instead.
 
-#include "pellary/BuiltinTransitions.h"
+#include "platform/pellary/BuiltinTransitions.h"
 
 #include <QImage>
 #include <QPainter>

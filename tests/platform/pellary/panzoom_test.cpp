@@ -1,7 +1,7 @@
 // Pan and zoom: what a position shows, filtering that keeps fine detail from
 // aliasing, presets, and frames that are the same from any thread.
 
-#include "pellary/PanZoom.h"
+#include "platform/pellary/PanZoom.h"
 
 #include <QPainter>
 

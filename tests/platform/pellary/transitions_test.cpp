@@ -1,7 +1,7 @@
 // The built-in transitions: every one starts on the outgoing picture, ends on
 // the incoming one, and draws the same frames every time.
 
-#include "pellary/BuiltinTransitions.h"
+#include "platform/pellary/BuiltinTransitions.h"
 
 #include <QCryptographicHash>
 #include <QImage>

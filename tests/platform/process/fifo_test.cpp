@@ -1,5 +1,5 @@
 #include "FdCount.h"
-#include "process/Fifo.h"
+#include "platform/process/Fifo.h"
 #include "support/TestEnv.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "FdCount.h"
-#include "process/Fifo.h"
-#include "process/LineSplitter.h"
-#include "process/ToolRunner.h"
+#include "platform/process/Fifo.h"
+#include "platform/process/LineSplitter.h"
+#include "platform/process/ToolRunner.h"
 #include "support/TestEnv.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "registry/RegistryStore.h"
+#include "platform/registry/RegistryStore.h"
 #include "support/TestEnv.h"
 
 #include <QFile>

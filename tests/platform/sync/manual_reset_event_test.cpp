@@ -1,4 +1,4 @@
-#include "sync/ManualResetEvent.h"
+#include "platform/sync/ManualResetEvent.h"
 
 #include <QElapsedTimer>
 #include <gtest/gtest.h>

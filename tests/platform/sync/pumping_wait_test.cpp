@@ -1,5 +1,5 @@
-#include "messages/Messages.h"
-#include "sync/PumpingWait.h"
+#include "platform/messages/Messages.h"
+#include "platform/sync/PumpingWait.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

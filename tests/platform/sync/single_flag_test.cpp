@@ -1,5 +1,5 @@
-#include "messages/Messages.h"
-#include "sync/SingleFlag.h"
+#include "platform/messages/Messages.h"
+#include "platform/sync/SingleFlag.h"
 
 #include <QElapsedTimer>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "ui/ControlIds.h"
+#include "platform/ui/ControlIds.h"
 
 #include <QAction>
 #include <QDialog>

@@ -1,5 +1,5 @@
 #include "support/TestEnv.h"
-#include "ui/QtPromptService.h"
+#include "platform/ui/QtPromptService.h"
 
 #include <QApplication>
 #include <QColorDialog>

@@ -1,5 +1,5 @@
-#include "ui/PromptService.h"
-#include "ui/ScriptedPrompts.h"
+#include "platform/ui/PromptService.h"
+#include "platform/ui/ScriptedPrompts.h"
 
 #include <QGuiApplication>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "xml/XMLParse.h"
+#include "platform/xml/XMLParse.h"
 #include "support/TestEnv.h"
 
 #include <QDir>

@@ -1,3 +1,0 @@
-#include "app/tools/ActiveBurnEngine.h"
-
-CBurnEngine* g_pActiveBurnEngine = nullptr;

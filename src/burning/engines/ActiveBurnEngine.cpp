@@ -1,0 +1,3 @@
+#include "burning/engines/ActiveBurnEngine.h"
+
+CBurnEngine* g_pActiveBurnEngine = nullptr;

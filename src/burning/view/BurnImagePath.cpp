@@ -1,0 +1,27 @@
+#include "burning/view/BurnImagePath.h"
+
+#include "app/core/Helpers.h"
+#include "datamodel/DVDProject.h"
+
+#include <QDir>
+
+#include <algorithm>
+
+bool NormalizeImageFilePath(QString& path)
+{
+    const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    QString folder = cut >= 0 ? path.left(cut) : QString();
+    QString name = path.mid(cut + 1);
+    // A path that starts at the root keeps its leading separator.
+    if (cut == 0)
+        folder = QStringLiteral("/");
+    else if (folder.isEmpty())
+        folder = QDir::homePath();
+    SanitizePath(folder, QLatin1Char('_'), TRUE);
+    SanitizeFileName(name, QLatin1Char('_'));
+    while (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
+    const bool made = CDVDProject::CreateAllDirectories(folder) != FALSE;
+    path = folder == QLatin1String("/") ? folder + name : folder + QLatin1Char('/') + name;
+    return made;
+}

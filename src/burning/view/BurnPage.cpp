@@ -1,0 +1,57 @@
+#include "burning/view/BurnPage.h"
+
+#include "app/lang/Translator.h"
+#include "app/skin/Skin.h"
+#include "burning/view/PageBurn.h"
+#include "platform/messages/MessageIds.h"
+#include "platform/ui/ControlIds.h"
+
+#include <QPainter>
+
+CBurnPage::CBurnPage(QWidget* parent)
+    : CViewPage(parent)
+{
+    setObjectName(QStringLiteral("CBurnPage"));
+    m_frame = new QWidget(this);
+    qfu::setControlId(m_frame, IDC_BURN_VIEW_FRAME);
+    m_frame->hide();
+    m_pageBurn = new CPageBurn(this);
+    m_frame->setGeometry(QRect(QPoint(0, 0), m_pageBurn->size()));
+    TranslateDialog(this, IDD_BURN_VIEW);
+    MapMessage(WM_PROJECT_CHANGED, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
+        PostMessage(m_pageBurn, WM_PROJECT_CHANGED, 0, 0);
+        return 0;
+    });
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void CBurnPage::showEvent(QShowEvent* event)
+{
+    // The page is built from the settings and the skin, which are loaded
+    // once the main window initialises: the first showing does it.
+    m_pageBurn->OnInitDialog();
+    centrePage();
+    CViewPage::showEvent(event);
+}
+
+void CBurnPage::OnViewResized(const QRect&)
+{
+    centrePage();
+}
+
+void CBurnPage::centrePage()
+{
+    const QSize frame = m_frame->size();
+    const int x = (width() - frame.width()) / 2;
+    const int y = (height() - frame.height()) / 2;
+    m_frame->move(x, y);
+    m_pageBurn->setGeometry(QRect(QPoint(x, y), frame));
+    m_pageBurn->update();
+}
+
+void CBurnPage::paintEvent(QPaintEvent*)
+{
+    const COLORREF c = GetSkinColor(4);
+    auto up = [](int v) { return v >= 248 ? 255 : v + 8; };
+    QPainter(this).fillRect(rect(), QColor(up(GetRValue(c)), up(GetGValue(c)), up(GetBValue(c))));
+}

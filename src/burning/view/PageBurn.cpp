@@ -1,0 +1,582 @@
+#include "burning/view/PageBurn.h"
+
+#include "app/core/Globals.h"
+#include "app/core/Helpers.h"
+#include "app/core/MessageBoxes.h"
+#include "app/core/WindowRegistry.h"
+#include "app/lang/LangText.h"
+#include "app/lang/StringTable.h"
+#include "app/lang/Translator.h"
+#include "app/settings/AppSettings.h"
+#include "app/skin/Skin.h"
+#include "app/skin/SkinMinor.h"
+#include "authoring/encode/EncodedSources.h"
+#include "burning/view/BurnImagePath.h"
+#include "burning/engines/ActiveBurnEngine.h"
+#include "burning/engines/EraseDiscDlg.h"
+#include "platform/burn/BurnEngine.h"
+#include "burning/engines/BurnEngineChoice.h"
+#include "burning/engines/MediaChecks.h"
+#include "burning/view/options/BurnOptRecorder.h"
+#include "burning/view/options/BurnOptUDF.h"
+#include "burning/view/options/BurnOptionTV.h"
+#include "controls/buttonbar/CoolButtonBar.h"
+#include "datamodel/DVDProject.h"
+#include "platform/log/Log.h"
+#include "platform/messages/MessageIds.h"
+#include "platform/ui/ControlIds.h"
+#include "platform/ui/PromptService.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QTabBar>
+
+namespace {
+
+// The main window's Options command ("Yes" of the disk space warning).
+constexpr UINT ID_OPTIONS_COMMAND = 32788;
+
+QColor lighter8(COLORREF c)
+{
+    auto up = [](int v) { return v >= 248 ? 255 : v + 8; };
+    return QColor(up(GetRValue(c)), up(GetGValue(c)), up(GetBValue(c)));
+}
+
+QColor toQColor(COLORREF c)
+{
+    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
+
+template <class T>
+T* makeControl(QWidget* parent, int id, const QRect& rect)
+{
+    auto* w = new T(parent);
+    qfu::setControlId(w, id);
+    w->setGeometry(rect);
+    return w;
+}
+
+} // namespace
+
+CZKWSingleFlag& BurnPressedFlag()
+{
+    static CZKWSingleFlag flag(QStringLiteral("ButtonBurnWritePressed"));
+    return flag;
+}
+
+CPageBurn::CPageBurn(QWidget* parent)
+    : CMessageReceiver<QWidget>(parent)
+    , m_project(GetDVDProject())
+{
+    setObjectName(QStringLiteral("CPageBurn"));
+    qfu::setControlId(this, IDD_PAGE_BURN_OPTIONS);
+    resize(760, 470);
+
+    auto* label = makeControl<QLabel>(this, 1157, QRect(20, 18, 150, 22));
+    label->setText(LoadLangString(188));
+    m_comboOutputFormat = makeControl<QComboBox>(this, IDC_OUTPUT_FORMAT, QRect(170, 16, 300, 26));
+    m_checkBurnToDisc = makeControl<QCheckBox>(this, IDC_BURN_TO_DISC, QRect(20, 56, 330, 22));
+    m_checkBurnToDisc->setText(QStringLiteral("Burn to DVD+R/RW DVD-R/RW  CD-R/RW"));
+    m_comboRecorder = makeControl<QComboBox>(this, IDC_RECORDER, QRect(360, 54, 300, 26));
+    m_checkCreateImage = makeControl<QCheckBox>(this, IDC_CREATE_IMAGE, QRect(20, 90, 200, 22));
+    m_checkCreateImage->setText(QStringLiteral("Create Disc Image File:"));
+    m_editImageFile = makeControl<QLineEdit>(this, IDC_IMAGE_FILE, QRect(220, 88, 400, 26));
+    m_buttonBrowse = makeControl<QPushButton>(this, IDC_IMAGE_BROWSE, QRect(626, 88, 34, 26));
+    m_buttonBrowse->setText(QStringLiteral("..."));
+    m_staticImageFile = makeControl<QWidget>(this, IDC_IMAGE_FILE_BAR, QRect(666, 90, 36, 22));
+    auto* quality = makeControl<QLabel>(this, 1036, QRect(20, 126, 190, 22));
+    quality->setText(LookupDictionary(QStringLiteral("Video encoding quality:")));
+    m_comboQuality = makeControl<QComboBox>(this, IDC_VIDEO_QUALITY, QRect(220, 124, 240, 26));
+    m_comboQuality->addItems({LookupDictionary(QStringLiteral("Fast encoding")),
+                              LookupDictionary(QStringLiteral("High quality encoding"))});
+    m_checkPadding = makeControl<QCheckBox>(this, IDC_PADDING_DVD, QRect(480, 126, 260, 22));
+    m_checkPadding->setText(QStringLiteral("Enable DVD Padding Mode"));
+    auto* pagesFrame = makeControl<QWidget>(this, IDC_OPTION_PAGES_FRAME, QRect(20, 170, 540, 280));
+    m_optionTabs = makeControl<QTabBar>(pagesFrame, IDC_OPTION_TABS, QRect(0, 0, 540, 28));
+    m_optionTabs->addTab(QStringLiteral("DVD/CD File System"));
+    m_optionTabs->addTab(QStringLiteral("TV System"));
+    m_optionTabs->addTab(QStringLiteral("DVD/CD Recorder Options"));
+    m_pageUDF = new CBurnOptUDF(pagesFrame);
+    m_pageTV = new CBurnOptionTV(pagesFrame);
+    m_pageRecorder = new CBurnOptRecorder(pagesFrame);
+    m_pageRecorder->SetNotifyWindow(this);
+    for (QWidget* page : {static_cast<QWidget*>(m_pageUDF), static_cast<QWidget*>(m_pageTV),
+                          static_cast<QWidget*>(m_pageRecorder)}) {
+        page->setGeometry(0, 28, 540, 252);
+        page->hide();
+    }
+    connect(m_optionTabs, &QTabBar::currentChanged, this, [this](int index) { ShowOptionPage(index); });
+    m_staticBurn = makeControl<QWidget>(this, IDC_BURN_BAR, QRect(580, 380, 160, 60));
+    m_staticBurnFiles = makeControl<QWidget>(this, IDC_BURN_FILES_BAR, QRect(580, 380, 160, 60));
+    m_staticBurnFiles->hide();
+    makeControl<QWidget>(this, IDC_TRAY_BAR, QRect(666, 54, 72, 26))->hide();
+
+    connect(m_checkBurnToDisc, &QCheckBox::clicked, this, [this] {
+        m_project->GetOptionsData()->bOutputBurnDVD = m_checkBurnToDisc->isChecked() ? 1 : 0;
+        UpdateOutputChecks();
+    });
+    connect(m_checkCreateImage, &QCheckBox::clicked, this, [this] {
+        m_project->GetOptionsData()->bCreateImageFile = m_checkCreateImage->isChecked() ? 1 : 0;
+        UpdateOutputChecks();
+    });
+    connect(m_buttonBrowse, &QPushButton::clicked, this, [this] { BrowseImageFile(); });
+    connect(m_checkPadding, &QCheckBox::clicked, this, [this] {
+        GetAppSettings()->m_recorder.m_bPaddingDVD = m_checkPadding->isChecked() ? 1 : 0;
+        GetAppSettings()->m_recorder.SavePaddingDVD();
+    });
+    connect(m_comboQuality, &QComboBox::activated, this, [this](int index) {
+        if (index < 0)
+            return;
+        const int quality = index % 2;
+        CDVDProject::SetEmVideoEncodeEngine(quality);
+        if (m_project->GetAlbumCount() > 0)
+            m_project->SetAllEncodeDirty();
+        GetAppSettings()->m_recorder.m_nVideoEncodingQuality = quality;
+        GetAppSettings()->m_recorder.SaveVideoEncodingQuality();
+    });
+    connect(m_comboOutputFormat, &QComboBox::activated, this, [this](int) { onOutputFormatSelChange(); });
+    connect(m_comboRecorder, &QComboBox::activated, this, [this](int index) {
+        if (m_engineChoice)
+            m_engineChoice->OnRecorderSelChange(index);
+    });
+
+    CBurnEngineChoice::Hooks hooks;
+    hooks.forceInternalEngine = [this] { m_pageRecorder->ForceInternalEngine(); };
+    m_engineChoice = std::make_unique<CBurnEngineChoice>(m_comboRecorder, this, hooks);
+    MapMessage(WM_BURN_ENGINE_CHANGED, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        m_engineChoice->SelectBurnEngine();
+        m_pageRecorder->ReloadEngineControls();
+        QApplication::restoreOverrideCursor();
+        UpdateOutputChecks();
+        return 0;
+    });
+    MapMessage(WM_TRAY_BUTTON, [this](WPARAM w, LPARAM, const QVariant&) -> LRESULT {
+        m_engineChoice->OnTrayButton(w);
+        return 0;
+    });
+    MapMessage(WM_ASK_WRITER_SUPPORT, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
+        CBurnEngineChoice::AskWriterSupport(this);
+        return 0;
+    });
+    MapMessage(WM_SHOW_BURN_OPTION_TAB, [this](WPARAM w, LPARAM, const QVariant&) -> LRESULT {
+        if (w <= 2)
+            ShowOptionPage(int(w));
+        return 0;
+    });
+
+    MapMessage(WM_BURN_BUTTON, [this](WPARAM w, LPARAM, const QVariant&) -> LRESULT {
+        if (w == 0)
+            OnButtonBurnWrite();
+        return 0;
+    });
+    MapMessage(WM_IMAGE_FILE_BUTTON, [this](WPARAM w, LPARAM, const QVariant&) -> LRESULT {
+        if (w == 0)
+            BrowseImageFile();
+        return 0;
+    });
+    MapMessage(WM_VIEW_RESIZE, [this](WPARAM w, LPARAM l, const QVariant&) -> LRESULT {
+        setGeometry(int(w & 0xFFFF), int((w >> 16) & 0xFFFF), int(l & 0xFFFF), int((l >> 16) & 0xFFFF));
+        return 0;
+    });
+    MapMessage(WM_PROJECT_CHANGED, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
+        OnInitDialog();
+        m_project = GetDVDProject();
+        SyncOutputTypeCombo();
+        loadFromRecord();
+        for (CBurnOptionPage* page : optionPages())
+            page->LoadFromProjectOptions();
+        return 0;
+    });
+    MapMessage(WM_LANGUAGE_CHANGED, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
+        TranslateDialog(this, IDD_PAGE_BURN_OPTIONS);
+        FillOutputFormatCombo();
+        update();
+        return 0;
+    });
+}
+
+CPageBurn::~CPageBurn()
+{
+    for (CCoolButtonBar* bar : {m_barBurn, m_barBurnFiles, m_barImageFile})
+        if (bar && bar->GetWnd())
+            bar->UnsubclassWindow();
+    GetAppSettings()->m_recorder.Save();
+}
+
+BOOL CPageBurn::OnInitDialog()
+{
+    if (m_initialised)
+        return TRUE;
+    m_initialised = true;
+    LogPrintf("Burn Disc Page begin to initalize ...");
+    TranslateDialog(this, IDD_PAGE_BURN_OPTIONS);
+    _PROJECT_OPTIONS_DATA* opt = m_project->GetOptionsData();
+    opt->nDriverMode = GetAppSettings()->m_recorder.m_nDriverMode;
+
+    m_barBurn = GetSkin().GetBurnButtonBar();
+    if (m_barBurn && m_barBurn->SubclassWindow(m_staticBurn)) {
+        m_barBurn->SetNotifyMessage(this, WM_BURN_BUTTON);
+        m_staticBurn->resize(160, 60);
+    }
+    if (CSkinMinor* ui = GetUiResources()) {
+        m_barBurnFiles = ui->m_barEncode;
+        if (m_barBurnFiles && m_barBurnFiles->SubclassWindow(m_staticBurnFiles)) {
+            m_barBurnFiles->SetNotifyMessage(this, WM_BURN_BUTTON);
+            m_barBurnFiles->EnableToolTip(57437);
+        }
+        m_barImageFile = ui->m_barBurnPageBrowser;
+        if (m_barImageFile && m_barImageFile->SubclassWindow(m_staticImageFile)) {
+            m_barImageFile->SetNotifyMessage(this, WM_IMAGE_FILE_BUTTON);
+            m_barImageFile->EnableToolTip(57488);
+            m_staticImageFile->resize(36, 22);
+        }
+    }
+
+    m_pageUDF->OnInitDialog();
+    m_pageTV->OnInitDialog();
+    m_pageRecorder->OnInitDialog();
+    m_engineChoice->SelectBurnEngine();
+    m_pageRecorder->AdjustEngineControls();
+    ShowOptionPage(0);
+
+    FillOutputFormatCombo();
+    m_comboQuality->setCurrentIndex(CDVDProject::GetEmVideoEncodeEngine() % 2);
+    m_checkPadding->setChecked(GetAppSettings()->m_recorder.m_bPaddingDVD != 0);
+    loadFromRecord();
+    LogPrintf("Burn Disc Page finish to initalize ...");
+    return TRUE;
+}
+
+void CPageBurn::loadFromRecord()
+{
+    _PROJECT_OPTIONS_DATA* opt = m_project->GetOptionsData();
+    // Without a recorder the page offers the disc image only.
+    if (!g_pActiveBurnEngine) {
+        opt->bOutputBurnDVD = 0;
+        opt->bCreateImageFile = 1;
+    }
+    m_editImageFile->setText(GetOptionsText(opt->szImageFile));
+    UpdateOutputChecks();
+}
+
+void CPageBurn::UpdateOutputChecks()
+{
+    const _PROJECT_OPTIONS_DATA* opt = m_project->GetOptionsData();
+    m_checkBurnToDisc->setChecked(opt->bOutputBurnDVD != 0);
+    m_comboRecorder->setEnabled(opt->bOutputBurnDVD != 0);
+    m_checkCreateImage->setChecked(opt->bCreateImageFile != 0);
+    m_editImageFile->setEnabled(opt->bCreateImageFile != 0);
+    m_buttonBrowse->setEnabled(opt->bCreateImageFile != 0);
+    if (m_barImageFile && m_barImageFile->GetWnd()) {
+        if (opt->bCreateImageFile)
+            m_barImageFile->EnableButton(0, TRUE);
+        else
+            m_barImageFile->DisableButton(0, TRUE);
+    }
+}
+
+void CPageBurn::EnableDiscControls(BOOL on)
+{
+    for (int id : {1036, IDC_BURN_TO_DISC, IDC_CREATE_IMAGE, IDC_IMAGE_BROWSE, IDC_VIDEO_QUALITY, IDC_PADDING_DVD})
+        if (QWidget* w = qfu::findControl(this, id))
+            w->setEnabled(on != FALSE);
+    m_comboRecorder->setEnabled(on && m_checkBurnToDisc->isChecked());
+    m_editImageFile->setEnabled(on && m_checkCreateImage->isChecked());
+}
+
+void CPageBurn::FillOutputFormatCombo()
+{
+    m_syncing = true;
+    m_comboOutputFormat->clear();
+    const struct {
+        int type;
+        UINT text;
+    } fixed[] = {{0, 57438}, {1, 57439}, {2, 57440}, {3, 289}, {4, 270}};
+    for (const auto& f : fixed)
+        m_comboOutputFormat->addItem(LoadLangString(f.text), QVariant::fromValue(QList<int>{f.type, -1}));
+    CAVOutputProfileManager& mgr = CDVDProject::GetAVOutputProfileManager();
+    for (int g = 0; g < mgr.Get_nProfileGroupCount(); ++g)
+        if (CAVOutputProfileGroup* group = mgr.Get_pProfileGroupArray(g))
+            m_comboOutputFormat->addItem(group->Get_strGroupDesc(), QVariant::fromValue(QList<int>{5, g}));
+    m_syncing = false;
+    SyncOutputTypeCombo();
+}
+
+void CPageBurn::SyncOutputTypeCombo()
+{
+    const int type = m_project->GetEmOutputType();
+    CAVOutputProfileManager& mgr = CDVDProject::GetAVOutputProfileManager();
+    int select = -1;
+    for (int i = 0; i < m_comboOutputFormat->count() && select < 0; ++i) {
+        const QList<int> item = m_comboOutputFormat->itemData(i).value<QList<int>>();
+        if (item.size() != 2 || item[0] != type)
+            continue;
+        if (type == 5 && mgr.Get_pProfileGroupArray(item[1]) != mgr.Get_pActiveProfileGroup())
+            continue;
+        select = i;
+    }
+    m_syncing = true;
+    m_comboOutputFormat->setCurrentIndex(select < 0 ? 0 : select);
+    m_syncing = false;
+    if (select >= 0)
+        applyOutputVisibility(type);
+}
+
+void CPageBurn::applyOutputVisibility(int type)
+{
+    const bool disc = type >= 0 && type <= 2;
+    m_staticBurn->setVisible(disc);
+    m_staticBurnFiles->setVisible(!disc);
+    // The option tabs belong to the disc outputs.
+    if (QWidget* frame = qfu::findControl(this, IDC_OPTION_PAGES_FRAME))
+        frame->setVisible(disc);
+    EnableDiscControls(disc ? TRUE : FALSE);
+}
+
+void CPageBurn::onOutputFormatSelChange()
+{
+    if (m_syncing)
+        return;
+    const QList<int> item = m_comboOutputFormat->currentData().value<QList<int>>();
+    if (item.size() != 2)
+        return;
+    const int type = item[0];
+    if (type == 1)
+        qfu::Prompts().MessageBox(this, LoadLangString(57504), QStringLiteral("Tips"), MB_OK | MB_ICONINFORMATION);
+    if (type >= 0 && type <= 2) {
+        m_project->SetOutputDiscFormat(type);
+        m_project->SetEmOutputType(type);
+        m_pageRecorder->FillSpeedList();
+    } else if (type == 3 || type == 4) {
+        m_project->SetEmOutputType(type);
+    } else if (type == 5) {
+        CAVOutputProfileManager& mgr = CDVDProject::GetAVOutputProfileManager();
+        mgr.Set_pActiveProfileGroup(mgr.Get_pProfileGroupArray(item[1]));
+        m_project->SetEmOutputType(5);
+    }
+    if (type <= 5)
+        applyOutputVisibility(type);
+    if (QWidget* main = GetWindowRegistry()->m_pMainWindow)
+        PostMessage(main, WM_UPDATE_STATUS);
+}
+
+void CPageBurn::BrowseImageFile()
+{
+    qfu::FileDialogRequest request;
+    const bool dvd = m_project->GetOutputDiscFormat() == 0;
+    request.filters = qfu::ParseFileFilters(dvd ? QStringLiteral("Disc Image File (*.iso)|*.iso||")
+                                                : QStringLiteral("CUE/BIN Image File(*.cue)|*.cue||"));
+    request.defaultSuffix = dvd ? QStringLiteral("iso") : QStringLiteral("cue");
+    request.confirmOverwrite = true;
+    const qfu::FileDialogAnswer answer = qfu::Prompts().SaveFile(this, request);
+    if (answer.accepted && !answer.files.isEmpty())
+        m_editImageFile->setText(answer.files.first());
+}
+
+void CPageBurn::storeChecks()
+{
+    _PROJECT_OPTIONS_DATA* opt = m_project->GetOptionsData();
+    opt->bOutputBurnDVD = m_checkBurnToDisc->isChecked() ? 1 : 0;
+    opt->bCreateImageFile = m_checkCreateImage->isChecked() ? 1 : 0;
+}
+
+QString CPageBurn::temporaryProjectPath() const
+{
+    return m_project->Get_strTempFilePath() + QStringLiteral("untitled.") + CDVDProject::GetProjectExtName();
+}
+
+void CPageBurn::saveProjectQuiet()
+{
+    // The views commit what is being edited, then the project is saved
+    // without asking: to its own file, or to the temporary project file.
+    if (QWidget* main = GetWindowRegistry()->m_pMainWindow)
+        SendMessageToDescendants(main, WM_COMMIT_EDITS, 1, 0);
+    QString path = m_project->Get_strPathName();
+    if (path.isEmpty())
+        path = temporaryProjectPath();
+    if (!m_project->SaveToFile(path))
+        LogError("Saving the project before the burn failed: %s", qUtf8Printable(m_project->GetLastFileError()));
+}
+
+bool CPageBurn::showErrorReport()
+{
+    CDVDAlbumArray invalid;
+    CAlbumBreakLinkInfoArray broken;
+    m_project->FindInvalidObject(invalid, broken);
+    if (invalid.isEmpty() && broken.isEmpty())
+        return false;
+    LogPrintf("There are some invalid object in project");
+    QStringList lines;
+    if (!invalid.isEmpty()) {
+        lines << LookupDictionary(QStringLiteral("Albums without photos or video clips:"));
+        for (CDVDAlbumBase* album : invalid)
+            lines << QStringLiteral("    ") + album->Get_strAlbumName();
+    }
+    if (!broken.isEmpty()) {
+        lines << LookupDictionary(QStringLiteral("Missing files:"));
+        for (const CAlbumBreakLinkInfo& info : broken) {
+            for (const CDVDImage* slide : info.missingSlides)
+                lines << QStringLiteral("    ") + slide->Get_strPathName();
+            for (const QString& file : info.missingFiles)
+                lines << QStringLiteral("    ") + file;
+        }
+    }
+    qfu::Prompts().MessageBox(this, lines.join(QLatin1Char('\n')), LookupDictionary(QStringLiteral("Error Report")),
+                              MB_OK | MB_ICONERROR);
+    return true;
+}
+
+QList<CBurnOptionPage*> CPageBurn::optionPages() const
+{
+    return {m_pageUDF, m_pageTV, m_pageRecorder};
+}
+
+void CPageBurn::ShowOptionPage(int index)
+{
+    const QList<CBurnOptionPage*> pages = optionPages();
+    if (index < 0 || index >= pages.size())
+        return;
+    if (m_optionTabs->currentIndex() != index) {
+        m_optionTabs->setCurrentIndex(index); // comes back here through currentChanged
+        return;
+    }
+    for (int i = 0; i < pages.size(); ++i)
+        if (i != index)
+            pages[i]->hide();
+    pages[index]->show();
+}
+
+void CPageBurn::StoreOptionPages()
+{
+    for (CBurnOptionPage* page : optionPages())
+        page->StoreToProjectOptions();
+}
+
+int CPageBurn::runEncodeDialog()
+{
+    CEncodeDlg dialog(this, m_project, window());
+    dialog.SetTemporaryProjectPath(temporaryProjectPath());
+    dialog.GetRun().SetBurnEngine(m_project->GetOptionsData()->bOutputBurnDVD ? g_pActiveBurnEngine : nullptr,
+                                  GetAppSettings()->m_recorder.m_bPaddingDVD != 0);
+    return dialog.DoModal();
+}
+
+void CPageBurn::OnButtonBurnWrite()
+{
+    OnInitDialog();
+    CZKWSingleFlagAutoLock lock(BurnPressedFlag());
+    if (lock.GetRefCount() >= 2) {
+        LogError("Enter %d times repeatly in OnButtonBurnWrite()!", lock.GetRefCount());
+        return;
+    }
+    _PROJECT_OPTIONS_DATA* opt = m_project->GetOptionsData();
+    LogPrintf("Template Name: %s , path:%s", qUtf8Printable(m_project->GetMenuTemplateName()), "");
+    LogPrintf("Use Video Encoding Engine: %d", CDVDProject::GetEmVideoEncodeEngine());
+
+    if (m_project->GetAlbumCount() == 0) {
+        LogPrintf("Count of album is zero.");
+        AfxMessageBox(LoadResString(114), MB_OK);
+        return;
+    }
+    if (showErrorReport())
+        return;
+
+    MarkChangedAlbumsEncodeDirty(*m_project);
+    StoreOptionPages();
+    storeChecks();
+
+    const int type = m_project->GetEmOutputType();
+    if (type == 3 || type == 5 || type == 4) {
+        LogPrintf(type == 4 ? "###Create web album files output." : "###Create misc video files output.");
+        MessageBoxText(LookupDictionary(QStringLiteral("This output cannot be made by this version yet.")), MB_OK);
+        return;
+    }
+
+    if (opt->nSimulateWriting == 0) {
+        qfu::Prompts().MessageBox(this, LoadLangString(57509), QStringLiteral("Hint"), MB_OK | MB_ICONINFORMATION);
+        LogPrintf("Simulate burning");
+    } else {
+        LogPrintf("Actually burning (Not Simulate)");
+    }
+
+    ULONGLONG freeBytes = 0;
+    if (GetDiskTotalAndFree(m_project->Get_strTempFilePath(), nullptr, &freeBytes)) {
+        const qint64 freeMB = qint64(freeBytes / 1024 / 1024);
+        if (3.0 * EstimatedProjectSizeMB() * 1.1 > double(freeMB)) {
+            LogPrintf("The window of disc space warning popup.");
+            QString text = GetLangValue(QStringLiteral("DIALOG_IDD_224"), QStringLiteral("1555"));
+            const QString question = GetLangValue(QStringLiteral("DIALOG_IDD_224"), QStringLiteral("1556"));
+            if (!question.isEmpty())
+                text += QStringLiteral("\n\n") + question;
+            if (qfu::Prompts().MessageBox(this, text, GetProductTitle(), MB_YESNO | MB_ICONQUESTION) == IDYES) {
+                if (QWidget* main = GetWindowRegistry()->m_pMainWindow)
+                    PostMessage(main, WM_COMMAND, ID_OPTIONS_COMMAND);
+                return;
+            }
+        }
+    }
+
+    if (m_project->GetOutputDiscFormat() == 1 || m_project->GetOutputDiscFormat() == 2) {
+        LogPrintf("###Burn VCD or SVCD using internal burning engin.");
+        MessageBoxText(LookupDictionary(QStringLiteral("This output cannot be made by this version yet.")), MB_OK);
+        return;
+    }
+
+    // DVD: the image file.
+    if (opt->bOutputBurnDVD && !opt->bCreateImageFile) {
+        // no image file
+    } else if (!opt->bOutputBurnDVD && !opt->bCreateImageFile) {
+        LogPrintf("Burning parameters error.");
+        AfxMessageBox(LoadResString(136), MB_OK);
+        return;
+    } else {
+        QString path = m_editImageFile->text().trimmed();
+        if (path.isEmpty()) {
+            LogPrintf("ISO file name error.");
+            AfxMessageBox(LoadResString(140), MB_OK);
+            m_editImageFile->setFocus();
+            return;
+        }
+        NormalizeImageFilePath(path);
+        if (path != m_editImageFile->text())
+            m_editImageFile->setText(path);
+        if (!SetOptionsText(opt->szImageFile, path)) {
+            LogPrintf("ISO file name error.");
+            AfxMessageBox(LoadResString(140), MB_OK);
+            m_editImageFile->setFocus();
+            return;
+        }
+    }
+
+    saveProjectQuiet();
+    CDVDProject::g_m_readwrite_callback = nullptr;
+    CDVDProject::g_m_readwrite_callback_userdata = nullptr;
+    LogPrintf("###Burn DVD Video disc.");
+
+    if (opt->bOutputBurnDVD && !CheckRecorderMedia(g_pActiveBurnEngine, opt)) {
+        LogPrintf("Internal tarvindo burning engin check DVD recorder error.");
+        if (!g_pActiveBurnEngine)
+            MessageBoxById(57345, MB_OK);
+        return;
+    }
+    if (runEncodeDialog() == QDialog::Accepted)
+        MessageBoxById(opt->bOutputBurnDVD ? 133 : 57447, MB_OK);
+}
+
+void CPageBurn::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const COLORREF colour = GetSkinColor(4);
+    p.fillRect(rect(), lighter8(colour));
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(Qt::NoPen);
+    p.setBrush(toQColor(colour));
+    p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);
+}

@@ -1,0 +1,136 @@
+#pragma once
+// CPageBurn, the burn page (template 149): the output list (DVD, VCD, SVCD,
+// Blu-ray folder, web album, the video-file profile groups), whether to burn
+// a disc and whether to create a disc image file with its name, the video
+// encoding quality and DVD padding, and the Burn button, which checks the
+// project, stores the page's choices into the options record and runs the
+// output's dialog.
+//
+// So far the DVD output is the one that runs (its image-only path); burning
+// engines, recorders and the option pages come later. With no recorder the
+// page starts with "burn to disc" off and "create disc image file" on.
+
+#include "authoring/encode/EncodeDlg.h"
+#include "platform/messages/Messages.h"
+#include "platform/sync/SingleFlag.h"
+
+#include <QPointer>
+
+#include <memory>
+#include <QWidget>
+
+class CBurnEngineChoice;
+class CBurnOptRecorder;
+class CBurnOptUDF;
+class CBurnOptionPage;
+class CBurnOptionTV;
+class CCoolButtonBar;
+class CDVDProject;
+class QTabBar;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+// Control ids of the burn page.
+constexpr int IDD_PAGE_BURN_OPTIONS = 149;
+constexpr int IDC_BURN_TO_DISC = 1199;
+constexpr int IDC_CREATE_IMAGE = 1203;
+constexpr int IDC_IMAGE_FILE = 1204;
+constexpr int IDC_IMAGE_BROWSE = 1266;
+constexpr int IDC_VIDEO_QUALITY = 1029;
+constexpr int IDC_RECORDER = 1028;
+constexpr int IDC_PADDING_DVD = 1498;
+constexpr int IDC_OUTPUT_FORMAT = 1243;
+constexpr int IDC_BURN_BAR = 1245;
+constexpr int IDC_BURN_FILES_BAR = 1246;
+constexpr int IDC_TRAY_BAR = 1302;
+constexpr int IDC_IMAGE_FILE_BAR = 1303;
+constexpr int IDC_OPTION_PAGES_FRAME = 1064;
+constexpr int IDC_OPTION_TABS = 1065;
+
+// Selects an option tab of the disc outputs (wParam 0 file system, 1 TV,
+// 2 recorder).
+
+// The guard of the Burn button ("ButtonBurnWritePressed").
+CZKWSingleFlag& BurnPressedFlag();
+
+class CPageBurn : public CMessageReceiver<QWidget>, public IRunDialogOwner {
+    Q_OBJECT
+public:
+    explicit CPageBurn(QWidget* parent = nullptr);
+    ~CPageBurn() override;
+
+    // Builds the page's state from the settings and the project (once).
+    BOOL OnInitDialog();
+
+    // The Burn button.
+    void OnButtonBurnWrite();
+    // Follows the project's output type (the main window calls it).
+    void SyncOutputTypeCombo();
+    void FillOutputFormatCombo();
+    void UpdateOutputChecks();
+    void EnableDiscControls(BOOL on);
+    void BrowseImageFile();
+
+    // IRunDialogOwner
+    void SetRunDialog(QDialog* dialog) override { m_pRunDialog = dialog; }
+    void SetRunCancelled(int cancelled) override { m_bRunCancelled = cancelled; }
+    QDialog* GetRunDialog() const { return m_pRunDialog; }
+    int GetRunCancelled() const { return m_bRunCancelled; }
+
+    QLineEdit* GetImageFileEdit() const { return m_editImageFile; }
+    QCheckBox* GetBurnToDiscCheck() const { return m_checkBurnToDisc; }
+    QCheckBox* GetCreateImageCheck() const { return m_checkCreateImage; }
+    QComboBox* GetOutputFormatCombo() const { return m_comboOutputFormat; }
+    QComboBox* GetRecorderCombo() const { return m_comboRecorder; }
+
+    // The option pages of the disc outputs and the engine choice.
+    CBurnOptUDF* GetFileSystemPage() const { return m_pageUDF; }
+    CBurnOptionTV* GetTvPage() const { return m_pageTV; }
+    CBurnOptRecorder* GetRecorderPage() const { return m_pageRecorder; }
+    CBurnEngineChoice* GetEngineChoice() const { return m_engineChoice.get(); }
+    // Shows option page 0, 1 or 2 and selects its tab.
+    void ShowOptionPage(int index);
+    // Stores every option page into the options record.
+    void StoreOptionPages();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void loadFromRecord();
+    QList<CBurnOptionPage*> optionPages() const;
+    void storeChecks();
+    void onOutputFormatSelChange();
+    void applyOutputVisibility(int type);
+    void saveProjectQuiet();
+    QString temporaryProjectPath() const;
+    bool showErrorReport();
+    int runEncodeDialog();
+
+    CDVDProject* m_project;
+    bool m_initialised = false;
+    QPointer<QDialog> m_pRunDialog;
+    int m_bRunCancelled = 0;
+    bool m_syncing = false;
+    QCheckBox* m_checkBurnToDisc = nullptr;
+    QCheckBox* m_checkCreateImage = nullptr;
+    QCheckBox* m_checkPadding = nullptr;
+    QLineEdit* m_editImageFile = nullptr;
+    QPushButton* m_buttonBrowse = nullptr;
+    QComboBox* m_comboQuality = nullptr;
+    QComboBox* m_comboRecorder = nullptr;
+    QComboBox* m_comboOutputFormat = nullptr;
+    QWidget* m_staticBurn = nullptr;
+    QWidget* m_staticBurnFiles = nullptr;
+    QWidget* m_staticImageFile = nullptr;
+    CCoolButtonBar* m_barBurn = nullptr;
+    CCoolButtonBar* m_barBurnFiles = nullptr;
+    CCoolButtonBar* m_barImageFile = nullptr;
+    QTabBar* m_optionTabs = nullptr;
+    CBurnOptUDF* m_pageUDF = nullptr;
+    CBurnOptionTV* m_pageTV = nullptr;
+    CBurnOptRecorder* m_pageRecorder = nullptr;
+    std::unique_ptr<CBurnEngineChoice> m_engineChoice;
+};

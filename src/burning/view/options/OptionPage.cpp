@@ -1,0 +1,59 @@
+#include "burning/view/options/OptionPage.h"
+
+#include "app/core/Globals.h"
+#include "app/lang/Translator.h"
+#include "app/skin/Skin.h"
+#include "controls/GdiHelpers.h"
+#include "platform/messages/MessageIds.h"
+
+#include <QHideEvent>
+#include <QPainter>
+#include <QShowEvent>
+
+CBurnOptionPage::CBurnOptionPage(int dialogId, QWidget* parent)
+    : CMessageReceiver<QWidget>(parent)
+    , m_dialogId(dialogId)
+{
+    qfu::setControlId(this, dialogId);
+    MapMessage(WM_COMMIT_EDITS, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
+        StoreToProjectOptions();
+        return 0;
+    });
+    MapMessage(WM_LANGUAGE_CHANGED, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
+        OnLanguageChanged();
+        return 0;
+    });
+}
+
+CDVDProject* CBurnOptionPage::Project()
+{
+    return GetDVDProject();
+}
+
+void CBurnOptionPage::OnLanguageChanged()
+{
+    TranslateDialog(this, UINT(m_dialogId));
+    update();
+}
+
+void CBurnOptionPage::paintEvent(QPaintEvent*)
+{
+    if (!m_skinned)
+        return;
+    QPainter p(this);
+    FillSolidRect(p, rect(), GetSkinColor(6));
+}
+
+void CBurnOptionPage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        LoadFromProjectOptions();
+}
+
+void CBurnOptionPage::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous())
+        StoreToProjectOptions();
+}

@@ -1,0 +1,27 @@
+#pragma once
+// What the slideshow renderers need of the photo cache (the background worker
+// that keeps downsized copies of the project's photos): pausing it while a
+// render runs so it does not compete for the disk and the processors, telling
+// it the picture size renders use, and finding the downsized copy of a photo.
+// The cache implements this interface and registers itself; without a
+// registered cache the renderers load every photo from its own file.
+
+#include "platform/core/WinTypes.h"
+
+#include <QSize>
+#include <QString>
+
+class IPhotoCacheControl {
+public:
+    virtual void SetPaused(BOOL paused) = 0;
+    virtual void SetRequiredPictureSize(QSize size) = 0;
+    // The cached copy of the photo at path, or an empty string.
+    virtual QString LookupCachedPath(const QString& path) = 0;
+
+protected:
+    ~IPhotoCacheControl() = default;
+};
+
+// The process's photo cache (null until one registers).
+IPhotoCacheControl* GetImageCacheWorker();
+void SetImageCacheWorker(IPhotoCacheControl* cache);

@@ -1,0 +1,242 @@
+#include "render/slideshow/SlideEncoder.h"
+
+#include "render/slideshow/PhotoCacheControl.h"
+#include "render/slideshow/SlideFrames.h"
+#include "render/slideshow/SlideshowPlan.h"
+#include "platform/core/Paths.h"
+#include "datamodel/DVDAlbumImage.h"
+#include "datamodel/DVDProject.h"
+#include "platform/effects/AlbumEffectPlayers.h"
+#include "platform/log/Log.h"
+#include "platform/media/CxImage.h"
+#include "platform/pellary/MemoryTuning.h"
+#include "platform/sync/ManualResetEvent.h"
+
+#include <QThread>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include "platform/process/UniqueFd.h"
+
+DWORD RendererTickCount()
+{
+    using namespace std::chrono;
+    return DWORD(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+void FillImageWithColor(CxImage& image, QSize size, COLORREF colour)
+{
+    if (image.GetSize() != size || image.GetBpp() != 24)
+        image.Create(DWORD(size.width()), DWORD(size.height()), 24);
+    image.Clear(colour);
+}
+
+namespace {
+
+// Progress goes to the window at most this often: the dialogs show it, and
+// a message per frame at hundreds of frames a second would only flood them.
+constexpr DWORD kProgressIntervalMs = 100;
+
+// The built-in picture of an album without photos, at the render size.
+QImage placeholderPicture(QSize size, COLORREF background)
+{
+    QImage picture(qfu::joinPath(qfu::contentDir(), QStringLiteral("images/empty_album.jpg")));
+    if (picture.isNull()) {
+        picture = QImage(size, QImage::Format_RGB32);
+        picture.fill(qRgb(GetRValue(background), GetGValue(background), GetBValue(background)));
+        return picture;
+    }
+    return picture.convertToFormat(QImage::Format_RGB32)
+        .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+bool cancelled(const qfu::ManualResetEvent* e)
+{
+    return e && e->isSet();
+}
+
+} // namespace
+
+CSlideEncoder::CSlideEncoder(int writerMode) : m_writer(writerMode) {}
+
+CSlideEncoder::~CSlideEncoder()
+{
+    Wait();
+}
+
+void CSlideEncoder::SetFrameFormat(int width, int height, int tvSystem, int)
+{
+    m_frameSize = QSize(width, height);
+    m_tvSystem = tvSystem;
+}
+
+void CSlideEncoder::SetPhotoSize(int width, int height)
+{
+    m_photoSize = QSize(width, height);
+}
+
+void CSlideEncoder::SetAlbum(CDVDAlbumImage* album)
+{
+    m_album = album;
+}
+
+BOOL CSlideEncoder::Start(const SlideEncodeParams& params)
+{
+    if (m_thread.joinable())
+        return FALSE;
+    m_params = params;
+    SetAlbum(params.album);
+    int fps = 25;
+    if (m_album && m_album->GetProject())
+        fps = m_album->GetProject()->Get_nFramesPerSecond();
+    if (m_album)
+        m_frameCounter = (m_album->Get_nSlideshowLen(-1) + m_album->Get_nCreditDuration() + m_album->Get_nTitleDuration()) * fps;
+    m_completed = false;
+    m_framesWritten = 0;
+    m_thread = std::thread([this] { run(); });
+    return TRUE;
+}
+
+void CSlideEncoder::Wait()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void CSlideEncoder::GetEncodeStats(int* frames, DWORD* elapsedMs) const
+{
+    if (frames)
+        *frames = m_frameCounter.load();
+    if (elapsedMs) {
+        const DWORD start = m_startTick.load(), end = m_endTick.load();
+        *elapsedMs = (start < end) ? end - start : RendererTickCount() - start;
+    }
+}
+
+void CSlideEncoder::run()
+{
+    qfu::ManualResetEvent* const cancel = m_params.cancelEvent;
+    const CPostTarget& notify = m_params.notifyWindow;
+    CDVDAlbumImage* album = m_album;
+    if (m_params.output < 0 || !album) {
+        qfu::UniqueFd owned(m_params.output); // the thread owns the output: closed here
+        if (m_params.doneEvent)
+            m_params.doneEvent->set();
+        return;
+    }
+    if (m_startDelayMs > 0 && cancel)
+        cancel->wait(m_startDelayMs);
+    else if (m_startDelayMs > 0)
+        QThread::msleep(m_startDelayMs);
+
+    IPhotoCacheControl* cache = GetImageCacheWorker();
+    if (cache) {
+        cache->SetPaused(TRUE);
+        cache->SetRequiredPictureSize(m_photoSize);
+    }
+    std::srand(m_seed ? m_seed : RendererTickCount());
+    pellary::KeepLargeBuffersForReuse();
+    const int photos = album->GetDVDImageCount();
+    LogPrintf("Encode YUV video(%d)...", photos);
+
+    CDVDProject* project = album->GetProject();
+    const _PROJECT_OPTIONS_DATA* options = project ? project->GetOptionsData() : nullptr;
+    const int fps = project ? project->Get_nFramesPerSecond() : 25;
+    const COLORREF bg = album->Get_clrBackground();
+    const int antiFlicker = options ? options->bAntiFlicker : 0;
+    const int mode = m_params.mode;
+
+    // The writer and the size frames are drawn at.
+    m_writer.SetCancelEvent(cancel);
+    if (mode == 0 || mode == 2) {
+        m_writer.InitYUV(m_params.output, m_frameSize.width(), m_frameSize.height(), m_tvSystem, bg, antiFlicker);
+        m_renderSize = slideshow::renderSizeFor(mode, m_frameSize, options ? options->bCropEnable : FALSE,
+                                                options ? options->nCropRatio : 0);
+    } else {
+        m_writer.InitYUV(m_params.output, m_frameSize.width(), m_frameSize.height(), double(fps), bg, 1);
+        m_renderSize = slideshow::renderSizeFor(mode, m_frameSize, FALSE, 0);
+    }
+
+    // The album's effects at the render size.
+    CAlbumEffect& effect = album->GetAlbumEffect();
+    effect.SetDefaultText(album->Get_strAlbumName(), project ? project->GetMainProgramName() : QString(),
+                          QString::fromLatin1(kProductWebAddress));
+    if (effect.HasAlbumTheme())
+        LogPrintf("Album Theme Name : %s", qUtf8Printable(effect.GetTheme()->strName));
+    const auto title = effects::makeSequencePlayer(effect, effects::Sequence::Title, m_renderSize, fps);
+    const auto credit = effects::makeSequencePlayer(effect, effects::Sequence::Credit, m_renderSize, fps);
+    const auto theme = effects::makeThemePlayer(effect, m_renderSize, fps);
+
+    const slideshow::Plan plan =
+        slideshow::makePlan(*album, m_renderSize, m_photoSize, fps, bg, antiFlicker != 0,
+                            title ? title->frameCount() : 0, credit ? credit->frameCount() : 0);
+
+    int threads = m_threads > 0 ? m_threads : std::max(1, QThread::idealThreadCount() - 1);
+    const int loaders = std::clamp(QThread::idealThreadCount() / 3, 1, 3);
+    slideshow::PhotoStore store(plan, loaders, 2 + loaders);
+    slideshow::FrameSources sources;
+    sources.plan = &plan;
+    sources.photos = &store;
+    sources.title = title.get();
+    sources.credit = credit.get();
+    sources.theme = theme.get();
+    sources.writer = &m_writer;
+    if (plan.placeholderFrames > 0)
+        sources.placeholder = placeholderPicture(m_renderSize, bg);
+    slideshow::FramePipeline pipeline(sources, threads);
+
+    const long long total = plan.totalFrames();
+    const long long photoBegin = plan.titleFrames;
+    const long long photoEnd = total - plan.creditFrames;
+    const long long expected = (long long)album->Get_nSlideshowLen(-1) * fps;
+    bool stopped = false;
+    DWORD lastPost = 0;
+    for (long long g = 0; g < total; ++g) {
+        if (cancelled(cancel)) {
+            if (g >= photoEnd)
+                LogLine(QStringLiteral("\nUser Breaked"));
+            stopped = true;
+            break;
+        }
+        if (g == photoBegin) {
+            m_frameCounter = 0;
+            m_startTick = RendererTickCount();
+            m_endTick = m_startTick - 1;
+        }
+        const drevik::YuvFrame* frame = pipeline.wait(g);
+        if (!frame || !m_writer.AppendYuvFrame(*frame)) {
+            // Cancelled while waiting, or the reader went away: nothing more
+            // will be read.
+            stopped = true;
+            break;
+        }
+        pipeline.release(g);
+        ++m_framesWritten;
+        if (g >= photoBegin && g < photoEnd) {
+            ++m_frameCounter;
+            const slideshow::FrameJob job = plan.jobAt(g);
+            if (job.slide >= 0)
+                store.advance(job.slide);
+            const DWORD now = RendererTickCount();
+            if (notify.isAlive() && now - lastPost >= kProgressIntervalMs) {
+                lastPost = now;
+                const long long done = plan.slides.empty() ? job.k : g - photoBegin;
+                PostMessage(notify, WM_SLIDE_PROGRESS, WPARAM(done),
+                            LPARAM(plan.slides.empty() ? plan.placeholderFrames : expected));
+            }
+        }
+    }
+    pipeline.stop();
+    store.stop();
+    m_endTick = RendererTickCount();
+    m_writer.CloseFile();
+    m_completed = !stopped;
+    if (!stopped && notify.isAlive())
+        PostMessage(notify, WM_SLIDE_PROGRESS, WPARAM(expected), LPARAM(expected));
+    LogPrintf("Encode YUV video Finished.");
+    if (m_params.doneEvent)
+        m_params.doneEvent->set();
+    if (cache)
+        cache->SetPaused(FALSE);
+}

@@ -1,0 +1,112 @@
+#pragma once
+// The drawing side of the slideshow renderer: photos prepared ahead of the
+// frames that need them, and a pool of threads that draw frames (pan and zoom,
+// transitions, title, credits, theme) and convert them to YUV, handed to the
+// writer strictly in frame order.
+
+#include "render/slideshow/SlideshowPlan.h"
+
+#include "platform/drevik/YuvConvert.h"
+#include "platform/effects/EffectPlayer.h"
+#include "platform/pellary/PanZoom.h"
+
+#include <QImage>
+
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+class CDrevik;
+
+namespace slideshow {
+
+// Loads and prepares each photo's movement once, in order, a few photos ahead
+// of the writer, and drops photos the frames no longer need.
+class PhotoStore {
+public:
+    PhotoStore(const Plan& plan, int loaders, int lookahead);
+    ~PhotoStore();
+    PhotoStore(const PhotoStore&) = delete;
+    PhotoStore& operator=(const PhotoStore&) = delete;
+
+    // The movement of photo i (-1: the blank picture before the first);
+    // waits until it is prepared. Null only after stop().
+    std::shared_ptr<const pellary::PanZoomMotion> get(int i);
+    // The writer has reached photo i: photos before i - 1 may go, photos up to
+    // i + lookahead are prepared.
+    void advance(int i);
+    void stop();
+
+private:
+    struct Slot {
+        enum State { Idle, Loading, Ready } state = Idle;
+        std::shared_ptr<const pellary::PanZoomMotion> motion;
+    };
+    void loaderLoop();
+    std::shared_ptr<const pellary::PanZoomMotion> prepare(int i) const;
+
+    const Plan& m_plan;
+    int m_lookahead;
+    std::shared_ptr<const pellary::PanZoomMotion> m_blank;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::vector<Slot> m_slots;
+    int m_next = 0;        // next photo to prepare
+    int m_current = 0;     // the writer's photo
+    int m_wanted = 0;      // highest photo a frame asked for
+    bool m_stop = false;
+    std::vector<std::thread> m_loaders;
+};
+
+// What the drawing threads draw from.
+struct FrameSources {
+    const Plan* plan = nullptr;
+    PhotoStore* photos = nullptr;
+    const effects::EffectPlayer* title = nullptr;
+    const effects::EffectPlayer* credit = nullptr;
+    const effects::EffectPlayer* theme = nullptr;
+    QImage placeholder;        // the empty album's picture at the render size
+    const CDrevik* writer = nullptr; // converts to the stream's YUV format
+};
+
+// Draws frames [0, plan.totalFrames()) on `threads` threads into a ring of
+// YUV frames; the writer takes them in order.
+class FramePipeline {
+public:
+    FramePipeline(FrameSources sources, int threads);
+    ~FramePipeline();
+    FramePipeline(const FramePipeline&) = delete;
+    FramePipeline& operator=(const FramePipeline&) = delete;
+
+    // Frame index, drawn and converted; waits for it. Null after stop().
+    const drevik::YuvFrame* wait(long long index);
+    // The writer is done with frame index (and every one before it).
+    void release(long long index);
+    // Ends the drawing threads (they finish the frame in hand) and joins them.
+    void stop();
+
+    // Draws frame index into out (RGB32 at the render size): the drawing of
+    // one frame, for callers that want pictures rather than a stream.
+    static void drawFrame(const FrameSources& src, long long index, QImage& out);
+
+private:
+    struct Slot {
+        drevik::YuvFrame frame;
+        long long index = -1; // the frame the slot holds once drawn
+    };
+    void workerLoop();
+
+    FrameSources m_src;
+    std::vector<Slot> m_slots;
+    std::atomic<long long> m_next{0};
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    long long m_released = 0;
+    bool m_stop = false;
+    std::vector<std::thread> m_workers;
+};
+
+} // namespace slideshow

@@ -1,0 +1,16 @@
+// The program: the application object runs start-up, the main window and the
+// shutdown.
+#include "shell/startup/MainApp.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    // Playback goes through GStreamer: it works with no sound card.
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Glennary Vivoduvevevo"));
+    CMainApp mainApp;
+    return mainApp.Run(QApplication::arguments());
+}

@@ -1,0 +1,412 @@
+// The main window's menu commands: each shows the view it belongs to and then
+// goes on to the window that owns it (found through the window registry); the
+// output format, the TV aspect and photo scale, the disc-use estimate and the
+// states of the menu items before a popup opens.
+
+#include "shell/mainframe/MainFrameDlg.h"
+#include "burning/view/capacity/CapacityMeter.h"
+
+#include "album/editor/AlbumEditorDlg.h"
+#include "album/organise/PageEditorNew.h"
+#include "app/core/Globals.h"
+#include "app/core/Helpers.h"
+#include "app/core/WindowRegistry.h"
+#include "app/lang/LangText.h"
+#include "app/lang/LanguageMenu.h"
+#include "shell/mainframe/MainMenuResource.h"
+#include "app/settings/AppSettings.h"
+#include "shell/startup/MainApp.h"
+#include "authoring/menu/PageMenu.h"
+#include "burning/view/BurnPage.h"
+#include "controls/menu/QZMenu.h"
+#include "datamodel/AVOutputProfile.h"
+#include "datamodel/DVDProject.h"
+#include "platform/messages/MessageIds.h"
+#include "platform/ui/ControlIds.h"
+#include "platform/ui/DesktopOpen.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace {
+
+// The maker's web pages.
+constexpr const char* kWebsiteUrl = "https://www.glennary-vivoduvevevo.com/";
+constexpr const char* kMenuTemplatesUrl = "https://www.glennary-vivoduvevevo.com/menu-templates/";
+constexpr const char* kProductsUrl = "https://www.glennary-vivoduvevevo.com/products/";
+constexpr const char* kRecommendUrl = "https://www.glennary-vivoduvevevo.com/recommend/";
+constexpr const char* kComparisonUrl = "https://www.glennary-vivoduvevevo.com/compare/";
+
+// Photo list commands of the Organize menu: the command the photo page gets.
+struct Relay {
+    UINT menu;
+    UINT page;
+};
+constexpr Relay kPhotoPageRelays[] = {
+    {32853, 32918}, {32854, 32922}, {32879, 32934}, {32858, 32834}, {33926, 33926}, {32857, 32808},
+    {32855, 32919}, {32856, 32920}, {32860, 32783}, {32859, 32926}, {32833, 32836},
+};
+// Album commands of the Album menu: the command the album editor gets.
+constexpr Relay kEditorRelays[] = {{32851, 32805}, {32821, 32820}, {32822, 32809}, {33995, 33994}};
+// The Menu menu: the menu view's page command.
+constexpr Relay kMenuViewRelays[] = {{32844, 0}, {32845, 1}, {32846, 2}, {33930, 3}, {32847, 4}};
+// The option tabs of the burn page.
+constexpr Relay kBurnOptionRelays[] = {{32848, 0}, {32849, 1}, {32850, 2}, {33946, 3}};
+constexpr struct {
+    UINT id;
+    int code;
+} kOutputTypes[] = {{ID_CREATE_DVD, 0}, {ID_CREATE_VCD, 1}, {ID_CREATE_SVCD, 2}, {ID_CREATE_BLURAY, 3},
+                    {ID_CREATE_WEBALBUM, 4}};
+
+// The profile group of a command id (null without groups).
+CAVOutputProfileGroup* profileGroupOf(UINT id)
+{
+    CAVOutputProfileManager& mgr = CDVDProject::GetAVOutputProfileManager();
+    const int count = mgr.Get_nProfileGroupCount();
+    if (count <= 0)
+        return nullptr;
+    return mgr.Get_pProfileGroupArray(int(id - ID_PROFILE_GROUP_FIRST) % count);
+}
+
+} // namespace
+
+// --- display options ------------------------------------------------------------
+
+void SetTVAspect(int aspect, BOOL markEncodesDirty)
+{
+    CDVDProject* project = GetDVDProject();
+    project->GetOptionsData()->nCorrection = aspect;
+    if (markEncodesDirty)
+        project->SetAllEncodeDirty();
+    CGeneralSettings& general = GetAppSettings()->m_general;
+    general.m_nCorrection = aspect;
+    general.SaveCorrection();
+    CWindowRegistry* reg = GetWindowRegistry();
+    for (QWidget* w : {reg->m_pAlbumPreviewWindow.data(), reg->m_pVideoMediaPage.data(), reg->m_pSecondVideoPage.data(),
+                       reg->m_pMenuPreviewWindow.data(), reg->m_pTVOptionsPage.data()})
+        if (w)
+            PostMessage(w, WM_DISPLAY_OPTIONS_CHANGED, 0, 0);
+}
+
+void SetPhotoScaleMode(int mode)
+{
+    CDVDProject* project = GetDVDProject();
+    if (project->Get_nPhotoScaleMode() == mode)
+        return;
+    project->Set_nPhotoScaleMode(mode);
+    project->SetAllEncodeDirty();
+    CGeneralSettings& general = GetAppSettings()->m_general;
+    general.m_nPhotoScaleMode = mode;
+    general.SavePhotoScaleMode();
+    if (QWidget* tv = GetWindowRegistry()->m_pTVOptionsPage)
+        PostMessage(tv, WM_DISPLAY_OPTIONS_CHANGED, 1, 0);
+}
+
+// --- output format and the estimate -------------------------------------------
+
+void CMainFrameDlg::SetOutputType(int code, CAVOutputProfileGroup* group)
+{
+    CDVDProject* project = GetDVDProject();
+    if (code != 5) {
+        project->SetOutputDiscFormat(code);
+        project->SetEmOutputType(code);
+    } else if (group) {
+        CDVDProject::GetAVOutputProfileManager().Set_pActiveProfileGroup(group);
+        project->SetEmOutputType(5);
+    } else {
+        return;
+    }
+    UpdateStatusPanes();
+    OnButtonBarNotify(ViewBurn, 0);
+}
+
+void CMainFrameDlg::UpdateOutputTypeCheck(QAction* item, int code, CAVOutputProfileGroup* group)
+{
+    if (!item)
+        return;
+    const int type = GetDVDProject()->GetEmOutputType();
+    bool checked = type == code;
+    if (code == 5)
+        checked = type == 5 && group && CDVDProject::GetAVOutputProfileManager().Get_pActiveProfileGroup() == group;
+    item->setCheckable(true);
+    item->setChecked(checked);
+}
+
+ULONGLONG CMainFrameDlg::EstimateDiscUse()
+{
+    // Bytes per second of a slideshow with and without pan and zoom, by disc
+    // format. Blu-ray and web albums have no rates of their own in the
+    // original table: Blu-ray counts at its video rate, a web album's
+    // pictures count as DVD stills do.
+    static const ULONGLONG rates[5][2] = {
+        {750000, 400000}, {125000, 125000}, {300000, 200000}, {3000000, 2000000}, {400000, 400000}};
+    CDVDProject* project = GetDVDProject();
+    int f = project->GetOutputDiscFormat();
+    if (f < 0 || f > 4)
+        f = 0;
+    const _PROJECT_OPTIONS_DATA* options = project->GetOptionsData();
+    // The disc menu's pages and frames: the menu renderer has none to add
+    // until the menu view builds a menu.
+    ULONGLONG total = 0;
+    for (int i = 0; i < project->GetAlbumCount(); ++i) {
+        CDVDAlbumBase* base = project->GetAlbum(i);
+        if (auto* album = dynamic_cast<CDVDAlbumImage*>(base)) {
+            const ULONGLONG secs = ULONGLONG(std::max(0, album->Get_nSlideshowLen(-1) + album->Get_nCreditDuration()
+                                                             + album->Get_nTitleDuration()));
+            total += secs * (album->Get_bAutoPanZoom() ? rates[f][0] : rates[f][1]);
+            if (options->bSaveOriginalImages)
+                total += ULONGLONG(album->GetOriginalFilesSize());
+        } else if (auto* movie = dynamic_cast<CDVDAlbumMovie*>(base)) {
+            total += ULONGLONG(std::max<qint64>(0, movie->GetAlbumDuration())) * 400000 / 1000;
+            if (options->bSaveOriginalImages)
+                total += ULONGLONG(movie->GetOriginalFilesSize());
+        } else if (base) {
+            total += ULONGLONG(base->GetOriginalFilesSize());
+        }
+    }
+    if (options->bExtraFiles)
+        total += ULONGLONG(std::max<qint64>(0, project->Get_llExtraFilesSize()));
+    total = total * 120 / 100;
+    EstimatedProjectSizeMB() = int(total / 1000 / 1000);
+    if (m_capacityMeter)
+        m_capacityMeter->SetUsage(EstimatedProjectSizeMB(), project->GetOutputDiscFormat() == 0);
+    return total;
+}
+
+// --- relays -------------------------------------------------------------------
+
+AlbumEditorDlg* CMainFrameDlg::OrganiseFirst()
+{
+    OnButtonBarNotify(ViewOrganise, 0);
+    return m_pageEditor ? m_pageEditor->GetAlbumEditor() : nullptr;
+}
+
+QWidget* CMainFrameDlg::PhotoPage() const
+{
+    return GetWindowRegistry()->m_pPhotoListPage;
+}
+
+void CMainFrameDlg::OnToggleFolderPanel()
+{
+    if (m_pageEditor)
+        m_pageEditor->ToggleFolderPanel();
+}
+
+BOOL CMainFrameDlg::RelayCommand(UINT id)
+{
+    for (const Relay& r : kPhotoPageRelays)
+        if (r.menu == id) {
+            OrganiseFirst();
+            if (QWidget* page = PhotoPage())
+                PostMessage(page, WM_COMMAND, r.page, 0);
+            return TRUE;
+        }
+    if (id >= ID_BLANK_COLOR_FIRST && id <= ID_BLANK_CUSTOM) {
+        OrganiseFirst();
+        if (QWidget* page = PhotoPage())
+            PostMessage(page, WM_COMMAND, id, 0);
+        return TRUE;
+    }
+    for (const Relay& r : kEditorRelays)
+        if (r.menu == id) {
+            if (AlbumEditorDlg* editor = OrganiseFirst())
+                PostMessage(editor, WM_COMMAND, r.page, 0);
+            return TRUE;
+        }
+    for (const Relay& r : kMenuViewRelays)
+        if (r.menu == id) {
+            OnButtonBarNotify(ViewMenus, 0);
+            SendMessage(m_pageMenu, WM_MENU_PAGE_COMMAND, r.page, 0);
+            return TRUE;
+        }
+    for (const Relay& r : kBurnOptionRelays)
+        if (r.menu == id) {
+            OnButtonBarNotify(ViewBurn, 0);
+            const bool burnsDisc = GetDVDProject()->IsBurnDiscOutputType();
+            if ((r.page < 3) == burnsDisc)
+                PostMessage(m_burnPage, WM_SHOW_BURN_OPTION_TAB, r.page, 0);
+            return TRUE;
+        }
+    for (const auto& t : kOutputTypes)
+        if (t.id == id) {
+            SetOutputType(t.code, nullptr);
+            return TRUE;
+        }
+    return FALSE;
+}
+
+BOOL CMainFrameDlg::OnCommand(UINT id)
+{
+    switch (id) {
+    case ID_FILE_NEW: OnFileNew(); return TRUE;
+    case ID_FILE_OPEN: OnFileOpen(); return TRUE;
+    case ID_FILE_SAVE: OnFileSave(); return TRUE;
+    case ID_FILE_SAVE_AS: OnFileSaveAs(); return TRUE;
+    case ID_APP_EXIT_MAIN: OnExit(); return TRUE;
+    case ID_RESET_RECENT_FILES:
+        if (CMainApp* app = GetMainApp())
+            app->ResetRecentFileList();
+        return TRUE;
+    case ID_VIEW_ORGANIZE: OnButtonBarNotify(ViewOrganise, 0); return TRUE;
+    case ID_VIEW_MENUS: OnButtonBarNotify(ViewMenus, 0); return TRUE;
+    case ID_VIEW_BURN: OnButtonBarNotify(ViewBurn, 0); return TRUE;
+    case 32790:
+        OrganiseFirst();
+        m_pageEditor->NewAlbum();
+        return TRUE;
+    case 32802:
+        OrganiseFirst();
+        m_pageEditor->DeleteAlbum();
+        return TRUE;
+    case 32852:
+        if (AlbumEditorDlg* editor = OrganiseFirst())
+            editor->SelectAlbumTab(3);
+        return TRUE;
+    case 33984: SetTVAspect(1, TRUE); return TRUE;
+    case 33985: SetTVAspect(2, TRUE); return TRUE;
+    case 33986: SetTVAspect(0, TRUE); return TRUE;
+    case 33997: SetPhotoScaleMode(0); return TRUE;
+    case 33998: SetPhotoScaleMode(1); return TRUE;
+    case 32803: OnToggleFolderPanel(); return TRUE;
+    case 33922: qfu::OpenWithDesktop(GetDVDProject()->Get_strTempFilePath()); return TRUE;
+    case 32795:
+    case 32796:
+    case 32799: qfu::OpenWithDesktop(QString::fromLatin1(kWebsiteUrl)); return TRUE;
+    case 33979: qfu::OpenWithDesktop(QString::fromLatin1(kMenuTemplatesUrl)); return TRUE;
+    case 33928: qfu::OpenWithDesktop(QString::fromLatin1(kProductsUrl)); return TRUE;
+    case 33929: qfu::OpenWithDesktop(QString::fromLatin1(kRecommendUrl)); return TRUE;
+    case 57327: qfu::OpenWithDesktop(QString::fromLatin1(kComparisonUrl)); return TRUE;
+    case 33990: SelectLanguageAuto(this); return TRUE;
+    default: break;
+    }
+    if (id >= ID_FILE_MRU_FIRST && id < ID_FILE_MRU_FIRST + 16) {
+        if (CMainApp* app = GetMainApp())
+            return app->OnOpenRecentFile(id);
+        return TRUE;
+    }
+    if (RelayCommand(id))
+        return TRUE;
+    if (id >= ID_PROFILE_GROUP_FIRST && id <= ID_PROFILE_GROUP_LAST) {
+        if (CAVOutputProfileGroup* group = profileGroupOf(id))
+            SetOutputType(5, group);
+        return TRUE;
+    }
+    if (id >= ID_LANGUAGE_FIRST && id <= ID_LANGUAGE_LAST)
+        return SelectLanguage(id, this);
+    // Commands of the photo list page work from the menu bar too.
+    if (QWidget* page = PhotoPage())
+        return SendMessage(page, WM_COMMAND, id, 0) != 0;
+    return FALSE;
+}
+
+// --- menu item states ---------------------------------------------------------
+
+void CMainFrameDlg::RefreshFileMenu()
+{
+    QZMenu* file = m_menu ? m_menu->GetSubMenuAt(0) : nullptr;
+    if (!file || !file->GetMenu())
+        return;
+    for (QAction* a : file->GetMenu()->actions())
+        if (QMenu* sub = a->menu()) {
+            bool recent = false;
+            for (QAction* s : sub->actions())
+                recent = recent || qfu::commandId(s) == ID_FILE_MRU_FIRST;
+            if (recent) {
+                if (CMainApp* app = GetMainApp())
+                    app->OnUpdateRecentFileMenu(sub);
+                else
+                    for (QAction* s : sub->actions())
+                        s->setEnabled(false);
+            }
+        }
+}
+
+void CMainFrameDlg::OnInitMenuPopup(QMenu* popup)
+{
+    if (!popup)
+        return;
+    AlbumEditorDlg* editor = m_pageEditor ? m_pageEditor->GetAlbumEditor() : nullptr;
+    CDVDAlbumBase* selected = editor ? editor->GetSelectedAlbum() : nullptr;
+    auto* photoAlbum = dynamic_cast<CDVDAlbumImage*>(selected);
+    const bool organiseShown = m_pageEditor && m_pageEditor->isVisible();
+    QWidget* photoPage = PhotoPage();
+    const bool photoPageShown = photoPage && photoPage->isVisible();
+    QWidget* optionsPage = GetWindowRegistry()->m_pAlbumOptionsPage;
+    const bool optionsShown = optionsPage && optionsPage->isVisible();
+    CDVDProject* project = GetDVDProject();
+    const int aspect = project->GetOptionsData()->nCorrection;
+    const bool burnsDisc = project->IsBurnDiscOutputType();
+    const QString title = GetProductTitle();
+
+    for (QAction* a : popup->actions()) {
+        const UINT id = qfu::commandId(a);
+        switch (id) {
+        case 32807: // U1
+        case 32844:
+        case 32845:
+        case 32846:
+        case 33930:
+        case 32847: a->setEnabled(selected != nullptr); break;
+        case 32802: // U2
+        case 32851: a->setEnabled(organiseShown && selected); break;
+        // U3, U4, U6: the photo list page refines these when it gets the popup.
+        case 32853:
+        case 32879:
+        case 32854:
+        case 32859:
+        case 32860: a->setEnabled(photoPageShown); break;
+        // U5: the photo list, or the options page with a current picture.
+        case 32858:
+        case 33926:
+        case 32857:
+        case 32855:
+        case 32856:
+            a->setEnabled(photoPageShown || (optionsShown && photoAlbum && photoAlbum->Get_pCurrentImage()));
+            break;
+        case 32852: // U7
+        case 32822: a->setEnabled(organiseShown && photoAlbum && photoAlbum->GetDVDImageCount() > 0); break;
+        case 33984:
+        case 33985:
+        case 33986:
+            a->setCheckable(true);
+            a->setChecked(aspect == (id == 33984 ? 1 : id == 33985 ? 2 : 0));
+            break;
+        case 33997:
+        case 33998:
+            a->setCheckable(true);
+            a->setChecked(project->Get_nPhotoScaleMode() == (id == 33997 ? 0 : 1));
+            break;
+        case 32848:
+        case 32849:
+        case 32850: a->setEnabled(burnsDisc); break;
+        case 33946: a->setEnabled(!burnsDisc); break;
+        case 32803:
+            if (m_pageEditor)
+                m_menu->SetItemText(32803, m_pageEditor->UpdateFolderPanelMenuText(), MF_BYCOMMAND);
+            break;
+        case 32799:
+            m_menu->SetItemText(32799, QString::asprintf(LoadLangString(182).toUtf8().constData(),
+                                                         title.toUtf8().constData()),
+                                MF_BYCOMMAND);
+            a->setEnabled(true);
+            break;
+        case 32792:
+            m_menu->SetItemText(32792, QString::asprintf(LoadLangString(101).toUtf8().constData(),
+                                                         title.toUtf8().constData()),
+                                MF_BYCOMMAND);
+            a->setEnabled(true);
+            break;
+        default:
+            for (const auto& t : kOutputTypes)
+                if (t.id == id)
+                    UpdateOutputTypeCheck(a, t.code, nullptr);
+            if (id >= ID_PROFILE_GROUP_FIRST && id <= ID_PROFILE_GROUP_LAST)
+                UpdateOutputTypeCheck(a, 5, profileGroupOf(id));
+            break;
+        }
+    }
+    RefreshFileMenu();
+    // The photo list page sets the states of its own commands.
+    if (photoPage)
+        SendMessage(photoPage, WM_INITMENUPOPUP, WPARAM(quintptr(popup)), 0);
+}

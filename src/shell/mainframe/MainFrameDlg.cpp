@@ -1,0 +1,671 @@
+#include "shell/mainframe/MainFrameDlg.h"
+
+#include "album/editor/AlbumEditorDlg.h"
+#include "album/organise/PageEditorNew.h"
+#include "app/core/Globals.h"
+#include "app/core/Helpers.h"
+#include "app/core/MessageBoxes.h"
+#include "app/core/ProjectPaths.h"
+#include "app/core/WindowRegistry.h"
+#include "app/lang/LangText.h"
+#include "app/lang/LanguageMenu.h"
+#include "app/lang/Translator.h"
+#include "shell/mainframe/MainMenuResource.h"
+#include "app/settings/AppSettings.h"
+#include "app/skin/Skin.h"
+#include "app/skin/SkinMinor.h"
+#include "shell/startup/SplashWindow.h"
+#include "authoring/menu/PageMenu.h"
+#include "burning/view/BurnPage.h"
+#include "burning/view/capacity/CapacityMeter.h"
+#include "controls/buttonbar/CoolButtonBar.h"
+#include "controls/ControlStrings.h"
+#include "controls/dropdown/DropDownButton.h"
+#include "controls/dropdown/DropDownListBox.h"
+#include "controls/menu/CMenuCH.h"
+#include "controls/menu/QZMenu.h"
+#include "controls/progress/ProgressWindow.h"
+#include "controls/statusbar/MPCStatusBar.h"
+#include "platform/core/Paths.h"
+#include "datamodel/AVOutputProfile.h"
+#include "datamodel/DVDAlbumImage.h"
+#include "datamodel/DVDAlbumMovie.h"
+#include "datamodel/DVDProject.h"
+#include "platform/log/Log.h"
+#include "platform/sync/SingleFlag.h"
+#include "platform/messages/MessageIds.h"
+#include "platform/ui/ControlIds.h"
+#include "platform/ui/PromptService.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace {
+
+CMainFrameDlg* g_mainFrame = nullptr;
+
+// Item data of the output-format list: the output-type code and, for code 5,
+// the profile group's number.
+struct OutputFormatItem {
+    int code = 0;
+    int group = -1;
+};
+
+QVariant packItem(int code, int group)
+{
+    return QVariant::fromValue(QList<int>{code, group});
+}
+
+OutputFormatItem unpackItem(const QVariant& v)
+{
+    const QList<int> l = v.value<QList<int>>();
+    if (l.size() != 2)
+        return OutputFormatItem{-1, -1};
+    return OutputFormatItem{l[0], l[1]};
+}
+
+const COLORREF kBlankColours[16] = {0x000000, 0xFFFFFF, 0x000080, 0x008000, 0x008080, 0x800000,
+                                    0x800080, 0x808000, 0xC0C0C0, 0x808080, 0x0000FF, 0x00FF00,
+                                    0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00};
+
+QColor toQColor(COLORREF c)
+{
+    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
+
+// The status bar's two 16 x 16 pane icons: a disc before the output format,
+// a speech mark before the message pane.
+QImage PaneIcon(bool message)
+{
+    QImage icon(16, 16, QImage::Format_ARGB32_Premultiplied);
+    icon.fill(Qt::transparent);
+    QPainter p(&icon);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (message) {
+        p.setPen(QPen(QColor(0x2f, 0x5d, 0x8c), 1.2));
+        p.setBrush(QColor(0xe8, 0xf0, 0xf8));
+        p.drawRoundedRect(QRectF(1.5, 2.5, 13, 9), 3, 3);
+        p.drawLine(QPointF(5, 11.5), QPointF(4, 14.5));
+        p.setPen(QPen(QColor(0x3d, 0x8b, 0xd9), 1.4));
+        p.drawLine(QPointF(4.5, 6), QPointF(11.5, 6));
+        p.drawLine(QPointF(4.5, 8.5), QPointF(9.5, 8.5));
+    } else {
+        QRadialGradient g(QPointF(8, 8), 7.5);
+        g.setColorAt(0, QColor(0xf6, 0xf9, 0xfd));
+        g.setColorAt(0.6, QColor(0xb9, 0xd3, 0xee));
+        g.setColorAt(1, QColor(0x7d, 0xa7, 0xd6));
+        p.setPen(QPen(QColor(0x2f, 0x5d, 0x8c), 1));
+        p.setBrush(g);
+        p.drawEllipse(QPointF(8, 8), 7, 7);
+        p.setBrush(Qt::white);
+        p.drawEllipse(QPointF(8, 8), 2, 2);
+    }
+    return icon;
+}
+
+} // namespace
+
+CMainFrameDlg* GetMainFrame()
+{
+    return g_mainFrame;
+}
+
+CMainFrameDlg::CMainFrameDlg(QWidget* parent)
+    : CMessageReceiver<QDialog>(parent)
+    , m_singleInstance(QStringLiteral("TarvGlennary"))
+{
+    g_mainFrame = this;
+    setObjectName(QStringLiteral("TXGlennaryMainFrameClass"));
+    qfu::setControlId(this, IDD_MAINFRAME);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setSizeGripEnabled(false);
+    setMinimumSize(kMinTrackWidth, kMinTrackHeight);
+
+    // The client area below the menu bar holds everything else.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("MainFrameClient"));
+    m_client->installEventFilter(this);
+    layout->addWidget(m_client, 1);
+
+    m_viewBarHost = new QWidget(m_client);
+    qfu::setControlId(m_viewBarHost, IDC_VIEW_BUTTON_BAR);
+    m_pageFrame = new QLabel(m_client);
+    qfu::setControlId(m_pageFrame, IDC_PAGE_FRAME);
+    m_pageFrame->setGeometry(0, 65, 1176, 721);
+
+    m_pageMenu = new CPageMenu(m_client);
+    m_burnPage = new CBurnPage(m_client);
+    m_pageEditor = new CPageEditorNew(m_client);
+    for (QWidget* view : {static_cast<QWidget*>(m_pageEditor), static_cast<QWidget*>(m_pageMenu),
+                          static_cast<QWidget*>(m_burnPage)})
+        view->hide();
+    qfu::setControlId(m_pageEditor, IDD_PAGE_EDITOR);
+    qfu::setControlId(m_pageMenu, IDD_PAGE_MENU);
+    qfu::setControlId(m_burnPage, IDD_PAGE_BURN);
+
+    MapMessage(WM_VIEW_BUTTON_CLICK, [this](WPARAM w, LPARAM l, const QVariant&) { return OnButtonBarNotify(w, l); });
+    MapMessage(WM_UPDATE_STATUS, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
+        UpdateStatusPanes();
+        return 1;
+    });
+    MapMessage(WM_SET_STATUS_TEXT, [this](WPARAM, LPARAM, const QVariant& text) -> LRESULT {
+        if (m_statusBar)
+            m_statusBar->SetPaneText(4, text.toString());
+        return 0;
+    });
+    MapMessage(WM_DROPDOWN_SELECTED, [this](WPARAM w, LPARAM l, const QVariant&) -> LRESULT {
+        if (UINT(w) != ID_PANE_FORMAT || !m_outputFormat)
+            return 0;
+        CDropDownListBox* list = m_outputFormat->GetListBox();
+        const int count = list->GetCount();
+        if (count == 0)
+            return 0;
+        const OutputFormatItem item = unpackItem(list->GetItemData(int(l % count)));
+        CDVDProject* project = GetDVDProject();
+        if (item.code < 0)
+            return 0;
+        if (item.code == 5) {
+            CAVOutputProfileManager& mgr = CDVDProject::GetAVOutputProfileManager();
+            mgr.Set_pActiveProfileGroup(mgr.Get_pProfileGroupArray(item.group));
+        } else {
+            project->SetOutputDiscFormat(item.code);
+        }
+        project->SetEmOutputType(item.code);
+        UpdateStatusPanes();
+        return 1;
+    });
+    MapMessage(WM_LANGUAGE_CHANGED, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
+        OnLanguageChanged();
+        return 0;
+    });
+    MapMessage(WM_OPEN_STARTUP_PROJECT, [this](WPARAM, LPARAM, const QVariant&) { return OnOpenStartupProject(); });
+    MapMessage(WM_FILE_PROGRESS_STEP, [this](WPARAM w, LPARAM, const QVariant&) -> LRESULT {
+        OnFileProgress(float(w) / 1000.0f);
+        return 0;
+    });
+    MapMessage(WM_NO_BURNER_FOUND, [](WPARAM, LPARAM, const QVariant&) -> LRESULT {
+        AfxMessageBox(QStringLiteral("No DVD/CD Burner device found!"));
+        return 0;
+    });
+    MapMessage(WM_NO_NEW_VERSION, [](WPARAM, LPARAM, const QVariant&) -> LRESULT { return 0; });
+    MapMessage(WM_VERSION_CHECK_FAILED, [](WPARAM, LPARAM, const QVariant&) -> LRESULT { return 0; });
+    MapMessage(WM_COMMAND, [this](WPARAM w, LPARAM, const QVariant&) -> LRESULT { return OnCommand(UINT(LOWORD(w))); });
+    MapMessage(WM_CHECK_DIRECTX, [](WPARAM, LPARAM, const QVariant&) -> LRESULT { return 0; });
+    MapMessage(WM_CHECK_SERVICE_PACK, [](WPARAM, LPARAM, const QVariant&) -> LRESULT { return 1; });
+
+    // The accelerator table.
+    const struct { QKeySequence key; UINT id; } accels[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_N), ID_FILE_NEW},
+        {QKeySequence(Qt::CTRL | Qt::Key_O), ID_FILE_OPEN},
+        {QKeySequence(Qt::CTRL | Qt::Key_S), ID_FILE_SAVE},
+    };
+    for (const auto& a : accels) {
+        auto* shortcut = new QShortcut(a.key, this);
+        const UINT id = a.id;
+        connect(shortcut, &QShortcut::activated, this, [this, id] { OnCommand(id); });
+    }
+}
+
+CMainFrameDlg::~CMainFrameDlg()
+{
+    if (CDVDProject::g_m_readwrite_callback_userdata == this) {
+        CDVDProject::g_m_readwrite_callback = nullptr;
+        CDVDProject::g_m_readwrite_callback_userdata = nullptr;
+    }
+    delete m_pProgress;
+    if (m_viewBar)
+        m_viewBar->UnsubclassWindow();
+    if (m_blankColours)
+        m_blankColours->DestroyMenu();
+    delete m_blankColours;
+    if (m_menu)
+        m_menu->DestroyMenu();
+    delete m_menu;
+    if (g_mainFrame == this)
+        g_mainFrame = nullptr;
+}
+
+int CMainFrameDlg::DoModal()
+{
+    OnInitDialog();
+    return exec();
+}
+
+BOOL CMainFrameDlg::OnInitDialog()
+{
+    if (m_initialised)
+        return TRUE;
+    m_initialised = true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    LogPrintf("Main window begin to initialize ...");
+    TranslateDialog(this, IDD_MAINFRAME);
+    CDVDProject::SetGlobalMainHWnd(this);
+    CSplashWindow::ShowSplash(this);
+
+    // Skins first: the bars, colours and pictures come from them.
+    LoadSkins(qfu::contentDir(), GetSkinFileName(), FALSE);
+    QPalette pal = m_client->palette();
+    pal.setColor(QPalette::Window, toQColor(GetSkinColor(0)));
+    m_client->setPalette(pal);
+    m_client->setAutoFillBackground(true);
+
+    // The view button bar takes over control 1241.
+    m_viewBar = GetSkin().GetMainButtonBar();
+    if (m_viewBar) {
+        m_viewBar->SubclassDlgItem(IDC_VIEW_BUTTON_BAR, m_client);
+        m_viewBar->SetNotifyMessage(this, WM_VIEW_BUTTON_CLICK);
+        m_viewBar->EnableToolTip(0);
+        m_viewBar->DisableButton(0, FALSE);
+        m_viewBar->EnableButton(1, FALSE);
+        m_viewBar->EnableButton(2, TRUE);
+        m_viewBarHost->setGeometry(0, 0, 1024, m_viewBar->GetSize().height());
+        m_viewBarHost->show();
+    }
+
+    BuildMenuBar();
+    GetDVDProject()->SetMainProgramName(GetProductTitle());
+    CProgressWindow::SetMainWindow(this);
+    SetControlStringLoader([](UINT id) { return LoadLangString(id); });
+
+    // The organise view builds its explore bar and album editor; it takes
+    // its "Add Blank Image" popup from the menu bar's.
+    m_pageEditor->SetBlankImageMenuSource([this]() -> QMenu* { return m_blankColours ? m_blankColours->GetMenu() : nullptr; });
+    m_pageEditor->OnInitDialog();
+
+    CreateStatusBar();
+    GetWindowRegistry()->m_pMainWindow = this;
+
+    // The views, in their index order.
+    m_pageContainer.m_rcFrame = m_pageFrame->geometry();
+    m_pageContainer.m_bCenter = TRUE;
+    m_pageContainer.AddPage(m_pageEditor);
+    m_pageContainer.AddPage(m_pageMenu);
+    m_pageContainer.AddPage(m_burnPage);
+
+    LogPrintf("Main window post-intialize(1) ...");
+    m_pageFrame->hide();
+    LogPrintf("Main window post-intialize(2) ...");
+    m_pageContainer.ShowPage(ViewOrganise);
+    LogPrintf("Main window post-intialize(3) ...");
+    UpdateStatusPanes();
+    LogPrintf("Main window post-intialize(4) ...");
+    OnSize(m_client->width(), m_client->height());
+    LogPrintf("Main window post-intialize(5) ...");
+    UpdateTitle();
+    LogPrintf("Main window post-intialize(6) ...");
+    PlaceWindow();
+    LogPrintf("Main window post-intialize(8) ...");
+    update();
+    LogPrintf("Main window post-intialize(9) ...");
+    PostMessage(this, WM_CHECK_DIRECTX);
+    LogPrintf("Main window post-intialize(10) ...");
+    PostMessage(this, WM_CHECK_SERVICE_PACK);
+    LogPrintf("Main window finish to intialize ...");
+    PostMessage(this, WM_OPEN_STARTUP_PROJECT);
+
+    m_singleInstance.Register([this] { BringToFront(); },
+                              [this](const QString& text, DWORD) { OnPathHandedOver(text); });
+
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        LogPrintf("ScreenRes:%dx%d", screen->size().width(), screen->size().height());
+        LogPrintf("LoginPixels:%dx%d", int(screen->logicalDotsPerInchX()), int(screen->logicalDotsPerInchY()));
+    }
+    GetDVDProject()->Put_bDirty(FALSE);
+    GetDVDProject()->Put_bMenuEncodeDirty(TRUE);
+    if (IsLanguageAuto())
+        SelectLanguageAuto(this);
+    QApplication::restoreOverrideCursor();
+    return TRUE;
+}
+
+void CMainFrameDlg::PlaceWindow()
+{
+    const CWindowSettings& w = GetAppSettings()->m_window;
+    if (w.m_bMaximized) {
+        LogPrintf("Main window post-intialize(7-0) ...");
+        showMaximized();
+        LogPrintf("Main window post-intialize(7-1) ...");
+        return;
+    }
+    LogPrintf("Main window post-intialize(7-2) ...");
+    if (w.m_nWidth < 1 || w.m_nHeight < 1) {
+        LogPrintf("Main window post-intialize(7-5) ...");
+        showMaximized();
+        LogPrintf("Main window post-intialize(7-6) ...");
+        return;
+    }
+    LogPrintf("Main window post-intialize(7-3) ...");
+    setGeometry(w.m_nX, w.m_nY, w.m_nWidth, w.m_nHeight);
+    show();
+    LogPrintf("Main window post-intialize(7-4) ...");
+}
+
+void CMainFrameDlg::BuildMenuBar()
+{
+    RegisterMainMenuResources();
+    m_menu = new QZMenu(this);
+    m_menu->SetImageMaskColor(RGB(255, 255, 255));
+    m_menu->LoadMenu(IDR_MAINMENU);
+    TranslateMenu(m_menu);
+    m_menu->LoadToolbarImages(IDR_MAINMENU_TOOLBAR);
+    static_cast<QVBoxLayout*>(layout())->setMenuBar(m_menu->GetMenuBar());
+    connect(m_menu, &QZMenu::commandTriggered, this, [this](UINT id) { OnCommand(id); });
+    BuildLanguageMenu(GetLanguageMenu(m_menu));
+    BuildBlankImageMenu();
+    AddProfileGroupMenuItems();
+    // Every popup of the bar gets its items' states before it opens.
+    for (int i = 0; i < m_menu->GetMenuItemCount(); ++i)
+        if (QZMenu* popup = m_menu->GetSubMenuAt(i))
+            if (QMenu* menu = popup->GetMenu()) {
+                connect(menu, &QMenu::aboutToShow, this, [this, menu] { OnInitMenuPopup(menu); });
+                for (QAction* a : menu->actions())
+                    if (QMenu* sub = a->menu())
+                        connect(sub, &QMenu::aboutToShow, this, [this, sub] { OnInitMenuPopup(sub); });
+            }
+    RefreshFileMenu();
+}
+
+void CMainFrameDlg::RebuildMenuBar()
+{
+    QZMenu* old = m_menu;
+    if (m_blankColours) {
+        m_blankColours->DestroyMenu();
+        delete m_blankColours;
+        m_blankColours = nullptr;
+    }
+    m_menu = nullptr;
+    BuildMenuBar();
+    if (old) {
+        old->DestroyMenu();
+        old->deleteLater(); // it may be reporting the command that got us here
+    }
+}
+
+void CMainFrameDlg::BuildBlankImageMenu()
+{
+    m_blankColours = new CMenuCH(this);
+    m_blankColours->CreatePopupMenu();
+    m_blankColours->SetItemHeight(18);
+    m_blankColours->SetItemWidth(6);
+    m_blankColours->SetDrawStyle(2);
+    for (int i = 0; i < 16; ++i)
+        m_blankColours->AppendBitmapItem(0, ID_BLANK_COLOR_FIRST + UINT(i), QString::number(kBlankColours[i]),
+                                         QImage(), kBlankColours[i], TRUE);
+    m_blankColours->AppendBitmapItem(0, ID_BLANK_MORE_COLORS, LoadLangString(207), QImage(), 0, FALSE);
+    m_blankColours->AppendBitmapItem(0, ID_BLANK_CUSTOM, LoadLangString(208), QImage(), 0, FALSE);
+    connect(m_blankColours, &CMenuCH::commandTriggered, this, [this](UINT id) { OnCommand(id); });
+    if (QZMenu* organise = m_menu ? m_menu->GetSubMenuAt(1) : nullptr)
+        organise->InsertMenu(1, MF_POPUP, 0, LoadLangString(206), m_blankColours->GetMenu());
+}
+
+void CMainFrameDlg::RemoveBlankImageMenu()
+{
+    if (QZMenu* organise = m_menu ? m_menu->GetSubMenuAt(1) : nullptr)
+        organise->RemoveMenu(1);
+    if (m_blankColours) {
+        m_blankColours->DestroyMenu();
+        delete m_blankColours;
+        m_blankColours = nullptr;
+    }
+}
+
+void CMainFrameDlg::AddProfileGroupMenuItems()
+{
+    QZMenu* create = m_menu ? m_menu->GetSubMenuAt(3) : nullptr;
+    if (!create)
+        return;
+    CAVOutputProfileManager& mgr = CDVDProject::GetAVOutputProfileManager();
+    const bool japanese = GetCurrentLangFileName().compare(QStringLiteral("lang_jpn.ini"), Qt::CaseInsensitive) == 0;
+    for (int g = 0; g < mgr.Get_nProfileGroupCount() && g <= int(ID_PROFILE_GROUP_LAST - ID_PROFILE_GROUP_FIRST); ++g) {
+        const QString desc = mgr.Get_pProfileGroupArray(g)->Get_strGroupDesc();
+        const QString text = japanese ? desc + LoadLangString(264) : LoadLangString(264) + QLatin1Char(' ') + desc;
+        create->AppendMenu(MF_STRING, ID_PROFILE_GROUP_FIRST + UINT(g), text);
+    }
+}
+
+void CMainFrameDlg::CreateStatusBar()
+{
+    m_statusBar = new MPCStatusBar(m_client);
+    m_statusBar->Create(m_client, AFX_IDW_STATUS_BAR);
+    const UINT ids[] = {ID_PANE_FORMAT_LABEL, ID_PANE_FORMAT, ID_PANE_CAPACITY, ID_PANE_TOTALS, ID_PANE_MESSAGE};
+    m_statusBar->SetIndicators(ids, 5);
+    m_statusBar->SetPaneInfo(0, ID_PANE_FORMAT_LABEL, SBPS_NORMAL, 120);
+    m_statusBar->SetPaneInfo(1, ID_PANE_FORMAT, SBPS_NORMAL, 148);
+    m_statusBar->SetPaneInfo(2, ID_PANE_CAPACITY, SBPS_STRETCH, 0);
+    m_statusBar->SetPaneInfo(3, ID_PANE_TOTALS, SBPS_NORMAL, 200);
+    m_statusBar->SetPaneInfo(4, ID_PANE_MESSAGE, SBPS_NORMAL, 160);
+    m_statusBar->SetPaneIcon(0, PaneIcon(false));
+    m_statusBar->SetPaneIcon(4, PaneIcon(true));
+
+    m_capacityMeter = new CCapacityMeter(m_statusBar);
+    qfu::setControlId(m_capacityMeter, int(ID_PANE_CAPACITY));
+    m_statusBar->AddPaneControl(m_capacityMeter, ID_PANE_CAPACITY, TRUE);
+
+    m_outputFormat = new CDropDownButton(m_statusBar);
+    m_outputFormat->Create(QString(), QRect(), m_statusBar, ID_PANE_FORMAT, 0xDBE6D6, 0x00FFFF, 0xFF0000,
+                           0x0000FF, nullptr, 0xFFFFFF, 0);
+    m_outputFormat->m_listWidth = 220;
+    m_outputFormat->m_maxListHeight = 258;
+    m_outputFormat->m_listAbove = TRUE;
+    InitOutputFormatPane();
+    m_statusBar->SetBkColor(GetSkinColor(0));
+    UpdateStatusPanes();
+}
+
+void CMainFrameDlg::InitOutputFormatPane()
+{
+    if (!m_statusBar)
+        return;
+    m_statusBar->SetPaneText(0, LoadLangString(188));
+    FillOutputFormatList();
+}
+
+void CMainFrameDlg::FillOutputFormatList()
+{
+    CDropDownListBox* list = m_outputFormat->GetListBox();
+    list->SetBackgroundColor(0xFFFFFF);
+    list->SetHighlightColor(0x64FFFF);
+    list->RemoveAll();
+    const struct { int code; UINT text; } fixed[] = {{0, 57438}, {1, 57439}, {2, 57440}, {3, 289}, {4, 270}};
+    for (const auto& f : fixed)
+        list->SetItemData(list->AddItem(LoadLangString(f.text)), packItem(f.code, -1));
+    CAVOutputProfileManager& mgr = CDVDProject::GetAVOutputProfileManager();
+    for (int g = 0; g < mgr.Get_nProfileGroupCount(); ++g)
+        list->SetItemData(list->AddItem(mgr.Get_pProfileGroupArray(g)->Get_strGroupDesc()), packItem(5, g));
+
+    const int type = GetDVDProject()->GetEmOutputType();
+    int activeGroup = -1;
+    for (int g = 0; g < mgr.Get_nProfileGroupCount(); ++g)
+        if (mgr.Get_pProfileGroupArray(g) == mgr.Get_pActiveProfileGroup())
+            activeGroup = g;
+    int select = -1;
+    for (int i = 0; i < list->GetCount() && select < 0; ++i) {
+        const OutputFormatItem item = unpackItem(list->GetItemData(i));
+        if (item.code == type && (type != 5 || item.group == activeGroup))
+            select = i;
+    }
+    list->SetCurSel(select);
+    m_statusBar->AddPaneControl(m_outputFormat, ID_PANE_FORMAT, TRUE);
+}
+
+void CMainFrameDlg::UpdateStatusPanes()
+{
+    if (!m_statusBar)
+        return;
+    CDVDProject* project = GetDVDProject();
+    int photos = 0;
+    for (int i = 0; i < project->GetAlbumCount(); ++i)
+        if (auto* album = dynamic_cast<CDVDAlbumImage*>(project->GetAlbum(i)))
+            photos += album->GetDVDImageCount();
+    m_statusBar->SetPaneText(3, FormatText(LoadLangString(156), project->GetAlbumCount(), photos));
+    QString text;
+    switch (project->GetEmOutputType()) {
+    case 1: text = LoadLangString(193); break;
+    case 2: text = LoadLangString(194); break;
+    case 3: text = LoadLangString(289); break;
+    case 4: text = LoadLangString(270); break;
+    case 5:
+        if (CAVOutputProfileGroup* g = CDVDProject::GetAVOutputProfileManager().Get_pActiveProfileGroup())
+            text = g->Get_strGroupDesc();
+        else
+            text = m_outputFormat->text();
+        break;
+    default: text = LoadLangString(192); break;
+    }
+    m_outputFormat->setText(text);
+    EstimateDiscUse();
+}
+
+LRESULT CMainFrameDlg::OnButtonBarNotify(WPARAM wParam, LPARAM)
+{
+    if (wParam > 2)
+        return 1;
+    const int view = int(wParam);
+    m_pageContainer.ShowPage(view);
+    if (m_viewBar) {
+        for (int i = 0; i < 3; ++i) {
+            if (i == view)
+                m_viewBar->DisableButton(i, TRUE);
+            else
+                m_viewBar->EnableButton(i, TRUE);
+        }
+    }
+    return 1;
+}
+
+void CMainFrameDlg::OnSize(int cx, int cy)
+{
+    if (m_statusBar)
+        m_statusBar->setGeometry(0, cy - kStatusBarHeight, cx, kStatusBarHeight);
+    int h = 0;
+    if (m_viewBar && m_viewBar->GetWnd()) {
+        h = m_viewBar->GetSize().height();
+        m_viewBarHost->setGeometry(0, m_viewBarHost->y(), cx, h);
+        m_viewBarHost->update();
+    }
+    m_pageContainer.Broadcast(TRUE, WM_VIEW_RESIZE, WPARAM(2 | (h << 16)),
+                              LPARAM((cx - 4) | ((cy - h - kStatusBarHeight) << 16)));
+}
+
+bool CMainFrameDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_client && event->type() == QEvent::Resize && m_initialised)
+        OnSize(m_client->width(), m_client->height());
+    return CMessageReceiver<QDialog>::eventFilter(watched, event);
+}
+
+void CMainFrameDlg::keyPressEvent(QKeyEvent* event)
+{
+    // Esc never closes the main window.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    CMessageReceiver<QDialog>::keyPressEvent(event);
+}
+
+void CMainFrameDlg::reject()
+{
+    // Only closing the window or Exit ends the program, never Esc.
+}
+
+void CMainFrameDlg::closeEvent(QCloseEvent* event)
+{
+    if (m_closing) {
+        event->accept();
+        return;
+    }
+    SendMessageToDescendants(this, WM_APP_ACTIVATED, 0, 0);
+    if (SaveProject(TRUE, TRUE, TRUE) == IDCANCEL) {
+        // The user stays with the project (or its save failed).
+        event->ignore();
+        return;
+    }
+    SaveWindowSettings();
+    m_closing = true;
+    event->accept();
+    done(QDialog::Accepted);
+}
+
+void CMainFrameDlg::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange)
+        SendMessageToDescendants(this, WM_APP_ACTIVATED, isActiveWindow() ? 1 : 0, 0);
+    CMessageReceiver<QDialog>::changeEvent(event);
+}
+
+void CMainFrameDlg::SaveWindowSettings()
+{
+    CWindowSettings& w = GetAppSettings()->m_window;
+    w.m_bMaximized = isMaximized() ? 1 : 0;
+    const QRect r = isMaximized() ? normalGeometry() : geometry();
+    w.m_nX = r.x();
+    w.m_nY = r.y();
+    w.m_nWidth = r.width();
+    w.m_nHeight = r.height();
+    if (m_pageEditor) {
+        int exploreBarHeight = 0, treeWidth = 0;
+        m_pageEditor->GetPaneSizes(exploreBarHeight, treeWidth);
+        w.m_nExploreBarHeight = exploreBarHeight;
+        w.m_nShellTreeWidth = treeWidth;
+        w.m_strLastFolder = m_pageEditor->GetExploreBarFolder();
+    }
+    w.Save();
+}
+
+void CMainFrameDlg::UpdateTitle()
+{
+    const QString path = GetAppProjectPath();
+    // The file title: after the last separator, cut at the last ".".
+    QString name = path.mid(std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))) + 1);
+    if (const int dot = name.lastIndexOf(QLatin1Char('.')); dot >= 0)
+        name.truncate(dot);
+    if (path.isEmpty())
+        name = LoadLangString(142);
+    setWindowTitle(FormatText(LoadLangString(143), qUtf8Printable(name), qUtf8Printable(GetProductTitle())));
+}
+
+void CMainFrameDlg::OnLanguageChanged()
+{
+    TranslateDialog(this, IDD_MAINFRAME);
+    ReloadSkinsForLanguage();
+    RebuildMenuBar();
+    InitOutputFormatPane();
+    UpdateStatusPanes();
+    UpdateTitle();
+}
+
+void CMainFrameDlg::BringToFront()
+{
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+}
+
+void CMainFrameDlg::OnPathHandedOver(const QString& path)
+{
+    // While a burn runs the project must not change under it.
+    if (CZKWSingleFlag::IsLocked(QStringLiteral("ButtonBurnWritePressed"))) {
+        LogPrintf("Project handed over while burning, ignored: %s", qUtf8Printable(path));
+        return;
+    }
+    LogPrintf("Project handed over: %s", qUtf8Printable(path));
+    m_handedOver << path;
+    emit pathHandedOver(path);
+    OnButtonBarNotify(ViewOrganise, 0);
+    if (!path.isEmpty())
+        OpenProjectFile(path);
+}

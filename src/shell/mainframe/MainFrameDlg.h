@@ -1,0 +1,210 @@
+#pragma once
+// The program's only top-level window: the three views (organise, menus,
+// burn) in a page container, switched by the skinned button bar across the
+// top; the owner-drawn menu bar; the five-pane status bar with the
+// output-format drop-down and the capacity meter.
+//
+// Coordinates: the window's client area is the part below the menu bar. The
+// button bar sits at its top, the status bar takes its bottom 25 pixels, and
+// the views get the rest through WM_VIEW_RESIZE.
+
+#include "app/core/SingleInstance.h"
+#include "app/core/PageContainer.h"
+#include "datamodel/DataModelTypes.h"
+#include "platform/messages/Messages.h"
+
+#include <QDialog>
+#include <QPointer>
+
+class AlbumEditorDlg;
+class CAVOutputProfileGroup;
+class CBurnPage;
+class CCapacityMeter;
+class CProgressWindow;
+class CCoolButtonBar;
+class CDropDownButton;
+class CMenuCH;
+class CPageEditorNew;
+class CPageMenu;
+class MPCStatusBar;
+class QLabel;
+class QMenu;
+class QZMenu;
+
+// Control and pane ids of the main window.
+constexpr int IDC_PAGE_FRAME = 1004;
+constexpr int IDC_VIEW_BUTTON_BAR = 1241;
+constexpr int IDD_MAINFRAME = 102;
+constexpr int IDD_PAGE_EDITOR = 150;
+constexpr int IDD_PAGE_MENU = 147;
+constexpr int IDD_PAGE_BURN = 175;
+constexpr UINT ID_PANE_FORMAT_LABEL = 30900;
+constexpr UINT ID_PANE_FORMAT = 30901;
+constexpr UINT ID_PANE_CAPACITY = 31001;
+constexpr UINT ID_PANE_TOTALS = 31002;
+constexpr UINT ID_PANE_MESSAGE = 31003;
+constexpr int kStatusBarHeight = 25;
+constexpr int kMinTrackWidth = 790;
+constexpr int kMinTrackHeight = 590;
+
+// The burn page's option tabs (wParam 0 file system, 1 TV system, 2 recorder,
+// 3 encoder options).
+// A file progress step reported off the UI thread (wParam the fraction in
+// thousandths); the main window handles it on its own thread.
+constexpr UINT WM_FILE_PROGRESS_STEP = 0x2a90;
+// The menu about to open goes on to the photo list page (wParam the QMenu*).
+constexpr UINT WM_INITMENUPOPUP = 0x0117;
+
+// The TV aspect of the project (0 none, 1 4:3, 2 16:9): the options record,
+// with markEncodesDirty every album to be encoded again, the General setting
+// "Correction" (saved), and the display windows are told.
+void SetTVAspect(int aspect, BOOL markEncodesDirty);
+// The photo scale mode (0 fit, 1 fill), when it changes.
+void SetPhotoScaleMode(int mode);
+// The data model's read/write progress: opens the progress window once a
+// file operation has run longer than 600 ms (userData: the main window).
+int FileProgressCallback(void* userData, float fraction);
+// String 266 in a box.
+void ShowSaveFailedMessage();
+
+class CMainFrameDlg : public CMessageReceiver<QDialog> {
+    Q_OBJECT
+public:
+    enum View { ViewOrganise = 0, ViewMenus = 1, ViewBurn = 2 };
+
+    explicit CMainFrameDlg(QWidget* parent = nullptr);
+    ~CMainFrameDlg() override;
+
+    // Builds the window (skins, button bar, menus, status bar, views) and
+    // shows it; then runs it until it closes. Returns the dialog result.
+    int DoModal();
+    // The construction sequence, run by DoModal before the window shows (and
+    // by tests that drive the window without its loop).
+    BOOL OnInitDialog();
+
+    CSingleInstance& GetSingleInstance() { return m_singleInstance; }
+    CPageContainer& GetPageContainer() { return m_pageContainer; }
+    QWidget* GetClientArea() const { return m_client; }
+    MPCStatusBar* GetStatusBar() const { return m_statusBar; }
+    CDropDownButton* GetOutputFormatButton() const { return m_outputFormat; }
+    QZMenu* GetMenu() const { return m_menu; }
+    CCoolButtonBar* GetViewButtonBar() const { return m_viewBar; }
+    CPageEditorNew* GetOrganiseView() const { return m_pageEditor; }
+    CPageMenu* GetMenuView() const { return m_pageMenu; }
+    CBurnPage* GetBurnView() const { return m_burnPage; }
+
+    // Shows view 0, 1 or 2 and marks its button; other values do nothing.
+    LRESULT OnButtonBarNotify(WPARAM wParam, LPARAM lParam);
+    // Runs a menu or accelerator command. TRUE when it was handled here or by
+    // the photo list page.
+    BOOL OnCommand(UINT id);
+
+    // --- project commands --------------------------------------------------
+    // IDYES, IDNO or IDCANCEL: see the project commands in docs.
+    int SaveProject(BOOL onlyIfNeeded, BOOL prompt, BOOL commitFlag);
+    // The burn view's save before a run.
+    int SaveProjectQuiet();
+    // Opens a given file after the save prompt (recent files, command line,
+    // second start).
+    void OpenProjectFile(const QString& path);
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFileSave();
+    void OnFileSaveAs();
+    void OnExit();
+    // Posts WM_PROJECT_CHANGED 0 to the menu, burn and organise views.
+    void NotifyViewsProjectChanged();
+    void EnableFileProgress(BOOL on, UINT stringId, int = 0);
+    void EnableFileProgressText(BOOL on, const QString& text, int = 0);
+    void SetFileProgress(BOOL on, const QString& text, int = 0);
+    // One step of the file progress on the UI thread (FileProgressCallback).
+    void OnFileProgress(float fraction);
+    CProgressWindow* GetProgressWindow() const { return m_pProgress; }
+    QString GetProgressText() const { return m_strProgressText; }
+    LRESULT OnOpenStartupProject();
+
+    // --- menu commands ------------------------------------------------------
+    void OnToggleFolderPanel();
+    // Updates the items of a popup of the menu bar before it opens.
+    void OnInitMenuPopup(QMenu* popup);
+    // The File menu's items follow the recent-file list.
+    void RefreshFileMenu();
+    void UpdateOutputTypeCheck(QAction* item, int code, CAVOutputProfileGroup* group);
+
+    void UpdateTitle();
+    void CreateStatusBar();
+    void InitOutputFormatPane();
+    void FillOutputFormatList();
+    void UpdateStatusPanes();
+    // The estimated size of the project's output in bytes (and the capacity meter).
+    ULONGLONG EstimateDiscUse();
+    // 0 DVD, 1 VCD, 2 SVCD, 3 Blu-ray, 4 web album, 5 the given profile group.
+    void SetOutputType(int code, CAVOutputProfileGroup* group);
+    void BuildBlankImageMenu();
+    void RemoveBlankImageMenu();
+    void AddProfileGroupMenuItems();
+    void SaveWindowSettings();
+    // Rebuilds the menu bar (language switch).
+    void RebuildMenuBar();
+
+    // Called with a path another start of the program handed over.
+    void OnPathHandedOver(const QString& path);
+    QStringList HandedOverPaths() const { return m_handedOver; }
+
+signals:
+    void pathHandedOver(const QString& path);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void reject() override;
+
+private:
+    void OnSize(int cx, int cy);
+    void OnLanguageChanged();
+    void BuildMenuBar();
+    void PlaceWindow();
+    void BringToFront();
+    // Shows the organise view and returns the album editor (null without one).
+    AlbumEditorDlg* OrganiseFirst();
+    QWidget* PhotoPage() const;
+    BOOL RelayCommand(UINT id);
+    void AfterOpen(const QString& path, BOOL opened, const QString& error, const QStringList& missing,
+                   BOOL clearDirty);
+    // WM_PROJECT_CHANGED to the organise, menu and burn views, in this order.
+    void PostProjectChangedToViews(WPARAM opened);
+    // After a cancelled save prompt the album editor applies its selection again.
+    void KeepSelectionAfterCancel(BOOL resetActive);
+    // Writes the project with the file progress and the busy cursor; says
+    // so when it failed.
+    BOOL SaveProjectTo(const QString& path);
+    BOOL OpenProjectFrom(const QString& path, QString* error, CStringArray* missing);
+    void FileProgressStep(float fraction);
+
+    CSingleInstance m_singleInstance;
+    CCoolButtonBar* m_viewBar = nullptr; // owned by the skin
+    QWidget* m_viewBarHost = nullptr;    // control 1241 the bar paints in
+    QWidget* m_pageFrame = nullptr;      // control 1004
+    CPageMenu* m_pageMenu = nullptr;
+    CBurnPage* m_burnPage = nullptr;
+    CCapacityMeter* m_capacityMeter = nullptr;
+    CPageEditorNew* m_pageEditor = nullptr;
+    CPageContainer m_pageContainer;
+    MPCStatusBar* m_statusBar = nullptr;
+    CDropDownButton* m_outputFormat = nullptr;
+    CMenuCH* m_blankColours = nullptr;
+    QZMenu* m_menu = nullptr;
+    QWidget* m_client = nullptr;
+    bool m_initialised = false;
+    bool m_closing = false;
+    QStringList m_handedOver;
+    QString m_strProgressText = QStringLiteral("Open project file...");
+    CProgressWindow* m_pProgress = nullptr;
+    bool m_inFileProgress = false;
+    float m_pendingFraction = -1;
+};
+
+// The main window while it exists.
+CMainFrameDlg* GetMainFrame();

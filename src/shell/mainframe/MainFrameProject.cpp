@@ -1,0 +1,388 @@
+// The main window's project commands: New, Open, Save, Save As, Exit, the
+// project of the command line and of a second start, the quiet save of the
+// burn view, and the progress window of the data model's file work.
+
+#include "shell/mainframe/MainFrameDlg.h"
+
+#include "album/editor/AlbumEditorDlg.h"
+#include "album/organise/PageEditorNew.h"
+#include "app/core/Globals.h"
+#include "app/core/Helpers.h"
+#include "app/core/MessageBoxes.h"
+#include "app/core/ProjectPaths.h"
+#include "app/core/TickMark.h"
+#include "app/dialogs/ReportDialogs.h"
+#include "app/lang/LangText.h"
+#include "shell/startup/MainApp.h"
+#include "authoring/menu/PageMenu.h"
+#include "burning/view/BurnPage.h"
+#include "controls/progress/ProgressWindow.h"
+#include "datamodel/DVDProject.h"
+#include "platform/log/Log.h"
+#include "platform/messages/MessageIds.h"
+#include "platform/ui/PromptService.h"
+
+#include <QMutex>
+
+namespace {
+
+// Where a progress step reported off the UI thread goes: the main window of
+// the running file work, kept as an address that forgets a closed window.
+QMutex g_progressTargetLock;
+CPostTarget g_progressTarget;
+
+void setProgressTarget(QObject* window)
+{
+    QMutexLocker lock(&g_progressTargetLock);
+    g_progressTarget = window ? CPostTarget(window) : CPostTarget();
+}
+
+// The open dialog's list of project types.
+const char* const kProjectTypes = "*.wmq;*.qfu;*.jtu;*.kzr;*.r4k;*.ybn";
+
+void addToRecentFiles(const QString& path)
+{
+    if (CMainApp* app = GetMainApp())
+        app->AddToRecentFiles(path);
+}
+
+void addProjectToRecentFiles()
+{
+    if (CMainApp* app = GetMainApp())
+        app->AddProjectToRecentFiles();
+}
+
+// The text of a failed open: the file and the reason.
+QString openFailedText(const QString& path, const QString& why)
+{
+    return QString::asprintf(LoadLangString(267).toUtf8().constData(), path.toUtf8().constData(),
+                             why.toUtf8().constData());
+}
+
+} // namespace
+
+void ShowSaveFailedMessage()
+{
+    AfxMessageBox(LoadLangString(266), MB_ICONHAND);
+}
+
+int FileProgressCallback(void* userData, float fraction)
+{
+    auto* main = static_cast<CMainFrameDlg*>(userData);
+    if (!main)
+        return 0;
+    if (!qfu::IsGuiThread()) {
+        // Windows belong to the UI thread: a worker only reports the step.
+        QMutexLocker lock(&g_progressTargetLock);
+        g_progressTarget.Post(WM_FILE_PROGRESS_STEP, WPARAM(std::clamp(int(fraction * 1000), 0, 1000)));
+        return 0;
+    }
+    main->OnFileProgress(fraction);
+    return 0;
+}
+
+void CMainFrameDlg::OnFileProgress(float fraction)
+{
+    // The window's pump may deliver the next step (posted by a worker):
+    // that step waits until this one is done, so the window is never
+    // deleted under its own pump.
+    if (m_inFileProgress) {
+        m_pendingFraction = fraction;
+        return;
+    }
+    m_inFileProgress = true;
+    for (;;) {
+        FileProgressStep(fraction);
+        if (m_pendingFraction < 0)
+            break;
+        fraction = m_pendingFraction;
+        m_pendingFraction = -1;
+    }
+    m_inFileProgress = false;
+}
+
+void CMainFrameDlg::FileProgressStep(float fraction)
+{
+    const int permille = int(fraction * 1000);
+    if (m_pProgress) {
+        m_pProgress->SetPos(1 + int(fraction * 1000));
+        m_pProgress->PeekAndPump(TRUE);
+        if (permille >= 1000) {
+            delete m_pProgress;
+            m_pProgress = nullptr;
+        }
+        return;
+    }
+    // Short file work never shows a window.
+    if (TicksSinceMark(FALSE) <= 600 || permille >= 1000)
+        return;
+    m_pProgress = new CProgressWindow(nullptr, m_strProgressText, TRUE, FALSE);
+    m_pProgress->GoModal(QStringLiteral("Progress"), FALSE);
+    m_pProgress->SetRange(0, 1000, 1);
+    m_pProgress->SetText(LoadLangString(57533));
+    m_pProgress->SetPos(1 + int(fraction * 1000));
+    m_pProgress->PeekAndPump(TRUE);
+}
+
+void CMainFrameDlg::EnableFileProgress(BOOL on, UINT stringId, int)
+{
+    EnableFileProgressText(on, stringId ? LoadLangString(stringId) : QString(), 0);
+}
+
+void CMainFrameDlg::EnableFileProgressText(BOOL on, const QString& text, int)
+{
+    SetFileProgress(on, text, 0);
+}
+
+void CMainFrameDlg::SetFileProgress(BOOL on, const QString& text, int)
+{
+    m_strProgressText = text;
+    if (on) {
+        CDVDProject::g_m_readwrite_callback = &FileProgressCallback;
+        CDVDProject::g_m_readwrite_callback_userdata = this;
+        setProgressTarget(this);
+    } else {
+        CDVDProject::g_m_readwrite_callback = nullptr;
+        CDVDProject::g_m_readwrite_callback_userdata = nullptr;
+        setProgressTarget(nullptr);
+    }
+    ResetTickMark();
+}
+
+int CMainFrameDlg::SaveProject(BOOL onlyIfNeeded, BOOL prompt, BOOL commitFlag)
+{
+    SendMessageToDescendants(this, WM_COMMIT_EDITS, commitFlag ? 0 : 1, 0);
+    CDVDProject* project = GetDVDProject();
+    int result = IDYES;
+    const auto finish = [this](int r) {
+        UpdateTitle();
+        return r;
+    };
+    if (onlyIfNeeded) {
+        const bool onlyQuietlySaved = GetAppProjectPath().isEmpty() && !GetAppTempProjectPath().isEmpty();
+        if (!project->Get_bDirty() && !onlyQuietlySaved)
+            return finish(IDYES);
+        if (project->GetTotalImages() == 0 && project->GetTotalVidepClips() == 0)
+            return finish(IDYES);
+        if (prompt) {
+            result = MessageBoxById(151, MB_YESNOCANCEL);
+            if (result == IDNO || result == IDCANCEL)
+                return finish(result);
+        }
+    }
+    QString path = GetAppProjectPath();
+    const bool chosen = path.isEmpty();
+    if (chosen && !CMainApp::PromptSaveAsPath(path))
+        return finish(IDCANCEL);
+    if (SaveProjectTo(path)) {
+        if (chosen)
+            SetAppProjectPath(path);
+        addProjectToRecentFiles();
+    } else {
+        result = IDCANCEL;
+    }
+    return finish(result);
+}
+
+int CMainFrameDlg::SaveProjectQuiet()
+{
+    int result = 1;
+    CDVDProject* project = GetDVDProject();
+    if (!GetAppProjectPath().isEmpty()) {
+        result = SaveProject(TRUE, FALSE, TRUE);
+        if (result == IDNO)
+            result = IDCANCEL;
+    } else {
+        QString path = GetAppTempProjectPath();
+        const bool first = path.isEmpty();
+        if (first) {
+            path = project->Get_strTempFilePath();
+            while (path.endsWith(QLatin1Char('/')) || path.endsWith(QLatin1Char('\\')))
+                path.chop(1);
+            path += QStringLiteral(".wmq");
+        }
+        // Every page writes its pending edits first, as for every other save.
+        SendMessageToDescendants(this, WM_COMMIT_EDITS, 1, 0);
+        if (SaveProjectTo(path)) {
+            if (first)
+                SetAppTempProjectPath(path);
+            addToRecentFiles(path);
+        }
+        result = 1;
+    }
+    UpdateTitle();
+    return result;
+}
+
+void CMainFrameDlg::NotifyViewsProjectChanged()
+{
+    // The options dialog's order: menu, burn, organise.
+    PostMessage(m_pageMenu, WM_PROJECT_CHANGED, 0, 0);
+    PostMessage(m_burnPage, WM_PROJECT_CHANGED, 0, 0);
+    PostMessage(m_pageEditor, WM_PROJECT_CHANGED, 0, 0);
+}
+
+void CMainFrameDlg::PostProjectChangedToViews(WPARAM opened)
+{
+    PostMessage(m_pageEditor, WM_PROJECT_CHANGED, opened, 0);
+    PostMessage(m_pageMenu, WM_PROJECT_CHANGED, opened, 0);
+    PostMessage(m_burnPage, WM_PROJECT_CHANGED, opened, 0);
+}
+
+void CMainFrameDlg::KeepSelectionAfterCancel(BOOL resetActive)
+{
+    if (AlbumEditorDlg* editor = m_pageEditor->GetAlbumEditor()) {
+        if (resetActive)
+            editor->SetActiveAlbumIndex(-1);
+        editor->SelectAlbum(1, 1);
+    }
+}
+
+BOOL CMainFrameDlg::SaveProjectTo(const QString& path)
+{
+    SetFileProgress(TRUE, QStringLiteral("Save project file..."));
+    CMainApp::SetBusyCursor(TRUE);
+    LogPrintf("Save project file: %s", qUtf8Printable(path));
+    const BOOL saved = GetDVDProject()->SaveToFile(path);
+    if (!saved)
+        ShowSaveFailedMessage();
+    CMainApp::SetBusyCursor(FALSE);
+    CMainApp::FlushInputMessages();
+    return saved;
+}
+
+BOOL CMainFrameDlg::OpenProjectFrom(const QString& path, QString* error, CStringArray* missing)
+{
+    SetFileProgress(TRUE, QStringLiteral("Open project file..."));
+    CMainApp::SetBusyCursor(TRUE);
+    int code = 0;
+    const BOOL opened = m_pageEditor->OpenProject(path, code, *missing);
+    *error = GetDVDProject()->GetLastFileError();
+    CMainApp::SetBusyCursor(FALSE);
+    CMainApp::FlushInputMessages();
+    return opened;
+}
+
+void CMainFrameDlg::OnFileNew()
+{
+    if (SaveProject(TRUE, TRUE, FALSE) == IDCANCEL) {
+        KeepSelectionAfterCancel(TRUE);
+        return;
+    }
+    OnButtonBarNotify(ViewOrganise, 0);
+    m_pageEditor->NewProject();
+    SetAppProjectPath(QString());
+    SetAppTempProjectPath(QString());
+    UpdateTitle();
+    OnButtonBarNotify(ViewOrganise, 0);
+    SetTVAspect(GetDVDProject()->GetOptionsData()->nCorrection, FALSE);
+    PostProjectChangedToViews(0);
+    GetDVDProject()->ClearAllDirty();
+}
+
+void CMainFrameDlg::AfterOpen(const QString& path, BOOL opened, const QString& error, const QStringList& missing,
+                              BOOL clearDirty)
+{
+    if (opened) {
+        SetAppProjectPath(path);
+        addProjectToRecentFiles();
+    } else {
+        // The data model left an empty, untitled project: it must not carry
+        // the file's path, or the next save would overwrite the user's file.
+        SetAppProjectPath(QString());
+    }
+    SetAppTempProjectPath(QString());
+    UpdateTitle();
+    OnButtonBarNotify(ViewOrganise, 0);
+    PostProjectChangedToViews(1);
+    if (!opened)
+        AfxMessageBox(openFailedText(path, error), MB_ICONHAND);
+    if (!missing.isEmpty()) {
+        CMissingFilesDlg dlg(this);
+        QStringList files = missing;
+        dlg.SetFileList(&files);
+        dlg.OnInitDialog();
+        dlg.exec();
+    }
+    SetTVAspect(GetDVDProject()->GetOptionsData()->nCorrection, FALSE);
+    UpdateStatusPanes();
+    if (clearDirty)
+        GetDVDProject()->ClearAllDirty();
+}
+
+void CMainFrameDlg::OnFileOpen()
+{
+    if (SaveProject(TRUE, TRUE, TRUE) == IDCANCEL) {
+        KeepSelectionAfterCancel(FALSE);
+        return;
+    }
+    OnButtonBarNotify(ViewOrganise, 0);
+    qfu::FileDialogRequest request;
+    request.filters = qfu::ParseFileFilters(QString::asprintf("All Supported Project File(%s)|%s||", kProjectTypes,
+                                                              kProjectTypes));
+    const qfu::FileDialogAnswer answer = qfu::Prompts().OpenFile(this, request);
+    if (answer.accepted && !answer.files.isEmpty()) {
+        const QString path = answer.files.first();
+        QString error;
+        CStringArray missing;
+        const BOOL opened = OpenProjectFrom(path, &error, &missing);
+        AfterOpen(path, opened, error, missing, FALSE);
+        return;
+    }
+    // Cancelled: the views still hear that a project is there.
+    UpdateTitle();
+    OnButtonBarNotify(ViewOrganise, 0);
+    PostProjectChangedToViews(1);
+    SetTVAspect(GetDVDProject()->GetOptionsData()->nCorrection, FALSE);
+    UpdateStatusPanes();
+}
+
+void CMainFrameDlg::OpenProjectFile(const QString& path)
+{
+    if (SaveProject(TRUE, TRUE, FALSE) == IDCANCEL) {
+        KeepSelectionAfterCancel(TRUE);
+        return;
+    }
+    OnButtonBarNotify(ViewOrganise, 0);
+    QString error;
+    CStringArray missing;
+    const BOOL opened = OpenProjectFrom(path, &error, &missing);
+    AfterOpen(path, opened, error, missing, TRUE);
+}
+
+void CMainFrameDlg::OnFileSave()
+{
+    SaveProject(FALSE, TRUE, TRUE);
+    UpdateTitle();
+}
+
+void CMainFrameDlg::OnFileSaveAs()
+{
+    SendMessageToDescendants(this, WM_COMMIT_EDITS, 0, 0);
+    QString path;
+    if (!CMainApp::PromptSaveAsPath(path))
+        return;
+    if (SaveProjectTo(path)) {
+        SetAppProjectPath(path);
+        addProjectToRecentFiles();
+    }
+    UpdateTitle();
+}
+
+void CMainFrameDlg::OnExit()
+{
+    if (SaveProject(TRUE, TRUE, TRUE) == IDCANCEL)
+        return;
+    SaveWindowSettings();
+    m_closing = true;
+    done(QDialog::Accepted);
+}
+
+LRESULT CMainFrameDlg::OnOpenStartupProject()
+{
+    OnButtonBarNotify(ViewOrganise, 0);
+    const QString file = GetMainApp() ? GetMainApp()->ParseCommandLineFile() : QString();
+    if (!file.isEmpty())
+        OpenProjectFile(file);
+    return 1;
+}

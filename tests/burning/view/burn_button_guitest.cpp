@@ -1,0 +1,199 @@
+// The Burn button of the burn page offscreen, with scripted message boxes:
+// its refusals in order, a second press while a run is open, the disc image
+// name made into a full path, and the burn view keeping the page centred.
+
+#include "app/core/Globals.h"
+#include "app/lang/LangText.h"
+#include "app/lang/StringTable.h"
+#include "authoring/encode/EncodeRunState.h"
+#include "burning/view/BurnImagePath.h"
+#include "burning/view/BurnPage.h"
+#include "burning/view/PageBurn.h"
+#include "datamodel/DVDAlbumImage.h"
+#include "datamodel/DVDImage.h"
+#include "datamodel/DVDProject.h"
+#include "platform/log/Log.h"
+#include "platform/messages/MessageIds.h"
+#include "support/TestEnv.h"
+#include "platform/ui/ScriptedPrompts.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString photo(const QString& dir, int n)
+{
+    QImage img(320, 240, QImage::Format_RGB32);
+    img.fill(QColor::fromHsv(n * 50, 200, 200));
+    const QString path = dir + QStringLiteral("/p%1.jpg").arg(n);
+    img.save(path, "JPG");
+    return path;
+}
+
+struct BurnFixture : ::testing::Test {
+    qfu::CScriptedPrompts prompts;
+    qfu::ScopedPromptService use{prompts};
+    QString dir = qfutest::freshDir("burn");
+    QString logPath = dir + "/qfu.log";
+    CDVDProject* project = GetDVDProject();
+
+    void SetUp() override
+    {
+        LogOpen(logPath);
+        if (CDVDProject::g_m_strMKISODumpPipeName.isEmpty())
+            CDVDProject::SetDefaultPipeNames();
+        project->NewProject();
+        project->GetOptionsData()->bUseDVDMenu = 0;
+    }
+    void TearDown() override { LogClose(); }
+
+    CDVDAlbumImage* addAlbum(const QStringList& photos)
+    {
+        CDVDAlbumImage* album = project->AllocImageAlbum(nullptr);
+        album->Set_nOneDuration(-1, 1);
+        album->Set_nTwoDuration(-1, 1);
+        for (const QString& p : photos)
+            album->AddDVDImage(new CDVDImage(album, p));
+        project->AddAlbum(album);
+        return album;
+    }
+    QString log() const
+    {
+        QFile f(logPath);
+        f.open(QIODevice::ReadOnly);
+        return QString::fromUtf8(f.readAll());
+    }
+    // What the user was told, less the question about the missing recorder
+    // that every engine choice without one asks (no drive here).
+    QStringList texts() const
+    {
+        QStringList t;
+        for (const auto& c : prompts.calls())
+            if (c.caption != "Question?")
+                t << c.text;
+        return t;
+    }
+};
+
+} // namespace
+
+TEST_F(BurnFixture, RefusalsComeInOrder)
+{
+    CPageBurn page;
+    page.show();
+    QApplication::setActiveWindow(&page);
+    SendMessage(&page, WM_PROJECT_CHANGED, 1, 0);
+
+    // 1. No album.
+    SendMessage(&page, WM_BURN_BUTTON, 0, 0);
+    ASSERT_EQ(texts(), QStringList{LoadResString(114)});
+    EXPECT_TRUE(log().contains("Count of album is zero."));
+
+    // 2. A missing photo: the error report, and the page's choices are not stored.
+    const QString missing = dir + "/gone.jpg";
+    addAlbum({photo(dir, 0), missing});
+    page.GetCreateImageCheck()->setChecked(false); // a choice not stored yet
+    prompts.clear();
+    SendMessage(&page, WM_BURN_BUTTON, 0, 0);
+    ASSERT_EQ(prompts.calls().size(), 1);
+    EXPECT_TRUE(prompts.calls()[0].text.contains(missing)) << prompts.calls()[0].text.toStdString();
+    EXPECT_EQ(project->GetOptionsData()->bCreateImageFile, 1);
+    EXPECT_TRUE(log().contains("There are some invalid object in project"));
+
+    // 3. Image file asked for, but no name: 140, and the name field gets the focus.
+    project->NewProject();
+    addAlbum({photo(dir, 1)});
+    SendMessage(&page, WM_PROJECT_CHANGED, 1, 0);
+    page.GetImageFileEdit()->clear();
+    prompts.clear();
+    SendMessage(&page, WM_BURN_BUTTON, 0, 0);
+    EXPECT_EQ(texts(), QStringList{LoadResString(140)});
+    EXPECT_TRUE(log().contains("ISO file name error."));
+    QApplication::processEvents();
+    EXPECT_TRUE(page.GetImageFileEdit()->hasFocus());
+
+    // 4. Neither a disc nor an image: 136.
+    page.GetCreateImageCheck()->setChecked(false);
+    prompts.clear();
+    SendMessage(&page, WM_BURN_BUTTON, 0, 0);
+    EXPECT_EQ(texts(), QStringList{LoadResString(136)});
+    EXPECT_EQ(page.GetRunDialog(), nullptr);
+}
+
+TEST_F(BurnFixture, ASecondPressWhileARunIsOpenStartsNothingAndARelativeNameIsShownInFull)
+{
+    addAlbum({photo(dir, 0), photo(dir, 1)});
+    CPageBurn page;
+    page.show();
+    SendMessage(&page, WM_PROJECT_CHANGED, 1, 0);
+    const QString name = QStringLiteral("road-%1.iso").arg(QDir(dir).dirName());
+    page.GetImageFileEdit()->setText(name);
+
+    QDialog* seen = nullptr;
+    bool pressedAgain = false;
+    auto* timer = new QTimer(&page);
+    QObject::connect(timer, &QTimer::timeout, &page, [&] {
+        if (!pressedAgain && page.GetRunDialog()) {
+            seen = page.GetRunDialog();
+            SendMessage(&page, WM_BURN_BUTTON, 0, 0); // returns at once
+            pressedAgain = true;
+            EXPECT_EQ(page.GetRunDialog(), seen);
+        }
+    });
+    timer->start(10);
+    SendMessage(&page, WM_BURN_BUTTON, 0, 0);
+    timer->stop();
+
+    EXPECT_TRUE(pressedAgain);
+    EXPECT_NE(seen, nullptr);
+    EXPECT_TRUE(log().contains("Enter 2 times repeatly in OnButtonBurnWrite()!"));
+    EXPECT_EQ(log().count("###Burn DVD Video disc."), 1);
+    EXPECT_EQ(texts(), QStringList{LoadLangString(57447)});
+    const QString full = QDir::homePath() + "/" + name;
+    EXPECT_EQ(page.GetImageFileEdit()->text(), full);
+    EXPECT_EQ(GetOptionsText(project->GetOptionsData()->szImageFile), full);
+    EXPECT_TRUE(QFileInfo(full).size() > 0);
+    EXPECT_EQ(page.GetRunDialog(), nullptr);
+    EXPECT_EQ(page.GetRunCancelled(), 1);
+    QFile::remove(full);
+}
+
+TEST(BurnImagePath, NamesBecomeFullValidPaths)
+{
+    const QString base = qfutest::freshDir("imgpath");
+    const QString home = QDir::homePath();
+    const struct {
+        QString in;
+        QString out;
+    } cases[] = {
+        {base + "/out?dir/my:disc.iso", base + "/out_dir/my_disc.iso"},
+        {"disc.iso", home + "/disc.iso"},
+        {"sub dir/disc.iso", home + "/sub dir/disc.iso"},
+        {"D:\\out?dir\\my:disc.iso", home + "/D_/out_dir/my_disc.iso"},
+    };
+    for (const auto& c : cases) {
+        QString path = c.in;
+        EXPECT_TRUE(NormalizeImageFilePath(path)) << c.in.toStdString();
+        EXPECT_EQ(path, c.out) << c.in.toStdString();
+        EXPECT_TRUE(QFileInfo(QFileInfo(path).absolutePath()).isDir()) << c.in.toStdString();
+    }
+}
+
+TEST(BurnView, KeepsTheBurnPageCentredAtItsSize)
+{
+    CBurnPage view;
+    CPageBurn* page = view.GetPageBurn();
+    const QSize size = page->size();
+    SendMessage(&view, WM_VIEW_RESIZE, WPARAM(0), LPARAM((size.width() + 100) | ((size.height() + 40) << 16)));
+    EXPECT_EQ(page->geometry(), QRect(QPoint(50, 20), size));
+    SendMessage(&view, WM_VIEW_RESIZE, WPARAM(0), LPARAM((size.width() - 20) | ((size.height() - 10) << 16)));
+    EXPECT_EQ(page->geometry(), QRect(QPoint(-10, -5), size));
+}

@@ -1,0 +1,124 @@
+// The capacity meter drawn into an image: the green part, the red limit line
+// and the red overflow on the DVD and CD scales, and the scale labels.
+
+#include "app/lang/LangText.h"
+#include "app/skin/Skin.h"
+#include "burning/view/capacity/CapacityMeter.h"
+#include "controls/GdiHelpers.h"
+#include "platform/core/Paths.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QSize kSize(404, 40); // W = 400
+const QColor kRed(255, 0, 0);
+const QColor kDvdGreen(0x3C, 0xA0, 0x32);
+const QColor kCdGreen(0, 0xDE, 0);
+
+struct Drawn {
+    QImage image;
+    CCapacityMeter::Layout layout;
+    int y = 0; // a row through the bar
+    QColor at(int x) const { return image.pixelColor(x, y); }
+};
+
+Drawn draw(int sizeMB, bool dvd, QSize size = kSize)
+{
+    CCapacityMeter meter;
+    meter.SetUsage(sizeMB, dvd);
+    Drawn d;
+    d.image = meter.Render(size);
+    d.layout = CCapacityMeter::Measure(QRect(QPoint(0, 0), size), sizeMB, dvd);
+    d.y = d.layout.scale.top() + d.layout.scale.height() / 2;
+    return d;
+}
+
+int countColour(const Drawn& d, const QColor& c, int from, int to)
+{
+    int n = 0;
+    for (int x = from; x < to; ++x)
+        n += d.at(x) == c;
+    return n;
+}
+
+} // namespace
+
+TEST(CapacityMeter, DvdAtTheLimitIsAllGreenEndingOnTheRedLine)
+{
+    const Drawn d = draw(4700, true);
+    const int line = d.layout.limitX;
+    EXPECT_EQ(line, 2 + 392); // round(400 x 4700 / 4800)
+    EXPECT_EQ(d.at(line), kRed);
+    EXPECT_EQ(d.at(line - 1), kDvdGreen);
+    EXPECT_EQ(d.at(3), kDvdGreen);
+    EXPECT_EQ(countColour(d, kDvdGreen, 3, line), line - 3);
+    EXPECT_EQ(countColour(d, kRed, line + 1, kSize.width()), 0);
+}
+
+TEST(CapacityMeter, DvdOneMegabytePastTheLimitAddsRed)
+{
+    const Drawn d = draw(4701, true);
+    const int line = d.layout.limitX;
+    EXPECT_EQ(d.at(line - 1), kDvdGreen);
+    EXPECT_GT(countColour(d, kRed, line + 1, kSize.width()), 0);
+}
+
+TEST(CapacityMeter, DvdBeyondTheScaleEndsTwoPixelsBeforeTheRightEnd)
+{
+    const Drawn d = draw(6000, true);
+    const int right = d.layout.scale.left() + d.layout.scale.width();
+    EXPECT_EQ(d.layout.redRight, right - 2);
+    EXPECT_EQ(d.at(right - 3), kRed);
+    EXPECT_NE(d.at(right - 2), kRed);
+}
+
+TEST(CapacityMeter, ZeroDrawsScaleAndLineWithoutBar)
+{
+    const Drawn d = draw(0, true);
+    EXPECT_EQ(countColour(d, kDvdGreen, 0, kSize.width()), 0);
+    EXPECT_EQ(d.at(d.layout.limitX), kRed);
+    EXPECT_EQ(countColour(d, kRed, 0, kSize.width()), 1);
+}
+
+TEST(CapacityMeter, CdScale)
+{
+    const Drawn full = draw(740, false);
+    const int line = full.layout.limitX;
+    EXPECT_EQ(line, 2 + 370); // round(400 x 0.925)
+    EXPECT_GT(countColour(full, kCdGreen, 0, kSize.width()), 300);
+    EXPECT_EQ(countColour(full, kRed, line + 1, kSize.width()), 0);
+
+    const Drawn over = draw(741, false);
+    EXPECT_GT(countColour(over, kRed, line + 1, kSize.width()), 0);
+
+    // 900 MB is drawn as 800 MB.
+    const Drawn big = draw(900, false);
+    const Drawn max = draw(800, false);
+    EXPECT_EQ(big.image, max.image);
+    EXPECT_EQ(big.layout.redRight, big.layout.scale.left() + 400 - 2);
+}
+
+TEST(CapacityMeter, LabelsDependOnTheWidth)
+{
+    // A meter 150 pixels wide (W = 146) labels only 0, 4 and 8: no ink where
+    // the labels of 2 and 6 would stand.
+    // The labels are drawn in black over skin colour 0: the skin is loaded.
+    LoadSkins(qfu::contentDir(), GetSkinFileName(), FALSE);
+    ASSERT_NE(GetSkinColor(0), COLORREF(0));
+    const QSize narrow(150, 40);
+    const Drawn d = draw(0, true, narrow);
+    const int step = int(146 / 8.0 + 0.5);
+    auto inked = [&](int x0) {
+        int n = 0;
+        for (int y = d.layout.scale.bottom() + 8; y < narrow.height(); ++y) // below the ticks
+            for (int x = x0; x < x0 + 8; ++x) // clear of the next label
+                n += d.image.pixelColor(x, y) != ToQColor(GetSkinColor(0));
+        return n;
+    };
+    EXPECT_GT(inked(2 + 0 * step + 2), 0);
+    EXPECT_EQ(inked(2 + 2 * step + 2), 0);
+    EXPECT_GT(inked(2 + 4 * step + 2), 0);
+    EXPECT_EQ(inked(2 + 6 * step + 2), 0);
+}

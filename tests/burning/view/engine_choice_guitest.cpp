@@ -1,0 +1,144 @@
+// The burn page's engine choice over scripted recorders: NeroAPI missing
+// forces the internal engine, the recorder list and the remembered recorder,
+// no recorder, the tray buttons.
+
+#include "app/lang/LangText.h"
+#include "app/settings/AppSettings.h"
+#include "burning/engines/ActiveBurnEngine.h"
+#include "platform/burn/BurnEngine.h"
+#include "platform/burn/FakeRecorder.h"
+#include "burning/view/PageBurn.h"
+#include "burning/engines/BurnEngineChoice.h"
+#include "burning/engines/NeroConnection.h"
+#include "burning/view/options/BurnOptRecorder.h"
+#include "platform/ui/ControlIds.h"
+#include "platform/ui/ScriptedPrompts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace qfu::burn;
+
+namespace {
+
+// A page that counts the support questions posted to it.
+class PageStandIn : public CMessageReceiver<QWidget> {
+public:
+    int asked = 0;
+    PageStandIn()
+    {
+        MapMessage(WM_ASK_WRITER_SUPPORT, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
+            ++asked;
+            return 0;
+        });
+    }
+};
+
+struct Choice : ::testing::Test {
+    std::shared_ptr<FakeRecorder> first =
+        std::make_shared<FakeRecorder>("FAKE DRIVE ONE", FakeMedia(kProfileDvdRSeq, DiscStatus::Blank));
+    std::shared_ptr<FakeRecorder> second =
+        std::make_shared<FakeRecorder>("FAKE DRIVE TWO", FakeMedia(kProfileDvdRSeq, DiscStatus::Blank));
+    std::shared_ptr<RecorderBackend> previous = DefaultRecorderBackend();
+    qfu::CScriptedPrompts prompts;
+    std::unique_ptr<qfu::ScopedPromptService> scoped;
+
+    void SetUp() override
+    {
+        scoped = std::make_unique<qfu::ScopedPromptService>(prompts);
+        useRecorders({first, second});
+    }
+    void TearDown() override { SetDefaultRecorderBackend(previous); }
+    void useRecorders(QList<std::shared_ptr<Recorder>> list, bool startOk = true)
+    {
+        SetDefaultRecorderBackend(std::make_shared<FakeRecorderBackend>(list, startOk));
+    }
+};
+
+} // namespace
+
+TEST_F(Choice, WithoutNeroApiTheInternalEngineIsForcedAndSaved)
+{
+    CRecorderSettings& rec = GetAppSettings()->m_recorder;
+    rec.m_bInterBurningEngine = 0;
+    rec.Save();
+    {
+        CPageBurn page;
+        page.OnInitDialog();
+        EXPECT_EQ(NeroUsed, 0);
+        CRecorderSettings stored;
+        stored.Load();
+        EXPECT_EQ(stored.m_bInterBurningEngine, 1);
+        auto* box = qfu::findControl<QCheckBox>(page.GetRecorderPage(), IDC_REC_INTERNAL_ENGINE);
+        EXPECT_TRUE(box->isChecked());
+        EXPECT_FALSE(box->isEnabled());
+        ASSERT_EQ(page.GetRecorderCombo()->count(), 2);
+        EXPECT_EQ(page.GetRecorderCombo()->itemText(1), "FAKE DRIVE TWO");
+        ASSERT_NE(g_pActiveBurnEngine, nullptr);
+        EXPECT_EQ(page.GetEngineChoice()->GetStatusText(), "FAKE DRIVE ONE");
+    }
+    EXPECT_EQ(g_pActiveBurnEngine, nullptr);
+}
+
+TEST_F(Choice, ARememberedRecorderBeyondTheListSelectsTheFirst)
+{
+    PageStandIn page;
+    QComboBox combo;
+    CBurnEngineChoice choice(&combo, &page);
+    choice.SetRecorder(3);
+    choice.InitCorvashEngine(0, 0);
+    EXPECT_EQ(choice.GetRecorder(), 0);
+    EXPECT_EQ(combo.currentIndex(), 0);
+    EXPECT_EQ(choice.GetEngine()->GetWorkCDBurner(), 0);
+
+    // A recorder that still exists is selected again.
+    choice.OnRecorderSelChange(1);
+    EXPECT_EQ(choice.GetEngine()->GetWorkCDBurner(), 1);
+    EXPECT_EQ(choice.GetStatusText(), "FAKE DRIVE TWO");
+    choice.InitCorvashEngine(0, 0);
+    EXPECT_EQ(choice.GetRecorder(), 1);
+    EXPECT_EQ(combo.currentIndex(), 1);
+}
+
+TEST_F(Choice, NoRecorderShowsTheStatusAndAsksOnce)
+{
+    useRecorders({});
+    PageStandIn page;
+    QComboBox combo;
+    CBurnEngineChoice choice(&combo, &page);
+    choice.SelectBurnEngine();
+    QTest::qWait(20);
+    EXPECT_EQ(choice.GetStatusText(), LoadLangString(57345));
+    EXPECT_EQ(choice.GetStatusText(), "No DVD writer was found");
+    EXPECT_EQ(page.asked, 1);
+    EXPECT_EQ(g_pActiveBurnEngine, nullptr);
+    EXPECT_EQ(choice.GetRecorder(), 0);
+
+    // A backend that cannot start: recorder -1.
+    useRecorders({}, false);
+    choice.SelectBurnEngine();
+    EXPECT_EQ(choice.GetRecorder(), -1);
+
+    prompts.answerMessageBox(IDNO);
+    EXPECT_EQ(CBurnEngineChoice::AskWriterSupport(&page), IDNO);
+    ASSERT_EQ(prompts.calls().size(), 1);
+    EXPECT_EQ(prompts.calls()[0].caption, "Question?");
+    EXPECT_TRUE(prompts.calls()[0].text.startsWith("No DVD writer was found by "));
+}
+
+TEST_F(Choice, TrayButtonsLoadAndEject)
+{
+    PageStandIn page;
+    QComboBox combo;
+    CBurnEngineChoice choice(&combo, &page);
+    choice.InitCorvashEngine(0, 0);
+    choice.OnTrayButton(1);
+    EXPECT_EQ(first->ejectCount(), 1);
+    choice.OnTrayButton(0);
+    EXPECT_EQ(first->loadCount(), 1);
+    choice.OnTrayButton(2);
+    EXPECT_EQ(first->ejectCount() + first->loadCount(), 2);
+    EXPECT_FALSE(first->locked());
+}

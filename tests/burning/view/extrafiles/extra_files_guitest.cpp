@@ -1,0 +1,136 @@
+// The Add Extra Files dialog over the project: reserved folder names, the
+// total text, removing lines, and what OK writes into the project.
+
+#include "app/core/Globals.h"
+#include "burning/view/extrafiles/ExtraFilesDlg.h"
+#include "datamodel/DVDProject.h"
+#include "support/TestEnv.h"
+#include "platform/ui/ScriptedPrompts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ExtraFiles : ::testing::Test {
+    CDVDProject* project = GetDVDProject();
+    qfu::CScriptedPrompts prompts;
+    std::unique_ptr<qfu::ScopedPromptService> scoped;
+    QString dir;
+
+    void SetUp() override
+    {
+        project->NewProject();
+        project->ClearAllDirty();
+        scoped = std::make_unique<qfu::ScopedPromptService>(prompts);
+        dir = qfutest::freshDir("extra");
+    }
+    void TearDown() override { project->NewProject(); }
+
+    QString file(const QString& name, int bytes)
+    {
+        const QString path = QDir(dir).filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(bytes, 'x'));
+        return path;
+    }
+};
+
+} // namespace
+
+TEST_F(ExtraFiles, ThreeFilesTotal)
+{
+    CExtraFilesDlg dlg;
+    dlg.OnInitDialog();
+    EXPECT_EQ(dlg.GetTotal(), "Total 0 files,disc space required: 0 KB");
+    prompts.answerOpenFile({file("a.txt", 1000), file("b.txt", 2000), file("c.txt", 100)});
+    dlg.OnAdd();
+    EXPECT_EQ(dlg.GetTotal(), "Total 3 files,disc space required: 3 KB");
+    EXPECT_EQ(dlg.GetList()->currentRow(), 2);
+    EXPECT_TRUE(dlg.GetRemoveButton()->isEnabled());
+    // Opened with an empty list, Remove All stays disabled.
+    EXPECT_FALSE(dlg.GetRemoveAllButton()->isEnabled());
+    ASSERT_EQ(prompts.calls().size(), 1);
+    EXPECT_TRUE(prompts.calls()[0].fileRequest.multiSelect);
+}
+
+TEST_F(ExtraFiles, ReservedFolderNameIsRefused)
+{
+    CExtraFilesDlg dlg;
+    dlg.OnInitDialog();
+    EXPECT_EQ(dlg.GetFolderEdit()->text(), "ExtraFiles");
+    dlg.GetFolderEdit()->setText("video_ts");
+    EXPECT_FALSE(dlg.OnOK());
+    ASSERT_EQ(prompts.calls().size(), 1);
+    EXPECT_EQ(prompts.calls()[0].text,
+              "The folder name video_ts is reserved for DVD,VCD using. Please change another name.");
+    EXPECT_FALSE(project->Get_bDirty());
+
+    dlg.GetFolderEdit()->setText("Video");
+    EXPECT_TRUE(dlg.OnOK());
+    EXPECT_EQ(dlg.result(), IDOK);
+    EXPECT_EQ(project->GetExtraFilesFolder(), "Video");
+    EXPECT_TRUE(project->Get_bDirty());
+}
+
+TEST_F(ExtraFiles, EmptyFolderNameNeedsAnEmptyList)
+{
+    const QString a = file("a.bin", 10);
+    project->GetExtraFilesArray() = QStringList{a};
+    CExtraFilesDlg dlg;
+    dlg.OnInitDialog();
+    dlg.GetFolderEdit()->clear();
+    EXPECT_FALSE(dlg.OnOK());
+    EXPECT_EQ(prompts.calls().last().text, "Please input the folder name.");
+
+    dlg.OnRemoveAll();
+    EXPECT_TRUE(dlg.OnOK());
+    EXPECT_EQ(project->GetExtraFilesFolder(), "");
+    EXPECT_TRUE(project->GetExtraFilesArray().isEmpty());
+
+    // Re-opened on a project whose folder name is empty: "ExtraFiles".
+    CExtraFilesDlg again;
+    again.OnInitDialog();
+    EXPECT_EQ(again.GetFolderEdit()->text(), "ExtraFiles");
+}
+
+TEST_F(ExtraFiles, RemovingLines)
+{
+    const QStringList files{file("1", 1), file("2", 1), file("3", 1)};
+    project->GetExtraFilesArray() = files;
+    CExtraFilesDlg dlg;
+    dlg.OnInitDialog();
+    EXPECT_TRUE(dlg.GetRemoveAllButton()->isEnabled());
+    dlg.GetList()->setCurrentRow(1);
+    dlg.OnRemove();
+    ASSERT_EQ(dlg.GetList()->count(), 2);
+    EXPECT_EQ(dlg.GetList()->currentRow(), 1);
+    EXPECT_EQ(dlg.GetList()->currentItem()->text(), files[2]);
+}
+
+TEST_F(ExtraFiles, NewOrderAloneIsNoChange)
+{
+    const QStringList files{file("1", 1), file("2", 1)};
+    project->GetExtraFilesArray() = files;
+    project->ClearAllDirty();
+    CExtraFilesDlg dlg;
+    dlg.OnInitDialog();
+    QListWidgetItem* first = dlg.GetList()->takeItem(0);
+    dlg.GetList()->addItem(first);
+    EXPECT_TRUE(dlg.OnOK());
+    EXPECT_EQ(project->GetExtraFilesArray(), (QStringList{files[1], files[0]}));
+    EXPECT_FALSE(project->Get_bDirty());
+}
+
+TEST(FilePathCheck, TrailingSeparatorIsIgnored)
+{
+    const QString dir = qfutest::freshDir("check");
+    EXPECT_TRUE(CFilePathCheck(dir + "/").Exists());
+    EXPECT_TRUE(CFilePathCheck(dir).Exists());
+    EXPECT_FALSE(CFilePathCheck(dir + "/missing").Exists());
+}

@@ -1,0 +1,225 @@
+// The burn view's option pages over the project's options record: the TV
+// page's re-encode marks and crop text, the recorder page's copies,
+// simulation and speed, the file-system page's cut texts and dirty mark.
+
+#include "app/core/Globals.h"
+#include "app/settings/AppSettings.h"
+#include "burning/engines/ActiveBurnEngine.h"
+#include "burning/engines/NeroConnection.h"
+#include "burning/view/options/BurnOptRecorder.h"
+#include "burning/view/options/BurnOptUDF.h"
+#include "burning/view/options/BurnOptionTV.h"
+#include "datamodel/DVDAlbumImage.h"
+#include "datamodel/DVDProject.h"
+#include "datamodel/ProjectOptions.h"
+#include "platform/messages/MessageIds.h"
+#include "platform/ui/ControlIds.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+// A fresh project record with one album whose encode mark is cleared.
+struct ProjectFixture : ::testing::Test {
+    CDVDProject* project = GetDVDProject();
+    CDVDAlbumImage* album = nullptr;
+
+    void SetUp() override
+    {
+        project->NewProject();
+        album = project->AllocImageAlbum(nullptr);
+        project->AddAlbum(album);
+        clearMarks();
+    }
+    void TearDown() override { project->NewProject(); }
+    void clearMarks()
+    {
+        album->Put_bEncodeDirty(FALSE);
+        project->Put_bMenuEncodeDirty(FALSE);
+        project->ClearAllDirty();
+    }
+    bool encodeMarked() const { return album->Get_bEncodeDirty() || project->Get_bMenuEncodeDirty(); }
+};
+
+using TvPage = ProjectFixture;
+using RecorderPage = ProjectFixture;
+using FileSystemPage = ProjectFixture;
+
+} // namespace
+
+TEST_F(TvPage, StoringAnIdenticalBlockMarksNothing)
+{
+    CBurnOptionTV page;
+    page.OnInitDialog();
+    page.StoreToProjectOptions();
+    EXPECT_FALSE(encodeMarked());
+    // Moving the slider to the value already stored changes nothing either.
+    page.GetSlider()->setValue(project->GetOptionsData()->nCropRatio);
+    EXPECT_FALSE(encodeMarked());
+
+    const bool pal = project->GetOptionsData()->bPAL != 0;
+    qfu::findControl<QRadioButton>(&page, pal ? IDC_TV_NTSC : IDC_TV_PAL)->setChecked(true);
+    page.StoreToProjectOptions();
+    EXPECT_TRUE(encodeMarked());
+}
+
+TEST_F(TvPage, SliderWritesThroughAndShowsTheCroppedShare)
+{
+    project->GetOptionsData()->nCropRatio = 25;
+    project->GetOptionsData()->bCropEnable = 1;
+    CBurnOptionTV page;
+    page.OnInitDialog();
+    EXPECT_EQ(page.GetSlider()->value(), 25);
+    EXPECT_EQ(page.GetSlider()->maximum(), 25);
+    EXPECT_EQ(qfu::findControl<QLabel>(&page, IDC_TV_CROP_TEXT)->text(), "25% will be cropped");
+    EXPECT_FALSE(encodeMarked());
+
+    page.GetSlider()->setValue(10);
+    EXPECT_EQ(project->GetOptionsData()->nCropRatio, 10);
+    EXPECT_TRUE(encodeMarked());
+    EXPECT_EQ(qfu::findControl<QLabel>(&page, IDC_TV_CROP_TEXT)->text(), "10% will be cropped");
+}
+
+TEST_F(TvPage, EmbeddedPageEditsOnlyItsBlock)
+{
+    CBurnOptionTV page;
+    page.SetEmbedded(true);
+    page.OnInitDialog();
+    TvSettingsBlock in{1, 1, 12, 2, 1, 1};
+    page.LoadSettings(in);
+    page.GetSlider()->setValue(20);
+    TvSettingsBlock out;
+    page.StoreSettings(out);
+    EXPECT_EQ(out.nCropRatio, 20);
+    EXPECT_EQ(out.bPAL, 1);
+    EXPECT_EQ(out.nCorrection, 2);
+    EXPECT_NE(project->GetOptionsData()->nCropRatio, 20);
+    EXPECT_FALSE(encodeMarked());
+}
+
+TEST_F(RecorderPage, CopiesAndSimulationAsStored)
+{
+    _PROJECT_OPTIONS_DATA* o = project->GetOptionsData();
+    o->nCopies = 0;
+    o->nSimulateWriting = 2;
+    CBurnOptRecorder page;
+    page.OnInitDialog();
+    EXPECT_EQ(o->nCopies, 1);
+    EXPECT_TRUE(qfu::findControl<QRadioButton>(&page, IDC_REC_WRITE)->isChecked());
+    qfu::findControl<QSpinBox>(&page, IDC_REC_COPIES)->setValue(0);
+    page.StoreToProjectOptions();
+    EXPECT_EQ(o->nCopies, 1);
+    EXPECT_EQ(o->nSimulateWriting, 1);
+
+    qfu::findControl<QRadioButton>(&page, IDC_REC_SIMULATE)->setChecked(true);
+    page.StoreToProjectOptions();
+    EXPECT_EQ(o->nSimulateWriting, 0);
+}
+
+TEST_F(RecorderPage, TheStoredSpeedIsShownBack)
+{
+    project->SetOutputDiscFormat(0);
+    _PROJECT_OPTIONS_DATA* o = project->GetOptionsData();
+    o->nWriteSpeed = 3;
+    CBurnOptRecorder page;
+    page.OnInitDialog();
+    auto* speed = qfu::findControl<QComboBox>(&page, IDC_REC_SPEED);
+    ASSERT_EQ(speed->count(), 5);
+    EXPECT_EQ(speed->currentText(), "8x (11080 kb/s)");
+    EXPECT_EQ(o->nWriteSpeed, 3);
+    // Shown again (after the page was hidden) it still shows it.
+    page.LoadFromProjectOptions();
+    EXPECT_EQ(speed->currentIndex(), 3);
+
+    // A stored index the list does not hold gives the default.
+    o->nWriteSpeed = 9;
+    page.LoadFromProjectOptions();
+    EXPECT_EQ(speed->currentIndex(), 1);
+    EXPECT_EQ(o->nWriteSpeed, 1);
+
+    // The CD list for VCD and SVCD, its default on a format change.
+    project->SetOutputDiscFormat(2);
+    page.FillSpeedList();
+    ASSERT_EQ(speed->count(), 7);
+    EXPECT_EQ(speed->currentText(), "Max. Speed");
+    EXPECT_EQ(o->nWriteSpeed, 0);
+}
+
+TEST_F(RecorderPage, InternalEngineClicksPostAndSave)
+{
+    QWidget host;
+    auto* page = new CBurnOptRecorder(&host);
+    int posted = 0;
+    struct Receiver : CMessageReceiver<QObject> {
+        int* count;
+        explicit Receiver(int* c) : count(c)
+        {
+            MapMessage(WM_BURN_ENGINE_CHANGED, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
+                ++*count;
+                return 0;
+            });
+        }
+    } receiver(&posted);
+    page->SetNotifyWindow(&receiver);
+    page->OnInitDialog();
+    auto* box = qfu::findControl<QCheckBox>(page, IDC_REC_INTERNAL_ENGINE);
+    box->click();
+    EXPECT_EQ(GetAppSettings()->m_recorder.m_bInterBurningEngine, box->isChecked() ? 1 : 0);
+    box->click();
+    EXPECT_EQ(GetAppSettings()->m_recorder.m_bInterBurningEngine, box->isChecked() ? 1 : 0);
+    QTest::qWait(20);
+    EXPECT_EQ(posted, 2);
+
+    page->ForceInternalEngine();
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_FALSE(box->isEnabled());
+}
+
+TEST_F(FileSystemPage, LongLabelIsShownAndStoredCut)
+{
+    const QString forty = QString(40, QLatin1Char('L'));
+    ASSERT_TRUE(SetOptionsText(project->GetOptionsData()->szVolumeLabel, forty));
+    project->ClearAllDirty();
+    CBurnOptUDF page;
+    page.OnInitDialog();
+    EXPECT_EQ(qfu::findControl<QLineEdit>(&page, IDC_FS_VOLUME_LABEL)->text(), QString(32, QLatin1Char('L')));
+    page.CommitOptions();
+    EXPECT_EQ(GetOptionsText(project->GetOptionsData()->szVolumeLabel), QString(32, QLatin1Char('L')));
+    EXPECT_TRUE(project->Get_bDirty());
+    EXPECT_FALSE(encodeMarked());
+}
+
+TEST_F(FileSystemPage, UnchangedCommitLeavesTheProjectClean)
+{
+    ASSERT_TRUE(SetOptionsText(project->GetOptionsData()->szCopyright, QString(37, QLatin1Char('c'))));
+    CBurnOptUDF page;
+    page.OnInitDialog();
+    page.CommitOptions();
+    EXPECT_FALSE(project->Get_bDirty());
+    EXPECT_EQ(GetOptionsText(project->GetOptionsData()->szCopyright).size(), 37);
+    EXPECT_EQ(qfu::findControl<QLineEdit>(&page, IDC_FS_COPYRIGHT)->maxLength(), 37);
+}
+
+TEST_F(FileSystemPage, ExtraFilesBoxEnablesTheButton)
+{
+    CBurnOptUDF page;
+    page.OnInitDialog();
+    auto* box = qfu::findControl<QCheckBox>(&page, IDC_FS_EXTRA_FILES);
+    auto* button = qfu::findControl<QWidget>(&page, IDC_FS_ADD_EXTRA_FILES);
+    box->click();
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_EQ(project->GetOptionsData()->bExtraFiles, 1);
+    box->click();
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_EQ(project->GetOptionsData()->bExtraFiles, 0);
+}

@@ -1,0 +1,238 @@
+// The slideshow frame renderer: how many frames an album makes and in which
+// stream form, the cropped render sizes, frames that do not depend on the
+// thread count, photos that fail to load, and cancelling.
+
+#include "RendererFixtures.h"
+
+#include "render/slideshow/SlideshowPlan.h"
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <thread>
+
+using namespace rtest;
+
+namespace {
+
+class SlideEncoderTest : public ::testing::Test {
+protected:
+    void SetUp() override { ensureCatalogue(); }
+};
+
+// A photo cache that records what the renderer asks of it.
+class RecordingCache : public IPhotoCacheControl {
+public:
+    void SetPaused(BOOL paused) override
+    {
+        std::lock_guard lock(m);
+        calls << (paused ? "pause" : "resume");
+    }
+    void SetRequiredPictureSize(QSize s) override
+    {
+        std::lock_guard lock(m);
+        size = s;
+    }
+    QString LookupCachedPath(const QString&) override { return QString(); }
+    std::mutex m;
+    QStringList calls;
+    QSize size;
+};
+
+} // namespace
+
+TEST_F(SlideEncoderTest, FrameCountIsTheSumOfTheSlidesPlusTitleAndCredits)
+{
+    Album a;
+    const QString dir = qfutest::freshDir("photos");
+    a.addPhotos(dir, 3);
+    a.album->GetDVDImage(1)->Put_nTwoDuration(2);
+    a.enableTitle(2);
+    a.enableCredits(1);
+    const RunResult r = render(a);
+    EXPECT_TRUE(r.completed);
+    // (1 + 1) + (1 + 2) + (1 + 1) seconds of photos, 2 of title, 1 of credits.
+    EXPECT_EQ(r.stream.frames, (7 + 2 + 1) * 25);
+    EXPECT_EQ(r.written, r.stream.frames);
+    EXPECT_TRUE(r.stream.header.startsWith("YUV4MPEG2 W720 H576 F25:1")) << r.stream.header.toStdString();
+}
+
+TEST_F(SlideEncoderTest, NtscStreamsRunAt30000Over1001)
+{
+    Album a(false);
+    a.addPhotos(qfutest::freshDir("photos"), 1);
+    const RunResult r = render(a, 0, 2, QSize(720, 480));
+    EXPECT_TRUE(r.stream.header.startsWith("YUV4MPEG2 W720 H480 F30000:1001")) << r.stream.header.toStdString();
+    EXPECT_EQ(r.stream.frames, 2 * 30);
+}
+
+TEST_F(SlideEncoderTest, AnEmptyAlbumShowsTheBuiltInPictureForFifteenSeconds)
+{
+    Album a;
+    a.enableCredits(1);
+    const RunResult r = render(a);
+    EXPECT_EQ(r.stream.frames, 15 * 25 + 25);
+    EXPECT_TRUE(r.completed);
+}
+
+TEST(RenderSize, CroppingTable)
+{
+    struct Case {
+        int mode;
+        QSize frame;
+        BOOL crop;
+        int percent;
+        QSize expected;
+    } cases[] = {
+        {0, {720, 576}, TRUE, 10, {648, 518}},
+        {0, {720, 576}, TRUE, 13, {628, 501}},
+        {2, {480, 480}, TRUE, 10, {432, 432}},
+        {0, {720, 576}, FALSE, 10, {720, 576}},
+        {3, {1920, 1080}, TRUE, 10, {1920, 1080}},
+        {5, {1280, 720}, TRUE, 25, {1280, 720}},
+        {5, {854, 480}, FALSE, 0, {856, 480}},
+        {1, {352, 288}, TRUE, 10, {352, 288}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(slideshow::renderSizeFor(c.mode, c.frame, c.crop, c.percent), c.expected)
+            << c.mode << " " << c.percent;
+}
+
+TEST_F(SlideEncoderTest, CroppedFramesAreCentredOnTheBackground)
+{
+    Album a;
+    a.project->GetOptionsData()->bCropEnable = 1;
+    a.project->GetOptionsData()->nCropRatio = 10;
+    a.addPhotos(qfutest::freshDir("photos"), 1);
+    const RunResult r = render(a);
+    EXPECT_EQ(r.renderSize, QSize(648, 518));
+    ASSERT_EQ(r.stream.frames, 50);
+    // Top-left corner: the album's dark blue background (Y about 24); the
+    // centre: the photo (far brighter).
+    const uchar* y = frameY(r.stream, 40);
+    EXPECT_NEAR(y[5 * 720 + 5], 24, 6);
+    EXPECT_GT(std::abs(int(y[288 * 720 + 360]) - 24), 30);
+}
+
+TEST_F(SlideEncoderTest, FramesDoNotDependOnTheThreadCount)
+{
+    Album a;
+    const QString dir = qfutest::freshDir("photos");
+    a.addPhotos(dir, 3, QString()); // random transitions, drawn from the seed
+    a.album->Set_bAutoPanZoom(TRUE);
+    const RunResult one = render(a, 0, 1);
+    const RunResult four = render(a, 0, 4);
+    ASSERT_EQ(one.stream.frames, 150);
+    EXPECT_TRUE(one.stream.data == four.stream.data);
+}
+
+TEST_F(SlideEncoderTest, APhotoThatFailsToLoadStillHasAllItsFrames)
+{
+    Album a;
+    const QString dir = qfutest::freshDir("photos");
+    a.addPhoto(makePhoto(dir, 0));
+    a.addPhoto(dir + "/does-not-exist.jpg");
+    a.addPhoto(makePhoto(dir, 2));
+    const RunResult r = render(a);
+    EXPECT_EQ(r.stream.frames, 150);
+    // The missing photo's hold shows the background colour.
+    const uchar* y = frameY(r.stream, 50 + 40);
+    EXPECT_NEAR(y[288 * 720 + 360], 24, 6);
+}
+
+TEST_F(SlideEncoderTest, CancelDuringTheTitleWritesNoPhotoFramesAndEndsCleanly)
+{
+    Album a;
+    a.addPhotos(qfutest::freshDir("photos"), 2);
+    a.enableTitle(4);
+    a.enableCredits(2);
+    RecordingCache cache;
+    SetImageCacheWorker(&cache);
+    qfu::ManualResetEvent cancel(true);
+    const RunResult r = render(a, 0, 2, QSize(720, 576), &cancel);
+    SetImageCacheWorker(nullptr);
+    EXPECT_FALSE(r.completed);
+    EXPECT_EQ(r.stream.frames, 0);
+    EXPECT_EQ(cache.calls, QStringList({"pause", "resume"}));
+    EXPECT_EQ(cache.size, QSize(768, 576));
+}
+
+TEST_F(SlideEncoderTest, NoOutputSetsTheDoneEventAtOnce)
+{
+    Album a;
+    qfu::ManualResetEvent done;
+    CSlideEncoder enc(1);
+    SlideEncodeParams p;
+    p.album = a.album;
+    p.doneEvent = &done;
+    p.output = -1;
+    enc.Start(p);
+    EXPECT_TRUE(done.wait(5000));
+}
+
+TEST(SlideshowPlan, JobsFollowTheTimeline)
+{
+    rtest::ensureCatalogue();
+    Album a;
+    a.addPhotos(qfutest::freshDir("photos"), 2);
+    a.album->GetDVDImage(1)->Put_nOneDuration(0);
+    const slideshow::Plan plan = slideshow::makePlan(*a.album, QSize(720, 576), QSize(768, 576), 25, 0, false, 10, 5);
+    ASSERT_EQ(plan.totalFrames(), 10 + 50 + 25 + 5);
+    EXPECT_EQ(plan.jobAt(9).kind, slideshow::JobKind::Title);
+    EXPECT_EQ(plan.jobAt(10).kind, slideshow::JobKind::Transition);
+    EXPECT_EQ(plan.jobAt(10).slide, 0);
+    EXPECT_EQ(plan.jobAt(35).kind, slideshow::JobKind::Hold);
+    EXPECT_EQ(plan.jobAt(35).k, 25);
+    // A photo without transition time starts with its hold.
+    EXPECT_EQ(plan.jobAt(60).kind, slideshow::JobKind::Hold);
+    EXPECT_EQ(plan.jobAt(60).slide, 1);
+    EXPECT_EQ(plan.jobAt(60).k, 0);
+    EXPECT_EQ(plan.jobAt(85).kind, slideshow::JobKind::Credit);
+    // Photo 0's movement spans its transition, hold and the next transition (0 s).
+    EXPECT_EQ(plan.slides[0].motion.nSteps, 50);
+    EXPECT_EQ(plan.slides[1].outgoingOffset, 50);
+}
+
+TEST_F(SlideEncoderTest, CancelWhileWritingClosesThePipeAndLeavesNoThread)
+{
+    Album a;
+    a.addPhotos(qfutest::freshDir("photos"), 3);
+    a.enableTitle(3);
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    qfu::ManualResetEvent cancel, done;
+    {
+        CSlideEncoder enc(1);
+        enc.SetFrameFormat(720, 576, 1);
+        enc.SetPhotoSize(768, 576);
+        enc.SetStartDelay(0);
+        SlideEncodeParams p;
+        p.album = a.album;
+        p.cancelEvent = &cancel;
+        p.doneEvent = &done;
+        p.output = fds[1];
+        enc.Start(p);
+        // Read the header and a few title frames, then stop reading and cancel:
+        // the writer is blocked on the full pipe and must give up.
+        std::vector<char> buf(1 << 20);
+        qint64 got = 0;
+        while (got < 5 * 622086) {
+            const ssize_t n = ::read(fds[0], buf.data(), buf.size());
+            ASSERT_GT(n, 0);
+            got += n;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        cancel.set();
+        ASSERT_TRUE(done.wait(10000));
+        enc.Wait();
+        EXPECT_FALSE(enc.WasCompleted());
+        EXPECT_LT(enc.FramesWritten(), 75);
+    }
+    // The write end is closed: the reader drains what is left and sees the end.
+    std::vector<char> buf(1 << 20);
+    ssize_t n;
+    while ((n = ::read(fds[0], buf.data(), buf.size())) > 0) {
+    }
+    EXPECT_EQ(n, 0);
+    ::close(fds[0]);
+}

@@ -1,0 +1,98 @@
+#include "app/lang/LangText.h"
+#include "app/lang/LanguageMenu.h"
+#include "shell/mainframe/MainFrameDlg.h"
+#include "app/settings/AppSettings.h"
+#include "app/settings/LanguageSettings.h"
+#include "app/settings/RegValueStore.h"
+#include "controls/dropdown/DropDownButton.h"
+#include "controls/menu/QZMenu.h"
+#include "controls/statusbar/MPCStatusBar.h"
+#include "platform/messages/MessageIds.h"
+#include "platform/messages/Messages.h"
+#include "album/organise/PageEditorNew.h"
+#include "platform/ui/ScriptedPrompts.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Counts the language-change messages an object receives.
+struct LanguageMessageCounter : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == CMessageEvent::eventType()
+            && static_cast<CMessageEvent*>(e)->message() == WM_LANGUAGE_CHANGED)
+            ++count;
+        return false;
+    }
+};
+
+UINT commandOf(const QString& file)
+{
+    for (const LanguageEntry& e : GetLanguageTable())
+        if (e.fileName == file)
+            return UINT(e.commandId);
+    return 0;
+}
+
+QString firstMenuTitle(CMainFrameDlg& w)
+{
+    return w.GetMenu()->GetMenuBar()->actions().value(0)->text();
+}
+
+} // namespace
+
+TEST(MainWindowLanguage, SwitchingRetranslatesTheWindowAndPersists)
+{
+    qfu::CScriptedPrompts prompts;
+    qfu::ScopedPromptService use(prompts);
+    GetLanguageSettings().SetLangIniFile(QStringLiteral("lang_eng.ini"));
+    GetLanguageSettings().SetLanguageAuto(0);
+    GetAppSettings()->m_window.m_bMaximized = 0;
+    CMainFrameDlg w;
+    ASSERT_TRUE(w.OnInitDialog());
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(firstMenuTitle(w), QStringLiteral("&File"));
+    EXPECT_EQ(w.GetStatusBar()->GetPaneText(0), QStringLiteral("Output Format:"));
+
+    LanguageMessageCounter counter;
+    w.GetOrganiseView()->installEventFilter(&counter);
+    const UINT german = commandOf(QStringLiteral("lang_deu.ini"));
+    ASSERT_NE(german, 0u);
+    ASSERT_TRUE(w.OnCommand(german));
+    QApplication::processEvents();
+
+    EXPECT_EQ(counter.count, 1) << "every page hears of the switch";
+    EXPECT_EQ(firstMenuTitle(w), QStringLiteral("&Datei"));
+    EXPECT_EQ(w.GetStatusBar()->GetPaneText(0), QStringLiteral("Ausgabeformat:"));
+    EXPECT_EQ(w.GetStatusBar()->GetPaneText(3), QStringLiteral("Gesamt: 0 Alben, 0 Fotos"));
+    EXPECT_EQ(w.GetOutputFormatButton()->text(), QStringLiteral("DVD-Video-Disc"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Unbenannt - Glennary Vivoduvevevo"));
+
+    const QString dir = qEnvironmentVariable("QFU_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) {
+        w.resize(1200, 800);
+        QApplication::processEvents();
+        EXPECT_TRUE(w.grab().save(dir + QStringLiteral("/main-window-de.png")));
+    }
+
+    // The choice is what the next start loads.
+    {
+        CRegValueStore store(HKEY_CURRENT_USER, QString::fromLatin1(LANGUAGE_SETTINGS_KEY));
+        ASSERT_TRUE(GetLanguageSettings().Save(store));
+    }
+    CLanguageSettings next;
+    CRegValueStore store(HKEY_CURRENT_USER, QString::fromLatin1(LANGUAGE_SETTINGS_KEY));
+    ASSERT_TRUE(next.Load(store));
+    EXPECT_EQ(next.GetLangIniFile(), QStringLiteral("lang_deu.ini"));
+    EXPECT_EQ(next.GetLanguageAuto(), 0);
+
+    // And back.
+    ASSERT_TRUE(w.OnCommand(commandOf(QStringLiteral("lang_eng.ini"))));
+    QApplication::processEvents();
+    EXPECT_EQ(firstMenuTitle(w), QStringLiteral("&File"));
+}

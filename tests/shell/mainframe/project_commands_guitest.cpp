@@ -1,0 +1,393 @@
+// The main window's project commands: the save decision, failed saves and
+// opens, the title, opening from the command line and from a second start,
+// the recent files, the quiet save and the file progress window.
+
+#include "album/editor/AlbumEditorDlg.h"
+#include "album/editor/MyListBoxA.h"
+#include "album/organise/PageEditorNew.h"
+#include "app/core/Globals.h"
+#include "app/core/ProjectPaths.h"
+#include "app/core/TickMark.h"
+#include "shell/mainframe/MainFrameDlg.h"
+#include "app/settings/ARRegistry.h"
+#include "app/settings/AppSettings.h"
+#include "shell/startup/MainApp.h"
+#include "shell/startup/RecentFileList.h"
+#include "controls/menu/QZMenu.h"
+#include "controls/progress/ProgressWindow.h"
+#include "datamodel/DVDProject.h"
+#include "support/TestEnv.h"
+#include "platform/ui/ControlIds.h"
+#include "platform/ui/ScriptedPrompts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+
+using Kind = qfu::CScriptedPrompts::Kind;
+
+struct ProjectFixture : ::testing::Test {
+    qfu::CScriptedPrompts prompts;
+    qfu::ScopedPromptService use{prompts};
+    CMainApp app;
+    std::unique_ptr<CMainFrameDlg> w;
+    AlbumEditorDlg* editor = nullptr;
+
+    void SetUp() override
+    {
+        GetDVDProject()->NewProject();
+        SetAppProjectPath(QString());
+        SetAppTempProjectPath(QString());
+        CAppSettings::ResetAll();
+        app.LoadStdProfileSettings(12);
+        GetAppSettings()->m_window.m_bMaximized = 0;
+        GetAppSettings()->m_window.m_nWidth = 1000;
+        GetAppSettings()->m_window.m_nHeight = 700;
+        w = std::make_unique<CMainFrameDlg>();
+        ASSERT_TRUE(w->OnInitDialog());
+        QApplication::processEvents();
+        editor = w->GetOrganiseView()->GetAlbumEditor();
+        ASSERT_NE(editor, nullptr);
+    }
+    void TearDown() override
+    {
+        w.reset();
+        GetDVDProject()->NewProject();
+        SetAppProjectPath(QString());
+        SetAppTempProjectPath(QString());
+    }
+
+    // A photo album with one real photo: the project then counts as holding images.
+    CDVDAlbumImage* addAlbumWithPhoto(const QString& name)
+    {
+        const QString dir = qfutest::freshDir(QStringLiteral("photos"));
+        QImage img(32, 24, QImage::Format_RGB32);
+        img.fill(Qt::darkCyan);
+        const QString photo = dir + QStringLiteral("/p.jpg");
+        img.save(photo);
+        editor->SetActiveAlbumIndex(-1);
+        CDVDAlbumImage* album = editor->CreatePhotoAlbum(name);
+        album->AddDVDImage(new CDVDImage(album, photo));
+        return album;
+    }
+    QStringList boxTexts() const
+    {
+        QStringList t;
+        for (const auto& c : prompts.callsOf(Kind::MessageBox))
+            t << c.text;
+        return t;
+    }
+};
+
+QString saveThreeAlbums(const QString& name = QStringLiteral("three.wmq"))
+{
+    CDVDProject project;
+    for (const char* n : {"One", "Two", "Three"}) {
+        CDVDAlbumImage* a = project.AllocImageAlbum(nullptr);
+        a->Set_strAlbumName(QString::fromLatin1(n));
+        project.AddAlbum(a);
+    }
+    const QString path = qfutest::freshDir() + QLatin1Char('/') + name;
+    EXPECT_TRUE(project.SaveToFile(path));
+    return path;
+}
+
+} // namespace
+
+TEST_F(ProjectFixture, SaveDecisions)
+{
+    const QString dir = qfutest::freshDir();
+    // A project without images or clips is never offered for saving.
+    editor->CreatePhotoAlbum(QStringLiteral("empty"));
+    ASSERT_TRUE(GetDVDProject()->Get_bDirty());
+    EXPECT_EQ(w->SaveProject(TRUE, TRUE, TRUE), IDYES);
+    EXPECT_TRUE(prompts.calls().isEmpty());
+
+    // Modified with a photo: asked; Cancel stays, No goes on without saving.
+    addAlbumWithPhoto(QStringLiteral("A"));
+    prompts.answerMessageBox(IDCANCEL);
+    EXPECT_EQ(w->SaveProject(TRUE, TRUE, TRUE), IDCANCEL);
+    ASSERT_EQ(boxTexts(), QStringList{QStringLiteral("Project file has already been modified, do you want to save it?")});
+    prompts.answerMessageBox(IDNO);
+    EXPECT_EQ(w->SaveProject(TRUE, TRUE, TRUE), IDNO);
+    EXPECT_TRUE(prompts.callsOf(Kind::SaveFile).isEmpty());
+
+    // Yes without a path asks where; the answer becomes the project path.
+    const QString path = dir + QStringLiteral("/My Show.v2.wmq");
+    prompts.answerMessageBox(IDYES);
+    prompts.answerSaveFile(path);
+    EXPECT_EQ(w->SaveProject(TRUE, TRUE, TRUE), IDYES);
+    EXPECT_TRUE(QFileInfo::exists(path));
+    EXPECT_EQ(GetAppProjectPath(), path);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("My Show.v2 - Glennary Vivoduvevevo"));
+    EXPECT_EQ((*app.GetRecentFileList())[0], path);
+    const auto save = prompts.callsOf(Kind::SaveFile);
+    ASSERT_EQ(save.size(), 1);
+    EXPECT_EQ(save[0].fileRequest.defaultSuffix, QStringLiteral("wmq"));
+
+    // Unmodified with a path: nothing is asked, nothing written.
+    GetDVDProject()->ClearAllDirty();
+    prompts.clear();
+    EXPECT_EQ(w->SaveProject(TRUE, TRUE, TRUE), IDYES);
+    EXPECT_TRUE(prompts.calls().isEmpty());
+}
+
+TEST_F(ProjectFixture, AProjectOnlyTheQuietSaveStoredIsOfferedAtExit)
+{
+    addAlbumWithPhoto(QStringLiteral("A"));
+    EXPECT_EQ(w->SaveProjectQuiet(), 1);
+    ASSERT_FALSE(GetAppTempProjectPath().isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(GetAppTempProjectPath()));
+    EXPECT_TRUE(GetAppProjectPath().isEmpty());
+    GetDVDProject()->ClearAllDirty();
+
+    prompts.answerMessageBox(IDCANCEL);
+    w->OnExit();
+    EXPECT_EQ(prompts.callsOf(Kind::MessageBox).size(), 1);
+    EXPECT_EQ(w->result(), 0) << "Cancel keeps the program running";
+
+    prompts.answerMessageBox(IDNO);
+    w->OnExit();
+    EXPECT_EQ(w->result(), int(QDialog::Accepted)) << "No closes without saving";
+    EXPECT_TRUE(prompts.callsOf(Kind::SaveFile).isEmpty());
+}
+
+TEST_F(ProjectFixture, AFailedSaveChangesNothing)
+{
+    // The tests run as root, so a read-only folder would not stop the save:
+    // a path below a regular file does.
+    const QString file = qfutest::freshDir() + QStringLiteral("/plain-file");
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    const QString bad = file + QStringLiteral("/show.wmq");
+    SetAppProjectPath(bad);
+    addAlbumWithPhoto(QStringLiteral("A"));
+    EXPECT_EQ(w->SaveProject(FALSE, TRUE, TRUE), IDCANCEL);
+    const auto boxes = prompts.callsOf(Kind::MessageBox);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Save project file failed, please save it again or use another project file name "
+                                            "to save it!"));
+    EXPECT_EQ(boxes[0].icon, UINT(MB_ICONHAND));
+    EXPECT_EQ(GetAppProjectPath(), bad);
+    EXPECT_TRUE(GetDVDProject()->Get_bDirty());
+    EXPECT_EQ(app.GetRecentFileList()->GetSize(), 0);
+
+    // Save As to such a place keeps the project's own path.
+    SetAppProjectPath(QString());
+    prompts.answerSaveFile(bad);
+    w->OnFileSaveAs();
+    EXPECT_TRUE(GetAppProjectPath().isEmpty());
+    EXPECT_EQ(prompts.callsOf(Kind::MessageBox).size(), 2);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Untitled - Glennary Vivoduvevevo"));
+}
+
+TEST_F(ProjectFixture, OpensTheProjectOfTheCommandLine)
+{
+    const QString path = saveThreeAlbums();
+    app.SetCommandLine({QStringLiteral("glennary"), path});
+    PostMessage(w.get(), WM_OPEN_STARTUP_PROJECT);
+    QApplication::processEvents();
+    CMyListBoxA* list = editor->GetAlbumList();
+    EXPECT_EQ(list->GetCount(), 3);
+    EXPECT_EQ(list->GetCurSel(), 0);
+    EXPECT_EQ(list->Albums(), GetDVDProject()->GetAlbumArray());
+    EXPECT_EQ(GetAppProjectPath(), path);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("three - Glennary Vivoduvevevo"));
+    EXPECT_FALSE(GetDVDProject()->Get_bDirty());
+    EXPECT_EQ(app.GetRecentFileList()->Paths(), QStringList{path});
+    EXPECT_TRUE(prompts.calls().isEmpty());
+}
+
+TEST_F(ProjectFixture, OpensTheProjectASecondStartHandsOver)
+{
+    const QString path = saveThreeAlbums(QStringLiteral("handed over.wmq"));
+    BOOL taken = FALSE;
+    qfutest::runBeside([&] {
+        CSingleInstance second(QStringLiteral("TarvGlennary"));
+        second.Lock();
+        taken = second.ActivatePrevious(&path, 0);
+    });
+    ASSERT_TRUE(taken);
+    CMyListBoxA* list = editor->GetAlbumList();
+    EXPECT_EQ(list->GetCount(), 3);
+    EXPECT_EQ(list->GetCurSel(), 0);
+    EXPECT_EQ(GetAppProjectPath(), path);
+    EXPECT_EQ(w->GetPageContainer().GetCurrentPage(), 0);
+}
+
+TEST_F(ProjectFixture, AFailedOpenNamesTheFileAndLeavesAnUntitledProject)
+{
+    addAlbumWithPhoto(QStringLiteral("A"));
+    GetDVDProject()->ClearAllDirty();
+    const QString bad = qfutest::freshDir() + QStringLiteral("/broken.wmq");
+    QFile f(bad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<not a project");
+    f.close();
+    SetAppProjectPath(QStringLiteral("/somewhere/else.wmq"));
+    w->OpenProjectFile(bad);
+    const QStringList texts = boxTexts();
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(texts[0].contains(bad)) << texts[0].toStdString();
+    EXPECT_TRUE(GetAppProjectPath().isEmpty());
+    EXPECT_EQ(GetDVDProject()->GetAlbumCount(), 0);
+    EXPECT_EQ(editor->GetAlbumList()->GetCount(), 0);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Untitled - Glennary Vivoduvevevo"));
+    EXPECT_EQ(app.GetRecentFileList()->GetSize(), 0);
+    EXPECT_TRUE(QFile(bad).exists());
+}
+
+TEST_F(ProjectFixture, RecentFilesKeepTwelveEntriesInTheSettings)
+{
+    for (int i = 1; i <= 14; ++i)
+        app.AddToRecentFiles(QStringLiteral("/shows/show %1.wmq").arg(i));
+    app.AddToRecentFiles(QStringLiteral("/shows/show 5.wmq"));
+    CRecentFileList* list = app.GetRecentFileList();
+    ASSERT_EQ(list->GetSize(), 12);
+    EXPECT_EQ((*list)[0], QStringLiteral("/shows/show 5.wmq"));
+    EXPECT_EQ((*list)[1], QStringLiteral("/shows/show 14.wmq"));
+    EXPECT_EQ((*list)[11], QStringLiteral("/shows/show 3.wmq"));
+
+    CARRegistryHolder holder;
+    CARRegistry* reg = holder.Create(FALSE, TRUE);
+    ASSERT_TRUE(reg->Open(QStringLiteral("Recent File List")));
+    QString value;
+    EXPECT_TRUE(reg->Read(QStringLiteral("File1"), value));
+    EXPECT_EQ(value, QStringLiteral("/shows/show 5.wmq"));
+    EXPECT_TRUE(reg->Read(QStringLiteral("File12"), value));
+    EXPECT_FALSE(reg->VerifyValue(QStringLiteral("File13")));
+
+    // A new run reads the same list; the reset empties it.
+    CRecentFileList again(57616, QStringLiteral("Recent File List"), QStringLiteral("File%1"), 12);
+    again.ReadList();
+    EXPECT_EQ(again.Paths(), list->Paths());
+    app.ResetRecentFileList();
+    EXPECT_EQ(list->GetSize(), 0);
+    again.ReadList();
+    EXPECT_EQ(again.GetSize(), 0);
+}
+
+TEST_F(ProjectFixture, EverySaveCommitsThePagesEditsFirst)
+{
+    struct Page : CMessageReceiver<QWidget> {
+        QList<WPARAM> commits;
+        explicit Page(QWidget* parent)
+            : CMessageReceiver<QWidget>(parent)
+        {
+            MapMessage(WM_COMMIT_EDITS, [this](WPARAM wp, LPARAM, const QVariant&) -> LRESULT {
+                commits << wp;
+                return 1;
+            });
+        }
+    };
+    auto* page = new Page(w->GetClientArea());
+    addAlbumWithPhoto(QStringLiteral("A"));
+    w->SaveProjectQuiet(); // to the temporary path
+    w->SaveProjectQuiet(); // again to it
+    EXPECT_EQ(page->commits, (QList<WPARAM>{1, 1}));
+    const QString temp = GetAppTempProjectPath();
+    EXPECT_TRUE(temp.endsWith(QStringLiteral(".wmq")));
+    EXPECT_EQ((*app.GetRecentFileList())[0], temp);
+
+    prompts.answerSaveFile(qfutest::freshDir() + QStringLiteral("/s.wmq"));
+    w->OnFileSave();
+    EXPECT_EQ(page->commits.last(), WPARAM(0));
+}
+
+TEST_F(ProjectFixture, ProgressWindowOnlyForLongFileWork)
+{
+    w->EnableFileProgressText(TRUE, QStringLiteral("Open project file..."));
+    FileProgressCallback(w.get(), 0.0f);
+    FileProgressCallback(w.get(), 1.0f);
+    EXPECT_EQ(w->GetProgressWindow(), nullptr);
+
+    w->EnableFileProgressText(TRUE, QStringLiteral("Open project file..."));
+    QThread::msleep(700);
+    FileProgressCallback(w.get(), 0.5f);
+    ASSERT_NE(w->GetProgressWindow(), nullptr);
+    EXPECT_EQ(w->GetProgressWindow()->GetText(), QStringLiteral("Processing project file..."));
+    EXPECT_EQ(w->GetProgressWindow()->GetCaption(), QStringLiteral("Open project file... [50%]"));
+    EXPECT_FALSE(w->isEnabled()) << "the window is modal while it shows";
+    FileProgressCallback(w.get(), 1.0f);
+    EXPECT_EQ(w->GetProgressWindow(), nullptr);
+    EXPECT_TRUE(w->isEnabled());
+    w->EnableFileProgressText(FALSE, QString());
+    EXPECT_EQ(CDVDProject::g_m_readwrite_callback, nullptr);
+}
+
+TEST_F(ProjectFixture, ProgressFromAnotherThreadIsPostedToTheWindow)
+{
+    w->EnableFileProgressText(TRUE, QStringLiteral("Save project file..."));
+    QThread::msleep(700);
+    bool windowOnWorker = false;
+    std::thread worker([&] {
+        FileProgressCallback(w.get(), 0.25f);
+        windowOnWorker = w->GetProgressWindow() != nullptr;
+    });
+    worker.join();
+    EXPECT_FALSE(windowOnWorker);
+    QApplication::processEvents();
+    ASSERT_NE(w->GetProgressWindow(), nullptr);
+    EXPECT_EQ(w->GetProgressWindow()->GetWindow()->thread(), QThread::currentThread());
+    std::thread finisher([&] { FileProgressCallback(w.get(), 1.0f); });
+    finisher.join();
+    QApplication::processEvents();
+    EXPECT_EQ(w->GetProgressWindow(), nullptr);
+    w->EnableFileProgressText(FALSE, QString());
+}
+
+TEST_F(ProjectFixture, NewProjectEmptiesTheListAndTheTitle)
+{
+    addAlbumWithPhoto(QStringLiteral("A"));
+    prompts.answerMessageBox(IDNO);
+    w->OnCommand(57600);
+    EXPECT_EQ(editor->GetAlbumList()->GetCount(), 0);
+    EXPECT_EQ(GetDVDProject()->GetAlbumCount(), 0);
+    EXPECT_FALSE(GetDVDProject()->Get_bDirty());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Untitled - Glennary Vivoduvevevo"));
+}
+
+TEST_F(ProjectFixture, ARecentFileItemOpensItsProject)
+{
+    const QString path = saveThreeAlbums(QStringLiteral("recent.wmq"));
+    app.AddToRecentFiles(path);
+    w->RefreshFileMenu();
+    QAction* item = nullptr;
+    for (QAction* a : w->GetMenu()->GetMenuBar()->findChildren<QAction*>())
+        if (a->property("recentFileEntry").toBool() && qfu::commandId(a) == 57616)
+            item = a;
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->text().endsWith(path));
+    item->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(editor->GetAlbumList()->GetCount(), 3);
+    EXPECT_EQ(GetAppProjectPath(), path);
+}
+
+TEST_F(ProjectFixture, AStepThatArrivesWhileTheWindowPumpsWaitsForTheOneBefore)
+{
+    w->EnableFileProgressText(TRUE, QStringLiteral("Open project file..."));
+    QThread::msleep(700);
+    std::thread worker([&] {
+        FileProgressCallback(w.get(), 0.4f);
+        FileProgressCallback(w.get(), 1.0f);
+    });
+    worker.join();
+    // The first step opens the window and pumps, which delivers the last.
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(w->GetProgressWindow(), nullptr);
+    EXPECT_TRUE(w->isEnabled());
+    w->EnableFileProgressText(FALSE, QString());
+}
