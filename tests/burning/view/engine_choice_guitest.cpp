@@ -76,10 +76,10 @@ TEST_F(Choice, WithoutNeroApiTheInternalEngineIsForcedAndSaved)
         EXPECT_FALSE(box->isEnabled());
         ASSERT_EQ(page.GetRecorderCombo()->count(), 2);
         EXPECT_EQ(page.GetRecorderCombo()->itemText(1), "FAKE DRIVE TWO");
-        ASSERT_NE(g_pActiveBurnEngine, nullptr);
+        ASSERT_NE(GetActiveBurnEngine(), nullptr);
         EXPECT_EQ(page.GetEngineChoice()->GetStatusText(), "FAKE DRIVE ONE");
     }
-    EXPECT_EQ(g_pActiveBurnEngine, nullptr);
+    EXPECT_EQ(GetActiveBurnEngine(), nullptr);
 }
 
 TEST_F(Choice, ARememberedRecorderBeyondTheListSelectsTheFirst)
@@ -113,7 +113,7 @@ TEST_F(Choice, NoRecorderShowsTheStatusAndAsksOnce)
     EXPECT_EQ(choice.GetStatusText(), LoadLangString(57345));
     EXPECT_EQ(choice.GetStatusText(), "No DVD writer was found");
     EXPECT_EQ(page.asked, 1);
-    EXPECT_EQ(g_pActiveBurnEngine, nullptr);
+    EXPECT_EQ(GetActiveBurnEngine(), nullptr);
     EXPECT_EQ(choice.GetRecorder(), 0);
 
     // A backend that cannot start: recorder -1.

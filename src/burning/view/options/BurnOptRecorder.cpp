@@ -196,7 +196,7 @@ void CBurnOptRecorder::StoreToProjectOptions()
 void CBurnOptRecorder::onSpeedChanged()
 {
     exchangeIn();
-    CBurnEngine* engine = g_pActiveBurnEngine;
+    CBurnEngine* engine = GetActiveBurnEngine();
     if (!engine || m_nSpeed < 0)
         return;
     // The engine keeps one speed per disc family; the list shown is the
