@@ -233,7 +233,7 @@ int wholeRoad(int count)
 
     qfu::CScriptedPrompts prompts;
     qfu::ScopedPromptService use(prompts);
-    CPageBurn page;
+    CPageBurn page(*GetDVDProject());
     SendMessage(&page, WM_PROJECT_CHANGED, 1, 0);
     QElapsedTimer timer;
     timer.start();

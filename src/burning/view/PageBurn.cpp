@@ -71,9 +71,9 @@ CZKWSingleFlag& BurnPressedFlag()
     return flag;
 }
 
-CPageBurn::CPageBurn(QWidget* parent)
+CPageBurn::CPageBurn(CDVDProject& project, QWidget* parent)
     : CMessageReceiver<QWidget>(parent)
-    , m_project(GetDVDProject())
+    , m_project(&project)
 {
     setObjectName(QStringLiteral("CPageBurn"));
     qfu::setControlId(this, IDD_PAGE_BURN_OPTIONS);
@@ -103,9 +103,9 @@ CPageBurn::CPageBurn(QWidget* parent)
     m_optionTabs->addTab(QStringLiteral("DVD/CD File System"));
     m_optionTabs->addTab(QStringLiteral("TV System"));
     m_optionTabs->addTab(QStringLiteral("DVD/CD Recorder Options"));
-    m_pageUDF = new CBurnOptUDF(pagesFrame);
-    m_pageTV = new CBurnOptionTV(pagesFrame);
-    m_pageRecorder = new CBurnOptRecorder(pagesFrame);
+    m_pageUDF = new CBurnOptUDF(m_project, pagesFrame);
+    m_pageTV = new CBurnOptionTV(m_project, pagesFrame);
+    m_pageRecorder = new CBurnOptRecorder(m_project, pagesFrame);
     m_pageRecorder->SetNotifyWindow(this);
     for (QWidget* page : {static_cast<QWidget*>(m_pageUDF), static_cast<QWidget*>(m_pageTV),
                           static_cast<QWidget*>(m_pageRecorder)}) {
@@ -188,7 +188,6 @@ CPageBurn::CPageBurn(QWidget* parent)
     });
     MapMessage(WM_PROJECT_CHANGED, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
         OnInitDialog();
-        m_project = GetDVDProject();
         SyncOutputTypeCombo();
         loadFromRecord();
         for (CBurnOptionPage* page : optionPages())

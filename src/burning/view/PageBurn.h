@@ -58,7 +58,7 @@ CZKWSingleFlag& BurnPressedFlag();
 class CPageBurn : public CMessageReceiver<QWidget>, public IRunDialogOwner {
     Q_OBJECT
 public:
-    explicit CPageBurn(QWidget* parent = nullptr);
+    explicit CPageBurn(CDVDProject& project, QWidget* parent = nullptr);
     ~CPageBurn() override;
 
     // Builds the page's state from the settings and the project (once).

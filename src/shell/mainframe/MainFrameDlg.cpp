@@ -148,7 +148,7 @@ CMainFrameDlg::CMainFrameDlg(QWidget* parent)
     m_pageFrame->setGeometry(0, 65, 1176, 721);
 
     m_pageMenu = new CPageMenu(m_client);
-    m_burnPage = new CBurnPage(m_client);
+    m_burnPage = new CBurnPage(*GetDVDProject(), m_client);
     m_pageEditor = new CPageEditorNew(m_client);
     for (QWidget* view : {static_cast<QWidget*>(m_pageEditor), static_cast<QWidget*>(m_pageMenu),
                           static_cast<QWidget*>(m_burnPage)})

@@ -2,6 +2,7 @@
 // forces the internal engine, the recorder list and the remembered recorder,
 // no recorder, the tray buttons.
 
+#include "app/core/Globals.h"
 #include "app/lang/LangText.h"
 #include "app/settings/AppSettings.h"
 #include "burning/engines/ActiveBurnEngine.h"
@@ -65,7 +66,7 @@ TEST_F(Choice, WithoutNeroApiTheInternalEngineIsForcedAndSaved)
     rec.m_bInterBurningEngine = 0;
     rec.Save();
     {
-        CPageBurn page;
+        CPageBurn page(*GetDVDProject());
         page.OnInitDialog();
         EXPECT_EQ(NeroUsed, 0);
         CRecorderSettings stored;
