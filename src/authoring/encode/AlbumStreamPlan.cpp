@@ -17,13 +17,28 @@ dvdenc::DvdVideoFormat DvdFormatForProject(const CDVDProject& project)
     return f;
 }
 
+QList<int> LimitChaptersPerTitle(const QList<int>& chapterFrames, int maxChapters)
+{
+    if (maxChapters <= 0 || chapterFrames.size() <= maxChapters)
+        return chapterFrames;
+    const int step = int((chapterFrames.size() + maxChapters - 1) / maxChapters);
+    QList<int> kept;
+    for (qsizetype i = 0; i < chapterFrames.size(); i += step)
+        kept << chapterFrames.at(i);
+    return kept;
+}
+
 namespace {
 
 AlbumStreamPlan finish(int frames, const QList<int>& chapters, const dvdenc::DvdVideoFormat& f)
 {
     AlbumStreamPlan plan;
     plan.frames = frames;
-    plan.keyFrames = dvdenc::PlanKeyFrames(chapters, frames, f.gopMin(), f.gopMax(), &plan.chapters);
+    // Key frames fall at every photo's start (smooth cuts); chapters only at
+    // the ones the chapter rule keeps, all of them GOP starts.
+    QList<int> gopChapters;
+    plan.keyFrames = dvdenc::PlanKeyFrames(chapters, frames, f.gopMin(), f.gopMax(), &gopChapters);
+    plan.chapters = LimitChaptersPerTitle(gopChapters);
     return plan;
 }
 

@@ -24,9 +24,20 @@ struct AlbumStreamPlan {
     QList<int> keyFrames;   // every GOP start
 };
 
-// A photo album: title, photos (a chapter at each), credits.
+// A DVD-Video title holds at most 99 chapters (each chapter here is one cell,
+// well inside the 255 cells a program chain may hold).
+constexpr int kMaxChaptersPerTitle = 99;
+
+// The chapter rule of a title: all chapter frames when they fit, otherwise
+// the first and then every k-th, k = ceil(count / max), so a long album still
+// has evenly spread chapters and never more than max of them. The input is
+// in order and starts with frame 0; so does the result.
+QList<int> LimitChaptersPerTitle(const QList<int>& chapterFrames, int maxChapters = kMaxChaptersPerTitle);
+
+// A photo album: title, photos (a chapter at each, thinned by the chapter
+// rule for long albums), credits.
 AlbumStreamPlan PlanPhotoAlbumStream(const CDVDAlbumImage& album, const dvdenc::DvdVideoFormat& format);
-// A video album: its clips in order (a chapter at each).
+// A video album: its clips in order (a chapter at each, thinned likewise).
 AlbumStreamPlan PlanVideoAlbumStream(const CDVDAlbumMovie& album, const dvdenc::DvdVideoFormat& format);
 // Either, by the album's kind (an empty plan for anything else).
 AlbumStreamPlan PlanAlbumStream(const CDVDAlbumBase& album, const dvdenc::DvdVideoFormat& format);

@@ -3,8 +3,8 @@
 //
 // Without a disc menu (the only form so far) the disc starts its first
 // album at once; each album is one title of a single title set, with a
-// chapter at each photo (or clip) that starts a GOP of the album's stream
-// (see AlbumStreamPlan); after an album the player goes on by the playback
+// chapter at each photo (or clip) that starts a GOP of the album's stream,
+// at most 99 a title (see AlbumStreamPlan and its chapter rule); after an album the player goes on by the playback
 // mode: 0 and 1 play the next album and stop after the last, 2 goes back to
 // the first after the last, 3 repeats the album. An album with subtitles
 // shows them from its start.

@@ -3,6 +3,7 @@
 #include "app/core/Globals.h"
 #include "app/core/Helpers.h"
 #include "app/core/MessageBoxes.h"
+#include "app/dialogs/ErrorInfoDlg.h"
 #include "app/lang/LangText.h"
 #include "app/lang/Translator.h"
 #include "app/skin/SkinMinor.h"
@@ -268,7 +269,7 @@ void CEncodeDlg::apply(const RunDisplayUpdate& u)
     if (u.discSizeMB)
         m_discSize->setText(QString::asprintf("%d MB", *u.discSizeMB));
     if (u.errorBox)
-        MessageBoxText(TranslateRunText(*u.errorBox), MB_OK | MB_ICONERROR);
+        showErrorInfo(TranslateRunText(*u.errorBox));
     if (u.failure)
         onRunFailed(*u.failure);
     if (u.finishedMs)
@@ -288,7 +289,7 @@ void CEncodeDlg::onRunFailed(const RunFailure& failure)
     m_run.Wait();
     const QString text = TranslateRunText(failure.message);
     LogPrintf("The DVD run ended early: %s (%s)", qUtf8Printable(text), qUtf8Printable(failure.detail));
-    MessageBoxText(text, MB_OK | MB_ICONERROR);
+    showErrorInfo(text);
     if (failure.close) {
         m_closing = true;
         if (m_owner)
@@ -299,6 +300,15 @@ void CEncodeDlg::onRunFailed(const RunFailure& failure)
     setStatus(text);
     m_cancel->setText(LookupDictionary(QStringLiteral("Close")));
     m_cancel->setEnabled(true);
+}
+
+void CEncodeDlg::showErrorInfo(const QString& text)
+{
+    // The processing-error dialog: the error, the trouble-shooting link and
+    // View Log, where the tools' own messages are.
+    CErrorInfoDlg info(this);
+    info.m_strErrorInfo = text;
+    info.DoModal();
 }
 
 void CEncodeDlg::onRunFinished(unsigned elapsed)

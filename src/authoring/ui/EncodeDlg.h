@@ -100,6 +100,7 @@ private:
     void showElapsed();
     void showEstimate(unsigned ms);
     void onRunFailed(const RunFailure& failure);
+    void showErrorInfo(const QString& text);
     void onRunFinished(unsigned elapsedMs);
     // Cancels the run and waits for its worker (messages keep flowing).
     void stopRunAndWait();

@@ -5,6 +5,8 @@
 #include "app/core/MessageBoxes.h"
 #include "app/core/ProjectCommands.h"
 #include "app/core/WindowRegistry.h"
+#include "app/dialogs/ErrorInfoDlg.h"
+#include "app/dialogs/ReportDialogs.h"
 #include "app/lang/LangText.h"
 #include "app/lang/StringTable.h"
 #include "app/lang/Translator.h"
@@ -37,11 +39,12 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTimer>
 
 namespace {
 
-// The main window's Options command ("Yes" of the disk space warning).
-constexpr UINT ID_OPTIONS_COMMAND = 32788;
+// How often a question that waits for a modal window to go looks again.
+constexpr int kWriterQuestionRetryMs = 250;
 
 QColor lighter8(COLORREF c)
 {
@@ -163,7 +166,7 @@ CPageBurn::CPageBurn(CDVDProject& project, QWidget* parent)
         return 0;
     });
     MapMessage(WM_ASK_WRITER_SUPPORT, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
-        CBurnEngineChoice::AskWriterSupport(this);
+        askWriterSupportWhenFree();
         return 0;
     });
     MapMessage(WM_SHOW_BURN_OPTION_TAB, [this](WPARAM w, LPARAM, const QVariant&) -> LRESULT {
@@ -405,24 +408,49 @@ bool CPageBurn::showErrorReport()
     if (invalid.isEmpty() && broken.isEmpty())
         return false;
     LogPrintf("There are some invalid object in project");
-    QStringList lines;
-    if (!invalid.isEmpty()) {
-        lines << LookupDictionary(QStringLiteral("Albums without photos or video clips:"));
-        for (CDVDAlbumBase* album : invalid)
-            lines << QStringLiteral("    ") + album->Get_strAlbumName();
-    }
-    if (!broken.isEmpty()) {
-        lines << LookupDictionary(QStringLiteral("Missing files:"));
-        for (const CAlbumBreakLinkInfo& info : broken) {
-            for (const CDVDImage* slide : info.missingSlides)
-                lines << QStringLiteral("    ") + slide->Get_strPathName();
-            for (const QString& file : info.missingFiles)
-                lines << QStringLiteral("    ") + file;
-        }
-    }
-    qfu::Prompts().MessageBox(this, lines.join(QLatin1Char('\n')), LookupDictionary(QStringLiteral("Error Report")),
-                              MB_OK | MB_ICONERROR);
+    // The report numbers each album by its place in the project and can be
+    // saved to a text file.
+    CErrorReportDlg report(window());
+    report.SetSource(invalid, broken);
+    report.OnInitDialog();
+    report.exec();
     return true;
+}
+
+bool CPageBurn::askDiskSpace()
+{
+    ULONGLONG freeBytes = 0;
+    // Free space unknown: nothing to compare, the burn goes on (the run
+    // reports a full disk itself).
+    if (!GetDiskTotalAndFree(m_project->Get_strTempFilePath(), nullptr, &freeBytes))
+        return true;
+    const qint64 freeMB = qint64(freeBytes / 1024 / 1024);
+    if (3.0 * EstimatedProjectSizeMB() * 1.1 <= double(freeMB))
+        return true;
+    LogPrintf("The window of disc space warning popup.");
+    // Yes asks the main window to open the options (where the temporary
+    // folder is cleaned) and abandons the burn; No goes on.
+    CDiskSpaceWarningDlg warning(window());
+    return warning.DoModal() != IDOK;
+}
+
+void CPageBurn::askWriterSupportWhenFree()
+{
+    // The question of a missing writer follows the engine's start-up, which
+    // may come while another window is modal (the missing-files list of a
+    // project being opened, a run): it waits until that window has gone, so
+    // it is never stacked on top of it.
+    if (QApplication::activeModalWidget()) {
+        if (!m_writerQuestionPending) {
+            m_writerQuestionPending = true;
+            QTimer::singleShot(kWriterQuestionRetryMs, this, [this] {
+                m_writerQuestionPending = false;
+                askWriterSupportWhenFree();
+            });
+        }
+        return;
+    }
+    CBurnEngineChoice::AskWriterSupport(this);
 }
 
 QList<CBurnOptionPage*> CPageBurn::optionPages() const
@@ -451,11 +479,10 @@ void CPageBurn::StoreOptionPages()
         page->StoreToProjectOptions();
 }
 
-int CPageBurn::runEncodeDialog()
+int CPageBurn::runEncodeDialog(CBurnEngine* engine)
 {
     CEncodeDlg dialog(this, *m_project, window());
-    dialog.SetBurnEngine(m_project->GetOptionsData()->bOutputBurnDVD ? GetActiveBurnEngine() : nullptr,
-                         GetAppSettings()->m_recorder.m_bPaddingDVD != 0);
+    dialog.SetBurnEngine(engine, GetAppSettings()->m_recorder.m_bPaddingDVD != 0);
     return dialog.DoModal();
 }
 
@@ -497,22 +524,8 @@ void CPageBurn::OnButtonBurnWrite()
         LogPrintf("Actually burning (Not Simulate)");
     }
 
-    ULONGLONG freeBytes = 0;
-    if (GetDiskTotalAndFree(m_project->Get_strTempFilePath(), nullptr, &freeBytes)) {
-        const qint64 freeMB = qint64(freeBytes / 1024 / 1024);
-        if (3.0 * EstimatedProjectSizeMB() * 1.1 > double(freeMB)) {
-            LogPrintf("The window of disc space warning popup.");
-            QString text = GetLangValue(QStringLiteral("DIALOG_IDD_224"), QStringLiteral("1555"));
-            const QString question = GetLangValue(QStringLiteral("DIALOG_IDD_224"), QStringLiteral("1556"));
-            if (!question.isEmpty())
-                text += QStringLiteral("\n\n") + question;
-            if (qfu::Prompts().MessageBox(this, text, GetProductTitle(), MB_YESNO | MB_ICONQUESTION) == IDYES) {
-                if (QWidget* main = GetWindowRegistry()->m_pMainWindow)
-                    PostMessage(main, WM_COMMAND, ID_OPTIONS_COMMAND);
-                return;
-            }
-        }
-    }
+    if (!askDiskSpace())
+        return;
 
     if (m_project->GetOutputDiscFormat() == 1 || m_project->GetOutputDiscFormat() == 2) {
         LogPrintf("###Burn VCD or SVCD using internal burning engin.");
@@ -549,14 +562,26 @@ void CPageBurn::OnButtonBurnWrite()
     saveProjectQuiet();
     LogPrintf("###Burn DVD Video disc.");
 
-    if (opt->bOutputBurnDVD && !CheckRecorderMedia(GetActiveBurnEngine(), opt)) {
-        LogPrintf("Internal tarvindo burning engin check DVD recorder error.");
-        if (!GetActiveBurnEngine())
-            MessageBoxById(57345, MB_OK);
-        return;
+    CBurnEngine* engine = nullptr;
+    if (opt->bOutputBurnDVD) {
+        // The engine starts afresh before the disc check (a drive may have
+        // come or gone since the page chose it), and the tray stays locked
+        // while the run writes.
+        m_engineChoice->InitCorvashEngine(opt->nDriverMode, opt->nCdWritingMode);
+        engine = GetActiveBurnEngine();
+        if (!CheckRecorderMedia(engine, opt)) {
+            LogPrintf("Internal tarvindo burning engin check DVD recorder error.");
+            if (!engine)
+                MessageBoxById(57345, MB_OK);
+            return;
+        }
+        CCorvash::PreventRemove(engine->GetDevice(), 1);
     }
-    if (runEncodeDialog() == QDialog::Accepted)
+    const int result = runEncodeDialog(engine);
+    if (result == QDialog::Accepted)
         MessageBoxById(opt->bOutputBurnDVD ? 133 : 57447, MB_OK);
+    if (engine && engine == GetActiveBurnEngine())
+        CCorvash::PreventRemove(engine->GetDevice(), 0);
 }
 
 void CPageBurn::paintEvent(QPaintEvent*)

@@ -19,6 +19,7 @@
 #include <memory>
 #include <QWidget>
 
+class CBurnEngine;
 class CBurnEngineChoice;
 class CBurnOptRecorder;
 class CBurnOptUDF;
@@ -106,13 +107,20 @@ private:
     void applyOutputVisibility(int type);
     void saveProjectQuiet();
     bool showErrorReport();
-    int runEncodeDialog();
+    // The disk space warning when the temporary folder looks too small;
+    // false when the user chose to clean up (the burn is abandoned).
+    bool askDiskSpace();
+    // Asks whether to open the writer support page, once no other window is
+    // modal.
+    void askWriterSupportWhenFree();
+    int runEncodeDialog(CBurnEngine* engine);
 
     CDVDProject* m_project;
     bool m_initialised = false;
     QPointer<QDialog> m_pRunDialog;
     int m_bRunCancelled = 0;
     bool m_syncing = false;
+    bool m_writerQuestionPending = false;
     QCheckBox* m_checkBurnToDisc = nullptr;
     QCheckBox* m_checkCreateImage = nullptr;
     QCheckBox* m_checkPadding = nullptr;

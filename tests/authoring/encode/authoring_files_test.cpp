@@ -106,3 +106,45 @@ TEST(GraftList, OriginalFilesAndExtraFilesWithEscapedDiscPaths)
     EXPECT_EQ(lines[2], "PHOTO FILES/album_01/0004_a\\=b.jpg=" + odd);
     EXPECT_EQ(lines[3], "ExtraFiles/02_notes.txt=" + extra);
 }
+
+TEST(ChapterRule, AtMost99ChaptersATitleEvenlySpread)
+{
+    const auto frames = [](int n) {
+        QList<int> f;
+        for (int i = 0; i < n; ++i)
+            f << i * 10;
+        return f;
+    };
+    const struct {
+        int count;
+        int kept;
+        int step;
+    } table[] = {{0, 0, 1}, {1, 1, 1}, {99, 99, 1}, {100, 50, 2}, {198, 99, 2},
+                 {199, 67, 3}, {300, 75, 4}, {1000, 91, 11}};
+    for (const auto& row : table) {
+        const QList<int> kept = LimitChaptersPerTitle(frames(row.count));
+        ASSERT_EQ(kept.size(), row.kept) << row.count;
+        EXPECT_LE(kept.size(), kMaxChaptersPerTitle);
+        for (int i = 0; i < kept.size(); ++i)
+            EXPECT_EQ(kept[i], i * row.step * 10) << row.count;
+    }
+}
+
+TEST(ChapterRule, LongAlbumsAuthorWithAtMost99ChaptersOnGopStarts)
+{
+    for (int photos : {100, 300, 1000}) {
+        SmallProject p(1, 1);
+        const QString photo = p.album->GetDVDImage(0)->Get_strPathName();
+        for (int i = 1; i < photos; ++i)
+            p.album->AddDVDImage(new CDVDImage(p.album, photo));
+        const AlbumStreamPlan plan = PlanPhotoAlbumStream(*p.album, DvdFormatForProject(p.project));
+        EXPECT_GT(plan.chapters.size(), 40) << photos;
+        EXPECT_LE(plan.chapters.size(), kMaxChaptersPerTitle) << photos;
+        EXPECT_EQ(plan.chapters.first(), 0);
+        for (int c : plan.chapters)
+            EXPECT_TRUE(plan.keyFrames.contains(c)) << photos << " " << c;
+        const QStringList chapters = attributes(CDVDAuthorXML(&p.project).BuildXml(0), "//vob/@chapters");
+        ASSERT_EQ(chapters.size(), 1);
+        EXPECT_EQ(chapters.first().split(',').size(), plan.chapters.size()) << photos;
+    }
+}

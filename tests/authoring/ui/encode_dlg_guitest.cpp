@@ -4,15 +4,19 @@
 
 #include "RunFixtures.h"
 
+#include "app/core/TextFormat.h"
+#include "app/dialogs/ErrorInfoDlg.h"
 #include "app/lang/LangText.h"
 #include "authoring/ui/EncodeDlg.h"
 #include "controls/SkinProgressBar.h"
 #include "platform/messages/MessageIds.h"
 #include "platform/ui/ControlIds.h"
 #include "platform/ui/ScriptedPrompts.h"
+#include "support/ModalWatch.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -100,19 +104,34 @@ TEST(EncodeDlg, ARunThatFailsShowsWhyAndOffersClose)
     qfu::ScopedPromptService use(prompts);
     Owner owner;
     CEncodeDlg dlg(&owner, p.project);
+    // The reason comes in the processing-error dialog, whose View Log shows
+    // the log; then the run dialog offers Close.
+    QString shown;
+    QStringList order;
+    qfutest::ModalWatch watch([&](QWidget* w) {
+        order << w->metaObject()->className();
+        if (auto* info = qobject_cast<CErrorInfoDlg*>(w)) {
+            shown = info->GetShownErrorText();
+            QTest::mouseClick(qfu::findControl<QPushButton>(info, CErrorInfoDlg::IDC_VIEW_LOG), Qt::LeftButton);
+            QTest::mouseClick(qfu::findControl<QPushButton>(info, CErrorInfoDlg::IDC_CLOSE), Qt::LeftButton);
+        } else if (w != &dlg) {
+            w->close(); // the log viewer
+        }
+    });
     bool sawClose = false;
     whileModal([&] {
-        if (!dlg.IsShowingClose())
+        if (!dlg.IsShowingClose() || QApplication::activeModalWidget() != &dlg)
             return false;
         auto* button = qfu::findControl<QPushButton>(&dlg, IDCANCEL);
         sawClose = button->text() == "Close" && button->isEnabled() && dlg.isVisible();
-        button->click();
+        QTest::mouseClick(button, Qt::LeftButton);
         return true;
     });
     EXPECT_EQ(dlg.DoModal(), QDialog::Rejected);
     EXPECT_TRUE(sawClose);
-    ASSERT_EQ(prompts.calls().size(), 1); // the reason, but no "really cancel?"
-    EXPECT_EQ(prompts.calls()[0].text, LoadLangString(57498));
+    EXPECT_EQ(order, (QStringList{"CEncodeDlg", "CErrorInfoDlg", "QDialog"}));
+    EXPECT_EQ(shown, FormatTextArgs(LoadLangString(57497), {LoadLangString(57498)}));
+    EXPECT_TRUE(prompts.calls().isEmpty()); // no "really cancel?"
     EXPECT_EQ(dlg.GetStatusText(), LoadLangString(57498));
     EXPECT_TRUE(guardReleased());
 }

@@ -3,6 +3,7 @@
 // name made into a full path, and the burn view keeping the page centred.
 
 #include "app/core/Globals.h"
+#include "app/dialogs/ReportDialogs.h"
 #include "app/lang/LangText.h"
 #include "app/lang/StringTable.h"
 #include "authoring/encode/EncodeRunState.h"
@@ -14,6 +15,8 @@
 #include "datamodel/DVDProject.h"
 #include "platform/log/Log.h"
 #include "platform/messages/MessageIds.h"
+#include "platform/ui/ControlIds.h"
+#include "support/ModalWatch.h"
 #include "support/TestEnv.h"
 #include "platform/ui/ScriptedPrompts.h"
 
@@ -23,6 +26,8 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -97,14 +102,37 @@ TEST_F(BurnFixture, RefusalsComeInOrder)
     ASSERT_EQ(texts(), QStringList{LoadResString(114)});
     EXPECT_TRUE(log().contains("Count of album is zero."));
 
-    // 2. A missing photo: the error report, and the page's choices are not stored.
+    // 2. A missing photo: the error report (the album by its number, the
+    // slide by its number, a Save button), and the page's choices are not
+    // stored.
     const QString missing = dir + "/gone.jpg";
     addAlbum({photo(dir, 0), missing});
     page.GetCreateImageCheck()->setChecked(false); // a choice not stored yet
     prompts.clear();
-    SendMessage(&page, WM_BURN_BUTTON, 0, 0);
-    ASSERT_EQ(prompts.calls().size(), 1);
-    EXPECT_TRUE(prompts.calls()[0].text.contains(missing)) << prompts.calls()[0].text.toStdString();
+    QString report;
+    const QString saved = dir + "/report.txt";
+    prompts.answerSaveFile(saved);
+    {
+        qfutest::ModalWatch watch([&](QWidget* w) {
+            auto* dlg = qobject_cast<CErrorReportDlg*>(w);
+            ASSERT_NE(dlg, nullptr) << w->metaObject()->className();
+            report = dlg->BuildReport();
+            QTest::mouseClick(qfu::findControl<QPushButton>(dlg, CErrorReportDlg::IDC_SAVE),
+                              Qt::LeftButton);
+            QTest::keyClick(dlg, Qt::Key_Return); // Enter does not close it
+            EXPECT_TRUE(dlg->isVisible());
+            QTest::mouseClick(qfu::findControl<QPushButton>(dlg, CErrorReportDlg::IDC_CLOSE),
+                              Qt::LeftButton);
+        });
+        SendMessage(&page, WM_BURN_BUTTON, 0, 0);
+        EXPECT_EQ(watch.windows(), QStringList{"CErrorReportDlg"});
+    }
+    EXPECT_TRUE(report.contains("(#01)")) << report.toStdString();
+    EXPECT_TRUE(report.contains("#0002  " + missing)) << report.toStdString();
+    QFile savedFile(saved);
+    ASSERT_TRUE(savedFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(savedFile.readAll()), report);
+    EXPECT_TRUE(prompts.callsOf(qfu::CScriptedPrompts::Kind::MessageBox).isEmpty());
     EXPECT_EQ(project->GetOptionsData()->bCreateImageFile, 1);
     EXPECT_TRUE(log().contains("There are some invalid object in project"));
 
