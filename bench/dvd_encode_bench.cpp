@@ -239,8 +239,15 @@ int wholeRoad(int count)
     timer.start();
     SendMessage(&page, WM_BURN_BUTTON, 0, 0);
     const double seconds = timer.nsecsElapsed() / 1e9;
-    const bool done = prompts.calls().size() == 1 && prompts.calls()[0].text == LoadLangString(57447);
+    // The run ends with its congratulations; a machine without a writer also
+    // asks whether to open the writer support page, which says nothing about
+    // the run.
+    bool done = false;
+    for (const auto& c : prompts.calls())
+        done = done || c.text == LoadLangString(57447);
+    done = done && QFileInfo(image).size() > 0;
     if (!done) {
+        std::fprintf(stderr, "the road did not make its image\n");
         for (const auto& c : prompts.calls())
             std::fprintf(stderr, "message: %s\n", qUtf8Printable(c.text));
         return 1;

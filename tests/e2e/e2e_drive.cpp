@@ -1,11 +1,12 @@
-// e2e_drive PROJECT OUTPUT-TYPE OUTDIR
+// e2e_drive PROJECT OUTPUT-TYPE OUTDIR [SECONDS]
 //
 // Drives the real main window offscreen through one run: opens PROJECT,
 // selects the output type (the project's output-type number: 0 DVD), asks
 // for the disc image OUTDIR/dvd.iso, presses the burn view's Burn button and
 // waits for the run dialog to end. Leaves the DVD folder (OUTDIR/DVD_Folder)
-// and the image in OUTDIR, prints every message box the run showed, and
-// exits non-zero when the run failed.
+// and the image in OUTDIR, prints every message box and window the run
+// showed, and exits non-zero when the run failed or did not finish within
+// SECONDS (default 600; the run is then cancelled).
 //
 // Settings, logs and work files go to OUTDIR/.home, never to the user's
 // home. With PROJECT "--sample" a sample project is made in OUTDIR first.
@@ -25,9 +26,18 @@
 
 int main(int argc, char** argv)
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s PROJECT OUTPUT-TYPE OUTDIR\n", argv[0]);
+    if (argc != 4 && argc != 5) {
+        std::fprintf(stderr, "usage: %s PROJECT OUTPUT-TYPE OUTDIR [SECONDS]\n", argv[0]);
         return 2;
+    }
+    int limitMs = dvdroad::kDefaultRunLimitMs;
+    if (argc == 5) {
+        bool ok = false;
+        limitMs = QString::fromLocal8Bit(argv[4]).toInt(&ok) * 1000;
+        if (!ok || limitMs <= 0) {
+            std::fprintf(stderr, "SECONDS must be a positive number\n");
+            return 2;
+        }
     }
     const QString outDir = QDir(QString::fromLocal8Bit(argv[3])).absolutePath();
     const QString home = outDir + "/.home";
@@ -70,7 +80,7 @@ int main(int argc, char** argv)
     {
         CMainFrameDlg window;
         window.OnInitDialog();
-        const dvdroad::DriveResult r = dvdroad::DriveBurn(window, project, outputType, outDir);
+        const dvdroad::DriveResult r = dvdroad::DriveBurn(window, project, outputType, outDir, limitMs);
         for (const QString& text : r.prompts)
             std::printf("message: %s\n", qUtf8Printable(text.simplified()));
         std::printf("time %lld ms\n", (long long)r.milliseconds);
@@ -79,6 +89,7 @@ int main(int argc, char** argv)
             rc = 0;
         } else {
             std::fprintf(stderr, "run failed: %s\n", qUtf8Printable(r.failure));
+        std::fflush(stdout);
         }
         dvdroad::CloseWithoutSaving(window);
     }

@@ -18,12 +18,13 @@ BOOL IsAllDigits(const QString& text)
 
 namespace {
 
-void removeSessionFoldersIn(const QString& folder)
+void removeSessionFoldersIn(const QString& folder, const QString& keep)
 {
     const QDir dir(folder);
     const QStringList names = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    const QString kept = keep.isEmpty() ? QString() : QDir::cleanPath(keep);
     for (const QString& name : names) {
-        if (name.size() == 12 && IsAllDigits(name)) {
+        if (name.size() == 12 && IsAllDigits(name) && QDir::cleanPath(dir.filePath(name)) != kept) {
             // A folder that cannot be removed is skipped: the next start tries again.
             QDir(dir.filePath(name)).removeRecursively();
         }
@@ -32,12 +33,12 @@ void removeSessionFoldersIn(const QString& folder)
 
 } // namespace
 
-void CleanTempSessionFolders(const QString& folder)
+void CleanTempSessionFolders(const QString& folder, const QString& keep)
 {
     if (folder.isEmpty())
         return;
-    removeSessionFoldersIn(qfu::joinPath(folder, QStringLiteral("Temp")));
-    removeSessionFoldersIn(folder);
+    removeSessionFoldersIn(qfu::joinPath(folder, QStringLiteral("Temp")), keep);
+    removeSessionFoldersIn(folder, keep);
 }
 
 BOOL GetDiskTotalAndFree(const QString& path, ULONGLONG* total, ULONGLONG* freeToCaller)

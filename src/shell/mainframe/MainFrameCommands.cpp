@@ -24,6 +24,7 @@
 #include "platform/messages/MessageIds.h"
 #include "platform/ui/ControlIds.h"
 #include "platform/ui/DesktopOpen.h"
+#include "platform/ui/PromptService.h"
 
 #include <QAction>
 #include <QMenu>
@@ -192,6 +193,21 @@ void CMainFrameDlg::OnToggleFolderPanel()
         m_pageEditor->ToggleFolderPanel();
 }
 
+void CMainFrameDlg::OnCleanTemporaryFolders()
+{
+    // The cleaning the disk space warning offers: every stale session folder
+    // under the temporary folder goes, after a warning; the open project's
+    // own work folder stays.
+    if (qfu::Prompts().MessageBox(this, LoadLangString(219), GetProductTitle(), MB_YESNO | MB_ICONEXCLAMATION) !=
+        IDYES)
+        return;
+    CDVDProject* project = GetDVDProject();
+    QString folder = GetAppSettings()->m_general.m_strTempFolder;
+    if (folder.isEmpty())
+        folder = project->Get_strTempFilePathBase();
+    CleanTempSessionFolders(folder, project->Get_strTempFilePath());
+}
+
 BOOL CMainFrameDlg::RelayCommand(UINT id)
 {
     for (const Relay& r : kPhotoPageRelays)
@@ -268,6 +284,7 @@ BOOL CMainFrameDlg::OnCommand(UINT id)
     case 33997: SetPhotoScaleMode(0); return TRUE;
     case 33998: SetPhotoScaleMode(1); return TRUE;
     case 32803: OnToggleFolderPanel(); return TRUE;
+    case ID_TOOLS_OPTIONS: OnCleanTemporaryFolders(); return TRUE;
     case 33922: qfu::OpenWithDesktop(GetDVDProject()->Get_strTempFilePath()); return TRUE;
     case 32795:
     case 32796:

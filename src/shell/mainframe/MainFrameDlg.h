@@ -131,6 +131,9 @@ public:
 
     // --- menu commands ------------------------------------------------------
     void OnToggleFolderPanel();
+    // Tools > Options (32788), also what the disk space warning's Yes asks
+    // for: offers to remove the stale temporary session folders.
+    void OnCleanTemporaryFolders();
     // Updates the items of a popup of the menu bar before it opens.
     void OnInitMenuPopup(QMenu* popup);
     // The File menu's items follow the recent-file list.

@@ -28,6 +28,8 @@ constexpr UINT ID_CREATE_BLURAY = 34001;
 constexpr UINT ID_CREATE_WEBALBUM = 33980;
 constexpr UINT ID_PROFILE_GROUP_FIRST = 33951;
 constexpr UINT ID_PROFILE_GROUP_LAST = 33978;
+// Tools
+constexpr UINT ID_TOOLS_OPTIONS = 32788;
 // Blank image colours and the two items after them
 constexpr UINT ID_BLANK_COLOR_FIRST = 32861;
 constexpr UINT ID_BLANK_MORE_COLORS = 32877;

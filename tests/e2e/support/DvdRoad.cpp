@@ -6,6 +6,10 @@
 #include "shell/mainframe/MainFrameDlg.h"
 #include "burning/view/BurnPage.h"
 #include "burning/view/PageBurn.h"
+#include "app/dialogs/ErrorInfoDlg.h"
+#include "app/dialogs/ReportDialogs.h"
+#include "authoring/ui/EncodeDlg.h"
+#include "platform/ui/ControlIds.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDAlbumMovie.h"
 #include "datamodel/DVDImage.h"
@@ -23,7 +27,10 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
+#include <QPushButton>
+#include <QTimer>
 
 #include <cstdarg>
 
@@ -135,7 +142,71 @@ QString MakeSampleProject(const QString& dir, QString* why)
 
 namespace {
 
-DriveResult press(CMainFrameDlg& window, const QString& outDir)
+// What a modal window says, for the report of a run that did not finish.
+QString modalText(QWidget* w)
+{
+    if (auto* info = qobject_cast<CErrorInfoDlg*>(w))
+        return info->GetShownErrorText();
+    if (auto* report = qobject_cast<CErrorReportDlg*>(w))
+        return report->BuildReport();
+    QStringList texts;
+    for (QLabel* label : w->findChildren<QLabel*>())
+        if (!label->text().isEmpty())
+            texts << label->text();
+    return texts.join(QLatin1Char(' '));
+}
+
+// Answers the windows a person would answer while the Burn press runs: any
+// modal window but the run dialog is read and closed, the run dialog is
+// closed once it offers Close, and a run past the time limit is cancelled.
+class RunWatch {
+public:
+    RunWatch(qfu::CScriptedPrompts& prompts, int limitMs, QStringList& said)
+        : m_prompts(prompts)
+        , m_limitMs(limitMs)
+        , m_said(said)
+    {
+        m_clock.start();
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { look(); });
+        m_timer.start(50);
+    }
+    bool timedOut() const { return m_timedOut; }
+
+private:
+    void look()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        auto* run = qobject_cast<CEncodeDlg*>(modal);
+        if (!run) {
+            m_said << modalText(modal);
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->done(IDCANCEL);
+            else
+                modal->close();
+            return;
+        }
+        auto* cancel = qfu::findControl<QPushButton>(run, IDCANCEL);
+        if (run->IsShowingClose()) {
+            if (cancel && cancel->isEnabled())
+                cancel->click();
+        } else if (!m_timedOut && m_clock.elapsed() > m_limitMs && cancel && cancel->isEnabled()) {
+            m_timedOut = true;
+            m_prompts.answerMessageBox(IDYES); // "really cancel?"
+            cancel->click();
+        }
+    }
+
+    qfu::CScriptedPrompts& m_prompts;
+    int m_limitMs;
+    QStringList& m_said;
+    QElapsedTimer m_clock;
+    QTimer m_timer;
+    bool m_timedOut = false;
+};
+
+DriveResult press(CMainFrameDlg& window, const QString& outDir, int limitMs)
 {
     DriveResult result;
     qfu::CScriptedPrompts prompts;
@@ -146,26 +217,38 @@ DriveResult press(CMainFrameDlg& window, const QString& outDir)
     SendMessage(page, WM_PROJECT_CHANGED, 1, 0);
     QElapsedTimer timer;
     timer.start();
-    // The Burn button bar posts this; sending it runs the whole modal run.
-    SendMessage(page, WM_BURN_BUTTON, 0, 0);
+    QStringList windows;
+    bool timedOut = false;
+    {
+        RunWatch watch(prompts, limitMs, windows);
+        // The Burn button bar posts this; sending it runs the whole modal run.
+        SendMessage(page, WM_BURN_BUTTON, 0, 0);
+        timedOut = watch.timedOut();
+    }
     result.milliseconds = timer.elapsed();
     for (const auto& call : prompts.calls())
         result.prompts << call.text;
+    result.prompts << windows;
     CDVDProject* project = GetDVDProject();
     result.dvdFolder = outDir + "/DVD_Folder";
     copyFolder(project->Get_strTempFilePath() + "DVD_Folder", result.dvdFolder);
     result.image = GetOptionsText(project->GetOptionsData()->szImageFile);
     const bool congratulated = result.prompts.contains(LoadLangString(57447));
-    result.ok = congratulated && QFileInfo(result.image).size() > 0;
-    if (!result.ok)
-        result.failure = result.prompts.isEmpty() ? QStringLiteral("no image was made")
-                                                  : result.prompts.join(QStringLiteral(" | "));
+    result.ok = congratulated && !timedOut && QFileInfo(result.image).size() > 0;
+    if (!result.ok) {
+        QStringList why;
+        if (timedOut)
+            why << QStringLiteral("the run took longer than %1 s and was cancelled").arg(limitMs / 1000);
+        why << (result.prompts.isEmpty() ? QStringList{QStringLiteral("no image was made")} : result.prompts);
+        result.failure = why.join(QStringLiteral(" | "));
+    }
     return result;
 }
 
 } // namespace
 
-DriveResult DriveBurn(CMainFrameDlg& window, const QString& projectPath, int outputType, const QString& outDir)
+DriveResult DriveBurn(CMainFrameDlg& window, const QString& projectPath, int outputType, const QString& outDir,
+                      int limitMs)
 {
     // No drive here: when the burn view chooses its engine it asks whether
     // to open the support page; that and any other box gets the safe answer.
@@ -193,12 +276,12 @@ DriveResult DriveBurn(CMainFrameDlg& window, const QString& projectPath, int out
     SetOptionsText(o->szImageFile, QDir(outDir).absoluteFilePath(QStringLiteral("dvd.iso")));
     SendMessageToDescendants(&window, WM_PROJECT_CHANGED, 1, 0);
     QApplication::processEvents();
-    return press(window, outDir);
+    return press(window, outDir, limitMs);
 }
 
-DriveResult PressBurnAgain(CMainFrameDlg& window, const QString& outDir)
+DriveResult PressBurnAgain(CMainFrameDlg& window, const QString& outDir, int limitMs)
 {
-    return press(window, outDir);
+    return press(window, outDir, limitMs);
 }
 
 void CloseWithoutSaving(CMainFrameDlg& window)

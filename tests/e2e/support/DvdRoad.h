@@ -30,10 +30,15 @@ struct DriveResult {
 // Opens project into the global project, selects outputType, asks for the
 // disc image outDir/"dvd.iso", shows the burn view and presses its Burn
 // button; returns when the run dialog has ended. The DVD folder is copied to
-// outDir/"DVD_Folder". The window must have run OnInitDialog.
-DriveResult DriveBurn(CMainFrameDlg& window, const QString& project, int outputType, const QString& outDir);
+// outDir/"DVD_Folder". The window must have run OnInitDialog. Windows a
+// person would answer are read into prompts and closed (the processing-error
+// dialog, the run dialog once it offers Close); a run still going after
+// limitMs is cancelled and counts as failed. Always returns.
+constexpr int kDefaultRunLimitMs = 10 * 60 * 1000;
+DriveResult DriveBurn(CMainFrameDlg& window, const QString& project, int outputType, const QString& outDir,
+                      int limitMs = kDefaultRunLimitMs);
 // The same Burn press again for the project already open.
-DriveResult PressBurnAgain(CMainFrameDlg& window, const QString& outDir);
+DriveResult PressBurnAgain(CMainFrameDlg& window, const QString& outDir, int limitMs = kDefaultRunLimitMs);
 // Closes the window, answering No when it offers to save the project (the
 // Burn press saved it quietly to the temporary project file).
 void CloseWithoutSaving(CMainFrameDlg& window);

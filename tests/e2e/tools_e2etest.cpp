@@ -1,0 +1,86 @@
+// The road's tools as a script runs them. e2e_drive: a run that fails, an
+// output this version cannot make and a run past its time limit each end the
+// program with a non-zero status, the reason printed, within the run's time.
+// dvd_encode_bench --road: prints its figures on a machine without a writer.
+
+#include "support/TestEnv.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Drive {
+    int status = 0;
+    QString output;
+    qint64 ms = 0;
+};
+
+// Runs e2e_drive on a fresh sample with PATH led by fakeBin (may be empty).
+Drive drive(const QString& outputType, const QString& seconds, const QString& fakeBin = {})
+{
+    const QByteArray oldPath = qgetenv("PATH");
+    if (!fakeBin.isEmpty())
+        qputenv("PATH", fakeBin.toLocal8Bit() + ":" + oldPath);
+    Drive d;
+    QElapsedTimer clock;
+    clock.start();
+    d.status = qfutest::runTool(QCoreApplication::applicationDirPath() + "/e2e_drive",
+                                {"--sample", outputType, qfutest::freshDir("drive"), seconds}, &d.output, 300000);
+    d.ms = clock.elapsed();
+    qputenv("PATH", oldPath);
+    return d;
+}
+
+QString fakeTool(const QString& name, const QString& script)
+{
+    const QString dir = qfutest::freshDir("fakebin");
+    QFile f(dir + "/" + name);
+    f.open(QIODevice::WriteOnly);
+    f.write(("#!/bin/sh\n" + script + "\n").toUtf8());
+    f.close();
+    f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+    return dir;
+}
+
+} // namespace
+
+TEST(E2eDrive, AFailedRunPrintsWhyAndExitsNonZero)
+{
+    const Drive d = drive("0", "120", fakeTool("dvdauthor", "exit 1"));
+    EXPECT_NE(d.status, 0);
+    EXPECT_NE(d.status, -1) << "did not end by itself";
+    EXPECT_TRUE(d.output.contains("Error while compiling DVD folder.")) << d.output.toStdString();
+    EXPECT_TRUE(d.output.contains("run failed")) << d.output.toStdString();
+}
+
+TEST(E2eDrive, AnOutputThisVersionCannotMakeIsAFailure)
+{
+    const Drive d = drive("3", "60");
+    EXPECT_NE(d.status, 0);
+    EXPECT_NE(d.status, -1);
+    EXPECT_TRUE(d.output.contains("run failed")) << d.output.toStdString();
+}
+
+TEST(E2eDrive, ARunPastItsTimeIsCancelledAndReported)
+{
+    const Drive d = drive("0", "3", fakeTool("dvdauthor", "sleep 60"));
+    EXPECT_NE(d.status, 0);
+    EXPECT_NE(d.status, -1);
+    EXPECT_TRUE(d.output.contains("longer than 3 s")) << d.output.toStdString();
+    EXPECT_LT(d.ms, 45000) << "the sample takes a few seconds, the run must stop at 3 s";
+}
+
+TEST(DvdEncodeBench, TheRoadPrintsItsFiguresWithoutAWriter)
+{
+    QString out;
+    const int status = qfutest::runTool(QCoreApplication::applicationDirPath() + "/dvd_encode_bench",
+                                        {"--road", "--photos", "3"}, &out, 300000);
+    EXPECT_EQ(status, 0) << out.toStdString();
+    EXPECT_TRUE(out.contains("road_photos 3.000 photos")) << out.toStdString();
+    EXPECT_TRUE(out.contains("road_seconds ")) << out.toStdString();
+}
