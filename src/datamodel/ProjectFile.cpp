@@ -13,6 +13,7 @@
 #include "platform/log/Log.h"
 
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 
 #include <pugixml.hpp>
@@ -103,6 +104,20 @@ QString getText(pugi::xml_node n, const char* name)
 {
     return qtext(n.attribute(name).as_string());
 }
+
+// The folder of the project file being read: a relative media path in the
+// file is taken from there (a project shipped with its media in a folder
+// works wherever the folder lands). Set only while OpenFromFile reads.
+thread_local QString t_projectFolder;
+
+// A media path: as written, or made absolute against the project's folder.
+QString getPath(pugi::xml_node n, const char* name)
+{
+    const QString path = getText(n, name);
+    if (path.isEmpty() || t_projectFolder.isEmpty() || !QDir::isRelativePath(path))
+        return path;
+    return QDir::cleanPath(t_projectFolder + QLatin1Char('/') + path);
+}
 int getInt(pugi::xml_node n, const char* name, int def)
 {
     return n.attribute(name).as_int(def);
@@ -137,7 +152,7 @@ CStringArray readFileList(pugi::xml_node parent, const char* name)
 {
     CStringArray files;
     for (pugi::xml_node f : parent.child(name).children("file"))
-        files.append(getText(f, "path"));
+        files.append(getPath(f, "path"));
     return files;
 }
 
@@ -307,7 +322,7 @@ void writeClip(pugi::xml_node n, const _AUDIO_SOURCE& a)
 _AUDIO_SOURCE readClip(pugi::xml_node n)
 {
     _AUDIO_SOURCE a;
-    a.strPathName = getText(n, "path");
+    a.strPathName = getPath(n, "path");
     a.nLength = std::max(0, getInt(n, "length", 0));
     a.nStart = std::max(0, getInt(n, "start", 0));
     a.nEnd = std::max(a.nStart, getInt(n, "end", a.nLength));
@@ -349,7 +364,7 @@ void readSprites(pugi::xml_node parent, CDVDImageSpriteArray& sprites, CDVDImage
             s = t;
         } else if (std::strcmp(n.name(), "picture") == 0) {
             auto* p = new CDVDImageProps(photo);
-            p->Set_strPathName(getText(n, "path"));
+            p->Set_strPathName(getPath(n, "path"));
             s = p;
         } else {
             continue;
@@ -398,7 +413,7 @@ void readAlbumCommon(pugi::xml_node n, CDVDAlbumBase& a)
     if (pugi::xml_node sf = n.child("subtitleFont")) {
         CDVDSubtitleFont font;
         font.Set_strCharset(getText(sf, "charset"));
-        font.Set_strFontFileName(getText(sf, "file"));
+        font.Set_strFontFileName(getPath(sf, "file"));
         font.Set_nFontSize(getInt(sf, "size", font.Get_nFontSize()));
         a.SetDVDSubtitleFont(font);
     }
@@ -715,7 +730,7 @@ private:
 
     void readSlide(pugi::xml_node n, CDVDImage& s)
     {
-        s.m_path = getText(n, "path");
+        s.m_path = getPath(n, "path");
         s.m_imageType = std::clamp(getInt(n, "type", 0), 0, 2);
         s.m_clrBackground = getColour(n, "color", 0);
         s.m_rotate = ((getInt(n, "rotate", 0) % 360) + 360) % 360;
@@ -756,8 +771,8 @@ private:
         readAlbumCommon(n, *a);
         for (pugi::xml_node e : n.child("clips").children("clip")) {
             auto* c = new _DV_LIST_ITEM_DATA;
-            c->strPathName = getText(e, "path");
-            c->strOrgPathName = getText(e, "orgPath");
+            c->strPathName = getPath(e, "path");
+            c->strOrgPathName = getPath(e, "orgPath");
             c->llFileSize = getInt64(e, "fileSize", 0);
             c->nVideoWidth = getInt(e, "width", 0);
             c->nVideoHeight = getInt(e, "height", 0);
@@ -824,7 +839,10 @@ BOOL CDVDProject::OpenFromFile(const QString& path, int& error, CStringArray& mi
 
     ProjectFileReader reader(*this);
     QString why;
-    if (!reader.read(root, &why))
+    t_projectFolder = fi.absolutePath();
+    const bool read = reader.read(root, &why);
+    t_projectFolder.clear();
+    if (!read)
         return fail(OpenErrorBadContent, why);
     // The program-wide output profile follows the project only once the
     // whole file has been read: a broken file changes nothing.

@@ -431,18 +431,50 @@ TEST(ProjectFile, ProgressCallbackRunsFromZeroToOne)
         EXPECT_GE(seen[i], seen[i - 1]);
 }
 
-TEST(ProjectFile, SampleProjectOpens)
+TEST(ProjectFile, SampleProjectOpensWithItsMediaWhereverItLies)
 {
-    const QString sample = QStringLiteral(QFU_EXAMPLES_DIR "/sample.wmq");
+    // The sample and its media folder, copied where a newcomer might put it.
+    const QString folder = qfutest::freshDir(QStringLiteral("newcomer"));
+    QDir().mkpath(folder + "/media");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QFU_EXAMPLES_DIR "/sample.wmq"), folder + "/sample.wmq"));
+    for (const QFileInfo& f : QDir(QStringLiteral(QFU_EXAMPLES_DIR "/media")).entryInfoList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(f.filePath(), folder + "/media/" + f.fileName()));
+    const QString sample = folder + "/sample.wmq";
     CDVDProject p;
     int error = -1;
     CStringArray missing;
     ASSERT_TRUE(p.OpenFromFile(sample, error, missing)) << p.GetLastFileError().toStdString();
     EXPECT_EQ(p.GetAlbumCount(), 3);
     EXPECT_EQ(p.GetTotalImages(), 4);
-    EXPECT_EQ(missing.size(), 7) << "the sample names media of a user's home";
-    // The sample is in the form the program writes.
+    EXPECT_EQ(missing, CStringArray()) << "every medium the sample names comes with it";
+    auto* album = dynamic_cast<CDVDAlbumImage*>(p.GetAlbum(0));
+    ASSERT_NE(album, nullptr);
+    EXPECT_EQ(album->GetDVDImage(0)->Get_strPathName(), folder + "/media/lake1.jpg");
+    // Saved again, the paths are absolute; otherwise it is the sample as the
+    // program writes it.
     const QString again = QDir(qfutest::freshDir(QStringLiteral("sample"))).filePath("sample.wmq");
     ASSERT_TRUE(p.SaveToFile(again));
-    EXPECT_EQ(dmtest::readAll(again), dmtest::readAll(sample)) << again.toStdString();
+    QByteArray written = dmtest::readAll(again);
+    written.replace((folder + "/").toUtf8(), "");
+    EXPECT_EQ(written, dmtest::readAll(sample)) << again.toStdString();
+}
+
+TEST(ProjectFile, RelativeMediaPathsAreTakenFromTheProjectsFolder)
+{
+    const QString folder = qfutest::freshDir(QStringLiteral("relative"));
+    CDVDProject p;
+    p.NewProject();
+    CDVDAlbumImage* album = p.AllocImageAlbum(nullptr);
+    album->AddDVDImage(new CDVDImage(album, QStringLiteral("pics/../pics/a.jpg")));
+    album->AddDVDImage(new CDVDImage(album, QStringLiteral("/abs/b.jpg")));
+    p.AddAlbum(album);
+    ASSERT_TRUE(p.SaveToFile(folder + "/r.wmq"));
+    CDVDProject q;
+    int error = -1;
+    CStringArray missing;
+    ASSERT_TRUE(q.OpenFromFile(folder + "/r.wmq", error, missing));
+    auto* read = dynamic_cast<CDVDAlbumImage*>(q.GetAlbum(0));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->GetDVDImage(0)->Get_strPathName(), folder + "/pics/a.jpg");
+    EXPECT_EQ(read->GetDVDImage(1)->Get_strPathName(), "/abs/b.jpg");
 }

@@ -509,6 +509,10 @@ void CBurnEngine::runBurn(const std::shared_ptr<Job>& job)
             m_jobs->post(WM_RECORDER_PROGRESS, WPARAM(sectors), LPARAM(totalSectors));
     };
     const OpResult r = job->recorder->writeTrack(source, options, progress, stop);
+    // What the recorder left unread of the announced data is still the
+    // image's: take it before looking for data past its end.
+    if (r.ok() && !stop.isSet())
+        source.readRest();
     result.bytes = source.streamBytes();
 
     if (r.status == OpResult::Status::Cancelled || stop.isSet()) {

@@ -2,6 +2,8 @@
 // the media checks read it, burns (progress, result, cancel, refusals) and
 // blanking.
 #include "BurnTestUtil.h"
+#include "IsoFixtures.h"
+#include "support/TestEnv.h"
 #include "platform/burn/BurnEngine.h"
 #include "platform/burn/FakeRecorder.h"
 #include "platform/messages/MessageIds.h"
@@ -377,4 +379,31 @@ TEST(BurnEngineFake, BlankingFailuresAndTimeOutsAreReported)
         EXPECT_FALSE(rig.engine->BlankCDRWDisc(0)); // a CD-R cannot be erased
         EXPECT_EQ(rig.drive->blankCount(), 0);
     }
+}
+
+// A test write that stops reading early, as libburn's reader may on a
+// pseudo-drive: what it left is still the image's, not data past its end.
+TEST(BurnEngineFake, ATestWriteThatStopsReadingEarlyStillGetsTheWholeImage)
+{
+    class EarlyStop : public FakeRecorder {
+    public:
+        using FakeRecorder::FakeRecorder;
+        OpResult writeTrack(TrackSource& source, const WriteOptions&,
+                            const std::function<void(const WriteProgress&)>&, const ManualResetEvent&) override
+        {
+            std::vector<unsigned char> buffer(4 * 2048);
+            source.read(buffer.data(), int(buffer.size()));
+            return {OpResult::Status::Done, {}};
+        }
+    };
+    auto drive = std::make_shared<EarlyStop>(QStringLiteral("EARLY"), FakeMedia(kProfileDvdRSeq, DiscStatus::Blank));
+    CBurnEngine engine(std::make_shared<FakeRecorderBackend>(QList<std::shared_ptr<Recorder>>{drive}));
+    ASSERT_TRUE(engine.Initialize(0));
+    const QString image = qfutest::freshDir("early") + "/disc.iso";
+    const QByteArray data = patternBytes(64 * 2048);
+    PipeFeeder feeder(data);
+    ASSERT_TRUE(engine.Burn(CBurnStream::fromFd(feeder.takeReadEnd()), 64, image, TRUE, TRUE, FALSE))
+        << qPrintable(engine.GetLastResult().reason);
+    EXPECT_EQ(engine.GetLastResult().bytes, data.size());
+    EXPECT_EQ(readFile(image), data);
 }
