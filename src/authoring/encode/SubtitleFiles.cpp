@@ -58,8 +58,7 @@ QByteArray SubtitleScriptText(const CDVDAlbumImage& album)
     return out;
 }
 
-QByteArray SubpictureControlText(const QString& scriptPath, const QString& charset, int fontSize,
-                                 const QString& fontFile, bool pal)
+QByteArray SubpictureControlText(const QString& scriptPath, int fontSize, const QString& fontFile, bool pal)
 {
     // The font's file name without its folder: spumux looks fonts up by name.
     QString fontName = fontFile;
@@ -72,7 +71,7 @@ QByteArray SubpictureControlText(const QString& scriptPath, const QString& chars
     t += QStringLiteral("<subpictures>\r\n");
     t += QStringLiteral("\t<stream>\r\n");
     t += QStringLiteral("\t\t<textsub filename=\"%1\" characterset=\"%2\" \r\n")
-             .arg(XmlEscape(scriptPath), XmlEscape(charset));
+             .arg(XmlEscape(scriptPath), QString::fromLatin1(kSubtitleScriptCharset));
     t += QStringLiteral("\t\t\t\tfontsize=\"%1\" font=\"%2\" horizontal-alignment=\"center\" \r\n")
              .arg(fontSize)
              .arg(XmlEscape(fontName));
@@ -126,8 +125,8 @@ int WriteSubpictureControlFile(CDVDAlbumImage* album)
     const CDVDSubtitleFont& font = album->GetDVDSubtitleFont();
     const CDVDProject* project = album->GetProject();
     const bool pal = project ? project->GetOptionsData()->bPAL != 0 : true;
-    const QByteArray text = SubpictureControlText(base + QStringLiteral("_.srt"), font.Get_strCharset(),
-                                                  font.Get_nFontSize(), font.Get_strFontFileName(), pal);
+    const QByteArray text =
+        SubpictureControlText(base + QStringLiteral("_.srt"), font.Get_nFontSize(), font.Get_strFontFileName(), pal);
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         file.write(text);

@@ -24,12 +24,17 @@ bool AlbumHasSubtitles(const CDVDAlbumImage& album);
 // The script's bytes.
 QByteArray SubtitleScriptText(const CDVDAlbumImage& album);
 
-// The control file's bytes: the script's full path, its character set, the
-// font size and the font file (its name only: spumux finds fonts by name),
-// PAL (25 fps, 576 lines) or NTSC (29.97 fps, 480 lines); the movie is 720
-// pixels wide for every disc format.
-QByteArray SubpictureControlText(const QString& scriptPath, const QString& charset, int fontSize,
-                                 const QString& fontFile, bool pal);
+// The character set the control file declares for the script: the script
+// is always written in UTF-8, whatever character set the album's subtitle
+// font names (a font's character set says which glyphs it has, not how the
+// script's bytes read).
+inline constexpr const char* kSubtitleScriptCharset = "UTF-8";
+
+// The control file's bytes: the script's full path and its character set
+// (kSubtitleScriptCharset), the font size and the font file (its name only:
+// spumux finds fonts by name), PAL (25 fps, 576 lines) or NTSC (29.97 fps,
+// 480 lines); the movie is 720 pixels wide for every disc format.
+QByteArray SubpictureControlText(const QString& scriptPath, int fontSize, const QString& fontFile, bool pal);
 
 // Writes base "_.srt"; 1 when written and closed, 0 otherwise.
 int WriteSubtitleScript(CDVDAlbumImage* album);

@@ -78,16 +78,16 @@ TEST(SubpictureControlFile, BytesByTable)
         "\t\t/>\r\n"
         "\t</stream> \r\n"
         "</subpictures>\r\n";
-    EXPECT_EQ(SubpictureControlText("/w/album_0001_.srt", "UTF-8", 28,
+    EXPECT_EQ(SubpictureControlText("/w/album_0001_.srt", 28,
                                     "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", true),
               pal);
 
-    const QByteArray ntsc = SubpictureControlText("/w/a_.srt", "UTF-8", 30, "DejaVuSans.ttf", false);
+    const QByteArray ntsc = SubpictureControlText("/w/a_.srt", 30, "DejaVuSans.ttf", false);
     EXPECT_TRUE(ntsc.contains("subtitle-fps=\"29.97\" \r\n"));
     EXPECT_TRUE(ntsc.contains("movie-fps=\"29.97\" movie-width=\"720\" movie-height=\"480\"  \r\n"));
 
     // A font file D:\Fonts\A&B.ttf is written with its name only, escaped.
-    const QByteArray amp = SubpictureControlText("/w/a\"b'_.srt", "UTF-8", 28, "D:\\Fonts\\A&B.ttf", true);
+    const QByteArray amp = SubpictureControlText("/w/a\"b'_.srt", 28, "D:\\Fonts\\A&B.ttf", true);
     EXPECT_TRUE(amp.contains("font=\"A&amp;B.ttf\"")) << amp.toStdString();
     EXPECT_TRUE(amp.contains("filename=\"/w/a&quot;b&apos;_.srt\""));
 }
@@ -114,4 +114,24 @@ TEST(SubtitleFiles, WritersPutBothFilesBesideTheAlbumsStreams)
     const QByteArray text = xml.readAll();
     EXPECT_TRUE(text.contains(("filename=\"" + base + "_.srt\"").toUtf8()));
     EXPECT_TRUE(text.contains("movie-height=\"480\""));
+}
+
+TEST(SubtitleFiles, TheControlFileDeclaresTheScriptsUtf8WhateverTheFontsCharset)
+{
+    AlbumFixture f({QString::fromUtf8("Grüße aus Köln"), QString::fromUtf8("Żółw")});
+    CDVDSubtitleFont font = f.album->GetDVDSubtitleFont();
+    font.Set_strCharset("ISO-8859-2");
+    f.album->SetDVDSubtitleFont(font);
+    ASSERT_EQ(WriteSubtitleScript(f.album), 1);
+    ASSERT_EQ(WriteSubpictureControlFile(f.album), 1);
+    const QString base = f.album->Get_strEncodeFileAllName();
+    QFile xml(base + "_.xml");
+    ASSERT_TRUE(xml.open(QIODevice::ReadOnly));
+    const QByteArray control = xml.readAll();
+    EXPECT_TRUE(control.contains("characterset=\"UTF-8\"")) << control.toStdString();
+    QFile srt(base + "_.srt");
+    ASSERT_TRUE(srt.open(QIODevice::ReadOnly));
+    const QByteArray script = srt.readAll();
+    EXPECT_TRUE(script.contains(QString::fromUtf8("Grüße aus Köln").toUtf8()));
+    EXPECT_TRUE(script.contains(QString::fromUtf8("Żółw").toUtf8()));
 }
