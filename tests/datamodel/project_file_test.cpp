@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -451,12 +452,15 @@ TEST(ProjectFile, SampleProjectOpensWithItsMediaWhereverItLies)
     ASSERT_NE(album, nullptr);
     EXPECT_EQ(album->GetDVDImage(0)->Get_strPathName(), folder + "/media/lake1.jpg");
     // Saved again, the paths are absolute; otherwise it is the sample as the
-    // program writes it.
+    // program writes it (the sample names no output profile, so the one an
+    // earlier test of this process made active is written: left out here).
     const QString again = QDir(qfutest::freshDir(QStringLiteral("sample"))).filePath("sample.wmq");
     ASSERT_TRUE(p.SaveToFile(again));
-    QByteArray written = dmtest::readAll(again);
-    written.replace((folder + "/").toUtf8(), "");
-    EXPECT_EQ(written, dmtest::readAll(sample)) << again.toStdString();
+    QString written = QString::fromUtf8(dmtest::readAll(again));
+    written.replace(folder + "/", QString());
+    static const QRegularExpression profile(QStringLiteral("profileGroup=\"[^\"]*\" profile=\"[^\"]*\""));
+    written.replace(profile, QStringLiteral("profileGroup=\"\" profile=\"\""));
+    EXPECT_EQ(written.toStdString(), QString::fromUtf8(dmtest::readAll(sample)).toStdString());
 }
 
 TEST(ProjectFile, RelativeMediaPathsAreTakenFromTheProjectsFolder)

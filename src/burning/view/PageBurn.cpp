@@ -95,17 +95,16 @@ CPageBurn::CPageBurn(CDVDProject& project, QWidget* parent)
     m_buttonBrowse->setText(QStringLiteral("..."));
     m_staticImageFile = makeControl<QWidget>(this, IDC_IMAGE_FILE_BAR, QRect(666, 90, 36, 22));
     auto* quality = makeControl<QLabel>(this, 1036, QRect(20, 126, 190, 22));
-    quality->setText(LookupDictionary(QStringLiteral("Video encoding quality:")));
+    quality->setText(QStringLiteral("Video encoding quality:"));
     m_comboQuality = makeControl<QComboBox>(this, IDC_VIDEO_QUALITY, QRect(220, 124, 240, 26));
-    m_comboQuality->addItems({LookupDictionary(QStringLiteral("Fast encoding")),
-                              LookupDictionary(QStringLiteral("High quality encoding"))});
+    m_comboQuality->addItems({QStringLiteral("Fast encoding"), QStringLiteral("High quality encoding")});
     m_checkPadding = makeControl<QCheckBox>(this, IDC_PADDING_DVD, QRect(480, 126, 260, 22));
     m_checkPadding->setText(QStringLiteral("Enable DVD Padding Mode"));
     auto* pagesFrame = makeControl<QWidget>(this, IDC_OPTION_PAGES_FRAME, QRect(20, 170, 540, 280));
     m_optionTabs = makeControl<QTabBar>(pagesFrame, IDC_OPTION_TABS, QRect(0, 0, 540, 28));
-    m_optionTabs->addTab(QStringLiteral("DVD/CD File System"));
-    m_optionTabs->addTab(QStringLiteral("TV System"));
-    m_optionTabs->addTab(QStringLiteral("DVD/CD Recorder Options"));
+    for (int i = 0; i < 3; ++i)
+        m_optionTabs->addTab(QString());
+    BuildOptionTabs();
     m_pageUDF = new CBurnOptUDF(m_project, pagesFrame);
     m_pageTV = new CBurnOptionTV(m_project, pagesFrame);
     m_pageRecorder = new CBurnOptRecorder(m_project, pagesFrame);
@@ -200,6 +199,7 @@ CPageBurn::CPageBurn(CDVDProject& project, QWidget* parent)
     MapMessage(WM_LANGUAGE_CHANGED, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
         TranslateDialog(this, IDD_PAGE_BURN_OPTIONS);
         FillOutputFormatCombo();
+        BuildOptionTabs();
         update();
         return 0;
     });
@@ -451,6 +451,18 @@ void CPageBurn::askWriterSupportWhenFree()
         return;
     }
     CBurnEngineChoice::AskWriterSupport(this);
+}
+
+void CPageBurn::BuildOptionTabs()
+{
+    const struct {
+        UINT text;
+        UINT tip;
+    } tabs[] = {{57528, 57429}, {57529, 57428}, {57530, 57430}};
+    for (int i = 0; i < 3; ++i) {
+        m_optionTabs->setTabText(i, LoadLangString(tabs[i].text));
+        m_optionTabs->setTabToolTip(i, LoadLangString(tabs[i].tip));
+    }
 }
 
 QList<CBurnOptionPage*> CPageBurn::optionPages() const

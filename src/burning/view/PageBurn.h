@@ -91,6 +91,8 @@ public:
     CBurnOptionTV* GetTvPage() const { return m_pageTV; }
     CBurnOptRecorder* GetRecorderPage() const { return m_pageRecorder; }
     CBurnEngineChoice* GetEngineChoice() const { return m_engineChoice.get(); }
+    // The option tabs' texts and tips in the current language.
+    void BuildOptionTabs();
     // Shows option page 0, 1 or 2 and selects its tab.
     void ShowOptionPage(int index);
     // Stores every option page into the options record.

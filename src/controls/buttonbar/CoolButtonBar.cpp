@@ -5,6 +5,7 @@
 #include "platform/ui/ControlIds.h"
 
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -110,9 +111,13 @@ BOOL CCoolButtonBar::SubclassWindow(QWidget* control)
     UnsubclassWindow();
     m_window = control;
     m_windowTracked = control->hasMouseTracking();
+    m_windowFocusPolicy = control->focusPolicy();
     control->setMouseTracking(true);
+    // The keyboard reaches the bar with Tab; the arrows pick a button and
+    // Space or Enter presses it.
+    control->setFocusPolicy(Qt::TabFocus);
     control->installEventFilter(this);
-    m_hot = m_pressed = -1;
+    m_hot = m_pressed = m_focus = -1;
     control->update();
     return TRUE;
 }
@@ -124,9 +129,10 @@ QWidget* CCoolButtonBar::UnsubclassWindow()
         return nullptr;
     control->removeEventFilter(this);
     control->setMouseTracking(m_windowTracked);
+    control->setFocusPolicy(m_windowFocusPolicy);
     control->update();
     m_window = nullptr;
-    m_hot = m_pressed = -1;
+    m_hot = m_pressed = m_focus = -1;
     return control;
 }
 
@@ -238,6 +244,9 @@ void CCoolButtonBar::Paint(QWidget* control)
 {
     QPainter p(control);
     const QImage& normal = m_states[STATE_NORMAL];
+    int keyboardButton = GetKeyboardButton();
+    if (keyboardButton >= m_buttons.size() || (keyboardButton >= 0 && !m_buttons[keyboardButton].enabled))
+        keyboardButton = -1;
     // Beyond the pictures the control keeps its own background.
     p.fillRect(control->rect(), control->palette().color(control->backgroundRole()));
     if (normal.isNull())
@@ -252,10 +261,57 @@ void CCoolButtonBar::Paint(QWidget* control)
             state = STATE_CLICKED;
         else if (m_hot == i && m_pressed < 0)
             state = STATE_HIGHLIGHTED;
-        if (state == STATE_NORMAL || m_states[state].isNull())
-            continue;
-        p.drawImage(b.rect.topLeft(), m_states[state], b.rect);
+        if (state == STATE_NORMAL && keyboardButton == i)
+            state = STATE_HIGHLIGHTED;
+        if (state != STATE_NORMAL && !m_states[state].isNull())
+            p.drawImage(b.rect.topLeft(), m_states[state], b.rect);
     }
+    if (keyboardButton >= 0) {
+        // The button the keyboard is on: highlighted, with a dotted frame.
+        QPen pen(control->palette().color(QPalette::WindowText), 1, Qt::DotLine);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(m_buttons[keyboardButton].rect.adjusted(1, 1, -2, -2));
+    }
+}
+
+int CCoolButtonBar::NextEnabled(int from, int step) const
+{
+    for (int i = from + step; i >= 0 && i < m_buttons.size(); i += step)
+        if (m_buttons[i].enabled)
+            return i;
+    return -1;
+}
+
+bool CCoolButtonBar::OnKey(QKeyEvent* key)
+{
+    switch (key->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down: {
+        const int step = key->key() == Qt::Key_Left || key->key() == Qt::Key_Up ? -1 : 1;
+        const int next = NextEnabled(m_focus, step);
+        if (next >= 0) {
+            m_focus = next;
+            Redraw(TRUE);
+        }
+        return true;
+    }
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (m_focus >= 0 && m_focus < m_buttons.size() && m_buttons[m_focus].enabled && m_owner && m_message)
+            PostMessage(m_owner, m_message, WPARAM(m_focus), 0);
+        return true;
+    default:
+        return false;
+    }
+}
+
+int CCoolButtonBar::GetKeyboardButton() const
+{
+    return m_window && m_window->hasFocus() ? m_focus : -1;
 }
 
 bool CCoolButtonBar::eventFilter(QObject* watched, QEvent* event)
@@ -301,6 +357,16 @@ bool CCoolButtonBar::eventFilter(QObject* watched, QEvent* event)
             PostMessage(m_owner, m_message, WPARAM(hit), 0);
         return true;
     }
+    case QEvent::FocusIn:
+        if (m_focus < 0 || m_focus >= m_buttons.size() || !m_buttons[m_focus].enabled)
+            m_focus = NextEnabled(-1, 1);
+        Redraw(TRUE);
+        return false;
+    case QEvent::FocusOut:
+        Redraw(TRUE);
+        return false;
+    case QEvent::KeyPress:
+        return OnKey(static_cast<QKeyEvent*>(event));
     case QEvent::ToolTip: {
         auto* help = static_cast<QHelpEvent*>(event);
         const int hit = HitTest(help->pos());

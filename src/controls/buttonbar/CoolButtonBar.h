@@ -20,6 +20,8 @@
 #include <QString>
 #include <QWidget>
 
+class QKeyEvent;
+
 #include <functional>
 
 class CCoolButtonBar : public QObject {
@@ -74,6 +76,9 @@ public:
     int HitTest(const QPoint& point) const;
     const QImage& GetStateBitmap(State state) const { return m_states[state]; }
 
+    // The button the keyboard is on while the bar has the focus, else -1.
+    int GetKeyboardButton() const;
+
     // Where tip texts of string ids come from (the language layer sets it).
     static void SetStringLoader(std::function<QString(UINT)> loader);
 
@@ -92,11 +97,17 @@ private:
     void Paint(QWidget* control);
     void Redraw(BOOL now);
     void SetHot(int index);
+    // The next enabled button after from in the direction of step, or -1.
+    int NextEnabled(int from, int step) const;
+    // Arrows move the keyboard's button, Space and Enter press it.
+    bool OnKey(QKeyEvent* key);
 
     QList<Button> m_buttons;
     QImage m_states[4];
     QPointer<QWidget> m_window;
     bool m_windowTracked = false; // the control's mouse tracking before the bar took it
+    Qt::FocusPolicy m_windowFocusPolicy = Qt::NoFocus; // and its focus policy
+    int m_focus = -1;             // the button the keyboard is on
     QPointer<QObject> m_owner;
     UINT m_message = 0;
     bool m_tipsOn = false;

@@ -509,10 +509,6 @@ void CBurnEngine::runBurn(const std::shared_ptr<Job>& job)
             m_jobs->post(WM_RECORDER_PROGRESS, WPARAM(sectors), LPARAM(totalSectors));
     };
     const OpResult r = job->recorder->writeTrack(source, options, progress, stop);
-    // What the recorder left unread of the announced data is still the
-    // image's: take it before looking for data past its end.
-    if (r.ok() && !stop.isSet())
-        source.readRest();
     result.bytes = source.streamBytes();
 
     if (r.status == OpResult::Status::Cancelled || stop.isSet()) {
@@ -521,6 +517,12 @@ void CBurnEngine::runBurn(const std::shared_ptr<Job>& job)
         return end(CBurnResult::Cancelled, {});
     }
     QString failure = r.ok() ? source.failure() : (source.failure().isEmpty() ? r.reason : source.failure());
+    // A recorder that says it wrote well must have taken the whole image: one
+    // that stopped early did not write it, whatever it says.
+    if (failure.isEmpty() && job->sizeSectors > 0 && result.bytes < job->sizeSectors * kSectorBytes)
+        failure = QStringLiteral("The recorder took only %1 of the %2 bytes of the image.")
+                      .arg(result.bytes)
+                      .arg(job->sizeSectors * kSectorBytes);
     if (failure.isEmpty() && job->sizeSectors > 0 && source.streamHasMore(200))
         failure = QStringLiteral("The image stream holds more than the announced %1 sectors.").arg(job->sizeSectors);
     if (!failure.isEmpty()) {

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <vector>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
@@ -240,18 +239,6 @@ int StreamTrackSource::read(unsigned char* buffer, int size)
         }
     }
     return filled;
-}
-
-bool StreamTrackSource::readRest()
-{
-    std::vector<unsigned char> buffer(64 * 1024);
-    for (;;) {
-        const int n = read(buffer.data(), int(buffer.size()));
-        if (n < 0)
-            return false;
-        if (n == 0 || m_ended)
-            return failure().isEmpty();
-    }
 }
 
 bool StreamTrackSource::streamHasMore(int waitMs)

@@ -68,12 +68,7 @@ public:
 
     // Bytes taken from the stream (no padding).
     qint64 streamBytes() const { return m_streamBytes.load(); }
-    // After a write that went well: takes what the recorder left unread of
-    // the announced bytes (a test write may stop reading early, and libburn's
-    // reader may stop at any point of it), so the image copy is whole and the
-    // producer is not left blocked. FALSE when the stream failed meanwhile.
-    bool readRest();
-    // After readRest: whether the stream still delivers data past the
+    // After the write: whether the stream still delivers data past the
     // announced size (waits up to waitMs for it).
     bool streamHasMore(int waitMs);
     // Why the image copy stopped; empty when it is fine.

@@ -37,6 +37,11 @@ std::mutex& driveListMutex()
 int g_grabbed = 0;
 
 constexpr int kPollMs = 100;
+// libburn's message code of a drive that still has an operation going on.
+constexpr int kDriveBusyCode = 0x00020102;
+// How often, and how far apart, a write refused that way is started again.
+constexpr int kBusyRetries = 100;
+constexpr int kBusyRetryMs = 20;
 
 QString text(const char* s)
 {
@@ -330,7 +335,28 @@ public:
                         .arg(imagePath(), QString::fromLocal8Bit(std::strerror(errno)))};
         }
 
-        burn_disc_write(opts, disc);
+        // libburn's write thread marks the drive idle a moment before it
+        // leaves libburn's list of running operations, and a grabbed drive
+        // takes the same place in libburn's drive table each time: a write
+        // started in that moment is refused as "still going on" and would do
+        // nothing while the drive reads as having written well. Such a
+        // refusal leaves the drive idle with no thread: wait and start again.
+        QStringList early;
+        for (int attempt = 0;; ++attempt) {
+            burn_disc_write(opts, disc);
+            if (burn_drive_get_status(d, nullptr) != BURN_DRIVE_IDLE)
+                break; // the write thread is on its way
+            QList<int> codes;
+            early << TakeLibburnMessages(&codes);
+            if (!codes.contains(kDriveBusyCode))
+                break; // refused for another reason (the drive says so) or already done
+            if (attempt >= kBusyRetries || cancel.isSet()) {
+                cleanup();
+                return {OpResult::Status::Failed,
+                        reasonFrom(early, QStringLiteral("The drive is still busy with its last operation."))};
+            }
+            cancel.wait(kBusyRetryMs);
+        }
         burn_progress p;
         std::memset(&p, 0, sizeof p);
         while (burn_drive_get_status(d, &p) == BURN_DRIVE_SPAWNING)
@@ -358,7 +384,7 @@ public:
         }
         const bool ok = burn_drive_wrote_well(d) == 1;
         cleanup();
-        const QStringList messages = TakeLibburnMessages();
+        const QStringList messages = early + TakeLibburnMessages();
         if (cancelled || cancel.isSet())
             return {OpResult::Status::Cancelled, {}};
         if (!ok) {
@@ -517,7 +543,7 @@ bool StartLibburn(QString* error)
     return started;
 }
 
-QStringList TakeLibburnMessages()
+QStringList TakeLibburnMessages(QList<int>* codes)
 {
     QStringList out;
     static std::mutex m;
@@ -532,6 +558,8 @@ QStringList TakeLibburnMessages()
             line += QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(std::strerror(osErrno)));
         LogPrintf("libburn %s", qUtf8Printable(line));
         out << line;
+        if (codes)
+            *codes << code;
     }
     return out;
 }

@@ -50,6 +50,7 @@ bool StartLibburn(QString* error = nullptr);
 
 // The libburn messages of severity SORRY or worse queued since the last call,
 // oldest first ("SORRY: text"); each is also written to the log.
-QStringList TakeLibburnMessages();
+// codes, when given, gets each message's libburn code in the same order.
+QStringList TakeLibburnMessages(QList<int>* codes = nullptr);
 
 } // namespace qfu::burn

@@ -102,15 +102,55 @@ FileDialogAnswer runFileDialog(QFileDialog& dialog)
     return answer;
 }
 
+std::function<QString(const QString&)>& buttonTextProvider()
+{
+    static std::function<QString(const QString&)> provider;
+    return provider;
+}
+
+QString englishButtonText(QMessageBox::StandardButton b)
+{
+    switch (b) {
+    case QMessageBox::Ok:
+        return QStringLiteral("OK");
+    case QMessageBox::Cancel:
+        return QStringLiteral("Cancel");
+    case QMessageBox::Abort:
+        return QStringLiteral("&Abort");
+    case QMessageBox::Retry:
+        return QStringLiteral("&Retry");
+    case QMessageBox::Ignore:
+        return QStringLiteral("&Ignore");
+    case QMessageBox::Yes:
+        return QStringLiteral("&Yes");
+    case QMessageBox::No:
+        return QStringLiteral("&No");
+    default:
+        return {};
+    }
+}
+
 } // namespace
+
+void QtPromptService::SetButtonTextProvider(std::function<QString(const QString&)> provider)
+{
+    buttonTextProvider() = std::move(provider);
+}
 
 QMessageBox* QtPromptService::buildMessageBox(QWidget* parent, const QString& text, const QString& caption,
                                               UINT type)
 {
     auto* box = new QMessageBox(iconOf(type), caption, text, QMessageBox::NoButton, parent);
     const ButtonSet set = buttonsOf(type);
-    for (QMessageBox::StandardButton b : set.buttons)
-        box->addButton(b);
+    for (QMessageBox::StandardButton b : set.buttons) {
+        QPushButton* button = box->addButton(b);
+        const QString english = englishButtonText(b);
+        if (button && buttonTextProvider() && !english.isEmpty()) {
+            const QString text = buttonTextProvider()(english);
+            if (!text.isEmpty())
+                button->setText(text);
+        }
+    }
     const int defIndex = int((type & MB_DEFMASK) >> 8);
     box->setDefaultButton(set.buttons.value(defIndex, set.buttons.first()));
     box->setEscapeButton(set.escape);
@@ -130,7 +170,9 @@ QString QtPromptService::nameFilter(const FileFilter& filter)
 {
     // The description may already show its patterns in parentheses; Qt reads
     // the patterns from the last parentheses, so they are put there afresh.
-    static const QRegularExpression trailingPatterns(QStringLiteral("\\s*\\([^()]*\\)\\s*$"));
+    // A description whose parenthesis was never closed ("Project File(*.wmq")
+    // loses that tail too.
+    static const QRegularExpression trailingPatterns(QStringLiteral("\\s*\\([^()]*\\)?\\s*$"));
     QString description = filter.description;
     description.remove(trailingPatterns);
     QStringList patterns;

@@ -4,6 +4,8 @@
 
 #include "platform/ui/PromptService.h"
 
+#include <functional>
+
 class QMessageBox;
 
 namespace qfu {
@@ -17,6 +19,11 @@ public:
     static int answerOf(const QMessageBox& box, UINT type);
     // A Qt name filter ("Disc Image File (*.iso)") for one filter entry.
     static QString nameFilter(const FileFilter& filter);
+    // Where message box buttons get their texts: the provider is asked with
+    // the English text ("&Yes", "&No", "OK", "Cancel", "&Retry", "&Abort",
+    // "&Ignore") and answers the text in the program's language (the
+    // language layer sets it; Qt's own translations are not used).
+    static void SetButtonTextProvider(std::function<QString(const QString&)> provider);
 
 protected:
     int doMessageBox(QWidget* parent, const QString& text, const QString& caption, UINT type) override;

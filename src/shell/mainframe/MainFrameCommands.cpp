@@ -18,6 +18,7 @@
 #include "shell/startup/MainApp.h"
 #include "authoring/ui/PageMenu.h"
 #include "burning/view/BurnPage.h"
+#include "burning/view/PageBurn.h"
 #include "controls/menu/QZMenu.h"
 #include "datamodel/AVOutputProfile.h"
 #include "datamodel/DVDProject.h"
@@ -118,7 +119,14 @@ void CMainFrameDlg::SetOutputType(int code, CAVOutputProfileGroup* group)
         return;
     }
     UpdateStatusPanes();
+    SyncBurnPageOutputType();
     OnButtonBarNotify(ViewBurn, 0);
+}
+
+void CMainFrameDlg::SyncBurnPageOutputType()
+{
+    if (m_burnPage && m_burnPage->GetPageBurn())
+        m_burnPage->GetPageBurn()->SyncOutputTypeCombo();
 }
 
 void CMainFrameDlg::UpdateOutputTypeCheck(QAction* item, int code, CAVOutputProfileGroup* group)

@@ -134,6 +134,8 @@ public:
     // Tools > Options (32788), also what the disk space warning's Yes asks
     // for: offers to remove the stale temporary session folders.
     void OnCleanTemporaryFolders();
+    // The burn page's output list follows the project's output type.
+    void SyncBurnPageOutputType();
     // Updates the items of a popup of the menu bar before it opens.
     void OnInitMenuPopup(QMenu* popup);
     // The File menu's items follow the recent-file list.

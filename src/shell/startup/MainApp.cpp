@@ -6,6 +6,7 @@
 #include "app/core/Globals.h"
 #include "app/core/Helpers.h"
 #include "app/core/ProjectDefaults.h"
+#include "platform/ui/QtPromptService.h"
 #include "app/core/ProjectPaths.h"
 #include "app/lang/LangText.h"
 #include "shell/mainframe/MainFrameDlg.h"
@@ -243,6 +244,9 @@ void CMainApp::InitInstance()
 
     CDVDProject* project = GetDVDProject();
     CAVOutputProfile::SetProcProfileTranslateDictionary(&LookupDictionary);
+    // Message box buttons speak the program's language, which can change
+    // while it runs: the dictionary is asked each time a box is built.
+    qfu::QtPromptService::SetButtonTextProvider(&LookupDictionary);
     CDVDProject::SetGlobalDVDProject(project);
     CDVDProject::SetDefaultDVDMenuTemplate(QStringLiteral("19basic.xml"));
     CDVDProject::SetProjectExtName(QStringLiteral("wmq"));

@@ -2,8 +2,6 @@
 // the media checks read it, burns (progress, result, cancel, refusals) and
 // blanking.
 #include "BurnTestUtil.h"
-#include "IsoFixtures.h"
-#include "support/TestEnv.h"
 #include "platform/burn/BurnEngine.h"
 #include "platform/burn/FakeRecorder.h"
 #include "platform/messages/MessageIds.h"
@@ -381,9 +379,9 @@ TEST(BurnEngineFake, BlankingFailuresAndTimeOutsAreReported)
     }
 }
 
-// A test write that stops reading early, as libburn's reader may on a
-// pseudo-drive: what it left is still the image's, not data past its end.
-TEST(BurnEngineFake, ATestWriteThatStopsReadingEarlyStillGetsTheWholeImage)
+// A recorder that stops reading early and still says it wrote well has not
+// written the image: the burn fails and says so.
+TEST(BurnEngineFake, ARecorderThatStopsReadingEarlyFails)
 {
     class EarlyStop : public FakeRecorder {
     public:
@@ -399,11 +397,9 @@ TEST(BurnEngineFake, ATestWriteThatStopsReadingEarlyStillGetsTheWholeImage)
     auto drive = std::make_shared<EarlyStop>(QStringLiteral("EARLY"), FakeMedia(kProfileDvdRSeq, DiscStatus::Blank));
     CBurnEngine engine(std::make_shared<FakeRecorderBackend>(QList<std::shared_ptr<Recorder>>{drive}));
     ASSERT_TRUE(engine.Initialize(0));
-    const QString image = qfutest::freshDir("early") + "/disc.iso";
-    const QByteArray data = patternBytes(64 * 2048);
-    PipeFeeder feeder(data);
-    ASSERT_TRUE(engine.Burn(CBurnStream::fromFd(feeder.takeReadEnd()), 64, image, TRUE, TRUE, FALSE))
-        << qPrintable(engine.GetLastResult().reason);
-    EXPECT_EQ(engine.GetLastResult().bytes, data.size());
-    EXPECT_EQ(readFile(image), data);
+    PipeFeeder feeder(patternBytes(64 * 2048));
+    EXPECT_FALSE(engine.Burn(CBurnStream::fromFd(feeder.takeReadEnd()), 64, FALSE, FALSE));
+    const CBurnResult r = engine.GetLastResult();
+    EXPECT_EQ(r.status, CBurnResult::Failed);
+    EXPECT_TRUE(r.reason.contains(QLatin1String("took only 8192 of the 131072 bytes"))) << qPrintable(r.reason);
 }
