@@ -488,7 +488,7 @@ void CPageBurn::ShowOptionPage(int index)
 void CPageBurn::StoreOptionPages()
 {
     for (CBurnOptionPage* page : optionPages())
-        page->StoreToProjectOptions();
+        page->StoreIfLoaded();
 }
 
 int CPageBurn::runEncodeDialog(CBurnEngine* engine)

@@ -8,6 +8,10 @@
 #include "album/organise/PageEditorNew.h"
 #include "app/core/Globals.h"
 #include "shell/mainframe/MainFrameDlg.h"
+#include "shell/mainframe/MainMenuResource.h"
+#include "burning/view/BurnPage.h"
+#include "burning/view/PageBurn.h"
+#include "app/lang/LangText.h"
 #include "app/settings/AppSettings.h"
 #include "controls/dropdown/DropDownButton.h"
 #include "controls/menu/QZMenu.h"
@@ -22,6 +26,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -175,4 +180,40 @@ TEST_F(CommandsFixture, WebPagesAndTheTemporaryFolderGoToTheDesktop)
     EXPECT_EQ(opened[0].scheme(), QStringLiteral("https"));
     EXPECT_TRUE(opened[1].isLocalFile());
     EXPECT_EQ(opened[1].toLocalFile(), GetDVDProject()->Get_strTempFilePath());
+}
+
+// The burn page's output list, the status bar's drop-down and the Create
+// menu always show the same output, whichever of them the user changes.
+TEST_F(CommandsFixture, TheBurnPageTheStatusBarAndTheCreateMenuAgreeOnTheOutput)
+{
+    w->OnButtonBarNotify(CMainFrameDlg::ViewBurn, 0);
+    QApplication::processEvents();
+    CPageBurn* page = w->GetBurnView()->GetPageBurn();
+    QComboBox* combo = page->GetOutputFormatCombo();
+    // The page names its outputs with strings 57438..., the status bar with 192...
+    auto agree = [&](int type) {
+        QApplication::processEvents();
+        EXPECT_EQ(GetDVDProject()->GetEmOutputType(), type);
+        EXPECT_EQ(combo->currentText(), LoadLangString(57438 + type));
+        EXPECT_EQ(w->GetOutputFormatButton()->text(), LoadLangString(192 + type));
+        QAction* dvd = action(ID_CREATE_DVD);
+        QAction* vcd = action(ID_CREATE_VCD);
+        w->OnInitMenuPopup(dvd->menu() ? dvd->menu() : qobject_cast<QMenu*>(dvd->parent()));
+        EXPECT_EQ(dvd->isChecked(), type == 0);
+        EXPECT_EQ(vcd->isChecked(), type == 1);
+    };
+    agree(0);
+
+    // The Create menu.
+    action(ID_CREATE_VCD)->trigger();
+    agree(1);
+
+    // The status bar's drop-down (its first item is the DVD).
+    SendMessage(w.get(), WM_DROPDOWN_SELECTED, 30901, 0);
+    agree(0);
+
+    // The page's own list, with the keyboard: Down picks the next output.
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Down);
+    agree(1);
 }

@@ -9,6 +9,7 @@
 #include "app/core/ProjectPaths.h"
 #include "app/core/TickMark.h"
 #include "shell/mainframe/MainFrameDlg.h"
+#include "shell/mainframe/MainMenuResource.h"
 #include "app/settings/ARRegistry.h"
 #include "app/settings/AppSettings.h"
 #include "shell/startup/MainApp.h"
@@ -390,4 +391,38 @@ TEST_F(ProjectFixture, AStepThatArrivesWhileTheWindowPumpsWaitsForTheOneBefore)
     EXPECT_EQ(w->GetProgressWindow(), nullptr);
     EXPECT_TRUE(w->isEnabled());
     w->EnableFileProgressText(FALSE, QString());
+}
+
+// The project of the start and the one of File > New have the same TV
+// settings, the settings' defaults, whether the burn view was opened or not:
+// its option pages store only what they have shown.
+TEST_F(ProjectFixture, EveryNewProjectHasTheSettingsTvDefaultsWhenSaved)
+{
+    GetAppSettings()->ApplyToProject(GetDVDProject()); // as the start does
+    const CGeneralSettings& general = GetAppSettings()->m_general;
+    struct Tv {
+        int pal, correction, antiFlicker;
+        bool operator==(const Tv&) const = default;
+    };
+    auto savedTv = [&](const QString& name) {
+        const QString path = qfutest::freshDir(QStringLiteral("tv")) + "/" + name;
+        prompts.answerSaveFile(path);
+        w->OnCommand(ID_FILE_SAVE_AS);
+        CDVDProject read;
+        int error = 0;
+        CStringArray missing;
+        EXPECT_TRUE(read.OpenFromFile(path, error, missing)) << path.toStdString();
+        const _PROJECT_OPTIONS_DATA* o = read.GetOptionsData();
+        return Tv{o->bPAL, o->nCorrection, o->bAntiFlicker};
+    };
+    const Tv defaults{general.m_bPAL, general.m_nCorrection, general.m_bAntiFlick};
+    EXPECT_EQ(savedTv("start.wmq"), defaults);
+    prompts.answerMessageBox(IDNO);
+    w->OnCommand(ID_FILE_NEW);
+    EXPECT_EQ(savedTv("new.wmq"), defaults);
+    // After a visit to the burn view, the same.
+    w->OnButtonBarNotify(CMainFrameDlg::ViewBurn, 0);
+    QApplication::processEvents();
+    w->OnButtonBarNotify(CMainFrameDlg::ViewOrganise, 0);
+    EXPECT_EQ(savedTv("visited.wmq"), defaults);
 }

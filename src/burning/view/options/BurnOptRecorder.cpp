@@ -173,6 +173,7 @@ void CBurnOptRecorder::LoadFromProjectOptions()
     m_radioWrite->setChecked(o->nSimulateWriting != 0);
     fillSpeedList(true);
     exchangeOut();
+    NoteLoaded();
 }
 
 void CBurnOptRecorder::StoreToProjectOptions()

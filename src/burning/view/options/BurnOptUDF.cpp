@@ -107,6 +107,7 @@ void CBurnOptUDF::LoadFromProjectOptions()
     std::memcpy(&block, reinterpret_cast<const char*>(project->GetOptionsData()) + qfu::options::kFileSystemBlockOffset,
                 sizeof block);
     LoadBlock(block);
+    NoteLoaded();
 }
 
 void CBurnOptUDF::CommitOptions()

@@ -138,6 +138,7 @@ void CBurnOptionTV::LoadFromProjectOptions()
     const TvSettingsBlock b = tvBlockOf(*project->GetOptionsData());
     m_tvBlock = b;
     showControls(b);
+    NoteLoaded();
 }
 
 void CBurnOptionTV::StoreToProjectOptions()

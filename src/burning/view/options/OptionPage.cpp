@@ -17,13 +17,19 @@ CBurnOptionPage::CBurnOptionPage(int dialogId, CDVDProject* project, QWidget* pa
 {
     qfu::setControlId(this, dialogId);
     MapMessage(WM_COMMIT_EDITS, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
-        StoreToProjectOptions();
+        StoreIfLoaded();
         return 0;
     });
     MapMessage(WM_LANGUAGE_CHANGED, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
         OnLanguageChanged();
         return 0;
     });
+}
+
+void CBurnOptionPage::StoreIfLoaded()
+{
+    if (m_loaded)
+        StoreToProjectOptions();
 }
 
 void CBurnOptionPage::OnLanguageChanged()
@@ -51,5 +57,5 @@ void CBurnOptionPage::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     if (!event->spontaneous())
-        StoreToProjectOptions();
+        StoreIfLoaded();
 }

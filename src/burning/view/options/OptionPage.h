@@ -27,6 +27,11 @@ public:
     // Stores what the page shows into the record (CommitOptions on the
     // file-system page).
     virtual void StoreToProjectOptions() = 0;
+    // Stores only what the page has shown: a page that never loaded from the
+    // record (the burn view not visited yet) holds blank controls, not the
+    // user's choices, and must not overwrite the record with them.
+    void StoreIfLoaded();
+    bool HasLoaded() const { return m_loaded; }
 
 protected:
     // A page that only edits a block handed in (the Options dialog's TV
@@ -34,6 +39,9 @@ protected:
     void SetSkinned(bool skinned) { m_skinned = skinned; }
     bool IsSkinned() const { return m_skinned; }
     virtual void OnLanguageChanged();
+    // Each page's LoadFromProjectOptions calls it once the controls show the
+    // record.
+    void NoteLoaded() { m_loaded = true; }
 
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -43,4 +51,5 @@ private:
     int m_dialogId;
     CDVDProject* m_project;
     bool m_skinned = true;
+    bool m_loaded = false;
 };
