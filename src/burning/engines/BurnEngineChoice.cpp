@@ -37,13 +37,24 @@ void CBurnEngineChoice::setStatusText(const QString& text)
     while (t.toUtf8().size() > 254)
         t.chop(1);
     m_status = t;
+    m_statusIsNoRecorder = false;
     if (QWidget* main = GetWindowRegistry()->m_pMainWindow)
         PostMessage(main, WM_SET_STATUS_TEXT, 0, 0, t);
+}
+
+void CBurnEngineChoice::RefreshStatusText()
+{
+    // The missing writer's text is the language's; a recorder's name is its own.
+    if (m_statusIsNoRecorder)
+        setStatusText(LoadLangString(57345));
+    else if (!m_status.isEmpty())
+        setStatusText(m_status);
 }
 
 void CBurnEngineChoice::noRecorder()
 {
     setStatusText(LoadLangString(57345));
+    m_statusIsNoRecorder = true;
     if (m_page)
         PostMessage(m_page, WM_ASK_WRITER_SUPPORT, 0, 0);
     SetActiveBurnEngine(nullptr);

@@ -66,6 +66,9 @@ public:
     int GetRecorder() const { return m_nRecorder; }
     void SetRecorder(int index) { m_nRecorder = index; }
     QString GetStatusText() const { return m_status; }
+    // Shows the status text again, in the current language (a language
+    // change).
+    void RefreshStatusText();
 
     // WM_ASK_WRITER_SUPPORT: asks (string 57346) and opens the support page
     // on Yes. Returns the answer.
@@ -82,4 +85,5 @@ private:
     std::unique_ptr<CBurnEngine> m_pBurnEngine;
     int m_nRecorder = 0;
     QString m_status;
+    bool m_statusIsNoRecorder = false; // m_status is string 57345
 };

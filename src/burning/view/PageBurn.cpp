@@ -200,6 +200,7 @@ CPageBurn::CPageBurn(CDVDProject& project, QWidget* parent)
         TranslateDialog(this, IDD_PAGE_BURN_OPTIONS);
         FillOutputFormatCombo();
         BuildOptionTabs();
+        m_engineChoice->RefreshStatusText();
         update();
         return 0;
     });

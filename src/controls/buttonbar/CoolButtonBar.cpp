@@ -5,6 +5,7 @@
 #include "platform/ui/ControlIds.h"
 
 #include <QHelpEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -111,10 +112,11 @@ BOOL CCoolButtonBar::SubclassWindow(QWidget* control)
     UnsubclassWindow();
     m_window = control;
     m_windowTracked = control->hasMouseTracking();
-    m_windowFocusPolicy = control->focusPolicy();
     control->setMouseTracking(true);
     // The keyboard reaches the bar with Tab; the arrows pick a button and
-    // Space or Enter presses it.
+    // Space or Enter presses it. The control stays a Tab stop after the bar
+    // lets go of it: changing a focus policy while its window is being taken
+    // down moves the focus among dying widgets.
     control->setFocusPolicy(Qt::TabFocus);
     control->installEventFilter(this);
     m_hot = m_pressed = m_focus = -1;
@@ -129,7 +131,6 @@ QWidget* CCoolButtonBar::UnsubclassWindow()
         return nullptr;
     control->removeEventFilter(this);
     control->setMouseTracking(m_windowTracked);
-    control->setFocusPolicy(m_windowFocusPolicy);
     control->update();
     m_window = nullptr;
     m_hot = m_pressed = m_focus = -1;
@@ -292,10 +293,10 @@ bool CCoolButtonBar::OnKey(QKeyEvent* key)
     case Qt::Key_Down: {
         const int step = key->key() == Qt::Key_Left || key->key() == Qt::Key_Up ? -1 : 1;
         const int next = NextEnabled(m_focus, step);
-        if (next >= 0) {
+        if (next >= 0)
             m_focus = next;
-            Redraw(TRUE);
-        }
+        m_keyboardShown = true;
+        Redraw(TRUE);
         return true;
     }
     case Qt::Key_Space:
@@ -311,7 +312,7 @@ bool CCoolButtonBar::OnKey(QKeyEvent* key)
 
 int CCoolButtonBar::GetKeyboardButton() const
 {
-    return m_window && m_window->hasFocus() ? m_focus : -1;
+    return m_window && m_window->hasFocus() && m_keyboardShown ? m_focus : -1;
 }
 
 bool CCoolButtonBar::eventFilter(QObject* watched, QEvent* event)
@@ -333,6 +334,7 @@ bool CCoolButtonBar::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         auto* me = static_cast<QMouseEvent*>(event);
+        m_keyboardShown = false;
         if (me->button() != Qt::LeftButton)
             return true;
         const int hit = HitTest(me->position().toPoint());
@@ -357,12 +359,18 @@ bool CCoolButtonBar::eventFilter(QObject* watched, QEvent* event)
             PostMessage(m_owner, m_message, WPARAM(hit), 0);
         return true;
     }
-    case QEvent::FocusIn:
+    case QEvent::FocusIn: {
+        // The keyboard's button shows when the keyboard brought the focus
+        // (Tab, Shift+Tab), not when the window merely became active.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        m_keyboardShown = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
         if (m_focus < 0 || m_focus >= m_buttons.size() || !m_buttons[m_focus].enabled)
             m_focus = NextEnabled(-1, 1);
         Redraw(TRUE);
         return false;
+    }
     case QEvent::FocusOut:
+        m_keyboardShown = false;
         Redraw(TRUE);
         return false;
     case QEvent::KeyPress:

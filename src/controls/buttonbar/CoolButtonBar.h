@@ -76,7 +76,8 @@ public:
     int HitTest(const QPoint& point) const;
     const QImage& GetStateBitmap(State state) const { return m_states[state]; }
 
-    // The button the keyboard is on while the bar has the focus, else -1.
+    // The button the keyboard is on while the bar has the focus that the
+    // keyboard gave it (Tab, an arrow), else -1.
     int GetKeyboardButton() const;
 
     // Where tip texts of string ids come from (the language layer sets it).
@@ -106,8 +107,8 @@ private:
     QImage m_states[4];
     QPointer<QWidget> m_window;
     bool m_windowTracked = false; // the control's mouse tracking before the bar took it
-    Qt::FocusPolicy m_windowFocusPolicy = Qt::NoFocus; // and its focus policy
     int m_focus = -1;             // the button the keyboard is on
+    bool m_keyboardShown = false; // the keyboard brought the focus: m_focus is drawn
     QPointer<QObject> m_owner;
     UINT m_message = 0;
     bool m_tipsOn = false;

@@ -431,6 +431,8 @@ void CMainFrameDlg::OnInitMenuPopup(QMenu* popup)
         }
     }
     RefreshFileMenu();
+    // The language items tick the language in use (or "Auto Selected").
+    UpdateLanguageMenuChecks(popup);
     // The photo list page sets the states of its own commands.
     if (photoPage)
         SendMessage(photoPage, WM_INITMENUPOPUP, WPARAM(quintptr(popup)), 0);

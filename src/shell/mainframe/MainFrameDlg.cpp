@@ -38,6 +38,8 @@
 #include "platform/ui/ControlIds.h"
 #include "platform/ui/PromptService.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -163,8 +165,7 @@ CMainFrameDlg::CMainFrameDlg(QWidget* parent)
         return 1;
     });
     MapMessage(WM_SET_STATUS_TEXT, [this](WPARAM, LPARAM, const QVariant& text) -> LRESULT {
-        if (m_statusBar)
-            m_statusBar->SetPaneText(4, text.toString());
+        SetStatusMessage(text.toString());
         return 0;
     });
     MapMessage(WM_DROPDOWN_SELECTED, [this](WPARAM w, LPARAM l, const QVariant&) -> LRESULT {
@@ -447,7 +448,7 @@ void CMainFrameDlg::CreateStatusBar()
     m_statusBar->SetPaneInfo(1, ID_PANE_FORMAT, SBPS_NORMAL, 148);
     m_statusBar->SetPaneInfo(2, ID_PANE_CAPACITY, SBPS_STRETCH, 0);
     m_statusBar->SetPaneInfo(3, ID_PANE_TOTALS, SBPS_NORMAL, 200);
-    m_statusBar->SetPaneInfo(4, ID_PANE_MESSAGE, SBPS_NORMAL, 160);
+    m_statusBar->SetPaneInfo(4, ID_PANE_MESSAGE, SBPS_NORMAL, kMessagePaneWidth);
     m_statusBar->SetPaneIcon(0, PaneIcon(false));
     m_statusBar->SetPaneIcon(4, PaneIcon(true));
 
@@ -464,6 +465,18 @@ void CMainFrameDlg::CreateStatusBar()
     InitOutputFormatPane();
     m_statusBar->SetBkColor(GetSkinColor(0));
     UpdateStatusPanes();
+}
+
+void CMainFrameDlg::SetStatusMessage(const QString& text)
+{
+    if (!m_statusBar)
+        return;
+    // The message pane is 160 pixels wide, or as wide as its text and icon
+    // need (a recorder's name, a message in a longer language): the capacity
+    // meter beside it gives way.
+    const int needed = m_statusBar->fontMetrics().horizontalAdvance(text) + kStatusIconRoom;
+    m_statusBar->SetPaneInfo(4, ID_PANE_MESSAGE, SBPS_NORMAL, std::max(kMessagePaneWidth, needed));
+    m_statusBar->SetPaneText(4, text);
 }
 
 void CMainFrameDlg::InitOutputFormatPane()

@@ -47,6 +47,10 @@ constexpr UINT ID_PANE_FORMAT = 30901;
 constexpr UINT ID_PANE_CAPACITY = 31001;
 constexpr UINT ID_PANE_TOTALS = 31002;
 constexpr UINT ID_PANE_MESSAGE = 31003;
+// The message pane's least width, and what its icon and margins take beside
+// the text.
+constexpr int kMessagePaneWidth = 160;
+constexpr int kStatusIconRoom = 16 + 16;
 constexpr int kStatusBarHeight = 25;
 constexpr int kMinTrackWidth = 790;
 constexpr int kMinTrackHeight = 590;
@@ -134,6 +138,8 @@ public:
     // Tools > Options (32788), also what the disk space warning's Yes asks
     // for: offers to remove the stale temporary session folders.
     void OnCleanTemporaryFolders();
+    // Pane 4's text (WM_SET_STATUS_TEXT), the pane widened to show it whole.
+    void SetStatusMessage(const QString& text);
     // The burn page's output list follows the project's output type.
     void SyncBurnPageOutputType();
     // Updates the items of a popup of the menu bar before it opens.

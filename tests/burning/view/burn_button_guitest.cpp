@@ -137,6 +137,7 @@ TEST_F(BurnFixture, RefusalsComeInOrder)
     EXPECT_TRUE(log().contains("There are some invalid object in project"));
 
     // 3. Image file asked for, but no name: 140, and the name field gets the focus.
+    QApplication::setActiveWindow(&page); // back from the report, as the window system does
     project->NewProject();
     addAlbum({photo(dir, 1)});
     SendMessage(&page, WM_PROJECT_CHANGED, 1, 0);

@@ -114,11 +114,13 @@ TEST_F(BurnRoad, TheDiskSpaceWarningYesCleansUpAndNoGoesOn)
         prompts.clear();
         {
             qfutest::ModalWatch watch([&](QWidget* w) {
-                ASSERT_NE(qobject_cast<CDiskSpaceWarningDlg*>(w), nullptr) << w->metaObject()->className();
-                QTest::mouseClick(qfu::findControl<QPushButton>(w, button), Qt::LeftButton);
+                if (qobject_cast<CDiskSpaceWarningDlg*>(w))
+                    QTest::mouseClick(qfu::findControl<QPushButton>(w, button), Qt::LeftButton);
+                // the run dialog (after No) closes itself at the end of the run
             });
             SendMessage(&page, WM_BURN_BUTTON, 0, 0);
-            EXPECT_EQ(watch.windows(), QStringList{"CDiskSpaceWarningDlg"});
+            EXPECT_EQ(watch.windows(), button == IDOK ? QStringList{"CDiskSpaceWarningDlg"}
+                                                      : QStringList({"CDiskSpaceWarningDlg", "CEncodeDlg"}));
         }
         QApplication::processEvents();
         const QString said = log().mid(int(logFrom));

@@ -5,7 +5,9 @@
 #include "platform/ui/ControlIds.h"
 
 #include <QCoreApplication>
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QTest>
 #include <QToolTip>
@@ -214,4 +216,41 @@ TEST_F(CoolButtonBarTest, TheBarOutlivesTheWindowsThatShowIt)
     QTest::mouseClick(placeholder, Qt::LeftButton, {}, kRects[1].center());
     QCoreApplication::processEvents();
     EXPECT_EQ(clicks(), QList<WPARAM>{1});
+}
+
+// The keyboard: Tab brings the focus to the bar (its first enabled button
+// highlighted), the arrows move over enabled buttons only, Space and Enter
+// press the button, Tab leaves the bar again.
+TEST_F(CoolButtonBarTest, TheKeyboardReachesMovesOverAndPressesTheButtons)
+{
+    auto* before = new QLineEdit(&owner);
+    auto* after = new QLineEdit(&owner);
+    before->setGeometry(0, 50, 100, 24);
+    after->setGeometry(200, 50, 100, 24);
+    QWidget::setTabOrder(before, placeholder);
+    QWidget::setTabOrder(placeholder, after);
+    before->show();
+    after->show();
+    QApplication::setActiveWindow(&owner);
+    before->setFocus();
+    bar.DisableButton(1, TRUE);
+
+    QTest::keyClick(before, Qt::Key_Tab);
+    ASSERT_TRUE(placeholder->hasFocus());
+    EXPECT_EQ(bar.GetKeyboardButton(), 0);
+    EXPECT_EQ(at(0), kColours[1]); // highlighted
+    QTest::keyClick(placeholder, Qt::Key_Right);
+    EXPECT_EQ(bar.GetKeyboardButton(), 2); // the disabled one is passed over
+    QTest::keyClick(placeholder, Qt::Key_Right);
+    EXPECT_EQ(bar.GetKeyboardButton(), 2); // no wrap
+    QTest::keyClick(placeholder, Qt::Key_Space);
+    QTest::keyClick(placeholder, Qt::Key_Left);
+    QTest::keyClick(placeholder, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(clicks(), (QList<WPARAM>{2, 0}));
+
+    QTest::keyClick(placeholder, Qt::Key_Tab);
+    EXPECT_TRUE(after->hasFocus());
+    EXPECT_EQ(bar.GetKeyboardButton(), -1);
+    EXPECT_EQ(at(0), kColours[0]);
 }

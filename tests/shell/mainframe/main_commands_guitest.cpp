@@ -22,6 +22,7 @@
 #include "platform/ui/ScriptedPrompts.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>

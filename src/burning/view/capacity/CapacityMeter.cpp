@@ -4,6 +4,7 @@
 #include "controls/GdiHelpers.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
@@ -25,6 +26,9 @@ int roundHalf(double x)
 // An overflow of a single megabyte has to show: the red part reaches at
 // least this far past the limit line, however narrow the meter is.
 constexpr int kMinRedWidth = 3;
+
+// Free pixels between two scale labels.
+constexpr int kLabelGap = 4;
 
 } // namespace
 
@@ -82,6 +86,61 @@ CCapacityMeter::Layout CCapacityMeter::Measure(const QRect& client, int sizeMB, 
     return l;
 }
 
+QFont CCapacityMeter::LabelFont(const QRect& client)
+{
+    // The labels stand in the rows under the scale's bottom line.
+    const int room = client.height() - (Measure(client, 0, true).scale.bottom() + 2 - client.top());
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setWeight(QFont::Light);
+    font.setPixelSize(std::clamp(room - 1, 7, 14));
+    return font;
+}
+
+QList<CCapacityMeter::Label> CCapacityMeter::LabelLayout(const QRect& client, bool dvd)
+{
+    const Layout l = Measure(client, 0, dvd);
+    const int left = l.scale.left();
+    const int right = l.scale.left() + l.scale.width();
+    const int bottom = l.scale.top() + l.scale.height();
+    const double wf = double(right - left);
+    const int step = roundHalf(wf / 8);
+    const int w = right - left;
+    const int k = w > 320 ? 1 : (w > 160 ? 2 : 4);
+    const QFontMetrics fm(LabelFont(client));
+    const int height = std::min(fm.height(), client.top() + client.height() - (bottom + 1));
+    QList<Label> labels;
+    int lastRight = client.left() - 1000;
+    for (int i = 0; i <= 8; i += 2) {
+        if (i % k != 0)
+            continue;
+        QString text;
+        if (dvd) {
+            const int m = 600 * i;
+            if (m >= 1000)
+                text = QString::asprintf("%d.%d G", m / 1000, (m % 1000) / 100);
+            else
+                text = QString::asprintf(i == 0 ? "%d MB" : "%d M", m);
+        } else {
+            text = QString::asprintf(i == 0 ? "%d MB" : "%d M", 100 * i);
+        }
+        const int width = fm.horizontalAdvance(text);
+        // The last label ends at the scale's right end; the others start just
+        // right of their tick.
+        int x = i < 8 ? left + i * step + 2 : right - width;
+        x = std::min(x, client.left() + client.width() - width);
+        if (i < 8 && x < lastRight + kLabelGap)
+            continue;
+        labels.append({text, QRect(x, bottom + 1, width, height)});
+        lastRight = x + width;
+    }
+    // The last label is the one that counts (the full scale): it stays, and a
+    // label it would touch goes.
+    if (labels.size() >= 2 && labels.last().rect.left() < labels[labels.size() - 2].rect.right() + 1 + kLabelGap)
+        labels.removeAt(labels.size() - 2);
+    return labels;
+}
+
 void CCapacityMeter::Draw(QPainter& p, const QRect& client) const
 {
     const bool dvd = m_bDvdScale != 0;
@@ -99,11 +158,7 @@ void CCapacityMeter::Draw(QPainter& p, const QRect& client) const
     Draw3dRect(p, s, kFrameDark, kFrameDarker);
     DrawEdge(p, s, BDR_SUNKENOUTER, BF_RECT);
 
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(14);
-    font.setWeight(QFont::Light);
-    font.setStyleHint(QFont::SansSerif);
-    p.setFont(font);
+    p.setFont(LabelFont(client));
     p.setBackgroundMode(Qt::TransparentMode);
     p.setPen(QPen(Qt::black, 1));
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -118,29 +173,16 @@ void CCapacityMeter::Draw(QPainter& p, const QRect& client) const
     line(left, bottom, right, bottom);
 
     const int step = roundHalf(wf / 8);
-    const int k = w > 320 ? 1 : (w > 160 ? 2 : 4);
     for (int i = 0; i <= 8; ++i) {
         const int x = i < 8 ? left + i * step : right - 1;
         line(x, bottom, x, bottom + 6);
-        if (i % k == 0 && i % 2 == 0) {
-            QString label;
-            if (dvd) {
-                const int m = 600 * i;
-                if (m >= 1000)
-                    label = QString::asprintf("%d.%d G", m / 1000, (m % 1000) / 100);
-                else
-                    label = QString::asprintf(i == 0 ? "%d MB" : "%d M", m);
-            } else {
-                label = QString::asprintf(i == 0 ? "%d MB" : "%d M", 100 * i);
-            }
-            const int lx = i < 8 ? left + i * step + 2 : left + int(wf) - (dvd ? 25 : 30);
-            p.drawText(QRect(lx, bottom + 1, 200, 20), Qt::AlignLeft | Qt::AlignTop, label);
-        }
         if (i < 8) {
             const int mx = dvd ? left + i * step + step / 2 : i * step + roundHalf(left + wf / 8) / 2;
             line(mx, bottom, mx, bottom + 3);
         }
     }
+    for (const Label& label : LabelLayout(client, dvd))
+        p.drawText(label.rect, Qt::AlignLeft | Qt::AlignTop, label.text);
 
     p.setPen(QPen(ToQColor(kRed), 1));
     line(l.limitX, top, l.limitX, bottom);

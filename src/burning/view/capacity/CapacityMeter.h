@@ -7,7 +7,10 @@
 
 #include "platform/core/WinTypes.h"
 
+#include <QFont>
 #include <QImage>
+#include <QList>
+#include <QString>
 #include <QRect>
 #include <QWidget>
 
@@ -38,6 +41,17 @@ public:
         int redLeft = 0, redRight = 0;
     };
     static Layout Measure(const QRect& client, int sizeMB, bool dvdScale);
+
+    // The scale's labels for a client rectangle: each text with the
+    // rectangle it is drawn in, all whole inside the client, none touching
+    // the next (a label that would is left out), in a font as tall as the
+    // room under the scale allows.
+    struct Label {
+        QString text;
+        QRect rect;
+    };
+    static QList<Label> LabelLayout(const QRect& client, bool dvdScale);
+    static QFont LabelFont(const QRect& client);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -122,3 +122,30 @@ TEST(CapacityMeter, LabelsDependOnTheWidth)
     EXPECT_GT(inked(2 + 4 * step + 2), 0);
     EXPECT_EQ(inked(2 + 6 * step + 2), 0);
 }
+
+TEST(CapacityMeter, LabelsAreWholeAndApartAtEveryWidth)
+{
+    // The status bar's pane is about 20 pixels high; its width follows the
+    // window. Every label lies whole inside the meter, in a font that fits
+    // the room under the scale, and no two touch.
+    for (const bool dvd : {true, false}) {
+        for (int width = 60; width <= 700; width += 7) {
+            for (const int height : {18, 20, 24, 40}) {
+                const QRect client(0, 0, width, height);
+                const QList<CCapacityMeter::Label> labels = CCapacityMeter::LabelLayout(client, dvd);
+                ASSERT_FALSE(labels.isEmpty()) << width << "x" << height;
+                const QFontMetrics fm(CCapacityMeter::LabelFont(client));
+                for (int i = 0; i < labels.size(); ++i) {
+                    const QRect r = labels[i].rect;
+                    EXPECT_TRUE(client.contains(r)) << width << "x" << height << " " << labels[i].text.toStdString();
+                    EXPECT_GE(r.width(), fm.horizontalAdvance(labels[i].text));
+                    EXPECT_GE(r.height(), fm.ascent()) << width << "x" << height; // no letter cut in half
+                    if (i > 0)
+                        EXPECT_GT(r.left(), labels[i - 1].rect.right()) << width << "x" << height;
+                }
+                // The full scale is always named.
+                EXPECT_EQ(labels.last().text, dvd ? QStringLiteral("4.8 G") : QStringLiteral("800 M"));
+            }
+        }
+    }
+}
