@@ -4,6 +4,8 @@
 #include "platform/ui/ControlIds.h"
 
 #include <QPainter>
+#include <QToolTip>
+#include <QHelpEvent>
 
 
 namespace {
@@ -209,4 +211,25 @@ void CStatusBar::paintEvent(QPaintEvent*)
         if (!(pane.style & SBPS_DISABLED) && !pane.text.isEmpty())
             p.drawText(content, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, pane.text);
     }
+}
+
+bool CStatusBar::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    const QList<QRect> rects = PaneRects();
+    for (int i = 0; i < rects.size() && i < m_panes.size(); ++i) {
+        if (!rects[i].contains(help->pos()))
+            continue;
+        const Pane& pane = m_panes[i];
+        const int room = rects[i].width() - (pane.icon.isNull() ? 0 : pane.icon.width() + 4) - 4;
+        if (!pane.text.isEmpty() && fontMetrics().horizontalAdvance(pane.text) > room) {
+            QToolTip::showText(help->globalPos(), pane.text, this, rects[i]);
+            return true;
+        }
+    }
+    QToolTip::hideText();
+    event->ignore();
+    return true;
 }

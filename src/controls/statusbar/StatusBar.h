@@ -56,6 +56,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // A pane whose text does not fit shows it whole in a tool tip.
+    bool event(QEvent* event) override;
     // Called after the pane rectangles changed (resize, new widths).
     virtual void OnPanesChanged() {}
 

@@ -473,9 +473,18 @@ void CMainFrameDlg::SetStatusMessage(const QString& text)
         return;
     // The message pane is 160 pixels wide, or as wide as its text and icon
     // need (a recorder's name, a message in a longer language): the capacity
-    // meter beside it gives way.
+    // meter beside it gives way, down to a width where it still reads. What
+    // is still cut shows whole in the pane's tip.
     const int needed = m_statusBar->fontMetrics().horizontalAdvance(text) + kStatusIconRoom;
-    m_statusBar->SetPaneInfo(4, ID_PANE_MESSAGE, SBPS_NORMAL, std::max(kMessagePaneWidth, needed));
+    int others = 0;
+    for (int i = 0; i < 4; ++i) {
+        UINT id = 0, style = 0;
+        int width = 0;
+        m_statusBar->GetPaneInfo(i, id, style, width);
+        others += i == 2 ? 0 : width;
+    }
+    const int room = m_statusBar->width() - others - kCapacityMeterLeast;
+    m_statusBar->SetPaneInfo(4, ID_PANE_MESSAGE, SBPS_NORMAL, std::max(kMessagePaneWidth, std::min(needed, room)));
     m_statusBar->SetPaneText(4, text);
 }
 

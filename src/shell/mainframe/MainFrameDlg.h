@@ -51,6 +51,8 @@ constexpr UINT ID_PANE_MESSAGE = 31003;
 // the text.
 constexpr int kMessagePaneWidth = 160;
 constexpr int kStatusIconRoom = 16 + 16;
+// The capacity meter keeps at least this width when the message pane grows.
+constexpr int kCapacityMeterLeast = 110;
 constexpr int kStatusBarHeight = 25;
 constexpr int kMinTrackWidth = 790;
 constexpr int kMinTrackHeight = 590;

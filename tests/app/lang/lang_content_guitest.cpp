@@ -223,6 +223,10 @@ TEST(LanguageContent, SwitchingToGermanAndBack)
     EXPECT_TRUE(GetSkin().GetSkinFilePath().endsWith("/skins/wmq_de.xml"));
     EXPECT_NE(GetSkin().GetMainButtonBar()->GetStateBitmap(CCoolButtonBar::STATE_DISABLED), englishBar);
     EXPECT_EQ(LookupDictionary("Burn now"), "Jetzt brennen");
+    // Message box buttons.
+    EXPECT_EQ(LookupDictionary("&Yes"), "&Ja");
+    EXPECT_EQ(LookupDictionary("&No"), "&Nein");
+    EXPECT_EQ(LookupDictionary("Cancel"), "Abbrechen");
     UpdateLanguageMenuChecks(&languages);
     for (QAction* a : languages.actions())
         EXPECT_EQ(a->isChecked(), qfu::commandId(a) == german);

@@ -134,3 +134,21 @@ TEST(QtPromptService, ColourDialogReturnsTheChosenColour)
     EXPECT_FALSE(service.ChooseColor(nullptr, c));
     EXPECT_EQ(c, RGB(10, 20, 30));
 }
+
+TEST(QtPromptService, ButtonsTakeTheirTextsFromTheProvider)
+{
+    QtPromptService::SetButtonTextProvider([](const QString& english) {
+        return english == "&Yes" ? QStringLiteral("&Ja") : english == "&No" ? QStringLiteral("&Nein") : QString();
+    });
+    QString yes, no;
+    auto user = whenShown<QMessageBox>([&](QMessageBox* box) {
+        yes = box->button(QMessageBox::Yes)->text();
+        no = box->button(QMessageBox::No)->text();
+        box->button(QMessageBox::Yes)->click();
+    });
+    QtPromptService service;
+    EXPECT_EQ(service.MessageBox(nullptr, "Frage", "Glennary", MB_YESNO), IDYES);
+    QtPromptService::SetButtonTextProvider({});
+    EXPECT_EQ(yes, "&Ja");
+    EXPECT_EQ(no, "&Nein");
+}
