@@ -4,6 +4,7 @@
 #include "platform/messages/Messages.h"
 
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -27,6 +28,8 @@ CTabStrip::CTabStrip(QWidget* parent)
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Tab reaches the strip; Left and Right pick the tab beside.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 CTabStrip::~CTabStrip() = default;
@@ -199,6 +202,12 @@ void CTabStrip::paintEvent(QPaintEvent*)
         p.drawText(QRect(S + leftW + 12, T + 4 + m_textOffset, 1000, 100), Qt::AlignLeft | Qt::AlignTop,
                    m_texts[m_selected]);
     }
+    if (hasFocus() && m_keyboardFocus && m_selected >= 0 && m_selected < count) {
+        // The keyboard's tab: a dotted frame round the chosen tab's text.
+        p.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(m_hitRects[m_selected].adjusted(-2, 0, 1, -1));
+    }
 }
 
 void CTabStrip::OnMouseMove(const QPoint& p)
@@ -229,6 +238,44 @@ void CTabStrip::OnLButtonUp()
     update();
     if (m_notifyMessage && parentWidget())
         PostMessage(parentWidget(), m_notifyMessage, WPARAM(m_selected), 0);
+}
+
+void CTabStrip::keyPressEvent(QKeyEvent* event)
+{
+    const int count = int(m_texts.size());
+    const int step = event->key() == Qt::Key_Left ? -1 : event->key() == Qt::Key_Right ? 1 : 0;
+    if (step == 0 || count == 0) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const int next = std::clamp(m_selected + step, 0, count - 1);
+    if (next == m_selected) {
+        m_keyboardFocus = true;
+        update();
+        return;
+    }
+    // As a click on that tab: the owner is told.
+    m_keyboardFocus = true;
+    m_selected = next;
+    update();
+    if (m_notifyMessage && parentWidget())
+        PostMessage(parentWidget(), m_notifyMessage, WPARAM(m_selected), 0);
+}
+
+void CTabStrip::focusInEvent(QFocusEvent* event)
+{
+    // The frame shows when the keyboard brought the focus, not when the
+    // window merely became active.
+    m_keyboardFocus = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void CTabStrip::focusOutEvent(QFocusEvent* event)
+{
+    m_keyboardFocus = false;
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 void CTabStrip::mouseMoveEvent(QMouseEvent* event)

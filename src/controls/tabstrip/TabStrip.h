@@ -74,6 +74,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QSize TextExtent(const QString& text) const;
@@ -94,6 +97,7 @@ private:
     QRect m_tipRects[kMaxTabs];
     QPoint m_lastMouse{-1, -1};
     bool m_tooltipsOn = false;
+    bool m_keyboardFocus = false; // the keyboard brought the focus: the frame shows
     COLORREF m_colorNormal = RGB(0x30, 0x60, 0x80);
     COLORREF m_colorSelect = RGB(0x00, 0x71, 0xE9);
     int m_textOffset = 5;

@@ -1,4 +1,5 @@
 #include "shell/mainframe/MainFrameDlg.h"
+#include "shell/mainframe/WindowFit.h"
 
 #include "album/editor/AlbumEditorDlg.h"
 #include "album/organise/PageEditorNew.h"
@@ -132,7 +133,7 @@ CMainFrameDlg::CMainFrameDlg(QWidget* parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setSizeGripEnabled(false);
-    setMinimumSize(kMinTrackWidth, kMinTrackHeight);
+    setMinimumSize(FitMinimumSize(QSize(kMinTrackWidth, kMinTrackHeight), availableArea()));
 
     // The client area below the menu bar holds everything else.
     auto* layout = new QVBoxLayout(this);
@@ -333,6 +334,12 @@ BOOL CMainFrameDlg::OnInitDialog()
     return TRUE;
 }
 
+QRect CMainFrameDlg::availableArea() const
+{
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
 void CMainFrameDlg::PlaceWindow()
 {
     const CWindowSettings& w = GetAppSettings()->m_window;
@@ -350,7 +357,7 @@ void CMainFrameDlg::PlaceWindow()
         return;
     }
     LogPrintf("Main window post-intialize(7-3) ...");
-    setGeometry(w.m_nX, w.m_nY, w.m_nWidth, w.m_nHeight);
+    setGeometry(FitOnScreen(QRect(w.m_nX, w.m_nY, w.m_nWidth, w.m_nHeight), availableArea()));
     show();
     LogPrintf("Main window post-intialize(7-4) ...");
 }

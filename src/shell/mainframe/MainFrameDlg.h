@@ -142,6 +142,8 @@ public:
     void OnCleanTemporaryFolders();
     // Pane 4's text (WM_SET_STATUS_TEXT), the pane widened to show it whole.
     void SetStatusMessage(const QString& text);
+    // The free area of the screen the window is on.
+    QRect availableArea() const;
     // The burn page's output list follows the project's output type.
     void SyncBurnPageOutputType();
     // Updates the items of a popup of the menu bar before it opens.

@@ -1,0 +1,20 @@
+#include "shell/mainframe/WindowFit.h"
+
+#include <algorithm>
+
+QSize FitMinimumSize(const QSize& wanted, const QRect& available)
+{
+    if (available.isEmpty())
+        return wanted;
+    return wanted.boundedTo(available.size());
+}
+
+QRect FitOnScreen(const QRect& wanted, const QRect& available)
+{
+    if (available.isEmpty())
+        return wanted;
+    QRect r(wanted.topLeft(), wanted.size().boundedTo(available.size()));
+    r.moveLeft(std::clamp(r.left(), available.left(), available.right() - r.width() + 1));
+    r.moveTop(std::clamp(r.top(), available.top(), available.bottom() - r.height() + 1));
+    return r;
+}

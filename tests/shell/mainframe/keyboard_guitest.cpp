@@ -1,0 +1,117 @@
+// The main window with the keyboard alone: Tab reaches the view buttons, the
+// album editor's tabs and its button bars, and on the burn view the option
+// tabs and the Burn button; the arrows and Space pick a view and press Burn.
+
+#include "app/core/Globals.h"
+#include "app/lang/StringTable.h"
+#include "app/settings/AppSettings.h"
+#include "burning/view/BurnPage.h"
+#include "burning/view/PageBurn.h"
+#include "controls/tabstrip/TabStrip.h"
+#include "datamodel/DVDProject.h"
+#include "platform/ui/ControlIds.h"
+#include "platform/ui/ScriptedPrompts.h"
+#include "shell/mainframe/MainFrameDlg.h"
+
+#include <QApplication>
+#include <QSet>
+#include <QTabBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Every widget Tab visits in one round from the focus widget (at most limit presses).
+QList<QWidget*> tabRound(int limit = 80)
+{
+    QList<QWidget*> seen;
+    QWidget* first = QApplication::focusWidget();
+    for (int i = 0; i < limit; ++i) {
+        QWidget* now = QApplication::focusWidget();
+        if (!now)
+            break;
+        QTest::keyClick(now, Qt::Key_Tab);
+        QWidget* next = QApplication::focusWidget();
+        if (!next || next == first)
+            break;
+        seen << next;
+    }
+    return seen;
+}
+
+bool hasControl(const QList<QWidget*>& widgets, int id)
+{
+    for (QWidget* w : widgets)
+        if (qfu::controlId(w) == id)
+            return true;
+    return false;
+}
+
+template <class T>
+bool hasKind(const QList<QWidget*>& widgets)
+{
+    for (QWidget* w : widgets)
+        if (qobject_cast<T*>(w))
+            return true;
+    return false;
+}
+
+} // namespace
+
+TEST(Keyboard, TabReachesTheViewsTheTabsTheBarsAndTheBurnButton)
+{
+    qfu::CScriptedPrompts prompts;
+    qfu::ScopedPromptService use(prompts);
+    GetDVDProject()->NewProject();
+    GetAppSettings()->m_window.m_bMaximized = 0;
+    GetAppSettings()->m_window.m_nWidth = 1000;
+    GetAppSettings()->m_window.m_nHeight = 700;
+    CMainFrameDlg w;
+    ASSERT_TRUE(w.OnInitDialog());
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QWidget* viewBar = qfu::findControl(&w, IDC_VIEW_BUTTON_BAR);
+    ASSERT_NE(viewBar, nullptr);
+    viewBar->setFocus(Qt::TabFocusReason);
+
+    // The organise view: the view buttons, the album editor's tab strip and
+    // its button bars (the album list's and the photo page's) are Tab stops.
+    const QList<QWidget*> organise = tabRound();
+    EXPECT_TRUE(hasControl(organise, IDC_VIEW_BUTTON_BAR) || QApplication::focusWidget() == viewBar);
+    EXPECT_TRUE(hasKind<CTabStrip>(organise));
+    int bars = 0;
+    for (QWidget* x : organise)
+        bars += x->focusPolicy() == Qt::TabFocus && !x->inherits("QAbstractButton") && !x->inherits("QLineEdit")
+                && !x->inherits("QAbstractItemView") && !qobject_cast<CTabStrip*>(x) && x != viewBar;
+    EXPECT_GE(bars, 2) << "the album list's and the photo page's button bars";
+
+    // To the burn view by the keyboard: the view bar, Right to the third
+    // view (the first is the current one, disabled), Space.
+    viewBar->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(viewBar, Qt::Key_Right);
+    QTest::keyClick(viewBar, Qt::Key_Right);
+    QTest::keyClick(viewBar, Qt::Key_Space);
+    QApplication::processEvents();
+    ASSERT_EQ(w.GetPageContainer().GetCurrentPage(), CMainFrameDlg::ViewBurn);
+
+    viewBar->setFocus(Qt::TabFocusReason);
+    const QList<QWidget*> burn = tabRound();
+    EXPECT_TRUE(hasControl(burn, IDC_BURN_BAR));
+    EXPECT_TRUE(hasKind<QTabBar>(burn));
+    EXPECT_TRUE(hasControl(burn, IDC_OUTPUT_FORMAT));
+
+    // Space on the Burn button presses it: an empty project is refused.
+    QWidget* burnButton = qfu::findControl(&w, IDC_BURN_BAR);
+    ASSERT_NE(burnButton, nullptr);
+    burnButton->setFocus(Qt::TabFocusReason);
+    prompts.clear();
+    QTest::keyClick(burnButton, Qt::Key_Space);
+    QApplication::processEvents();
+    bool refused = false;
+    for (const auto& c : prompts.calls())
+        refused = refused || c.text == LoadResString(114);
+    EXPECT_TRUE(refused);
+    prompts.answerMessageBox(IDNO);
+}

@@ -1,0 +1,38 @@
+// The main window's least size and its remembered place, fitted to the
+// screen's free area.
+
+#include "shell/mainframe/WindowFit.h"
+
+#include <gtest/gtest.h>
+
+TEST(WindowFit, TheLeastSizeNeverExceedsTheScreen)
+{
+    const QSize least(790, 590);
+    const struct {
+        QRect available;
+        QSize expected;
+    } table[] = {
+        {QRect(0, 0, 1600, 1000), QSize(790, 590)},
+        {QRect(0, 0, 800, 500), QSize(790, 500)}, // 1600 x 1000 at a scale factor of 2
+        {QRect(0, 0, 683, 384), QSize(683, 384)}, // 1366 x 768 at 2
+        {QRect(), QSize(790, 590)},               // no screen known
+    };
+    for (const auto& row : table)
+        EXPECT_EQ(FitMinimumSize(least, row.available), row.expected) << row.available.width();
+}
+
+TEST(WindowFit, TheRememberedPlaceIsMovedAndCutOntoTheScreen)
+{
+    const QRect screen(0, 0, 800, 500);
+    const struct {
+        QRect wanted;
+        QRect expected;
+    } table[] = {
+        {QRect(10, 20, 300, 200), QRect(10, 20, 300, 200)},    // fits: kept
+        {QRect(700, 400, 300, 200), QRect(500, 300, 300, 200)}, // off the right and bottom: moved in
+        {QRect(-50, -30, 300, 200), QRect(0, 0, 300, 200)},     // off the left and top
+        {QRect(100, 100, 1000, 700), QRect(0, 0, 800, 500)},    // too big: cut to the screen
+    };
+    for (const auto& row : table)
+        EXPECT_EQ(FitOnScreen(row.wanted, screen), row.expected) << row.wanted.x() << "," << row.wanted.y();
+}
