@@ -150,7 +150,7 @@ inline int ProbeFrames(const QString& path)
                                      QStringLiteral("-of"), QStringLiteral("csv=p=0"), path},
                                     &out);
     bool ok = false;
-    const int n = out.trimmed().toInt(&ok);
+    const int n = out.trimmed().section(QLatin1Char('\n'), 0, 0).section(QLatin1Char(','), 0, 0).toInt(&ok);
     return rc == 0 && ok ? n : -1;
 }
 
