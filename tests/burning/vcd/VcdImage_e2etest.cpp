@@ -169,3 +169,67 @@ TEST(VcdImageRoad, LibcdioReadsAnSvcdImage)
     EXPECT_GT(frames, 0);
     EXPECT_EQ(ProbeFrames(extracted), frames);
 }
+
+TEST(VcdImageRoad, AStillSegmentFromMjpegtools)
+{
+    const QString dir = qfutest::freshDir();
+    const QString still = MakeVcdStill(dir);
+    ASSERT_FALSE(still.isEmpty());
+    const Bytes stillBytes = ReadAll(still);
+    const QString stream = MakeFfmpegStream(dir, "vcd", 1);
+    VcdImagePtr im(VcdImageCreate(Vcd20));
+    ASSERT_EQ(VcdImageAddSegment(im.get(), MpegSourceCreate(FileSourceOpen(still)), "segment-001-001"), 0);
+    ASSERT_EQ(VcdImageAddSequence(im.get(), MpegSourceCreate(FileSourceOpen(stream)), "Sequence-0001-01",
+                                  "Chapter-0001-01"),
+              0);
+    const MpegStreamInfo& info = im->segments[0].info();
+    EXPECT_TRUE(info.video[1].seen);
+    EXPECT_EQ(info.video[1].vsize, 288u);
+    auto play = PbcNodeCreate(PbcPlayList);
+    play->id = "playlist-album-001-001";
+    play->item_ids = {"segment-001-001"};
+    play->wait_time = 5;
+    ASSERT_EQ(VcdImageAddPbcNode(im.get(), std::move(play)), 0);
+    ASSERT_GT(VcdImageBeginOutput(im.get()), 0);
+    const QString cue = dir + "/disc.cue", bin = dir + "/disc.bin";
+    VcdNotifyContext job;
+    job.outputFlags = VcdOutputImageFiles;
+    ASSERT_EQ(VcdImageWrite(im.get(), BinCueSinkCreate(cue, bin, &job), nullptr, &job), 0);
+    EXPECT_FALSE(QFileInfo::exists(still)); // a written segment's file is removed
+
+    QString out;
+    ASSERT_EQ(qfutest::runTool("cd-info", {"--no-vcd", "--no-header", "--no-device-info", "--iso9660",
+                                           "--cue-file=" + cue},
+                               &out),
+              0);
+    for (const char* name : {"/SEGMENT/", "item0001.dat", "lot.vcd", "psd.vcd", "lot_x.vcd", "psd_x.vcd"})
+        EXPECT_TRUE(out.contains(name, Qt::CaseInsensitive)) << name << out.toStdString();
+
+    BinReader r{ReadAll(bin)};
+    std::uint32_t extent = 0, size = 0;
+    ASSERT_TRUE(r.Find("SEGMENT/ITEM0001.DAT;1", &extent, &size));
+    const std::uint32_t packs = std::uint32_t(stillBytes.size() / 2324);
+    EXPECT_EQ(size, packs * 2048);
+    EXPECT_EQ(r.Extract(extent, packs, true), stillBytes);
+    // Subheaders: the still's video on channel 2, coding 0x1F; the pack with
+    // the sequence end code ends a record; the last pack ends the file.
+    bool sawEnd = false;
+    for (std::uint32_t i = 0; i < packs; ++i) {
+        const std::uint8_t* sub = r.Sector(extent + i) + 16;
+        EXPECT_EQ(sub[0], 1);
+        if (sub[2] & 0x02) {
+            EXPECT_EQ(sub[1], 2);
+            EXPECT_EQ(sub[3], 0x1F);
+        }
+        sawEnd = sawEnd || (sub[2] & 0x01);
+    }
+    EXPECT_TRUE(sawEnd);
+    EXPECT_TRUE(r.Sector(extent + packs - 1)[18] & 0x80);
+    // INFO lists one segment unit of a PAL still without sound.
+    const std::uint8_t* infoVcd = r.Sector(150) + 24;
+    EXPECT_EQ(infoVcd[54] << 8 | infoVcd[55], 1);
+    EXPECT_EQ(infoVcd[56], 5 << 2);
+    const QString item = dir + "/item0001.mpg";
+    WriteBytes(item, r.Extract(extent, packs, true));
+    EXPECT_EQ(ProbeFrames(item), 1);
+}

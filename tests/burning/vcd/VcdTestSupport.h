@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 
@@ -137,6 +138,36 @@ inline QString MakeFfmpegStream(const QString& dir, const QString& kind, double 
          QStringLiteral("-target"), QStringLiteral("pal-") + kind, out},
         &log);
     return rc == 0 && QFileInfo(out).size() > 0 ? out : QString();
+}
+
+// A VCD still (mpeg2enc and mplex, format 6: video stream 0xE1), made from
+// one noisy 352 x 288 picture so that it meets the still's size rules.
+inline QString MakeVcdStill(const QString& dir)
+{
+    const QString y4m = dir + QStringLiteral("/still.y4m");
+    const QString m1v = dir + QStringLiteral("/still.m1v");
+    const QString out = dir + QStringLiteral("/still.mpg");
+    if (qfutest::runTool(QStringLiteral("ffmpeg"),
+                         {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
+                          QStringLiteral("lavfi"), QStringLiteral("-i"),
+                          QStringLiteral("testsrc=size=352x288:rate=25,noise=alls=60:allf=t"),
+                          QStringLiteral("-frames:v"), QStringLiteral("1"), QStringLiteral("-f"),
+                          QStringLiteral("yuv4mpegpipe"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), y4m})
+        != 0)
+        return {};
+    // mpeg2enc reads its pictures from standard input: a shell-free pipe.
+    QProcess enc;
+    enc.setStandardInputFile(y4m);
+    enc.start(QStringLiteral("mpeg2enc"), {QStringLiteral("-v"), QStringLiteral("0"), QStringLiteral("-f"),
+                                           QStringLiteral("6"), QStringLiteral("-T"), QStringLiteral("30"),
+                                           QStringLiteral("-o"), m1v});
+    if (!enc.waitForFinished(60000) || enc.exitCode() != 0)
+        return {};
+    if (qfutest::runTool(QStringLiteral("mplex"), {QStringLiteral("-v"), QStringLiteral("0"), QStringLiteral("-f"),
+                                                   QStringLiteral("6"), QStringLiteral("-o"), out, m1v})
+        != 0)
+        return {};
+    return QFileInfo(out).size() > 0 ? out : QString();
 }
 
 // Frames of the first video stream, counted by ffprobe (-1 on failure).
