@@ -146,14 +146,20 @@ int IsoDirectory::Mkdir(std::string_view path)
     IsoNode* parent = Find(VcdJoin(parts, "/"));
     if (!parent || !parent->is_dir || Child(parent, name))
         return -1;
+    Attach(parent, name, XaAttrDirectory)->is_dir = true;
+    return 0;
+}
+
+IsoNode* IsoDirectory::Attach(IsoNode* parent, const std::string& name, std::uint16_t attributes)
+{
     auto node = std::make_unique<IsoNode>();
-    node->is_dir = true;
+    IsoNode* added = node.get();
     node->name = name;
-    node->xa_attributes = XaAttrDirectory;
+    node->xa_attributes = attributes;
     node->parent = parent;
     parent->children.push_back(std::move(node));
     Sort(parent);
-    return 0;
+    return added;
 }
 
 int IsoDirectory::Mkfile(std::string_view path, std::uint32_t extent, std::uint32_t size, bool form2,
@@ -178,16 +184,11 @@ int IsoDirectory::Mkfile(std::string_view path, std::uint32_t extent, std::uint3
     }
     if (Child(dir, parts.back()))
         return -1;
-    auto node = std::make_unique<IsoNode>();
-    node->name = parts.back();
+    IsoNode* node = Attach(dir, parts.back(), form2 ? XaAttrForm2 : XaAttrForm1);
     node->version = 1;
-    node->xa_attributes = form2 ? XaAttrForm2 : XaAttrForm1;
     node->xa_file_number = file_number;
     node->extent = extent;
     node->size = size;
-    node->parent = dir;
-    dir->children.push_back(std::move(node));
-    Sort(dir);
     return 0;
 }
 

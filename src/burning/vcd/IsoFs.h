@@ -79,6 +79,8 @@ public:
 
 private:
     IsoNode* Child(IsoNode* dir, std::string_view name);
+    // Adds a child node in its sorted place.
+    IsoNode* Attach(IsoNode* parent, const std::string& name, std::uint16_t attributes);
     static void Sort(IsoNode* dir);
     static std::string RecordName(const IsoNode& n);
     static std::uint32_t ComputeSize(IsoNode* dir);

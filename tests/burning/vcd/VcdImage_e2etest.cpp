@@ -85,7 +85,7 @@ Made MakeDisc(std::int32_t type, const QString& kind)
     m.bin = m.dir + "/disc.bin";
     VcdImagePtr im(VcdImageCreate(type));
     VcdImageSetText(im.get(), VolumeId, "HOLIDAY_2024");
-    VcdImageSetText(im.get(), AlbumId, "HOLIDAY_2024");
+    VcdImageSetText(im.get(), AlbumId, "ALBUM ONE");
     VcdImageSetText(im.get(), PublisherId, "GLENNARY TEST");
     if (VcdIsSvcdFamily(type))
         VcdImageSetFlag(im.get(), UpdateScanOffsets, 1);
@@ -116,7 +116,8 @@ TEST(VcdImageRoad, LibcdioReadsAVcd20ImageAndItsSequencePlays)
     EXPECT_TRUE(out.contains(QRegularExpression(R"(^\s*2:\s+\S+\s+\d+ XA)", QRegularExpression::MultilineOption)));
     EXPECT_FALSE(out.contains(QRegularExpression(R"(^\s*3:\s)", QRegularExpression::MultilineOption)));
     EXPECT_TRUE(out.contains("ISO 9660")) << out.toStdString();
-    EXPECT_TRUE(out.contains("HOLIDAY_2024"));
+    EXPECT_TRUE(out.contains(QRegularExpression(R"(^Volume\s*: HOLIDAY_2024$)", QRegularExpression::MultilineOption)));
+    EXPECT_TRUE(out.contains("Disc mode is listed as: CD DATA (Mode 2)"));
     EXPECT_TRUE(out.contains("Video CD")) << out.toStdString();
     for (const char* name : {"/VCD/", "info.vcd", "entries.vcd", "/MPEGAV/", "avseq01.dat", "readme.txt"})
         EXPECT_TRUE(out.contains(name, Qt::CaseInsensitive)) << name;
