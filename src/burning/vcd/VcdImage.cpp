@@ -181,6 +181,8 @@ int VcdImageAddSequence(VcdImage* image, std::unique_ptr<MpegSource>&& source, s
         return Fail(image, VcdError::TooManySequences), -1;
     MpegSourceScan(source.get(), !image->relaxed_aps);
     const std::uint32_t packets = source->Info().packets;
+    if (packets == 0)
+        return Fail(image, VcdError::EmptyStream, Text(item_id)), -1;
     VcdSequence seq;
     seq.source = std::move(source);
     seq.id = std::string(item_id);
@@ -203,7 +205,7 @@ int VcdImageAddSegment(VcdImage* image, std::unique_ptr<MpegSource>&& source, st
     MpegSourceScan(source.get(), !image->relaxed_aps);
     const std::uint32_t packets = source->Info().packets;
     if (packets == 0)
-        return Fail(image, VcdError::EmptySegment, Text(item_id)), -1;
+        return Fail(image, VcdError::EmptyStream, Text(item_id)), -1;
     const std::uint32_t units = (packets + 149) / 150;
     if (SegmentUnits(*image) + units > kVcdMaxSegmentUnits)
         return Fail(image, VcdError::TooManySegmentUnits, Text(item_id)), -1;
@@ -229,7 +231,10 @@ int VcdImageAddFile(VcdImage* image, std::string_view iso_path, std::unique_ptr<
     if (parts.empty() || badPart || taken)
         return Fail(image, VcdError::BadPath, Text(iso_path)), -1;
     const std::uint32_t size = source->Stat();
+    const bool readable = source->IsOpen();
     source->Close();
+    if (!readable)
+        return Fail(image, VcdError::SourceReadFailed, Text(iso_path)), -1;
     if (raw && (size == 0 || size % kMode2RawSize != 0))
         return Fail(image, VcdError::BadRawFile, Text(iso_path)), 1;
     VcdCustomFile f;

@@ -61,7 +61,7 @@ enum class VcdError {
     None,
     IdInUse,             // an item id given twice
     NoPlaybackControl,   // a segment or node on a disc type without them
-    EmptySegment,        // a segment stream without packs
+    EmptyStream,         // a sequence or segment stream without packs (unreadable or no MPEG)
     TooManySequences,    // a 99th sequence
     TooManySegmentUnits, // past the 1980th segment unit
     TooManyNodes,        // past the 32767th play-back control node
@@ -72,7 +72,7 @@ enum class VcdError {
     PsdTooLarge,         // a descriptor offset beyond what the LOT can hold
     NotLaidOut,          // written without a layout
     InvalidPack,         // a sequence pack that could not be read
-    SourceReadFailed,    // an extra file that could not be read whole
+    SourceReadFailed,    // an extra file that could not be opened or read whole
     SinkFailed,          // the image sink could not take the image (disk full, ...)
     Aborted,             // the progress callback asked to stop
 };

@@ -13,6 +13,17 @@ VcdImagePtr Image(std::int32_t type)
     return VcdImagePtr(VcdImageCreate(type));
 }
 
+// A source whose file cannot be opened.
+class ClosedOps final : public VcdDataSourceOps {
+public:
+    int open() override { return 1; }
+    int seek(std::uint32_t) override { return -1; }
+    std::uint32_t stat() override { return 5000; }
+    std::size_t read(void*, std::size_t) override { return 0; }
+    void close() override {}
+    int remove() override { return -1; }
+};
+
 std::unique_ptr<MpegSource> Packs(std::uint32_t n)
 {
     return MpegSourceCreate(BufferSourceOpen(SyntheticSequence(n)));
@@ -146,7 +157,10 @@ TEST(VcdImage, NoSegmentsOrNodesWithoutPlaybackControl)
     EXPECT_EQ(VcdImageAddPbcNode(im.get(), std::move(node)), -1);
     auto v20 = Image(Vcd20);
     EXPECT_EQ(VcdImageAddSegment(v20.get(), MpegSourceCreate(BufferSourceOpen(Bytes(100, 0x47))), "S"), -1);
-    EXPECT_EQ(VcdImageLastError(v20.get()).code, VcdError::EmptySegment);
+    EXPECT_EQ(VcdImageLastError(v20.get()).code, VcdError::EmptyStream);
+    EXPECT_EQ(VcdImageAddSequence(v20.get(), MpegSourceCreate(BufferSourceOpen(Bytes(100, 0x47))), "Q", ""), -1);
+    EXPECT_EQ(VcdImageLastError(v20.get()).code, VcdError::EmptyStream);
+    EXPECT_TRUE(v20->sequences.empty());
 }
 
 TEST(VcdImage, CustomFiles)
@@ -161,6 +175,10 @@ TEST(VcdImage, CustomFiles)
     EXPECT_EQ(VcdImageAddFile(im.get(), "PHOTO FILES//ALBUM_01/01_A.JPG", BufferSourceOpen(Bytes(1, 2)), false), -1);
     EXPECT_EQ(VcdImageAddFile(im.get(), std::string(300, 'n'), BufferSourceOpen(Bytes(1, 2)), false), -1);
     EXPECT_EQ(VcdImageAddFile(im.get(), "empty.txt", BufferSourceOpen({}), false), 0);
+    EXPECT_EQ(VcdImageAddFile(im.get(), "locked.txt", std::make_unique<VcdDataSource>(std::make_unique<ClosedOps>()),
+                              false),
+              -1);
+    EXPECT_EQ(VcdImageLastError(im.get()).code, VcdError::SourceReadFailed);
     ASSERT_GT(VcdImageBeginOutput(im.get()), 0);
     const IsoNode* raw = im->dir->Find("RAW/OK.DAT");
     ASSERT_TRUE(raw);
