@@ -65,8 +65,9 @@ TEST(VcdInfoFiles, InfoHeadersPerDiscType)
         EXPECT_EQ(b[9], r.profile);
         EXPECT_EQ(Str(b + 10, 16), "ALBUM           ");
         EXPECT_EQ(Range(b + 26, 4), (Bytes{0, 2, 0, 1}));
-        if (r.type == Vcd10)
+        if (r.type == Vcd10) {
             EXPECT_EQ(Range(b + 30, 2018), Bytes(2018, 0));
+        }
     }
 }
 
