@@ -39,11 +39,6 @@ std::string Str(const std::uint8_t* p, int n)
     return std::string(reinterpret_cast<const char*>(p), n);
 }
 
-Bytes Range(const std::uint8_t* p, int n)
-{
-    return Bytes(p, p + n);
-}
-
 } // namespace
 
 TEST(VcdInfoFiles, InfoHeadersPerDiscType)

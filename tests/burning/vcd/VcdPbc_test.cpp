@@ -8,15 +8,6 @@
 
 using namespace vcdtest;
 
-namespace {
-
-Bytes Range(const std::uint8_t* p, int n)
-{
-    return Bytes(p, p + n);
-}
-
-} // namespace
-
 TEST(VcdPbc, WaitTimes)
 {
     struct Row {

@@ -23,6 +23,12 @@ namespace vcdtest {
 
 using Bytes = std::vector<std::uint8_t>;
 
+// n bytes from p, for comparing fields.
+inline Bytes Range(const std::uint8_t* p, int n)
+{
+    return Bytes(p, p + n);
+}
+
 inline void Put(Bytes& b, std::initializer_list<int> v)
 {
     for (int x : v)
