@@ -1,0 +1,113 @@
+# The Debian package as CPack makes it from the build (`cpack -G DEB`),
+# checked with dpkg-deb: its name and version, its dependencies (every
+# "(runtime)" package of scripts/debian-packages.txt, the package of every
+# library the program links, no -dev package) and its files (the program,
+# its content, the desktop files; no test program, plug-in or cache).
+# In: SRC, BUILD, CPACK, WORK (an empty folder of this test's own).
+
+set(ID com.glennary_vivoduvevevo.Glennary)
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+
+function(run out)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE o ERROR_VARIABLE e
+                  OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT rc EQUAL 0)
+    list(JOIN ARGN " " cmd)
+    message(FATAL_ERROR "${cmd}: exit ${rc}\n${o}\n${e}")
+  endif()
+  set(${out} "${o}" PARENT_SCOPE)
+endfunction()
+
+function(expect_in what item list)
+  if(NOT item IN_LIST list)
+    message(FATAL_ERROR "${what}: '${item}' is missing from: ${list}")
+  endif()
+endfunction()
+
+run(out "${CPACK}" -G DEB --config "${BUILD}/CPackConfig.cmake" -B "${WORK}")
+file(GLOB debs "${WORK}/*.deb")
+list(LENGTH debs count)
+if(NOT count EQUAL 1)
+  message(FATAL_ERROR "wanted one package, got: ${debs}\n${out}")
+endif()
+run(arch dpkg --print-architecture)
+file(STRINGS "${SRC}/packaging/linux/${ID}.metainfo.xml" release REGEX "<release version=" LIMIT_COUNT 1)
+string(REGEX REPLACE ".*version=\"([^\"]+)\".*" "\\1" version "${release}")
+get_filename_component(name "${debs}" NAME)
+if(NOT name STREQUAL "glennary_${version}_${arch}.deb")
+  message(FATAL_ERROR "package file ${name}: wanted glennary_${version}_${arch}.deb (the newest release of the AppStream file)")
+endif()
+
+# Dependencies.
+run(depends dpkg-deb --field "${debs}" Depends)
+message("Depends: ${depends}")
+string(REGEX REPLACE "\\([^)]*\\)" "" names "${depends}")
+string(REGEX REPLACE "[ \t\n]" "" names "${names}")
+string(REGEX REPLACE "[,|]" ";" names "${names}")
+foreach(p IN LISTS names)
+  if(p MATCHES "-dev$")
+    message(FATAL_ERROR "a build package in Depends: ${p}")
+  endif()
+endforeach()
+file(STRINGS "${SRC}/scripts/debian-packages.txt" lines)
+set(runtime OFF)
+foreach(line IN LISTS lines)
+  if(line MATCHES "^#")
+    string(REGEX MATCH "\\(runtime\\)$" runtime "${line}")
+  elseif(runtime AND NOT line STREQUAL "")
+    expect_in("Depends" "${line}" "${names}")
+  endif()
+endforeach()
+# The package of each library the program links.
+run(dynamic readelf -d "${BUILD}/bin/glennary")
+string(REGEX MATCHALL "Shared library: \\[[^]]+\\]" needed "${dynamic}")
+run(ldd ldd "${BUILD}/bin/glennary")
+foreach(n IN LISTS needed)
+  string(REGEX REPLACE "Shared library: \\[(.*)\\]" "\\1" soname "${n}")
+  string(REGEX MATCH "${soname} => ([^ ]+)" found "${ldd}")
+  set(path "${CMAKE_MATCH_1}")
+  execute_process(COMMAND dpkg -S "${path}" RESULT_VARIABLE rc OUTPUT_VARIABLE owner ERROR_QUIET)
+  if(NOT rc EQUAL 0)
+    # Merged /usr: dpkg may know the file by its other name.
+    string(REGEX REPLACE "^/usr/lib/" "/lib/" other "${path}")
+    if(other STREQUAL path)
+      string(REGEX REPLACE "^/lib/" "/usr/lib/" other "${path}")
+    endif()
+    run(owner dpkg -S "${other}")
+  endif()
+  string(REGEX REPLACE ":.*" "" package "${owner}")
+  expect_in("Depends (for ${soname})" "${package}" "${names}")
+endforeach()
+
+# Files.
+run(contents dpkg-deb --contents "${debs}")
+string(REGEX MATCHALL "\\./[^\n]*" paths "${contents}")
+string(REGEX REPLACE " -> [^;]*" "" paths "${paths}")
+set(wanted ./usr/bin/glennary ./usr/share/glennary/lang/lang_eng.ini ./usr/share/glennary/skins/wmq_en.xml
+    ./usr/share/applications/${ID}.desktop ./usr/share/metainfo/${ID}.metainfo.xml
+    ./usr/share/mime/packages/${ID}.xml ./usr/share/icons/hicolor/scalable/apps/${ID}.svg
+    ./usr/lib/glennary/Transition/)
+foreach(size 16 32 48 128 256)
+  list(APPEND wanted ./usr/share/icons/hicolor/${size}x${size}/apps/${ID}.png)
+endforeach()
+foreach(p IN LISTS wanted)
+  expect_in("files" "${p}" "${paths}")
+endforeach()
+foreach(p IN LISTS paths)
+  if(p MATCHES "^\\./usr/bin/." AND NOT p STREQUAL "./usr/bin/glennary")
+    message(FATAL_ERROR "a program besides glennary: ${p}")
+  endif()
+  if(p MATCHES "^\\./usr/lib/glennary/Transition/.")
+    message(FATAL_ERROR "a plug-in in the package: ${p}")
+  endif()
+  if(p MATCHES "^\\./usr/share/(mime|applications)/[^/]+$" OR p MATCHES "^\\./usr/local")
+    message(FATAL_ERROR "a cache file or a local path in the package: ${p}")
+  endif()
+endforeach()
+# The program as the menu starts it.
+run(out dpkg-deb -x "${debs}" "${WORK}/root")
+file(STRINGS "${WORK}/root/usr/share/applications/${ID}.desktop" exec REGEX "^Exec=")
+if(NOT exec STREQUAL "Exec=/usr/bin/glennary %f")
+  message(FATAL_ERROR "packaged entry: ${exec}")
+endif()
