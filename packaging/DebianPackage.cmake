@@ -31,10 +31,11 @@ set(CPACK_PACKAGE_DESCRIPTION "Glennary Vivoduvevevo turns photo and video album
 transitions, pan and zoom, titles and background music, and authors them
 to DVD-Video folders, disc images and discs.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://www.glennary-vivoduvevevo.com/")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-# Installs with DESTDIR, so the install step knows it is staging files and
-# leaves the system's caches to dpkg's triggers.
+# Staged with DESTDIR (and so into CPACK_INSTALL_PREFIX), so the install step
+# knows it is staging files and leaves the system's caches to dpkg's triggers.
 set(CPACK_SET_DESTDIR ON)
+set(CPACK_INSTALL_PREFIX /usr)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -11,6 +11,8 @@
 #             both tools xdg-mime asks (mimetype, and gio as GNOME does).
 # In: CHECK, SRC (source tree), WORK (an empty folder of this test's own).
 
+cmake_minimum_required(VERSION 3.25)
+
 set(ID com.glennary_vivoduvevevo.Glennary)
 set(TYPE application/x-glennary-project)
 set(L ${SRC}/packaging/linux)

@@ -12,7 +12,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -97,7 +96,8 @@ TEST(Install, PutsTheProgramItsContentAndItsDesktopFilesIntoThePrefixAndNothingE
     for (const char* file : {"lang/lang_eng.ini", "lang/lang_deu.ini", "skins/wmq_en.xml", "music/default.mp3",
                              "images/trans_icon.bmp", "profile_en/dvd.xml"})
         EXPECT_TRUE(installed.contains(QString::fromLatin1(file))) << file;
-    EXPECT_FALSE(installed.keys().filter(QRegularExpression(QStringLiteral("^skins/wmq_en/.+\\.bmp$"))).isEmpty());
+    // The skin's drawn button pictures.
+    EXPECT_TRUE(installed.contains(QStringLiteral("skins/wmq_en/album_bar/normal.png")));
 
     // The desktop's files.
     const QString share = prefix + QStringLiteral("/share");
