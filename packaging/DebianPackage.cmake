@@ -1,9 +1,9 @@
 # The Debian package, made by CPack's DEB generator from the install rules:
 #   cd build && cpack -G DEB        ->  glennary_<version>_<arch>.deb
 # Depends: the libraries the program links (dpkg-shlibdeps reads them from the
-# binary, with the versions it needs) and the "(runtime)" sections of
-# scripts/debian-packages.txt (the tools it runs, the playback plug-ins, the
-# picture format plug-ins, the typefaces).
+# binary, with the versions it needs; see DebianDepends.cmake.in) and the
+# "(runtime)" sections of scripts/debian-packages.txt (the tools it runs, the
+# playback plug-ins, the picture format plug-ins, the typefaces).
 
 file(STRINGS ${PROJECT_SOURCE_DIR}/scripts/debian-packages.txt lines)
 set(runtime OFF)
@@ -41,7 +41,11 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "${runtime_depends}")
+# The libraries are added by DebianDepends.cmake when the package is made.
+set(QFU_PACKAGED_PROGRAM ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/glennary)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/DebianDepends.cmake.in
+               ${CMAKE_CURRENT_BINARY_DIR}/DebianDepends.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/DebianDepends.cmake)
 set(CPACK_DEBIAN_COMPRESSION_TYPE gzip)
 include(CPack)
