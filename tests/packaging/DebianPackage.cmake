@@ -7,25 +7,7 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-set(ID com.glennary_vivoduvevevo.Glennary)
-file(REMOVE_RECURSE "${WORK}")
-file(MAKE_DIRECTORY "${WORK}")
-
-function(run out)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE o ERROR_VARIABLE e
-                  OUTPUT_STRIP_TRAILING_WHITESPACE)
-  if(NOT rc EQUAL 0)
-    list(JOIN ARGN " " cmd)
-    message(FATAL_ERROR "${cmd}: exit ${rc}\n${o}\n${e}")
-  endif()
-  set(${out} "${o}" PARENT_SCOPE)
-endfunction()
-
-function(expect_in what item list)
-  if(NOT item IN_LIST list)
-    message(FATAL_ERROR "${what}: '${item}' is missing from: ${list}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/CheckHelpers.cmake)
 
 run(out "${CPACK}" -G DEB --config "${BUILD}/CPackConfig.cmake" -B "${WORK}")
 file(GLOB debs "${WORK}/*.deb")
@@ -43,7 +25,6 @@ endif()
 
 # Dependencies.
 run(depends dpkg-deb --field "${debs}" Depends)
-message("Depends: ${depends}")
 string(REGEX REPLACE "\\([^)]*\\)" "" names "${depends}")
 string(REGEX REPLACE "[ \t\n]" "" names "${names}")
 string(REGEX REPLACE "[,|]" ";" names "${names}")

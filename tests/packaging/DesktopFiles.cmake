@@ -13,28 +13,8 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-set(ID com.glennary_vivoduvevevo.Glennary)
-set(TYPE application/x-glennary-project)
+include(${CMAKE_CURRENT_LIST_DIR}/CheckHelpers.cmake)
 set(L ${SRC}/packaging/linux)
-file(REMOVE_RECURSE "${WORK}")
-file(MAKE_DIRECTORY "${WORK}")
-
-function(run out)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE o ERROR_VARIABLE e
-                  OUTPUT_STRIP_TRAILING_WHITESPACE)
-  if(NOT rc EQUAL 0)
-    list(JOIN ARGN " " cmd)
-    message(FATAL_ERROR "${cmd}: exit ${rc}\n${o}\n${e}")
-  endif()
-  message("${o}${e}")
-  set(${out} "${o}" PARENT_SCOPE)
-endfunction()
-
-function(expect_equal what got wanted)
-  if(NOT got STREQUAL wanted)
-    message(FATAL_ERROR "${what}: got '${got}', wanted '${wanted}'")
-  endif()
-endfunction()
 
 if(CHECK STREQUAL "entry")
   set(CMAKE_INSTALL_PREFIX "${WORK}/a prefix")

@@ -152,7 +152,9 @@ TEST(Install, InstalledProgramOpensAProjectFromItsCommandLineAndFromTheFileManag
     open.setProcessChannelMode(QProcess::MergedChannels);
     open.start(QStringLiteral("gio"), {QStringLiteral("mime"), kType});
     ASSERT_TRUE(open.waitForFinished(20000));
-    EXPECT_TRUE(QString::fromLocal8Bit(open.readAll()).contains(QStringLiteral("Default application for “%1”: %2.desktop").arg(kType, kId)));
+    // "Default application for “TYPE”: ID.desktop" (the quotes follow the locale).
+    const QStringList lines = QString::fromLocal8Bit(open.readAll()).split(QLatin1Char('\n'));
+    EXPECT_EQ(lines.value(0).section(QLatin1Char(' '), -1), kId + QStringLiteral(".desktop")) << qPrintable(lines.join('\n'));
     open.start(QStringLiteral("gio"), {QStringLiteral("open"), second});
     ASSERT_TRUE(open.waitForFinished(20000));
     EXPECT_EQ(open.exitCode(), 0) << open.readAll().constData();
