@@ -9,6 +9,7 @@
 
 #include "datamodel/DVDProject.h"
 
+#include "datamodel/ProfileValues.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/log/Log.h"
 
@@ -515,6 +516,7 @@ private:
         writeFileList(n, "menuMusic", m_p.m_menuMusic);
         writeFileList(n, "menuImages", m_p.m_menuImages);
         writeFileList(n, "extraFiles", m_p.m_extraFiles);
+        WriteProfileValues(n, manager);
     }
 
     void writePhotoAlbum(pugi::xml_node n, const CDVDAlbumImage& a)
@@ -659,6 +661,7 @@ private:
             if (CAVOutputProfile* prof = g->FindProfile(m_p.m_profileName))
                 g->Set_pActiveAVOutputProfile(prof);
         }
+        ReadProfileValues(n, manager);
         m_p.m_menuTemplate = getText(n, "menuTemplate");
         m_p.m_extraFolder = getText(n, "extraFilesFolder");
 

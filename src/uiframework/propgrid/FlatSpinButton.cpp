@@ -32,6 +32,8 @@ void CUIFFlatSpinButton::SetBuddy(QLineEdit* buddy)
     m_buddy = buddy;
     if (m_buddy)
         m_buddy->installEventFilter(this);
+    // A click on the spin keeps the keyboard in the edit.
+    setFocusProxy(m_buddy);
 }
 
 void CUIFFlatSpinButton::SetRange32(int lower, int upper)

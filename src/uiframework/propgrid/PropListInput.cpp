@@ -877,10 +877,12 @@ bool CUIFPropList::FilterInPlaceKey(CUIFProp* sel, QKeyEvent* event)
             sel->OnSelectCombo();
             if (sel->m_pWndInPlace)
                 sel->m_pWndInPlace->setFocus(Qt::OtherFocusReason);
-        } else {
-            if (!EndItemEdit(TRUE))
-                MessageBeep(0xFFFFFFFFu);
+        } else if (EndItemEdit(TRUE)) {
             setFocus(Qt::OtherFocusReason);
+        } else {
+            // The item refused the text: the edit stays, with the focus, for
+            // the user to mend it.
+            MessageBeep(0xFFFFFFFFu);
         }
         return true;
     }
