@@ -219,6 +219,15 @@ BOOL CUIFMaskEdit::AllValidChars(const QString& text) const
     return TRUE;
 }
 
+int CUIFMaskEdit::InvalidCharCount(const QString& text) const
+{
+    int count = 0;
+    for (const QChar ch : text)
+        if (!IsValidChar(ch))
+            ++count;
+    return count;
+}
+
 void CUIFMaskEdit::SetWindowText(const QString& text)
 {
     m_bProgrammatic = TRUE;
@@ -232,8 +241,10 @@ void CUIFMaskEdit::OnTextChanged()
         return;
     m_bUpdating = TRUE;
     // Without a mask a change by the user (a drop, the edit's own menu) may
-    // bring in no character that typing would refuse.
-    const bool refused = m_strMask.isEmpty() && !m_bProgrammatic && !AllValidChars(text());
+    // bring in no character that typing would refuse; what a program set
+    // stays as it is.
+    const bool refused =
+        m_strMask.isEmpty() && !m_bProgrammatic && InvalidCharCount(text()) > InvalidCharCount(m_str);
     if (text() != m_str && (refused || !SetMaskedText(text(), TRUE)))
         beep();
     if (text() != m_str) {
@@ -448,8 +459,10 @@ void CUIFMaskEdit::InsertChar(QChar c)
     if (s == e) {
         if (m_strMask.isEmpty()) {
             if (IsValidInput(c, s)) {
+                m_bUpdating = TRUE;
                 insert(QString(c));
                 m_str = text();
+                m_bUpdating = FALSE;
             } else {
                 beep();
             }
@@ -484,8 +497,10 @@ void CUIFMaskEdit::InsertChar(QChar c)
         return;
     }
     if (m_strInputTemplate.isEmpty()) {
+        m_bUpdating = TRUE;
         insert(QString(c));
         m_str = text();
+        m_bUpdating = FALSE;
         return;
     }
     const int r = RunEnd(s, ge);

@@ -67,6 +67,7 @@ protected:
 private:
     void OnTextChanged();
     BOOL AllValidChars(const QString& text) const;
+    int InvalidCharCount(const QString& text) const;
     void GetSel(int& start, int& end) const;
     void SetSel(int start, int end);
     // Replaces [from, to) of the text by text (with undo) and keeps the mask
