@@ -366,6 +366,16 @@ void CUIFMaskEdit::OnEnd()
     SetSel(ge, ge);
 }
 
+void CUIFMaskEdit::JumpToPreviousGroup(int pos, int groupBegin, int groupEnd)
+{
+    int b = 0, en = 0;
+    if (!GetGroupBounds(b, en, pos - 1, FALSE) || (b == groupBegin && en == groupEnd)) {
+        beep();
+        return;
+    }
+    SetSel(en, en);
+}
+
 void CUIFMaskEdit::OnLeft(Qt::KeyboardModifiers mods)
 {
     int s = 0, e = 0, gb = 0, ge = 0;
@@ -392,12 +402,7 @@ void CUIFMaskEdit::OnLeft(Qt::KeyboardModifiers mods)
         return;
     }
     if (s == e && s == gb) {
-        int b = 0, en = 0;
-        if (!GetGroupBounds(b, en, s - 1, FALSE) || (b == gb && en == ge)) {
-            beep();
-            return;
-        }
-        SetSel(en, en);
+        JumpToPreviousGroup(s, gb, ge);
         return;
     }
     const int caret = std::clamp(s - 1, gb, ge);
@@ -515,7 +520,7 @@ void CUIFMaskEdit::InsertChar(QChar c)
     SetSel(s + 1, s + 1);
 }
 
-void CUIFMaskEdit::DeleteBackward()
+void CUIFMaskEdit::DeleteChar(bool backward)
 {
     int s = 0, e = 0, gb = 0, ge = 0;
     GetSel(s, e);
@@ -526,21 +531,29 @@ void CUIFMaskEdit::DeleteBackward()
             SetSel(gb, ge);
         return;
     }
+    auto plain = [this, backward] {
+        if (backward)
+            backspace();
+        else
+            del();
+    };
     if (s == e) {
         if (m_strMask.isEmpty()) {
-            backspace();
+            plain();
             return;
         }
-        if (s == gb) {
-            int b = 0, en = 0;
-            if (!GetGroupBounds(b, en, s - 1, FALSE) || (b == gb && en == ge)) {
-                beep();
-                return;
-            }
-            SetSel(en, en);
+        if (backward && s == gb) {
+            // At a group's start Backspace only moves to the group before.
+            JumpToPreviousGroup(s, gb, ge);
             return;
         }
-        const int pos = s - 1;
+        if (!backward && s == ge) {
+            beep();
+            return;
+        }
+        // The character leaves its run of equal mask characters; the rest of
+        // the run moves up and a blank fills its end.
+        const int pos = backward ? s - 1 : s;
         const int r = RunEnd(pos, ge);
         for (int i = pos + 1; i < r; ++i) {
             const QChar ch = m_str.at(i);
@@ -554,53 +567,7 @@ void CUIFMaskEdit::DeleteBackward()
         return;
     }
     if (m_strInputTemplate.isEmpty()) {
-        backspace();
-        return;
-    }
-    const int r = RunEnd(s, ge);
-    if (e > r) {
-        beep();
-        SetSel(s, r);
-        return;
-    }
-    ReplaceRange(s, r, m_str.mid(e, r - e) + QString(e - s, m_chMaskInputTemplate));
-    SetSel(s, s);
-}
-
-void CUIFMaskEdit::DeleteForward()
-{
-    int s = 0, e = 0, gb = 0, ge = 0;
-    GetSel(s, e);
-    const BOOL inGroup = GetGroupBounds(gb, ge, s, TRUE);
-    if (!inGroup || s < gb || e > ge) {
-        beep();
-        if (inGroup)
-            SetSel(gb, ge);
-        return;
-    }
-    if (s == e) {
-        if (m_strMask.isEmpty()) {
-            del();
-            return;
-        }
-        if (s == ge) {
-            beep();
-            return;
-        }
-        const int r = RunEnd(s, ge);
-        for (int i = s + 1; i < r; ++i) {
-            const QChar ch = m_str.at(i);
-            if (ch != m_chMaskInputTemplate && (!IsValidChar(ch) || !IsMaskedChar(ch, m_strMask.at(i - 1)))) {
-                beep();
-                return;
-            }
-        }
-        ReplaceRange(s, r, m_str.mid(s + 1, r - s - 1) + m_chMaskInputTemplate);
-        SetSel(s, s);
-        return;
-    }
-    if (m_strInputTemplate.isEmpty()) {
-        del();
+        plain();
         return;
     }
     const int r = RunEnd(s, ge);
@@ -632,12 +599,12 @@ void CUIFMaskEdit::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Up: OnLeft(mods); return;
     case Qt::Key_Right:
     case Qt::Key_Down: OnRight(mods); return;
-    case Qt::Key_Backspace: DeleteBackward(); return;
+    case Qt::Key_Backspace: DeleteChar(true); return;
     case Qt::Key_Delete:
         if (mods & Qt::ShiftModifier)
             cut();
         else
-            DeleteForward();
+            DeleteChar(false);
         return;
     case Qt::Key_Insert:
         if (!m_strMask.isEmpty() && !(mods & (Qt::ControlModifier | Qt::ShiftModifier)))

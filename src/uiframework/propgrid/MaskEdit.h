@@ -77,11 +77,13 @@ private:
     BOOL FirstGroup(int& begin, int& end) const;
     BOOL LastGroup(int& begin, int& end) const;
     void InsertChar(QChar c);
-    void DeleteBackward();
-    void DeleteForward();
+    // Backspace (backward) or Delete inside the current group.
+    void DeleteChar(bool backward);
     // The run of equal mask characters starting at pos, ending at the
     // latest at limit.
     int RunEnd(int pos, int limit) const;
+    // The caret to the end of the group before pos (a beep when there is none).
+    void JumpToPreviousGroup(int pos, int groupBegin, int groupEnd);
     void OnHome();
     void OnEnd();
     void OnLeft(Qt::KeyboardModifiers mods);

@@ -65,6 +65,8 @@ BOOL CUIFPropList::Create(DWORD style, const QRect& rect, QWidget* parent, UINT 
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_bCreated = TRUE;
+    // The divider starts in the middle, as every resize puts it there.
+    m_nLeftColumnWidth = ClientRect().width() / 2;
     Init();
     if (style & WS_VISIBLE)
         show();

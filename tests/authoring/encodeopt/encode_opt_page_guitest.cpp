@@ -151,6 +151,7 @@ TEST_F(EncoderPageTest, ABitRateTypedIntoTheGridGoesIntoTheProfile)
 TEST_F(EncoderPageTest, ValuesChosenFromTheListGoIntoTheProfile)
 {
     CUIFProp* rate = row(CAVOutputProfile::ParamAudioSampleRate);
+    grid()->EnsureVisible(rate); // the audio rows are below the fold
     QTest::mouseClick(grid(), Qt::LeftButton, {}, grid()->ClientToWidget(rate->GetRect().center() - QPoint(60, 0)));
     ASSERT_EQ(grid()->GetCurSel(), rate);
     QTest::keyClick(grid(), Qt::Key_Space);

@@ -3,6 +3,7 @@
 // group's profiles, a disc output hides it again, and a project that is
 // opened shows its own profile values.
 
+#include "app/core/Globals.h"
 #include "app/lang/LangText.h"
 #include "authoring/encodeopt/EncodeOptParametersPage.h"
 #include "burning/view/PageBurn.h"
