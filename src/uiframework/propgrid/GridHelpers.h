@@ -170,6 +170,10 @@ class CUIFInplaceCombo : public QComboBox {
 public:
     explicit CUIFInplaceCombo(QWidget* parent);
 
+    // Opens the list; while a mouse button is held (the press that asked
+    // for the list) it opens when the button is released, so that release
+    // does not close it again.
+    void ShowDropDown();
     // The list drops below the box (never over it).
     void showPopup() override;
     void hidePopup() override;
@@ -179,6 +183,10 @@ signals:
     // The drop-down list closed.
     void closeUp();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     BOOL m_bDropped = FALSE;
+    BOOL m_bDropOnRelease = FALSE;
 };

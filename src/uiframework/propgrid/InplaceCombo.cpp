@@ -1,5 +1,8 @@
 #include "uiframework/propgrid/GridHelpers.h"
 
+#include <QApplication>
+#include <QEvent>
+
 CUIFInplaceCombo::CUIFInplaceCombo(QWidget* parent)
     : QComboBox(parent)
 {
@@ -8,6 +11,29 @@ CUIFInplaceCombo::CUIFInplaceCombo(QWidget* parent)
     // so the list opens directly under the row.
     setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     setFocusPolicy(Qt::NoFocus);
+}
+
+void CUIFInplaceCombo::ShowDropDown()
+{
+    if (QApplication::mouseButtons() == Qt::NoButton) {
+        showPopup();
+        return;
+    }
+    if (!m_bDropOnRelease) {
+        m_bDropOnRelease = TRUE;
+        qApp->installEventFilter(this);
+    }
+}
+
+bool CUIFInplaceCombo::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_bDropOnRelease && event->type() == QEvent::MouseButtonRelease) {
+        m_bDropOnRelease = FALSE;
+        qApp->removeEventFilter(this);
+        // After the release has reached its widget.
+        QMetaObject::invokeMethod(this, [this] { showPopup(); }, Qt::QueuedConnection);
+    }
+    return QComboBox::eventFilter(watched, event);
 }
 
 void CUIFInplaceCombo::showPopup()

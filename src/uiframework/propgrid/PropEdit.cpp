@@ -203,7 +203,10 @@ void CUIFProp::OnClickButton(QPoint)
     m_bButtonIsDown = TRUE;
     Redraw();
     m_pWndCombo->setCurrentIndex(m_pWndCombo->findText(EditText(), Qt::MatchExactly | Qt::MatchCaseSensitive));
-    m_pWndCombo->showPopup();
+    if (auto* combo = qobject_cast<CUIFInplaceCombo*>(m_pWndCombo))
+        combo->ShowDropDown();
+    else
+        m_pWndCombo->showPopup();
 }
 
 void CUIFProp::OnSelectCombo()

@@ -948,6 +948,14 @@ bool CUIFPropList::eventFilter(QObject* watched, QEvent* event)
         if (FilterInPlaceMouse(sel, watched, static_cast<QMouseEvent*>(event)))
             return true;
         break;
+    case QEvent::FocusIn:
+        // While its edit has the keyboard the grid counts as focused (the
+        // edit may get the focus first when the window is activated late).
+        if (!m_bFocused) {
+            m_bFocused = TRUE;
+            sel->Redraw();
+        }
+        break;
     case QEvent::FocusOut: {
         auto* focus = static_cast<QFocusEvent*>(event);
         auto* control = qobject_cast<QWidget*>(watched);

@@ -179,7 +179,7 @@ TEST_F(EncoderPageTest, StoredValuesFollowTheTextExactlyAndKeepTheirLimit)
     bitrate->SetValue(CUIFVariant::Bstr(QStringLiteral(" 1234567 ")));
     grid()->OnPropertyChanged(bitrate);
     EXPECT_EQ(value(CAVOutputProfile::ParamVideoBitRate), QStringLiteral("12345")) << "trimmed and cut to 5";
-    QTRY_COMPARE(bitrate->GetValue().bstrVal, QStringLiteral("12345"));
+    EXPECT_TRUE(QTest::qWaitFor([bitrate] { return bitrate->GetValue().bstrVal == QStringLiteral("12345"); }));
 }
 
 TEST_F(EncoderPageTest, ChoosingAProfileResetsItAndShowsIt)

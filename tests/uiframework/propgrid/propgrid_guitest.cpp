@@ -155,6 +155,7 @@ TEST_F(PropGridTest, TextItemEditsWithMouseAndKeyboard)
     EXPECT_EQ(grid->GetCurSel(), text);
     EXPECT_EQ(edit(text)->text(), QStringLiteral("Alpha"));
     EXPECT_EQ(QApplication::focusWidget(), edit(text));
+    EXPECT_TRUE(grid->HasGridFocus()) << "the row keeps its focused look while its value is edited";
     key(Qt::Key_A, Qt::ControlModifier);
     type(QStringLiteral("Beta"));
     key(Qt::Key_Return);
@@ -247,7 +248,7 @@ TEST_F(PropGridTest, ListItemChoosesFromItsDropDownAndByKeys)
     auto* combo = list->GetComboBox();
     ASSERT_NE(combo, nullptr);
     QAbstractItemView* view = combo->view();
-    ASSERT_TRUE(view->isVisible()) << "the button opens the options";
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->isVisible(); })) << "the button opens the options";
     EXPECT_TRUE(list->IsButtonPressed());
     EXPECT_EQ(combo->count(), 3);
     EXPECT_EQ(combo->currentText(), QStringLiteral("mp4")) << "the current value is selected";
@@ -255,7 +256,7 @@ TEST_F(PropGridTest, ListItemChoosesFromItsDropDownAndByKeys)
     EXPECT_GE(listTop.y(), grid->mapToGlobal(grid->ClientToWidget(list->GetRect()).bottomLeft()).y())
         << "the list opens under the row";
     pickFromList(view, combo->model()->index(1, 0));
-    QTRY_VERIFY(!view->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([view] { return !view->isVisible(); }));
     EXPECT_EQ(list->GetValue().bstrVal, QStringLiteral("avi"));
     EXPECT_FALSE(list->IsButtonPressed());
     ASSERT_EQ(owner.changed.size(), 1) << "one change, one message";
@@ -287,12 +288,13 @@ TEST_F(PropGridTest, TruthValueOffersTrueAndFalse)
     click(buttonPoint(boolean));
     QComboBox* combo = boolean->GetComboBox();
     ASSERT_NE(combo, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([combo] { return combo->view()->isVisible(); }));
     EXPECT_EQ(combo->count(), 2);
     EXPECT_EQ(combo->itemText(0), QStringLiteral("True"));
     EXPECT_EQ(combo->itemText(1), QStringLiteral("False"));
     QAbstractItemView* view = combo->view();
     pickFromList(view, combo->model()->index(1, 0));
-    QTRY_VERIFY(!view->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([view] { return !view->isVisible(); }));
     EXPECT_EQ(boolean->GetValue().boolVal, VARIANT_FALSE);
     EXPECT_EQ(owner.changed.size(), 1);
     key(Qt::Key_Escape);
@@ -335,6 +337,12 @@ TEST_F(PropGridTest, ColourItemTakesTheDialogsColourOrTypedHex)
     EXPECT_FALSE(colour->IsInPlaceEditing());
     EXPECT_EQ(colour->GetColor(), RGB(0x12, 0xab, 0x00));
     EXPECT_EQ(owner.changed.size(), 2);
+
+    // The dialog from the keyboard: F4 on the selected row.
+    prompts.answerColour(RGB(1, 2, 3));
+    QTest::keyClick(grid, Qt::Key_F4);
+    EXPECT_EQ(colour->GetColor(), RGB(1, 2, 3));
+    EXPECT_EQ(owner.changed.size(), 3);
 }
 
 TEST_F(PropGridTest, FontItemOpensTheFontDialogFromMouseAndKeyboard)
@@ -382,6 +390,12 @@ TEST_F(PropGridTest, FileItemTakesAChosenOrTypedPath)
     key(Qt::Key_Return);
     EXPECT_EQ(file->GetValue().bstrVal, QStringLiteral("/x/c.txt"));
     EXPECT_EQ(owner.changed.size(), 2);
+
+    // The dialog from the keyboard: Alt+Down on the selected row.
+    prompts.answerOpenFile({QStringLiteral("/y/d.txt")});
+    QTest::keyClick(grid, Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(file->GetValue().bstrVal, QStringLiteral("/y/d.txt"));
+    EXPECT_EQ(owner.changed.size(), 3);
 }
 
 TEST_F(PropGridTest, KeysMoveTheSelectionAndFoldGroups)
