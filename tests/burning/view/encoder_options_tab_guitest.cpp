@@ -5,7 +5,7 @@
 
 #include "app/core/Globals.h"
 #include "app/lang/LangText.h"
-#include "authoring/encodeopt/EncodeOptParametersPage.h"
+#include "authoring/ui/EncodeOptParametersPage.h"
 #include "burning/view/PageBurn.h"
 #include "datamodel/DVDProject.h"
 #include "platform/burn/BurnEngine.h"
@@ -72,7 +72,7 @@ struct EncoderTab : ::testing::Test {
 
 TEST_F(EncoderTab, VideoFileOutputShowsTheEncoderOptions)
 {
-    CPageBurn page;
+    CPageBurn page(*project);
     page.OnInitDialog();
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
@@ -114,7 +114,7 @@ TEST_F(EncoderTab, AnOpenedProjectShowsItsOwnValues)
     manager.Set_pActiveProfileGroup(manager.Get_pProfileGroupArray(0));
     project->NewProject();
 
-    CPageBurn page;
+    CPageBurn page(*project);
     page.OnInitDialog();
     int error = 0;
     CStringArray missing;

@@ -5,7 +5,7 @@
 
 #include "app/core/Globals.h"
 #include "app/settings/AppSettings.h"
-#include "authoring/encodeopt/EncodeOptParametersPage.h"
+#include "authoring/ui/EncodeOptParametersPage.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDProject.h"
 #include "platform/messages/MessageIds.h"
@@ -59,7 +59,7 @@ protected:
         mp4->Set_pActiveAVOutputProfile(mp4->Get_pProfileArray(0));
         project->SetEmOutputType(CDVDProject::OutputTypeVideoFiles);
         GetAppSettings()->m_outputProfile.m_strOutputFolder = dir + "/videos";
-        page = new CEncodeOptParametersPage;
+        page = new CEncodeOptParametersPage(project);
         page->OnInitDialog();
         page->show();
         page->activateWindow();

@@ -1,6 +1,5 @@
-#include "authoring/encodeopt/EncodeOptParametersPage.h"
+#include "authoring/ui/EncodeOptParametersPage.h"
 
-#include "app/core/Globals.h"
 #include "app/core/Helpers.h"
 #include "app/lang/LangText.h"
 #include "app/lang/Translator.h"
@@ -51,8 +50,9 @@ CAVOutputProfile* profileOf(const QComboBox* combo, int index)
 
 } // namespace
 
-CEncodeOptParametersPage::CEncodeOptParametersPage(QWidget* parent)
+CEncodeOptParametersPage::CEncodeOptParametersPage(CDVDProject* project, QWidget* parent)
     : CMessageReceiver<QWidget>(parent)
+    , m_project(project)
 {
     setObjectName(QStringLiteral("CEncodeOptParametersPage"));
     qfu::setControlId(this, IDD_ENCODE_OPT_PARAMETERS);
@@ -110,12 +110,7 @@ CEncodeOptParametersPage::~CEncodeOptParametersPage()
     ForgetGridItems();
 }
 
-CDVDProject* CEncodeOptParametersPage::Project()
-{
-    return GetDVDProject();
-}
-
-CAVOutputProfile* CEncodeOptParametersPage::CurrentProfile()
+CAVOutputProfile* CEncodeOptParametersPage::CurrentProfile() const
 {
     CDVDProject* project = Project();
     return project ? project->GetCurrentAVOutputProfile() : nullptr;

@@ -42,7 +42,8 @@ constexpr int IDC_ENCOPT_PROFILE_LABEL = 1562;
 class CEncodeOptParametersPage : public CMessageReceiver<QWidget> {
     Q_OBJECT
 public:
-    explicit CEncodeOptParametersPage(QWidget* parent = nullptr);
+    // project: the project whose output the page sets up.
+    explicit CEncodeOptParametersPage(CDVDProject* project, QWidget* parent = nullptr);
     ~CEncodeOptParametersPage() override;
 
     // Builds the page's state from the settings and the project (once).
@@ -69,8 +70,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    static CDVDProject* Project();
-    static CAVOutputProfile* CurrentProfile();
+    CDVDProject* Project() const { return m_project; }
+    CAVOutputProfile* CurrentProfile() const;
     void AddProfileParametersToGrid();
     void AddParameterGroup(UINT captionId, int firstEntry, int lastEntry, bool audio);
     void OnProfileSelChange();
@@ -82,6 +83,7 @@ private:
     void OnLanguageChanged();
     void ForgetGridItems();
 
+    CDVDProject* m_project;
     QLabel* m_labelFolder = nullptr;
     QLineEdit* m_editFolder = nullptr;
     QPushButton* m_buttonBrowse = nullptr;
