@@ -71,6 +71,14 @@ void WriteBytes(const QString& path, const Bytes& b)
     f.write(reinterpret_cast<const char*>(b.data()), qint64(b.size()));
 }
 
+// cd-info on a cue/bin with its ISO 9660 listing (its own VCD reader off).
+int CdInfo(const QString& cue, QString* out)
+{
+    return qfutest::runTool("cd-info", {"--no-vcd", "--no-header", "--no-device-info", "--iso9660",
+                                        "--cue-file=" + cue},
+                            out);
+}
+
 struct Made {
     QString dir, cue, bin, stream;
 };
@@ -106,9 +114,7 @@ TEST(VcdImageRoad, LibcdioReadsAVcd20ImageAndItsSequencePlays)
     const Made m = MakeDisc(Vcd20, "vcd");
     ASSERT_FALSE(m.stream.isEmpty());
     QString out;
-    ASSERT_EQ(qfutest::runTool("cd-info", {"--no-vcd", "--no-header", "--no-device-info", "--iso9660",
-                                           "--cue-file=" + m.cue},
-                               &out),
+    ASSERT_EQ(CdInfo(m.cue, &out),
               0)
         << out.toStdString();
     EXPECT_TRUE(out.contains(QRegularExpression(R"(^\s*1:\s+00:02:00\s+000000 XA)", QRegularExpression::MultilineOption)))
@@ -153,9 +159,7 @@ TEST(VcdImageRoad, LibcdioReadsAnSvcdImage)
     const Made m = MakeDisc(Svcd, "svcd");
     ASSERT_FALSE(m.stream.isEmpty());
     QString out;
-    ASSERT_EQ(qfutest::runTool("cd-info", {"--no-vcd", "--no-header", "--no-device-info", "--iso9660",
-                                           "--cue-file=" + m.cue},
-                               &out),
+    ASSERT_EQ(CdInfo(m.cue, &out),
               0);
     EXPECT_TRUE(out.contains("Super Video CD")) << out.toStdString();
     for (const char* name : {"/SVCD/", "info.svd", "tracks.svd", "search.dat", "/MPEG2/", "avseq01.mpg",
@@ -199,9 +203,7 @@ TEST(VcdImageRoad, AStillSegmentFromMjpegtools)
     EXPECT_FALSE(QFileInfo::exists(still)); // a written segment's file is removed
 
     QString out;
-    ASSERT_EQ(qfutest::runTool("cd-info", {"--no-vcd", "--no-header", "--no-device-info", "--iso9660",
-                                           "--cue-file=" + cue},
-                               &out),
+    ASSERT_EQ(CdInfo(cue, &out),
               0);
     for (const char* name : {"/SEGMENT/", "item0001.dat", "lot.vcd", "psd.vcd", "lot_x.vcd", "psd_x.vcd"})
         EXPECT_TRUE(out.contains(name, Qt::CaseInsensitive)) << name << out.toStdString();
