@@ -48,6 +48,6 @@ public:
     explicit CDiskSpaceWarningDlg(QWidget* parent = nullptr);
     // IDOK for Yes, IDCANCEL for No.
     int DoModal();
-    // Yes: the main window is asked to open the options (32788), then IDOK.
+    // Yes: the main window is asked to open the options (ID_TOOLS_OPTIONS), then IDOK.
     void OnOK();
 };

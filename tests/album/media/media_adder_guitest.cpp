@@ -212,7 +212,7 @@ TEST_F(MediaAdderTest, BlankSlideReusesOneBlackPictureAndColourSlidesTakeTheTabl
     mark.write("MARK");
     mark.close();
     const qint64 size = QFileInfo(blank).size();
-    for (UINT id = ID_PHOTO_BLANK_FIRST; id < ID_PHOTO_BLANK_FIRST + 16; ++id) {
+    for (UINT id = ID_BLANK_COLOR_FIRST; id < ID_BLANK_COLOR_FIRST + 16; ++id) {
         editor->page->GetList()->DeselectAllItems();
         editor->page->OnCommand(id);
     }
@@ -227,12 +227,12 @@ TEST_F(MediaAdderTest, BlankSlideReusesOneBlackPictureAndColourSlidesTakeTheTabl
 
     // A picture of another type adds nothing; a PNG adds a picture-file slide.
     prompts.answerOpenFile({base + "/picture.gif"});
-    editor->page->OnCommand(ID_PHOTO_BLANK_CUSTOM);
+    editor->page->OnCommand(ID_BLANK_CUSTOM);
     EXPECT_EQ(album->GetDVDImageCount(), 18);
     const QString png = base + "/Back.PNG";
     QImage(8, 8, QImage::Format_RGB32).save(png);
     prompts.answerOpenFile({png});
-    editor->page->OnCommand(ID_PHOTO_BLANK_CUSTOM);
+    editor->page->OnCommand(ID_BLANK_CUSTOM);
     ASSERT_EQ(album->GetDVDImageCount(), 19);
     EXPECT_EQ(album->GetDVDImage(18)->Get_nImageType(), CDVDImage::TypePictureFile);
     EXPECT_EQ(album->GetDVDImage(18)->Get_strPathName(), png);
@@ -246,7 +246,7 @@ TEST_F(MediaAdderTest, BlankSlideGoesAfterTheFirstSelectedSlide)
     CPhotoListCtrl* list = editor->page->GetList();
     list->DeselectAllItems();
     list->SetItemSelected(0, true);
-    editor->page->OnCommand(ID_PHOTO_BLANK_FIRST + 1); // white
+    editor->page->OnCommand(ID_BLANK_COLOR_FIRST + 1); // white
     ASSERT_EQ(album->GetDVDImageCount(), 4);
     EXPECT_EQ(album->GetDVDImage(1)->Get_clrBackground(), 0xFFFFFFu);
     EXPECT_EQ(list->GetSelectedRows(), QList<int>{1});

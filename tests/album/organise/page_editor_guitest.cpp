@@ -42,7 +42,7 @@ TEST(OrganiseMenus, BlankImageGoesIntoPopupsZeroAndFiveOnceAcrossLanguageChanges
     LoadSkins(qfu::contentDir(), GetSkinFileName(), FALSE);
     QMenu blank;
     blank.setTitle(QStringLiteral("Add Blank Image"));
-    CPageEditorNew page;
+    CPageEditorNew page(*GetDVDProject());
     page.SetBlankImageMenuSource([&blank] { return &blank; });
     page.OnInitDialog();
     for (int round = 0; round < 3; ++round) {

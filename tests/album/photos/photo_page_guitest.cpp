@@ -183,7 +183,7 @@ TEST_F(PhotoPageTest, MenuStatesFollowRowsAndSelection)
     QAction* thumbnail = add(ID_PHOTO_SET_THUMBNAIL);
     QAction* remove = add(ID_PHOTO_REMOVE);
     QAction* details = add(ID_PHOTO_DETAILS);
-    QAction* full = add(ID_PHOTO_FULL_SCREEN);
+    QAction* full = add(ID_ALBUM_FULL_SCREEN);
 
     CDVDAlbumImage* album = albumOf(2);
     list->DeselectAllItems();
