@@ -67,7 +67,7 @@ public:
     void SetRecorder(int index) { m_nRecorder = index; }
     QString GetStatusText() const { return m_status; }
 
-    // WM_ASK_WRITER_SUPPORT: asks (string 57346) and opens the support page
+    // WM_ASK_WRITER_SUPPORT: asks (IDS_NO_DVD_WRITER_BY) and opens the support page
     // on Yes. Returns the answer.
     static int AskWriterSupport(QWidget* parent);
     static QString SupportPageUrl();

@@ -12,7 +12,7 @@
 // CheckCdMedia (VCD/SVCD): the unit must be ready and hold a CD-R or CD-RW;
 // a blank disc passes; a used CD-RW leads, when the user agrees, to the
 // Erase CD-RW dialog, after which the disc is checked again (a disc the user
-// did not erase is not taken as blank); a used CD-R is ejected (box 57414).
+// did not erase is not taken as blank); a used CD-R is ejected (IDS_CD_R_NOT_EMPTY).
 
 #include "platform/core/WinTypes.h"
 

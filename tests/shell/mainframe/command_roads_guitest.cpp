@@ -191,7 +191,7 @@ TEST_F(CommandRoads, CommandsWithoutAWindowAreDisabledAndLoggedWhenSent)
     EXPECT_TRUE(w->OnCommand(ID_BATCH_COLLECT));
     QApplication::processEvents();
     const QString text = log();
-    EXPECT_TRUE(text.contains(QStringLiteral("Main window: unhandled command %1").arg(ID_TOOLS_OPTIONS))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("Main window: unhandled command %1").arg(ID_TOOLS_OPTIONS)));
     EXPECT_TRUE(text.contains(QStringLiteral("Album editor: unhandled command %1").arg(ID_ALBUM_BATCH_COLLECT)));
     // A known command leaves no such line.
     EXPECT_TRUE(w->OnCommand(ID_VIEW_BURN));
