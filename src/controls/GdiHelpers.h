@@ -11,7 +11,7 @@
 
 class QPainter;
 
-// System colour indexes, with the numbers the described drawing code names.
+// System colour indexes, by the numbers the drawing code of the controls uses.
 constexpr int COLOR_MENU = 4;
 constexpr int COLOR_WINDOW = 5;
 constexpr int COLOR_MENUTEXT = 7;

@@ -105,7 +105,7 @@ inline constexpr UINT ID_HELP_CONTENTS_KEY = 32796; // F1
 inline constexpr UINT ID_HELP_WEBSITE = 32799;
 inline constexpr UINT ID_CHECK_UPGRADES = 32801;
 inline constexpr UINT ID_APP_ABOUT = 32792;
-// The maker's pages other windows link to.
+// Pages of the product's web site that other windows link to.
 inline constexpr UINT ID_PRODUCT_LIST = 33928;
 inline constexpr UINT ID_RECOMMEND = 33929;
 inline constexpr UINT ID_FEATURE_COMPARISON = 57327;

@@ -1,14 +1,13 @@
 #pragma once
 // The burn page's choice of burning engine and its recorder list: NeroAPI
 // when the user has not asked for the internal engines and it connects, else
-// the internal engine (the maker's engine, CBurnEngine over libburn). The
-// maker's engine lists its recorders in the recorder combo (1028), the
-// selected one becomes the working recorder and the active engine
-// (g_pActiveBurnEngine) that the recorder page, the tray buttons, the erase
-// dialog and the runs address.
+// the program's own engine (CBurnEngine over libburn). The own engine lists
+// its recorders in the recorder combo (1028); the selected one becomes the
+// working recorder and the active engine (g_pActiveBurnEngine) that the
+// recorder page, the tray buttons, the erase dialog and the runs address.
 //
 // The integrated StarBurn engine is not part of this build: a setting that
-// asks for it (nTarvindoBurningEngine 0) gets the maker's engine, which
+// asks for it (nTarvindoBurningEngine 0) gets the program's own engine, which
 // drives the same recorders through libburn.
 //
 // UI thread only. The burn page owns one object and calls it from its

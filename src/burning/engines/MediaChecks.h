@@ -1,6 +1,6 @@
 #pragma once
-// The disc checks that run before a burn with the maker's engine (UI thread:
-// they ask the user through message boxes). Each answers true when a
+// The disc checks that run before a burn with the program's own engine (UI
+// thread: they ask the user through message boxes). Each answers true when a
 // writable disc is ready in the engine's working recorder.
 //
 // CheckRecorderMedia (DVD): the unit must be ready and hold a DVD-R/RW or

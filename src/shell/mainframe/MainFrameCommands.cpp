@@ -22,6 +22,7 @@
 #include "shell/startup/MainApp.h"
 #include "authoring/menu/PageMenu.h"
 #include "burning/view/BurnPage.h"
+#include "burning/view/PageBurn.h"
 #include "controls/menu/QZMenu.h"
 #include "datamodel/AVOutputProfile.h"
 #include "datamodel/DVDProject.h"
@@ -38,7 +39,7 @@
 
 namespace {
 
-// The maker's web pages.
+// The product's web pages.
 constexpr const char* kWebsiteUrl = "https://www.glennary-vivoduvevevo.com/";
 constexpr const char* kMenuTemplatesUrl = "https://www.glennary-vivoduvevevo.com/menu-templates/";
 constexpr const char* kProductsUrl = "https://www.glennary-vivoduvevevo.com/products/";
@@ -151,7 +152,14 @@ void CMainFrameDlg::SetOutputType(int code, CAVOutputProfileGroup* group)
         return;
     }
     UpdateStatusPanes();
+    SyncBurnPageOutputType();
     OnButtonBarNotify(ViewBurn, 0);
+}
+
+void CMainFrameDlg::SyncBurnPageOutputType()
+{
+    if (CPageBurn* page = m_burnPage ? m_burnPage->GetPageBurn() : nullptr)
+        page->SyncOutputTypeCombo();
 }
 
 void CMainFrameDlg::UpdateOutputTypeCheck(QAction* item, int code, CAVOutputProfileGroup* group)
@@ -169,9 +177,8 @@ void CMainFrameDlg::UpdateOutputTypeCheck(QAction* item, int code, CAVOutputProf
 ULONGLONG CMainFrameDlg::EstimateDiscUse()
 {
     // Bytes per second of a slideshow with and without pan and zoom, by disc
-    // format. Blu-ray and web albums have no rates of their own in the
-    // original table: Blu-ray counts at its video rate, a web album's
-    // pictures count as DVD stills do.
+    // format: DVD, VCD and SVCD by their stream rates; Blu-ray counts at its
+    // video rate, a web album's pictures as DVD stills do.
     static const ULONGLONG rates[5][2] = {
         {750000, 400000}, {125000, 125000}, {300000, 200000}, {3000000, 2000000}, {400000, 400000}};
     CDVDProject* project = GetDVDProject();

@@ -185,6 +185,7 @@ CMainFrameDlg::CMainFrameDlg(QWidget* parent)
         }
         project->SetEmOutputType(item.code);
         UpdateStatusPanes();
+        SyncBurnPageOutputType();
         return 1;
     });
     MapMessage(WM_LANGUAGE_CHANGED, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {

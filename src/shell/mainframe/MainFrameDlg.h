@@ -141,6 +141,8 @@ public:
     ULONGLONG EstimateDiscUse();
     // 0 DVD, 1 VCD, 2 SVCD, 3 Blu-ray, 4 web album, 5 the given profile group.
     void SetOutputType(int code, CAVOutputProfileGroup* group);
+    // The burn page's output list follows the project's output type.
+    void SyncBurnPageOutputType();
     void BuildBlankImageMenu();
     void RemoveBlankImageMenu();
     void AddProfileGroupMenuItems();

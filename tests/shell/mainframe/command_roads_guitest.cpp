@@ -13,10 +13,13 @@
 #include "app/core/WindowRegistry.h"
 #include "app/settings/AppSettings.h"
 #include "app/skin/Skin.h"
+#include "burning/view/BurnPage.h"
+#include "burning/view/PageBurn.h"
 #include "controls/buttonbar/CoolButtonBar.h"
 #include "controls/menu/QZMenu.h"
 #include "datamodel/DVDProject.h"
 #include "platform/log/Log.h"
+#include "platform/messages/MessageIds.h"
 #include "platform/messages/Messages.h"
 #include "platform/ui/ControlIds.h"
 #include "platform/ui/ScriptedPrompts.h"
@@ -25,6 +28,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -213,4 +217,20 @@ TEST_F(CommandRoads, AddVideoClipsAndBackgroundMusicTakeTheirRoads)
     EXPECT_TRUE(w->OnCommand(ID_ADD_BACKGROUND_MUSIC));
     EXPECT_EQ(w->GetPageContainer().GetCurrentPage(), CMainFrameDlg::ViewOrganise);
     EXPECT_EQ(w->GetOrganiseView()->GetAlbumEditor()->GetPhotoSheet()->GetCurrentPage(), 1);
+}
+
+TEST_F(CommandRoads, TheBurnPageOutputListFollowsTheCreateMenuAndTheDropDown)
+{
+    showView(CMainFrameDlg::ViewBurn);
+    auto* combo = qfu::findControl<QComboBox>(w->GetBurnView(), IDC_OUTPUT_FORMAT);
+    ASSERT_NE(combo, nullptr);
+    auto typeShown = [combo] { return combo->currentData().value<QList<int>>().value(0, -1); };
+    ASSERT_EQ(typeShown(), 0);
+
+    EXPECT_TRUE(w->OnCommand(ID_CREATE_WEBALBUM));
+    EXPECT_EQ(typeShown(), 4);
+    // The status bar's drop-down (item 2, SVCD) keeps the burn page in step too.
+    SendMessage(w.get(), WM_DROPDOWN_SELECTED, ID_PANE_FORMAT, 2);
+    EXPECT_EQ(GetDVDProject()->GetEmOutputType(), 2);
+    EXPECT_EQ(typeShown(), 2);
 }
