@@ -290,6 +290,13 @@ BOOL AlbumEditorDlg::NewProject()
     return TRUE;
 }
 
+BOOL AlbumEditorDlg::TakesCommand(UINT id)
+{
+    // What OnCommand runs: batch collect and the full-screen view are not
+    // part of the editor yet.
+    return id == ID_ALBUM_NEW || id == ID_ALBUM_DELETE || id == ID_ALBUM_PROPERTIES || id == ID_ALBUM_NEW_FROM_MAIN;
+}
+
 BOOL AlbumEditorDlg::OnCommand(UINT id)
 {
     switch (id) {
@@ -319,6 +326,10 @@ void AlbumEditorDlg::UpdateAlbumListMenu(QZMenu* popup)
         else if (auto* photos = dynamic_cast<CDVDAlbumImage*>(album))
             a->setEnabled(photos->GetDVDImageCount() > 0);
     }
+    // Commands the editor cannot run yet stay disabled.
+    for (QAction* a : menu->actions())
+        if (UINT id = qfu::commandId(a); id && !TakesCommand(id))
+            a->setEnabled(false);
 }
 
 void AlbumEditorDlg::ShowAlbumListMenu(const QPoint& global)

@@ -95,7 +95,10 @@ public:
     BOOL NewProject();
     void BuildTabStrips();
 
+    // Runs a command of the album list's menu or one the main window relays;
+    // a command it does not know is logged. TakesCommand says which it runs.
     BOOL OnCommand(UINT id);
+    BOOL TakesCommand(UINT id) override;
 
     // --- album drag (the mouse as the window receives it) -------------------
     void OnAlbumListLButtonDown(UINT flags, const QPoint& screenPoint);

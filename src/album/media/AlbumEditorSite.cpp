@@ -184,6 +184,11 @@ void CAlbumEditorSite::AddFolderToAlbum(const QString& folder, CDVDAlbumImage*& 
         AddFolderToAlbum(dir.filePath(name), photoAlbum, videoAlbum, TRUE);
 }
 
+BOOL CAlbumEditorSite::TakesCommand(UINT)
+{
+    return TRUE;
+}
+
 QMenu* CAlbumEditorSite::GetPhotoListMenu()
 {
     return nullptr;

@@ -107,6 +107,9 @@ public:
                                   CDVDAlbumMovie*& videoAlbum, BOOL subFolders);
 
     // --- menus and dialogs -------------------------------------------------------
+    // Whether the editor runs the command when it is posted to its window
+    // (the photo list's menus leave the others disabled).
+    virtual BOOL TakesCommand(UINT id);
     // The photo list's context menu and the "more" menu of its button bar.
     virtual QMenu* GetPhotoListMenu();
     virtual QMenu* GetPhotoMoreMenu();

@@ -362,5 +362,5 @@ void AlbumPhotoDlg::OnInitMenuPopup(QMenu* popup)
         }
     }
     if (QAction* full = qfu::findAction(popup, ID_ALBUM_FULL_SCREEN))
-        full->setEnabled(rows > 0);
+        full->setEnabled(rows > 0 && site && site->TakesCommand(ID_ALBUM_FULL_SCREEN));
 }

@@ -79,13 +79,14 @@ constexpr Relay kMenuViewRelays[] = {
 constexpr Relay kBurnOptionRelays[] = {
     {ID_FILE_SYSTEM_OPTIONS, 0}, {ID_TV_SYSTEM_OPTIONS, 1}, {ID_RECORDER_OPTIONS, 2}, {ID_ENCODE_OPTIONS, 3}};
 // Commands that lead nowhere yet: the album options page has no music list,
-// the album editor no batch collect and no full-screen view, and the program
-// has no options, audio CD, sound recorder, update or About dialog. Their
-// menu items stay disabled. Sent by another window, such a command still
-// takes its road; the window at its end that does not know it logs it.
+// and the program has no options, audio CD, sound recorder, update or About
+// dialog. Their menu items stay disabled, as do the album commands the album
+// editor does not take (AlbumEditorDlg::TakesCommand). Sent by another
+// window, such a command still takes its road; the window at its end that
+// does not know it logs it.
 constexpr UINT kCommandsNotAvailable[] = {
-    ID_ADD_BACKGROUND_MUSIC, ID_BATCH_COLLECT,   ID_DISPLAY_FULL_SCREEN, ID_TOOLS_OPTIONS,
-    ID_AUDIO_CD_RIPPER,      ID_SOUND_RECORDER,  ID_CHECK_UPGRADES,      ID_APP_ABOUT,
+    ID_ADD_BACKGROUND_MUSIC, ID_TOOLS_OPTIONS,  ID_AUDIO_CD_RIPPER,
+    ID_SOUND_RECORDER,       ID_CHECK_UPGRADES, ID_APP_ABOUT,
 };
 constexpr struct {
     UINT id;
@@ -477,6 +478,9 @@ void CMainFrameDlg::OnInitMenuPopup(QMenu* popup)
         if (std::find(std::begin(kCommandsNotAvailable), std::end(kCommandsNotAvailable), id)
             != std::end(kCommandsNotAvailable))
             a->setEnabled(false);
+        for (const Relay& r : kEditorRelays)
+            if (r.menu == id && !(editor && editor->TakesCommand(r.page)))
+                a->setEnabled(false);
     }
     RefreshFileMenu();
     // The photo list page sets the states of its own commands.

@@ -188,6 +188,11 @@ TEST_F(CommandRoads, CommandsWithoutAWindowAreDisabledAndLoggedWhenSent)
         EXPECT_FALSE(a->isEnabled()) << id;
     }
     EXPECT_TRUE(qfu::findAction(menu->GetMenuBar(), ID_ADD_PHOTOS)->isEnabled());
+    // The organise view's own menus leave the album editor's missing commands disabled too.
+    QMenu popup;
+    qfu::setCommandId(popup.addAction("Full screen"), ID_ALBUM_FULL_SCREEN);
+    photoPage()->OnInitMenuPopup(&popup);
+    EXPECT_FALSE(popup.actions().first()->isEnabled());
 
     // Sent by another window (the burn page's Options button), such a command
     // ends in the log; so does a relayed one the album editor does not know.
