@@ -28,8 +28,7 @@ CBurnEngineChoice::CBurnEngineChoice(QComboBox* recorderCombo, QWidget* page, Ho
 
 CBurnEngineChoice::~CBurnEngineChoice()
 {
-    if (g_pActiveBurnEngine == m_pBurnEngine.get())
-        g_pActiveBurnEngine = nullptr;
+    ReleaseActiveBurnEngine(m_pBurnEngine.get());
 }
 
 void CBurnEngineChoice::setStatusText(const QString& text)
@@ -48,13 +47,12 @@ void CBurnEngineChoice::noRecorder()
     setStatusText(LoadLangString(IDS_NO_DVD_WRITER));
     if (m_page)
         PostMessage(m_page, WM_ASK_WRITER_SUPPORT, 0, 0);
-    g_pActiveBurnEngine = nullptr;
+    SetActiveBurnEngine(nullptr);
 }
 
 void CBurnEngineChoice::ReleaseBurnEngines()
 {
-    if (g_pActiveBurnEngine == m_pBurnEngine.get())
-        g_pActiveBurnEngine = nullptr;
+    ReleaseActiveBurnEngine(m_pBurnEngine.get());
     m_pBurnEngine.reset();
     NeroDisconnect();
 }
@@ -101,8 +99,7 @@ void CBurnEngineChoice::SelectBurnEngine()
 
 BOOL CBurnEngineChoice::InitCorvashEngine(int driverMode, int writingMode)
 {
-    if (g_pActiveBurnEngine == m_pBurnEngine.get())
-        g_pActiveBurnEngine = nullptr;
+    ReleaseActiveBurnEngine(m_pBurnEngine.get());
     m_pBurnEngine = std::make_unique<CBurnEngine>();
     if (m_combo)
         m_combo->clear();
@@ -138,7 +135,7 @@ BOOL CBurnEngineChoice::InitCorvashEngine(int driverMode, int writingMode)
     QString name;
     m_pBurnEngine->GetCDBurnerName(m_nRecorder, name);
     setStatusText(name);
-    g_pActiveBurnEngine = m_pBurnEngine.get();
+    SetActiveBurnEngine(m_pBurnEngine.get());
     return TRUE;
 }
 
@@ -163,7 +160,7 @@ void CBurnEngineChoice::OnTrayButton(WPARAM wParam)
             m_hooks.neroTray(wParam == 0 ? 1 : 0);
         return;
     }
-    CBurnEngine* engine = g_pActiveBurnEngine;
+    CBurnEngine* engine = GetActiveBurnEngine();
     if (!engine)
         return;
     CCorvash::PreventRemove(engine->GetDevice(), 0);

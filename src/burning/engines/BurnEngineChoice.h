@@ -3,7 +3,7 @@
 // when the user has not asked for the internal engines and it connects, else
 // the program's own engine (CBurnEngine over libburn). The own engine lists
 // its recorders in the recorder combo (1028); the selected one becomes the
-// working recorder and the active engine (g_pActiveBurnEngine) that the
+// working recorder and the active engine (GetActiveBurnEngine) that the
 // recorder page, the tray buttons, the erase dialog and the runs address.
 //
 // The integrated StarBurn engine is not part of this build: a setting that
