@@ -95,6 +95,11 @@ void CAlbumEditorSite::AddMusicThroughOptionsPage()
         SendMessage(page, WM_COMMAND, ID_MUSIC_ADD);
 }
 
+BOOL CAlbumEditorSite::CanAddMusicThroughOptionsPage()
+{
+    return FALSE;
+}
+
 void CAlbumEditorSite::StopPreviews()
 {
     CWindowRegistry* reg = GetWindowRegistry();

@@ -82,8 +82,10 @@ public:
     virtual void RepaintTimeline();
     virtual BOOL IsOptionsPageVisible();
     virtual void RefreshMusicList(CDVDAlbumImage* album);
-    // The options page's add-music command (its file dialog).
+    // The options page's add-music command (its file dialog), and whether the
+    // page has it (the default: not yet, the page has no music list).
     virtual void AddMusicThroughOptionsPage();
+    virtual BOOL CanAddMusicThroughOptionsPage();
     // Previews that play an album stop before its slides are removed.
     virtual void StopPreviews();
     // The status bar follows the project.

@@ -214,6 +214,11 @@ BOOL CAlbumMediaAdder::AddMusicToActiveAlbum(const QString& path, BOOL photosTab
     return AddMusicToAlbum(target, path, photosTab, TRUE);
 }
 
+BOOL CAlbumMediaAdder::CanAddBackgroundMusic()
+{
+    return !m_site.SelectedExplorerAudioFiles().isEmpty() || m_site.CanAddMusicThroughOptionsPage();
+}
+
 void CAlbumMediaAdder::AddBackgroundMusic()
 {
     m_site.SelectAlbumTab(1);

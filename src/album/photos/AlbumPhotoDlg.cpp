@@ -1,6 +1,7 @@
 #include "album/photos/AlbumPhotoDlg.h"
 
 #include "album/media/AlbumEditorSite.h"
+#include "album/media/AlbumMediaAdder.h"
 #include "album/photos/PhotoListCtrl.h"
 #include "album/photos/PhotoRows.h"
 #include "app/core/WindowRegistry.h"
@@ -239,12 +240,15 @@ void AlbumPhotoDlg::UpdateButtons()
         else
             bar->DisableButton(i, FALSE);
     }
-    if (m_project.GetAlbumCount() > 0) {
+    CAlbumEditorSite* site = CAlbumEditorSite::Find();
+    if (site && site->Media().CanAddBackgroundMusic() && m_project.GetAlbumCount() > 0)
         bar->EnableButton(7, FALSE);
+    else
+        bar->DisableButton(7, FALSE);
+    if (m_project.GetAlbumCount() > 0) {
         bar->EnableButton(8, TRUE);
         m_list->SetEmptyText(false, QString());
     } else {
-        bar->DisableButton(7, FALSE);
         bar->DisableButton(8, TRUE);
         m_list->SetEmptyText(true, LoadLangString(IDS_PHOTO_LIST_EMPTY));
     }

@@ -78,15 +78,15 @@ constexpr Relay kMenuViewRelays[] = {
 // The option tabs of the burn page.
 constexpr Relay kBurnOptionRelays[] = {
     {ID_FILE_SYSTEM_OPTIONS, 0}, {ID_TV_SYSTEM_OPTIONS, 1}, {ID_RECORDER_OPTIONS, 2}, {ID_ENCODE_OPTIONS, 3}};
-// Commands that lead nowhere yet: the album options page has no music list,
-// and the program has no options, audio CD, sound recorder, update or About
-// dialog. Their menu items stay disabled, as do the album commands the album
-// editor does not take (AlbumEditorDlg::TakesCommand). Sent by another
-// window, such a command still takes its road; the window at its end that
-// does not know it logs it.
+// Commands that lead nowhere yet: the program has no options, audio CD,
+// sound recorder, update or About dialog. Their menu items stay disabled, as
+// do the album commands the album editor does not take
+// (AlbumEditorDlg::TakesCommand) and Add Background Music while it has
+// nothing to add with (CAlbumMediaAdder::CanAddBackgroundMusic). Sent by
+// another window, such a command still takes its road; the window at its end
+// that does not know it logs it.
 constexpr UINT kCommandsNotAvailable[] = {
-    ID_ADD_BACKGROUND_MUSIC, ID_TOOLS_OPTIONS,  ID_AUDIO_CD_RIPPER,
-    ID_SOUND_RECORDER,       ID_CHECK_UPGRADES, ID_APP_ABOUT,
+    ID_TOOLS_OPTIONS, ID_AUDIO_CD_RIPPER, ID_SOUND_RECORDER, ID_CHECK_UPGRADES, ID_APP_ABOUT,
 };
 constexpr struct {
     UINT id;
@@ -410,6 +410,9 @@ void CMainFrameDlg::OnInitMenuPopup(QMenu* popup)
     for (QAction* a : popup->actions()) {
         const UINT id = qfu::commandId(a);
         switch (id) {
+        case ID_ADD_BACKGROUND_MUSIC: // U1, when there is a way to add music
+            a->setEnabled(selected && editor && editor->Media().CanAddBackgroundMusic());
+            break;
         case ID_MENU_ADD_BACKGROUND_MUSIC: // U1
         case ID_MENU_ADD_BACKGROUND_IMAGES:
         case ID_MENU_EDIT_LAYOUT:

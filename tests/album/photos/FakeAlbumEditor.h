@@ -68,6 +68,7 @@ public:
     void SelectAlbumTab(int tab) override { lastTab = tab; }
     void ShowSelectedSheet(int) override {}
     void StopPreviews() override { ++previewStops; }
+    QStringList SelectedExplorerAudioFiles() override { return explorerAudio; }
 
     // Shows the album at index in the page (as selecting it in the list does).
     void choose(int index)
@@ -83,6 +84,7 @@ public:
     int redraws = 0;
     int selectAlbumCalls = 0;
     int previewStops = 0;
+    QStringList explorerAudio; // what the explorer has selected, as the site reports it
 };
 
 // A fresh, empty program project whose temporary folders lie in a folder of
