@@ -67,6 +67,7 @@ inline constexpr UINT IDS_NO_IMAGES_IN_PROJECT = 114;    // "No images in curren
 inline constexpr UINT IDS_DVD_DONE = 133;                // "Congratulations! You have successfully made a photo al ..."
 inline constexpr UINT IDS_CHOOSE_OUTPUT_OPTION = 136;    // "Please choose an output option."
 inline constexpr UINT IDS_IMAGE_FILE_NAME_MISSING = 140; // "Please input disc image file name."
+inline constexpr UINT IDS_TIP_FILE_SYSTEM = 57429;      // "Set disc file system parameters"
 inline constexpr UINT IDS_TIP_BURN_NOW = 57437;          // "Burn now"
 inline constexpr UINT IDS_IMAGE_FILE_DONE = 57447;       // "Congratulations! The disc image file has been created ..."
 inline constexpr UINT IDS_EXTRA_FOLDER_NAME_MISSING = 57482; // "Please input the folder name."
@@ -75,6 +76,7 @@ inline constexpr UINT IDS_EXTRA_FOLDER_RESERVED = 57484; // "The folder name %s 
 inline constexpr UINT IDS_TIP_IMAGE_FILE = 57488;        // "Set disc image file"
 inline constexpr UINT IDS_VCD_STILLS_TIP = 57504;        // "VCD 2.0 still image format disc has high resolution ..."
 inline constexpr UINT IDS_SIMULATE_TIP = 57509;          // "You have selected the simulate option instead of burni ..."
+inline constexpr UINT IDS_TAB_PARAMETERS = 57531;       // "Parameters Setting"
 
 // --- medium checks before a burn ------------------------------------------------------
 inline constexpr UINT IDS_RECORDER_NOT_READY = 115;      // "DVD/CD Recorder is not ready, please insert a disc and ..."
