@@ -4,6 +4,7 @@
 #include "app/core/Helpers.h"
 #include "app/core/WindowRegistry.h"
 #include "app/lang/LangText.h"
+#include "app/lang/StringIds.h"
 #include "app/settings/AppSettings.h"
 #include "burning/engines/ActiveBurnEngine.h"
 #include "platform/burn/BurnEngine.h"
@@ -46,14 +47,14 @@ void CBurnEngineChoice::RefreshStatusText()
 {
     // The missing writer's text is the language's; a recorder's name is its own.
     if (m_statusIsNoRecorder)
-        setStatusText(LoadLangString(57345));
+        setStatusText(LoadLangString(IDS_NO_DVD_WRITER));
     else if (!m_status.isEmpty())
         setStatusText(m_status);
 }
 
 void CBurnEngineChoice::noRecorder()
 {
-    setStatusText(LoadLangString(57345));
+    setStatusText(LoadLangString(IDS_NO_DVD_WRITER));
     m_statusIsNoRecorder = true;
     if (m_page)
         PostMessage(m_page, WM_ASK_WRITER_SUPPORT, 0, 0);
@@ -187,7 +188,7 @@ QString CBurnEngineChoice::SupportPageUrl()
 int CBurnEngineChoice::AskWriterSupport(QWidget* parent)
 {
     const QString title = GetProductTitle();
-    const QString text = FormatText(LoadLangString(57346), qUtf8Printable(title), qUtf8Printable(title));
+    const QString text = FormatText(LoadLangString(IDS_NO_DVD_WRITER_BY), qUtf8Printable(title), qUtf8Printable(title));
     const int answer = qfu::Prompts().MessageBox(parent, text, QStringLiteral("Question?"), MB_YESNO | MB_ICONQUESTION);
     if (answer == IDYES)
         QDesktopServices::openUrl(QUrl(SupportPageUrl()));

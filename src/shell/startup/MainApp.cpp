@@ -9,6 +9,7 @@
 #include "platform/ui/QtPromptService.h"
 #include "app/core/ProjectPaths.h"
 #include "app/lang/LangText.h"
+#include "app/lang/StringIds.h"
 #include "shell/mainframe/MainFrameDlg.h"
 #include "shell/mainframe/MainMenuResource.h"
 #include "app/settings/ARRegistry.h"
@@ -282,6 +283,10 @@ void CMainApp::LogSystemInformation()
     LogPrintf("\tProgram Name: %s", qUtf8Printable(GetProductTitle()));
     LogPrintf("\tVersion: %s", kVersion);
     LogPrintf("\tBuild Number: %d", kBuildNumber);
+    // Which installation this run reads: a program found beside the wrong
+    // content (an old prefix, the build tree) shows here first.
+    LogPrintf("\tContent Folder: %s", qUtf8Printable(qfu::contentDir()));
+    LogPrintf("\tPlug-in Folder: %s", qUtf8Printable(qfu::pluginDir()));
     LogPrintf("System Version Information:");
     LogPrintf("\tKernel = %s %s", qUtf8Printable(QSysInfo::kernelType()),
               qUtf8Printable(QSysInfo::kernelVersion()));
@@ -308,7 +313,7 @@ int CMainApp::Run(const QStringList& arguments)
         if (!guard.ActivatePrevious(text, 0)) {
             // The other copy is there but does not answer. Its settings are
             // the user's: they are kept, only this start gives up.
-            AfxMessageBox(LoadLangString(268), MB_ICONHAND);
+            AfxMessageBox(LoadLangString(IDS_ANOTHER_COPY_HANGS), MB_ICONHAND);
         }
         LogPrintf("New instance exit.");
         return ExitInstance();
