@@ -126,6 +126,12 @@ public:
     // Lists every referenced file that does not exist. TRUE when none is
     // missing. The flag is unused (1).
     BOOL VerifyFileLinkValid(CStringArray& missingFiles, int = 1) const;
+    // Leaves out of the project everything that names one of the files:
+    // slides of a picture that is gone, pictures placed on slides and albums,
+    // spoken notes, background music, video clips, disc menu music and
+    // pictures, extra files. Colour slides stay. What changed is marked
+    // changed and to be encoded again. The number of things left out.
+    int DropMissingFiles(const CStringArray& missingFiles);
 
     // --- options ---------------------------------------------------------
     // The options record, read and written in place; valid as long as the

@@ -482,3 +482,43 @@ TEST(ProjectFile, RelativeMediaPathsAreTakenFromTheProjectsFolder)
     EXPECT_EQ(read->GetDVDImage(0)->Get_strPathName(), folder + "/pics/a.jpg");
     EXPECT_EQ(read->GetDVDImage(1)->Get_strPathName(), "/abs/b.jpg");
 }
+
+// What is gone when a project opens is listed and left out: the slide of a
+// lost photo, lost music and a lost clip go; colour slides and what is there
+// stay; the project counts as changed so that saving drops them from the file.
+TEST(ProjectFile, MissingFilesAreListedAndLeftOutOfTheOpenedProject)
+{
+    const QString dir = qfutest::freshDir(QStringLiteral("missing"));
+    const QString kept = dmtest::makeJpeg(dir, "kept.jpg", 32, 24);
+    const QString gone = dir + "/gone.jpg";
+    CDVDProject p;
+    p.NewProject();
+    CDVDAlbumImage* album = p.AllocImageAlbum(nullptr);
+    album->AddDVDImage(new CDVDImage(album, kept));
+    album->AddDVDImage(new CDVDImage(album, gone));
+    auto* colour = new CDVDImage(album);
+    colour->Set_nImageType(CDVDImage::TypeColor);
+    album->AddDVDImage(colour);
+    p.AddAlbum(album);
+    p.GetDiscMenuBackgroundMusic() = CStringArray{dir + "/gone.mp3"};
+    const QString path = dir + "/p.wmq";
+    ASSERT_TRUE(p.SaveToFile(path));
+
+    CDVDProject q;
+    int error = 0;
+    CStringArray missing;
+    ASSERT_TRUE(q.OpenFromFile(path, error, missing));
+    EXPECT_TRUE(missing.contains(gone));
+    EXPECT_TRUE(missing.contains(dir + "/gone.mp3"));
+    auto* read = dynamic_cast<CDVDAlbumImage*>(q.GetAlbum(0));
+    ASSERT_NE(read, nullptr);
+    ASSERT_EQ(read->GetDVDImageCount(), 2);
+    EXPECT_EQ(read->GetDVDImage(0)->Get_strPathName(), kept);
+    EXPECT_EQ(read->GetDVDImage(1)->Get_nImageType(), CDVDImage::TypeColor);
+    EXPECT_TRUE(q.GetDiscMenuBackgroundMusic().isEmpty());
+    EXPECT_TRUE(q.Get_bDirty());
+    // Nothing is left for the Burn button to refuse.
+    CDVDAlbumArray invalid;
+    CAlbumBreakLinkInfoArray broken;
+    EXPECT_FALSE(q.FindInvalidObject(invalid, broken));
+}

@@ -97,6 +97,12 @@ QString AlbumEditorDlg::ExplorerFolderName() const
     return cut >= 0 ? path.mid(cut + 1) : path;
 }
 
+QString AlbumEditorDlg::NewAlbumName()
+{
+    const QString name = ExplorerFolderName();
+    return name.isEmpty() ? LoadLangString(IDS_DEFAULT_SLIDESHOW_NAME) : name;
+}
+
 BOOL AlbumEditorDlg::AskNewAlbumName()
 {
     CAlbumNameDlg dlg(this);

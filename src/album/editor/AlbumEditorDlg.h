@@ -123,7 +123,9 @@ public:
     void SetAlbumListSel(int index) override;
     void RedrawAlbumList() override;
     BOOL AlbumListEntryAt(const QPoint& globalPos, int* index) override;
-    QString NewAlbumName() override { return ExplorerFolderName(); }
+    // The explorer folder's name, or string 154 "My Slideshow" when that
+    // leaves nothing (an album the media import makes for itself).
+    QString NewAlbumName() override;
     CDVDAlbumImage* MakePhotoAlbum(const QString& name) override;
     CDVDAlbumMovie* MakeVideoAlbum() override;
     void ShowSelectedSheet(int tab) override;

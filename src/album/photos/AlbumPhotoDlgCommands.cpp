@@ -10,7 +10,9 @@
 #include "album/photos/AlbumPhotoCommands.h"
 #include "album/photos/PhotoListCtrl.h"
 #include "album/photos/PhotoRows.h"
+#include "app/skin/Skin.h"
 #include "app/skin/SkinMinor.h"
+#include "controls/buttonbar/CoolButtonBar.h"
 #include "controls/lists/ListSorter.h"
 #include "datamodel/DVDProject.h"
 #include "platform/core/Paths.h"
@@ -75,7 +77,10 @@ void AlbumPhotoDlg::OnEditBarButton(int index)
     case 8:
         if (QMenu* more = site ? site->GetPhotoMoreMenu() : nullptr) {
             OnInitMenuPopup(more);
-            if (QAction* chosen = more->exec(m_barHost->mapToGlobal(QPoint(616, 25))))
+            // Under the right end of the More button, wherever the skin puts it.
+            const CCoolButtonBar* bar = GetSkin().GetEditButtonBar();
+            const int right = bar ? bar->GetButtonRect(8).left() + bar->GetButtonRect(8).width() : 616;
+            if (QAction* chosen = more->exec(m_barHost->mapToGlobal(QPoint(right, 25))))
                 RunMenuCommand(qfu::commandId(chosen));
         }
         break;

@@ -189,6 +189,10 @@ public:
     {
         setViewMode(QListView::IconMode);
         setMovement(QListView::Static);
+        // QListView turns dragging off with a static movement: the tiles are
+        // not moved by the view itself, but a drag must still start (the
+        // owner reorders the slides where the drag ends).
+        setDragEnabled(true);
         setResizeMode(QListView::Adjust);
         setWrapping(true);
         setUniformItemSizes(true);

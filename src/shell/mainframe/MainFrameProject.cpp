@@ -177,6 +177,8 @@ int CMainFrameDlg::SaveProject(BOOL onlyIfNeeded, BOOL prompt, BOOL commitFlag)
         if (chosen)
             SetAppProjectPath(path);
         addProjectToRecentFiles();
+        // The file now holds what the project holds: nothing is left to save.
+        project->ClearAllDirty();
     } else {
         result = IDCANCEL;
     }

@@ -8,6 +8,8 @@
 #include "album/sheets/VideoAlbumSheet.h"
 #include "app/core/ProjectPaths.h"
 #include "app/core/WindowRegistry.h"
+#include "app/lang/LangText.h"
+#include "app/lang/StringIds.h"
 #include "controls/tabstrip/TabStrip.h"
 #include "platform/messages/MessageIds.h"
 #include "album/OrganiseFixture.h"
@@ -277,4 +279,16 @@ TEST_F(OrganiseFixture, AMouseDragOnTheListReordersIt)
     EXPECT_FALSE(editor->GetDragHelper()->IsDragging());
     EXPECT_EQ(names(), (QStringList{"B", "A", "C"}));
     expectListFollowsProject();
+}
+
+// An album the media import makes for itself (a blank slide or music in a
+// project without albums, photos dropped below the last album) is named
+// after the explorer's folder, or "My Slideshow" (string 154) without one.
+TEST_F(OrganiseFixture, AnAlbumMadeForABlankSlideOrMusicIsMySlideshow)
+{
+    ASSERT_EQ(GetDVDProject()->GetAlbumCount(), 0);
+    ASSERT_TRUE(editor->Media().AddBlankImage(QString(), 0));
+    EXPECT_EQ(names(), QStringList{LoadLangString(IDS_DEFAULT_SLIDESHOW_NAME)});
+    EXPECT_EQ(names().first(), QStringLiteral("My Slideshow"));
+    EXPECT_EQ(editor->NewAlbumName(), LoadLangString(IDS_DEFAULT_SLIDESHOW_NAME));
 }

@@ -361,3 +361,58 @@ TEST_F(PhotoPageTest, AClickOnATileSelectsItsSlideForTheCommands)
     QApplication::processEvents();
     EXPECT_EQ(list->GetSelectedRows(), (QList<int>{0, 1}));
 }
+
+// The default thumbnail view with the mouse alone: Ctrl+click adds a tile,
+// a rubber band selects the tiles it covers, the Delete key removes what the
+// mouse selected, and pressing a tile and moving starts the page's drag.
+TEST_F(PhotoPageTest, TheMouseSelectsDeletesAndDragsTilesInTheThumbnailView)
+{
+    CDVDAlbumImage* album = albumOf(4);
+    QAbstractItemView* view = list->CurrentView();
+    ASSERT_NE(qobject_cast<QListView*>(view), nullptr) << "the default view shows tiles";
+    auto tile = [&](int row) { return view->visualRect(view->model()->index(row, 0)); };
+
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, tile(0).center());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, tile(2).center());
+    EXPECT_EQ(list->GetSelectedRows(), (QList<int>{0, 2}));
+
+    // A rubber band from the empty space after the last tile back over tiles 2 and 3.
+    const QPoint from(tile(3).right() + 3, tile(3).bottom() - 2);
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(view->viewport(), tile(2).center());
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, tile(2).center());
+    EXPECT_EQ(list->GetSelectedRows(), (QList<int>{2, 3}));
+
+    // Delete removes them, without "Please select photos at first!".
+    prompts.answerMessageBox(IDYES);
+    QTest::keyClick(view, Qt::Key_Delete);
+    QApplication::processEvents();
+    EXPECT_EQ(album->GetDVDImageCount(), 2);
+
+    // Press on a tile and move: the page's drag starts.
+    int drags = 0;
+    QObject::connect(list, &CPhotoListCtrl::beginDrag, list, [&](const DragStart&) { ++drags; });
+    const QPoint start = tile(0).center();
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, start);
+    for (int step = 1; step <= 6; ++step)
+        QTest::mouseMove(view->viewport(), start + QPoint(step * 8, 0));
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, start + QPoint(48, 0));
+    EXPECT_GE(drags, 1);
+}
+
+// Insert Black Slide goes after the tile the mouse selected; Remove All
+// selects every slide and removes them.
+TEST_F(PhotoPageTest, ABlackSlideGoesAfterTheClickedTileAndRemoveAllEmptiesTheAlbum)
+{
+    CDVDAlbumImage* album = albumOf(3);
+    QAbstractItemView* view = list->CurrentView();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(0, 0)).center());
+    page->OnCommand(ID_PHOTO_BLACK_SLIDE);
+    ASSERT_EQ(album->GetDVDImageCount(), 4);
+    EXPECT_EQ(album->GetDVDImage(1)->Get_nImageType(), CDVDImage::TypeColor);
+    EXPECT_EQ(album->GetDVDImage(1)->Get_clrBackground(), COLORREF(0));
+    EXPECT_EQ(list->GetSelectedRows(), QList<int>{1});
+
+    page->OnCommand(ID_PHOTO_REMOVE_ALL);
+    EXPECT_EQ(album->GetDVDImageCount(), 0);
+}

@@ -427,3 +427,29 @@ TEST_F(ProjectFixture, EveryNewProjectHasTheSettingsTvDefaultsWhenSaved)
     w->OnButtonBarNotify(CMainFrameDlg::ViewOrganise, 0);
     EXPECT_EQ(savedTv("visited.wmq"), defaults);
 }
+
+// After Save or Save As the project is no longer changed: New, Open and
+// Exit go on without asking to save again; a change afterwards asks again.
+TEST_F(ProjectFixture, ASavedProjectIsNotOfferedForSavingAgain)
+{
+    const QString dir = qfutest::freshDir();
+    addAlbumWithPhoto(QStringLiteral("A"));
+    ASSERT_TRUE(GetDVDProject()->Get_bDirty());
+
+    prompts.answerSaveFile(dir + "/first.wmq");
+    w->OnCommand(ID_FILE_SAVE_AS);
+    EXPECT_FALSE(GetDVDProject()->Get_bDirty());
+    prompts.clear();
+    EXPECT_EQ(w->SaveProject(TRUE, TRUE, TRUE), IDYES); // what New, Open and Exit ask first
+    EXPECT_TRUE(prompts.callsOf(Kind::MessageBox).isEmpty());
+
+    // A change, then Save (the project has its path now).
+    addAlbumWithPhoto(QStringLiteral("B"));
+    ASSERT_TRUE(GetDVDProject()->Get_bDirty());
+    w->OnCommand(ID_FILE_SAVE);
+    EXPECT_FALSE(GetDVDProject()->Get_bDirty());
+    prompts.clear();
+    w->OnCommand(ID_FILE_NEW);
+    EXPECT_TRUE(prompts.callsOf(Kind::MessageBox).isEmpty()) << boxTexts().join(" | ").toStdString();
+    EXPECT_EQ(GetDVDProject()->GetAlbumCount(), 0);
+}
