@@ -67,7 +67,12 @@ inline constexpr UINT IDS_NO_IMAGES_IN_PROJECT = 114;    // "No images in curren
 inline constexpr UINT IDS_DVD_DONE = 133;                // "Congratulations! You have successfully made a photo al ..."
 inline constexpr UINT IDS_CHOOSE_OUTPUT_OPTION = 136;    // "Please choose an output option."
 inline constexpr UINT IDS_IMAGE_FILE_NAME_MISSING = 140; // "Please input disc image file name."
+inline constexpr UINT IDS_TIP_TV_SYSTEM = 57428;        // "Set TV related parameters"
 inline constexpr UINT IDS_TIP_FILE_SYSTEM = 57429;      // "Set disc file system parameters"
+inline constexpr UINT IDS_TIP_RECORDER = 57430;         // "Set DVD/CD recorder parameters"
+inline constexpr UINT IDS_TAB_FILE_SYSTEM = 57528;      // "DVD/CD File System"
+inline constexpr UINT IDS_TAB_TV_SYSTEM = 57529;        // "TV System"
+inline constexpr UINT IDS_TAB_RECORDER = 57530;         // "DVD/CD Recorder Options"
 inline constexpr UINT IDS_TIP_BURN_NOW = 57437;          // "Burn now"
 inline constexpr UINT IDS_IMAGE_FILE_DONE = 57447;       // "Congratulations! The disc image file has been created ..."
 inline constexpr UINT IDS_EXTRA_FOLDER_NAME_MISSING = 57482; // "Please input the folder name."
@@ -124,6 +129,7 @@ inline constexpr UINT IDS_MULTIPLEX_FAILED = 57500;      // "Error while multipl
 inline constexpr UINT IDS_WRITING_DISC = 57517;          // "Writting disc in progress..."
 
 // --- error, report and erase dialogs --------------------------------------------------
+inline constexpr UINT IDS_CLEAN_TEMP_FOLDERS = 219;      // "Warning: This operation will delete all files in tempor ..."
 inline constexpr UINT IDS_REPORT_EMPTY_ALBUMS = 220;     // "There are no photos in the following albums:"
 inline constexpr UINT IDS_REPORT_EMPTY_ALBUM_LINE = 221; // "   (#%02d) Album Name: %s"
 inline constexpr UINT IDS_REPORT_MISSING_FILES = 222;    // "The following files are missing:"

@@ -8,6 +8,7 @@
 #include "app/dialogs/ErrorInfoDlg.h"
 #include "app/dialogs/ReportDialogs.h"
 #include "app/lang/LangText.h"
+#include "app/lang/StringIds.h"
 #include "app/lang/StringTable.h"
 #include "app/lang/Translator.h"
 #include "app/settings/AppSettings.h"
@@ -480,7 +481,9 @@ void CPageBurn::BuildOptionTabs()
     const struct {
         UINT text;
         UINT tip;
-    } tabs[] = {{57528, 57429}, {57529, 57428}, {57530, 57430}};
+    } tabs[] = {{IDS_TAB_FILE_SYSTEM, IDS_TIP_FILE_SYSTEM},
+                {IDS_TAB_TV_SYSTEM, IDS_TIP_TV_SYSTEM},
+                {IDS_TAB_RECORDER, IDS_TIP_RECORDER}};
     for (int i = 0; i < 3; ++i) {
         m_optionTabs->setTabText(i, LoadLangString(tabs[i].text));
         m_optionTabs->setTabToolTip(i, LoadLangString(tabs[i].tip));
@@ -606,7 +609,7 @@ void CPageBurn::OnButtonBurnWrite()
         if (!CheckRecorderMedia(engine, opt)) {
             LogPrintf("Internal tarvindo burning engin check DVD recorder error.");
             if (!engine)
-                MessageBoxById(57345, MB_OK);
+                MessageBoxById(IDS_NO_DVD_WRITER, MB_OK);
             return;
         }
         CCorvash::PreventRemove(engine->GetDevice(), 1);

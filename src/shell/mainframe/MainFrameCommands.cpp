@@ -240,7 +240,7 @@ void CMainFrameDlg::OnCleanTemporaryFolders()
     // The cleaning the disk space warning offers: every stale session folder
     // under the temporary folder goes, after a warning; the open project's
     // own work folder stays.
-    if (qfu::Prompts().MessageBox(this, LoadLangString(219), GetProductTitle(), MB_YESNO | MB_ICONEXCLAMATION) !=
+    if (qfu::Prompts().MessageBox(this, LoadLangString(IDS_CLEAN_TEMP_FOLDERS), GetProductTitle(), MB_YESNO | MB_ICONEXCLAMATION) !=
         IDYES)
         return;
     CDVDProject* project = GetDVDProject();
