@@ -8,6 +8,8 @@
 #include "app/core/WindowRegistry.h"
 #include "app/dialogs/ErrorInfoDlg.h"
 #include "app/lang/LangText.h"
+#include "app/lang/LanguageMenu.h"
+#include "app/settings/LanguageSettings.h"
 #include "burning/engines/ActiveBurnEngine.h"
 #include "burning/view/PageBurn.h"
 #include "datamodel/DVDAlbumImage.h"
@@ -24,9 +26,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QTabBar>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -187,4 +193,54 @@ TEST_F(BurnRoad, TheWriterQuestionWaitsUntilNoOtherWindowIsModal)
     EXPECT_EQ(questionsWhileModal, 0);
     QTest::qWait(600);
     EXPECT_EQ(questions(), 1);
+}
+
+// The burn view in German and back: its labels, lists and tabs follow the
+// language, and so does the status text of the missing writer.
+TEST_F(BurnRoad, TheBurnViewAndItsStatusTextFollowTheLanguage)
+{
+    struct StatusStandIn : CMessageReceiver<QWidget> {
+        StatusStandIn()
+        {
+            MapMessage(WM_SET_STATUS_TEXT, [this](WPARAM, LPARAM, const QVariant& text) -> LRESULT {
+                status = text.toString();
+                return 0;
+            });
+        }
+        QString status;
+    } main;
+    GetWindowRegistry()->m_pMainWindow = &main;
+    GetLanguageSettings().SetLanguageAuto(0);
+    GetLanguageSettings().SetLangIniFile("lang_eng.ini");
+    auto* page = new CPageBurn(*project, &main);
+    SendMessage(page, WM_PROJECT_CHANGED, 1, 0);
+    QApplication::processEvents();
+    EXPECT_EQ(main.status, "No DVD writer was found");
+    QMenu languages;
+    BuildLanguageMenu(&languages);
+    UINT german = 0, english = 0;
+    for (const LanguageEntry& e : GetLanguageTable()) {
+        if (e.fileName == "lang_deu.ini")
+            german = UINT(e.commandId);
+        if (e.fileName == "lang_eng.ini")
+            english = UINT(e.commandId);
+    }
+    ASSERT_TRUE(SelectLanguage(german, &main));
+    QApplication::processEvents();
+    EXPECT_EQ(main.status, "Kein DVD-Brenner gefunden");
+    EXPECT_EQ(qfu::findControl<QLabel>(page, 1157)->text(), "Ausgabeformat:");
+    EXPECT_EQ(qfu::findControl<QLabel>(page, 1036)->text(), QString::fromUtf8("Qualität der Videokodierung:"));
+    EXPECT_EQ(qfu::findControl<QComboBox>(page, IDC_VIDEO_QUALITY)->itemText(0), "Schnelle Kodierung");
+    auto* tabs = page->findChild<QTabBar*>();
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->tabText(1), "Fernsehnorm");
+    EXPECT_EQ(qfu::findControl<QLabel>(page->GetRecorderPage(), 1059)->text(), "Brenntempo:");
+
+    ASSERT_TRUE(SelectLanguage(english, &main));
+    QApplication::processEvents();
+    EXPECT_EQ(main.status, "No DVD writer was found");
+    EXPECT_EQ(tabs->tabText(1), "TV System");
+    EXPECT_EQ(qfu::findControl<QLabel>(page, 1036)->text(), "Video encoding quality:");
+    delete page;
+    GetWindowRegistry()->m_pMainWindow = nullptr;
 }
