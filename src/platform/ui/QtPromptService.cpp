@@ -53,26 +53,32 @@ QMessageBox::Icon iconOf(UINT type)
     }
 }
 
+// The buttons of message boxes: the answer each gives and its English text
+// (what the button text provider is asked for).
+struct ButtonInfo {
+    QMessageBox::StandardButton button;
+    int id;
+    const char* english;
+};
+constexpr ButtonInfo kButtons[] = {
+    {QMessageBox::Ok, IDOK, "OK"},         {QMessageBox::Cancel, IDCANCEL, "Cancel"},
+    {QMessageBox::Abort, IDABORT, "&Abort"}, {QMessageBox::Retry, IDRETRY, "&Retry"},
+    {QMessageBox::Ignore, IDIGNORE, "&Ignore"}, {QMessageBox::Yes, IDYES, "&Yes"},
+    {QMessageBox::No, IDNO, "&No"},
+};
+
+const ButtonInfo* buttonInfo(QMessageBox::StandardButton b)
+{
+    for (const ButtonInfo& info : kButtons)
+        if (info.button == b)
+            return &info;
+    return nullptr;
+}
+
 int idOf(QMessageBox::StandardButton b)
 {
-    switch (b) {
-    case QMessageBox::Ok:
-        return IDOK;
-    case QMessageBox::Cancel:
-        return IDCANCEL;
-    case QMessageBox::Abort:
-        return IDABORT;
-    case QMessageBox::Retry:
-        return IDRETRY;
-    case QMessageBox::Ignore:
-        return IDIGNORE;
-    case QMessageBox::Yes:
-        return IDYES;
-    case QMessageBox::No:
-        return IDNO;
-    default:
-        return 0;
-    }
+    const ButtonInfo* info = buttonInfo(b);
+    return info ? info->id : 0;
 }
 
 std::unique_ptr<QFileDialog> fileDialog(QWidget* parent, const FileDialogRequest& r)
@@ -111,24 +117,8 @@ std::function<QString(const QString&)>& buttonTextProvider()
 
 QString englishButtonText(QMessageBox::StandardButton b)
 {
-    switch (b) {
-    case QMessageBox::Ok:
-        return QStringLiteral("OK");
-    case QMessageBox::Cancel:
-        return QStringLiteral("Cancel");
-    case QMessageBox::Abort:
-        return QStringLiteral("&Abort");
-    case QMessageBox::Retry:
-        return QStringLiteral("&Retry");
-    case QMessageBox::Ignore:
-        return QStringLiteral("&Ignore");
-    case QMessageBox::Yes:
-        return QStringLiteral("&Yes");
-    case QMessageBox::No:
-        return QStringLiteral("&No");
-    default:
-        return {};
-    }
+    const ButtonInfo* info = buttonInfo(b);
+    return info ? QString::fromLatin1(info->english) : QString();
 }
 
 } // namespace
