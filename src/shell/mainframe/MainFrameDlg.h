@@ -145,8 +145,6 @@ public:
     void SetStatusMessage(const QString& text);
     // The free area of the screen the window is on.
     QRect availableArea() const;
-    // The burn page's output list follows the project's output type.
-    void SyncBurnPageOutputType();
     // Updates the items of a popup of the menu bar before it opens.
     void OnInitMenuPopup(QMenu* popup);
     // The File menu's items follow the recent-file list.
