@@ -1,0 +1,62 @@
+#include "authoring/webalbum/WebAlbumNames.h"
+
+#include <QFileInfo>
+#include <QSet>
+#include <QUrl>
+
+namespace webalbum {
+
+QString HtmlEscaped(const QString& text)
+{
+    QString out;
+    out.reserve(text.size() + text.size() / 8);
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '&': out += QLatin1String("&amp;"); break;
+        case '<': out += QLatin1String("&lt;"); break;
+        case '>': out += QLatin1String("&gt;"); break;
+        case '"': out += QLatin1String("&quot;"); break;
+        case '\'': out += QLatin1String("&#39;"); break;
+        default: out += c; break;
+        }
+    }
+    return out;
+}
+
+QString UrlSegment(const QString& name)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(name));
+}
+
+QString ShortLabel(const QString& label)
+{
+    const QList<uint> chars = label.toUcs4();
+    if (chars.size() <= 10)
+        return label;
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(chars.constData()), 8) + QStringLiteral("..");
+}
+
+QStringList UniquePictureNames(const QStringList& photoPaths)
+{
+    QStringList names;
+    QSet<QString> taken;
+    for (const QString& path : photoPaths) {
+        QString base = QFileInfo(path).completeBaseName();
+        for (QChar& c : base)
+            if (c.unicode() < 0x20 || c.unicode() == 0x7f || c == QLatin1Char('/') || c == QLatin1Char('\\'))
+                c = QLatin1Char('_');
+        const QList<uint> chars = base.toUcs4();
+        if (chars.size() > 120)
+            base = QString::fromUcs4(reinterpret_cast<const char32_t*>(chars.constData()), 120);
+        if (base.isEmpty() || base == QLatin1String(".") || base == QLatin1String(".."))
+            base = QStringLiteral("photo");
+        QString name = base;
+        for (int n = 2; taken.contains(name.toCaseFolded()); ++n)
+            name = base + QLatin1Char('-') + QString::number(n);
+        taken.insert(name.toCaseFolded());
+        names << name;
+    }
+    return names;
+}
+
+} // namespace webalbum
