@@ -17,6 +17,8 @@
 #include "app/settings/AppSettings.h"
 #include "shell/startup/MainApp.h"
 #include "authoring/menu/PageMenu.h"
+#include "authoring/webalbum/WebAlbumEstimate.h"
+#include "authoring/webalbum/WebAlbumTemplates.h"
 #include "burning/view/BurnPage.h"
 #include "controls/menu/QZMenu.h"
 #include "datamodel/AVOutputProfile.h"
@@ -135,9 +137,10 @@ void CMainFrameDlg::UpdateOutputTypeCheck(QAction* item, int code, CAVOutputProf
 ULONGLONG CMainFrameDlg::EstimateDiscUse()
 {
     // Bytes per second of a slideshow with and without pan and zoom, by disc
-    // format. Blu-ray and web albums have no rates of their own in the
-    // original table: Blu-ray counts at its video rate, a web album's
-    // pictures count as DVD stills do.
+    // format. Blu-ray has no rates of its own in the original table and
+    // counts at its video rate; the row of format 4 stays for a project whose
+    // disc format says web album. While the output is a web album the
+    // estimate is that of its pictures and pages (WebAlbumEstimate.h).
     static const ULONGLONG rates[5][2] = {
         {750000, 400000}, {125000, 125000}, {300000, 200000}, {3000000, 2000000}, {400000, 400000}};
     CDVDProject* project = GetDVDProject();
@@ -148,7 +151,15 @@ ULONGLONG CMainFrameDlg::EstimateDiscUse()
     // The disc menu's pages and frames: the menu renderer has none to add
     // until the menu view builds a menu.
     ULONGLONG total = 0;
-    for (int i = 0; i < project->GetAlbumCount(); ++i) {
+    // A web album holds pictures and pages, not streams.
+    const bool web = project->GetEmOutputType() == CDVDProject::OutputTypeWebAlbum;
+    if (web) {
+        WEBALBUMSETTINGS settings;
+        if (GetWebTemplates())
+            GetWebTemplates()->GetSettings(settings);
+        total = ULONGLONG(EstimateWebAlbumBytes(*project, settings));
+    }
+    for (int i = 0; i < project->GetAlbumCount() && !web; ++i) {
         CDVDAlbumBase* base = project->GetAlbum(i);
         if (auto* album = dynamic_cast<CDVDAlbumImage*>(base)) {
             const ULONGLONG secs = ULONGLONG(std::max(0, album->Get_nSlideshowLen(-1) + album->Get_nCreditDuration()
@@ -164,7 +175,7 @@ ULONGLONG CMainFrameDlg::EstimateDiscUse()
             total += ULONGLONG(base->GetOriginalFilesSize());
         }
     }
-    if (options->bExtraFiles)
+    if (options->bExtraFiles && !web)
         total += ULONGLONG(std::max<qint64>(0, project->Get_llExtraFilesSize()));
     total = total * 120 / 100;
     EstimatedProjectSizeMB() = int(total / 1000 / 1000);

@@ -1,6 +1,7 @@
 #include "burning/view/webalbum/BurnOptWebAlbumPage.h"
 
 #include "app/core/Helpers.h"
+#include "app/core/WindowRegistry.h"
 #include "app/lang/Translator.h"
 #include "app/settings/AppSettings.h"
 #include "authoring/webalbum/WebAlbumTemplates.h"
@@ -85,6 +86,9 @@ void CBurnOptWebAlbumPage::onStyleSelected(int row)
     LoadPreview(row);
     update(m_rcPreview);
     m_catalogue->SelectStyle(row);
+    // The size estimate follows the style's picture sizes.
+    if (QWidget* main = GetWindowRegistry()->m_pMainWindow)
+        PostMessage(main, WM_UPDATE_STATUS);
 }
 
 void CBurnOptWebAlbumPage::LoadPreview(int index)
