@@ -67,6 +67,8 @@ double makeAlbum(const QStringList& photos, const QString& out)
 
 int main(int argc, char** argv)
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     int extra = 100;
     for (int i = 1; i + 1 < argc; ++i)

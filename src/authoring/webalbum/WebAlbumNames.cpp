@@ -59,4 +59,19 @@ QStringList UniquePictureNames(const QStringList& photoPaths)
     return names;
 }
 
+QString AlbumFolderName(const QString& albumName)
+{
+    static const QString forbidden = QStringLiteral(":/\\*?\"<>|");
+    QString name = albumName;
+    for (QChar& c : name)
+        if (forbidden.contains(c) || c.unicode() < 0x20 || c.unicode() == 0x7f)
+            c = QLatin1Char('_');
+    const QList<uint> chars = name.toUcs4();
+    if (chars.size() > 120)
+        name = QString::fromUcs4(reinterpret_cast<const char32_t*>(chars.constData()), 120);
+    if (name.startsWith(QLatin1Char('.')))
+        name[0] = QLatin1Char('_');
+    return name.isEmpty() ? QStringLiteral("Album") : name;
+}
+
 } // namespace webalbum

@@ -33,4 +33,10 @@ QString ShortLabel(const QString& label);
 // also survives a web server that ignores case) gets "-2", "-3", ...
 QStringList UniquePictureNames(const QStringList& photoPaths);
 
+// The folder name of an album: the name with : / \ * ? " < > | and control
+// characters replaced by "_" (so "a:b" gives "a_b"), a leading "." too (no
+// hidden folder, no "." or ".."), cut at 120 characters; "Album" for an
+// empty name.
+QString AlbumFolderName(const QString& albumName);
+
 } // namespace webalbum
