@@ -141,7 +141,9 @@ bool MakePictures(const PictureJob& job, QList<PictureResult>& results)
     work();
     for (std::thread& t : pool)
         t.join();
-    return !cancelled(job.cancelEvent) || done == count;
+    // A cancel that came while the last photos were converted still counts:
+    // the pages are not written.
+    return !cancelled(job.cancelEvent);
 }
 
 } // namespace webalbum

@@ -62,7 +62,8 @@ struct PictureJob {
 };
 
 // Converts every source; one result per source, in order. False when the
-// cancel event stopped it (the results of photos not done are not ok).
+// cancel event was set before the end (the results of photos not done are
+// not ok).
 bool MakePictures(const PictureJob& job, QList<PictureResult>& results);
 
 // The slide picture of one source (the step MakePictures runs per photo).
