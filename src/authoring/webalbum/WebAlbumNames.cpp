@@ -8,19 +8,9 @@ namespace webalbum {
 
 QString HtmlEscaped(const QString& text)
 {
-    QString out;
-    out.reserve(text.size() + text.size() / 8);
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case '&': out += QLatin1String("&amp;"); break;
-        case '<': out += QLatin1String("&lt;"); break;
-        case '>': out += QLatin1String("&gt;"); break;
-        case '"': out += QLatin1String("&quot;"); break;
-        case '\'': out += QLatin1String("&#39;"); break;
-        default: out += c; break;
-        }
-    }
-    return out;
+    // Qt's escaping covers &, <, > and "; a single quote ends an attribute
+    // written in single quotes.
+    return text.toHtmlEscaped().replace(QLatin1Char('\''), QLatin1String("&#39;"));
 }
 
 QString UrlSegment(const QString& name)

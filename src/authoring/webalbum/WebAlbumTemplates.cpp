@@ -152,31 +152,36 @@ BOOL CWebAlbumTemplates::FindStyle(int flat, int& templateIndex, int& styleIndex
     return FALSE;
 }
 
-QString CWebAlbumTemplates::GetStylePreviewPath(int flat) const
+const WebAlbumTemplate* CWebAlbumTemplates::resolve(int flat, int& style) const
 {
     int t = 0;
-    int s = -1;
-    FindStyle(flat, t, s);
+    FindStyle(flat, t, style);
     const WebAlbumTemplate* tpl = GetTemplate(t);
+    // A style index outside the template's styles means its first or last.
+    if (tpl && !tpl->styles.isEmpty())
+        style = qBound(0, style, int(tpl->styles.size()) - 1);
+    return tpl;
+}
+
+QString CWebAlbumTemplates::GetStylePreviewPath(int flat) const
+{
+    int s = -1;
+    const WebAlbumTemplate* tpl = resolve(flat, s);
     if (!tpl)
         return {};
     if (tpl->styles.isEmpty())
         return m_root + tpl->name + QStringLiteral("/preview.jpg");
-    s = qBound(0, s, int(tpl->styles.size()) - 1);
     return m_root + tpl->name + QStringLiteral("/preview-") + tpl->styles[s] + QStringLiteral(".jpg");
 }
 
 QString CWebAlbumTemplates::GetStyleDisplayName(int flat) const
 {
-    int t = 0;
     int s = -1;
-    FindStyle(flat, t, s);
-    const WebAlbumTemplate* tpl = GetTemplate(t);
+    const WebAlbumTemplate* tpl = resolve(flat, s);
     if (!tpl)
         return {};
     if (tpl->styles.isEmpty())
         return tpl->name;
-    s = qBound(0, s, int(tpl->styles.size()) - 1);
     return tpl->name + QLatin1Char('(') + tpl->styles[s] + QLatin1Char(')');
 }
 

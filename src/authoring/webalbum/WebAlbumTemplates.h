@@ -83,6 +83,10 @@ public:
     BOOL Generate(const WEBALBUMSETTINGS& settings, WebAlbumReport* report = nullptr);
 
 private:
+    // The template of a flat index and its style index, clamped to its
+    // styles.
+    const WebAlbumTemplate* resolve(int flat, int& style) const;
+
     QString m_outputFolder;
     int m_selectedTemplate = 0;
     int m_selectedStyle = -1;

@@ -179,6 +179,15 @@ QString CWebTemplateEngine::ExpandToken(const WebTemplateToken& token) const
     return text;
 }
 
+const std::pair<const QString, QString>* CWebTemplateEngine::longestNameAt(QStringView text) const
+{
+    const std::pair<const QString, QString>* best = nullptr;
+    for (const auto& v : m_variables)
+        if (!v.first.isEmpty() && text.startsWith(v.first) && (!best || v.first.size() > best->first.size()))
+            best = &v;
+    return best;
+}
+
 QString CWebTemplateEngine::replaceVariables(const QString& text) const
 {
     QString out;
@@ -192,11 +201,7 @@ QString CWebTemplateEngine::replaceVariables(const QString& text) const
             break;
         }
         out += QStringView(text).mid(i, dollar - i);
-        const QStringView rest = QStringView(text).mid(dollar + 1);
-        const std::pair<const QString, QString>* best = nullptr;
-        for (const auto& v : m_variables)
-            if (!v.first.isEmpty() && rest.startsWith(v.first) && (!best || v.first.size() > best->first.size()))
-                best = &v;
+        const auto* best = longestNameAt(QStringView(text).mid(dollar + 1));
         if (best) {
             out += best->second;
             i = dollar + 1 + int(best->first.size());
@@ -214,11 +219,7 @@ QString CWebTemplateEngine::replaceBareNames(const QString& text) const
     int i = 0;
     const int n = int(text.size());
     while (i < n) {
-        const QStringView rest = QStringView(text).mid(i);
-        const std::pair<const QString, QString>* best = nullptr;
-        for (const auto& v : m_variables)
-            if (!v.first.isEmpty() && rest.startsWith(v.first) && (!best || v.first.size() > best->first.size()))
-                best = &v;
+        const auto* best = longestNameAt(QStringView(text).mid(i));
         if (best) {
             out += best->second;
             i += int(best->first.size());

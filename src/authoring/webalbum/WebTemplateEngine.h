@@ -77,6 +77,8 @@ public:
     QString ExpandToken(const WebTemplateToken& token) const;
 
 private:
+    // The variable whose name is the longest one text starts with, or null.
+    const std::pair<const QString, QString>* longestNameAt(QStringView text) const;
     QString replaceVariables(const QString& text) const;
     QString replaceBareNames(const QString& text) const;
     QString evaluateExpressionTags(QString text) const;
