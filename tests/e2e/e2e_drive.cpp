@@ -80,7 +80,7 @@ int main(int argc, char** argv)
         } else {
             std::fprintf(stderr, "run failed: %s\n", qUtf8Printable(r.failure));
         }
-        window.close();
+        dvdroad::CloseWithoutSaving(window);
     }
     LogClose();
     return rc;

@@ -16,7 +16,7 @@
 #include "shell/mainframe/MainMenuResource.h"
 #include "app/settings/AppSettings.h"
 #include "shell/startup/MainApp.h"
-#include "authoring/menu/PageMenu.h"
+#include "authoring/ui/PageMenu.h"
 #include "authoring/webalbum/WebAlbumEstimate.h"
 #include "authoring/webalbum/WebAlbumTemplates.h"
 #include "burning/view/BurnPage.h"

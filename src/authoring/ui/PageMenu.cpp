@@ -1,4 +1,4 @@
-#include "authoring/menu/PageMenu.h"
+#include "authoring/ui/PageMenu.h"
 
 CPageMenu::CPageMenu(QWidget* parent)
     : CViewPage(parent)

@@ -1,4 +1,4 @@
-#include "authoring/encode/EncodeDlg.h"
+#include "authoring/ui/EncodeDlg.h"
 
 #include "app/core/Globals.h"
 #include "app/core/Helpers.h"
@@ -6,10 +6,15 @@
 #include "app/lang/LangText.h"
 #include "app/lang/Translator.h"
 #include "app/skin/SkinMinor.h"
-#include "authoring/encode/ProgressDisplay.h"
+#include "app/core/ProjectCommands.h"
+#include "authoring/jobs/ProgressDisplay.h"
+#include "authoring/ui/RunTextTranslation.h"
+#include "burning/engines/GuiCall.h"
+#include "burning/engines/MediaChecks.h"
 #include "controls/BitmapStatic.h"
 #include "controls/SkinProgressBar.h"
 #include "datamodel/DVDProject.h"
+#include "platform/burn/BurnEngine.h"
 #include "platform/log/Log.h"
 #include "platform/messages/MessageIds.h"
 #include "platform/power/PowerOff.h"
@@ -55,11 +60,11 @@ BOOL ShutdownComputer()
 
 } // namespace
 
-CEncodeDlg::CEncodeDlg(IRunDialogOwner* owner, CDVDProject* project, QWidget* parent)
+CEncodeDlg::CEncodeDlg(IRunDialogOwner* owner, CDVDProject& project, QWidget* parent)
     : CMessageReceiver<QDialog>(parent)
     , m_owner(owner)
     , m_project(project)
-    , m_run(project)
+    , m_run(project, *this)
 {
     setObjectName(QStringLiteral("CEncodeDlg"));
     qfu::setControlId(this, IDD_ENCODE_DLG);
@@ -109,11 +114,8 @@ CEncodeDlg::CEncodeDlg(IRunDialogOwner* owner, CDVDProject* project, QWidget* pa
 CEncodeDlg::~CEncodeDlg()
 {
     // The window goes: the run must not outlive it.
-    if (m_run.IsRunning()) {
-        EncodeRunState& s = GetEncodeRunState();
-        s.cancelFlag = 1;
-        s.cancelEvent.set();
-    }
+    if (m_run.IsRunning())
+        m_run.Cancel();
     m_run.Wait();
     if (m_owner) {
         m_owner->SetRunCancelled(1);
@@ -121,9 +123,44 @@ CEncodeDlg::~CEncodeDlg()
     }
 }
 
-unsigned CEncodeDlg::elapsedMs() const
+void CEncodeDlg::SetBurnEngine(CBurnEngine* engine, bool paddingDvd)
 {
-    return tickCount() - m_startTick;
+    m_burnEngine = engine;
+    m_run.SetBurnEngine(engine, paddingDvd);
+}
+
+bool CEncodeDlg::SaveProjectQuiet()
+{
+    return AskOnGuiThread(
+               [] {
+                   IProjectCommands* commands = GetProjectCommands();
+                   if (!commands) {
+                       LogError("No project commands: the project is not saved during the run.");
+                       return 0;
+                   }
+                   return commands->SaveProjectDuringRun() ? 1 : 0;
+               },
+               &m_run.CancelEvent(), 0)
+           != 0;
+}
+
+bool CEncodeDlg::WaitForMedium()
+{
+    CBurnEngine* engine = m_burnEngine;
+    _PROJECT_OPTIONS_DATA* options = m_project.GetOptionsData();
+    return AskOnGuiThread(
+               [engine, options] { return int(LoadAndCheckRecorderMedia(engine, options)); },
+               &m_run.CancelEvent(), 0)
+           != 0;
+}
+
+int CEncodeDlg::Ask(const RunText& question, UINT type)
+{
+    return AskOnGuiThread(
+        [this, question, type] {
+            return qfu::Prompts().MessageBox(this, TranslateRunText(question), GetProductTitle(), type);
+        },
+        &m_run.CancelEvent(), IDCANCEL);
 }
 
 int CEncodeDlg::DoModal()
@@ -146,21 +183,21 @@ BOOL CEncodeDlg::OnInitDialog()
             m_hint->SetBitmap(hint);
     }
     m_timer = startTimer(1000);
-    m_startTick = tickCount();
+    const unsigned frames = CDvdEncodeRun::TotalFrames(m_project);
+    m_model.Start(frames, tickCount());
     m_overall->SetRange(0, 100);
     m_detailed->SetRange(0, 100);
 
-    const _PROJECT_OPTIONS_DATA* opt = m_project->GetOptionsData();
+    const _PROJECT_OPTIONS_DATA* opt = m_project.GetOptionsData();
     m_shutdown->setChecked(opt->bShutdownWhenDone != 0);
-    m_albums->setText(QString::asprintf("%d", m_project->GetAlbumCount()));
-    m_images->setText(QString::asprintf("%d", m_project->GetTotalImages()));
+    m_albums->setText(QString::asprintf("%d", m_project.GetAlbumCount()));
+    m_images->setText(QString::asprintf("%d", m_project.GetTotalImages()));
     m_discSize->setText(QString::asprintf("%d MB", EstimatedProjectSizeMB()));
-    const unsigned frames = CDvdEncodeRun::TotalFrames(*m_project);
-    m_playTime->setText(encodeprogress::FormatClock(frames / unsigned(m_project->Get_nFramesPerSecond())));
+    m_playTime->setText(encodeprogress::FormatClock(frames / unsigned(m_project.Get_nFramesPerSecond())));
 
     if (!m_run.Start(CPostTarget(this))) {
         LogError("The DVD run could not start: another run is going.");
-        onRunFailed(false, 0, LoadLangString(57402));
+        onRunFailed(RunFailure{RunText::id(57402), QStringLiteral("another run is going"), false});
     }
     return TRUE;
 }
@@ -189,7 +226,7 @@ void CEncodeDlg::ShowWritingProgress(int percent)
 
 void CEncodeDlg::showElapsed()
 {
-    m_elapsed->setText(encodeprogress::FormatClock(elapsedMs() / 1000));
+    m_elapsed->setText(encodeprogress::FormatClock(m_model.ElapsedMs(tickCount()) / 1000));
 }
 
 void CEncodeDlg::showEstimate(unsigned ms)
@@ -205,169 +242,54 @@ void CEncodeDlg::timerEvent(QTimerEvent* event)
         CMessageReceiver<QDialog>::timerEvent(event);
 }
 
-void CEncodeDlg::onFramesDone(unsigned n)
-{
-    EncodeRunState& s = GetEncodeRunState();
-    const encodeprogress::FramesProgress p = encodeprogress::ComputeFramesProgress(
-        n, s.stageFrames.load(), s.lastReportedFrames.load(), s.framesDone.load(), s.runTotalFrames.load());
-    if (!p.accepted)
-        return;
-    s.lastReportedFrames = n;
-    m_detailed->SetPos(p.album.whole);
-    m_detailed->SetText(p.album.text());
-    m_overall->SetPos(p.overall.whole);
-    m_overall->SetText(p.overall.text());
-    if (p.overall.whole > 0)
-        showEstimate(unsigned(elapsedMs() * 100.0 / p.overall.whole));
-}
-
-void CEncodeDlg::onBurnProgress(long long written, long long total)
-{
-    const encodeprogress::BurnProgress p = encodeprogress::ComputeBurnProgress(written, total);
-    if (!p.accepted)
-        return;
-    m_detailed->SetPos(p.detail.whole);
-    m_detailed->SetText(p.detail.text());
-    m_overall->SetPos(p.overall.whole);
-    m_overall->SetText(p.overall.text());
-    if (p.detail.whole > 0)
-        showEstimate(unsigned(m_timeBeforeBurn + (tickCount() - m_burnStartTick) * 100.0 / p.detail.whole));
-}
-
 void CEncodeDlg::mapMessages()
 {
-    auto text = [this](UINT id) {
-        return [this, id](WPARAM, LPARAM, const QVariant&) -> LRESULT {
-            setStatus(LoadLangString(id));
+    for (const UINT message : CRunProgressModel::Messages())
+        MapMessage(message, [this, message](WPARAM w, LPARAM l, const QVariant& payload) -> LRESULT {
+            apply(m_model.OnMessage(message, w, l, payload, tickCount()));
             return 0;
-        };
-    };
-    MapMessage(WM_ENCODE_ALBUM_STARTED, [this](WPARAM w, LPARAM, const QVariant&) -> LRESULT {
-        setStatus(FormatText(LoadLangString(125), int(w) + 1));
-        return 0;
-    });
-    MapMessage(WM_ENCODE_FRAMES_DONE, [this](WPARAM w, LPARAM, const QVariant&) -> LRESULT {
-        onFramesDone(unsigned(w));
-        return 0;
-    });
-    MapMessage(WM_ENCODE_PERCENT, [this](WPARAM w, LPARAM l, const QVariant&) -> LRESULT {
-        if (l != 0) {
-            const unsigned p = unsigned(w) * 100u / unsigned(l);
-            m_detailed->SetPos(int(p));
-            m_detailed->SetText(QString::asprintf("%d%%", int(p)));
-        }
-        return 0;
-    });
-    MapMessage(WM_MENU_ENCODE_PHASE, [this](WPARAM w, LPARAM, const QVariant&) -> LRESULT {
-        const unsigned phase = unsigned(w);
-        if (phase <= 2)
-            setStatus(LoadLangString(126 + phase));
-        else
-            setStatus(FormatText(LoadLangString(124), int(phase - 2)));
-        return 0;
-    });
-    MapMessage(WM_COMPILE_STARTED, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
-        setStatus(LoadLangString(57422));
-        m_detailed->SetText(LoadLangString(57422));
-        return 0;
-    });
-    MapMessage(WM_COMPILE_PROGRESS, [this](WPARAM w, LPARAM, const QVariant&) -> LRESULT {
-        const encodeprogress::CompileProgress p = encodeprogress::ComputeCompileProgress(unsigned(w));
-        m_detailed->SetPos(p.position);
-        m_detailed->SetText(p.text);
-        return 0;
-    });
-    MapMessage(WM_COMPILE_DONE, text(57517));
-    MapMessage(WM_MKISO_PROGRESS, [this](WPARAM w, LPARAM, const QVariant&) -> LRESULT {
-        if (w <= 100)
-            m_detailed->SetPos(int(w));
-        return 0;
-    });
-    MapMessage(WM_MKISO_SIZE, [this](WPARAM w, LPARAM, const QVariant&) -> LRESULT {
-        m_discSize->setText(QString::asprintf("%d MB", int(w >> 9)));
-        m_timeBeforeBurn = elapsedMs();
-        m_burnStartTick = tickCount();
-        setStatus(LoadLangString(57443));
-        return 0;
-    });
-    MapMessage(WM_RECORDER_FORMAT_BEGIN, text(122));
-    MapMessage(WM_RECORDER_FORMAT_DONE, text(123));
-    MapMessage(WM_RECORDER_PERCENT, [this](WPARAM w, LPARAM l, const QVariant&) -> LRESULT {
-        if (l > 0) {
-            // A share done of a total (the engine posts percent of 100).
-            const unsigned p = unsigned(std::min<qint64>(100, qint64(w) * 100 / qint64(l)));
-            m_detailed->SetPos(int(p));
-            m_detailed->SetText(QString::asprintf("%2d%%", int(p)));
-        }
-        return 0;
-    });
-    MapMessage(WM_RECORDER_WRITING, text(118));
-    MapMessage(WM_RECORDER_DONE, text(119));
-    // The recorder and the image writer report written of total alike.
-    auto burnProgress = [this](WPARAM w, LPARAM l, const QVariant&) -> LRESULT {
-        onBurnProgress((long long)w, (long long)l);
-        return 0;
-    };
-    MapMessage(WM_RECORDER_PROGRESS, burnProgress);
-    MapMessage(WM_RECORDER_FLUSH_CACHE, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
-        setStatus(LoadLangString(120));
-        m_detailed->SetText(LoadLangString(57448));
-        return 0;
-    });
-    MapMessage(WM_RECORDER_CANCELLED, text(121));
-    MapMessage(WM_RECORDER_CLOSE_PHASE, [this](WPARAM w, LPARAM, const QVariant&) -> LRESULT {
-        static const UINT ids[] = {57441, 57442, 57445, 57446};
-        const QString t = w < 4 ? LoadLangString(ids[w]) : QString();
-        setStatus(t);
-        m_detailed->SetText(t);
-        return 0;
-    });
-    MapMessage(WM_RECORDER_PADDING, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
-        setStatus(QStringLiteral("Padding DVD..."));
-        return 0;
-    });
-    MapMessage(WM_IMAGE_WRITE_BEGIN, text(137));
-    MapMessage(WM_IMAGE_WRITE_DONE, text(138));
-    MapMessage(WM_IMAGE_WRITE_PROGRESS, burnProgress);
-    MapMessage(WM_IMAGE_WRITE_CANCELLED, text(139));
-    MapMessage(WM_MUX_ERROR, [](WPARAM, LPARAM, const QVariant&) -> LRESULT {
-        MessageBoxText(LoadLangString(57500), MB_OK | MB_ICONERROR);
-        return 0;
-    });
-    MapMessage(WM_MKISO_ERROR, [](WPARAM, LPARAM, const QVariant&) -> LRESULT {
-        MessageBoxText(LoadLangString(57499), MB_OK | MB_ICONERROR);
-        return 0;
-    });
-    MapMessage(WM_DVD_RUN_FAILED, [this](WPARAM w, LPARAM l, const QVariant& payload) -> LRESULT {
-        onRunFailed(w != 0, UINT(l), payload.toString());
-        return 0;
-    });
-    MapMessage(WM_RUN_FINISHED, [this](WPARAM w, LPARAM, const QVariant&) -> LRESULT {
-        onRunFinished(unsigned(w));
-        return 0;
-    });
+        });
+}
+
+void CEncodeDlg::apply(const RunDisplayUpdate& u)
+{
+    if (u.status)
+        setStatus(TranslateRunText(*u.status));
+    if (u.detailPos)
+        m_detailed->SetPos(*u.detailPos);
+    if (u.detailText)
+        m_detailed->SetText(TranslateRunText(*u.detailText));
+    if (u.overallPos)
+        m_overall->SetPos(*u.overallPos);
+    if (u.overallText)
+        m_overall->SetText(TranslateRunText(*u.overallText));
+    if (u.estimateMs)
+        showEstimate(*u.estimateMs);
+    if (u.discSizeMB)
+        m_discSize->setText(QString::asprintf("%d MB", *u.discSizeMB));
+    if (u.errorBox)
+        MessageBoxText(TranslateRunText(*u.errorBox), MB_OK | MB_ICONERROR);
+    if (u.failure)
+        onRunFailed(*u.failure);
+    if (u.finishedMs)
+        onRunFinished(*u.finishedMs);
 }
 
 void CEncodeDlg::stopRunAndWait()
 {
-    EncodeRunState& s = GetEncodeRunState();
-    s.cancelFlag = 1;
-    s.cancelEvent.set();
-    CancelEncodeAndWait();
-    DvdEncodeGuard().WaitForSingleExit(TRUE);
-    m_run.Wait();
+    m_run.CancelAndWait();
 }
 
-void CEncodeDlg::onRunFailed(bool close, UINT stringId, const QString& text)
+void CEncodeDlg::onRunFailed(const RunFailure& failure)
 {
-    Q_UNUSED(stringId);
     if (m_closing)
         return;
     m_ended = true;
     m_run.Wait();
-    LogPrintf("The DVD run ended early: %s", qUtf8Printable(text));
+    const QString text = TranslateRunText(failure.message);
+    LogPrintf("The DVD run ended early: %s (%s)", qUtf8Printable(text), qUtf8Printable(failure.detail));
     MessageBoxText(text, MB_OK | MB_ICONERROR);
-    if (close) {
+    if (failure.close) {
         m_closing = true;
         if (m_owner)
             m_owner->SetRunCancelled(1);
@@ -383,10 +305,7 @@ void CEncodeDlg::onRunFinished(unsigned elapsed)
 {
     if (m_closing)
         return;
-    EncodeRunState& s = GetEncodeRunState();
-    s.cancelFlag = 1;
-    s.cancelEvent.set();
-    CancelEncodeAndWait();
+    m_run.Wait();
     if (m_shutdown->isChecked())
         ShutdownComputer();
     else

@@ -2,20 +2,24 @@
 // CEncodeDlg, "Burning Photo Album" (dialog 146): the window of the DVD run.
 // It starts the run (CDvdEncodeRun) when it initialises, shows what the run
 // posts (status line, overall and detailed progress, elapsed and estimated
-// time, disc size), and cancels it. It closes by itself when the run has
-// finished; when the run ends early with a reason, it shows the reason and
-// turns its Cancel button into Close.
+// time, disc size) through the run progress model, answers the run's
+// questions as its handler (on the UI thread), and cancels it. It closes by
+// itself when the run has finished; when the run ends early with a reason,
+// it shows the reason and turns its Cancel button into Close.
 //
 // Every way out (the end of the run, Cancel, Close, destruction) cancels the
-// run and waits, dispatching messages, until its worker has released the
-// guard "DVDEncodeAndBurn".
+// run and waits, dispatching messages, until its worker has ended.
 
 #include "authoring/encode/DvdEncodeRun.h"
+#include "authoring/jobs/RunHandler.h"
+#include "authoring/jobs/RunMessages.h"
+#include "authoring/jobs/RunProgressModel.h"
 #include "platform/messages/Messages.h"
 
 #include <QDialog>
 
 class CBitmapStatic;
+class CBurnEngine;
 class CDVDProject;
 class CSkinProgressBar;
 class QCheckBox;
@@ -49,19 +53,15 @@ constexpr int IDC_ENCODE_SHUTDOWN = 1186;
 constexpr int IDC_ENCODE_HINT = 1453;
 constexpr UINT kEncodeClockTimer = 2346;
 
-// Messages the dialog also shows, from engines and libraries that may post them.
-constexpr UINT WM_MENU_ENCODE_PHASE = 0x6c6;
-constexpr UINT WM_MUX_ERROR = 0x6c7;
-constexpr UINT WM_MKISO_ERROR = 0xfbc;
-
-class CEncodeDlg : public CMessageReceiver<QDialog> {
+class CEncodeDlg : public CMessageReceiver<QDialog>, public IRunHandler {
     Q_OBJECT
 public:
-    CEncodeDlg(IRunDialogOwner* owner, CDVDProject* project, QWidget* parent = nullptr);
+    CEncodeDlg(IRunDialogOwner* owner, CDVDProject& project, QWidget* parent = nullptr);
     ~CEncodeDlg() override;
 
-    // Where the project is saved after encoded albums when it has no path.
-    void SetTemporaryProjectPath(const QString& path) { m_run.SetTemporaryProjectPath(path); }
+    // The engine that burns the disc (null: the image file only), and
+    // whether DVD tracks are padded.
+    void SetBurnEngine(CBurnEngine* engine, bool paddingDvd);
 
     // Initialises the controls and starts the run (DoModal calls it first).
     BOOL OnInitDialog();
@@ -72,6 +72,7 @@ public:
 
     // For the owner and the tests.
     CDvdEncodeRun& GetRun() { return m_run; }
+    const CRunProgressModel& GetProgressModel() const { return m_model; }
     QString GetStatusText() const;
     // The run ended early and the dialog now offers Close.
     bool IsShowingClose() const { return m_ended; }
@@ -82,6 +83,11 @@ public:
     void SetProgressText(const QString& text);
     void ShowWritingProgress(int percent);
 
+    // The run's questions (IRunHandler), asked on the UI thread.
+    bool SaveProjectQuiet() override;
+    bool WaitForMedium() override;
+    int Ask(const RunText& question, UINT type) override;
+
 protected:
     void reject() override;
     void closeEvent(QCloseEvent* event) override;
@@ -89,27 +95,24 @@ protected:
 
 private:
     void mapMessages();
+    void apply(const RunDisplayUpdate& update);
     void setStatus(const QString& text);
     void showElapsed();
     void showEstimate(unsigned ms);
-    void onFramesDone(unsigned n);
-    void onBurnProgress(long long written, long long total);
-    void onRunFailed(bool close, UINT stringId, const QString& text);
+    void onRunFailed(const RunFailure& failure);
     void onRunFinished(unsigned elapsedMs);
     // Cancels the run and waits for its worker (messages keep flowing).
     void stopRunAndWait();
-    unsigned elapsedMs() const;
 
     IRunDialogOwner* m_owner;
-    CDVDProject* m_project;
+    CDVDProject& m_project;
     CDvdEncodeRun m_run;
+    CRunProgressModel m_model;
+    CBurnEngine* m_burnEngine = nullptr;
     bool m_initialised = false;
     bool m_ended = false;
     bool m_closing = false;
     int m_timer = 0;
-    unsigned m_startTick = 0;
-    unsigned m_timeBeforeBurn = 0;
-    unsigned m_burnStartTick = 0;
     QLabel* m_status = nullptr;
     CSkinProgressBar* m_overall = nullptr;
     CSkinProgressBar* m_detailed = nullptr;

@@ -5,7 +5,7 @@
 #include "RunFixtures.h"
 
 #include "app/lang/LangText.h"
-#include "authoring/encode/EncodeDlg.h"
+#include "authoring/ui/EncodeDlg.h"
 #include "controls/SkinProgressBar.h"
 #include "platform/messages/MessageIds.h"
 #include "platform/ui/ControlIds.h"
@@ -48,7 +48,7 @@ TEST(EncodeDlg, ClosesItselfWhenTheRunHasFinished)
     qfu::CScriptedPrompts prompts;
     qfu::ScopedPromptService use(prompts);
     Owner owner;
-    CEncodeDlg dlg(&owner, &p.project);
+    CEncodeDlg dlg(&owner, p.project);
     EXPECT_EQ(owner.cancelled, QList<int>{0});
     const int result = dlg.DoModal();
     EXPECT_EQ(result, QDialog::Accepted);
@@ -72,10 +72,10 @@ TEST(EncodeDlg, CancelAsksThenStopsTheRunAndCloses)
     prompts.answerMessageBox(IDNO);  // first press: go on
     prompts.answerMessageBox(IDYES); // second press: stop
     Owner owner;
-    CEncodeDlg dlg(&owner, &p.project);
+    CEncodeDlg dlg(&owner, p.project);
     int presses = 0;
     whileModal([&] {
-        if (GetEncodeRunState().lastReportedFrames.load() == 0)
+        if (dlg.GetProgressModel().LastReportedFrames() == 0)
             return false;
         qfu::findControl<QPushButton>(&dlg, IDCANCEL)->click();
         return ++presses == 2;
@@ -99,7 +99,7 @@ TEST(EncodeDlg, ARunThatFailsShowsWhyAndOffersClose)
     qfu::CScriptedPrompts prompts;
     qfu::ScopedPromptService use(prompts);
     Owner owner;
-    CEncodeDlg dlg(&owner, &p.project);
+    CEncodeDlg dlg(&owner, p.project);
     bool sawClose = false;
     whileModal([&] {
         if (!dlg.IsShowingClose())
@@ -121,7 +121,7 @@ TEST(EncodeDlg, RecorderPercentIsDoneOfTotal)
 {
     SmallProject p(1, 1);
     Owner owner;
-    CEncodeDlg dlg(&owner, &p.project);
+    CEncodeDlg dlg(&owner, p.project);
     const struct {
         WPARAM done;
         LPARAM total;

@@ -1,4 +1,4 @@
-#include "authoring/encode/ProgressDisplay.h"
+#include "authoring/jobs/ProgressDisplay.h"
 
 #include <gtest/gtest.h>
 
