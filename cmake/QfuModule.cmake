@@ -5,32 +5,16 @@
 # check (cmake/CheckIncludes.cmake) holds the sources to.
 
 # qfu_add_module(<target> DIRS <folders...> [DEPS <targets...>])
-# Builds a static library from every .cpp/.h/.c under the folders (recursively),
-# less the folders inside them that a module declared earlier owns.
+# Builds a static library from every .cpp/.h/.c under the folders (recursively).
 # Sources include each other from one root, src/: "platform/log/Log.h",
 # "datamodel/DVDProject.h", "render/slideshow/SlideEncoder.h".
 function(qfu_add_module target)
   cmake_parse_arguments(M "" "" "DIRS;DEPS" ${ARGN})
   set(srcs)
-  get_property(claimed GLOBAL PROPERTY QFU_MODULE_DIRS)
   foreach(d ${M_DIRS})
     file(GLOB_RECURSE s CONFIGURE_DEPENDS ${d}/*.cpp ${d}/*.h ${d}/*.c)
-    # A folder inside d that an earlier module declared belongs to that
-    # module (the include check gives a file to its longest folder too).
-    foreach(c ${claimed})
-      string(FIND "${c}" "${d}/" at)
-      if(at EQUAL 0)
-        foreach(f ${s})
-          string(FIND "${f}" "${c}/" inside)
-          if(inside EQUAL 0)
-            list(REMOVE_ITEM s ${f})
-          endif()
-        endforeach()
-      endif()
-    endforeach()
     list(APPEND srcs ${s})
   endforeach()
-  set_property(GLOBAL APPEND PROPERTY QFU_MODULE_DIRS ${M_DIRS})
   set(compiled ${srcs})
   list(FILTER compiled INCLUDE REGEX "\\.(cpp|c)$")
   if(NOT compiled)

@@ -21,6 +21,8 @@
 #include "burning/view/options/BurnOptRecorder.h"
 #include "burning/view/options/BurnOptUDF.h"
 #include "burning/view/options/BurnOptionTV.h"
+#include "burning/view/webalbum/BurnOptWebAlbumPage.h"
+#include "burning/view/webalbum/WebAlbumOutput.h"
 #include "controls/buttonbar/CoolButtonBar.h"
 #include "datamodel/DVDProject.h"
 #include "platform/log/Log.h"
@@ -113,6 +115,14 @@ CPageBurn::CPageBurn(CDVDProject& project, QWidget* parent)
         page->hide();
     }
     connect(m_optionTabs, &QTabBar::currentChanged, this, [this](int index) { ShowOptionPage(index); });
+    // The web album output's page, in the place of the disc outputs' tabs.
+    m_pageWebAlbum = new CBurnOptWebAlbumPage(this);
+    m_pageWebAlbum->setGeometry(20, 170, 540, 252);
+    m_pageWebAlbum->hide();
+    MapMessage(WM_OPEN_WEB_ALBUM, [](WPARAM, LPARAM, const QVariant& payload) -> LRESULT {
+        OpenWebAlbumPage(payload);
+        return 0;
+    });
     m_staticBurn = makeControl<QWidget>(this, IDC_BURN_BAR, QRect(580, 380, 160, 60));
     m_staticBurnFiles = makeControl<QWidget>(this, IDC_BURN_FILES_BAR, QRect(580, 380, 160, 60));
     m_staticBurnFiles->hide();
@@ -337,6 +347,7 @@ void CPageBurn::applyOutputVisibility(int type)
     // The option tabs belong to the disc outputs.
     if (QWidget* frame = qfu::findControl(this, IDC_OPTION_PAGES_FRAME))
         frame->setVisible(disc);
+    m_pageWebAlbum->setVisible(type == 4);
     EnableDiscControls(disc ? TRUE : FALSE);
 }
 
@@ -484,8 +495,13 @@ void CPageBurn::OnButtonBurnWrite()
     storeChecks();
 
     const int type = m_project->GetEmOutputType();
-    if (type == 3 || type == 5 || type == 4) {
-        LogPrintf(type == 4 ? "###Create web album files output." : "###Create misc video files output.");
+    if (type == 4) {
+        LogPrintf("###Create web album files output.");
+        RunWebAlbumOutput(this, m_pageWebAlbum);
+        return;
+    }
+    if (type == 3 || type == 5) {
+        LogPrintf("###Create misc video files output.");
         MessageBoxText(LookupDictionary(QStringLiteral("This output cannot be made by this version yet.")), MB_OK);
         return;
     }

@@ -21,6 +21,7 @@
 
 class CBurnEngineChoice;
 class CBurnOptRecorder;
+class CBurnOptWebAlbumPage;
 class CBurnOptUDF;
 class CBurnOptionPage;
 class CBurnOptionTV;
@@ -89,6 +90,7 @@ public:
     CBurnOptUDF* GetFileSystemPage() const { return m_pageUDF; }
     CBurnOptionTV* GetTvPage() const { return m_pageTV; }
     CBurnOptRecorder* GetRecorderPage() const { return m_pageRecorder; }
+    CBurnOptWebAlbumPage* GetWebAlbumPage() const { return m_pageWebAlbum; }
     CBurnEngineChoice* GetEngineChoice() const { return m_engineChoice.get(); }
     // Shows option page 0, 1 or 2 and selects its tab.
     void ShowOptionPage(int index);
@@ -131,5 +133,6 @@ private:
     CBurnOptUDF* m_pageUDF = nullptr;
     CBurnOptionTV* m_pageTV = nullptr;
     CBurnOptRecorder* m_pageRecorder = nullptr;
+    CBurnOptWebAlbumPage* m_pageWebAlbum = nullptr;
     std::unique_ptr<CBurnEngineChoice> m_engineChoice;
 };
