@@ -230,6 +230,8 @@ bool Generator::convertPictures()
 
 void Generator::copyResources()
 {
+    if (m_s.templateFolder.isEmpty())
+        return;
     // Plain files only: a link in a template's res folder could otherwise
     // publish a file of this computer.
     const QFileInfoList files = QDir(m_s.templateFolder + QStringLiteral("/res")).entryInfoList(QDir::Files);
