@@ -24,6 +24,7 @@
 #include <thread>
 
 using namespace webtest;
+using namespace runtest;
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 using namespace webtest;
+using namespace runtest;
 
 namespace {
 
