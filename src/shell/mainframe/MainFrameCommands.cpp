@@ -20,6 +20,7 @@
 #include "authoring/webalbum/WebAlbumEstimate.h"
 #include "authoring/webalbum/WebAlbumTemplates.h"
 #include "burning/view/BurnPage.h"
+#include "burning/view/PageBurn.h"
 #include "controls/menu/QZMenu.h"
 #include "datamodel/AVOutputProfile.h"
 #include "datamodel/DVDProject.h"
@@ -119,6 +120,9 @@ void CMainFrameDlg::SetOutputType(int code, CAVOutputProfileGroup* group)
         return;
     }
     UpdateStatusPanes();
+    // The burn page shows the output chosen here (its list, pages and bar).
+    if (m_burnPage && m_burnPage->GetPageBurn())
+        m_burnPage->GetPageBurn()->SyncOutputTypeCombo();
     OnButtonBarNotify(ViewBurn, 0);
 }
 

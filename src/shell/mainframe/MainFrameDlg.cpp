@@ -17,6 +17,7 @@
 #include "shell/startup/SplashWindow.h"
 #include "authoring/ui/PageMenu.h"
 #include "burning/view/BurnPage.h"
+#include "burning/view/PageBurn.h"
 #include "burning/view/capacity/CapacityMeter.h"
 #include "controls/buttonbar/CoolButtonBar.h"
 #include "controls/ControlStrings.h"
@@ -186,6 +187,8 @@ CMainFrameDlg::CMainFrameDlg(QWidget* parent)
         }
         project->SetEmOutputType(item.code);
         UpdateStatusPanes();
+        if (m_burnPage && m_burnPage->GetPageBurn())
+            m_burnPage->GetPageBurn()->SyncOutputTypeCombo();
         return 1;
     });
     MapMessage(WM_LANGUAGE_CHANGED, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
