@@ -23,10 +23,10 @@ CBurnOptWebAlbumPage::CBurnOptWebAlbumPage(QWidget* parent)
     setObjectName(QStringLiteral("CBurnOptWebAlbumPage"));
     resize(540, 252);
     qfu::createControl<QLabel>(this, IDC_WEB_FOLDER_LABEL, QRect(16, 14, 112, 24))->setText(QStringLiteral("Output Folder:"));
-    m_editFolder = qfu::createControl<QLineEdit>(this, IDC_WEB_FOLDER, QRect(130, 12, 222, 26));
-    m_buttonBrowse = qfu::createControl<QPushButton>(this, IDC_WEB_BROWSE, QRect(358, 12, 84, 26));
+    m_editFolder = qfu::createControl<QLineEdit>(this, IDC_WEB_FOLDER, QRect(130, 12, 200, 26));
+    m_buttonBrowse = qfu::createControl<QPushButton>(this, IDC_WEB_BROWSE, QRect(336, 12, 104, 26));
     m_buttonBrowse->setText(QStringLiteral("Browse..."));
-    m_buttonOpen = qfu::createControl<QPushButton>(this, IDC_WEB_OPEN, QRect(446, 12, 80, 26));
+    m_buttonOpen = qfu::createControl<QPushButton>(this, IDC_WEB_OPEN, QRect(444, 12, 82, 26));
     m_buttonOpen->setText(QStringLiteral("Open..."));
     qfu::createControl<QLabel>(this, IDC_WEB_STYLE_LABEL, QRect(16, 48, 200, 22))->setText(QStringLiteral("Web Style:"));
     m_listStyles = qfu::createControl<QListWidget>(this, IDC_WEB_STYLES, QRect(16, 72, 270, 168));
