@@ -116,7 +116,7 @@ CPageBurn::CPageBurn(CDVDProject& project, QWidget* parent)
     }
     connect(m_optionTabs, &QTabBar::currentChanged, this, [this](int index) { ShowOptionPage(index); });
     // The web album output's page, in the place of the disc outputs' tabs.
-    m_pageWebAlbum = new CBurnOptWebAlbumPage(this);
+    m_pageWebAlbum = new CBurnOptWebAlbumPage(m_project, this);
     m_pageWebAlbum->setGeometry(20, 170, 540, 252);
     m_pageWebAlbum->hide();
     MapMessage(WM_OPEN_WEB_ALBUM, [](WPARAM, LPARAM, const QVariant& payload) -> LRESULT {
@@ -497,7 +497,7 @@ void CPageBurn::OnButtonBurnWrite()
     const int type = m_project->GetEmOutputType();
     if (type == 4) {
         LogPrintf("###Create web album files output.");
-        RunWebAlbumOutput(this, m_pageWebAlbum);
+        RunWebAlbumOutput(*m_project, this, m_pageWebAlbum);
         return;
     }
     if (type == 3 || type == 5) {

@@ -17,8 +17,8 @@
 #include <QPainter>
 #include <QPushButton>
 
-CBurnOptWebAlbumPage::CBurnOptWebAlbumPage(QWidget* parent)
-    : CBurnOptionPage(IDD_BURN_OPT_WEBALBUM, parent)
+CBurnOptWebAlbumPage::CBurnOptWebAlbumPage(CDVDProject* project, QWidget* parent)
+    : CBurnOptionPage(IDD_BURN_OPT_WEBALBUM, project, parent)
 {
     setObjectName(QStringLiteral("CBurnOptWebAlbumPage"));
     resize(540, 252);

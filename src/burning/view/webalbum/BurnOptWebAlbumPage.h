@@ -30,7 +30,9 @@ constexpr int IDC_WEB_STYLE_LABEL = 1193;
 class CBurnOptWebAlbumPage : public CBurnOptionPage {
     Q_OBJECT
 public:
-    explicit CBurnOptWebAlbumPage(QWidget* parent = nullptr);
+    // project: the project whose web albums the page sets up (the page
+    // itself keeps nothing in its options record).
+    explicit CBurnOptWebAlbumPage(CDVDProject* project, QWidget* parent = nullptr);
 
     // Fills the page from the settings and the catalogue (once; showing the
     // page the first time does it too).

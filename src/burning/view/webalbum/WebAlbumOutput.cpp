@@ -1,6 +1,5 @@
 #include "burning/view/webalbum/WebAlbumOutput.h"
 
-#include "app/core/Globals.h"
 #include "authoring/ui/WebAlbumDlg.h"
 #include "authoring/webalbum/WebAlbumTemplates.h"
 #include "burning/view/webalbum/BurnOptWebAlbumPage.h"
@@ -10,7 +9,7 @@
 
 #include <QFileInfo>
 
-int RunWebAlbumOutput(QWidget* burnPage, CBurnOptWebAlbumPage* options)
+int RunWebAlbumOutput(CDVDProject& project, QWidget* burnPage, CBurnOptWebAlbumPage* options)
 {
     if (options)
         SendMessage(options, WM_COMMIT_WEB_ALBUM_FOLDER);
@@ -19,7 +18,7 @@ int RunWebAlbumOutput(QWidget* burnPage, CBurnOptWebAlbumPage* options)
         LogError("No web album templates: the web album cannot be made.");
         return IDCANCEL;
     }
-    CWebAlbumDlg dialog(*GetDVDProject(), *templates, burnPage ? burnPage->window() : nullptr);
+    CWebAlbumDlg dialog(project, *templates, burnPage ? burnPage->window() : nullptr);
     dialog.SetOwner(burnPage);
     return dialog.DoModal();
 }

@@ -8,11 +8,12 @@
 #include <QVariant>
 
 class CBurnOptWebAlbumPage;
+class CDVDProject;
 class QWidget;
 
 // Returns the dialog's result (IDOK when every album was made), or IDCANCEL
 // when there is no template catalogue.
-int RunWebAlbumOutput(QWidget* burnPage, CBurnOptWebAlbumPage* options);
+int RunWebAlbumOutput(CDVDProject& project, QWidget* burnPage, CBurnOptWebAlbumPage* options);
 
 // WM_OPEN_WEB_ALBUM: payload the index page's path; it is opened in the
 // browser when the file exists.

@@ -66,7 +66,7 @@ struct PageFixture : ::testing::Test {
 
 TEST_F(PageFixture, ListsEveryStyleAndClickingOneSelectsItAndShowsItsPreview)
 {
-    CBurnOptWebAlbumPage page;
+    CBurnOptWebAlbumPage page(nullptr);
     page.show();
     QListWidget* list = page.GetStyleList();
     ASSERT_EQ(list->count(), 3);
@@ -94,7 +94,7 @@ TEST_F(PageFixture, ListsEveryStyleAndClickingOneSelectsItAndShowsItsPreview)
 
 TEST_F(PageFixture, TheFolderIsCheckedStoredAndMade)
 {
-    CBurnOptWebAlbumPage page;
+    CBurnOptWebAlbumPage page(nullptr);
     page.show();
     QLineEdit* edit = page.GetFolderEdit();
     const QString defaultFolder = catalogue.GetOutputFolder();
@@ -134,7 +134,7 @@ TEST_F(PageFixture, BrowseAndOpen)
         opened << url.toLocalFile();
         return true;
     });
-    CBurnOptWebAlbumPage page;
+    CBurnOptWebAlbumPage page(nullptr);
     page.show();
     QTest::mouseClick(qobject_cast<QPushButton*>(qfu::findControl(&page, IDC_WEB_BROWSE)), Qt::LeftButton);
     EXPECT_EQ(page.GetFolderEdit()->text(), chosen);
@@ -150,7 +150,7 @@ TEST(WebAlbumPage, AnEmptyCatalogueLeavesTheListEmptyAndDrawsNoPreview)
     empty.SetTemplateRoot(qfutest::freshDir(QStringLiteral("none")));
     empty.LoadTemplates();
     SetWebTemplates(&empty);
-    CBurnOptWebAlbumPage page;
+    CBurnOptWebAlbumPage page(nullptr);
     page.show();
     EXPECT_EQ(page.GetStyleList()->count(), 0);
     EXPECT_FALSE(page.GetPreviewImage().IsValid());
