@@ -31,5 +31,5 @@ if command -v npm >/dev/null 2>&1; then
     cp "$browser/package-lock.json" "$stamp"
   fi
 else
-  echo "install-deps: npm not found; the web album browser checks will be skipped" >&2
+  echo "install-deps: npm not found; the web album browser checks cannot run" >&2
 fi
