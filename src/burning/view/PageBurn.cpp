@@ -12,6 +12,7 @@
 #include "app/skin/Skin.h"
 #include "app/skin/SkinMinor.h"
 #include "authoring/encode/EncodedSources.h"
+#include "authoring/ui/EncodeOptParametersPage.h"
 #include "burning/view/BurnImagePath.h"
 #include "burning/engines/ActiveBurnEngine.h"
 #include "burning/engines/EraseDiscDlg.h"
@@ -115,9 +116,17 @@ CPageBurn::CPageBurn(CDVDProject& project, QWidget* parent)
         page->hide();
     }
     connect(m_optionTabs, &QTabBar::currentChanged, this, [this](int index) { ShowOptionPage(index); });
-    // The web album output's page, in the place of the disc outputs' tabs.
+    // The video-file and Blu-ray outputs show the encoder options under a tab
+    // of their own, and so does the web album with its page.
+    m_outputTabs = makeControl<QTabBar>(this, IDC_OUTPUT_TABS, QRect(20, 170, 540, 28));
+    m_outputTabs->addTab(LoadLangString(57531));
+    m_outputTabs->setTabToolTip(0, LoadLangString(57429));
+    m_outputTabs->hide();
+    m_pageEncoderOptions = new CEncodeOptParametersPage(m_project, this);
+    m_pageEncoderOptions->setGeometry(20, 198, 540, 252);
+    m_pageEncoderOptions->hide();
     m_pageWebAlbum = new CBurnOptWebAlbumPage(m_project, this);
-    m_pageWebAlbum->setGeometry(20, 170, 540, 252);
+    m_pageWebAlbum->setGeometry(20, 198, 540, 252);
     m_pageWebAlbum->hide();
     MapMessage(WM_OPEN_WEB_ALBUM, [](WPARAM, LPARAM, const QVariant& payload) -> LRESULT {
         OpenWebAlbumPage(payload);
@@ -198,6 +207,7 @@ CPageBurn::CPageBurn(CDVDProject& project, QWidget* parent)
     });
     MapMessage(WM_PROJECT_CHANGED, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
         OnInitDialog();
+        m_pageEncoderOptions->OnProjectChanged();
         SyncOutputTypeCombo();
         loadFromRecord();
         for (CBurnOptionPage* page : optionPages())
@@ -206,6 +216,8 @@ CPageBurn::CPageBurn(CDVDProject& project, QWidget* parent)
     });
     MapMessage(WM_LANGUAGE_CHANGED, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
         TranslateDialog(this, IDD_PAGE_BURN_OPTIONS);
+        m_outputTabs->setTabText(0, LoadLangString(57531));
+        m_outputTabs->setTabToolTip(0, LoadLangString(57429));
         FillOutputFormatCombo();
         update();
         return 0;
@@ -252,6 +264,7 @@ BOOL CPageBurn::OnInitDialog()
     m_pageUDF->OnInitDialog();
     m_pageTV->OnInitDialog();
     m_pageRecorder->OnInitDialog();
+    m_pageEncoderOptions->OnInitDialog();
     m_engineChoice->SelectBurnEngine();
     m_pageRecorder->AdjustEngineControls();
     ShowOptionPage(0);
@@ -335,8 +348,11 @@ void CPageBurn::SyncOutputTypeCombo()
     m_syncing = true;
     m_comboOutputFormat->setCurrentIndex(select < 0 ? 0 : select);
     m_syncing = false;
-    if (select >= 0)
+    if (select >= 0) {
         applyOutputVisibility(type);
+        if (type == 3 || type == 5)
+            SendMessage(m_pageEncoderOptions, WM_OUTPUT_PROFILES_CHANGED);
+    }
 }
 
 void CPageBurn::applyOutputVisibility(int type)
@@ -347,6 +363,9 @@ void CPageBurn::applyOutputVisibility(int type)
     // The option tabs belong to the disc outputs.
     if (QWidget* frame = qfu::findControl(this, IDC_OPTION_PAGES_FRAME))
         frame->setVisible(disc);
+    const bool encoderOptions = type == 3 || type == 5;
+    m_outputTabs->setVisible(encoderOptions || type == 4);
+    m_pageEncoderOptions->setVisible(encoderOptions);
     m_pageWebAlbum->setVisible(type == 4);
     EnableDiscControls(disc ? TRUE : FALSE);
 }
@@ -374,6 +393,8 @@ void CPageBurn::onOutputFormatSelChange()
     }
     if (type <= 5)
         applyOutputVisibility(type);
+    if (type == 3 || type == 5)
+        SendMessage(m_pageEncoderOptions, WM_OUTPUT_PROFILES_CHANGED);
     if (QWidget* main = GetWindowRegistry()->m_pMainWindow)
         PostMessage(main, WM_UPDATE_STATUS);
 }
