@@ -6,6 +6,7 @@
 #include "album/dragdrop/DragHelper.h"
 #include "album/sheets/AlbumPropSheet.h"
 #include "album/sheets/VideoAlbumSheet.h"
+#include "album/media/AlbumMediaAdder.h"
 #include "app/core/ProjectPaths.h"
 #include "app/core/WindowRegistry.h"
 #include "app/lang/LangText.h"

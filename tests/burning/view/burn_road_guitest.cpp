@@ -12,6 +12,7 @@
 #include "app/settings/LanguageSettings.h"
 #include "burning/engines/ActiveBurnEngine.h"
 #include "burning/view/PageBurn.h"
+#include "burning/view/options/BurnOptRecorder.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDImage.h"
 #include "datamodel/DVDProject.h"

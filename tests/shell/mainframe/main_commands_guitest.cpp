@@ -7,6 +7,11 @@
 #include "album/editor/AlbumDialogs.h"
 #include "album/editor/MyListBoxA.h"
 #include "album/organise/PageEditorNew.h"
+#include "album/photos/AlbumPhotoDlg.h"
+#include "app/skin/Skin.h"
+#include "controls/buttonbar/CoolButtonBar.h"
+#include "datamodel/DVDAlbumImage.h"
+#include "support/TestEnv.h"
 #include "app/core/Globals.h"
 #include "shell/mainframe/MainFrameDlg.h"
 #include "shell/mainframe/MainMenuResource.h"
@@ -24,6 +29,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QImage>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -218,4 +224,40 @@ TEST_F(CommandsFixture, TheBurnPageTheStatusBarAndTheCreateMenuAgreeOnTheOutput)
     combo->setFocus();
     QTest::keyClick(combo, Qt::Key_Down);
     agree(1);
+}
+
+// The photo page's "Add All" with an explorer that offers nothing opens the
+// Add Photos dialog, whose photos go into a new album; Organize > Remove All
+// Photos then empties the album at once, without a question.
+TEST_F(CommandsFixture, AddAllOpensAddPhotosAndRemoveAllEmptiesTheAlbum)
+{
+    w->show();
+    QStringList files;
+    const QString dir = qfutest::freshDir(QStringLiteral("addall"));
+    for (int i = 0; i < 3; ++i) {
+        QImage img(64, 48, QImage::Format_RGB32);
+        img.fill(Qt::darkGreen);
+        files << QStringLiteral("%1/p%2.jpg").arg(dir).arg(i);
+        ASSERT_TRUE(img.save(files.last(), "JPEG"));
+    }
+    auto* page = w->findChild<AlbumPhotoDlg*>();
+    ASSERT_NE(page, nullptr);
+    CCoolButtonBar* bar = GetSkin().GetEditButtonBar();
+    ASSERT_NE(bar, nullptr);
+    QWidget* host = qfu::findControl(page, AlbumPhotoDlg::kBarId);
+    ASSERT_NE(host, nullptr);
+    ASSERT_EQ(bar->GetWnd(), host);
+
+    prompts.answerOpenFile(files);
+    QTest::mouseClick(host, Qt::LeftButton, {}, bar->GetButtonRect(1).center());
+    QApplication::processEvents();
+    EXPECT_EQ(prompts.callsOf(qfu::CScriptedPrompts::Kind::OpenFile).size(), 1);
+    ASSERT_EQ(GetDVDProject()->GetAlbumCount(), 1);
+    auto* album = static_cast<CDVDAlbumImage*>(GetDVDProject()->GetAlbum(0));
+    EXPECT_EQ(album->GetDVDImageCount(), 3);
+
+    action(ID_REMOVE_ALL_PHOTOS)->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(album->GetDVDImageCount(), 0);
+    EXPECT_TRUE(prompts.callsOf(qfu::CScriptedPrompts::Kind::MessageBox).isEmpty());
 }
