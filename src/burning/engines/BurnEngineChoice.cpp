@@ -46,9 +46,10 @@ void CBurnEngineChoice::setStatusText(const QString& text)
 void CBurnEngineChoice::RefreshStatusText()
 {
     // The missing writer's text is the language's; a recorder's name is its own.
-    if (m_statusIsNoRecorder)
+    if (m_statusIsNoRecorder) {
         setStatusText(LoadLangString(IDS_NO_DVD_WRITER));
-    else if (!m_status.isEmpty())
+        m_statusIsNoRecorder = true; // still the missing writer's text
+    } else if (!m_status.isEmpty())
         setStatusText(m_status);
 }
 

@@ -388,6 +388,7 @@ void CMainFrameDlg::OnFileSaveAs()
     if (SaveProjectTo(path)) {
         SetAppProjectPath(path);
         addProjectToRecentFiles();
+        GetDVDProject()->ClearAllDirty();
     }
     UpdateTitle();
 }

@@ -376,18 +376,26 @@ TEST_F(PhotoPageTest, TheMouseSelectsDeletesAndDragsTilesInTheThumbnailView)
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, tile(2).center());
     EXPECT_EQ(list->GetSelectedRows(), (QList<int>{0, 2}));
 
-    // A rubber band from the empty space after the last tile back over tiles 2 and 3.
+    // A rubber band from the empty space after the last tile back to the
+    // middle of tile 2 selects the tiles it touches, whatever the wrapping.
     const QPoint from(tile(3).right() + 3, tile(3).bottom() - 2);
+    const QPoint to = tile(2).center();
+    QList<int> covered;
+    for (int r = 0; r < 4; ++r)
+        if (tile(r).intersects(QRect(from, to).normalized()))
+            covered << r;
+    ASSERT_GE(covered.size(), 2);
     QTest::mousePress(view->viewport(), Qt::LeftButton, {}, from);
-    QTest::mouseMove(view->viewport(), tile(2).center());
-    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, tile(2).center());
-    EXPECT_EQ(list->GetSelectedRows(), (QList<int>{2, 3}));
+    QTest::mouseMove(view->viewport(), (from + to) / 2);
+    QTest::mouseMove(view->viewport(), to);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, to);
+    EXPECT_EQ(list->GetSelectedRows(), covered);
 
     // Delete removes them, without "Please select photos at first!".
     prompts.answerMessageBox(IDYES);
     QTest::keyClick(view, Qt::Key_Delete);
     QApplication::processEvents();
-    EXPECT_EQ(album->GetDVDImageCount(), 2);
+    EXPECT_EQ(album->GetDVDImageCount(), 4 - int(covered.size()));
 
     // Press on a tile and move: the page's drag starts.
     int drags = 0;

@@ -232,7 +232,7 @@ TEST_F(BurnRoad, TheBurnViewAndItsStatusTextFollowTheLanguage)
     EXPECT_EQ(qfu::findControl<QLabel>(page, 1157)->text(), "Ausgabeformat:");
     EXPECT_EQ(qfu::findControl<QLabel>(page, 1036)->text(), QString::fromUtf8("Qualität der Videokodierung:"));
     EXPECT_EQ(qfu::findControl<QComboBox>(page, IDC_VIDEO_QUALITY)->itemText(0), "Schnelle Kodierung");
-    auto* tabs = page->findChild<QTabBar*>();
+    auto* tabs = qfu::findControl<QTabBar>(page, IDC_OPTION_TABS);
     ASSERT_NE(tabs, nullptr);
     EXPECT_EQ(tabs->tabText(1), "Fernsehnorm");
     EXPECT_EQ(qfu::findControl<QLabel>(page->GetRecorderPage(), 1059)->text(), "Brenntempo:");

@@ -249,8 +249,11 @@ TEST_F(CommandsFixture, AddAllOpensAddPhotosAndRemoveAllEmptiesTheAlbum)
     ASSERT_EQ(bar->GetWnd(), host);
 
     prompts.answerOpenFile(files);
+    ASSERT_TRUE(host->isVisible());
     QTest::mouseClick(host, Qt::LeftButton, {}, bar->GetButtonRect(1).center());
-    QApplication::processEvents();
+    // The bar posts its button, the page posts Add Photos to the window.
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
     EXPECT_EQ(prompts.callsOf(qfu::CScriptedPrompts::Kind::OpenFile).size(), 1);
     ASSERT_EQ(GetDVDProject()->GetAlbumCount(), 1);
     auto* album = static_cast<CDVDAlbumImage*>(GetDVDProject()->GetAlbum(0));
