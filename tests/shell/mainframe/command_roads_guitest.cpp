@@ -194,13 +194,13 @@ TEST_F(CommandRoads, CommandsWithoutAWindowAreDisabledAndLoggedWhenSent)
     photoPage()->OnInitMenuPopup(&popup);
     EXPECT_FALSE(popup.actions().first()->isEnabled());
 
-    // Sent by another window (the burn page's Options button), such a command
-    // ends in the log; so does a relayed one the album editor does not know.
-    EXPECT_FALSE(w->OnCommand(ID_TOOLS_OPTIONS));
+    // Sent by another window, such a command ends in the log; so does a
+    // relayed one the album editor does not know.
+    EXPECT_FALSE(w->OnCommand(ID_SOUND_RECORDER));
     EXPECT_TRUE(w->OnCommand(ID_BATCH_COLLECT));
     QApplication::processEvents();
     const QString text = log();
-    EXPECT_TRUE(text.contains(QStringLiteral("Main window: unhandled command %1").arg(ID_TOOLS_OPTIONS)));
+    EXPECT_TRUE(text.contains(QStringLiteral("Main window: unhandled command %1").arg(ID_SOUND_RECORDER)));
     EXPECT_TRUE(text.contains(QStringLiteral("Album editor: unhandled command %1").arg(ID_ALBUM_BATCH_COLLECT)));
     // A known command leaves no such line.
     EXPECT_TRUE(w->OnCommand(ID_VIEW_BURN));
