@@ -112,8 +112,12 @@ TEST(EncodeDlg, ARunThatFailsShowsWhyAndOffersClose)
         order << w->metaObject()->className();
         if (auto* info = qobject_cast<CErrorInfoDlg*>(w)) {
             shown = info->GetShownErrorText();
-            QTest::mouseClick(qfu::findControl<QPushButton>(info, CErrorInfoDlg::IDC_VIEW_LOG), Qt::LeftButton);
-            QTest::mouseClick(qfu::findControl<QPushButton>(info, CErrorInfoDlg::IDC_CLOSE), Qt::LeftButton);
+            // Clicked from a timer of its own: the log viewer runs modally in
+            // the click, and the watch must stay free to close it.
+            QTimer::singleShot(0, info, [info] {
+                QTest::mouseClick(qfu::findControl<QPushButton>(info, CErrorInfoDlg::IDC_VIEW_LOG), Qt::LeftButton);
+                QTest::mouseClick(qfu::findControl<QPushButton>(info, CErrorInfoDlg::IDC_CLOSE), Qt::LeftButton);
+            });
         } else if (w != &dlg) {
             w->close(); // the log viewer
         }
