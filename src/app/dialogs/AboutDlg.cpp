@@ -114,7 +114,7 @@ BOOL CAboutDlg::OnInitDialog()
     if (QWidget* picture = CLayoutEngine::FindChild(this, IDC_PICTURE))
         picture->resize(m_bitmap.size());
     // The buttons keep the width of their (translated) texts.
-    for (int id : {IDC_LEGAL_NOTICE, IDC_CREDITS, IDOK})
+    for (int id : {IDC_LEGAL_NOTICE, IDC_CREDITS, int(IDOK)})
         if (QWidget* b = CLayoutEngine::FindChild(this, id))
             b->resize(std::max(100, b->sizeHint().width()), 26);
     m_layout.InitFromDialog(this);

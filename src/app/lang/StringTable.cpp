@@ -285,6 +285,10 @@ constexpr ResString kStrings[] = {
     {57686, "No display is available"},
     {57687, "These media components are missing: %s"},
     {57688, "You are running %s. The media libraries cannot decode %s. ffmpeg's libraries with these decoders need to be installed to render this media file correctly!"},
+    {57689, "&Restore"},
+    {57690, "Mi&nimize"},
+    {57691, "Ma&ximize"},
+    {57692, "&Close\tAlt+F4"},
     {61713, "Please enter a number."},
 };
 

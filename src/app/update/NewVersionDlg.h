@@ -44,7 +44,7 @@ public:
     bool IsLinkShown() const;
     CVersionCheck& GetCheck() { return m_check; }
 
-protected:
+    // Ends the dialog; it stops being the version-check window.
     void done(int result) override;
 
 private:

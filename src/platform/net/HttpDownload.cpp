@@ -42,6 +42,8 @@ std::function<bool()> g_probe;
 
 bool realConnectedState()
 {
+    if (qEnvironmentVariableIsSet(kNoNetworkVariable))
+        return false;
     for (const QNetworkInterface& nic : QNetworkInterface::allInterfaces()) {
         const auto flags = nic.flags();
         if (!(flags & QNetworkInterface::IsUp) || !(flags & QNetworkInterface::IsRunning)
@@ -63,6 +65,12 @@ DownloadResult DownloadToFile(const QUrl& url, const QString& localPath, const s
     if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
         result.failure = DownloadResult::BadAddress;
         result.error = QStringLiteral("Not an http or https address: %1").arg(url.toString());
+        return result;
+    }
+
+    if (qEnvironmentVariableIsSet(kNoNetworkVariable) && !SystemProxyFactory::isLoopback(url.host())) {
+        result.failure = DownloadResult::Network;
+        result.error = QStringLiteral("Network access is switched off (%1)").arg(QLatin1String(kNoNetworkVariable));
         return result;
     }
 

@@ -36,6 +36,11 @@ struct DownloadOptions {
     qint64 maxBytes = 1024 * 1024;    // a larger body is refused, not stored
 };
 
+// The environment variable that keeps the program off the network (the test
+// main sets it): the computer counts as offline, and fetches reach only this
+// computer's own loopback addresses.
+inline constexpr const char* kNoNetworkVariable = "QFU_NO_NETWORK";
+
 // Fetches url (http or https) and stores its body at localPath. Only a
 // status 200 answer counts: an error page or a redirect loop is a failure,
 // never a file. The file is written whole through a temporary name, so a
@@ -45,7 +50,7 @@ DownloadResult DownloadToFile(const QUrl& url, const QString& localPath, const s
                               const DownloadOptions& options = {});
 
 // Whether the computer has a network connection (an interface that is up and
-// is not the loopback). Tests replace the probe.
+// is not the loopback; never with QFU_NO_NETWORK set). Tests replace the probe.
 bool InternetGetConnectedState();
 // Replaces the probe (null: the real one again); returns the previous one.
 std::function<bool()> SetConnectedStateProbe(std::function<bool()> probe);

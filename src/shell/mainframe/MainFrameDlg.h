@@ -21,6 +21,7 @@
 
 class AlbumEditorDlg;
 class CProjectFileProgressScope;
+class CVersionCheck;
 class CAVOutputProfileGroup;
 class CBurnPage;
 class CCapacityMeter;
@@ -33,6 +34,8 @@ class CPageMenu;
 class MPCStatusBar;
 class QLabel;
 class QMenu;
+class QShortcut;
+class QToolButton;
 class QZMenu;
 
 // Control and pane ids of the main window.
@@ -50,6 +53,11 @@ constexpr UINT ID_PANE_MESSAGE = 31003;
 constexpr int kStatusBarHeight = 25;
 constexpr int kMinTrackWidth = 790;
 constexpr int kMinTrackHeight = 590;
+// The window menu's commands (the system's numbers).
+constexpr UINT SC_MINIMIZE = 0xF020;
+constexpr UINT SC_MAXIMIZE = 0xF030;
+constexpr UINT SC_CLOSE = 0xF060;
+constexpr UINT SC_RESTORE = 0xF120;
 
 // The burn page's option tabs (wParam 0 file system, 1 TV system, 2 recorder,
 // 3 encoder options).
@@ -153,6 +161,19 @@ public:
     // Rebuilds the menu bar (language switch).
     void RebuildMenuBar();
 
+    // --- window menu, checks after start-up, Help -------------------------------
+    // The window menu as it is now (rebuilt on each call: states and language).
+    QMenu* BuildSystemMenu();
+    void ShowSystemMenu(const QPoint& globalPos);
+    // A window menu command: About (0x10), restore, minimise, maximise, close.
+    void OnSysCommand(UINT id);
+    QToolButton* GetSystemMenuButton() const { return m_systemMenuButton; }
+    void OnAppAbout();
+    void OnCheckForUpgrades();
+    // The update check of the start-up, when the computer is connected.
+    void StartUpdateCheck();
+    CVersionCheck* GetStartupVersionCheck() const { return m_versionCheck.get(); }
+
     // Called with a path another start of the program handed over.
     void OnPathHandedOver(const QString& path);
     QStringList HandedOverPaths() const { return m_handedOver; }
@@ -171,6 +192,9 @@ private:
     void OnSize(int cx, int cy);
     void OnLanguageChanged();
     void BuildMenuBar();
+    // The program icon at the left end of the menu bar opens the window menu.
+    void InstallSystemMenu();
+    void MapSystemMessages();
     void PlaceWindow();
     void BringToFront();
     // Shows the organise view and returns the album editor (null without one).
@@ -216,6 +240,10 @@ private:
     std::unique_ptr<CProjectFileProgressScope> m_fileProgress;
     bool m_inFileProgress = false;
     float m_pendingFraction = -1;
+    QMenu* m_systemMenu = nullptr;
+    QToolButton* m_systemMenuButton = nullptr;
+    QShortcut* m_systemMenuKey = nullptr;
+    std::unique_ptr<CVersionCheck> m_versionCheck;
 };
 
 // The main window while it exists.

@@ -4,6 +4,7 @@
 // German. No test reaches the network.
 
 #include "app/core/Globals.h"
+#include "app/core/Helpers.h"
 #include "app/lang/LangText.h"
 #include "app/settings/AppSettings.h"
 #include "app/settings/LanguageSettings.h"
