@@ -2,6 +2,7 @@
 
 #include "app/core/Helpers.h"
 #include "app/lang/LangText.h"
+#include "app/lang/StringIds.h"
 #include "platform/log/Log.h"
 #include "platform/media/CodecProbe.h"
 #include "platform/process/ToolRunner.h"
@@ -67,7 +68,7 @@ DisplayMediaVerdict JudgeDisplayAndMedia(const DisplayMediaProbe& probe)
     DisplayMediaVerdict v;
     if (!probe.hasDisplay) {
         v.usable = false;
-        v.description = LoadLangString(57686); // "No display is available"
+        v.description = LoadLangString(IDS_NO_DISPLAY);
         return v;
     }
     // Names of libraries, codecs and programs read the same in every language.
@@ -77,10 +78,10 @@ DisplayMediaVerdict JudgeDisplayAndMedia(const DisplayMediaProbe& probe)
     missing << probe.missingDecoders << probe.missingPrograms;
     if (!missing.isEmpty()) {
         v.usable = false;
-        v.description = FormatText(LoadLangString(57687), qUtf8Printable(missing.join(QStringLiteral(", "))));
+        v.description = FormatText(LoadLangString(IDS_MEDIA_COMPONENTS_MISSING), qUtf8Printable(missing.join(QStringLiteral(", "))));
         return v;
     }
-    v.description = FormatText(LoadLangString(57685), qUtf8Printable(probe.libraryVersionText));
+    v.description = FormatText(LoadLangString(IDS_MEDIA_LIBRARIES_RUNNING), qUtf8Printable(probe.libraryVersionText));
     return v;
 }
 
@@ -90,7 +91,7 @@ void RunDisplayAndMediaCheck(const DisplayMediaProbe& probe)
     LogPrintf("Display and media: 0x%08X | %s", probe.libraryVersion, qUtf8Printable(v.description));
     CheckState& s = state();
     s.usable = v.usable ? TRUE : FALSE;
-    s.message = v.usable ? QString() : FormatText(LoadLangString(265), qUtf8Printable(v.description));
+    s.message = v.usable ? QString() : FormatText(LoadLangString(IDS_MEDIA_MISSING_MESSAGE), qUtf8Printable(v.description));
 }
 
 BOOL CheckDirectXInstalled()
@@ -124,7 +125,7 @@ void WarnMissingServicePack()
     const PlatformRequirements& r = state().requirements;
     if (r.missingAudioDecoders.isEmpty())
         return;
-    AfxMessageBox(FormatText(LoadLangString(57688), qUtf8Printable(r.systemName),
+    AfxMessageBox(FormatText(LoadLangString(IDS_MUSIC_DECODERS_MISSING), qUtf8Printable(r.systemName),
                              qUtf8Printable(r.missingAudioDecoders.join(QStringLiteral(", ")))));
 }
 

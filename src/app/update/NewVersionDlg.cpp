@@ -4,6 +4,7 @@
 #include "app/core/Helpers.h"
 #include "app/core/TextFormat.h"
 #include "app/lang/LangText.h"
+#include "app/lang/StringIds.h"
 #include "app/lang/Translator.h"
 #include "controls/LinkLabel.h"
 #include "datamodel/DVDProject.h"
@@ -19,7 +20,7 @@
 QString NewVersionText(int version, int build)
 {
     // Minor versions print with two digits: 805 is 8.05, not 8.5.
-    return FormatTextArgs(LoadLangString(57351), {version / 100, version % 100, build});
+    return FormatTextArgs(LoadLangString(IDS_NEW_VERSION_FOUND), {version / 100, version % 100, build});
 }
 
 void ShowNewVersionFound(QWidget* parent, int version, int build)
@@ -73,7 +74,7 @@ CNewVersionDlg::CNewVersionDlg(QWidget* parent)
                [this](WPARAM, LPARAM, const QVariant& text) { return OnCheckFailed(text.toString()); });
     MapMessage(WM_LANGUAGE_CHANGED, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
         TranslateDialog(this, IDD);
-        setWindowTitle(FormatText(LoadLangString(181), qUtf8Printable(GetProductTitle())));
+        setWindowTitle(FormatText(LoadLangString(IDS_NEW_VERSION_CAPTION), qUtf8Printable(GetProductTitle())));
         return 0;
     });
 }
@@ -95,11 +96,11 @@ BOOL CNewVersionDlg::OnInitDialog()
     // shows only it and its caption.
     ShowLink(true);
     if (m_bCheckNow && qfu::net::InternetGetConnectedState()) {
-        m_strMessage = FormatText(LoadLangString(57349), qUtf8Printable(GetProductTitle()));
+        m_strMessage = FormatText(LoadLangString(IDS_VERSION_CHECKING), qUtf8Printable(GetProductTitle()));
         UpdateData();
         m_check.Start(GetUpdateSite(), GetDVDProject()->Get_strTempFilePathBase());
     }
-    setWindowTitle(FormatText(LoadLangString(181), qUtf8Printable(GetProductTitle())));
+    setWindowTitle(FormatText(LoadLangString(IDS_NEW_VERSION_CAPTION), qUtf8Printable(GetProductTitle())));
     UpdateData();
     return TRUE;
 }
@@ -150,7 +151,7 @@ LRESULT CNewVersionDlg::OnNewVersionFound(WPARAM version, LPARAM build)
 
 LRESULT CNewVersionDlg::OnNoNewVersion()
 {
-    m_strMessage = LoadLangString(57352);
+    m_strMessage = LoadLangString(IDS_LATEST_VERSION);
     UpdateData();
     return 0;
 }

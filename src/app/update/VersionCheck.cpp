@@ -3,6 +3,7 @@
 #include "app/core/Helpers.h"
 #include "app/lang/IniFile.h"
 #include "app/lang/LangText.h"
+#include "app/lang/StringIds.h"
 #include "app/settings/AppSettings.h"
 #include "platform/core/Paths.h"
 #include "platform/log/Log.h"
@@ -109,12 +110,12 @@ VersionCheckTexts VersionCheckTexts::Load()
 {
     VersionCheckTexts t;
     t.productTitle = GetProductTitle();
-    t.failure = LoadLangString(57350);
-    t.httpStatus = LoadLangString(57680);
-    t.tooLarge = LoadLangString(57681);
-    t.writeFailed = LoadLangString(57682);
-    t.noVersion = LoadLangString(57683);
-    t.badAddress = LoadLangString(57684);
+    t.failure = LoadLangString(IDS_VERSION_CHECK_FAILED);
+    t.httpStatus = LoadLangString(IDS_SERVER_ANSWERED);
+    t.tooLarge = LoadLangString(IDS_ANSWER_TOO_LARGE);
+    t.writeFailed = LoadLangString(IDS_VERSION_FILE_NOT_STORED);
+    t.noVersion = LoadLangString(IDS_ANSWER_WITHOUT_VERSION);
+    t.badAddress = LoadLangString(IDS_UPDATE_SITE_NOT_WEB);
     return t;
 }
 

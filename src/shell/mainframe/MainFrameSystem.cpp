@@ -16,6 +16,7 @@
 #include "app/core/SystemChecks.h"
 #include "app/dialogs/AboutDlg.h"
 #include "app/lang/LangText.h"
+#include "app/lang/StringIds.h"
 #include "app/update/NewVersionDlg.h"
 #include "app/update/VersionCheck.h"
 #include "controls/menu/QZMenu.h"
@@ -44,7 +45,7 @@ void CMainFrameDlg::InstallSystemMenu()
     button->setIconSize(QSize(16, 16));
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
-    button->setToolTip(FormatText(LoadLangString(101), qUtf8Printable(GetProductTitle())).remove(QLatin1Char('&')));
+    button->setToolTip(FormatText(LoadLangString(IDS_ABOUT_FORMAT), qUtf8Printable(GetProductTitle())).remove(QLatin1Char('&')));
     connect(button, &QToolButton::clicked, this,
             [this, button] { ShowSystemMenu(button->mapToGlobal(QPoint(0, button->height()))); });
     bar->setCornerWidget(button, Qt::TopLeftCorner);
@@ -61,9 +62,9 @@ QMenu* CMainFrameDlg::BuildSystemMenu()
         m_systemMenu = new QMenu(this);
     m_systemMenu->clear();
     const struct { UINT id; UINT text; bool enabled; } items[] = {
-        {SC_RESTORE, 57689, isMaximized() || isMinimized()},
-        {SC_MINIMIZE, 57690, !isMinimized()},
-        {SC_MAXIMIZE, 57691, !isMaximized()},
+        {SC_RESTORE, IDS_WINDOW_RESTORE, isMaximized() || isMinimized()},
+        {SC_MINIMIZE, IDS_WINDOW_MINIMIZE, !isMinimized()},
+        {SC_MAXIMIZE, IDS_WINDOW_MAXIMIZE, !isMaximized()},
     };
     for (const auto& item : items) {
         QAction* a = m_systemMenu->addAction(LoadLangString(item.text));
@@ -71,10 +72,10 @@ QMenu* CMainFrameDlg::BuildSystemMenu()
         a->setEnabled(item.enabled);
     }
     m_systemMenu->addSeparator();
-    QAction* close = m_systemMenu->addAction(LoadLangString(57692));
+    QAction* close = m_systemMenu->addAction(LoadLangString(IDS_WINDOW_CLOSE));
     qfu::setCommandId(close, SC_CLOSE);
     // The program's own item: "&About <product> ..." when the text is not empty.
-    const QString about = FormatText(LoadLangString(101), qUtf8Printable(GetProductTitle()));
+    const QString about = FormatText(LoadLangString(IDS_ABOUT_FORMAT), qUtf8Printable(GetProductTitle()));
     if (!about.isEmpty()) {
         m_systemMenu->addSeparator();
         QAction* a = m_systemMenu->addAction(about);
