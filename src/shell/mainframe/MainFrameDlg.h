@@ -31,6 +31,7 @@ class CDropDownButton;
 class CMenuCH;
 class CPageEditorNew;
 class CPageMenu;
+class CPhotoListCtrl;
 class MPCStatusBar;
 class QLabel;
 class QMenu;
@@ -198,6 +199,8 @@ private:
     // Shows the organise view and returns the album editor (null without one).
     AlbumEditorDlg* OrganiseFirst();
     QWidget* PhotoPage() const;
+    // The photo list of the photo list page (null without the page).
+    CPhotoListCtrl* PhotoList() const;
     // The commands of the organise view's album editor and photo list that
     // the main window runs itself (Add Photos, New Album, ...).
     BOOL RunOrganiseCommand(UINT id);
