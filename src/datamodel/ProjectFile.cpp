@@ -861,11 +861,7 @@ BOOL CDVDProject::OpenFromFile(const QString& path, int& error, CStringArray& mi
     // Encoded files of a former run are not in this run's work folder.
     SetAllEncodeDirty();
     ClearAllDirty();
-    // A project opens without the files that are gone: the caller lists them
-    // to the user, and the project no longer names them (it counts as changed
-    // then, so that saving it drops them from the file too).
     VerifyFileLinkValid(missingFiles, 1);
-    DropMissingFiles(missingFiles);
     return TRUE;
 }
 

@@ -510,6 +510,7 @@ TEST(ProjectFile, MissingFilesAreListedAndLeftOutOfTheOpenedProject)
     ASSERT_TRUE(q.OpenFromFile(path, error, missing));
     EXPECT_TRUE(missing.contains(gone));
     EXPECT_TRUE(missing.contains(dir + "/gone.mp3"));
+    q.DropMissingFiles(missing); // what the window does after listing them
     auto* read = dynamic_cast<CDVDAlbumImage*>(q.GetAlbum(0));
     ASSERT_NE(read, nullptr);
     ASSERT_EQ(read->GetDVDImageCount(), 2);

@@ -331,6 +331,11 @@ void CMainFrameDlg::AfterOpen(const QString& path, BOOL opened, const QString& e
     UpdateStatusPanes();
     if (clearDirty)
         GetDVDProject()->ClearAllDirty();
+    // The project goes on without the files the dialog listed (it counts as
+    // changed then, so that saving drops them from the file too); the views
+    // load it from the message posted above.
+    if (!missing.isEmpty())
+        GetDVDProject()->DropMissingFiles(missing);
 }
 
 void CMainFrameDlg::OnFileOpen()
