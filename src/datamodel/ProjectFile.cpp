@@ -493,6 +493,7 @@ private:
         put(n, "profileGroup", group);
         put(n, "profile", profile);
         put(n, "menuTemplate", m_p.m_menuTemplate);
+        put(n, "menuTitle", m_p.m_menuTitle);
         put(n, "activeAlbum", m_p.m_activeAlbum);
         put(n, "extraFilesFolder", m_p.m_extraFolder);
 
@@ -660,6 +661,7 @@ private:
                 g->Set_pActiveAVOutputProfile(prof);
         }
         m_p.m_menuTemplate = getText(n, "menuTemplate");
+        m_p.m_menuTitle = getText(n, "menuTitle");
         m_p.m_extraFolder = getText(n, "extraFilesFolder");
 
         std::size_t count = 0;

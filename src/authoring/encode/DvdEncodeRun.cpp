@@ -6,6 +6,7 @@
 #include "authoring/encode/DVDAuthorXML.h"
 #include "authoring/encode/EncodedSources.h"
 #include "authoring/encode/IsoImageStage.h"
+#include "authoring/encode/MenuStage.h"
 #include "platform/burn/BurnEngine.h"
 #include "burning/engines/DvdCopies.h"
 #include "burning/engines/GuiCall.h"
@@ -20,6 +21,7 @@
 #include "platform/messages/MessageIds.h"
 #include "platform/ui/PromptService.h"
 
+#include <QFileInfo>
 #include <QThread>
 
 #include <algorithm>
@@ -69,8 +71,9 @@ CDvdEncodeRun::~CDvdEncodeRun()
 
 unsigned CDvdEncodeRun::TotalFrames(const CDVDProject& project)
 {
-    // No disc menu yet: its pages add no frames.
-    return unsigned(std::max(0, project.GetTotalFrames()));
+    // The menu's frames count whether the disc gets a menu or not (the run
+    // adds them to the frames done either way).
+    return MenuStageFrames(project) + unsigned(std::max(0, project.GetTotalFrames()));
 }
 
 BOOL CDvdEncodeRun::Start(const CPostTarget& notifyWindow)
@@ -168,21 +171,44 @@ void CDvdEncodeRun::run()
         return;
     }
 
+    MenuStageResult menu;
+    const unsigned menuFrames = MenuStageFrames(*m_project);
     if (opt->bUseDVDMenu) {
         LogPrintf("Use DVD Menu to organize DVD disc, Play Slideshow After playing menu: %d",
                   opt->bPlaySlideshowAfterPlayingMenu);
-        LogPrintf("Disc menus are not made by this version: the disc plays its albums without a menu.");
+        s.stageFrames = menuFrames;
+        s.lastReportedFrames = 0;
+        menu = RunMenuStage(m_project, s.notifyWindow, &s.cancelEvent);
+        s.stageFrames = 0;
+        if (!menu.ok && !s.cancelEvent.isSet()) {
+            // A menu that could not be made is a failed run, never a disc
+            // that quietly lacks the menu the user set up.
+            const QString detail = QStringLiteral("Encoding the disc menu failed: %1").arg(menu.failure);
+            failed(QString::asprintf(LoadLangString(57497).toUtf8().constData(), qUtf8Printable(detail)), 57497,
+                   false);
+            endEarly();
+            return;
+        }
     } else {
         LogPrintf("Do not Use DVD Menu to organize DVD disc");
     }
+    s.framesDone = s.framesDone.load() + menuFrames;
+    for (const DVDAuthorMenuPage& page : menu.pages)
+        m_totalMpegBytes += QFileInfo(page.file).size();
     if (s.cancelEvent.isSet()) {
         endEarly();
         return;
     }
+    if (menu.encoded) {
+        m_project->Put_bMenuEncodeDirty(FALSE);
+        saveProject();
+    }
 
     s.notifyWindow.Post(WM_COMPILE_STARTED);
     CDVDAuthorXML xml(m_project);
-    xml.Put_nMenuAlbumButtonCount(0);
+    xml.Put_nMenuAlbumButtonCount(menu.albumButtonsPerPage);
+    if (opt->bUseDVDMenu)
+        xml.SetMenuPages(menu.pages, opt->bPlaySlideshowAfterPlayingMenu != 0);
     LogPrintf("Writing dvd compiling XML files.");
     if (!xml.WriteDVDAuthorXMLFile(dvdXml, opt->nPlaybackMode)) {
         failed(LoadLangString(57498), 57498, false);

@@ -50,7 +50,6 @@ constexpr int IDC_ENCODE_HINT = 1453;
 constexpr UINT kEncodeClockTimer = 2346;
 
 // Messages the dialog also shows, from engines and libraries that may post them.
-constexpr UINT WM_MENU_ENCODE_PHASE = 0x6c6;
 constexpr UINT WM_MUX_ERROR = 0x6c7;
 constexpr UINT WM_MKISO_ERROR = 0xfbc;
 
