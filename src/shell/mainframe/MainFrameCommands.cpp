@@ -217,6 +217,9 @@ BOOL CMainFrameDlg::RelayCommand(UINT id)
         if (r.menu == id) {
             OnButtonBarNotify(ViewMenus, 0);
             SendMessage(m_pageMenu, WM_MENU_PAGE_COMMAND, r.page, 0);
+            // "Add Menu Background Music / Images": the page's Add button.
+            if (QWidget* page = m_pageMenu->OptionPage(r.page); page && r.page <= 1)
+                PostMessage(page, WM_COMMAND, 1143, 0);
             return TRUE;
         }
     for (const Relay& r : kBurnOptionRelays)

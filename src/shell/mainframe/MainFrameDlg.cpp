@@ -283,6 +283,7 @@ BOOL CMainFrameDlg::OnInitDialog()
     // its "Add Blank Image" popup from the menu bar's.
     m_pageEditor->SetBlankImageMenuSource([this]() -> QMenu* { return m_blankColours ? m_blankColours->GetMenu() : nullptr; });
     m_pageEditor->OnInitDialog();
+    m_pageMenu->OnInitDialog();
 
     CreateStatusBar();
     GetWindowRegistry()->m_pMainWindow = this;
