@@ -1,4 +1,4 @@
-// e2e_drive PROJECT OUTPUT-TYPE OUTDIR
+// e2e_drive [--menu TEMPLATE [--title TEXT] [--music FILE]] PROJECT OUTPUT-TYPE OUTDIR
 //
 // Drives the real main window offscreen through one run: opens PROJECT,
 // selects the output type (the project's output-type number: 0 DVD), asks
@@ -9,12 +9,18 @@
 //
 // Settings, logs and work files go to OUTDIR/.home, never to the user's
 // home. With PROJECT "--sample" a sample project is made in OUTDIR first.
+//
+// --menu sets up a disc menu before the Burn press, in the menu view as a
+// user would: the menu switched on, the template (its file name, such as
+// "80Cinema.xml") clicked in the list, the title clicked on the canvas and
+// TEXT typed, FILE added as the menu's music.
 
 #include "DvdRoad.h"
 
 #include "shell/mainframe/MainFrameDlg.h"
 #include "app/settings/AppSettings.h"
 #include "platform/log/Log.h"
+#include "platform/ui/ScriptedPrompts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,11 +31,26 @@
 
 int main(int argc, char** argv)
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s PROJECT OUTPUT-TYPE OUTDIR\n", argv[0]);
+    dvdroad::MenuChoices menu;
+    QStringList positional;
+    for (int i = 1; i < argc; ++i) {
+        const QString a = QString::fromLocal8Bit(argv[i]);
+        const bool hasValue = i + 1 < argc;
+        if (a == QLatin1String("--menu") && hasValue)
+            menu.templateFile = QString::fromLocal8Bit(argv[++i]);
+        else if (a == QLatin1String("--title") && hasValue)
+            menu.title = QString::fromLocal8Bit(argv[++i]);
+        else if (a == QLatin1String("--music") && hasValue)
+            menu.music = QDir(QString::fromLocal8Bit(argv[++i])).absolutePath();
+        else
+            positional << a;
+    }
+    if (positional.size() != 3) {
+        std::fprintf(stderr, "usage: %s [--menu TEMPLATE [--title TEXT] [--music FILE]] PROJECT OUTPUT-TYPE OUTDIR\n",
+                     argv[0]);
         return 2;
     }
-    const QString outDir = QDir(QString::fromLocal8Bit(argv[3])).absolutePath();
+    const QString outDir = QDir(positional[2]).absolutePath();
     const QString home = outDir + "/.home";
     for (const char* d : {"/.config", "/.cache", "/.local/share", "/.local/state"})
         QDir().mkpath(home + d);
@@ -47,7 +68,7 @@ int main(int argc, char** argv)
 
     QApplication app(argc, argv);
     LogOpen(home + "/qfu.log");
-    QString project = QString::fromLocal8Bit(argv[1]);
+    QString project = positional[0];
     if (project == QLatin1String("--sample")) {
         QString why;
         project = dvdroad::MakeSampleProject(outDir + "/sample", &why);
@@ -57,7 +78,7 @@ int main(int argc, char** argv)
         }
     }
     bool typeOk = false;
-    const int outputType = QString::fromLocal8Bit(argv[2]).toInt(&typeOk);
+    const int outputType = positional[1].toInt(&typeOk);
     if (!typeOk) {
         std::fprintf(stderr, "OUTPUT-TYPE must be a number (0 DVD)\n");
         return 2;
@@ -70,7 +91,18 @@ int main(int argc, char** argv)
     {
         CMainFrameDlg window;
         window.OnInitDialog();
-        const dvdroad::DriveResult r = dvdroad::DriveBurn(window, project, outputType, outDir);
+        dvdroad::DriveResult r;
+        if (menu.templateFile.isEmpty()) {
+            r = dvdroad::DriveBurn(window, project, outputType, outDir);
+        } else {
+            QString why = dvdroad::OpenForBurn(window, project, outputType, outDir);
+            if (why.isEmpty())
+                why = dvdroad::DriveMenu(window, menu);
+            if (why.isEmpty())
+                r = dvdroad::PressBurnAgain(window, outDir);
+            else
+                r.failure = why;
+        }
         for (const QString& text : r.prompts)
             std::printf("message: %s\n", qUtf8Printable(text.simplified()));
         std::printf("time %lld ms\n", (long long)r.milliseconds);
@@ -80,6 +112,10 @@ int main(int argc, char** argv)
         } else {
             std::fprintf(stderr, "run failed: %s\n", qUtf8Printable(r.failure));
         }
+        // A menu set up in the menu view changed the project: closing asks
+        // to save, and the answer is no.
+        qfu::CScriptedPrompts prompts;
+        qfu::ScopedPromptService use(prompts);
         window.close();
     }
     LogClose();

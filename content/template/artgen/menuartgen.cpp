@@ -494,7 +494,7 @@ QImage preview(const QImage& background, const Template& t)
         p.fillRect(s, g);
     }
     p.end();
-    return crop.scaled(128, 96, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return crop.scaled(120, 90, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 bool save(const QImage& img, const QString& path)

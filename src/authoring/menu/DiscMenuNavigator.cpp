@@ -11,8 +11,8 @@
 CDiscMenuNavigator::CDiscMenuNavigator(QWidget* parent) : CMenuOptionPage(IDD_MENU_NAVIGATOR, parent)
 {
     setObjectName(QStringLiteral("CDiscMenuNavigator"));
-    resize(460, 200);
-    m_navigation = qfu::createControl<QGroupBox>(this, IDC_MENU_NAVIGATION_GROUP, QRect(8, 4, 444, 188));
+    resize(460, 188);
+    m_navigation = qfu::createControl<QGroupBox>(this, IDC_MENU_NAVIGATION_GROUP, QRect(8, 0, 444, 184));
     m_navigation->setTitle(QStringLiteral("DVD Menu Navigation(Only DVD Disc)"));
     m_useMenu = qfu::createControl<QCheckBox>(this, IDC_MENU_USE_MENU, QRect(24, 30, 410, 24));
     m_useMenu->setText(QStringLiteral("Use DVD Menu"));
@@ -24,7 +24,7 @@ CDiscMenuNavigator::CDiscMenuNavigator(QWidget* parent) : CMenuOptionPage(IDD_ME
     m_action->addItems({QStringLiteral("Back to menu"), QStringLiteral("Play next album. Back to menu after the last album"),
                         QStringLiteral("Play next album. Back to the first album after the last album"),
                         QStringLiteral("Play current album repeatly")});
-    m_playAfter = qfu::createControl<QCheckBox>(this, IDC_MENU_PLAY_AFTER_MENU, QRect(24, 146, 410, 24));
+    m_playAfter = qfu::createControl<QCheckBox>(this, IDC_MENU_PLAY_AFTER_MENU, QRect(24, 144, 410, 24));
     m_playAfter->setText(QStringLiteral("Play Slideshow After Playing DVD Menu"));
 
     connect(m_useMenu, &QCheckBox::clicked, this, [this] { onUseMenuClicked(); });

@@ -61,15 +61,15 @@ QStringList PickMenuFiles(QWidget* parent, const QString& valueName, const QStri
 CMenuImagePage::CMenuImagePage(QWidget* parent) : CMenuOptionPage(IDD_MENU_IMAGES, parent)
 {
     setObjectName(QStringLiteral("CMenuImagePage"));
-    resize(460, 200);
+    resize(460, 188);
     m_label = qfu::createControl<QLabel>(this, IDC_MENU_IMAGES_LABEL, QRect(10, 6, 440, 20));
     m_label->setText(QStringLiteral("Change the background image of the menu"));
-    m_list = qfu::createControl<QListWidget>(this, IDC_MENU_IMAGE_LIST, QRect(10, 30, 330, 130));
+    m_list = qfu::createControl<QListWidget>(this, IDC_MENU_IMAGE_LIST, QRect(10, 28, 330, 128));
     m_add = qfu::createControl<QPushButton>(this, IDC_MENU_ADD, QRect(350, 30, 100, 28));
     m_add->setText(QStringLiteral("&Add"));
     m_delete = qfu::createControl<QPushButton>(this, IDC_MENU_DELETE, QRect(350, 64, 100, 28));
     m_delete->setText(QStringLiteral("&Delete"));
-    m_gray = qfu::createControl<QCheckBox>(this, IDC_MENU_GRAY_IMAGES, QRect(10, 166, 440, 24));
+    m_gray = qfu::createControl<QCheckBox>(this, IDC_MENU_GRAY_IMAGES, QRect(10, 160, 440, 24));
     m_gray->setText(QStringLiteral("Show gray scaled images"));
 
     connect(m_add, &QPushButton::clicked, this, [this] { OnAdd(); });

@@ -31,10 +31,10 @@ constexpr const char* kMusicFilter = "Music Files(*.mp3;*.wma;*.wav)|*.mp3;*.wma
 CMenuMusicPage::CMenuMusicPage(QWidget* parent) : CMenuOptionPage(IDD_MENU_MUSIC, parent)
 {
     setObjectName(QStringLiteral("CMenuMusicPage"));
-    resize(460, 200);
+    resize(460, 188);
     m_label = qfu::createControl<QLabel>(this, IDC_MENU_MUSIC_LABEL, QRect(10, 6, 440, 20));
     m_label->setText(QStringLiteral("Set Background Music for DVD Menu"));
-    m_list = qfu::createControl<QListWidget>(this, IDC_MENU_MUSIC_LIST, QRect(10, 30, 300, 90));
+    m_list = qfu::createControl<QListWidget>(this, IDC_MENU_MUSIC_LIST, QRect(10, 28, 300, 88));
     m_add = qfu::createControl<QPushButton>(this, IDC_MENU_ADD, QRect(318, 30, 132, 26));
     m_add->setText(QStringLiteral("&Add"));
     m_delete = qfu::createControl<QPushButton>(this, IDC_MENU_DELETE, QRect(318, 60, 132, 26));
@@ -46,13 +46,13 @@ CMenuMusicPage::CMenuMusicPage(QWidget* parent) : CMenuOptionPage(IDD_MENU_MUSIC
     // Ripping audio CDs is not part of this program yet: the button stays
     // off until it is.
     m_import->setEnabled(false);
-    m_group = qfu::createControl<QGroupBox>(this, IDC_MENU_DURATION_GROUP, QRect(10, 124, 300, 72));
+    m_group = qfu::createControl<QGroupBox>(this, IDC_MENU_DURATION_GROUP, QRect(10, 120, 300, 66));
     m_group->setTitle(QStringLiteral("DVD menu duration"));
-    m_fixed = qfu::createControl<QRadioButton>(this, IDC_MENU_FIXED_DURATION, QRect(20, 144, 210, 22));
+    m_fixed = qfu::createControl<QRadioButton>(this, IDC_MENU_FIXED_DURATION, QRect(20, 138, 210, 22));
     m_fixed->setText(QStringLiteral("set fixed duration (Seconds):"));
-    m_duration = qfu::createControl<QSpinBox>(this, IDC_MENU_DURATION_EDIT, QRect(234, 143, 66, 24));
+    m_duration = qfu::createControl<QSpinBox>(this, IDC_MENU_DURATION_EDIT, QRect(234, 137, 66, 24));
     m_duration->setRange(1, 600);
-    m_asMusic = qfu::createControl<QRadioButton>(this, IDC_MENU_MUSIC_DURATION, QRect(20, 168, 286, 22));
+    m_asMusic = qfu::createControl<QRadioButton>(this, IDC_MENU_MUSIC_DURATION, QRect(20, 160, 286, 22));
     m_asMusic->setText(QStringLiteral("Set as long as music file. ( Require more time to encode)"));
     auto* radios = new QButtonGroup(this);
     radios->addButton(m_fixed);

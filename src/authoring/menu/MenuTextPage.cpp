@@ -42,27 +42,27 @@ QLabel* label(QWidget* parent, int id, const QRect& r, const char* text)
 CMenuTextPage::CMenuTextPage(QWidget* parent) : CMenuOptionPage(IDD_MENU_TEXT, parent)
 {
     setObjectName(QStringLiteral("CMenuTextPage"));
-    resize(460, 200);
-    auto* fontGroup = qfu::createControl<QGroupBox>(this, IDC_MENU_FONT_GROUP, QRect(6, 2, 300, 194));
+    resize(460, 188);
+    auto* fontGroup = qfu::createControl<QGroupBox>(this, IDC_MENU_FONT_GROUP, QRect(6, 0, 300, 186));
     fontGroup->setTitle(QStringLiteral("Font"));
-    label(this, IDC_MENU_TEXT_LABEL, QRect(16, 24, 80, 24), "Text:");
-    m_text = qfu::createControl<QLineEdit>(this, IDC_MENU_TEXT_EDIT, QRect(100, 24, 196, 24));
-    label(this, IDC_MENU_FONT_LABEL, QRect(16, 54, 80, 24), "Font:");
-    m_font = qfu::createControl<CFontPreviewCombo>(this, IDC_MENU_FONT_COMBO, QRect(100, 54, 196, 24));
-    label(this, IDC_MENU_SIZE_LABEL, QRect(16, 84, 80, 24), "Size:");
-    m_size = qfu::createControl<QSpinBox>(this, IDC_MENU_FONT_SIZE, QRect(100, 84, 64, 24));
-    label(this, IDC_MENU_COLOR_LABEL, QRect(172, 84, 56, 24), "Color:");
-    m_fontColor = qfu::createControl<CColorPickerButton>(this, IDC_MENU_FONT_COLOR, QRect(232, 83, 64, 26));
-    m_shadow = qfu::createControl<QCheckBox>(this, IDC_MENU_SHADOW, QRect(16, 116, 280, 22));
+    label(this, IDC_MENU_TEXT_LABEL, QRect(16, 20, 80, 24), "Text:");
+    m_text = qfu::createControl<QLineEdit>(this, IDC_MENU_TEXT_EDIT, QRect(100, 20, 196, 24));
+    label(this, IDC_MENU_FONT_LABEL, QRect(16, 48, 80, 24), "Font:");
+    m_font = qfu::createControl<CFontPreviewCombo>(this, IDC_MENU_FONT_COMBO, QRect(100, 48, 196, 24));
+    label(this, IDC_MENU_SIZE_LABEL, QRect(16, 76, 80, 24), "Size:");
+    m_size = qfu::createControl<QSpinBox>(this, IDC_MENU_FONT_SIZE, QRect(100, 76, 64, 24));
+    label(this, IDC_MENU_COLOR_LABEL, QRect(172, 76, 56, 24), "Color:");
+    m_fontColor = qfu::createControl<CColorPickerButton>(this, IDC_MENU_FONT_COLOR, QRect(232, 75, 64, 26));
+    m_shadow = qfu::createControl<QCheckBox>(this, IDC_MENU_SHADOW, QRect(16, 104, 280, 22));
     m_shadow->setText(QStringLiteral("Shadow"));
-    label(this, IDC_MENU_SHADOW_SIZE_LABEL, QRect(16, 144, 120, 24), "Shadow Size:");
-    m_shadowSize = qfu::createControl<QSpinBox>(this, IDC_MENU_SHADOW_SIZE, QRect(140, 144, 64, 24));
-    label(this, IDC_MENU_SHADOW_COLOR_LABEL, QRect(16, 170, 120, 24), "Shadow Color:");
-    m_shadowColor = qfu::createControl<CColorPickerButton>(this, IDC_MENU_SHADOW_COLOR, QRect(140, 168, 64, 26));
-    auto* visibility = qfu::createControl<QGroupBox>(this, IDC_MENU_VISIBILITY_GROUP, QRect(314, 2, 140, 194));
+    label(this, IDC_MENU_SHADOW_SIZE_LABEL, QRect(16, 128, 120, 24), "Shadow Size:");
+    m_shadowSize = qfu::createControl<QSpinBox>(this, IDC_MENU_SHADOW_SIZE, QRect(140, 128, 64, 24));
+    label(this, IDC_MENU_SHADOW_COLOR_LABEL, QRect(16, 155, 120, 24), "Shadow Color:");
+    m_shadowColor = qfu::createControl<CColorPickerButton>(this, IDC_MENU_SHADOW_COLOR, QRect(140, 154, 64, 26));
+    auto* visibility = qfu::createControl<QGroupBox>(this, IDC_MENU_VISIBILITY_GROUP, QRect(314, 0, 140, 186));
     visibility->setTitle(QStringLiteral("Visibility"));
     for (int i = 0; i < 5; ++i) {
-        m_visibility[i] = qfu::createControl<QCheckBox>(this, kVisibilityIds[i], QRect(324, 26 + 32 * i, 126, 24));
+        m_visibility[i] = qfu::createControl<QCheckBox>(this, kVisibilityIds[i], QRect(324, 22 + 31 * i, 126, 24));
         m_visibility[i]->setText(QString::fromLatin1(kVisibilityTexts[i]));
         connect(m_visibility[i], &QCheckBox::clicked, this, [this] { SaveVisibility(); });
     }

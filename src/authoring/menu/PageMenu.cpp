@@ -55,9 +55,9 @@ CPageMenu::CPageMenu(QWidget* parent) : CViewPage(parent)
     m_dvdLabel->setText(QStringLiteral("DVD Menu:"));
     m_tvArea = qfu::createControl<QWidget>(this, IDC_MENU_TV_AREA, QRect(10, 26, 790, 400));
     m_tvArea->hide();
-    m_templateLabel = qfu::createControl<QLabel>(this, IDC_MENU_TEMPLATE_LABEL, QRect(810, 6, 180, 20));
+    m_templateLabel = qfu::createControl<QLabel>(this, IDC_MENU_TEMPLATE_LABEL, QRect(820, 6, 150, 20));
     m_templateLabel->setText(QStringLiteral("Menu Template"));
-    m_list = qfu::createControl<COwnerDrawListBox>(this, IDC_MENU_TEMPLATE_LIST, QRect(810, 26, 160, 560));
+    m_list = qfu::createControl<COwnerDrawListBox>(this, IDC_MENU_TEMPLATE_LIST, QRect(820, 26, 150, 560));
     m_barHost = qfu::createControl<QWidget>(this, IDC_MENU_MORE_TEMPLATES, QRect(810, 596, 150, 26));
     m_tabs = new CTabStrip(this);
     qfu::setControlId(m_tabs, IDC_MENU_TABS);
