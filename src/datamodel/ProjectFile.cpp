@@ -654,12 +654,6 @@ private:
         m_p.m_discFormat = getInt(n, "discFormat", 0);
         m_p.m_profileGroupName = getText(n, "profileGroup");
         m_p.m_profileName = getText(n, "profile");
-        CAVOutputProfileManager& manager = CDVDProject::GetAVOutputProfileManager();
-        if (CAVOutputProfileGroup* g = manager.FindGroup(m_p.m_profileGroupName)) {
-            manager.Set_pActiveProfileGroup(g);
-            if (CAVOutputProfile* prof = g->FindProfile(m_p.m_profileName))
-                g->Set_pActiveAVOutputProfile(prof);
-        }
         m_p.m_menuTemplate = getText(n, "menuTemplate");
         m_p.m_menuTitle = getText(n, "menuTitle");
         m_p.m_extraFolder = getText(n, "extraFilesFolder");
@@ -834,6 +828,14 @@ BOOL CDVDProject::OpenFromFile(const QString& path, int& error, CStringArray& mi
     QString why;
     if (!reader.read(root, &why))
         return fail(OpenErrorBadContent, why);
+    // The program-wide output profile follows the project only once the
+    // whole file has been read: a broken file changes nothing.
+    CAVOutputProfileManager& manager = GetAVOutputProfileManager();
+    if (CAVOutputProfileGroup* g = manager.FindGroup(m_profileGroupName)) {
+        manager.Set_pActiveProfileGroup(g);
+        if (CAVOutputProfile* prof = g->FindProfile(m_profileName))
+            g->Set_pActiveAVOutputProfile(prof);
+    }
 
     m_path = path;
     m_lastFileError.clear();

@@ -20,7 +20,6 @@
 #include "shell/mainframe/MainFrameDlg.h"
 #include "app/settings/AppSettings.h"
 #include "platform/log/Log.h"
-#include "platform/ui/ScriptedPrompts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -112,11 +111,7 @@ int main(int argc, char** argv)
         } else {
             std::fprintf(stderr, "run failed: %s\n", qUtf8Printable(r.failure));
         }
-        // A menu set up in the menu view changed the project: closing asks
-        // to save, and the answer is no.
-        qfu::CScriptedPrompts prompts;
-        qfu::ScopedPromptService use(prompts);
-        window.close();
+        dvdroad::CloseWithoutSaving(window);
     }
     LogClose();
     return rc;

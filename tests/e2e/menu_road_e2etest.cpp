@@ -19,7 +19,6 @@
 #include "datamodel/DVDImage.h"
 #include "datamodel/DVDProject.h"
 #include "platform/log/Log.h"
-#include "platform/ui/ScriptedPrompts.h"
 #include "shell/mainframe/MainFrameDlg.h"
 #include "support/TestEnv.h"
 
@@ -159,10 +158,6 @@ TEST(MenuRoad, AMenuSetUpInTheMenuViewIsOnTheDisc)
             .save(pictures + "/menu-disc-frame.png");
     }
     EXPECT_NEAR(audioSeconds, 6.0, 0.1);
-    // The project changed in the menu view: closing asks to save, and the
-    // answer is no.
-    qfu::CScriptedPrompts prompts;
-    qfu::ScopedPromptService use(prompts);
-    window.close();
+    dvdroad::CloseWithoutSaving(window);
     LogClose();
 }

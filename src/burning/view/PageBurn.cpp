@@ -3,6 +3,7 @@
 #include "app/core/Globals.h"
 #include "app/core/Helpers.h"
 #include "app/core/MessageBoxes.h"
+#include "app/core/ProjectCommands.h"
 #include "app/core/WindowRegistry.h"
 #include "app/lang/LangText.h"
 #include "app/lang/StringTable.h"
@@ -70,9 +71,9 @@ CZKWSingleFlag& BurnPressedFlag()
     return flag;
 }
 
-CPageBurn::CPageBurn(QWidget* parent)
+CPageBurn::CPageBurn(CDVDProject& project, QWidget* parent)
     : CMessageReceiver<QWidget>(parent)
-    , m_project(GetDVDProject())
+    , m_project(&project)
 {
     setObjectName(QStringLiteral("CPageBurn"));
     qfu::setControlId(this, IDD_PAGE_BURN_OPTIONS);
@@ -102,9 +103,9 @@ CPageBurn::CPageBurn(QWidget* parent)
     m_optionTabs->addTab(QStringLiteral("DVD/CD File System"));
     m_optionTabs->addTab(QStringLiteral("TV System"));
     m_optionTabs->addTab(QStringLiteral("DVD/CD Recorder Options"));
-    m_pageUDF = new CBurnOptUDF(pagesFrame);
-    m_pageTV = new CBurnOptionTV(pagesFrame);
-    m_pageRecorder = new CBurnOptRecorder(pagesFrame);
+    m_pageUDF = new CBurnOptUDF(m_project, pagesFrame);
+    m_pageTV = new CBurnOptionTV(m_project, pagesFrame);
+    m_pageRecorder = new CBurnOptRecorder(m_project, pagesFrame);
     m_pageRecorder->SetNotifyWindow(this);
     for (QWidget* page : {static_cast<QWidget*>(m_pageUDF), static_cast<QWidget*>(m_pageTV),
                           static_cast<QWidget*>(m_pageRecorder)}) {
@@ -187,7 +188,6 @@ CPageBurn::CPageBurn(QWidget* parent)
     });
     MapMessage(WM_PROJECT_CHANGED, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
         OnInitDialog();
-        m_project = GetDVDProject();
         SyncOutputTypeCombo();
         loadFromRecord();
         for (CBurnOptionPage* page : optionPages())
@@ -258,7 +258,7 @@ void CPageBurn::loadFromRecord()
 {
     _PROJECT_OPTIONS_DATA* opt = m_project->GetOptionsData();
     // Without a recorder the page offers the disc image only.
-    if (!g_pActiveBurnEngine) {
+    if (!GetActiveBurnEngine()) {
         opt->bOutputBurnDVD = 0;
         opt->bCreateImageFile = 1;
     }
@@ -387,22 +387,14 @@ void CPageBurn::storeChecks()
     opt->bCreateImageFile = m_checkCreateImage->isChecked() ? 1 : 0;
 }
 
-QString CPageBurn::temporaryProjectPath() const
-{
-    return m_project->Get_strTempFilePath() + QStringLiteral("untitled.") + CDVDProject::GetProjectExtName();
-}
-
 void CPageBurn::saveProjectQuiet()
 {
-    // The views commit what is being edited, then the project is saved
-    // without asking: to its own file, or to the temporary project file.
-    if (QWidget* main = GetWindowRegistry()->m_pMainWindow)
-        SendMessageToDescendants(main, WM_COMMIT_EDITS, 1, 0);
-    QString path = m_project->Get_strPathName();
-    if (path.isEmpty())
-        path = temporaryProjectPath();
-    if (!m_project->SaveToFile(path))
-        LogError("Saving the project before the burn failed: %s", qUtf8Printable(m_project->GetLastFileError()));
+    // The main window's quiet save: the views commit what is being edited,
+    // then the project goes to its own file or the temporary project file.
+    if (IProjectCommands* commands = GetProjectCommands())
+        commands->SaveProjectQuiet();
+    else
+        LogError("No project commands: the project is not saved before the burn.");
 }
 
 bool CPageBurn::showErrorReport()
@@ -461,10 +453,9 @@ void CPageBurn::StoreOptionPages()
 
 int CPageBurn::runEncodeDialog()
 {
-    CEncodeDlg dialog(this, m_project, window());
-    dialog.SetTemporaryProjectPath(temporaryProjectPath());
-    dialog.GetRun().SetBurnEngine(m_project->GetOptionsData()->bOutputBurnDVD ? g_pActiveBurnEngine : nullptr,
-                                  GetAppSettings()->m_recorder.m_bPaddingDVD != 0);
+    CEncodeDlg dialog(this, *m_project, window());
+    dialog.SetBurnEngine(m_project->GetOptionsData()->bOutputBurnDVD ? GetActiveBurnEngine() : nullptr,
+                         GetAppSettings()->m_recorder.m_bPaddingDVD != 0);
     return dialog.DoModal();
 }
 
@@ -556,13 +547,11 @@ void CPageBurn::OnButtonBurnWrite()
     }
 
     saveProjectQuiet();
-    CDVDProject::g_m_readwrite_callback = nullptr;
-    CDVDProject::g_m_readwrite_callback_userdata = nullptr;
     LogPrintf("###Burn DVD Video disc.");
 
-    if (opt->bOutputBurnDVD && !CheckRecorderMedia(g_pActiveBurnEngine, opt)) {
+    if (opt->bOutputBurnDVD && !CheckRecorderMedia(GetActiveBurnEngine(), opt)) {
         LogPrintf("Internal tarvindo burning engin check DVD recorder error.");
-        if (!g_pActiveBurnEngine)
+        if (!GetActiveBurnEngine())
             MessageBoxById(57345, MB_OK);
         return;
     }

@@ -10,7 +10,7 @@
 // engines, recorders and the option pages come later. With no recorder the
 // page starts with "burn to disc" off and "create disc image file" on.
 
-#include "authoring/encode/EncodeDlg.h"
+#include "authoring/ui/EncodeDlg.h"
 #include "platform/messages/Messages.h"
 #include "platform/sync/SingleFlag.h"
 
@@ -58,7 +58,7 @@ CZKWSingleFlag& BurnPressedFlag();
 class CPageBurn : public CMessageReceiver<QWidget>, public IRunDialogOwner {
     Q_OBJECT
 public:
-    explicit CPageBurn(QWidget* parent = nullptr);
+    explicit CPageBurn(CDVDProject& project, QWidget* parent = nullptr);
     ~CPageBurn() override;
 
     // Builds the page's state from the settings and the project (once).
@@ -105,7 +105,6 @@ private:
     void onOutputFormatSelChange();
     void applyOutputVisibility(int type);
     void saveProjectQuiet();
-    QString temporaryProjectPath() const;
     bool showErrorReport();
     int runEncodeDialog();
 

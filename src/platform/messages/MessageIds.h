@@ -73,7 +73,6 @@ constexpr UINT WM_TIMELINE_SCROLL_TO_CURRENT = 0xd06;
 
 // Disc menus, output options and runs.
 constexpr UINT WM_MENU_PAGE_COMMAND = 0x740;
-constexpr UINT WM_MENU_ENCODE_PHASE = 0x6c6;        // wParam 0/1 music, 2 done, 2 + n page n
 constexpr UINT WM_MENU_OPTIONS_CHANGED = 0x77d;
 constexpr UINT WM_MENU_TEXT_SELECTED = 0x780;
 constexpr UINT WM_MENU_PLAYBACK_DONE = 0x7a6;

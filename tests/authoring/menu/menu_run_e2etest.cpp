@@ -9,6 +9,8 @@
 #include "../encode/RunFixtures.h"
 
 #include "authoring/encode/DvdEncodeRun.h"
+#include "authoring/jobs/RunMessages.h"
+#include "authoring/jobs/RunText.h"
 #include "authoring/menu/engine/DVDMenu.h"
 #include "platform/log/Log.h"
 #include "platform/messages/MessageIds.h"
@@ -60,7 +62,8 @@ MenuRun runIt(CDVDProject& project, runtest::Recorder& recorder)
     const QString logPath = qfutest::tempHome() + "/menurun.log";
     LogOpen(logPath);
     const qint64 from = QFileInfo(logPath).size();
-    CDvdEncodeRun run(&project);
+    runtest::ScriptedHandler handler;
+    CDvdEncodeRun run(project, handler);
     EXPECT_TRUE(run.Start(CPostTarget(&recorder)));
     EXPECT_TRUE(runtest::pumpUntil([&] { return !run.IsRunning(); }, 300000));
     run.Wait();
@@ -68,7 +71,7 @@ MenuRun runIt(CDVDProject& project, runtest::Recorder& recorder)
     QFile f(logPath);
     f.open(QIODevice::ReadOnly);
     f.seek(from);
-    return {run.GetOutcome(), QString::fromUtf8(f.readAll()), run.GetDvdFolder(), run.GetFailureText()};
+    return {run.GetOutcome(), QString::fromUtf8(f.readAll()), run.GetDvdFolder(), run.GetFailure().detail};
 }
 
 QStringList streamCodecs(const QString& file)
@@ -186,7 +189,9 @@ TEST(MenuRun, AMenuThatCannotBeEncodedFailsTheRunWithItsReason)
     const runtest::Posted* failed = rec.first(WM_DVD_RUN_FAILED);
     ASSERT_NE(failed, nullptr);
     EXPECT_EQ(failed->lParam, 57497);
-    EXPECT_TRUE(failed->payload.toString().contains("Cannot pick button masks")) << failed->payload.toString().toStdString();
+    const RunFailure failure = failed->payload.value<RunFailure>();
+    EXPECT_EQ(failure.message.stringId, 57497u);
+    EXPECT_TRUE(failure.detail.contains("Cannot pick button masks")) << failure.detail.toStdString();
     EXPECT_TRUE(r.log.contains("Encode disc menu failed"));
     EXPECT_FALSE(r.log.contains("dvd compiling started"));
     EXPECT_FALSE(QFileInfo::exists(p->dir + "/out.iso"));

@@ -4,13 +4,13 @@
 #include "app/core/Globals.h"
 #include "app/lang/LangText.h"
 #include "shell/mainframe/MainFrameDlg.h"
-#include "authoring/menu/DiscMenuNavigator.h"
-#include "authoring/menu/MenuCanvas.h"
-#include "authoring/menu/MenuIds.h"
-#include "authoring/menu/MenuMusicPage.h"
+#include "authoring/ui/menu/DiscMenuNavigator.h"
+#include "authoring/ui/menu/MenuCanvas.h"
+#include "authoring/ui/menu/MenuIds.h"
+#include "authoring/ui/menu/MenuMusicPage.h"
 #include "authoring/menu/MenuTemplates.h"
-#include "authoring/menu/MenuTextPage.h"
-#include "authoring/menu/PageMenu.h"
+#include "authoring/ui/menu/MenuTextPage.h"
+#include "authoring/ui/menu/PageMenu.h"
 #include "authoring/menu/engine/DVDMenu.h"
 #include "controls/lists/OwnerDrawListBox.h"
 #include "burning/view/BurnPage.h"
@@ -288,6 +288,14 @@ QString DriveMenu(CMainFrameDlg& window, const MenuChoices& c)
     }
     QApplication::processEvents();
     return {};
+}
+
+void CloseWithoutSaving(CMainFrameDlg& window)
+{
+    qfu::CScriptedPrompts prompts;
+    qfu::ScopedPromptService use(prompts);
+    prompts.answerMessageBox(IDNO);
+    window.close();
 }
 
 namespace {

@@ -34,6 +34,9 @@ struct DriveResult {
 DriveResult DriveBurn(CMainFrameDlg& window, const QString& project, int outputType, const QString& outDir);
 // The same Burn press again for the project already open.
 DriveResult PressBurnAgain(CMainFrameDlg& window, const QString& outDir);
+// Closes the window, answering No when it offers to save the project (the
+// Burn press saved it quietly to the temporary project file).
+void CloseWithoutSaving(CMainFrameDlg& window);
 // Opens project for outputType with the image outDir/"dvd.iso", as DriveBurn
 // does, without pressing Burn. Empty, or why it failed.
 QString OpenForBurn(CMainFrameDlg& window, const QString& project, int outputType, const QString& outDir);

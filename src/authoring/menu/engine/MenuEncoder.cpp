@@ -2,6 +2,7 @@
 
 #include "authoring/menu/engine/MenuMusic.h"
 #include "authoring/menu/engine/MenuPainter.h"
+#include "authoring/jobs/RunMessages.h"
 #include "datamodel/DVDProject.h"
 #include "platform/encoding/DvdToolOptions.h"
 #include "platform/encoding/EventRelay.h"
