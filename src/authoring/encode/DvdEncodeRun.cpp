@@ -72,9 +72,9 @@ CDvdEncodeRun::~CDvdEncodeRun()
 
 unsigned CDvdEncodeRun::TotalFrames(const CDVDProject& project)
 {
-    // The menu's frames count whether the disc gets a menu or not (the run
-    // adds them to the frames done either way).
-    return MenuStageFrames(project) + unsigned(std::max(0, project.GetTotalFrames()));
+    // A disc with a menu plays its pages too.
+    const unsigned menu = project.GetOptionsData()->bUseDVDMenu ? MenuStageFrames(project) : 0;
+    return menu + unsigned(std::max(0, project.GetTotalFrames()));
 }
 
 BOOL CDvdEncodeRun::Start(const CPostTarget& notifyTarget)
@@ -176,7 +176,7 @@ void CDvdEncodeRun::run()
     }
 
     MenuStageResult menu;
-    const unsigned menuFrames = MenuStageFrames(m_project);
+    const unsigned menuFrames = opt->bUseDVDMenu ? MenuStageFrames(m_project) : 0;
     if (opt->bUseDVDMenu) {
         LogPrintf("Use DVD Menu to organize DVD disc, Play Slideshow After playing menu: %d",
                   opt->bPlaySlideshowAfterPlayingMenu);
@@ -193,7 +193,6 @@ void CDvdEncodeRun::run()
     } else {
         LogPrintf("Do not Use DVD Menu to organize DVD disc");
     }
-    // The menu's frames count whether the disc has a menu or not.
     postStageFrames(0, m_albumFrames + menuFrames);
     for (const DVDAuthorMenuPage& page : menu.pages)
         m_totalMpegBytes += QFileInfo(page.file).size();

@@ -287,6 +287,7 @@ LRESULT CPageMenu::OnMenuPageCommand(int tab)
     if (tab == 4) {
         m_videoPage->hide();
         m_canvas->hide();
+        m_preview->ShowCurrentPage();
         m_preview->show();
         showIdleButtons();
     } else {

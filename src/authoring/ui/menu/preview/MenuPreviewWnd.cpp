@@ -119,6 +119,17 @@ void CMenuPreviewWnd::PlayMenu()
     update();
 }
 
+void CMenuPreviewWnd::ShowCurrentPage()
+{
+    if (!m_menuDone.load() || m_albumPlaying.load())
+        return;
+    const std::unique_ptr<discmenu::MenuPage> page = theDVDMenu.SnapshotCurrentPage();
+    if (page)
+        SetFrame(discmenu::RenderMenuPage(*page, page->geometry.renderSize()));
+    else
+        Clear();
+}
+
 void CMenuPreviewWnd::runMenu(std::shared_ptr<const discmenu::MenuPage> page, double seconds, bool musicWasDone)
 {
     const QSize size = page->geometry.renderSize();

@@ -45,6 +45,9 @@ public:
     ~CMenuPreviewWnd() override;
 
     void PlayMenu();
+    // Shows the current menu page as a still (what the preview shows while
+    // nothing plays); nothing while something plays.
+    void ShowCurrentPage();
     void PlayAlbum(int index);
     void StopPlayback();
     void SelectNextMenuButton();
