@@ -32,27 +32,27 @@ CMenuMusicPage::CMenuMusicPage(QWidget* parent) : CMenuOptionPage(IDD_MENU_MUSIC
 {
     setObjectName(QStringLiteral("CMenuMusicPage"));
     resize(460, 188);
-    m_label = qfu::createControl<QLabel>(this, IDC_MENU_MUSIC_LABEL, QRect(10, 6, 440, 20));
+    m_label = qfu::createControl<QLabel>(this, IDC_MENU_MUSIC_LABEL, QRect(10, 2, 440, 20));
     m_label->setText(QStringLiteral("Set Background Music for DVD Menu"));
-    m_list = qfu::createControl<QListWidget>(this, IDC_MENU_MUSIC_LIST, QRect(10, 28, 300, 88));
-    m_add = qfu::createControl<QPushButton>(this, IDC_MENU_ADD, QRect(318, 30, 132, 26));
+    m_list = qfu::createControl<QListWidget>(this, IDC_MENU_MUSIC_LIST, QRect(10, 22, 330, 74));
+    m_add = qfu::createControl<QPushButton>(this, IDC_MENU_ADD, QRect(348, 22, 102, 24));
     m_add->setText(QStringLiteral("&Add"));
-    m_delete = qfu::createControl<QPushButton>(this, IDC_MENU_DELETE, QRect(318, 60, 132, 26));
+    m_delete = qfu::createControl<QPushButton>(this, IDC_MENU_DELETE, QRect(348, 48, 102, 24));
     m_delete->setText(QStringLiteral("&Delete"));
-    m_play = qfu::createControl<QPushButton>(this, IDC_MENU_MUSIC_PLAY, QRect(318, 90, 132, 26));
+    m_play = qfu::createControl<QPushButton>(this, IDC_MENU_MUSIC_PLAY, QRect(348, 74, 102, 24));
     m_play->setText(QStringLiteral("Play"));
-    m_import = qfu::createControl<QPushButton>(this, IDC_MENU_IMPORT_CD, QRect(318, 120, 132, 26));
+    m_import = qfu::createControl<QPushButton>(this, IDC_MENU_IMPORT_CD, QRect(230, 100, 220, 24));
     m_import->setText(QStringLiteral("Import From AudioCD"));
     // Ripping audio CDs is not part of this program yet: the button stays
     // off until it is.
     m_import->setEnabled(false);
-    m_group = qfu::createControl<QGroupBox>(this, IDC_MENU_DURATION_GROUP, QRect(10, 120, 300, 66));
+    m_group = qfu::createControl<QGroupBox>(this, IDC_MENU_DURATION_GROUP, QRect(10, 126, 440, 60));
     m_group->setTitle(QStringLiteral("DVD menu duration"));
-    m_fixed = qfu::createControl<QRadioButton>(this, IDC_MENU_FIXED_DURATION, QRect(20, 138, 210, 22));
+    m_fixed = qfu::createControl<QRadioButton>(this, IDC_MENU_FIXED_DURATION, QRect(20, 142, 190, 20));
     m_fixed->setText(QStringLiteral("set fixed duration (Seconds):"));
-    m_duration = qfu::createControl<QSpinBox>(this, IDC_MENU_DURATION_EDIT, QRect(234, 137, 66, 24));
+    m_duration = qfu::createControl<QSpinBox>(this, IDC_MENU_DURATION_EDIT, QRect(214, 140, 60, 22));
     m_duration->setRange(1, 600);
-    m_asMusic = qfu::createControl<QRadioButton>(this, IDC_MENU_MUSIC_DURATION, QRect(20, 160, 286, 22));
+    m_asMusic = qfu::createControl<QRadioButton>(this, IDC_MENU_MUSIC_DURATION, QRect(20, 163, 420, 20));
     m_asMusic->setText(QStringLiteral("Set as long as music file. ( Require more time to encode)"));
     auto* radios = new QButtonGroup(this);
     radios->addButton(m_fixed);

@@ -443,3 +443,21 @@ TEST_F(MenuView, TheMenuGoesOnToTheSlideshowWhenItsMusicEnds)
     SendMessage(view.get(), WM_PREVIEW_NAVIGATE, 8, 0);
     EXPECT_FALSE(preview->IsAlbumPlaying());
 }
+
+// A template with a moving background: the preview's pictures move.
+TEST_F(MenuView, APageOverAMovingBackgroundPlaysMovingPictures)
+{
+    makeView(2);
+    ASSERT_TRUE(theDVDMenu.ChangeTemplate(menutest::templateFile("85Aurora.xml")));
+    CMenuPreviewWnd* preview = view->PreviewWindow();
+    SendMessage(view.get(), WM_PREVIEW_NAVIGATE, 6, 0);
+    ASSERT_TRUE(preview->IsMenuPlaying());
+    ASSERT_TRUE(waitFor([preview] { return preview->FrameCount() >= 2; }));
+    const QImage a = preview->CurrentFrame();
+    ASSERT_TRUE(waitFor([preview] { return preview->FrameCount() >= 12; }));
+    const QImage b = preview->CurrentFrame();
+    EXPECT_EQ(a.size(), QSize(768, 576));
+    EXPECT_NE(a, b);
+    SendMessage(view.get(), WM_PREVIEW_NAVIGATE, 8, 0);
+    EXPECT_FALSE(preview->IsMenuPlaying());
+}
