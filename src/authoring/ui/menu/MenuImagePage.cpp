@@ -18,33 +18,12 @@ namespace {
 constexpr const char* kImageFilter =
     "Image Files(*.jpg;*.bmp)|*.jpg;*.bmp|\t\tjpeg (*.jpg)|*.jpg|Bitmap(*.bmp)|*.bmp||";
 
-QString readGeneral(const QString& name)
-{
-    CARRegistryHolder holder;
-    CARRegistry* reg = holder.Create(FALSE, TRUE);
-    QString value;
-    if (reg->Open(QStringLiteral("General")))
-        reg->Read(name, value);
-    return value;
-}
-
-void writeGeneral(const QString& name, const QString& value)
-{
-    CARRegistryHolder holder;
-    CARRegistry* reg = holder.Create(FALSE, FALSE);
-    if (!reg->Open(QStringLiteral("General"))) {
-        reg->CreateKey(QStringLiteral("General"));
-        reg->Close();
-        reg->Open(QStringLiteral("General"));
-    }
-    reg->Write(name, value);
-}
 
 } // namespace
 
 QStringList PickMenuFiles(QWidget* parent, const QString& valueName, const QString& filter)
 {
-    const QString stored = readGeneral(valueName);
+    const QString stored = ReadGeneralString(valueName);
     qfu::FileDialogRequest request;
     request.folder = stored;
     request.filters = qfu::ParseFileFilters(filter);
@@ -54,7 +33,7 @@ QStringList PickMenuFiles(QWidget* parent, const QString& valueName, const QStri
         return {};
     const QString folder = QFileInfo(answer.files.first()).absolutePath();
     if (folder.compare(stored, Qt::CaseInsensitive) != 0)
-        writeGeneral(valueName, folder);
+        WriteGeneralString(valueName, folder);
     return answer.files;
 }
 

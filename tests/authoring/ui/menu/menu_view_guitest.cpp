@@ -461,3 +461,46 @@ TEST_F(MenuView, APageOverAMovingBackgroundPlaysMovingPictures)
     SendMessage(view.get(), WM_PREVIEW_NAVIGATE, 8, 0);
     EXPECT_FALSE(preview->IsMenuPlaying());
 }
+
+// Moving the highlight: album buttons 0 to n - 1, then previous (n), then
+// next (n + 1, also on a page without previous).
+TEST_F(MenuView, TheHighlightMovesOverAlbumAndPageButtons)
+{
+    makeView(8);
+    ASSERT_TRUE(theDVDMenu.ChangeTemplate(menutest::templateFile("80Cinema.xml"))); // 3 albums a page
+    CMenuPreviewWnd* preview = view->PreviewWindow();
+    auto next = [preview](int from) {
+        preview->m_nSelectedButton = from;
+        preview->SelectNextMenuButton();
+        return preview->m_nSelectedButton;
+    };
+    auto prev = [preview](int from) {
+        preview->m_nSelectedButton = from;
+        preview->SelectPrevMenuButton();
+        return preview->m_nSelectedButton;
+    };
+    // Page 1: three albums and only a next-page button.
+    EXPECT_EQ(next(2), 4);
+    EXPECT_EQ(prev(4), 2);
+    EXPECT_EQ(next(4), 4);
+    // Page 2: three albums and both page buttons.
+    theDVDMenu.SetCurrentPage(1);
+    EXPECT_EQ(next(2), 3);
+    EXPECT_EQ(next(3), 4);
+    EXPECT_EQ(next(4), 4);
+    EXPECT_EQ(prev(4), 3);
+    EXPECT_EQ(prev(0), 0);
+    // Activating index 2 on page 2 plays album 6 (page x 3 + 2): here a
+    // photo album, played in the window.
+    preview->SetSpeed(20);
+    preview->m_nSelectedButton = 2;
+    preview->ActivateMenuButton();
+    EXPECT_TRUE(preview->IsAlbumPlaying());
+    preview->StopPlayback();
+    // Index 3 is the previous page.
+    preview->m_nSelectedButton = 3;
+    preview->ActivateMenuButton();
+    EXPECT_EQ(theDVDMenu.GetCurrentPage(), 0);
+    EXPECT_TRUE(preview->IsMenuPlaying());
+    preview->StopPlayback();
+}

@@ -264,34 +264,47 @@ void CMenuPreviewWnd::runSlideshow(std::shared_ptr<slideshow::PreviewFrames> fra
 
 // --- buttons ------------------------------------------------------------------------
 
+namespace {
+
+// The current page's buttons: n album buttons, and its page buttons.
+struct PageButtons {
+    int n = 0;
+    bool previous = false;
+    bool next = false;
+};
+
+PageButtons currentPageButtons()
+{
+    int n = 0;
+    BOOL previous = FALSE, next = FALSE;
+    theDVDMenu.GetCurrentPageData(n, previous, next);
+    return {n, previous != FALSE, next != FALSE};
+}
+
+} // namespace
+
 void CMenuPreviewWnd::SelectNextMenuButton()
 {
     if (!m_mode)
         return;
-    int n = 0;
-    BOOL previous = FALSE, next = FALSE;
-    theDVDMenu.GetCurrentPageData(n, previous, next);
+    const PageButtons b = currentPageButtons();
     const int s = m_nSelectedButton;
-    if (s + 1 >= n + (previous ? 1 : 0) + (next ? 1 : 0))
+    if (s + 1 >= b.n + (b.previous ? 1 : 0) + (b.next ? 1 : 0))
         return;
-    if (s < n - 1)
+    if (s < b.n - 1)
         m_nSelectedButton = s + 1;
     else
-        m_nSelectedButton = previous ? s + 1 : s + 2;
+        m_nSelectedButton = b.previous ? s + 1 : s + 2;
     update();
 }
 
 void CMenuPreviewWnd::SelectPrevMenuButton()
 {
-    if (!m_mode)
+    if (!m_mode || m_nSelectedButton == 0)
         return;
-    int n = 0;
-    BOOL previous = FALSE, next = FALSE;
-    theDVDMenu.GetCurrentPageData(n, previous, next);
+    const PageButtons b = currentPageButtons();
     const int s = m_nSelectedButton;
-    if (s == 0)
-        return;
-    m_nSelectedButton = (s > n && !previous) ? s - 2 : s - 1;
+    m_nSelectedButton = (s > b.n && !b.previous) ? s - 2 : s - 1;
     update();
 }
 
@@ -299,15 +312,13 @@ void CMenuPreviewWnd::ActivateMenuButton()
 {
     if (!m_mode)
         return;
-    int n = 0;
-    BOOL previous = FALSE, next = FALSE;
-    theDVDMenu.GetCurrentPageData(n, previous, next);
+    const PageButtons b = currentPageButtons();
     const int s = m_nSelectedButton;
-    if (s < n)
+    if (s < b.n)
         PlayAlbum(theDVDMenu.GetMaxAlbumCountPerPage() * theDVDMenu.GetCurrentPage() + s);
-    else if (s == n && previous)
+    else if (s == b.n && b.previous)
         changePage(-1);
-    else if (s == n + 1 && next)
+    else if (s == b.n + 1 && b.next)
         changePage(+1);
 }
 
@@ -373,9 +384,7 @@ void CMenuPreviewWnd::mouseMoveEvent(QMouseEvent* event)
     if (!m_mode || !m_menuShown)
         return;
     const Hit hit = hitTest(event->position().toPoint());
-    int n = 0;
-    BOOL previous = FALSE, next = FALSE;
-    theDVDMenu.GetCurrentPageData(n, previous, next);
+    const int n = currentPageButtons().n;
     if (hit.album >= 0) {
         setCursor(Qt::PointingHandCursor);
         const int perPage = theDVDMenu.GetMaxAlbumCountPerPage();
