@@ -154,7 +154,8 @@ void CMenuCanvas::mousePressEvent(QMouseEvent* event)
         } else {
             m_selection.assign(1, text);
         }
-        grabMouse();
+        // The widget has the mouse until the button goes up (Qt's implicit
+        // grab), so the drag follows it anywhere.
         m_dragging = true;
         m_dragStart = pt;
         m_applied = QPoint();
@@ -230,7 +231,6 @@ void CMenuCanvas::mouseReleaseEvent(QMouseEvent* event)
         m_textPage->UpdateFromSelection();
     if (m_dragging) {
         m_dragging = false;
-        releaseMouse();
         return;
     }
     const QPoint pt = event->position().toPoint();
@@ -270,8 +270,5 @@ void CMenuCanvas::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     m_selection.clear();
-    if (m_dragging) {
-        m_dragging = false;
-        releaseMouse();
-    }
+    m_dragging = false;
 }
