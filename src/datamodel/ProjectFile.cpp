@@ -9,6 +9,7 @@
 
 #include "datamodel/DVDProject.h"
 
+#include "datamodel/ProfileValues.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/log/Log.h"
 
@@ -516,6 +517,7 @@ private:
         writeFileList(n, "menuMusic", m_p.m_menuMusic);
         writeFileList(n, "menuImages", m_p.m_menuImages);
         writeFileList(n, "extraFiles", m_p.m_extraFiles);
+        WriteProfileValues(n, manager);
     }
 
     void writePhotoAlbum(pugi::xml_node n, const CDVDAlbumImage& a)
@@ -836,6 +838,7 @@ BOOL CDVDProject::OpenFromFile(const QString& path, int& error, CStringArray& mi
         if (CAVOutputProfile* prof = g->FindProfile(m_profileName))
             g->Set_pActiveAVOutputProfile(prof);
     }
+    ReadProfileValues(root.child("project"), manager);
 
     m_path = path;
     m_lastFileError.clear();

@@ -12,6 +12,7 @@
 #include "app/skin/Skin.h"
 #include "app/skin/SkinMinor.h"
 #include "authoring/encode/EncodedSources.h"
+#include "authoring/ui/EncodeOptParametersPage.h"
 #include "burning/view/BurnImagePath.h"
 #include "burning/engines/ActiveBurnEngine.h"
 #include "burning/engines/EraseDiscDlg.h"
@@ -113,6 +114,14 @@ CPageBurn::CPageBurn(CDVDProject& project, QWidget* parent)
         page->hide();
     }
     connect(m_optionTabs, &QTabBar::currentChanged, this, [this](int index) { ShowOptionPage(index); });
+    // The video-file and Blu-ray outputs show the encoder options under a tab of their own.
+    m_outputTabs = makeControl<QTabBar>(this, IDC_OUTPUT_TABS, QRect(20, 170, 540, 28));
+    m_outputTabs->addTab(LoadLangString(57531));
+    m_outputTabs->setTabToolTip(0, LoadLangString(57429));
+    m_outputTabs->hide();
+    m_pageEncoderOptions = new CEncodeOptParametersPage(m_project, this);
+    m_pageEncoderOptions->setGeometry(20, 198, 540, 252);
+    m_pageEncoderOptions->hide();
     m_staticBurn = makeControl<QWidget>(this, IDC_BURN_BAR, QRect(580, 380, 160, 60));
     m_staticBurnFiles = makeControl<QWidget>(this, IDC_BURN_FILES_BAR, QRect(580, 380, 160, 60));
     m_staticBurnFiles->hide();
@@ -188,6 +197,7 @@ CPageBurn::CPageBurn(CDVDProject& project, QWidget* parent)
     });
     MapMessage(WM_PROJECT_CHANGED, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
         OnInitDialog();
+        m_pageEncoderOptions->OnProjectChanged();
         SyncOutputTypeCombo();
         loadFromRecord();
         for (CBurnOptionPage* page : optionPages())
@@ -196,6 +206,8 @@ CPageBurn::CPageBurn(CDVDProject& project, QWidget* parent)
     });
     MapMessage(WM_LANGUAGE_CHANGED, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
         TranslateDialog(this, IDD_PAGE_BURN_OPTIONS);
+        m_outputTabs->setTabText(0, LoadLangString(57531));
+        m_outputTabs->setTabToolTip(0, LoadLangString(57429));
         FillOutputFormatCombo();
         update();
         return 0;
@@ -242,6 +254,7 @@ BOOL CPageBurn::OnInitDialog()
     m_pageUDF->OnInitDialog();
     m_pageTV->OnInitDialog();
     m_pageRecorder->OnInitDialog();
+    m_pageEncoderOptions->OnInitDialog();
     m_engineChoice->SelectBurnEngine();
     m_pageRecorder->AdjustEngineControls();
     ShowOptionPage(0);
@@ -325,8 +338,11 @@ void CPageBurn::SyncOutputTypeCombo()
     m_syncing = true;
     m_comboOutputFormat->setCurrentIndex(select < 0 ? 0 : select);
     m_syncing = false;
-    if (select >= 0)
+    if (select >= 0) {
         applyOutputVisibility(type);
+        if (type == 3 || type == 5)
+            SendMessage(m_pageEncoderOptions, WM_OUTPUT_PROFILES_CHANGED);
+    }
 }
 
 void CPageBurn::applyOutputVisibility(int type)
@@ -337,6 +353,9 @@ void CPageBurn::applyOutputVisibility(int type)
     // The option tabs belong to the disc outputs.
     if (QWidget* frame = qfu::findControl(this, IDC_OPTION_PAGES_FRAME))
         frame->setVisible(disc);
+    const bool encoderOptions = type == 3 || type == 5;
+    m_outputTabs->setVisible(encoderOptions);
+    m_pageEncoderOptions->setVisible(encoderOptions);
     EnableDiscControls(disc ? TRUE : FALSE);
 }
 
@@ -363,6 +382,8 @@ void CPageBurn::onOutputFormatSelChange()
     }
     if (type <= 5)
         applyOutputVisibility(type);
+    if (type == 3 || type == 5)
+        SendMessage(m_pageEncoderOptions, WM_OUTPUT_PROFILES_CHANGED);
     if (QWidget* main = GetWindowRegistry()->m_pMainWindow)
         PostMessage(main, WM_UPDATE_STATUS);
 }

@@ -20,6 +20,7 @@
 #include <QWidget>
 
 class CBurnEngineChoice;
+class CEncodeOptParametersPage;
 class CBurnOptRecorder;
 class CBurnOptUDF;
 class CBurnOptionPage;
@@ -48,6 +49,7 @@ constexpr int IDC_TRAY_BAR = 1302;
 constexpr int IDC_IMAGE_FILE_BAR = 1303;
 constexpr int IDC_OPTION_PAGES_FRAME = 1064;
 constexpr int IDC_OPTION_TABS = 1065;
+constexpr int IDC_OUTPUT_TABS = 1139;
 
 // Selects an option tab of the disc outputs (wParam 0 file system, 1 TV,
 // 2 recorder).
@@ -90,6 +92,8 @@ public:
     CBurnOptionTV* GetTvPage() const { return m_pageTV; }
     CBurnOptRecorder* GetRecorderPage() const { return m_pageRecorder; }
     CBurnEngineChoice* GetEngineChoice() const { return m_engineChoice.get(); }
+    // The encoder options page of the video-file and Blu-ray outputs.
+    CEncodeOptParametersPage* GetEncoderOptionsPage() const { return m_pageEncoderOptions; }
     // Shows option page 0, 1 or 2 and selects its tab.
     void ShowOptionPage(int index);
     // Stores every option page into the options record.
@@ -131,5 +135,7 @@ private:
     CBurnOptUDF* m_pageUDF = nullptr;
     CBurnOptionTV* m_pageTV = nullptr;
     CBurnOptRecorder* m_pageRecorder = nullptr;
+    QTabBar* m_outputTabs = nullptr;
+    CEncodeOptParametersPage* m_pageEncoderOptions = nullptr;
     std::unique_ptr<CBurnEngineChoice> m_engineChoice;
 };

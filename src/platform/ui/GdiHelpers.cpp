@@ -1,4 +1,4 @@
-#include "controls/GdiHelpers.h"
+#include "platform/ui/GdiHelpers.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -22,6 +22,18 @@ COLORREF GetSysColor(int index)
     case COLOR_BTNHIGHLIGHT: c = pal.color(QPalette::Light); break;
     case COLOR_3DDKSHADOW: c = pal.color(QPalette::Shadow); break;
     case COLOR_3DLIGHT: c = pal.color(QPalette::Midlight); break;
+    case COLOR_ACTIVECAPTION:
+    case COLOR_GRADIENTACTIVECAPTION:
+    case COLOR_ACTIVEBORDER: c = pal.color(QPalette::Active, QPalette::Highlight); break;
+    case COLOR_INACTIVECAPTION:
+    case COLOR_GRADIENTINACTIVECAPTION:
+    case COLOR_INACTIVEBORDER: c = pal.color(QPalette::Inactive, QPalette::Window); break;
+    case COLOR_CAPTIONTEXT: c = pal.color(QPalette::Active, QPalette::HighlightedText); break;
+    case COLOR_INACTIVECAPTIONTEXT: c = pal.color(QPalette::Inactive, QPalette::WindowText); break;
+    case COLOR_WINDOWFRAME: c = pal.color(QPalette::Shadow); break;
+    case COLOR_INFOTEXT: c = pal.color(QPalette::ToolTipText); break;
+    case COLOR_INFOBK: c = pal.color(QPalette::ToolTipBase); break;
+    case COLOR_HOTLIGHT: c = pal.color(QPalette::Link); break;
     default: c = pal.color(QPalette::Window); break;
     }
     return ToColorRef(c);
