@@ -1,5 +1,6 @@
 #include "authoring/encode/MenuStage.h"
 
+#include "authoring/encode/AlbumStreamPlan.h"
 #include "authoring/menu/MenuTemplates.h"
 #include "authoring/menu/engine/DVDMenu.h"
 #include "authoring/menu/engine/MenuEncoder.h"
@@ -123,12 +124,12 @@ void writeRecord(const CDVDProject& project, const QJsonObject& sig, const std::
 
 dvdenc::DvdVideoFormat MenuFormatForProject(const CDVDProject& project)
 {
-    const _PROJECT_OPTIONS_DATA* o = project.GetOptionsData();
-    dvdenc::DvdVideoFormat f;
-    f.pal = o->bPAL != 0;
-    f.width = 720;
-    f.height = f.pal ? 576 : 480;
-    f.aspectCode = o->nCorrection == 2 ? 3 : 2;
+    // The albums' frame, but a menu is always 4:3 or 16:9 (its buttons are
+    // laid out for one of the two) and its pictures take the menu encoder's
+    // own settings.
+    dvdenc::DvdVideoFormat f = DvdFormatForProject(project);
+    f.aspectCode = project.GetOptionsData()->nCorrection == 2 ? 3 : 2;
+    f.quality = false;
     return f;
 }
 
