@@ -98,6 +98,7 @@ void CDVDProject::resetState()
     m_outputType = OutputTypeDVD;
     m_discFormat = 0;
     m_menuTemplate = GetDefaultDVDMenuTemplate();
+    m_menuTitle.clear();
     ZeroRecord(m_titleFont);
     m_menuMusic.clear();
     m_menuImages.clear();
@@ -385,6 +386,15 @@ QString CDVDProject::GetDefaultDVDMenuTemplate()
 {
     QMutexLocker lock(&g_staticsLock);
     return g_defaultMenuTemplate;
+}
+
+void CDVDProject::SetMenuTitleText(const QString& text)
+{
+    if (text == m_menuTitle)
+        return;
+    m_menuTitle = text;
+    m_dirty = TRUE;
+    m_menuEncodeDirty = TRUE;
 }
 
 void CDVDProject::SetTitleFont(const _DiscMenuFont& font)

@@ -173,6 +173,9 @@ public:
     // The template used when a project names none ("19basic.xml").
     static void SetDefaultDVDMenuTemplate(const QString& name);
     static QString GetDefaultDVDMenuTemplate();
+    // The menu title's text; empty: the template's own title text.
+    QString GetMenuTitleText() const { return m_menuTitle; }
+    void SetMenuTitleText(const QString& text);
     const _DiscMenuFont* GetTitleFont() const { return &m_titleFont; }
     void SetTitleFont(const _DiscMenuFont& font);
     // Menu background music and pictures (full paths), edited in place.
@@ -287,6 +290,7 @@ private:
     int m_discFormat = 0;
     CAVOutputProfileBlueRay* m_bluRay = nullptr;
     QString m_menuTemplate;
+    QString m_menuTitle;
     _DiscMenuFont m_titleFont;
     CStringArray m_menuMusic;
     CStringArray m_menuImages;

@@ -509,6 +509,7 @@ private:
         put(n, "profileGroup", group);
         put(n, "profile", profile);
         put(n, "menuTemplate", m_p.m_menuTemplate);
+        put(n, "menuTitle", m_p.m_menuTitle);
         put(n, "activeAlbum", m_p.m_activeAlbum);
         put(n, "extraFilesFolder", m_p.m_extraFolder);
 
@@ -671,6 +672,7 @@ private:
         m_p.m_profileGroupName = getText(n, "profileGroup");
         m_p.m_profileName = getText(n, "profile");
         m_p.m_menuTemplate = getText(n, "menuTemplate");
+        m_p.m_menuTitle = getText(n, "menuTitle");
         m_p.m_extraFolder = getText(n, "extraFilesFolder");
 
         std::size_t count = 0;

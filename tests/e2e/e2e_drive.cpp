@@ -1,4 +1,4 @@
-// e2e_drive PROJECT OUTPUT-TYPE OUTDIR [SECONDS]
+// e2e_drive [--menu TEMPLATE [--title TEXT] [--music FILE]] PROJECT OUTPUT-TYPE OUTDIR [SECONDS]
 //
 // Drives the real main window offscreen through one run: opens PROJECT,
 // selects the output type (the project's output-type number: 0 DVD), asks
@@ -10,6 +10,11 @@
 //
 // Settings, logs and work files go to OUTDIR/.home, never to the user's
 // home. With PROJECT "--sample" a sample project is made in OUTDIR first.
+//
+// --menu sets up a disc menu before the Burn press, in the menu view as a
+// user would: the menu switched on, the template (its file name, such as
+// "80Cinema.xml") clicked in the list, the title clicked on the canvas and
+// TEXT typed, FILE added as the menu's music.
 
 #include "DvdRoad.h"
 
@@ -26,20 +31,36 @@
 
 int main(int argc, char** argv)
 {
-    if (argc != 4 && argc != 5) {
-        std::fprintf(stderr, "usage: %s PROJECT OUTPUT-TYPE OUTDIR [SECONDS]\n", argv[0]);
+    dvdroad::MenuChoices menu;
+    QStringList positional;
+    for (int i = 1; i < argc; ++i) {
+        const QString a = QString::fromLocal8Bit(argv[i]);
+        const bool hasValue = i + 1 < argc;
+        if (a == QLatin1String("--menu") && hasValue)
+            menu.templateFile = QString::fromLocal8Bit(argv[++i]);
+        else if (a == QLatin1String("--title") && hasValue)
+            menu.title = QString::fromLocal8Bit(argv[++i]);
+        else if (a == QLatin1String("--music") && hasValue)
+            menu.music = QDir(QString::fromLocal8Bit(argv[++i])).absolutePath();
+        else
+            positional << a;
+    }
+    if (positional.size() != 3 && positional.size() != 4) {
+        std::fprintf(stderr,
+                     "usage: %s [--menu TEMPLATE [--title TEXT] [--music FILE]] PROJECT OUTPUT-TYPE OUTDIR [SECONDS]\n",
+                     argv[0]);
         return 2;
     }
     int limitMs = dvdroad::kDefaultRunLimitMs;
-    if (argc == 5) {
+    if (positional.size() == 4) {
         bool ok = false;
-        limitMs = QString::fromLocal8Bit(argv[4]).toInt(&ok) * 1000;
+        limitMs = positional[3].toInt(&ok) * 1000;
         if (!ok || limitMs <= 0) {
             std::fprintf(stderr, "SECONDS must be a positive number\n");
             return 2;
         }
     }
-    const QString outDir = QDir(QString::fromLocal8Bit(argv[3])).absolutePath();
+    const QString outDir = QDir(positional[2]).absolutePath();
     const QString home = outDir + "/.home";
     for (const char* d : {"/.config", "/.cache", "/.local/share", "/.local/state"})
         QDir().mkpath(home + d);
@@ -57,7 +78,7 @@ int main(int argc, char** argv)
 
     QApplication app(argc, argv);
     LogOpen(home + "/qfu.log");
-    QString project = QString::fromLocal8Bit(argv[1]);
+    QString project = positional[0];
     if (project == QLatin1String("--sample")) {
         QString why;
         project = dvdroad::MakeSampleProject(outDir + "/sample", &why);
@@ -67,7 +88,7 @@ int main(int argc, char** argv)
         }
     }
     bool typeOk = false;
-    const int outputType = QString::fromLocal8Bit(argv[2]).toInt(&typeOk);
+    const int outputType = positional[1].toInt(&typeOk);
     if (!typeOk) {
         std::fprintf(stderr, "OUTPUT-TYPE must be a number (0 DVD)\n");
         return 2;
@@ -80,7 +101,18 @@ int main(int argc, char** argv)
     {
         CMainFrameDlg window;
         window.OnInitDialog();
-        const dvdroad::DriveResult r = dvdroad::DriveBurn(window, project, outputType, outDir, limitMs);
+        dvdroad::DriveResult r;
+        if (menu.templateFile.isEmpty()) {
+            r = dvdroad::DriveBurn(window, project, outputType, outDir, limitMs);
+        } else {
+            QString why = dvdroad::OpenForBurn(window, project, outputType, outDir);
+            if (why.isEmpty())
+                why = dvdroad::DriveMenu(window, menu);
+            if (why.isEmpty())
+                r = dvdroad::PressBurnAgain(window, outDir, limitMs);
+            else
+                r.failure = why;
+        }
         for (const QString& text : r.prompts)
             std::printf("message: %s\n", qUtf8Printable(text.simplified()));
         std::printf("time %lld ms\n", (long long)r.milliseconds);

@@ -63,22 +63,6 @@ LAYOUTRULE* buildRules(LAYOUTRULE* r)
     return r;
 }
 
-TabControlStyle tabStyleOfSkin()
-{
-    const SkinTabStyle* s = GetSkin().GetTabControlStyle();
-    TabControlStyle t;
-    t.background = s->background;
-    t.left = s->left;
-    t.middle = s->middle;
-    t.right = s->right;
-    t.separator = s->separator;
-    t.color_normal = s->color_normal;
-    t.color_select = s->color_select;
-    t.height_off = int(s->height_off);
-    t.height_delta = int(s->height_delta);
-    return t;
-}
-
 } // namespace
 
 AlbumEditorDlg::AlbumEditorDlg(CDVDProject& project, QWidget* parent)
@@ -216,7 +200,7 @@ BOOL AlbumEditorDlg::OnInitDialog()
 
 void AlbumEditorDlg::BuildTabStrips()
 {
-    const TabControlStyle style = tabStyleOfSkin();
+    const TabControlStyle style = GetSkinTabStyle();
     m_photoTabs->RemoveAllTabs();
     m_photoTabs->SetSkin(&style);
     for (const auto& t : kPhotoTabs)

@@ -31,44 +31,21 @@ const char kVideoFilter[] =
     "Windows Media File(*.asf)|*.asf|Real Media File (*.rm, *.rmvb)|*.rm;*.rmvb|Flash Video File(*.flv)|*.flv|"
     "All Files(*.*)|*.*||";
 
-// The "General" value of a remembered folder, empty when absent.
-QString readGeneral(const QString& name)
-{
-    CARRegistryHolder holder;
-    CARRegistry* reg = holder.Create(FALSE, TRUE);
-    QString value;
-    if (reg->Open(QStringLiteral("General")))
-        reg->Read(name, value);
-    return value;
-}
-
-void writeGeneral(const QString& name, const QString& value)
-{
-    CARRegistryHolder holder;
-    CARRegistry* reg = holder.Create(FALSE, FALSE);
-    if (!reg->Open(QStringLiteral("General"))) {
-        reg->CreateKey(QStringLiteral("General"));
-        reg->Close();
-        reg->Open(QStringLiteral("General"));
-    }
-    reg->Write(name, value);
-}
-
 // Runs an open-file dialog that starts where the "General" value valueName
 // says and remembers the place picked: the file for one pick, the folder for
 // several. The chosen files; empty when cancelled.
 QStringList pickFiles(QWidget* parent, const QString& valueName, const char* filter, bool multiSelect)
 {
     qfu::FileDialogRequest request;
-    request.folder = readGeneral(valueName);
+    request.folder = ReadGeneralString(valueName);
     request.filters = qfu::ParseFileFilters(QString::fromLatin1(filter));
     request.multiSelect = multiSelect;
     const qfu::FileDialogAnswer answer = qfu::Prompts().OpenFile(parent, request);
     if (!answer.accepted || answer.files.isEmpty())
         return {};
     const QString place = answer.files.size() == 1 ? answer.files.first() : QFileInfo(answer.files.first()).path();
-    if (place != readGeneral(valueName))
-        writeGeneral(valueName, place);
+    if (place != ReadGeneralString(valueName))
+        WriteGeneralString(valueName, place);
     return answer.files;
 }
 

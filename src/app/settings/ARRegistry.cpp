@@ -623,3 +623,25 @@ CARRegistry* CARRegistryHolder::Create(BOOL bAdmin, BOOL bReadOnly)
     }
     return m_pRegistry.get();
 }
+
+QString ReadGeneralString(const QString& name)
+{
+    CARRegistryHolder holder;
+    CARRegistry* reg = holder.Create(FALSE, TRUE);
+    QString value;
+    if (reg->Open(QStringLiteral("General")))
+        reg->Read(name, value);
+    return value;
+}
+
+void WriteGeneralString(const QString& name, const QString& value)
+{
+    CARRegistryHolder holder;
+    CARRegistry* reg = holder.Create(FALSE, FALSE);
+    if (!reg->Open(QStringLiteral("General"))) {
+        reg->CreateKey(QStringLiteral("General"));
+        reg->Close();
+        reg->Open(QStringLiteral("General"));
+    }
+    reg->Write(name, value);
+}

@@ -173,3 +173,9 @@ private:
     std::unique_ptr<CARRegistry> m_pRegistry;
     BOOL m_bAbsolutePaths = FALSE;
 };
+
+// A string value of the application's "General" section (the remembered
+// folders "LastPhotoPath", "LastAudioPath" ...): empty when absent. Writing
+// creates the section when it is missing.
+QString ReadGeneralString(const QString& name);
+void WriteGeneralString(const QString& name, const QString& value);

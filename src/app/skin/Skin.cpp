@@ -141,6 +141,22 @@ CSkin& GetSkin()
     return skin;
 }
 
+TabControlStyle GetSkinTabStyle()
+{
+    const SkinTabStyle* s = GetSkin().GetTabControlStyle();
+    TabControlStyle t;
+    t.background = s->background;
+    t.left = s->left;
+    t.middle = s->middle;
+    t.right = s->right;
+    t.separator = s->separator;
+    t.color_normal = s->color_normal;
+    t.color_select = s->color_select;
+    t.height_off = int(s->height_off);
+    t.height_delta = int(s->height_delta);
+    return t;
+}
+
 COLORREF GetSkinColor(int kind)
 {
     const CSkin& skin = GetSkin();

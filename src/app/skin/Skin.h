@@ -27,6 +27,7 @@
 //   "R,G,B" or a plain number, which is also how height_off and height_delta
 //   are written.
 
+#include "controls/tabstrip/TabStrip.h"
 #include "platform/core/WinTypes.h"
 
 #include <QString>
@@ -116,6 +117,9 @@ private:
 
 // The program's one skin.
 CSkin& GetSkin();
+
+// The skin's general tab style as the tab strips take it.
+TabControlStyle GetSkinTabStyle();
 
 // A window colour of the loaded skin: 0 main window, 1 and 2 organise view,
 // 3 menu view, 4 burn view, 5 photo configuration dialog, 6 tab pages; any

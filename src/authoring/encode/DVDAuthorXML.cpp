@@ -20,6 +20,24 @@ CDVDAuthorXML::CDVDAuthorXML(const CDVDProject* project)
 
 namespace {
 
+// What follows album `title` (1-based) of `count` in a playback mode, on a
+// disc with a menu: menuPage and button (1-based) hold the album's button.
+QString menuPostCommand(int title, int count, int playbackMode, int menuPage, int button)
+{
+    switch (playbackMode) {
+    case 0:
+        return QStringLiteral("g1 = %1; call vmgm menu %2;").arg(button * 1024).arg(menuPage);
+    case 1:
+        if (title < count)
+            return QStringLiteral("jump title %1;").arg(title + 1);
+        return QStringLiteral("g1 = 1024; call vmgm menu 1;");
+    case 2:
+        return QStringLiteral("jump title %1;").arg(title < count ? title + 1 : 1);
+    default:
+        return QStringLiteral("jump title %1;").arg(title);
+    }
+}
+
 // What follows album `title` (1-based) of `count` in a playback mode.
 QString postCommand(int title, int count, int playbackMode)
 {
@@ -44,8 +62,13 @@ QByteArray CDVDAuthorXML::BuildXml(int playbackMode) const
     const int count = m_project->GetAlbumCount();
 
     pugi::xml_node vmgm = root.append_child("vmgm");
-    if (count > 0)
+    const bool withMenu = !m_menuPages.empty() && count > 0;
+    if (withMenu) {
+        vmgm.append_child("fpc").text().set("g1 = 0; jump menu 1;");
+        writeMenus(vmgm, format.aspectCode == 3);
+    } else if (count > 0) {
         vmgm.append_child("fpc").text().set("jump title 1;");
+    }
 
     pugi::xml_node titles = root.append_child("titleset").append_child("titles");
     pugi::xml_node video = titles.append_child("video");
@@ -76,11 +99,69 @@ QByteArray CDVDAuthorXML::BuildXml(int playbackMode) const
         pugi::xml_node vob = pgc.append_child("vob");
         vob.append_attribute("file") = (album->Get_strEncodeFileAllName() + QStringLiteral(".mpg")).toUtf8().constData();
         vob.append_attribute("chapters") = chapters.join(QLatin1Char(',')).toUtf8().constData();
-        pgc.append_child("post").text().set(postCommand(i + 1, count, playbackMode).toUtf8().constData());
+        QString post = postCommand(i + 1, count, playbackMode);
+        if (withMenu) {
+            int page = 1, button = 1;
+            for (size_t p = 0; p < m_menuPages.size(); ++p) {
+                const DVDAuthorMenuPage& mp = m_menuPages[p];
+                if (i >= mp.firstAlbum && i < mp.firstAlbum + mp.albumCount) {
+                    page = int(p) + 1;
+                    button = i - mp.firstAlbum + 1;
+                }
+            }
+            post = menuPostCommand(i + 1, count, playbackMode, page, button);
+        }
+        pgc.append_child("post").text().set(post.toUtf8().constData());
     }
     std::ostringstream out;
     doc.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
     return QByteArray::fromStdString(out.str());
+}
+
+void CDVDAuthorXML::writeMenus(pugi::xml_node& vmgm, bool wide) const
+{
+    const dvdenc::DvdVideoFormat format = DvdFormatForProject(*m_project);
+    pugi::xml_node menus = vmgm.append_child("menus");
+    pugi::xml_node video = menus.append_child("video");
+    video.append_attribute("format") = format.pal ? "pal" : "ntsc";
+    video.append_attribute("aspect") = format.dvdauthorAspect().toUtf8().constData();
+    if (wide)
+        video.append_attribute("widescreen") = "nopanscan";
+    pugi::xml_node audio = menus.append_child("audio");
+    audio.append_attribute("format") = "ac3";
+    audio.append_attribute("lang") = "en";
+    pugi::xml_node sub = menus.append_child("subpicture");
+    sub.append_attribute("lang") = "en";
+    if (wide) {
+        pugi::xml_node s0 = sub.append_child("stream");
+        s0.append_attribute("id") = 0;
+        s0.append_attribute("mode") = "widescreen";
+        pugi::xml_node s1 = sub.append_child("stream");
+        s1.append_attribute("id") = 1;
+        s1.append_attribute("mode") = "letterbox";
+    }
+    for (size_t p = 0; p < m_menuPages.size(); ++p) {
+        const DVDAuthorMenuPage& page = m_menuPages[p];
+        pugi::xml_node pgc = menus.append_child("pgc");
+        if (p == 0)
+            pgc.append_attribute("entry") = "title";
+        // Coming back from an album: its button is highlighted.
+        pgc.append_child("pre").text().set("if (g1 gt 0) { button = g1; g1 = 0; }");
+        pgc.append_child("vob").append_attribute("file") = page.file.toUtf8().constData();
+        int n = 0;
+        auto button = [&pgc, &n](const QString& command) {
+            pugi::xml_node b = pgc.append_child("button");
+            b.append_attribute("name") = QStringLiteral("b%1").arg(++n).toUtf8().constData();
+            b.text().set(command.toUtf8().constData());
+        };
+        for (int k = 0; k < page.albumCount; ++k)
+            button(QStringLiteral("jump title %1;").arg(page.firstAlbum + k + 1));
+        if (page.hasPrevious)
+            button(QStringLiteral("jump menu %1;").arg(p));
+        if (page.hasNext)
+            button(QStringLiteral("jump menu %1;").arg(p + 2));
+        pgc.append_child("post").text().set(m_playAfterMenu ? "jump title 1;" : "jump cell 1;");
+    }
 }
 
 BOOL CDVDAuthorXML::WriteDVDAuthorXMLFile(const QString& path, int playbackMode) const

@@ -5,6 +5,7 @@
 #include "authoring/encode/DVDAuthorXML.h"
 #include "authoring/encode/EncodedSources.h"
 #include "authoring/encode/IsoImageStage.h"
+#include "authoring/encode/MenuStage.h"
 #include "authoring/jobs/RunHandler.h"
 #include "authoring/jobs/RunMessages.h"
 #include "burning/engines/DvdCopies.h"
@@ -19,6 +20,7 @@
 #include "platform/messages/MessageIds.h"
 #include "platform/sync/PumpingWait.h"
 
+#include <QFileInfo>
 #include <QThread>
 
 #include <algorithm>
@@ -70,8 +72,9 @@ CDvdEncodeRun::~CDvdEncodeRun()
 
 unsigned CDvdEncodeRun::TotalFrames(const CDVDProject& project)
 {
-    // No disc menu yet: its pages add no frames.
-    return unsigned(std::max(0, project.GetTotalFrames()));
+    // A disc with a menu plays its pages too.
+    const unsigned menu = project.GetOptionsData()->bUseDVDMenu ? MenuStageFrames(project) : 0;
+    return menu + unsigned(std::max(0, project.GetTotalFrames()));
 }
 
 BOOL CDvdEncodeRun::Start(const CPostTarget& notifyTarget)
@@ -172,21 +175,41 @@ void CDvdEncodeRun::run()
         return;
     }
 
+    MenuStageResult menu;
+    const unsigned menuFrames = opt->bUseDVDMenu ? MenuStageFrames(m_project) : 0;
     if (opt->bUseDVDMenu) {
         LogPrintf("Use DVD Menu to organize DVD disc, Play Slideshow After playing menu: %d",
                   opt->bPlaySlideshowAfterPlayingMenu);
-        LogPrintf("Disc menus are not made by this version: the disc plays its albums without a menu.");
+        postStageFrames(menuFrames, m_albumFrames);
+        menu = RunMenuStage(&m_project, m_notify, &s.cancelEvent);
+        if (!menu.ok && !s.isCancelled()) {
+            // A menu that could not be made is a failed run, never a disc
+            // that quietly lacks the menu the user set up.
+            const QString detail = QStringLiteral("Encoding the disc menu failed: %1").arg(menu.failure);
+            failed(RunText::id(57497, {detail}), detail);
+            endEarly();
+            return;
+        }
     } else {
         LogPrintf("Do not Use DVD Menu to organize DVD disc");
     }
-    if (s.cancelEvent.isSet()) {
+    postStageFrames(0, m_albumFrames + menuFrames);
+    for (const DVDAuthorMenuPage& page : menu.pages)
+        m_totalMpegBytes += QFileInfo(page.file).size();
+    if (s.isCancelled()) {
         endEarly();
         return;
+    }
+    if (menu.encoded) {
+        m_project.Put_bMenuEncodeDirty(FALSE);
+        saveProject();
     }
 
     m_notify.Post(WM_COMPILE_STARTED);
     CDVDAuthorXML xml(&m_project);
-    xml.Put_nMenuAlbumButtonCount(0);
+    xml.Put_nMenuAlbumButtonCount(menu.albumButtonsPerPage);
+    if (opt->bUseDVDMenu)
+        xml.SetMenuPages(menu.pages, opt->bPlaySlideshowAfterPlayingMenu != 0);
     LogPrintf("Writing dvd compiling XML files.");
     if (!xml.WriteDVDAuthorXMLFile(dvdXml, opt->nPlaybackMode)) {
         failed(RunText::id(57498), QStringLiteral("cannot write %1").arg(dvdXml));
@@ -342,7 +365,8 @@ bool CDvdEncodeRun::encodeAlbums()
 
     for (int i = 0; i < m_project.GetAlbumCount(); ++i)
         m_totalMpegBytes += m_project.GetAlbum(i)->Get_llMpegSize();
-    postStageFrames(0, skippedFrames + stageFrames);
+    m_albumFrames = skippedFrames + stageFrames;
+    postStageFrames(0, m_albumFrames);
 
     if (failedJob) {
         const QString detail = QStringLiteral("Encoding album no. %1 failed: %2")

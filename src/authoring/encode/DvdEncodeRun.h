@@ -107,4 +107,5 @@ private:
     unsigned m_startTick = 0;
     bool m_saveFailed = false;
     long long m_totalMpegBytes = 0;
+    unsigned m_albumFrames = 0; // frames of every album, encoded or reused
 };

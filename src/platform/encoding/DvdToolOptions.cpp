@@ -162,10 +162,12 @@ CCmdOpts MplexOptions(const QString& video, const QString& audio, const QString&
     return o;
 }
 
-CCmdOpts SpumuxOptions(const QString& controlFile)
+CCmdOpts SpumuxOptions(const QString& controlFile, int stream)
 {
     CCmdOpts o(QStringLiteral("spumux"));
     o.Add(0, "-m", "dvd");
+    if (stream > 0)
+        o.Add(0, "-s", QString::number(stream));
     o.Add(0, controlFile);
     return o;
 }

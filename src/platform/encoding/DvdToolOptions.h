@@ -64,9 +64,10 @@ CFFMpegOpts FfmpegMuxOptions(const QString& video, const QString& audio, const Q
                              int discFormat);
 CCmdOpts MplexOptions(const QString& video, const QString& audio, const QString& output, int discFormat);
 
-// spumux adding the subpicture stream described by a control file; the
-// stream comes on stdin and goes out on stdout, VIDEO_FORMAT set by the caller.
-CCmdOpts SpumuxOptions(const QString& controlFile);
+// spumux adding the subpicture stream described by a control file as
+// subpicture stream number stream (0 to 31); the program stream comes on
+// stdin and goes out on stdout, VIDEO_FORMAT set by the caller.
+CCmdOpts SpumuxOptions(const QString& controlFile, int stream = 0);
 
 // dvdauthor compiling an authoring file into a DVD-Video folder.
 CCmdOpts DvdauthorOptions(const QString& dvdFolder, const QString& authoringFile);

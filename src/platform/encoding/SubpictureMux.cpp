@@ -15,7 +15,7 @@ int CSubpictureMux::SubPictureMux(int mode, const QString& input, const QString&
     Q_UNUSED(mode);
     m_lastError.clear();
     QFile::remove(output);
-    qfu::ToolCommand cmd = dvdenc::SpumuxOptions(controlFile).ToCommand();
+    qfu::ToolCommand cmd = dvdenc::SpumuxOptions(controlFile, m_stream).ToCommand();
     cmd.environment.insert(QStringLiteral("VIDEO_FORMAT"), dvdenc::VideoFormatName(m_pal));
     cmd.input = qfu::ToolInput::file(input);
     cmd.output = qfu::ToolOutput::file(output);

@@ -15,10 +15,12 @@ class CSubpictureMux {
 public:
     // PAL (default) or NTSC: the VIDEO_FORMAT spumux runs with.
     void SetPAL(bool pal) { m_pal = pal; }
+    // The subpicture stream number to add (0 unless set).
+    void SetStream(int stream) { m_stream = stream; }
 
-    // mode: 1 (subtitles of an album stream; the only mode used). Returns 0
-    // when output was written with its subpicture stream, -1 otherwise (the
-    // output is then removed). cancelEvent may be null.
+    // mode: 1 subtitles of an album stream, 0 the buttons of a menu page.
+    // Returns 0 when output was written with its subpicture stream, -1
+    // otherwise (the output is then removed). cancelEvent may be null.
     int SubPictureMux(int mode, const QString& input, const QString& output, const QString& controlFile,
                       qfu::ManualResetEvent* cancelEvent);
 
@@ -26,5 +28,6 @@ public:
 
 private:
     bool m_pal = true;
+    int m_stream = 0;
     QString m_lastError;
 };

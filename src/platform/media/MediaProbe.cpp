@@ -2,96 +2,15 @@
 
 #include "PhotoLoader.h"
 
+#include "LibavUtil.h"
+
 extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
 #include <libavutil/imgutils.h>
-#include <libswscale/swscale.h>
 }
 
-#include <mutex>
+using namespace libav;
 
 namespace {
-
-// Owners of the libav objects, so every return path frees them.
-struct FormatContext {
-    AVFormatContext* p = nullptr;
-    ~FormatContext() { avformat_close_input(&p); }
-};
-struct CodecContext {
-    AVCodecContext* p = nullptr;
-    ~CodecContext() { avcodec_free_context(&p); }
-};
-struct Packet {
-    AVPacket* p = av_packet_alloc();
-    ~Packet() { av_packet_free(&p); }
-};
-struct Frame {
-    AVFrame* p = av_frame_alloc();
-    ~Frame() { av_frame_free(&p); }
-};
-struct ScaleContext {
-    SwsContext* p = nullptr;
-    ~ScaleContext() { sws_freeContext(p); }
-};
-
-QString avError(int code)
-{
-    char text[AV_ERROR_MAX_STRING_SIZE] = {0};
-    av_strerror(code, text, sizeof text);
-    return QString::fromUtf8(text);
-}
-
-void quietLibav()
-{
-    static std::once_flag once;
-    // Probing files that are not media makes libav print warnings; the
-    // callers report failures themselves.
-    std::call_once(once, [] {
-        if (av_log_get_level() == AV_LOG_INFO)
-            av_log_set_level(AV_LOG_ERROR);
-    });
-}
-
-// Opens a local file and reads its stream information. Only the file
-// protocol is allowed: a name with a colon is still a file name, and a
-// playlist inside a file cannot make libav open network or other files.
-bool openMedia(const QString& path, FormatContext& fmt, QString* error)
-{
-    quietLibav();
-    AVDictionary* options = nullptr;
-    av_dict_set(&options, "protocol_whitelist", "file", 0);
-    const QByteArray url = "file:" + path.toUtf8();
-    const int rc = avformat_open_input(&fmt.p, url.constData(), nullptr, &options);
-    av_dict_free(&options);
-    if (rc < 0) {
-        if (error)
-            *error = avError(rc);
-        return false;
-    }
-    const int info = avformat_find_stream_info(fmt.p, nullptr);
-    if (info < 0) {
-        if (error)
-            *error = avError(info);
-        return false;
-    }
-    return true;
-}
-
-// The first video stream that is a moving picture (not cover art) with a
-// decoder and a picture size; -1 when there is none.
-int findVideoStream(AVFormatContext* fmt)
-{
-    for (unsigned i = 0; i < fmt->nb_streams; ++i) {
-        const AVStream* st = fmt->streams[i];
-        const AVCodecParameters* par = st->codecpar;
-        if (par->codec_type != AVMEDIA_TYPE_VIDEO || (st->disposition & AV_DISPOSITION_ATTACHED_PIC))
-            continue;
-        if (par->width > 0 && par->height > 0 && avcodec_find_decoder(par->codec_id))
-            return int(i);
-    }
-    return -1;
-}
 
 qint64 toMs(int64_t value, AVRational tb)
 {

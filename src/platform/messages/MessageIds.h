@@ -73,6 +73,10 @@ constexpr UINT WM_TIMELINE_SCROLL_TO_CURRENT = 0xd06;
 
 // Disc menus, output options and runs.
 constexpr UINT WM_MENU_PAGE_COMMAND = 0x740;
+constexpr UINT WM_MENU_OPTIONS_CHANGED = 0x77d;
+constexpr UINT WM_MENU_TEXT_SELECTED = 0x780;
+constexpr UINT WM_MENU_PLAYBACK_DONE = 0x7a6;
+constexpr UINT WM_MORE_TEMPLATES_CLICK = 0x25f3;
 constexpr UINT WM_ENCODE_ALBUM_STARTED = 0x748;
 constexpr UINT WM_RUN_FINISHED = 0x77f;
 constexpr UINT WM_COMPILE_STARTED = 0x78a;

@@ -38,19 +38,6 @@ namespace {
 // a message per frame at hundreds of frames a second would only flood them.
 constexpr DWORD kProgressIntervalMs = 100;
 
-// The built-in picture of an album without photos, at the render size.
-QImage placeholderPicture(QSize size, COLORREF background)
-{
-    QImage picture(qfu::joinPath(qfu::contentDir(), QStringLiteral("images/empty_album.jpg")));
-    if (picture.isNull()) {
-        picture = QImage(size, QImage::Format_RGB32);
-        picture.fill(qRgb(GetRValue(background), GetGValue(background), GetBValue(background)));
-        return picture;
-    }
-    return picture.convertToFormat(QImage::Format_RGB32)
-        .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-}
-
 bool cancelled(const qfu::ManualResetEvent* e)
 {
     return e && e->isSet();
@@ -183,7 +170,7 @@ void CSlideEncoder::run()
     sources.theme = theme.get();
     sources.writer = &m_writer;
     if (plan.placeholderFrames > 0)
-        sources.placeholder = placeholderPicture(m_renderSize, bg);
+        sources.placeholder = slideshow::PlaceholderPicture(m_renderSize, bg);
     slideshow::FramePipeline pipeline(sources, threads);
 
     const long long total = plan.totalFrames();

@@ -1,5 +1,7 @@
 #include "render/slideshow/SlideFrames.h"
 
+#include "platform/core/Paths.h"
+
 #include "render/slideshow/PhotoCacheControl.h"
 #include "datamodel/DVDImage.h"
 #include "datamodel/DVDProject.h"
@@ -310,5 +312,18 @@ void FramePipeline::drawFrame(const FrameSources& src, long long index, QImage& 
     if (src.theme)
         src.theme->overlay(job.photoFrame, out);
 }
+
+QImage PlaceholderPicture(QSize size, COLORREF background)
+{
+    QImage picture(qfu::joinPath(qfu::contentDir(), QStringLiteral("images/empty_album.jpg")));
+    if (picture.isNull()) {
+        picture = QImage(size, QImage::Format_RGB32);
+        picture.fill(qRgb(GetRValue(background), GetGValue(background), GetBValue(background)));
+        return picture;
+    }
+    return picture.convertToFormat(QImage::Format_RGB32)
+        .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 
 } // namespace slideshow

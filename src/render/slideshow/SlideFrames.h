@@ -109,4 +109,8 @@ private:
     std::vector<std::thread> m_workers;
 };
 
+// The built-in picture of an album without photos, at size (filled with the
+// background colour when the picture is missing).
+QImage PlaceholderPicture(QSize size, COLORREF background);
+
 } // namespace slideshow

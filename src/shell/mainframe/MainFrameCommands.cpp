@@ -21,7 +21,8 @@
 #include "shell/mainframe/MainMenuResource.h"
 #include "app/settings/AppSettings.h"
 #include "shell/startup/MainApp.h"
-#include "authoring/ui/PageMenu.h"
+#include "authoring/menu/engine/DVDMenu.h"
+#include "authoring/ui/menu/PageMenu.h"
 #include "authoring/webalbum/WebAlbumEstimate.h"
 #include "authoring/webalbum/WebAlbumTemplates.h"
 #include "burning/view/BurnPage.h"
@@ -192,11 +193,14 @@ ULONGLONG CMainFrameDlg::EstimateDiscUse()
     if (f < 0 || f > 4)
         f = 0;
     const _PROJECT_OPTIONS_DATA* options = project->GetOptionsData();
-    // The disc menu's pages and frames: the menu renderer has none to add
-    // until the menu view builds a menu.
     ULONGLONG total = 0;
     // A web album holds pictures and pages, not streams.
     const bool web = project->GetEmOutputType() == CDVDProject::OutputTypeWebAlbum;
+    // The disc menu's pages, each as long as its music, at the plain rate;
+    // only when the disc gets a menu ("Do not Use DVD Menu" makes none).
+    if (!web && options->bUseDVDMenu)
+        total += rates[f][1] * ULONGLONG(std::max(0, theDVDMenu.GetPageCount()))
+                 * ULONGLONG(std::max(0, theDVDMenu.GetTotalFrame())) / 75;
     if (web) {
         WEBALBUMSETTINGS settings;
         if (GetWebTemplates())
@@ -293,6 +297,9 @@ BOOL CMainFrameDlg::RelayCommand(UINT id)
         if (r.menu == id) {
             OnButtonBarNotify(ViewMenus, 0);
             SendMessage(m_pageMenu, WM_MENU_PAGE_COMMAND, r.page, 0);
+            // "Add Menu Background Music / Images": the page's Add button.
+            if (QWidget* page = m_pageMenu->OptionPage(r.page); page && r.page <= 1)
+                PostMessage(page, WM_COMMAND, 1143, 0);
             return TRUE;
         }
     for (const Relay& r : kBurnOptionRelays)

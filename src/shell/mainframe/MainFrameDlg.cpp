@@ -18,7 +18,7 @@
 #include "app/skin/Skin.h"
 #include "app/skin/SkinMinor.h"
 #include "shell/startup/SplashWindow.h"
-#include "authoring/ui/PageMenu.h"
+#include "authoring/ui/menu/PageMenu.h"
 #include "burning/view/BurnPage.h"
 #include "burning/view/PageBurn.h"
 #include "burning/view/capacity/CapacityMeter.h"
@@ -290,6 +290,7 @@ BOOL CMainFrameDlg::OnInitDialog()
     // its "Add Blank Image" popup from the menu bar's.
     m_pageEditor->SetBlankImageMenuSource([this]() -> QMenu* { return m_blankColours ? m_blankColours->GetMenu() : nullptr; });
     m_pageEditor->OnInitDialog();
+    m_pageMenu->OnInitDialog();
 
     CreateStatusBar();
     GetWindowRegistry()->m_pMainWindow = this;

@@ -14,7 +14,7 @@
 #include "app/dialogs/ReportDialogs.h"
 #include "app/lang/LangText.h"
 #include "shell/startup/MainApp.h"
-#include "authoring/ui/PageMenu.h"
+#include "authoring/ui/menu/PageMenu.h"
 #include "burning/view/BurnPage.h"
 #include "controls/progress/ProgressWindow.h"
 #include "datamodel/DVDProject.h"

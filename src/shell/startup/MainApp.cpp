@@ -4,6 +4,7 @@
 #include "album/photocache/PhotoCache.h"
 #include "render/transitions/TransitionCatalogue.h"
 #include "app/core/Globals.h"
+#include "authoring/menu/MenuTemplates.h"
 #include "app/core/Helpers.h"
 #include "app/core/ProjectDefaults.h"
 #include "platform/ui/QtPromptService.h"
@@ -385,6 +386,7 @@ int CMainApp::Run(const QStringList& arguments)
 int CMainApp::ExitInstance()
 {
     UnloadTransitions();
+    FreeMenuTemplateList();
     {
         CRegValueStore store(HKEY_CURRENT_USER, QString::fromLatin1(LANGUAGE_SETTINGS_KEY));
         GetLanguageSettings().Save(store);

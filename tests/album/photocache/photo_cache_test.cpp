@@ -16,6 +16,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <chrono>
 #include <thread>
 
 using namespace photocache;
@@ -341,6 +342,10 @@ TEST_F(PhotoCacheTest, LookupsDuringRewritesSeeWholeRecords)
             ++found;
         }
     });
+    // The reader has seen the first record before the rewrites start: on a
+    // loaded machine it may otherwise first run when they are over.
+    for (int waited = 0; found == 0 && waited < 10000; ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     for (int i = 0; i < 6; ++i) {
         QFile::remove(photo);
         QFile::copy(makePhoto(i % 2 ? "pano.jpg" : "wide1601.jpg", i % 2 ? 3200 : 1601, 1200), photo);

@@ -4,6 +4,15 @@
 #include "app/core/Globals.h"
 #include "app/lang/LangText.h"
 #include "shell/mainframe/MainFrameDlg.h"
+#include "authoring/ui/menu/DiscMenuNavigator.h"
+#include "authoring/ui/menu/MenuCanvas.h"
+#include "authoring/ui/menu/MenuIds.h"
+#include "authoring/ui/menu/MenuMusicPage.h"
+#include "authoring/menu/MenuTemplates.h"
+#include "authoring/ui/menu/MenuTextPage.h"
+#include "authoring/ui/menu/PageMenu.h"
+#include "authoring/menu/engine/DVDMenu.h"
+#include "controls/lists/OwnerDrawListBox.h"
 #include "burning/view/BurnPage.h"
 #include "burning/view/PageBurn.h"
 #include "app/dialogs/ErrorInfoDlg.h"
@@ -27,9 +36,14 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <cstdarg>
@@ -247,11 +261,8 @@ DriveResult press(CMainFrameDlg& window, const QString& outDir, int limitMs)
 
 } // namespace
 
-DriveResult DriveBurn(CMainFrameDlg& window, const QString& projectPath, int outputType, const QString& outDir,
-                      int limitMs)
+QString OpenForBurn(CMainFrameDlg& window, const QString& projectPath, int outputType, const QString& outDir)
 {
-    // No drive here: when the burn view chooses its engine it asks whether
-    // to open the support page; that and any other box gets the safe answer.
     qfu::CScriptedPrompts quiet;
     qfu::ScopedPromptService useQuiet(quiet);
     if (GetTransitionList().isEmpty())
@@ -262,11 +273,8 @@ DriveResult DriveBurn(CMainFrameDlg& window, const QString& projectPath, int out
     CDVDProject* project = GetDVDProject();
     int error = 0;
     CStringArray missing;
-    if (!project->OpenFromFile(projectPath, error, missing)) {
-        DriveResult r;
-        r.failure = QStringLiteral("cannot open %1: %2").arg(projectPath, project->GetLastFileError());
-        return r;
-    }
+    if (!project->OpenFromFile(projectPath, error, missing))
+        return QStringLiteral("cannot open %1: %2").arg(projectPath, project->GetLastFileError());
     project->SetEmOutputType(outputType);
     if (outputType >= 0 && outputType <= 2)
         project->SetOutputDiscFormat(outputType);
@@ -276,12 +284,92 @@ DriveResult DriveBurn(CMainFrameDlg& window, const QString& projectPath, int out
     SetOptionsText(o->szImageFile, QDir(outDir).absoluteFilePath(QStringLiteral("dvd.iso")));
     SendMessageToDescendants(&window, WM_PROJECT_CHANGED, 1, 0);
     QApplication::processEvents();
+    return {};
+}
+
+DriveResult DriveBurn(CMainFrameDlg& window, const QString& projectPath, int outputType, const QString& outDir,
+                      int limitMs)
+{
+    // No drive here: when the burn view chooses its engine it asks whether
+    // to open the support page; that and any other box gets the safe answer.
+    const QString why = OpenForBurn(window, projectPath, outputType, outDir);
+    if (!why.isEmpty()) {
+        DriveResult r;
+        r.failure = why;
+        return r;
+    }
     return press(window, outDir, limitMs);
 }
 
 DriveResult PressBurnAgain(CMainFrameDlg& window, const QString& outDir, int limitMs)
 {
     return press(window, outDir, limitMs);
+}
+
+QString DriveMenu(CMainFrameDlg& window, const MenuChoices& c)
+{
+    qfu::CScriptedPrompts prompts;
+    qfu::ScopedPromptService use(prompts);
+    window.OnButtonBarNotify(CMainFrameDlg::ViewMenus, 0);
+    QApplication::processEvents();
+    CPageMenu* view = window.GetMenuView();
+
+    // The navigator: a disc with a menu, and what follows an album.
+    SendMessage(view, WM_MENU_PAGE_COMMAND, 3, 0);
+    CDiscMenuNavigator* nav = view->Navigator();
+    if (!nav->UseMenuBox()->isChecked())
+        QTest::mouseClick(nav->UseMenuBox(), Qt::LeftButton, {}, QPoint(8, nav->UseMenuBox()->height() / 2));
+    if (!nav->UseMenuBox()->isChecked())
+        return QStringLiteral("the menu could not be switched on");
+    nav->ActionList()->setFocus();
+    nav->ActionList()->setCurrentIndex(c.afterAlbum);
+
+    // The template, clicked in the list.
+    COwnerDrawListBox* list = view->TemplateList();
+    int row = -1;
+    for (int i = 0; i < list->count(); ++i) {
+        const auto* e = reinterpret_cast<const MenuTemplateEntry*>(list->GetItemData(i));
+        if (e && QFileInfo(e->xmlPath).fileName() == c.templateFile)
+            row = i;
+    }
+    if (row < 0)
+        return QStringLiteral("no template %1 in the list").arg(c.templateFile);
+    list->scrollToItem(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    if (QFileInfo(theDVDMenu.GetXMLFile()).fileName() != c.templateFile)
+        return QStringLiteral("the template was not taken");
+
+    // The title, clicked on the canvas, and its new text typed.
+    if (!c.title.isEmpty()) {
+        SendMessage(view, WM_MENU_PAGE_COMMAND, 2, 0);
+        CMenuCanvas* canvas = view->Canvas();
+        const CMenuText* title = nullptr;
+        for (const CMenuObject* o : *theDVDMenu.GetObjectPtrList())
+            if (const auto* t = dynamic_cast<const CMenuTitleText*>(o))
+                title = t;
+        if (!title)
+            return QStringLiteral("the template shows no title");
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, canvas->MenuToClient(title->GetTextRect()).center());
+        QLineEdit* edit = view->TextPage()->TextEdit();
+        if (!edit->isEnabled())
+            return QStringLiteral("the title could not be selected");
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, c.title);
+    }
+
+    // The music, through the Add button and its file dialog.
+    if (!c.music.isEmpty()) {
+        SendMessage(view, WM_MENU_PAGE_COMMAND, 0, 0);
+        prompts.answerOpenFile({c.music});
+        QTest::mouseClick(qfu::findControl<QPushButton>(view->MusicPage(), IDC_MENU_ADD), Qt::LeftButton);
+        if (!GetDVDProject()->GetDiscMenuBackgroundMusic().contains(c.music))
+            return QStringLiteral("the music was not taken: %1").arg(prompts.calls().isEmpty() ? QString()
+                                                                                     : prompts.calls().last().text);
+    }
+    QApplication::processEvents();
+    return {};
 }
 
 void CloseWithoutSaving(CMainFrameDlg& window)

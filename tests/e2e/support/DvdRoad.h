@@ -42,6 +42,22 @@ DriveResult PressBurnAgain(CMainFrameDlg& window, const QString& outDir, int lim
 // Closes the window, answering No when it offers to save the project (the
 // Burn press saved it quietly to the temporary project file).
 void CloseWithoutSaving(CMainFrameDlg& window);
+// Opens project for outputType with the image outDir/"dvd.iso", as DriveBurn
+// does, without pressing Burn. Empty, or why it failed.
+QString OpenForBurn(CMainFrameDlg& window, const QString& project, int outputType, const QString& outDir);
+
+// What a user sets up in the menu view.
+struct MenuChoices {
+    QString templateFile; // the template's file name ("80Cinema.xml")
+    QString title;        // the menu title's new text (empty: unchanged)
+    QString music;        // a music file added on the music page (empty: none)
+    int afterAlbum = 0;   // the navigator's choice after an album
+};
+// Does it in the menu view as a user would, with mouse and keyboard: the
+// menu switched on in the navigator, the template clicked in the list, the
+// title clicked on the canvas and its text typed, the music added through
+// the music page's Add button. Empty, or what went wrong.
+QString DriveMenu(CMainFrameDlg& window, const MenuChoices& choices);
 
 struct DvdTitle {
     int chapters = 0;

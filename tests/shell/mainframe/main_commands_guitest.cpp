@@ -19,6 +19,7 @@
 #include "burning/view/PageBurn.h"
 #include "app/lang/LangText.h"
 #include "app/settings/AppSettings.h"
+#include "authoring/menu/engine/DVDMenu.h"
 #include "controls/dropdown/DropDownButton.h"
 #include "controls/menu/QZMenu.h"
 #include "controls/statusbar/MPCStatusBar.h"
@@ -93,6 +94,7 @@ TEST_F(CommandsFixture, EstimateCountsTheRateOfEachFormatPlusAFifth)
     project->AddAlbum(album);
     ASSERT_EQ(album->Get_nSlideshowLen(-1), 100);
     ASSERT_TRUE(album->Get_bAutoPanZoom());
+    project->GetOptionsData()->bUseDVDMenu = 0;
 
     struct Case {
         int format;
@@ -111,6 +113,16 @@ TEST_F(CommandsFixture, EstimateCountsTheRateOfEachFormatPlusAFifth)
         EXPECT_EQ(w->EstimateDiscUse(), c.bytes) << c.format;
         EXPECT_EQ(EstimatedProjectSizeMB(), int(c.bytes / 1000000)) << c.format;
     }
+
+    // With the disc menu its pages count at the plain rate, each its frames
+    // long.
+    project->SetOutputDiscFormat(0);
+    album->Set_bAutoPanZoom(false);
+    project->GetOptionsData()->bUseDVDMenu = 1;
+    const ULONGLONG pages = ULONGLONG(theDVDMenu.GetPageCount());
+    const ULONGLONG frames = ULONGLONG(theDVDMenu.GetTotalFrame());
+    ASSERT_GT(pages * frames, 0u);
+    EXPECT_EQ(w->EstimateDiscUse(), (40000000ULL + 400000ULL * pages * frames / 75) * 120 / 100);
 }
 
 TEST_F(CommandsFixture, TvAspectAndPhotoScaleCommands)

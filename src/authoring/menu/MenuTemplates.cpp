@@ -1,0 +1,201 @@
+#include "authoring/menu/MenuTemplates.h"
+
+#include "app/settings/ARRegistry.h"
+#include "authoring/menu/engine/DVDMenu.h"
+#include "authoring/menu/engine/MenuTemplate.h"
+#include "datamodel/DVDProject.h"
+#include "platform/log/Log.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <pugixml.hpp>
+
+#include <memory>
+
+namespace {
+
+const char* const kTemplateKeys[] = {"Software\\Tarvindo\\Common\\DVDMenuTemplate",
+                                     "Software\\Brontal\\Common Files\\DVDMenuTemplate"};
+
+// text cut to fewer than maxBytes bytes of UTF-8, at a character boundary.
+QString cutToBytes(const QString& text, int maxBytes)
+{
+    QString out = text;
+    while (out.toUtf8().size() >= maxBytes)
+        out.chop(out.size() > 1 && out.at(out.size() - 1).isLowSurrogate() ? 2 : 1);
+    return out;
+}
+
+QString fileNameOf(const QString& path)
+{
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+QString withSlash(QString folder)
+{
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+QString programTemplateFolder()
+{
+    return CDVDProject::GetExeFilePath() + QStringLiteral("/template/");
+}
+
+// Reads the registry folders of one root into the scan.
+bool scanRegistryRoot(BOOL machine, IMenuTemplateList* list, QStringList& seenFolders, int& foundIndex,
+                      int& defaultIndex, QStringList& seenNames, QString& basePath, const QString& projectTemplate)
+{
+    CARRegistryHolder holder(TRUE);
+    CARRegistry* reg = holder.Create(machine, TRUE);
+    bool open = false;
+    for (const char* key : kTemplateKeys)
+        if (reg->Open(QString::fromLatin1(key))) {
+            open = true;
+            break;
+        }
+    if (!open)
+        return true;
+    for (int n = 8; n >= 1; --n) {
+        QString folder;
+        if (!reg->Read(QStringLiteral("DVDMenuTemplatePath%1").arg(n), folder) || folder.isEmpty())
+            continue;
+        if (seenFolders.contains(folder))
+            continue;
+        seenFolders << folder;
+        if (!AddMenuTemplatesFromFolder(list, folder, foundIndex, defaultIndex, seenNames, basePath,
+                                        projectTemplate))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QList<MenuTemplateEntry*>& theMenuTemplates()
+{
+    static QList<MenuTemplateEntry*> list;
+    return list;
+}
+
+BOOL AddMenuTemplatesFromFolder(IMenuTemplateList* list, const QString& folderIn, int& foundIndex,
+                                int& defaultIndex, QStringList& seenNames, QString& basePath,
+                                const QString& projectTemplate)
+{
+    const QString folder = withSlash(folderIn);
+    const QStringList files =
+        QDir(folder).entryList({QStringLiteral("*.xml")}, QDir::Files | QDir::Readable, QDir::Name);
+    for (const QString& name : files) {
+        if (list->IsScanAborted())
+            return FALSE;
+        const QString upper = name.toUpper();
+        if (seenNames.contains(upper))
+            continue;
+        seenNames << upper;
+
+        const QString xml = folder + name;
+        if (xml.toUtf8().size() >= MenuTemplateEntry::kPathBytes) {
+            LogError("DVD menu template path too long: %s", qUtf8Printable(xml));
+            continue;
+        }
+        pugi::xml_document doc;
+        if (!doc.load_file(QFile::encodeName(xml).constData()))
+            continue;
+        // An XML file that is no template at all (no <menu>) is not listed either.
+        const pugi::xml_node menu = doc.select_node("//menu").node();
+        if (!menu)
+            continue;
+        auto entry = std::make_unique<MenuTemplateEntry>();
+        entry->xmlPath = xml;
+        entry->name = cutToBytes(QString::fromUtf8(menu.text().get()).trimmed(), MenuTemplateEntry::kNameBytes);
+        entry->description = cutToBytes(
+            QString::fromUtf8(doc.select_node("//description").node().text().get()).trimmed(),
+            MenuTemplateEntry::kDescriptionBytes);
+        const QString sub = QString::fromUtf8(menu.attribute("folder").value()).trimmed();
+        const QString preview = QString::fromUtf8(doc.select_node("//preview_image").node().text().get()).trimmed();
+        entry->previewPath = cutToBytes(folder + sub + QLatin1Char('/') + preview, MenuTemplateEntry::kPathBytes);
+        if (!preview.isEmpty())
+            entry->previewImage.load(entry->previewPath);
+
+        MenuTemplateEntry* raw = entry.release();
+        theMenuTemplates().append(raw);
+        const int index = list->AddTemplateItem(raw->name, raw);
+        if (index < 0)
+            continue;
+        if (name.compare(projectTemplate, Qt::CaseInsensitive) == 0) {
+            basePath = folder.left(folder.size() - 1);
+            foundIndex = index;
+        }
+        if (defaultIndex == -1 && name.compare(QLatin1String(kDefaultMenuTemplate), Qt::CaseInsensitive) == 0)
+            defaultIndex = index;
+    }
+    return TRUE;
+}
+
+int ScanMenuTemplates(IMenuTemplateList* list, CDVDProject* project, CDVDMenu& menu)
+{
+    if (!list)
+        return -1;
+    QStringList seenNames, seenFolders;
+    int foundIndex = -1, defaultIndex = -1;
+    QString basePath = CDVDProject::GetExeFilePath() + QStringLiteral("/template");
+    const QString projectTemplate = project ? project->GetMenuTemplateName() : QString();
+
+    bool going = scanRegistryRoot(FALSE, list, seenFolders, foundIndex, defaultIndex, seenNames, basePath,
+                                  projectTemplate);
+    if (going)
+        going = scanRegistryRoot(TRUE, list, seenFolders, foundIndex, defaultIndex, seenNames, basePath,
+                                 projectTemplate);
+    if (going)
+        going = AddMenuTemplatesFromFolder(list, programTemplateFolder(), foundIndex, defaultIndex, seenNames,
+                                           basePath, projectTemplate);
+    if (!list->IsScanAborted()) {
+        const int count = list->TemplateItemCount();
+        if (foundIndex != -1 && foundIndex < count) {
+            list->SelectTemplateItem(foundIndex);
+        } else if (defaultIndex != -1 && defaultIndex < count) {
+            list->SelectTemplateItem(defaultIndex);
+            if (project)
+                project->SetMenuTemplateName(QString::fromLatin1(kDefaultMenuTemplate));
+        }
+    }
+    menu.SetBasePath(withSlash(basePath));
+    list->SetScanDone();
+    return 0;
+}
+
+int SelectDefaultMenuTemplate(CDVDMenu& menu)
+{
+    for (const MenuTemplateEntry* e : theMenuTemplates()) {
+        if (fileNameOf(e->xmlPath).compare(QLatin1String(kDefaultMenuTemplate), Qt::CaseInsensitive) != 0)
+            continue;
+        menu.SetBasePath(discmenu::TemplateFolderOf(e->xmlPath));
+        menu.ChangeTemplate(e->xmlPath);
+        return 1;
+    }
+    return 0;
+}
+
+int FreeMenuTemplateList()
+{
+    qDeleteAll(theMenuTemplates());
+    theMenuTemplates().clear();
+    return 1;
+}
+
+QString FindMenuTemplateFile(const QString& templateName)
+{
+    for (const QString& wanted : {templateName, QString::fromLatin1(kDefaultMenuTemplate)}) {
+        if (wanted.isEmpty())
+            continue;
+        for (const MenuTemplateEntry* e : theMenuTemplates())
+            if (fileNameOf(e->xmlPath).compare(wanted, Qt::CaseInsensitive) == 0 && QFileInfo::exists(e->xmlPath))
+                return e->xmlPath;
+        const QString own = programTemplateFolder() + wanted;
+        if (QFileInfo::exists(own))
+            return own;
+    }
+    return {};
+}

@@ -1,0 +1,34 @@
+#pragma once
+// What the menu view's option pages share: the page colour of the menu view
+// (skin colour 3), their dialog id, translating themselves when the language
+// changes, and the project they edit.
+
+#include "platform/messages/Messages.h"
+#include "platform/ui/ControlIds.h"
+
+#include <QWidget>
+
+class CDVDProject;
+
+class CMenuOptionPage : public CMessageReceiver<QWidget> {
+    Q_OBJECT
+public:
+    CMenuOptionPage(int dialogId, QWidget* parent);
+
+    int GetDialogId() const { return m_dialogId; }
+    // The project the page edits (the program's); never null.
+    static CDVDProject* Project();
+
+    virtual BOOL OnInitDialog();
+
+protected:
+    virtual void OnLanguageChanged();
+    // Marks the project changed and its menu for a new encode.
+    static void MarkMenuChanged();
+    // Tells the view that the menu should be parsed again.
+    void PostMenuOptionsChanged();
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int m_dialogId;
+};

@@ -1,0 +1,113 @@
+#pragma once
+// CPageMenu, the menu view (dialog 147): the disc-menu template list, the
+// canvas that shows and edits the current menu page, five option pages
+// behind a tab strip (background music, background images, text, menu
+// navigator, preview) and the preview window and video page that play the
+// menu and the albums in the canvas's place.
+//
+// The view is the template list of the catalogue scan (IMenuTemplateList):
+// one item per template, its name and preview picture. All menu work goes
+// through the program's disc menu (theDVDMenu); the view never edits the
+// project file itself.
+
+#include "authoring/menu/MenuTemplates.h"
+#include "controls/ViewPage.h"
+
+#include <QImage>
+
+class CCoolButtonBar;
+class CDiscMenuNavigator;
+class CMenuCanvas;
+class CMenuImagePage;
+class CMenuMusicPage;
+class CMenuPreviewPage;
+class CMenuPreviewWnd;
+class CMenuTextPage;
+class COwnerDrawListBox;
+class CTabStrip;
+class CVideoPreviewPage;
+class QLabel;
+
+class CPageMenu : public CViewPage, public IMenuTemplateList {
+    Q_OBJECT
+public:
+    explicit CPageMenu(QWidget* parent = nullptr);
+    ~CPageMenu() override;
+
+    BOOL OnInitDialog();
+
+    // The template list (IMenuTemplateList).
+    int AddTemplateItem(const QString& name, MenuTemplateEntry* entry) override;
+    int TemplateItemCount() const override;
+    void SelectTemplateItem(int index) override;
+    bool IsScanAborted() const override { return m_scanAbort; }
+    void SetScanDone() override { m_scanDone = true; }
+
+    void FillTemplateList();
+    // Opens the project's template (or the one at path) and parses it.
+    void OpenProjectMenuTemplate(const QString& path = QString());
+    void OnTemplateSelChange();
+    LRESULT OnProjectChanged();
+    LRESULT OnMenuPageCommand(int tab);
+    LRESULT OnPreviewNavigate(int code);
+    void ResetCustomMenuFonts();
+    void LayoutControls();
+
+    // What the view holds, for the main window and tests.
+    COwnerDrawListBox* TemplateList() const { return m_list; }
+    CMenuCanvas* Canvas() const { return m_canvas; }
+    CTabStrip* Tabs() const { return m_tabs; }
+    CMenuMusicPage* MusicPage() const { return m_musicPage; }
+    CMenuImagePage* ImagePage() const { return m_imagePage; }
+    CMenuTextPage* TextPage() const { return m_textPage; }
+    CDiscMenuNavigator* Navigator() const { return m_navigator; }
+    CMenuPreviewPage* PreviewPage() const { return m_previewPage; }
+    CMenuPreviewWnd* PreviewWindow() const { return m_preview; }
+    CVideoPreviewPage* VideoPage() const { return m_videoPage; }
+    // The option page of a tab (0 music, 1 images, 2 text, 3 navigator,
+    // 4 preview); null for another index.
+    QWidget* OptionPage(int tab) const;
+    int CurrentPreviewAlbum() const { return m_currentPreviewAlbum; }
+    // The TV box (inside the frame) the canvas sits in.
+    QRect TvBox() const;
+
+protected:
+    void OnViewResized(const QRect& rect) override;
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void mapMessages();
+    void buildTabs();
+    void showIdleButtons();
+    void showMenuPlayingButtons();
+    void showPlayingButtons();
+    void showPreview();
+    void albumFinished();
+    void playPreviewAlbum(int index);
+    void paintFrame(QPainter& p, const QRect& box);
+
+    QRect m_viewRect;
+    int m_currentPreviewAlbum = 0;
+    CMenuMusicPage* m_musicPage = nullptr;
+    CMenuImagePage* m_imagePage = nullptr;
+    CMenuPreviewPage* m_previewPage = nullptr;
+    CMenuPreviewWnd* m_preview = nullptr;
+    CMenuTextPage* m_textPage = nullptr;
+    CDiscMenuNavigator* m_navigator = nullptr;
+    CVideoPreviewPage* m_videoPage = nullptr;
+    QImage m_frameBitmap;
+    bool m_scanDone = false;
+    bool m_scanAbort = false;
+    bool m_initialised = false;
+    CCoolButtonBar* m_templateBar = nullptr;
+    CTabStrip* m_tabs = nullptr;
+    CMenuCanvas* m_canvas = nullptr;
+    COwnerDrawListBox* m_list = nullptr;
+    QLabel* m_templateLabel = nullptr;
+    QLabel* m_dvdLabel = nullptr;
+    QWidget* m_tvArea = nullptr;
+    QWidget* m_pageArea = nullptr;
+    QWidget* m_barHost = nullptr;
+};

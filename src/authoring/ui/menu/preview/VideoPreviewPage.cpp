@@ -1,0 +1,48 @@
+#include "authoring/ui/menu/preview/VideoPreviewPage.h"
+
+#include "authoring/ui/menu/MenuIds.h"
+#include "datamodel/DVDAlbumMovie.h"
+#include "platform/media/ClipPlayer.h"
+#include "platform/messages/MessageIds.h"
+#include "platform/messages/Messages.h"
+#include "platform/ui/ControlIds.h"
+
+CVideoPreviewPage::CVideoPreviewPage(QWidget* parent) : CFrameDisplay(parent)
+{
+    setObjectName(QStringLiteral("CVideoPreviewPage"));
+    qfu::setControlId(this, IDD_MENU_VIDEO_PAGE);
+}
+
+CVideoPreviewPage::~CVideoPreviewPage() = default;
+
+void CVideoPreviewPage::Play(CDVDAlbumBase* album)
+{
+    auto* clips = dynamic_cast<CDVDAlbumMovie*>(album);
+    if (!clips)
+        return;
+    QList<ClipToPlay> list;
+    for (int i = 0; i < clips->Get_nVideoItemCount(); ++i) {
+        const _DV_LIST_ITEM_DATA* item = clips->Get_pVideoItemData(i);
+        list << ClipToPlay{item->strPathName, item->timing.nInPoint, item->timing.nOutPoint};
+    }
+    if (!m_player)
+        m_player = std::make_unique<CClipPlayer>();
+    Clear();
+    m_player->Play(
+        list, [this](const QImage& frame) { SetFrame(frame); },
+        [this] {
+            if (parentWidget())
+                PostMessage(parentWidget(), WM_VIDEO_PREVIEW_ENDED, 0, 0);
+        });
+}
+
+void CVideoPreviewPage::StopPlayback()
+{
+    if (m_player)
+        m_player->Stop();
+}
+
+bool CVideoPreviewPage::IsPlaying() const
+{
+    return m_player && m_player->IsPlaying();
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The menu view's video page (dialog 381): plays a video album's clips, each
+// from its in point to its out point, in the preview's place. When the last
+// clip has ended it sends WM_VIDEO_PREVIEW_ENDED to its parent.
+
+#include "controls/display/FrameDisplay.h"
+
+#include <memory>
+
+class CClipPlayer;
+class CDVDAlbumBase;
+
+class CVideoPreviewPage : public CFrameDisplay {
+    Q_OBJECT
+public:
+    explicit CVideoPreviewPage(QWidget* parent = nullptr);
+    ~CVideoPreviewPage() override;
+
+    void Play(CDVDAlbumBase* album);
+    void StopPlayback();
+    bool IsPlaying() const;
+
+private:
+    std::unique_ptr<CClipPlayer> m_player;
+};

@@ -1,0 +1,506 @@
+// The menu view with real widgets and real mouse and keyboard events: the
+// canvas moving texts, the text page on several texts, the music page's size
+// rule, the navigator, and the preview playing the menu with its music (a
+// null sound output) and turning pages.
+
+#include "authoring/menu/MenuFixtures.h"
+
+#include "app/core/Globals.h"
+#include "authoring/ui/menu/DiscMenuNavigator.h"
+#include "authoring/ui/menu/MenuCanvas.h"
+#include "authoring/ui/menu/MenuIds.h"
+#include "authoring/ui/menu/MenuImagePage.h"
+#include "authoring/ui/menu/MenuMusicPage.h"
+#include "authoring/ui/menu/MenuPreviewPage.h"
+#include "authoring/menu/MenuTemplates.h"
+#include "authoring/ui/menu/MenuTextPage.h"
+#include "authoring/ui/menu/PageMenu.h"
+#include "authoring/menu/engine/DVDMenu.h"
+#include "authoring/ui/menu/preview/MenuPreviewWnd.h"
+#include "controls/ColorPickerButton.h"
+#include "controls/FontPreviewCombo.h"
+#include "controls/lists/OwnerDrawListBox.h"
+#include "controls/preview/PreviewControl.h"
+#include "controls/tabstrip/TabStrip.h"
+#include "platform/audio/MusicPlayer.h"
+#include "platform/ui/ScriptedPrompts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The null sound output, remembering what it was asked to play.
+struct PlayLog {
+    QList<QStringList> played;
+};
+
+class RecordingPlayer : public IMusicPlayer {
+public:
+    RecordingPlayer(PlayLog* log, double speed) : m_log(log), m_inner(CreateNullMusicPlayer(speed)) {}
+    void Play(const QStringList& files, std::function<void()> ended) override
+    {
+        m_log->played << files;
+        m_inner->Play(files, std::move(ended));
+    }
+    void Stop() override { m_inner->Stop(); }
+    bool IsPlaying() const override { return m_inner->IsPlaying(); }
+    qint64 PositionMs() const override { return m_inner->PositionMs(); }
+
+private:
+    PlayLog* m_log;
+    std::unique_ptr<IMusicPlayer> m_inner;
+};
+
+// A check box or radio button is pressed on its box.
+void clickBox(QWidget* box)
+{
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+}
+
+bool waitFor(const std::function<bool()>& done, int ms = 20000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > ms)
+            return false;
+        QTest::qWait(10);
+    }
+    return true;
+}
+
+class MenuView : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_oldPrompts = qfu::SetPromptService(&prompts);
+        m_oldPlayer = SetMusicPlayerFactory([this] { return std::make_unique<RecordingPlayer>(&playLog, speed); });
+        FreeMenuTemplateList();
+    }
+    void TearDown() override
+    {
+        view.reset();
+        theDVDMenu.SetProject(nullptr);
+        FreeMenuTemplateList();
+        SetMusicPlayerFactory(m_oldPlayer);
+        qfu::SetPromptService(m_oldPrompts);
+    }
+    // The program's project with albums, and the view on it.
+    void makeView(int albums)
+    {
+        dir = qfutest::freshDir("view");
+        CDVDProject* p = GetDVDProject();
+        p->NewProject();
+        p->GetOptionsData()->bPAL = 1;
+        p->GetOptionsData()->nCorrection = 1;
+        p->SetMenuTemplateName("19basic.xml");
+        for (int i = 0; i < albums; ++i) {
+            CDVDAlbumImage* a = p->AllocImageAlbum(nullptr);
+            a->Set_strAlbumName(QStringLiteral("Album %1").arg(i + 1));
+            a->Set_nOneDuration(-1, 1);
+            a->Set_nTwoDuration(-1, 1);
+            a->AddDVDImage(new CDVDImage(a, menutest::writePhoto(dir, i)));
+            p->AddAlbum(a);
+        }
+        view = std::make_unique<CPageMenu>();
+        view->resize(1000, 640);
+        view->OnInitDialog();
+        view->show();
+        QTest::qWait(20);
+    }
+    // The canvas's text objects.
+    static QList<CMenuText*> texts(bool albumsOnly)
+    {
+        QList<CMenuText*> out;
+        for (CMenuObject* o : *theDVDMenu.GetObjectPtrList())
+            if (auto* t = dynamic_cast<CMenuText*>(o);
+                t && (dynamic_cast<CMenuAlbumText*>(o) || (!albumsOnly && dynamic_cast<CMenuTitleText*>(o))))
+                out << t;
+        return out;
+    }
+    static CMenuTitleText* title()
+    {
+        for (CMenuObject* o : *theDVDMenu.GetObjectPtrList())
+            if (auto* t = dynamic_cast<CMenuTitleText*>(o))
+                return t;
+        return nullptr;
+    }
+
+    qfu::CScriptedPrompts prompts;
+    PlayLog playLog;
+    double speed = 1.0;
+    QString dir;
+    std::unique_ptr<CPageMenu> view;
+
+private:
+    qfu::IPromptService* m_oldPrompts = nullptr;
+    MusicPlayerFactory m_oldPlayer;
+};
+
+} // namespace
+
+TEST_F(MenuView, StartsOnThePreviewTabWithTheProjectsTemplateSelected)
+{
+    makeView(3);
+    EXPECT_EQ(view->Tabs()->GetCurSel(), 4);
+    EXPECT_TRUE(view->Canvas()->isVisible());
+    EXPECT_FALSE(view->PreviewWindow()->isVisible());
+    EXPECT_TRUE(view->PreviewPage()->isVisible());
+    ASSERT_GE(view->TemplateList()->count(), 6);
+    const auto* entry =
+        reinterpret_cast<const MenuTemplateEntry*>(view->TemplateList()->GetItemData(view->TemplateList()->GetCurSel()));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->xmlPath.endsWith("19basic.xml"));
+    // Idle: only Menu and Play.
+    CPreviewControl* bar = view->PreviewPage()->GetPreviewControl();
+    for (int code = 1; code <= 17; ++code)
+        EXPECT_EQ(bar->IsButtonEnabled(code) != FALSE, code == 6 || code == 7) << code;
+
+    // Picking another template switches the menu and names it in the project.
+    int party = -1;
+    for (int i = 0; i < view->TemplateList()->count(); ++i)
+        if (reinterpret_cast<const MenuTemplateEntry*>(view->TemplateList()->GetItemData(i))->xmlPath.endsWith(
+                "00party.xml"))
+            party = i;
+    ASSERT_GE(party, 0);
+    QListWidget* list = view->TemplateList();
+    const QRect item = list->visualItemRect(list->item(party));
+    list->scrollToItem(list->item(party));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(party)).center());
+    EXPECT_EQ(GetDVDProject()->GetMenuTemplateName(), "00party.xml") << item.y();
+    EXPECT_TRUE(theDVDMenu.GetXMLFile().endsWith("00party.xml"));
+    EXPECT_EQ(theDVDMenu.GetMaxAlbumCountPerPage(), 4);
+}
+
+TEST_F(MenuView, CanvasDragsMoveTextsByMenuUnitsAtAnySize)
+{
+    makeView(3);
+    CMenuCanvas* canvas = view->Canvas();
+    // 384 x 288: one pixel is two menu units.
+    canvas->setGeometry(20, 20, 384, 288);
+    QTest::qWait(10);
+    CMenuTitleText* t = title();
+    ASSERT_NE(t, nullptr);
+    const QPoint before = t->GetTextPosition();
+    const QPoint at = canvas->MenuToClient(t->GetTextRect()).center();
+    QTest::mousePress(canvas, Qt::LeftButton, {}, at);
+    EXPECT_EQ(view->Tabs()->GetCurSel(), 2); // the Edit tab shows the text
+    QTest::mouseMove(canvas, at + QPoint(1, 1));
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, at + QPoint(1, 1));
+    EXPECT_EQ(title()->GetTextPosition(), before + QPoint(2, 2));
+    const _DiscMenuFont* rec = GetDVDProject()->GetTitleFont();
+    EXPECT_EQ(rec->bCustom, 1);
+    EXPECT_EQ(QPoint(rec->x, rec->y), before + QPoint(2, 2));
+    // The record keeps the text's look, not a blank one.
+    EXPECT_EQ(QString::fromUtf8(rec->szFaceName), "DejaVu Sans");
+    EXPECT_EQ(rec->clrText, RGB(255, 255, 255));
+    EXPECT_TRUE(GetDVDProject()->Get_bMenuEncodeDirty());
+
+    // Twice the menu's size: a slow drag of one pixel at a time still moves
+    // the text, a unit every two pixels.
+    canvas->setGeometry(0, 0, 1536, 1152);
+    QTest::qWait(10);
+    const QPoint start = title()->GetTextPosition();
+    const QPoint p0 = canvas->MenuToClient(title()->GetTextRect()).center();
+    QTest::mousePress(canvas, Qt::LeftButton, {}, p0);
+    for (int i = 1; i <= 10; ++i)
+        QTest::mouseMove(canvas, p0 + QPoint(i, 0));
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, p0 + QPoint(10, 0));
+    EXPECT_EQ(title()->GetTextPosition(), start + QPoint(5, 0));
+
+    // A click without moving selects and changes nothing.
+    GetDVDProject()->ClearAllDirty();
+    const QPoint p1 = canvas->MenuToClient(title()->GetTextRect()).center();
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, p1);
+    EXPECT_FALSE(GetDVDProject()->Get_bDirty());
+    EXPECT_EQ(canvas->Selection().size(), 1u);
+}
+
+TEST_F(MenuView, TextPageAppliesFontSizeAndColoursToEverySelectedText)
+{
+    makeView(3);
+    CMenuCanvas* canvas = view->Canvas();
+    QList<CMenuText*> albums = texts(true);
+    ASSERT_GE(albums.size(), 2);
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, canvas->MenuToClient(albums[0]->GetTextRect()).center());
+    QTest::mouseClick(canvas, Qt::LeftButton, Qt::ShiftModifier,
+                      canvas->MenuToClient(albums[1]->GetTextRect()).center());
+    ASSERT_EQ(canvas->Selection().size(), 2u);
+    CMenuTextPage* page = view->TextPage();
+    ASSERT_TRUE(page->isVisible());
+    // Several texts: the text itself cannot be edited.
+    EXPECT_FALSE(page->TextEdit()->isEnabled());
+    EXPECT_TRUE(page->SizeEdit()->isEnabled());
+
+    const int serif = page->FontCombo()->findText("DejaVu Serif");
+    ASSERT_GE(serif, 0);
+    page->FontCombo()->setCurrentIndex(serif);
+    page->SizeEdit()->setValue(30);
+    prompts.answerColour(RGB(255, 0, 0));
+    QTest::mouseClick(page->FontColorButton(), Qt::LeftButton);
+    QTest::qWait(20); // the picked colour arrives as a posted message
+    prompts.answerColour(RGB(0, 0, 255));
+    QTest::mouseClick(page->ShadowColorButton(), Qt::LeftButton);
+    QTest::qWait(20);
+    // Shadow off: its size can no longer be set, every text loses it.
+    clickBox(page->ShadowBox());
+    EXPECT_FALSE(page->ShadowSizeEdit()->isEnabled());
+
+    for (const CMenuText* t : canvas->Selection()) {
+        EXPECT_EQ(t->GetFontFaceName(), "DejaVu Serif");
+        EXPECT_EQ(t->GetFontSize(), 30);
+        EXPECT_EQ(t->GetFontColor(), RGB(255, 0, 0));
+        EXPECT_EQ(t->GetShadowColor(), RGB(0, 0, 255));
+        EXPECT_FALSE(t->HasShadow());
+    }
+    for (int i = 0; i < 2; ++i) {
+        const _DiscMenuFont* f = GetDVDProject()->GetAlbum(i)->GetAlbumMenuFont();
+        EXPECT_EQ(f->bCustom, 1);
+        EXPECT_EQ(QString::fromUtf8(f->szFaceName), "DejaVu Serif");
+        EXPECT_EQ(f->nFontSize, 30);
+        EXPECT_EQ(f->clrText, RGB(255, 0, 0));
+        EXPECT_EQ(f->bShadow, 0);
+        // The text stays where it was.
+        EXPECT_EQ(QPoint(f->x, f->y), canvas->Selection()[size_t(i)]->GetTextPosition());
+    }
+    EXPECT_EQ(GetDVDProject()->GetAlbum(0)->Get_strAlbumName(), "Album 1");
+
+    // One text: its text is edited, and the album is renamed.
+    const QPoint at = canvas->MenuToClient(title()->GetTextRect()).center();
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, at);
+    ASSERT_TRUE(page->TextEdit()->isEnabled());
+    page->TextEdit()->selectAll();
+    QTest::keyClicks(page->TextEdit(), "Our Summer");
+    EXPECT_EQ(GetDVDProject()->GetMenuTitleText(), "Our Summer");
+    EXPECT_EQ(title()->GetText(), "Our Summer");
+
+    // Visibility: a switch that changes asks for a new parse.
+    GetDVDProject()->ClearAllDirty();
+    clickBox(page->VisibilityBox(IDC_MENU_SHOW_THUMBNAIL));
+    EXPECT_EQ(GetDVDProject()->GetOptionsData()->bShowAlbumThumbnail, 0);
+    EXPECT_TRUE(GetDVDProject()->Get_bDirty());
+    QTest::qWait(30);
+    for (CMenuObject* o : *theDVDMenu.GetObjectPtrList())
+        EXPECT_EQ(dynamic_cast<CMenuThumbnail*>(o), nullptr);
+}
+
+TEST_F(MenuView, MusicPageRefusesTooSmallFilesAndKeepsTheMenuMusic)
+{
+    makeView(2);
+    SendMessage(view.get(), WM_MENU_PAGE_COMMAND, 0, 0);
+    CMenuMusicPage* page = view->MusicPage();
+    ASSERT_TRUE(page->isVisible());
+    // A WAV file of exactly 307,200 bytes is refused with its message.
+    const QString small = dir + "/small.wav";
+    {
+        QFile f(small);
+        f.open(QIODevice::WriteOnly);
+        f.write(QByteArray(307200, '\0'));
+    }
+    const QString loop = menutest::templateFile("19basic/music.mp3");
+    prompts.answerOpenFile({small, loop});
+    QTest::mouseClick(qfu::findControl<QPushButton>(page, IDC_MENU_ADD), Qt::LeftButton);
+    const QList<qfu::CScriptedPrompts::Call> boxes = prompts.callsOf(qfu::CScriptedPrompts::Kind::MessageBox);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].text, "The file " + small + " is corrupt or the size is too small.");
+    EXPECT_EQ(boxes[0].caption, "Invalid File");
+    EXPECT_EQ(boxes[0].icon, UINT(MB_ICONEXCLAMATION));
+    // The other file went in: list, project, settings.
+    ASSERT_EQ(page->List()->count(), 1);
+    EXPECT_EQ(page->List()->item(0)->text(), loop);
+    EXPECT_EQ(GetDVDProject()->GetDiscMenuBackgroundMusic(), QStringList{loop});
+    EXPECT_TRUE(page->PlayButton()->isEnabled());
+
+    // Playing it shows the play time; hiding the view stops it.
+    QTest::mouseClick(page->PlayButton(), Qt::LeftButton);
+    EXPECT_TRUE(page->IsPlaying());
+    EXPECT_EQ(page->PlayButton()->text(), "Stop[00:00/00:20]");
+    view->hide();
+    EXPECT_FALSE(page->IsPlaying());
+    EXPECT_EQ(page->PlayButton()->text(), "Play");
+    EXPECT_EQ(CMenuMusicPage::PlayTimeText(75000, 180), "Stop[01:15/03:00]");
+
+    // Duration: fixed seconds.
+    view->show();
+    clickBox(page->FixedRadio());
+    EXPECT_EQ(GetDVDProject()->GetOptionsData()->bFixedMenuDuration, 1);
+    EXPECT_TRUE(page->DurationEdit()->isEnabled());
+
+    // Deleting the only entry leaves Delete and Play off.
+    QTest::mouseClick(page->DeleteButton(), Qt::LeftButton);
+    EXPECT_EQ(page->List()->count(), 0);
+    EXPECT_FALSE(page->DeleteButton()->isEnabled());
+    EXPECT_FALSE(page->PlayButton()->isEnabled());
+}
+
+TEST_F(MenuView, NavigatorFollowsTheRecordAndMarksOnlyRealChanges)
+{
+    makeView(1);
+    _PROJECT_OPTIONS_DATA* o = GetDVDProject()->GetOptionsData();
+    o->bUseDVDMenu = 0;
+    o->nPlaybackMode = 5;
+    CDiscMenuNavigator* nav = view->Navigator();
+    nav->Load();
+    EXPECT_FALSE(nav->ActionList()->isEnabled());
+    EXPECT_FALSE(nav->PlayAfterMenuBox()->isEnabled());
+    EXPECT_EQ(nav->ActionList()->currentIndex(), 1);
+    SendMessage(view.get(), WM_MENU_PAGE_COMMAND, 3, 0);
+    clickBox(nav->UseMenuBox());
+    EXPECT_EQ(o->bUseDVDMenu, 1);
+    EXPECT_TRUE(nav->ActionList()->isEnabled());
+    o->nPlaybackMode = -1;
+    nav->Load();
+    EXPECT_EQ(nav->ActionList()->currentIndex(), -1);
+    GetDVDProject()->ClearAllDirty();
+    o->nPlaybackMode = 2;
+    nav->Load();
+    nav->ActionList()->setCurrentIndex(2);
+    EXPECT_FALSE(GetDVDProject()->Get_bDirty());
+    EXPECT_EQ(CMenuPreviewPage::PlayPositionText(75000), "01:02:30");
+}
+
+// The preview plays the current page with the menu's music through a null
+// sound output, and the user clicks through the pages with the mouse and
+// the control bar.
+TEST_F(MenuView, PreviewPlaysTheMenuWithItsMusicAndTurnsPages)
+{
+    makeView(7);
+    CPreviewControl* bar = view->PreviewPage()->GetPreviewControl();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->ButtonRect(6).center()); // Menu
+    CMenuPreviewWnd* preview = view->PreviewWindow();
+    ASSERT_TRUE(preview->isVisible());
+    EXPECT_FALSE(view->Canvas()->isVisible());
+    EXPECT_TRUE(preview->IsMenuPlaying());
+    ASSERT_TRUE(waitFor([preview] { return preview->FrameCount() > 0; }));
+    ASSERT_FALSE(playLog.played.isEmpty());
+    // No music of its own: the template's loop.
+    EXPECT_TRUE(playLog.played.last().first().endsWith("19basic/music.mp3"));
+    // Menu playing: the album keys of the six albums of page 1 only.
+    EXPECT_TRUE(bar->IsButtonEnabled(14));
+    EXPECT_FALSE(bar->IsButtonEnabled(15));
+    const QImage frame = preview->CurrentFrame();
+    EXPECT_EQ(frame.size(), QSize(768, 576));
+
+    // The next-page button, clicked on the picture.
+    QRect next;
+    for (CMenuObject* o : *theDVDMenu.GetObjectPtrList())
+        if (auto* b = dynamic_cast<CMenuButton*>(o); b && b->GetButtonID() == CMenuButton::Next)
+            next = b->GetRect();
+    ASSERT_FALSE(next.isEmpty());
+    const double sx = preview->width() / 768.0, sy = preview->height() / 576.0;
+    QTest::mouseClick(preview, Qt::LeftButton, {}, QPoint(int(next.center().x() * sx), int(next.center().y() * sy)));
+    EXPECT_EQ(theDVDMenu.GetCurrentPage(), 1);
+    EXPECT_TRUE(preview->IsMenuPlaying());
+    EXPECT_EQ(preview->m_nSelectedButton, 0);
+
+    // The arrows: from album 7 to the previous-page button, then OK.
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->ButtonRect(2).center());
+    EXPECT_EQ(preview->m_nSelectedButton, 1);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->ButtonRect(5).center());
+    EXPECT_EQ(theDVDMenu.GetCurrentPage(), 0);
+    EXPECT_TRUE(preview->IsMenuPlaying());
+
+    // An album key plays that album; at its end the player is back on the
+    // menu ("Back to menu").
+    preview->SetSpeed(20);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->ButtonRect(11).center()); // album 3
+    EXPECT_EQ(view->CurrentPreviewAlbum(), 2);
+    EXPECT_TRUE(preview->IsAlbumPlaying());
+    EXPECT_FALSE(preview->IsMenuPlaying());
+    ASSERT_TRUE(waitFor([preview] { return preview->IsMenuPlaying(); }));
+
+    // Stop: the canvas is back, only Menu and Play on.
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->ButtonRect(8).center());
+    EXPECT_FALSE(preview->IsMenuPlaying());
+    EXPECT_TRUE(view->Canvas()->isVisible());
+    EXPECT_TRUE(bar->IsButtonEnabled(6) && !bar->IsButtonEnabled(8));
+}
+
+// Without music of its own the menu loops with the program's silence, and a
+// project that plays the slideshow after the menu goes on to album 1 once
+// the music has played.
+TEST_F(MenuView, TheMenuGoesOnToTheSlideshowWhenItsMusicEnds)
+{
+    speed = 50; // the null output runs through the music fast
+    makeView(2);
+    GetDVDProject()->GetOptionsData()->bPlaySlideshowAfterPlayingMenu = 1;
+    CMenuPreviewWnd* preview = view->PreviewWindow();
+    SendMessage(view.get(), WM_PREVIEW_NAVIGATE, 6, 0);
+    ASSERT_TRUE(preview->IsMenuPlaying());
+    ASSERT_TRUE(waitFor([preview] { return preview->IsAlbumPlaying(); }));
+    EXPECT_EQ(view->CurrentPreviewAlbum(), 0);
+    SendMessage(view.get(), WM_PREVIEW_NAVIGATE, 8, 0);
+    EXPECT_FALSE(preview->IsAlbumPlaying());
+}
+
+// A template with a moving background: the preview's pictures move.
+TEST_F(MenuView, APageOverAMovingBackgroundPlaysMovingPictures)
+{
+    makeView(2);
+    ASSERT_TRUE(theDVDMenu.ChangeTemplate(menutest::templateFile("85Aurora.xml")));
+    CMenuPreviewWnd* preview = view->PreviewWindow();
+    SendMessage(view.get(), WM_PREVIEW_NAVIGATE, 6, 0);
+    ASSERT_TRUE(preview->IsMenuPlaying());
+    ASSERT_TRUE(waitFor([preview] { return preview->FrameCount() >= 2; }));
+    const QImage a = preview->CurrentFrame();
+    ASSERT_TRUE(waitFor([preview] { return preview->FrameCount() >= 12; }));
+    const QImage b = preview->CurrentFrame();
+    EXPECT_EQ(a.size(), QSize(768, 576));
+    EXPECT_NE(a, b);
+    SendMessage(view.get(), WM_PREVIEW_NAVIGATE, 8, 0);
+    EXPECT_FALSE(preview->IsMenuPlaying());
+}
+
+// Moving the highlight: album buttons 0 to n - 1, then previous (n), then
+// next (n + 1, also on a page without previous).
+TEST_F(MenuView, TheHighlightMovesOverAlbumAndPageButtons)
+{
+    makeView(8);
+    ASSERT_TRUE(theDVDMenu.ChangeTemplate(menutest::templateFile("80Cinema.xml"))); // 3 albums a page
+    CMenuPreviewWnd* preview = view->PreviewWindow();
+    auto next = [preview](int from) {
+        preview->m_nSelectedButton = from;
+        preview->SelectNextMenuButton();
+        return preview->m_nSelectedButton;
+    };
+    auto prev = [preview](int from) {
+        preview->m_nSelectedButton = from;
+        preview->SelectPrevMenuButton();
+        return preview->m_nSelectedButton;
+    };
+    // Page 1: three albums and only a next-page button.
+    EXPECT_EQ(next(2), 4);
+    EXPECT_EQ(prev(4), 2);
+    EXPECT_EQ(next(4), 4);
+    // Page 2: three albums and both page buttons.
+    theDVDMenu.SetCurrentPage(1);
+    EXPECT_EQ(next(2), 3);
+    EXPECT_EQ(next(3), 4);
+    EXPECT_EQ(next(4), 4);
+    EXPECT_EQ(prev(4), 3);
+    EXPECT_EQ(prev(0), 0);
+    // Activating index 2 on page 2 plays album 6 (page x 3 + 2): here a
+    // photo album, played in the window.
+    preview->SetSpeed(20);
+    preview->m_nSelectedButton = 2;
+    preview->ActivateMenuButton();
+    EXPECT_TRUE(preview->IsAlbumPlaying());
+    preview->StopPlayback();
+    // Index 3 is the previous page.
+    preview->m_nSelectedButton = 3;
+    preview->ActivateMenuButton();
+    EXPECT_EQ(theDVDMenu.GetCurrentPage(), 0);
+    EXPECT_TRUE(preview->IsMenuPlaying());
+    preview->StopPlayback();
+}
