@@ -80,12 +80,19 @@ public:
     BOOL EncodeSucceeded() const;
     QString GetLastError() const;
 
-    // Encoding for a video file: raw frames and PCM into the two pipes, and
-    // playback in a window (video window, notify window, flag). Implemented
-    // with the video-file run and with video album playback.
+    // Decoding for a video file: the timeline at width x height (square
+    // pixels, each clip fitted in with its own aspect kept) and fps, its
+    // frames as a yuv4mpeg stream into the FIFO yuvPipe and its sound as
+    // 16-bit PCM, 44100 Hz stereo, into the FIFO pcmPipe (opened first).
+    // Start returns at once; the done event is set at the end (also when it
+    // cannot start: FALSE then). After it, DecodeSucceeded tells whether the
+    // whole timeline went out.
     void SetEncodeParamForVideoOutput(BOOL on, int width, int height, double fps, const QString& yuvPipe,
                                       const QString& pcmPipe);
     BOOL StartDecodeForVideoOutput();
+    BOOL DecodeSucceeded() const;
+    // Playback in a window (video window, notify window, flag): implemented
+    // with video album playback.
     BOOL RenderIt(void* videoWindow, void* notifyWindow, int flag);
 
     // The frames of each clip for clip lengths in ms at a frame rate.

@@ -1,11 +1,15 @@
-// e2e_drive PROJECT OUTPUT-TYPE OUTDIR
+// e2e_drive PROJECT OUTPUT-TYPE OUTDIR [PROFILE-GROUP]
 //
 // Drives the real main window offscreen through one run: opens PROJECT,
-// selects the output type (the project's output-type number: 0 DVD), asks
-// for the disc image OUTDIR/dvd.iso, presses the burn view's Burn button and
-// waits for the run dialog to end. Leaves the DVD folder (OUTDIR/DVD_Folder)
-// and the image in OUTDIR, prints every message box the run showed, and
-// exits non-zero when the run failed.
+// selects the output type (the project's output-type number: 0 DVD, 3
+// Blu-ray folder, 5 video files), presses the burn view's Burn button and
+// waits for the run dialog to end; prints every message box the run showed
+// and exits non-zero when the run failed.
+//   0: asks for the disc image OUTDIR/dvd.iso and leaves the DVD folder
+//      (OUTDIR/DVD_Folder) and the image in OUTDIR;
+//   3: leaves the Blu-ray folder in OUTDIR/Bluray_Folder;
+//   5: writes the video files of PROFILE-GROUP (a profile group's folder
+//      name, "MP4" by default) into OUTDIR/videos.
 //
 // Settings, logs and work files go to OUTDIR/.home, never to the user's
 // home. With PROJECT "--sample" a sample project is made in OUTDIR first.
@@ -25,8 +29,8 @@
 
 int main(int argc, char** argv)
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s PROJECT OUTPUT-TYPE OUTDIR\n", argv[0]);
+    if (argc != 4 && argc != 5) {
+        std::fprintf(stderr, "usage: %s PROJECT OUTPUT-TYPE OUTDIR [PROFILE-GROUP]\n", argv[0]);
         return 2;
     }
     const QString outDir = QDir(QString::fromLocal8Bit(argv[3])).absolutePath();
@@ -58,10 +62,11 @@ int main(int argc, char** argv)
     }
     bool typeOk = false;
     const int outputType = QString::fromLocal8Bit(argv[2]).toInt(&typeOk);
-    if (!typeOk) {
-        std::fprintf(stderr, "OUTPUT-TYPE must be a number (0 DVD)\n");
+    if (!typeOk || (outputType != 0 && outputType != 3 && outputType != 5)) {
+        std::fprintf(stderr, "OUTPUT-TYPE must be a number: 0 DVD, 3 Blu-ray folder, 5 video files\n");
         return 2;
     }
+    const QString group = argc == 5 ? QString::fromLocal8Bit(argv[4]) : QStringLiteral("MP4");
 
     GetAppSettings()->m_window.m_bMaximized = 0;
     GetAppSettings()->m_window.m_nWidth = 1000;
@@ -70,12 +75,17 @@ int main(int argc, char** argv)
     {
         CMainFrameDlg window;
         window.OnInitDialog();
-        const dvdroad::DriveResult r = dvdroad::DriveBurn(window, project, outputType, outDir);
+        const dvdroad::DriveResult r = dvdroad::DriveBurn(window, project, outputType, outDir, group);
         for (const QString& text : r.prompts)
             std::printf("message: %s\n", qUtf8Printable(text.simplified()));
         std::printf("time %lld ms\n", (long long)r.milliseconds);
         if (r.ok) {
-            std::printf("DVD folder: %s\nimage: %s\n", qUtf8Printable(r.dvdFolder), qUtf8Printable(r.image));
+            if (!r.image.isEmpty())
+                std::printf("DVD folder: %s\nimage: %s\n", qUtf8Printable(r.dvdFolder), qUtf8Printable(r.image));
+            for (const QString& file : r.videoFiles)
+                std::printf("video file: %s\n", qUtf8Printable(file));
+            if (!r.blurayFolder.isEmpty())
+                std::printf("Blu-ray folder: %s\n", qUtf8Printable(r.blurayFolder));
             rc = 0;
         } else {
             std::fprintf(stderr, "run failed: %s\n", qUtf8Printable(r.failure));

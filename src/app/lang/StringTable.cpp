@@ -276,6 +276,11 @@ constexpr ResString kStrings[] = {
     {57539, "Ready"},
     {57549, "Video Options"},
     {57550, "Audio Options"},
+    {57600, "Creating the Blu-ray disc folder ..."},
+    {57601, "The album \"%s\" could not be encoded."},
+    {57602, "The Blu-ray disc folder could not be created."},
+    {57603, "No output profile is chosen for the video files."},
+    {57604, "Another video file run is still going. Please wait until it has finished."},
     {61713, "Please enter a number."},
 };
 

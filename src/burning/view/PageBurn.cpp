@@ -10,7 +10,9 @@
 #include "app/settings/AppSettings.h"
 #include "app/skin/Skin.h"
 #include "app/skin/SkinMinor.h"
+#include "authoring/encode/EncodeVideoDlg.h"
 #include "authoring/encode/EncodedSources.h"
+#include "authoring/encode/VideoFileNames.h"
 #include "burning/view/BurnImagePath.h"
 #include "burning/engines/ActiveBurnEngine.h"
 #include "burning/engines/EraseDiscDlg.h"
@@ -25,6 +27,7 @@
 #include "platform/log/Log.h"
 #include "platform/messages/MessageIds.h"
 #include "platform/ui/ControlIds.h"
+#include "platform/ui/DesktopOpen.h"
 #include "platform/ui/PromptService.h"
 
 #include <QApplication>
@@ -192,6 +195,10 @@ CPageBurn::CPageBurn(QWidget* parent)
         loadFromRecord();
         for (CBurnOptionPage* page : optionPages())
             page->LoadFromProjectOptions();
+        return 0;
+    });
+    MapMessage(WM_OPEN_OUTPUT_FOLDER, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
+        OpenOutputFolder();
         return 0;
     });
     MapMessage(WM_LANGUAGE_CHANGED, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
@@ -493,8 +500,13 @@ void CPageBurn::OnButtonBurnWrite()
     storeChecks();
 
     const int type = m_project->GetEmOutputType();
-    if (type == 3 || type == 5 || type == 4) {
-        LogPrintf(type == 4 ? "###Create web album files output." : "###Create misc video files output.");
+    if (type == CDVDProject::OutputTypeBluRay || type == CDVDProject::OutputTypeVideoFiles) {
+        LogPrintf("###Create misc video files output.");
+        RunVideoFileOutput();
+        return;
+    }
+    if (type == CDVDProject::OutputTypeWebAlbum) {
+        LogPrintf("###Create web album files output.");
         MessageBoxText(LookupDictionary(QStringLiteral("This output cannot be made by this version yet.")), MB_OK);
         return;
     }
@@ -568,6 +580,31 @@ void CPageBurn::OnButtonBurnWrite()
     }
     if (runEncodeDialog() == QDialog::Accepted)
         MessageBoxById(opt->bOutputBurnDVD ? 133 : 57447, MB_OK);
+}
+
+void CPageBurn::RunVideoFileOutput()
+{
+    // The encoder options page stores its folder and options first.
+    if (QWidget* options = qfu::findControl(this, IDD_ENCODE_OPTIONS_PAGE))
+        SendMessage(options, WM_SAVE_OUTPUT_OPTIONS, 0, 0);
+    CEncodeVideoDlg dialog(m_project, window());
+    dialog.SetOwner(this);
+    dialog.DoModal();
+}
+
+QString CPageBurn::OutputFolder() const
+{
+    if (m_project->GetEmOutputType() == CDVDProject::OutputTypeBluRay)
+        return CVideoFileRun::BlurayFolder(*m_project) + QLatin1Char('/');
+    return VideoOutputFolder();
+}
+
+void CPageBurn::OpenOutputFolder()
+{
+    const QString folder = OutputFolder();
+    CDVDProject::CreateAllDirectories(folder);
+    if (!qfu::OpenWithDesktop(folder))
+        LogError("The output folder %s could not be opened.", qUtf8Printable(folder));
 }
 
 void CPageBurn::paintEvent(QPaintEvent*)

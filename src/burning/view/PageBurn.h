@@ -48,6 +48,9 @@ constexpr int IDC_TRAY_BAR = 1302;
 constexpr int IDC_IMAGE_FILE_BAR = 1303;
 constexpr int IDC_OPTION_PAGES_FRAME = 1064;
 constexpr int IDC_OPTION_TABS = 1065;
+// The encoder options page of the file outputs (its dialog id, carried as
+// its control id).
+constexpr int IDD_ENCODE_OPTIONS_PAGE = 370;
 
 // Selects an option tab of the disc outputs (wParam 0 file system, 1 TV,
 // 2 recorder).
@@ -72,6 +75,14 @@ public:
     void UpdateOutputChecks();
     void EnableDiscControls(BOOL on);
     void BrowseImageFile();
+    // Video files and Blu-ray: the encoder options page stores its values,
+    // then the run's dialog runs.
+    void RunVideoFileOutput();
+    // The folder the file outputs go to (the Blu-ray folder of the work
+    // folder, or the active profile group's output folder), and opening it
+    // on the desktop (WM_OPEN_OUTPUT_FOLDER, after a successful run).
+    QString OutputFolder() const;
+    void OpenOutputFolder();
 
     // IRunDialogOwner
     void SetRunDialog(QDialog* dialog) override { m_pRunDialog = dialog; }

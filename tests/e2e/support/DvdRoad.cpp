@@ -3,6 +3,9 @@
 #include "render/transitions/TransitionCatalogue.h"
 #include "app/core/Globals.h"
 #include "app/lang/LangText.h"
+#include "authoring/encode/VideoFileNames.h"
+#include "datamodel/AVOutputProfile.h"
+#include "platform/ui/DesktopOpen.h"
 #include "shell/mainframe/MainFrameDlg.h"
 #include "burning/view/BurnPage.h"
 #include "burning/view/PageBurn.h"
@@ -24,6 +27,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QUrl>
 
 #include <cstdarg>
 
@@ -140,32 +144,57 @@ DriveResult press(CMainFrameDlg& window, const QString& outDir)
     DriveResult result;
     qfu::CScriptedPrompts prompts;
     qfu::ScopedPromptService use(prompts);
+    // The run opens its output folder at the end: remember it, start nothing.
+    QStringList opened;
+    const auto previous = qfu::SetDesktopOpener([&opened](const QUrl& url) {
+        opened << url.toLocalFile();
+        return true;
+    });
     window.OnButtonBarNotify(CMainFrameDlg::ViewBurn, 0);
     QApplication::processEvents();
     CPageBurn* page = window.GetBurnView()->GetPageBurn();
     SendMessage(page, WM_PROJECT_CHANGED, 1, 0);
+    CDVDProject* project = GetDVDProject();
+    const int type = project->GetEmOutputType();
+    const QString videoFolder = type == CDVDProject::OutputTypeVideoFiles ? VideoOutputFolder() : QString();
+    const QStringList before = videoFolder.isEmpty() ? QStringList() : QDir(videoFolder).entryList(QDir::Files);
     QElapsedTimer timer;
     timer.start();
     // The Burn button bar posts this; sending it runs the whole modal run.
     SendMessage(page, WM_BURN_BUTTON, 0, 0);
     result.milliseconds = timer.elapsed();
+    QApplication::processEvents(); // the run's posted WM_OPEN_OUTPUT_FOLDER
+    qfu::SetDesktopOpener(previous);
+    result.opened = opened;
     for (const auto& call : prompts.calls())
         result.prompts << call.text;
-    CDVDProject* project = GetDVDProject();
-    result.dvdFolder = outDir + "/DVD_Folder";
-    copyFolder(project->Get_strTempFilePath() + "DVD_Folder", result.dvdFolder);
-    result.image = GetOptionsText(project->GetOptionsData()->szImageFile);
-    const bool congratulated = result.prompts.contains(LoadLangString(57447));
-    result.ok = congratulated && QFileInfo(result.image).size() > 0;
+    if (type == CDVDProject::OutputTypeVideoFiles) {
+        for (const QString& f : QDir(videoFolder).entryList(QDir::Files))
+            if (!before.contains(f))
+                result.videoFiles << videoFolder + f;
+        result.ok = result.prompts.contains(LoadLangString(263)) && !result.videoFiles.isEmpty();
+    } else if (type == CDVDProject::OutputTypeBluRay) {
+        result.blurayFolder = outDir + "/Bluray_Folder";
+        copyFolder(project->Get_strTempFilePath() + "Bluray_Folder", result.blurayFolder);
+        result.ok = result.prompts.contains(LoadLangString(290)) &&
+                    QFileInfo::exists(result.blurayFolder + "/BDMV/index.bdmv");
+    } else {
+        result.dvdFolder = outDir + "/DVD_Folder";
+        copyFolder(project->Get_strTempFilePath() + "DVD_Folder", result.dvdFolder);
+        result.image = GetOptionsText(project->GetOptionsData()->szImageFile);
+        const bool congratulated = result.prompts.contains(LoadLangString(57447));
+        result.ok = congratulated && QFileInfo(result.image).size() > 0;
+    }
     if (!result.ok)
-        result.failure = result.prompts.isEmpty() ? QStringLiteral("no image was made")
+        result.failure = result.prompts.isEmpty() ? QStringLiteral("no output was made")
                                                   : result.prompts.join(QStringLiteral(" | "));
     return result;
 }
 
 } // namespace
 
-DriveResult DriveBurn(CMainFrameDlg& window, const QString& projectPath, int outputType, const QString& outDir)
+DriveResult DriveBurn(CMainFrameDlg& window, const QString& projectPath, int outputType, const QString& outDir,
+                      const QString& group)
 {
     // No drive here: when the burn view chooses its engine it asks whether
     // to open the support page; that and any other box gets the safe answer.
@@ -187,6 +216,23 @@ DriveResult DriveBurn(CMainFrameDlg& window, const QString& projectPath, int out
     project->SetEmOutputType(outputType);
     if (outputType >= 0 && outputType <= 2)
         project->SetOutputDiscFormat(outputType);
+    // What start-up makes: the Blu-ray profile and the profile groups.
+    static CAVOutputProfileBlueRay blurayProfile;
+    if (!project->Get_pBlueRayProfile()) {
+        blurayProfile.Init();
+        project->Set_pBlueRayProfile(&blurayProfile);
+    }
+    if (CDVDProject::GetAVOutputProfileManager().Get_nProfileGroupCount() == 0)
+        CDVDProject::GetAVOutputProfileManager().InitProfileManager();
+    if (outputType == CDVDProject::OutputTypeVideoFiles) {
+        CAVOutputProfileManager& profiles = CDVDProject::GetAVOutputProfileManager();
+        if (!profiles.Set_pActiveProfileGroup(profiles.FindGroup(group))) {
+            DriveResult r;
+            r.failure = QStringLiteral("no profile group %1").arg(group);
+            return r;
+        }
+        profiles.Set_strOutputPath(QDir(outDir).absoluteFilePath(QStringLiteral("videos")));
+    }
     _PROJECT_OPTIONS_DATA* o = project->GetOptionsData();
     o->bOutputBurnDVD = 0;
     o->bCreateImageFile = 1;

@@ -19,11 +19,14 @@ namespace dvdroad {
 QString MakeSampleProject(const QString& dir, QString* why);
 
 struct DriveResult {
-    bool ok = false;           // the run finished and the image is there
+    bool ok = false;           // the run finished and its output is there
     QString failure;           // what went wrong otherwise
     QStringList prompts;       // every message box text, in order
     QString dvdFolder;         // the run's DVD folder (copied to the output folder)
     QString image;             // the image file in the output folder
+    QStringList videoFiles;    // video files: the files made, in the output folder
+    QString blurayFolder;      // Blu-ray: the folder (copied to the output folder)
+    QStringList opened;        // what the run asked the desktop to open
     qint64 milliseconds = 0;   // from the Burn press to its end
 };
 
@@ -31,7 +34,11 @@ struct DriveResult {
 // disc image outDir/"dvd.iso", shows the burn view and presses its Burn
 // button; returns when the run dialog has ended. The DVD folder is copied to
 // outDir/"DVD_Folder". The window must have run OnInitDialog.
-DriveResult DriveBurn(CMainFrameDlg& window, const QString& project, int outputType, const QString& outDir);
+// Video files (output type 5) use the profile group with the folder name
+// group and go to outDir/"videos"; the Blu-ray folder (3) is copied to
+// outDir/"Bluray_Folder".
+DriveResult DriveBurn(CMainFrameDlg& window, const QString& project, int outputType, const QString& outDir,
+                      const QString& group = QStringLiteral("MP4"));
 // The same Burn press again for the project already open.
 DriveResult PressBurnAgain(CMainFrameDlg& window, const QString& outDir);
 
