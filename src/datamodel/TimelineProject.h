@@ -11,6 +11,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -80,17 +81,15 @@ public:
     BOOL EncodeSucceeded() const;
     QString GetLastError() const;
 
-    // Decoding for a video file: the timeline at width x height (square
-    // pixels, each clip fitted in with its own aspect kept) and fps, its
-    // frames as a yuv4mpeg stream into the FIFO yuvPipe and its sound as
-    // 16-bit PCM, 44100 Hz stereo, into the FIFO pcmPipe (opened first).
-    // Start returns at once; the done event is set at the end (also when it
-    // cannot start: FALSE then). After it, DecodeSucceeded tells whether the
-    // whole timeline went out.
-    void SetEncodeParamForVideoOutput(BOOL on, int width, int height, double fps, const QString& yuvPipe,
-                                      const QString& pcmPipe);
-    BOOL StartDecodeForVideoOutput();
-    BOOL DecodeSucceeded() const;
+    // Encoding a video file: the timeline at width x height (square pixels,
+    // each clip fitted in with its own aspect kept) and fps. The video file's
+    // encoder reads the timeline itself: VideoOutputSourceArguments gives
+    // the ffmpeg arguments that add every clip as an input and the filter
+    // graph that makes "[v]" (4:2:0 pictures of the whole timeline) and
+    // "[a]" (its sound, 44100 Hz stereo, exactly as long as the pictures);
+    // empty with GetLastError when the timeline cannot be built.
+    void SetEncodeParamForVideoOutput(BOOL on, int width, int height, double fps);
+    QStringList VideoOutputSourceArguments();
     // Playback in a window (video window, notify window, flag): implemented
     // with video album playback.
     BOOL RenderIt(void* videoWindow, void* notifyWindow, int flag);

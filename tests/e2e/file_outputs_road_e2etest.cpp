@@ -16,6 +16,7 @@
 #include "support/TestEnv.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -124,7 +125,7 @@ TEST_F(FileOutputsRoad, BurnButtonMakesABlurayFolderWithOneTitleOfEveryAlbum)
     EXPECT_EQ(t.chapterClips, (QList<unsigned>{0, 1, 2}));
     QString info;
     EXPECT_EQ(qfutest::runTool("bd_info", {r.blurayFolder}, &info), 0);
-    EXPECT_TRUE(info.contains("BluRay detected              : yes")) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression("BluRay detected\\s*: yes"))) << info.toStdString();
     // Nothing of the albums' streams is left in the work folder.
     CDVDProject* p = GetDVDProject();
     for (int i = 0; i < p->GetAlbumCount(); ++i)

@@ -7,12 +7,12 @@
 #include "app/lang/Translator.h"
 #include "app/skin/SkinMinor.h"
 #include "authoring/encode/ProgressDisplay.h"
-#include "authoring/encode/ShutdownComputer.h"
 #include "controls/BitmapStatic.h"
 #include "controls/SkinProgressBar.h"
 #include "datamodel/DVDProject.h"
 #include "platform/log/Log.h"
 #include "platform/messages/MessageIds.h"
+#include "platform/power/PowerOff.h"
 #include "platform/ui/ControlIds.h"
 #include "platform/ui/PromptService.h"
 
@@ -40,6 +40,17 @@ QLabel* makeLabel(QWidget* parent, int id, const QString& text, const QRect& rec
         qfu::setControlId(label, id);
     label->setGeometry(rect);
     return label;
+}
+
+// Switches the computer off at the end of a run when the user asked for it.
+BOOL ShutdownComputer()
+{
+    QString error;
+    if (!qfu::PowerOffService().PowerOff(&error)) {
+        LogError("Power-off request failed: %s", qUtf8Printable(error));
+        return FALSE;
+    }
+    return TRUE;
 }
 
 } // namespace

@@ -1,10 +1,11 @@
-// The two album encodes of the video-file run: a photo album from the
-// slideshow renderer and the album's music, a video album from its timeline.
-// Either way one ffmpeg reads the sound (16-bit PCM) and the frames
-// (yuv4mpeg) from two FIFOs of the work folder and writes the album's file;
-// the producers write into the FIFOs from threads (or a process) of their
+// The two album encodes of the video-file run. A photo album: one ffmpeg
+// reads the sound (16-bit PCM, from the album's music mixer) and the frames
+// (yuv4mpeg, from the slideshow renderer) from two FIFOs of the work folder
+// and writes the album's file; the producers write from threads of their
 // own and block while ffmpeg is busy. When any part ends in failure the
-// others are stopped; the album waits until every part has ended.
+// others are stopped; the album waits until every part has ended. A video
+// album: one ffmpeg reads the clips through the timeline's filter graph and
+// writes the file.
 
 #include "authoring/encode/VideoFileRun.h"
 
@@ -68,17 +69,17 @@ bool makeFifos(AlbumEncode& a, const CDVDAlbumBase& album)
     return true;
 }
 
-// Starts ffmpeg on the album's FIFOs.
-void startEncoder(AlbumEncode& a, const CAVOutputProfile& profile, const videoenc::AlbumInputs& inputs, int fps,
-                  const CPostTarget& notify)
+// Starts the album's ffmpeg; its progress goes to notify as frames at the
+// project's frame rate and bytes written.
+void startEncoder(AlbumEncode& a, const CFFMpegOpts& options, int fps, const CPostTarget& notify)
 {
     a.encoder.SetDoneEvent(&a.encoded);
     a.encoder.SetProgressFrameRate(fps);
     a.encoder.SetProgressInfo(notify, WM_VIDEO_ENCODE_PROGRESS, CCmdEncoder::Progress::FfmpegTimeAndSize);
-    qfu::ToolCommand cmd = videoenc::AlbumVideoFileOptions(profile, inputs, a.writing).ToCommand();
+    qfu::ToolCommand cmd = options.ToCommand();
     cmd.cancelEvent = &a.stop;
     dvdenc::AddFrameReaderTuning(cmd.environment);
-    LogPrintf("Album encode: %s", qUtf8Printable(cmd.toDisplayString().left(2000)));
+    LogPrintf("Album encode: %s", qUtf8Printable(cmd.toDisplayString().left(4000)));
     a.encoder.Open(cmd);
 }
 
@@ -128,7 +129,7 @@ int CVideoFileRun::EncodePhotoAlbum(CDVDAlbumImage* album, int* failed)
     inputs.frames = a.yuvFifo;
     inputs.title = album->Get_strAlbumName();
     inputs.exactSamples = qint64(frames) * rate / fps;
-    startEncoder(a, *m_profile, inputs, fps, m_notify);
+    startEncoder(a, videoenc::AlbumVideoFileOptions(*m_profile, inputs, a.writing), fps, m_notify);
 
     // ffmpeg opens the sound first, then the frames; each wait for it ends
     // as soon as ffmpeg has ended without opening the input.
@@ -238,21 +239,16 @@ int CVideoFileRun::EncodeVideoAlbum(CDVDAlbumMovie* album, int* failed)
     a.output = MakeOutputFileName(*album);
     a.writing = m_outputType == CDVDProject::OutputTypeBluRay ? a.output : a.output + QStringLiteral(".part");
     QFile::remove(a.writing);
-    if (!makeFifos(a, *album))
-        return albumFails(a.error);
-    FifoRemover removeYuv(a.yuvFifo), removePcm(a.pcmFifo);
 
-    // The timeline decodes the clips at the output's size and rate into the
-    // FIFOs: sound as 44100 Hz stereo.
-    qfu::ManualResetEvent decoded;
+    // The timeline at the output's size and rate; ffmpeg reads the clips
+    // through its filter graph and encodes them in the same run.
     CTimelineProject timeline;
     BOOL isDV = FALSE, isPal = FALSE;
     album->GetIsDVVideoAndPALFlag(isDV, isPal);
     if (album->Get_bInterlaced() || isDV)
         timeline.SetFieldOrder(1, 1);
     timeline.SetEncodeParamForVideoOutput(TRUE, m_profile->Get_nVideoWidth(), m_profile->Get_nVideoHeight(),
-                                          m_profile->Get_dblVideoFrameRate(), a.yuvFifo, a.pcmFifo);
-    timeline.SetEncodeNotifyWindow(CPostTarget(), &a.stop, &decoded);
+                                          m_profile->Get_dblVideoFrameRate());
     album->AddStaffToTimeline(&timeline, 1, 1, 0);
     if (!timeline.BuildTimeline())
         return albumFails(timeline.GetLastError());
@@ -265,39 +261,22 @@ int CVideoFileRun::EncodeVideoAlbum(CDVDAlbumMovie* album, int* failed)
     for (int n : timeline.GetClipFrames())
         timelineFrames += n;
     const double seconds = timelineFrames / timelineFps;
+    const QStringList source = timeline.VideoOutputSourceArguments();
+    if (source.isEmpty())
+        return albumFails(timeline.GetLastError());
     // The progress display counts at the project's frame rate.
     const int fps = m_project->Get_nFramesPerSecond();
     m_albumFrames = int(ms * fps / 1000);
 
-    videoenc::AlbumInputs inputs;
-    inputs.pcm = a.pcmFifo;
-    inputs.pcmChannels = 2;
-    inputs.pcmRate = QStringLiteral("44100");
-    inputs.frames = a.yuvFifo;
-    inputs.title = album->Get_strAlbumName();
-    inputs.exactSamples = qint64(std::llround(seconds * m_profile->Get_nAudioSampleRate()));
-    startEncoder(a, *m_profile, inputs, fps, m_notify);
-    if (!timeline.StartDecodeForVideoOutput())
-        a.stop.set();
-
-    const bool partsOk = WaitForStageParts(
-        {
-            {&a.encoded, [&] { return a.encoder.Result().succeeded(); }},
-            {&decoded, [&] { return timeline.DecodeSucceeded() != FALSE; }},
-        },
-        a.stop);
+    startEncoder(a, videoenc::TimelineVideoFileOptions(*m_profile, source, album->Get_strAlbumName(), a.writing), fps,
+                 m_notify);
+    WaitForStageParts({{&a.encoded, [&] { return a.encoder.Result().succeeded(); }}}, a.stop);
     a.encoder.Close();
     if (m_cancel.isSet()) {
         QFile::remove(a.writing);
         return 0;
     }
-    QString why;
-    if (!partsOk)
-        why = !a.encoder.Result().succeeded() ? encoderFailure(a)
-                                              : QStringLiteral("the clips could not be decoded: %1")
-                                                    .arg(timeline.GetLastError());
-    else
-        why = checkOutput(a.writing, seconds);
+    QString why = a.encoder.Result().succeeded() ? checkOutput(a.writing, seconds) : encoderFailure(a);
     if (why.isEmpty() && a.writing != a.output && !QFile::rename(a.writing, a.output))
         why = QStringLiteral("cannot rename %1 to %2").arg(a.writing, a.output);
     if (!why.isEmpty()) {

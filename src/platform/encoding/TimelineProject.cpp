@@ -39,14 +39,11 @@ struct CTimelineProject::Impl {
     std::unique_ptr<CCmdEncoder> encoder;
     int expectedFrames = 0;
     QString lastError;
-    // Decoding for a video file: the frames and the sound go raw into two
-    // FIFOs that the video file's encoder reads.
+    // Encoding a video file: the timeline at the file's size and rate.
     bool videoOutput = false;
     int outWidth = 0;
     int outHeight = 0;
     double outFps = 25;
-    QString yuvPipe;
-    QString pcmPipe;
 
     // The frame rate of the timeline as a fraction.
     void rate(int* num, int* den) const
@@ -395,32 +392,23 @@ int CTimelineProject::EncodeIt()
     return 0;
 }
 
-void CTimelineProject::SetEncodeParamForVideoOutput(BOOL on, int width, int height, double fps,
-                                                    const QString& yuvPipe, const QString& pcmPipe)
+void CTimelineProject::SetEncodeParamForVideoOutput(BOOL on, int width, int height, double fps)
 {
     d->videoOutput = on != FALSE;
     d->outWidth = width;
     d->outHeight = height;
     d->outFps = fps > 0 ? fps : 25;
-    d->yuvPipe = yuvPipe;
-    d->pcmPipe = pcmPipe;
     d->built = false;
 }
 
-BOOL CTimelineProject::StartDecodeForVideoOutput()
+QStringList CTimelineProject::VideoOutputSourceArguments()
 {
-    auto refuse = [this](const QString& why) {
-        d->lastError = why;
-        LogError("Timeline decode: %s", qUtf8Printable(why));
-        if (d->done)
-            d->done->set();
-        return FALSE;
-    };
-    if (!d->videoOutput || d->outWidth <= 0 || d->outHeight <= 0 || d->yuvPipe.isEmpty() || d->pcmPipe.isEmpty())
-        return refuse(QStringLiteral("no video output was set up"));
+    if (!d->videoOutput || d->outWidth <= 0 || d->outHeight <= 0) {
+        d->lastError = QStringLiteral("no video output was set up");
+        return {};
+    }
     if (!d->built && !BuildTimeline())
-        return refuse(d->lastError);
-
+        return {};
     GraphTarget t;
     t.width = (d->outWidth + 1) / 2 * 2;
     t.height = (d->outHeight + 1) / 2 * 2;
@@ -432,47 +420,10 @@ BOOL CTimelineProject::StartDecodeForVideoOutput()
     t.rate = QStringLiteral("%1/%2").arg(t.fpsNum).arg(t.fpsDen);
     t.sampleRate = 44100;
     t.sampleFormat = QStringLiteral("s16");
-
     CFFMpegOpts o;
-    o.AddAll(dvdenc::FfmpegCommonOptions());
-    o.Add(0, "-filter_complex", clipGraph(o, d->clips, d->clipFrames, t, nullptr));
-    d->expectedFrames = 0;
-    for (int n : d->clipFrames)
-        d->expectedFrames += n;
-    // The sound first: the reader opens its sound input before its frames.
-    o.Add(0, "-map", "[a]");
-    o.Add(0, "-c:a", "pcm_s16le");
-    o.Add(0, "-ac", "2");
-    o.Add(0, "-ar", QString::number(t.sampleRate));
-    o.Add(0, "-f", "s16le");
-    o.Add(0, d->pcmPipe);
-    o.Add(0, "-map", "[v]");
-    o.Add(0, "-f", "yuv4mpegpipe");
-    o.Add(0, d->yuvPipe);
-
-    qfu::ToolCommand cmd = o.ToCommand();
-    cmd.cancelEvent = d->cancel;
-    LogPrintf("Timeline decode: %s", qUtf8Printable(cmd.toDisplayString()));
-    d->encoder = std::make_unique<CCmdEncoder>();
-    d->encoder->SetDoneEvent(d->done);
-    if (!d->encoder->Open(cmd)) {
-        d->lastError = d->encoder->Result().describe();
-        return FALSE;
-    }
-    return TRUE;
-}
-
-BOOL CTimelineProject::DecodeSucceeded() const
-{
-    if (!d->encoder)
-        return FALSE;
-    d->encoder->Close();
-    const qfu::ToolResult r = d->encoder->Result();
-    if (!r.succeeded()) {
-        d->lastError = r.describe() + QStringLiteral(": ") + d->encoder->ErrorLines().join(QLatin1Char(' '));
-        return FALSE;
-    }
-    return TRUE;
+    const QString graph = clipGraph(o, d->clips, d->clipFrames, t, nullptr);
+    o.Add(0, "-filter_complex", graph);
+    return o.Arguments();
 }
 
 BOOL CTimelineProject::EncodeSucceeded() const

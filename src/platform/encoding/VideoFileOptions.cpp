@@ -41,30 +41,27 @@ bool IsBlurayStream(const CAVOutputProfile& profile)
     return profile.Get_strOutputFormat() == QLatin1String("mpegts");
 }
 
-CFFMpegOpts AlbumVideoFileOptions(const CAVOutputProfile& profile, const AlbumInputs& in, const QString& output)
+namespace {
+
+void addCommonOptions(CFFMpegOpts& o)
+{
+    o.Add(0, "-nostdin");
+    o.Add(0, "-hide_banner");
+    o.Add(0, "-v", "error");
+    o.Add(0, "-y");
+}
+
+// Everything after the inputs and their mapping: the profile's encoding of
+// the output, and the container.
+void addOutputOptions(CFFMpegOpts& o, const CAVOutputProfile& profile, const QString& title, qint64 exactSamples,
+                      const QString& output)
 {
     const bool bluray = IsBlurayStream(profile);
     const double fps = profile.Get_dblVideoFrameRate();
     const QString size = QStringLiteral("%1x%2").arg(profile.Get_nVideoWidth()).arg(profile.Get_nVideoHeight());
     const QString videoCodec = profile.Get_strVideoCodenc();
-
-    CFFMpegOpts o;
-    o.Add(0, "-nostdin");
-    o.Add(0, "-hide_banner");
-    o.Add(0, "-v", "error");
-    o.Add(0, "-y");
-    o.Add(0, "-metadata", QStringLiteral("title=") + in.title);
-    // The sound comes first: ffmpeg opens its inputs in order.
-    o.Add(1, "-f", "s16le");
-    o.Add(1, "-ac", QString::number(in.pcmChannels));
-    o.Add(1, "-ar", in.pcmRate);
-    o.Add(1, "-thread_queue_size", "1024");
-    o.Add(1, "-i", in.pcm);
-    o.Add(1, "-f", "yuv4mpegpipe");
-    o.Add(1, "-thread_queue_size", "16");
-    o.Add(1, "-i", in.frames);
-    o.Add(1, "-map", "1:v:0");
-    o.Add(1, "-map", "0:a:0");
+    // The title is an option of the output: it follows the inputs.
+    o.Add(1, "-metadata", QStringLiteral("title=") + title);
     o.Add(1, "-r", rateText(fps));
     o.Add(1, "-b:v", kbit(profile.Get_strVideoBitRate()));
     o.Add(1, "-s", size);
@@ -88,8 +85,8 @@ CFFMpegOpts AlbumVideoFileOptions(const CAVOutputProfile& profile, const AlbumIn
     o.Add(1, "-ar", profile.Get_strAudioSampleRate());
     o.Add(1, "-b:a", kbit(profile.Get_strAudioBitRate()));
     o.Add(1, "-acodec", AudioEncoderName(profile.Get_strAudioCodenc()));
-    if (in.exactSamples > 0)
-        o.Add(1, "-af", QStringLiteral("apad=whole_len=%1,atrim=end_sample=%1").arg(in.exactSamples));
+    if (exactSamples > 0)
+        o.Add(1, "-af", QStringLiteral("apad=whole_len=%1,atrim=end_sample=%1").arg(exactSamples));
     o.AddAll(dvdenc::FfmpegProgressOptions());
     o.Add(1, "-f", profile.Get_strOutputFormat());
     if (bluray) {
@@ -103,6 +100,39 @@ CFFMpegOpts AlbumVideoFileOptions(const CAVOutputProfile& profile, const AlbumIn
         o.Add(1, "-movflags", "+faststart");
     }
     o.SetSourceFile(output);
+}
+
+} // namespace
+
+CFFMpegOpts AlbumVideoFileOptions(const CAVOutputProfile& profile, const AlbumInputs& in, const QString& output)
+{
+    CFFMpegOpts o;
+    addCommonOptions(o);
+    // The sound comes first: ffmpeg opens its inputs in order.
+    o.Add(1, "-f", "s16le");
+    o.Add(1, "-ac", QString::number(in.pcmChannels));
+    o.Add(1, "-ar", in.pcmRate);
+    o.Add(1, "-thread_queue_size", "1024");
+    o.Add(1, "-i", in.pcm);
+    o.Add(1, "-f", "yuv4mpegpipe");
+    o.Add(1, "-thread_queue_size", "16");
+    o.Add(1, "-i", in.frames);
+    o.Add(1, "-map", "1:v:0");
+    o.Add(1, "-map", "0:a:0");
+    addOutputOptions(o, profile, in.title, in.exactSamples, output);
+    return o;
+}
+
+CFFMpegOpts TimelineVideoFileOptions(const CAVOutputProfile& profile, const QStringList& timelineArguments,
+                                     const QString& title, const QString& output)
+{
+    CFFMpegOpts o;
+    addCommonOptions(o);
+    o.AddAll(timelineArguments);
+    o.Add(1, "-map", "[v]");
+    o.Add(1, "-map", "[a]");
+    // The timeline's sound is already exactly as long as its pictures.
+    addOutputOptions(o, profile, title, 0, output);
     return o;
 }
 

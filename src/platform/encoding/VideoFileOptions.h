@@ -1,10 +1,11 @@
 #pragma once
-// The ffmpeg command of one album of the video-file and Blu-ray run: the
-// album's sound (16-bit PCM) and its frames (yuv4mpeg), each from a FIFO,
-// encoded as the output profile says into one file.
+// The ffmpeg command of one album of the video-file and Blu-ray run: a
+// photo album's sound (16-bit PCM) and its frames (yuv4mpeg), each from a
+// FIFO, or a video album's timeline, encoded as the output profile says into
+// one file.
 //
-// The options come in the profile's order: the title as metadata; the PCM
-// input (its channels and rate); the frame input; then the output's frame
+// The options come in the profile's order: the PCM input (its channels and
+// rate); the frame input; then the title as metadata, the output's frame
 // rate, video bit rate, size, aspect and encoder, its channels, sample rate,
 // audio bit rate and encoder, and the container. Around them the command
 // has what this ffmpeg needs to run unattended and exactly: no keyboard,
@@ -45,5 +46,11 @@ bool IsBlurayStream(const CAVOutputProfile& profile);
 // The command; the output file goes last.
 CFFMpegOpts AlbumVideoFileOptions(const CAVOutputProfile& profile, const AlbumInputs& inputs,
                                   const QString& output);
+
+// The command of a video album: its timeline's inputs and filter graph
+// (CTimelineProject::VideoOutputSourceArguments, "[v]" and "[a]") instead of
+// the two FIFOs; the same output options.
+CFFMpegOpts TimelineVideoFileOptions(const CAVOutputProfile& profile, const QStringList& timelineArguments,
+                                     const QString& title, const QString& output);
 
 } // namespace videoenc

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -122,8 +123,9 @@ TEST_F(BdmvWriterRoad, TwoStreamsMakeOneTitleThatLibblurayPlaysWithChaptersAndEn
     bool clip1Starts = false;
     for (uint32_t i = 0; i < title->chapter_count; ++i) {
         const BLURAY_TITLE_CHAPTER& c = title->chapters[i];
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GT(c.start, title->chapters[i - 1].start);
+        }
         if (c.clip_ref == 1 && c.start == title->clips[1].start_time)
             clip1Starts = true;
         if (c.clip_ref == 0) {
@@ -158,8 +160,8 @@ TEST_F(BdmvWriterRoad, TwoStreamsMakeOneTitleThatLibblurayPlaysWithChaptersAndEn
 
     QString info;
     ASSERT_EQ(qfutest::runTool("bd_info", {folder}, &info), 0) << info.toStdString();
-    EXPECT_TRUE(info.contains("BluRay detected              : yes")) << info.toStdString();
-    EXPECT_TRUE(info.contains("HDMV titles                  : 1")) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression("BluRay detected\\s*: yes"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression("HDMV titles\\s*: 1"))) << info.toStdString();
     QString errors;
     EXPECT_EQ(qfutest::runTool("ffmpeg", {"-v", "error", "-i", folder + "/BDMV/STREAM/00001.m2ts", "-f", "null", "-"},
                                &errors),
