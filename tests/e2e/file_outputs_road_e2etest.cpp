@@ -14,6 +14,7 @@
 #include "shell/mainframe/MainFrameDlg.h"
 #include "support/BlurayRead.h"
 #include "support/TestEnv.h"
+#include "platform/ui/ScriptedPrompts.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -54,6 +55,15 @@ Probed probe(const QString& path)
         }
     }
     return p;
+}
+
+// The file outputs do not save the project: closing asks, and is told no.
+void closeWithoutSaving(CMainFrameDlg& window)
+{
+    qfu::CScriptedPrompts prompts;
+    qfu::ScopedPromptService use(prompts);
+    prompts.answerMessageBox(IDNO);
+    window.close();
 }
 
 class FileOutputsRoad : public ::testing::Test {
@@ -106,7 +116,7 @@ TEST_F(FileOutputsRoad, BurnButtonMakesOneVideoFilePerAlbumAndNeverOverwrites)
     ASSERT_TRUE(second.ok) << second.failure.toStdString();
     EXPECT_TRUE(second.videoFiles.contains(folder + "sample_Photos 1_0001.mp4"))
         << second.videoFiles.join(' ').toStdString();
-    window.close();
+    closeWithoutSaving(window);
 }
 
 TEST_F(FileOutputsRoad, BurnButtonMakesABlurayFolderWithOneTitleOfEveryAlbum)
@@ -130,5 +140,5 @@ TEST_F(FileOutputsRoad, BurnButtonMakesABlurayFolderWithOneTitleOfEveryAlbum)
     CDVDProject* p = GetDVDProject();
     for (int i = 0; i < p->GetAlbumCount(); ++i)
         EXPECT_FALSE(QFileInfo::exists(p->GetAlbum(i)->Get_strEncodeFileAllName() + ".m2ts"));
-    window.close();
+    closeWithoutSaving(window);
 }
