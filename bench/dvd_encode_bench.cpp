@@ -202,7 +202,7 @@ int referenceWorkload()
     const IsoStageResult r = RunIsoImageStage(p);
     const double isoSeconds = timer.nsecsElapsed() / 1e9;
     if (!r.ok) {
-        std::fprintf(stderr, "image failed: %s\n", qUtf8Printable(r.failureText));
+        std::fprintf(stderr, "image failed: %s\n", qUtf8Printable(r.detail));
         return 1;
     }
     line("dvd_folder_and_iso_seconds", isoSeconds, "s");
@@ -233,7 +233,7 @@ int wholeRoad(int count)
 
     qfu::CScriptedPrompts prompts;
     qfu::ScopedPromptService use(prompts);
-    CPageBurn page;
+    CPageBurn page(*GetDVDProject());
     SendMessage(&page, WM_PROJECT_CHANGED, 1, 0);
     QElapsedTimer timer;
     timer.start();

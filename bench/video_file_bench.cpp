@@ -20,6 +20,7 @@
 #include "ReferenceWorkload.h"
 
 #include "authoring/encode/VideoFileRun.h"
+#include "authoring/jobs/RunHandler.h"
 #include "datamodel/AVOutputProfile.h"
 #include "datamodel/DVDProject.h"
 #include "platform/audio/DSTLAudio.h"
@@ -153,7 +154,13 @@ int main(int argc, char** argv)
     const CAVOutputProfile& profile = bluray ? static_cast<const CAVOutputProfile&>(blurayProfile) : *mp4;
 
     line("load_average_before", loadAverage(), "");
-    CVideoFileRun run(&project);
+    // The run asks nothing; a bench answers nothing either.
+    struct : IRunHandler {
+        bool SaveProjectQuiet() override { return true; }
+        bool WaitForMedium() override { return false; }
+        int Ask(const RunText&, UINT) override { return IDCANCEL; }
+    } handler;
+    CVideoFileRun run(project, handler);
     run.SetRenderThreads(qEnvironmentVariableIntValue("QFU_RENDER_THREADS"));
     QElapsedTimer timer;
     timer.start();

@@ -357,6 +357,13 @@ CAVOutputProfileManager& CDVDProject::GetAVOutputProfileManager()
     return manager;
 }
 
+CAVOutputProfile* CDVDProject::GetCurrentAVOutputProfile() const
+{
+    if (m_outputType == OutputTypeBluRay)
+        return m_bluRay;
+    return GetAVOutputProfileManager().Get_pActiveAVOutputProfile();
+}
+
 // --- disc menu, extra files, themes ---------------------------------------
 
 void CDVDProject::SetMenuTemplateName(const QString& name)

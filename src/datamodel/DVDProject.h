@@ -156,6 +156,10 @@ public:
     // The Blu-ray profile made at start-up (not owned), or null.
     CAVOutputProfileBlueRay* Get_pBlueRayProfile() const { return m_bluRay; }
     void Set_pBlueRayProfile(CAVOutputProfileBlueRay* profile) { m_bluRay = profile; }
+    // The profile the video-file and Blu-ray outputs encode with: the
+    // Blu-ray profile for output type 3, otherwise the active group's active
+    // profile; null when there is none.
+    CAVOutputProfile* GetCurrentAVOutputProfile() const;
 
     // --- disc menu -------------------------------------------------------
     QString GetMenuTemplateName() const { return m_menuTemplate; }

@@ -9,6 +9,7 @@
 
 #include "datamodel/DVDProject.h"
 
+#include "datamodel/ProfileValues.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/log/Log.h"
 
@@ -515,6 +516,7 @@ private:
         writeFileList(n, "menuMusic", m_p.m_menuMusic);
         writeFileList(n, "menuImages", m_p.m_menuImages);
         writeFileList(n, "extraFiles", m_p.m_extraFiles);
+        WriteProfileValues(n, manager);
     }
 
     void writePhotoAlbum(pugi::xml_node n, const CDVDAlbumImage& a)
@@ -653,12 +655,6 @@ private:
         m_p.m_discFormat = getInt(n, "discFormat", 0);
         m_p.m_profileGroupName = getText(n, "profileGroup");
         m_p.m_profileName = getText(n, "profile");
-        CAVOutputProfileManager& manager = CDVDProject::GetAVOutputProfileManager();
-        if (CAVOutputProfileGroup* g = manager.FindGroup(m_p.m_profileGroupName)) {
-            manager.Set_pActiveProfileGroup(g);
-            if (CAVOutputProfile* prof = g->FindProfile(m_p.m_profileName))
-                g->Set_pActiveAVOutputProfile(prof);
-        }
         m_p.m_menuTemplate = getText(n, "menuTemplate");
         m_p.m_extraFolder = getText(n, "extraFilesFolder");
 
@@ -832,6 +828,15 @@ BOOL CDVDProject::OpenFromFile(const QString& path, int& error, CStringArray& mi
     QString why;
     if (!reader.read(root, &why))
         return fail(OpenErrorBadContent, why);
+    // The program-wide output profile follows the project only once the
+    // whole file has been read: a broken file changes nothing.
+    CAVOutputProfileManager& manager = GetAVOutputProfileManager();
+    if (CAVOutputProfileGroup* g = manager.FindGroup(m_profileGroupName)) {
+        manager.Set_pActiveProfileGroup(g);
+        if (CAVOutputProfile* prof = g->FindProfile(m_profileName))
+            g->Set_pActiveAVOutputProfile(prof);
+    }
+    ReadProfileValues(root.child("project"), manager);
 
     m_path = path;
     m_lastFileError.clear();

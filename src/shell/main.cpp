@@ -1,5 +1,6 @@
 // The program: the application object runs start-up, the main window and the
 // shutdown.
+#include "platform/ui/DesktopIdentity.h"
 #include "shell/startup/MainApp.h"
 
 #include <QApplication>
@@ -11,6 +12,9 @@ int main(int argc, char** argv)
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Glennary Vivoduvevevo"));
+    // The desktop matches the windows to the menu entry by this id.
+    QApplication::setDesktopFileName(QString::fromLatin1(qfu::kDesktopId));
+    QApplication::setWindowIcon(qfu::programIcon());
     CMainApp mainApp;
     return mainApp.Run(QApplication::arguments());
 }

@@ -129,3 +129,35 @@ TEST(OutputProfiles, IncompleteProfilesAreLeftOut)
     EXPECT_EQ(manager.Get_pActiveAVOutputProfile(), nullptr);
     QDir(dir).removeRecursively();
 }
+
+// A project file that names an output profile changes the program's active
+// profile only when the whole file could be read.
+TEST(OutputProfiles, OnlyAGoodProjectFileChangesTheActiveProfile)
+{
+    CAVOutputProfileManager& manager = CDVDProject::GetAVOutputProfileManager();
+    manager.SetProfileFolder(QStringLiteral("profile_en"));
+    ASSERT_GE(manager.InitProfileManager(0, nullptr, nullptr), 5);
+    CAVOutputProfileGroup* dvd = manager.FindGroup(QStringLiteral("DVD"));
+    ASSERT_TRUE(manager.Set_pActiveProfileGroup(dvd));
+
+    const QString dir = QDir::tempPath() + QStringLiteral("/profiles-%1").arg(::getpid());
+    QDir().mkpath(dir);
+    const QByteArray head = "<?xml version=\"1.0\"?><glennary-project version=\"1\">"
+                            "<project outputType=\"3\" discFormat=\"0\" profileGroup=\"MP4\" profile=\"mp4_1080p\"/>";
+    auto write = [&](const QString& name, const QByteArray& rest) {
+        QFile f(dir + "/" + name);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(head + rest + "</glennary-project>");
+        return f.fileName();
+    };
+    CDVDProject p;
+    int error = 0;
+    CStringArray missing;
+    EXPECT_FALSE(p.OpenFromFile(write("bad.wmq", "<albums><nonsense/></albums>"), error, missing));
+    EXPECT_EQ(manager.Get_pActiveProfileGroup(), dvd);
+    ASSERT_TRUE(p.OpenFromFile(write("good.wmq", "<albums/>"), error, missing)) << p.GetLastFileError().toStdString();
+    ASSERT_NE(manager.Get_pActiveProfileGroup(), nullptr);
+    EXPECT_EQ(manager.Get_pActiveProfileGroup()->Get_strGroupFolderName(), QStringLiteral("MP4"));
+    EXPECT_EQ(manager.Get_pActiveAVOutputProfile()->Get_strProfileName(), QStringLiteral("mp4_1080p"));
+    QDir(dir).removeRecursively();
+}

@@ -10,7 +10,10 @@
 #include "shell/mainframe/MainFrameDlg.h"
 #include "app/settings/AppSettings.h"
 #include "app/core/Globals.h"
+#include "app/core/ProjectPaths.h"
+#include "app/lang/LangText.h"
 #include "datamodel/DVDProject.h"
+#include "platform/ui/ScriptedPrompts.h"
 #include "platform/log/Log.h"
 #include "support/TestEnv.h"
 
@@ -137,6 +140,52 @@ TEST(DvdRoad, BurnButtonMakesTheDvdFolderAndImageAndReusesUnchangedAlbums)
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(QFileInfo(p->GetAlbum(i)->Get_strEncodeFileAllName() + ".mpg").lastModified(), streamTimes[i]);
     EXPECT_EQ(dvdroad::ReadDvdTitles(second.image, &why).size(), 3);
-    window.close();
+    dvdroad::CloseWithoutSaving(window);
     LogClose();
+}
+
+// The Burn button on a project that was never saved: the main window's quiet
+// save stores it in the temporary project file and remembers that path, so
+// Exit still offers to save it; a quiet save that fails shows its message.
+TEST(DvdRoad, BurnOnAnUnsavedProjectSavesItQuietlyAndExitOffersToSaveIt)
+{
+    const QString dir = qfutest::freshDir("unsaved");
+    QString why;
+    const QString project = dvdroad::MakeSampleProject(dir + "/sample", &why);
+    ASSERT_FALSE(project.isEmpty()) << why.toStdString();
+    SetAppProjectPath(QString());
+    SetAppTempProjectPath(QString());
+    CMainFrameDlg window;
+    ASSERT_TRUE(window.OnInitDialog());
+    const dvdroad::DriveResult first = dvdroad::DriveBurn(window, project, 0, dir + "/out");
+    ASSERT_TRUE(first.ok) << first.failure.toStdString();
+
+    const QString temp = GetAppTempProjectPath();
+    ASSERT_FALSE(temp.isEmpty());
+    EXPECT_TRUE(GetAppProjectPath().isEmpty());
+    CDVDProject saved;
+    int error = 0;
+    CStringArray missing;
+    ASSERT_TRUE(saved.OpenFromFile(temp, error, missing)) << temp.toStdString();
+    EXPECT_EQ(saved.GetAlbumCount(), GetDVDProject()->GetAlbumCount());
+
+    {
+        qfu::CScriptedPrompts prompts;
+        qfu::ScopedPromptService use(prompts);
+        prompts.answerMessageBox(IDCANCEL);
+        window.OnExit();
+        ASSERT_EQ(prompts.calls().size(), 1);
+        EXPECT_EQ(prompts.calls()[0].text, LoadLangString(151));
+        EXPECT_EQ(window.result(), 0);
+    }
+
+    // A temporary project file that cannot be written: the message says so.
+    QFile plain(dir + "/plain-file");
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    SetAppTempProjectPath(plain.fileName() + "/show.wmq");
+    const dvdroad::DriveResult second = dvdroad::PressBurnAgain(window, dir + "/out");
+    EXPECT_TRUE(second.prompts.contains(LoadLangString(266))) << second.prompts.join(" | ").toStdString();
+    dvdroad::CloseWithoutSaving(window);
+    SetAppTempProjectPath(QString());
 }

@@ -19,7 +19,6 @@
 #include "shell/mainframe/MainFrameDlg.h"
 #include "app/settings/AppSettings.h"
 #include "platform/log/Log.h"
-#include "platform/ui/ScriptedPrompts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -91,12 +90,7 @@ int main(int argc, char** argv)
         } else {
             std::fprintf(stderr, "run failed: %s\n", qUtf8Printable(r.failure));
         }
-        // The file outputs leave the project unsaved: closing is told not
-        // to save it (the project file stays as it was given).
-        qfu::CScriptedPrompts prompts;
-        qfu::ScopedPromptService use(prompts);
-        prompts.answerMessageBox(IDNO);
-        window.close();
+        dvdroad::CloseWithoutSaving(window);
     }
     LogClose();
     return rc;

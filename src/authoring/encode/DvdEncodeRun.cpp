@@ -1,15 +1,14 @@
 #include "authoring/encode/DvdEncodeRun.h"
 
-#include "app/lang/LangText.h"
 #include "authoring/encode/AlbumEncode.h"
 #include "authoring/encode/AlbumStreamPlan.h"
 #include "authoring/encode/DVDAuthorXML.h"
 #include "authoring/encode/EncodedSources.h"
 #include "authoring/encode/IsoImageStage.h"
-#include "platform/burn/BurnEngine.h"
+#include "authoring/jobs/RunHandler.h"
+#include "authoring/jobs/RunMessages.h"
 #include "burning/engines/DvdCopies.h"
-#include "burning/engines/GuiCall.h"
-#include "burning/engines/MediaChecks.h"
+#include "platform/burn/BurnEngine.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDAlbumMovie.h"
 #include "datamodel/DVDProject.h"
@@ -18,7 +17,7 @@
 #include "platform/encoding/EventRelay.h"
 #include "platform/log/Log.h"
 #include "platform/messages/MessageIds.h"
-#include "platform/ui/PromptService.h"
+#include "platform/sync/PumpingWait.h"
 
 #include <QThread>
 
@@ -55,9 +54,11 @@ struct CDvdEncodeRun::AlbumJob {
     std::thread thread;
 };
 
-CDvdEncodeRun::CDvdEncodeRun(CDVDProject* project)
+CDvdEncodeRun::CDvdEncodeRun(CDVDProject& project, IRunHandler& handler)
     : m_project(project)
+    , m_handler(handler)
 {
+    m_ended.set();
 }
 
 CDvdEncodeRun::~CDvdEncodeRun()
@@ -73,25 +74,17 @@ unsigned CDvdEncodeRun::TotalFrames(const CDVDProject& project)
     return unsigned(std::max(0, project.GetTotalFrames()));
 }
 
-BOOL CDvdEncodeRun::Start(const CPostTarget& notifyWindow)
+BOOL CDvdEncodeRun::Start(const CPostTarget& notifyTarget)
 {
-    if (!m_project || m_running.load() || DvdEncodeGuard().IsLocked())
+    if (m_running.load() || DvdEncodeGuard().IsLocked())
         return FALSE;
     Wait();
-    EncodeRunState& s = GetEncodeRunState();
-    s.notifyWindow = notifyWindow;
-    s.cancelFlag = 0;
-    s.cancelEvent.reset();
-    for (auto& e : s.stageEvents)
-        e.reset();
-    s.stageEventCount = 0;
-    s.runTotalFrames = TotalFrames(*m_project);
-    s.framesDone = 0;
-    s.stageFrames = 0;
-    s.lastReportedFrames = 0;
-    m_failureText.clear();
+    m_state.reset();
+    m_notify = notifyTarget;
+    m_failure = RunFailure();
     m_outcome = Outcome::Running;
     m_running = true;
+    m_ended.reset();
     // The guard is taken here, on the starting thread, so that a second
     // start right after this one is refused; the worker releases it.
     DvdEncodeGuard().Lock();
@@ -101,9 +94,7 @@ BOOL CDvdEncodeRun::Start(const CPostTarget& notifyWindow)
 
 void CDvdEncodeRun::Cancel()
 {
-    EncodeRunState& s = GetEncodeRunState();
-    s.cancelFlag = 1;
-    s.cancelEvent.set();
+    m_state.cancel();
 }
 
 void CDvdEncodeRun::Wait()
@@ -112,39 +103,52 @@ void CDvdEncodeRun::Wait()
         m_thread.join();
 }
 
-void CDvdEncodeRun::failed(const QString& text, UINT stringId, bool close)
+void CDvdEncodeRun::CancelAndWait()
 {
-    m_failureText = text;
+    Cancel();
+    qfu::PumpWaitOptions options;
+    qfu::PumpingWaitAll({&m_ended}, nullptr, options);
+    Wait();
+}
+
+void CDvdEncodeRun::failed(const RunText& message, const QString& detail, bool close)
+{
+    m_failure = RunFailure{message, detail, close};
     m_outcome = Outcome::Failed;
-    GetEncodeRunState().notifyWindow.Post(WM_DVD_RUN_FAILED, close ? 1 : 0, LPARAM(stringId), text);
+    if (!detail.isEmpty())
+        LogError("The DVD run failed: %s", qUtf8Printable(detail));
+    m_notify.Post(WM_DVD_RUN_FAILED, close ? 1 : 0, LPARAM(message.stringId), QVariant::fromValue(m_failure));
+}
+
+void CDvdEncodeRun::postStageFrames(unsigned stageFrames, unsigned framesDone)
+{
+    m_notify.Post(WM_ENCODE_STAGE_FRAMES, WPARAM(stageFrames), LPARAM(framesDone));
 }
 
 void CDvdEncodeRun::saveProject()
 {
-    CDVDProject::g_m_readwrite_callback = nullptr;
-    CDVDProject::g_m_readwrite_callback_userdata = nullptr;
-    QString path = m_project->Get_strPathName();
-    if (path.isEmpty())
-        path = m_tempProjectPath;
-    if (path.isEmpty())
-        return;
-    if (!m_project->SaveToFile(path)) {
-        LogError("Saving the project to %s failed: %s", qUtf8Printable(path),
-                 qUtf8Printable(m_project->GetLastFileError()));
+    if (!m_handler.SaveProjectQuiet()) {
+        LogError("Saving the project after an encoded album failed.");
         m_saveFailed = true;
     }
 }
 
 void CDvdEncodeRun::run()
 {
-    EncodeRunState& s = GetEncodeRunState();
+    // Leaving the worker in any way releases the guard and tells
+    // CancelAndWait that the run is over.
     struct Release {
-        ~Release() { DvdEncodeGuard().Unlock(); }
-    } release;
+        qfu::ManualResetEvent& ended;
+        ~Release()
+        {
+            DvdEncodeGuard().Unlock();
+            ended.set();
+        }
+    } release{m_ended};
     m_startTick = tickCount();
-    s.cancelEvent.reset();
+    EncodeRunState& s = m_state;
 
-    const QString temp = m_project->Get_strTempFilePath();
+    const QString temp = m_project.Get_strTempFilePath();
     LogPrintf("Temporary Folder: %s", qUtf8Printable(temp));
     const QString dvdXml = temp + QStringLiteral("dvd.xml");
     m_dvdFolder = temp + QStringLiteral("DVD_Folder");
@@ -152,14 +156,14 @@ void CDvdEncodeRun::run()
     CDVDProject::RemoveAllDirectoriesZW(m_dvdFolder);
     m_saveFailed = false;
     m_totalMpegBytes = 0;
-    _PROJECT_OPTIONS_DATA* opt = m_project->GetOptionsData();
+    _PROJECT_OPTIONS_DATA* opt = m_project.GetOptionsData();
     m_imageFile = GetOptionsText(opt->szImageFile);
 
     auto endEarly = [this, &s] {
         if (m_saveFailed)
-            m_project->Put_bDirty(TRUE);
+            m_project.Put_bDirty(TRUE);
         if (m_outcome.load() == Outcome::Running)
-            m_outcome = s.cancelEvent.isSet() ? Outcome::Cancelled : Outcome::Failed;
+            m_outcome = s.isCancelled() ? Outcome::Cancelled : Outcome::Failed;
         m_running = false;
     };
 
@@ -180,23 +184,23 @@ void CDvdEncodeRun::run()
         return;
     }
 
-    s.notifyWindow.Post(WM_COMPILE_STARTED);
-    CDVDAuthorXML xml(m_project);
+    m_notify.Post(WM_COMPILE_STARTED);
+    CDVDAuthorXML xml(&m_project);
     xml.Put_nMenuAlbumButtonCount(0);
     LogPrintf("Writing dvd compiling XML files.");
     if (!xml.WriteDVDAuthorXMLFile(dvdXml, opt->nPlaybackMode)) {
-        failed(LoadLangString(57498), 57498, false);
+        failed(RunText::id(57498), QStringLiteral("cannot write %1").arg(dvdXml));
         endEarly();
         return;
     }
     LogPrintf("dvd compiling started...");
     QString compileError;
-    const int compiled = fnDVDCompile(dvdXml, m_dvdFolder, &s.cancelEvent, WM_COMPILE_PROGRESS, s.notifyWindow,
+    const int compiled = fnDVDCompile(dvdXml, m_dvdFolder, &s.cancelEvent, WM_COMPILE_PROGRESS, m_notify,
                                       m_totalMpegBytes, 0, &compileError);
     if (compiled == -1) {
         if (!s.cancelEvent.isSet()) {
             LogPrintf("dvd compiling failed");
-            failed(LoadLangString(57498), 57498, false);
+            failed(RunText::id(57498), compileError);
         }
         endEarly();
         return;
@@ -210,28 +214,28 @@ void CDvdEncodeRun::run()
     if (opt->bDeleteTempFiles)
         CZwQuery::DeleteFileFromFileName(dvdXml, 1);
     CDVDProject::CloseFilesAllDirectoriesZW(m_dvdFolder);
-    s.notifyWindow.Post(WM_COMPILE_DONE, WPARAM(m_project->GetAlbumCount()));
+    m_notify.Post(WM_COMPILE_DONE, WPARAM(m_project.GetAlbumCount()));
 
     if (!burnStage()) {
         endEarly();
         return;
     }
     if (m_saveFailed)
-        m_project->Put_bDirty(TRUE);
+        m_project.Put_bDirty(TRUE);
     m_outcome = Outcome::Finished;
     m_running = false;
 }
 
 bool CDvdEncodeRun::encodeAlbums()
 {
-    EncodeRunState& s = GetEncodeRunState();
-    const dvdenc::DvdVideoFormat format = DvdFormatForProject(*m_project);
+    EncodeRunState& s = m_state;
+    const dvdenc::DvdVideoFormat format = DvdFormatForProject(m_project);
     const int engineFlag = CDVDProject::GetEmVideoEncodeEngine() == 1 ? 0 : 1;
 
     std::vector<std::unique_ptr<AlbumJob>> jobs;
     unsigned skippedFrames = 0, stageFrames = 0;
-    for (int i = 0; i < m_project->GetAlbumCount(); ++i) {
-        CDVDAlbumBase* album = m_project->GetAlbum(i);
+    for (int i = 0; i < m_project.GetAlbumCount(); ++i) {
+        CDVDAlbumBase* album = m_project.GetAlbum(i);
         if (!album->IsImageAlbum() && !album->IsMovieAlbum())
             continue;
         const int frames = PlanAlbumStream(*album, format).frames;
@@ -243,27 +247,25 @@ bool CDvdEncodeRun::encodeAlbums()
             stageFrames += unsigned(frames);
             jobs.push_back(std::move(job));
         } else {
-            s.notifyWindow.Post(WM_ENCODE_ALBUM_STARTED, WPARAM(i));
+            m_notify.Post(WM_ENCODE_ALBUM_STARTED, WPARAM(i));
             LogPrintf("Smart encoding for album(%s) no. %d", kindName(*album), i + 1);
             skippedFrames += unsigned(frames);
         }
     }
-    s.framesDone = skippedFrames;
-    s.stageFrames = stageFrames;
-    s.lastReportedFrames = 0;
+    postStageFrames(stageFrames, skippedFrames);
 
     // Every album of the stage stops on the run's cancel and when one fails.
     qfu::ManualResetEvent albumsStop;
     CEventRelay relay(&s.cancelEvent, albumsStop);
     std::atomic<int> lastPosted{0};
-    auto report = [&jobs, &lastPosted, &s] {
+    auto report = [&jobs, &lastPosted, this] {
         int sum = 0;
         for (const auto& j : jobs)
             sum += j->finished.load() ? j->plannedFrames : std::min(j->frames.load(), j->plannedFrames);
         int seen = lastPosted.load();
         while (sum > seen) {
             if (lastPosted.compare_exchange_weak(seen, sum)) {
-                s.notifyWindow.Post(WM_ENCODE_FRAMES_DONE, WPARAM(sum));
+                m_notify.Post(WM_ENCODE_FRAMES_DONE, WPARAM(sum));
                 break;
             }
         }
@@ -287,7 +289,7 @@ bool CDvdEncodeRun::encodeAlbums()
         while (!albumsStop.isSet() && running < size_t(parallel) && next < jobs.size()) {
             AlbumJob* job = jobs[next++].get();
             ++running;
-            s.notifyWindow.Post(WM_ENCODE_ALBUM_STARTED, WPARAM(job->index));
+            m_notify.Post(WM_ENCODE_ALBUM_STARTED, WPARAM(job->index));
             LogPrintf("Encode album(%s) no. %d start...", kindName(*job->album), job->index + 1);
             job->context.cancelEvent = &albumsStop;
             job->context.renderThreads = renderThreads;
@@ -338,11 +340,9 @@ bool CDvdEncodeRun::encodeAlbums()
             changed.waitPast(seen, 200);
     }
 
-    for (int i = 0; i < m_project->GetAlbumCount(); ++i)
-        m_totalMpegBytes += m_project->GetAlbum(i)->Get_llMpegSize();
-    s.framesDone = skippedFrames + stageFrames;
-    s.stageFrames = 0;
-    s.lastReportedFrames = 0;
+    for (int i = 0; i < m_project.GetAlbumCount(); ++i)
+        m_totalMpegBytes += m_project.GetAlbum(i)->Get_llMpegSize();
+    postStageFrames(0, skippedFrames + stageFrames);
 
     if (failedJob) {
         const QString detail = QStringLiteral("Encoding album no. %1 failed: %2")
@@ -350,10 +350,9 @@ bool CDvdEncodeRun::encodeAlbums()
                                    .arg(failedJob->context.failureText);
         LogError("%s", qUtf8Printable(detail));
         if (failedJob->context.failureStringId)
-            failed(LoadLangString(failedJob->context.failureStringId), failedJob->context.failureStringId, false);
+            failed(RunText::id(failedJob->context.failureStringId), detail);
         else
-            failed(QString::asprintf(LoadLangString(57497).toUtf8().constData(), qUtf8Printable(detail)), 57497,
-                   false);
+            failed(RunText::id(57497, {detail}), detail);
         return false;
     }
     return !s.cancelEvent.isSet();
@@ -361,8 +360,8 @@ bool CDvdEncodeRun::encodeAlbums()
 
 bool CDvdEncodeRun::burnStage()
 {
-    EncodeRunState& s = GetEncodeRunState();
-    _PROJECT_OPTIONS_DATA* opt = m_project->GetOptionsData();
+    EncodeRunState& s = m_state;
+    _PROJECT_OPTIONS_DATA* opt = m_project.GetOptionsData();
     if (opt->nCopies < 1)
         opt->nCopies = 1;
     LogPrintf(" ========= Burn DVD with Tarvindo burning engine ===== ");
@@ -375,33 +374,31 @@ bool CDvdEncodeRun::burnStage()
     LogPrintf("\toptRecorderData.nCopies = %d", opt->nCopies);
     LogPrintf("\toptRecorderData.nSimulateWriting = %d", opt->nSimulateWriting);
     if (opt->bOutputBurnDVD && !m_burnEngine) {
-        failed(LoadLangString(57345), 57345, false);
+        failed(RunText::id(57345), QStringLiteral("no burning engine"));
         return false;
     }
     if (!opt->bOutputBurnDVD && (!opt->bCreateImageFile || m_imageFile.isEmpty())) {
-        failed(LoadLangString(opt->bCreateImageFile ? 140 : 136), opt->bCreateImageFile ? 140 : 136, false);
+        failed(RunText::id(opt->bCreateImageFile ? 140 : 136), QStringLiteral("no disc and no image file asked for"));
         return false;
     }
 
-    const QString temp = m_project->Get_strTempFilePath();
+    const QString temp = m_project.Get_strTempFilePath();
     IsoStageParams p;
-    p.project = m_project;
+    p.project = &m_project;
     p.dvdFolder = m_dvdFolder;
     p.imageFile = m_imageFile;
     p.graftListPath = temp + QStringLiteral("original.lst");
     const QString pipe = CDVDProject::g_m_strMKISODumpPipeName.isEmpty() ? QStringLiteral("tarv_wmq_mkiso_pp")
                                                                           : CDVDProject::g_m_strMKISODumpPipeName;
     p.fifoPath = CDVDProject::GetPipePath(pipe, temp);
-    p.notifyWindow = s.notifyWindow;
+    p.notifyWindow = m_notify;
     p.cancelEvent = &s.cancelEvent;
     p.isoDone = &s.stageEvents[0];
     p.writerDone = &s.stageEvents[1];
-    auto runStage = [this, &s, &p]() {
-        s.stageEventCount = 2;
+    auto runStage = [this, &p]() {
         const IsoStageResult r = RunIsoImageStage(p);
-        s.stageEventCount = 0;
         if (!r.ok && !r.cancelled)
-            failed(r.failureText, r.failureStringId, r.closeAfterMessage);
+            failed(r.failure, r.detail, r.closeAfterMessage);
         return r.ok;
     };
 
@@ -421,22 +418,14 @@ bool CDvdEncodeRun::burnStage()
             p.simulate = simulate;
             return runStage();
         };
-        hooks.loadAndCheckMedia = [&] {
-            return AskOnGuiThread(
-                       [engine, opt] {
-                           engine->LoadUnload(1);
-                           return int(CheckRecorderMedia(engine, opt));
-                       },
-                       &s.cancelEvent, 0)
-                   != 0;
-        };
-        hooks.prompt = [&](const QString& text) {
-            return AskOnGuiThread([text] { return AfxMessageBox(text, MB_OKCANCEL); }, &s.cancelEvent, IDCANCEL);
+        hooks.loadAndCheckMedia = [this] { return !m_state.isCancelled() && m_handler.WaitForMedium(); };
+        hooks.prompt = [this](const QString& text) {
+            return m_state.isCancelled() ? IDCANCEL : m_handler.Ask(RunText::text(text), MB_OKCANCEL);
         };
         if (RunDvdCopies(opt, opt->bCreateImageFile != 0, hooks) != DvdCopiesEnd::Finished)
             return false;
     }
     LogPrintf("Burn to disc finished!");
-    s.notifyWindow.Post(WM_RUN_FINISHED, WPARAM(tickCount() - m_startTick));
+    m_notify.Post(WM_RUN_FINISHED, WPARAM(tickCount() - m_startTick));
     return true;
 }

@@ -2,22 +2,26 @@
 // The DVD encode-and-burn run without its window: one worker thread that, in
 // a fixed order, encodes every album that needs it, writes the authoring
 // file "dvd.xml", compiles the DVD-Video folder "DVD_Folder" and makes the
-// disc image from it. It reports only by posting to its notify window (the
-// run dialog, or a test's receiver): WM_ENCODE_ALBUM_STARTED,
-// WM_ENCODE_FRAMES_DONE, WM_COMPILE_STARTED, WM_COMPILE_PROGRESS,
-// WM_COMPILE_DONE, WM_MKISO_SIZE, WM_MKISO_PROGRESS, the image writer's
-// messages, and at the end WM_RUN_FINISHED (the elapsed milliseconds) or,
-// when it ends early with something the user must read, WM_DVD_RUN_FAILED.
+// disc image from it (or burns it). It reports only by posting to its notify
+// target (the run dialog, or a test's receiver): WM_ENCODE_STAGE_FRAMES,
+// WM_ENCODE_ALBUM_STARTED, WM_ENCODE_FRAMES_DONE, WM_COMPILE_STARTED,
+// WM_COMPILE_PROGRESS, WM_COMPILE_DONE, WM_MKISO_SIZE, WM_MKISO_PROGRESS, the
+// image writer's and recorder's messages, and at the end WM_RUN_FINISHED (the
+// elapsed milliseconds) or, when it ends early with something the user must
+// read, WM_DVD_RUN_FAILED with a RunFailure. Its questions (the save after
+// an album, the disc check, the prompt between copies) go to its handler.
 //
 // Albums encode side by side (each with one MPEG-2 encoder thread and its
 // own renderer threads), as many at a time as the processors allow; the
 // project is saved after each album so a later run can reuse the streams
 // of unchanged albums ("smart encoding").
 //
-// The worker holds the guard "DVDEncodeAndBurn" for its whole life and uses
-// the process-wide run state (EncodeRunState): one run at a time.
+// The run owns its state (cancel flag and event, stage events); the worker
+// holds the guard "DVDEncodeAndBurn" for its whole life: one run at a time.
 
 #include "authoring/encode/EncodeRunState.h"
+#include "authoring/jobs/RunText.h"
+#include "platform/messages/Messages.h"
 
 #include <QString>
 
@@ -26,20 +30,18 @@
 
 class CBurnEngine;
 class CDVDProject;
+class IRunHandler;
 
 class CDvdEncodeRun {
 public:
     enum class Outcome { NotRun, Running, Finished, Failed, Cancelled };
 
-    explicit CDvdEncodeRun(CDVDProject* project);
+    CDvdEncodeRun(CDVDProject& project, IRunHandler& handler);
     // Cancels a run still going and joins the worker.
     ~CDvdEncodeRun();
     CDvdEncodeRun(const CDvdEncodeRun&) = delete;
     CDvdEncodeRun& operator=(const CDvdEncodeRun&) = delete;
 
-    // Where the project is saved after an encoded album when it has no
-    // path of its own (the temporary project path); empty: not saved then.
-    void SetTemporaryProjectPath(const QString& path) { m_tempProjectPath = path; }
     // Albums encoded at once (0: from the processors the process may use).
     void SetParallelAlbums(int albums) { m_parallel = albums; }
     // The engine that burns the disc when the options ask for one (its
@@ -52,20 +54,29 @@ public:
     }
 
     // The run's frame total (all albums; the progress display's base):
-    // what OnInitDialog shows as the play time.
+    // what the dialog shows as the play time.
     static unsigned TotalFrames(const CDVDProject& project);
 
-    // Starts the worker, posting to notifyWindow. FALSE when a run is
+    // Starts the worker, posting to notifyTarget. FALSE when a run is
     // already going (this one or another: the guard is held).
-    BOOL Start(const CPostTarget& notifyWindow);
-    // Cancels: sets the cancel flag and event; the stages stop their tools.
+    BOOL Start(const CPostTarget& notifyTarget);
+    // Cancels: sets the run's cancel flag and event; the stages stop their
+    // tools, and a question waiting in the handler returns.
     void Cancel();
     // Joins the worker.
     void Wait();
+    // Cancels, keeps the calling thread's events flowing until the worker
+    // has ended (its questions to a dialog on this thread are answered or
+    // dropped), and joins it.
+    void CancelAndWait();
     BOOL IsRunning() const { return m_running.load() ? TRUE : FALSE; }
 
+    // The event a handler's wait watches: set when the run is cancelled.
+    qfu::ManualResetEvent& CancelEvent() { return m_state.cancelEvent; }
+
     Outcome GetOutcome() const { return m_outcome.load(); }
-    QString GetFailureText() const { return m_failureText; }
+    // Why the run ended early (empty unless Failed).
+    RunFailure GetFailure() const { return m_failure; }
     // The folder and the image the run made.
     QString GetDvdFolder() const { return m_dvdFolder; }
     QString GetImageFile() const { return m_imageFile; }
@@ -76,17 +87,21 @@ private:
     bool encodeAlbums();
     bool burnStage();
     void saveProject();
-    void failed(const QString& text, UINT stringId, bool close);
+    void failed(const RunText& message, const QString& detail, bool close = false);
+    void postStageFrames(unsigned stageFrames, unsigned framesDone);
 
-    CDVDProject* m_project;
-    QString m_tempProjectPath;
+    CDVDProject& m_project;
+    IRunHandler& m_handler;
+    EncodeRunState m_state;
+    CPostTarget m_notify;
     int m_parallel = 0;
     CBurnEngine* m_burnEngine = nullptr;
     bool m_paddingDvd = false;
     std::thread m_thread;
     std::atomic<bool> m_running{false};
+    qfu::ManualResetEvent m_ended;
     std::atomic<Outcome> m_outcome{Outcome::NotRun};
-    QString m_failureText;
+    RunFailure m_failure;
     QString m_dvdFolder;
     QString m_imageFile;
     unsigned m_startTick = 0;

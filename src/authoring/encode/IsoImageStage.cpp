@@ -1,6 +1,5 @@
 #include "authoring/encode/IsoImageStage.h"
 
-#include "app/lang/LangText.h"
 #include "authoring/encode/StageParts.h"
 #include "platform/burn/BurnEngine.h"
 #include "datamodel/DVDAlbumImage.h"
@@ -189,7 +188,9 @@ IsoStageResult burnStream(const IsoStageParams& p, long long size, CCmdEncoder& 
 IsoStageResult RunIsoImageStage(const IsoStageParams& p)
 {
     IsoStageResult result;
-    auto endStage = [&p, &result](const QString& why, UINT stringId = 0) {
+    // why is the cause in the log's words; message what the user reads (the
+    // cause itself when it has no string of its own).
+    auto endStage = [&p, &result](const QString& why, const RunText& message = RunText()) {
         // Both parts are over (or never started): a waiter must not hang.
         if (p.isoDone)
             p.isoDone->set();
@@ -198,8 +199,8 @@ IsoStageResult RunIsoImageStage(const IsoStageParams& p)
         result.ok = false;
         result.cancelled = p.cancelEvent && p.cancelEvent->isSet();
         if (!result.cancelled) {
-            result.failureText = why;
-            result.failureStringId = stringId;
+            result.failure = message.isEmpty() ? RunText::text(why) : message;
+            result.detail = why;
             LogError("ISO image stage: %s", qUtf8Printable(why));
         }
         return result;
@@ -228,9 +229,10 @@ IsoStageResult RunIsoImageStage(const IsoStageParams& p)
     LogPrintf("OnMkisoSize: size = %ld", long(size));
     if (p.capacitySectors <= size) {
         result.closeAfterMessage = true;
-        return endStage(QString::asprintf(LoadLangString(57479).toUtf8().constData(), int(p.capacitySectors >> 9),
-                                          int(size >> 9)),
-                        57479);
+        return endStage(QStringLiteral("the disc holds %1 MB, the image needs %2 MB")
+                            .arg(int(p.capacitySectors >> 9))
+                            .arg(int(size >> 9)),
+                        RunText::id(57479, {int(p.capacitySectors >> 9), int(size >> 9)}));
     }
 
     QString error;

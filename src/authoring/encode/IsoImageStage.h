@@ -14,6 +14,7 @@
 // cancel - ends both of its parts and sets the stage events, and reports
 // what happened; nothing waits without end.
 
+#include "authoring/jobs/RunText.h"
 #include "platform/messages/Messages.h"
 #include "platform/sync/ManualResetEvent.h"
 
@@ -60,8 +61,8 @@ struct IsoStageResult {
     bool ok = false;
     bool cancelled = false;
     long long sectors = 0;
-    UINT failureStringId = 0; // the message's string id (0: failureText only)
-    QString failureText;
+    RunText failure; // the message for the user
+    QString detail;  // the cause, for the log
     bool closeAfterMessage = false; // the run cannot go on at all (disc too small)
 };
 

@@ -98,21 +98,21 @@ int CVideoFileRun::EncodePhotoAlbum(CDVDAlbumImage* album, int* failed)
     *failed = 1;
     if (!album || !album->IsImageAlbum() || !m_profile)
         return 0;
-    const int fps = m_project->Get_nFramesPerSecond();
+    const int fps = m_project.Get_nFramesPerSecond();
     const bool noPhotos = album->GetDVDImageCount() == 0;
     // An album without photos shows the built-in picture for 15 seconds,
     // over its music like any other.
     const int seconds = album->Get_nSlideshowLen(-1) + album->Get_nTitleDuration() + album->Get_nCreditDuration() +
                         (noPhotos ? 15 : 0);
     const int frames = seconds * fps;
-    m_albumFrames = frames;
+    albumStarts(frames);
     auto albumFails = [&](const QString& why) {
-        fail(57601, album->Get_strAlbumName(), why);
+        fail(RunText::id(57601, {album->Get_strAlbumName()}), why);
         return 0;
     };
 
     AlbumEncode a;
-    CEventRelay relay(&m_cancel, a.stop);
+    CEventRelay relay(&m_state.cancelEvent, a.stop);
     a.output = MakeOutputFileName(*album);
     a.writing = m_outputType == CDVDProject::OutputTypeBluRay ? a.output : a.output + QStringLiteral(".part");
     QFile::remove(a.writing);
@@ -157,7 +157,7 @@ int CVideoFileRun::EncodePhotoAlbum(CDVDAlbumImage* album, int* failed)
     if (mixing) {
         qfu::UniqueFd fd;
         if (ConnectEncoderInput(a.yuvFifo, abort, "pictures", fd, a.error, kConnectTimeoutMs)) {
-            renderer.SetFrameFormat(width, height, m_project->GetOptionsData()->bPAL ? 1 : 0, 0);
+            renderer.SetFrameFormat(width, height, m_project.GetOptionsData()->bPAL ? 1 : 0, 0);
             renderer.SetPhotoSize(width, height);
             renderer.SetStartDelay(0);
             renderer.SetRenderThreads(m_renderThreads);
@@ -190,7 +190,7 @@ int CVideoFileRun::EncodePhotoAlbum(CDVDAlbumImage* album, int* failed)
     a.encoder.Close();
     mixer.WaitDecode();
     renderer.Wait();
-    if (m_cancel.isSet()) {
+    if (m_state.isCancelled()) {
         QFile::remove(a.writing);
         return 0;
     }
@@ -231,11 +231,11 @@ int CVideoFileRun::EncodeVideoAlbum(CDVDAlbumMovie* album, int* failed)
     if (!album || !album->IsMovieAlbum() || !m_profile)
         return 0;
     auto albumFails = [&](const QString& why) {
-        fail(57601, album->Get_strAlbumName(), why);
+        fail(RunText::id(57601, {album->Get_strAlbumName()}), why);
         return 0;
     };
     AlbumEncode a;
-    CEventRelay relay(&m_cancel, a.stop);
+    CEventRelay relay(&m_state.cancelEvent, a.stop);
     a.output = MakeOutputFileName(*album);
     a.writing = m_outputType == CDVDProject::OutputTypeBluRay ? a.output : a.output + QStringLiteral(".part");
     QFile::remove(a.writing);
@@ -265,14 +265,14 @@ int CVideoFileRun::EncodeVideoAlbum(CDVDAlbumMovie* album, int* failed)
     if (source.isEmpty())
         return albumFails(timeline.GetLastError());
     // The progress display counts at the project's frame rate.
-    const int fps = m_project->Get_nFramesPerSecond();
-    m_albumFrames = int(ms * fps / 1000);
+    const int fps = m_project.Get_nFramesPerSecond();
+    albumStarts(int(ms * fps / 1000));
 
     startEncoder(a, videoenc::TimelineVideoFileOptions(*m_profile, source, album->Get_strAlbumName(), a.writing), fps,
                  m_notify);
     WaitForStageParts({{&a.encoded, [&] { return a.encoder.Result().succeeded(); }}}, a.stop);
     a.encoder.Close();
-    if (m_cancel.isSet()) {
+    if (m_state.isCancelled()) {
         QFile::remove(a.writing);
         return 0;
     }

@@ -1,6 +1,8 @@
 #include "authoring/encode/VideoFileRun.h"
 
 #include "authoring/encode/VideoFileNames.h"
+#include "authoring/jobs/RunHandler.h"
+#include "authoring/jobs/RunMessages.h"
 #include "datamodel/AVOutputProfile.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDAlbumMovie.h"
@@ -12,6 +14,7 @@
 #include "platform/encoding/StreamCheck.h"
 #include "platform/log/Log.h"
 #include "platform/messages/MessageIds.h"
+#include "platform/sync/PumpingWait.h"
 
 #include <cmath>
 
@@ -21,8 +24,9 @@ CZKWSingleFlag& VideoEncodeGuard()
     return flag;
 }
 
-CVideoFileRun::CVideoFileRun(CDVDProject* project)
+CVideoFileRun::CVideoFileRun(CDVDProject& project, IRunHandler& handler)
     : m_project(project)
+    , m_handler(handler)
 {
 }
 
@@ -47,31 +51,31 @@ QString CVideoFileRun::BlurayFolder(const CDVDProject& project)
 
 QString CVideoFileRun::MakeOutputFileName(const CDVDAlbumBase& album) const
 {
-    const CAVOutputProfile* profile = m_profile ? m_profile : CurrentProfile(*m_project);
-    return MakeVideoOutputFileName(*m_project, album, profile,
-                                   m_project->GetEmOutputType() == CDVDProject::OutputTypeBluRay);
+    const CAVOutputProfile* profile = m_profile ? m_profile : CurrentProfile(m_project);
+    return MakeVideoOutputFileName(m_project, album, profile,
+                                   m_project.GetEmOutputType() == CDVDProject::OutputTypeBluRay);
 }
 
 BOOL CVideoFileRun::Start(const CPostTarget& notifyWindow)
 {
-    if (!m_project || m_running.load() || VideoEncodeGuard().IsLocked())
+    if (m_running.load() || VideoEncodeGuard().IsLocked())
         return FALSE;
     Wait();
     m_notify = notifyWindow;
-    m_cancel.reset();
-    m_outputType = m_project->GetEmOutputType();
-    m_profile = CurrentProfile(*m_project);
+    m_state.reset();
+    m_outputType = m_project.GetEmOutputType();
+    m_profile = CurrentProfile(m_project);
     m_albumFrames = 0;
     m_doneFrames = 0;
-    m_totalFrames = m_project->GetTotalFrames();
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_failure = VideoRunFailure();
+        m_failure = RunFailure();
         m_outputFiles.clear();
         m_outputFolder.clear();
     }
     m_outcome = Outcome::Running;
     m_running = true;
+    m_ended.reset();
     // Taken here, on the starting thread, so a second start right after
     // this one is refused; the worker releases it.
     VideoEncodeGuard().Lock();
@@ -81,7 +85,7 @@ BOOL CVideoFileRun::Start(const CPostTarget& notifyWindow)
 
 void CVideoFileRun::Cancel()
 {
-    m_cancel.set();
+    m_state.cancel();
 }
 
 void CVideoFileRun::Wait()
@@ -90,7 +94,15 @@ void CVideoFileRun::Wait()
         m_thread.join();
 }
 
-VideoRunFailure CVideoFileRun::GetFailure() const
+void CVideoFileRun::CancelAndWait()
+{
+    Cancel();
+    qfu::PumpWaitOptions options;
+    qfu::PumpingWaitAll({&m_ended}, nullptr, options);
+    Wait();
+}
+
+RunFailure CVideoFileRun::GetFailure() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_failure;
@@ -108,15 +120,20 @@ QString CVideoFileRun::GetOutputFolder() const
     return m_outputFolder;
 }
 
-void CVideoFileRun::fail(UINT stringId, const QString& argument, const QString& detail)
+void CVideoFileRun::fail(const RunText& message, const QString& detail)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_failure.isEmpty())
+    if (!m_failure.message.isEmpty())
         return; // the first reason is the one that counts
-    m_failure.stringId = stringId;
-    m_failure.argument = argument;
-    m_failure.detail = detail;
-    LogError("Video file run failed (%u %s): %s", stringId, qUtf8Printable(argument), qUtf8Printable(detail));
+    // The run cannot go on: its window closes after the message.
+    m_failure = RunFailure{message, detail, true};
+    LogError("Video file run failed (%u): %s", message.stringId, qUtf8Printable(detail));
+}
+
+void CVideoFileRun::albumStarts(int frames)
+{
+    m_albumFrames = frames;
+    m_notify.Post(WM_ENCODE_STAGE_FRAMES, WPARAM(std::max(0, frames)), LPARAM(m_doneFrames));
 }
 
 QString CVideoFileRun::checkOutput(const QString& file, double seconds) const
@@ -142,26 +159,33 @@ QString CVideoFileRun::checkOutput(const QString& file, double seconds) const
 
 void CVideoFileRun::run()
 {
+    // Leaving the worker in any way releases the guard and tells
+    // CancelAndWait that the run is over.
     struct Release {
-        ~Release() { VideoEncodeGuard().Unlock(); }
-    } release;
+        qfu::ManualResetEvent& ended;
+        ~Release()
+        {
+            VideoEncodeGuard().Unlock();
+            ended.set();
+        }
+    } release{m_ended};
     const bool bluray = m_outputType == CDVDProject::OutputTypeBluRay;
-    const int fps = m_project->Get_nFramesPerSecond();
-    LogPrintf("Video file run: %d albums, output type %d, profile %s", m_project->GetAlbumCount(), m_outputType,
+    const int fps = m_project.Get_nFramesPerSecond();
+    LogPrintf("Video file run: %d albums, output type %d, profile %s", m_project.GetAlbumCount(), m_outputType,
               m_profile ? qUtf8Printable(m_profile->Get_strProfileName()) : "(none)");
 
     bool failed = false;
     QStringList streams;
     if (!m_profile) {
-        fail(57603, QString(), QString());
+        fail(RunText::id(57603), QStringLiteral("no output profile"));
         failed = true;
     }
-    for (int i = 0; !failed && i < m_project->GetAlbumCount(); ++i) {
-        if (m_cancel.isSet()) {
+    for (int i = 0; !failed && i < m_project.GetAlbumCount(); ++i) {
+        if (m_state.isCancelled()) {
             failed = true;
             break;
         }
-        CDVDAlbumBase* album = m_project->GetAlbum(i);
+        CDVDAlbumBase* album = m_project.GetAlbum(i);
         m_notify.Post(WM_ENCODE_ALBUM_STARTED, WPARAM(i));
         int albumFailed = 1;
         if (album->IsImageAlbum()) {
@@ -176,7 +200,7 @@ void CVideoFileRun::run()
             if (!albumFailed)
                 m_doneFrames += int((movie->GetAlbumDuration() + 500) / 1000) * fps;
         }
-        if (albumFailed || m_cancel.isSet()) {
+        if (albumFailed || m_state.isCancelled()) {
             failed = true;
             break;
         }
@@ -189,29 +213,32 @@ void CVideoFileRun::run()
     if (bluray && m_profile) {
         // The album streams are only the folder's material: whatever
         // happened, they go.
-        for (int i = 0; i < m_project->GetAlbumCount(); ++i)
+        for (int i = 0; i < m_project.GetAlbumCount(); ++i)
             CZwQuery::DeleteFileFromFileName(
-                QStringLiteral("%1.%2").arg(m_project->GetAlbum(i)->Get_strEncodeFileAllName(),
+                QStringLiteral("%1.%2").arg(m_project.GetAlbum(i)->Get_strEncodeFileAllName(),
                                             m_profile->Get_strOutputFileExtName()),
                 1);
     }
 
-    const bool cancelled = m_cancel.isSet();
+    const bool cancelled = m_state.isCancelled();
     if (cancelled)
         LogPrintf("Video file run cancelled.");
     m_outcome = !failed ? Outcome::Finished : cancelled ? Outcome::Cancelled : Outcome::Failed;
     m_running = false;
     if (cancelled) {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_failure = VideoRunFailure();
+        m_failure = RunFailure();
+    } else if (failed) {
+        const RunFailure f = GetFailure();
+        m_notify.Post(WM_DVD_RUN_FAILED, 1, LPARAM(f.message.stringId), QVariant::fromValue(f));
     }
     m_notify.Post(WM_VIDEO_ENCODE_DONE, failed ? 0 : 1);
 }
 
 bool CVideoFileRun::makeBlurayFolder(const QStringList& streams)
 {
-    const QString temp = m_project->Get_strTempFilePath();
-    const QString folder = BlurayFolder(*m_project);
+    const QString temp = m_project.Get_strTempFilePath();
+    const QString folder = BlurayFolder(m_project);
     const QString metaPath = temp + QStringLiteral("temp.meta");
     CDVDProject::RemoveAllDirectoriesZW(folder);
     const QString meta = bdmv::BuildMuxMeta(streams, m_profile->Get_dblVideoFrameRate());
@@ -219,14 +246,14 @@ bool CVideoFileRun::makeBlurayFolder(const QStringList& streams)
     if (!qfu::writeFileAtomically(metaPath, meta.toUtf8(), &why)) {
         LogError("Create temporary meta file for Blue-Ray %s error: %s", qUtf8Printable(metaPath),
                  qUtf8Printable(why));
-        fail(57602, QString(), QStringLiteral("%1: %2").arg(metaPath, why));
+        fail(RunText::id(57602), QStringLiteral("%1: %2").arg(metaPath, why));
         return false;
     }
     LogPrintf("Blu-ray meta file:\n%s", qUtf8Printable(meta));
     m_notify.Post(WM_BLURAY_FOLDER_PROGRESS, 0);
 
     bdmv::CBdmvWriter writer;
-    writer.SetCancelEvent(&m_cancel);
+    writer.SetCancelEvent(&m_state.cancelEvent);
     int lastPercent = 0;
     writer.SetProgress([this, &lastPercent](qint64 done, qint64 total) {
         const int percent = total > 0 ? int(done * 100 / total) : 0;
@@ -245,7 +272,7 @@ bool CVideoFileRun::makeBlurayFolder(const QStringList& streams)
     CDVDProject::CloseFilesAllDirectoriesZW(folder);
     if (!written) {
         if (!writer.WasCancelled())
-            fail(57602, QString(), writer.LastError());
+            fail(RunText::id(57602), writer.LastError());
         return false;
     }
     std::lock_guard<std::mutex> lock(m_mutex);

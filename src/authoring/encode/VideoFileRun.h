@@ -15,19 +15,25 @@
 // Blu-ray output (type 3) encodes each album into the work folder with the
 // Blu-ray profile; those streams are removed at the end whatever happened.
 //
-// The run reports only by posting to its notify window:
+// The run is a job in the shape of docs/runs.md: it owns its state, asks
+// its questions through its handler (it has none today) and reports only by
+// posting to its notify window, in string ids:
 //   WM_ENCODE_ALBUM_STARTED   wParam album index
+//   WM_ENCODE_STAGE_FRAMES    wParam the album's frames (at the project's
+//                             frame rate), lParam the frames of the albums done
 //   WM_VIDEO_ENCODE_PROGRESS  wParam frames of the current album done (at
 //                             the project's frame rate), lParam bytes written
 //   WM_BLURAY_FOLDER_PROGRESS wParam 0..100 while the folder is written
-//   WM_VIDEO_ENCODE_DONE      wParam 1 all done, 0 failed or cancelled (why:
-//                             GetFailure, empty after a cancel)
-// The dialog's counters (album, done and total frames) are read from the
-// run while it goes.
+//   WM_DVD_RUN_FAILED         wParam 1 (the window closes after the message),
+//                             lParam the string id, payload the RunFailure
+//   WM_VIDEO_ENCODE_DONE      wParam 1 all done, 0 failed or cancelled
+// The run progress model (authoring/jobs) decodes them.
 //
 // The worker holds the guard "VideoEncodeEx" for its whole life: one such
 // run at a time.
 
+#include "authoring/encode/EncodeRunState.h"
+#include "authoring/jobs/RunText.h"
 #include "platform/messages/Messages.h"
 #include "platform/sync/ManualResetEvent.h"
 #include "platform/sync/SingleFlag.h"
@@ -44,27 +50,16 @@ class CDVDAlbumBase;
 class CDVDAlbumImage;
 class CDVDAlbumMovie;
 class CDVDProject;
-
-// Posted while the Blu-ray folder is written: wParam percent.
-constexpr UINT WM_BLURAY_FOLDER_PROGRESS = 0x11af;
+class IRunHandler;
 
 // The guard of the run ("VideoEncodeEx").
 CZKWSingleFlag& VideoEncodeGuard();
-
-// Why a run failed: a message of the language files by id (with "%s" for
-// argument when it has one) and the technical detail shown after it.
-struct VideoRunFailure {
-    UINT stringId = 0;
-    QString argument;
-    QString detail;
-    bool isEmpty() const { return stringId == 0; }
-};
 
 class CVideoFileRun {
 public:
     enum class Outcome { NotRun, Running, Finished, Failed, Cancelled };
 
-    explicit CVideoFileRun(CDVDProject* project);
+    CVideoFileRun(CDVDProject& project, IRunHandler& handler);
     // Cancels a run still going and joins the worker.
     ~CVideoFileRun();
     CVideoFileRun(const CVideoFileRun&) = delete;
@@ -89,18 +84,21 @@ public:
     void Cancel();
     // Joins the worker.
     void Wait();
+    // Cancels and waits for the worker while the calling thread's events
+    // keep flowing.
+    void CancelAndWait();
+    qfu::ManualResetEvent& CancelEvent() { return m_state.cancelEvent; }
     BOOL IsRunning() const { return m_running.load() ? TRUE : FALSE; }
 
     Outcome GetOutcome() const { return m_outcome.load(); }
-    VideoRunFailure GetFailure() const;
+    // Why the run failed (empty when it did not, also after a cancel).
+    RunFailure GetFailure() const;
     // The files made (video files), or the Blu-ray folder.
     QStringList GetOutputFiles() const;
     QString GetOutputFolder() const;
 
-    // The progress display's counters.
+    // The frames of the album being encoded (at the project's frame rate).
     int GetAlbumFrames() const { return m_albumFrames.load(); }
-    int GetDoneFrames() const { return m_doneFrames.load(); }
-    int GetTotalFrames() const { return m_totalFrames.load(); }
 
     // The album encodes the worker runs: 1 when the album's file was
     // completed (*failed 0), 0 otherwise (*failed 1).
@@ -110,25 +108,28 @@ public:
 private:
     void run();
     bool makeBlurayFolder(const QStringList& streams);
-    void fail(UINT stringId, const QString& argument, const QString& detail);
+    void fail(const RunText& message, const QString& detail);
+    // The album's frames are known: the display's stage.
+    void albumStarts(int frames);
     // After ffmpeg finished: the file must hold the pictures and the sound
     // asked for. Empty when it does, else why not.
     QString checkOutput(const QString& file, double seconds) const;
 
-    CDVDProject* m_project;
+    CDVDProject& m_project;
+    IRunHandler& m_handler;
     CAVOutputProfile* m_profile = nullptr;
     int m_outputType = 5;
     int m_renderThreads = 0;
-    qfu::ManualResetEvent m_cancel;
+    EncodeRunState m_state;
+    qfu::ManualResetEvent m_ended{true};
     std::thread m_thread;
     std::atomic<bool> m_running{false};
     std::atomic<Outcome> m_outcome{Outcome::NotRun};
     std::atomic<int> m_albumFrames{0};
-    std::atomic<int> m_doneFrames{0};
-    std::atomic<int> m_totalFrames{0};
+    int m_doneFrames = 0;
     CPostTarget m_notify;
     mutable std::mutex m_mutex;
-    VideoRunFailure m_failure;
+    RunFailure m_failure;
     QStringList m_outputFiles;
     QString m_outputFolder;
 };

@@ -27,8 +27,7 @@ CBurnEngineChoice::CBurnEngineChoice(QComboBox* recorderCombo, QWidget* page, Ho
 
 CBurnEngineChoice::~CBurnEngineChoice()
 {
-    if (g_pActiveBurnEngine == m_pBurnEngine.get())
-        g_pActiveBurnEngine = nullptr;
+    ReleaseActiveBurnEngine(m_pBurnEngine.get());
 }
 
 void CBurnEngineChoice::setStatusText(const QString& text)
@@ -47,13 +46,12 @@ void CBurnEngineChoice::noRecorder()
     setStatusText(LoadLangString(57345));
     if (m_page)
         PostMessage(m_page, WM_ASK_WRITER_SUPPORT, 0, 0);
-    g_pActiveBurnEngine = nullptr;
+    SetActiveBurnEngine(nullptr);
 }
 
 void CBurnEngineChoice::ReleaseBurnEngines()
 {
-    if (g_pActiveBurnEngine == m_pBurnEngine.get())
-        g_pActiveBurnEngine = nullptr;
+    ReleaseActiveBurnEngine(m_pBurnEngine.get());
     m_pBurnEngine.reset();
     NeroDisconnect();
 }
@@ -100,8 +98,7 @@ void CBurnEngineChoice::SelectBurnEngine()
 
 BOOL CBurnEngineChoice::InitCorvashEngine(int driverMode, int writingMode)
 {
-    if (g_pActiveBurnEngine == m_pBurnEngine.get())
-        g_pActiveBurnEngine = nullptr;
+    ReleaseActiveBurnEngine(m_pBurnEngine.get());
     m_pBurnEngine = std::make_unique<CBurnEngine>();
     if (m_combo)
         m_combo->clear();
@@ -137,7 +134,7 @@ BOOL CBurnEngineChoice::InitCorvashEngine(int driverMode, int writingMode)
     QString name;
     m_pBurnEngine->GetCDBurnerName(m_nRecorder, name);
     setStatusText(name);
-    g_pActiveBurnEngine = m_pBurnEngine.get();
+    SetActiveBurnEngine(m_pBurnEngine.get());
     return TRUE;
 }
 
@@ -162,7 +159,7 @@ void CBurnEngineChoice::OnTrayButton(WPARAM wParam)
             m_hooks.neroTray(wParam == 0 ? 1 : 0);
         return;
     }
-    CBurnEngine* engine = g_pActiveBurnEngine;
+    CBurnEngine* engine = GetActiveBurnEngine();
     if (!engine)
         return;
     CCorvash::PreventRemove(engine->GetDevice(), 0);

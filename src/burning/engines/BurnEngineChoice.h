@@ -4,7 +4,7 @@
 // the internal engine (the maker's engine, CBurnEngine over libburn). The
 // maker's engine lists its recorders in the recorder combo (1028), the
 // selected one becomes the working recorder and the active engine
-// (g_pActiveBurnEngine) that the recorder page, the tray buttons, the erase
+// (GetActiveBurnEngine) that the recorder page, the tray buttons, the erase
 // dialog and the runs address.
 //
 // The integrated StarBurn engine is not part of this build: a setting that

@@ -85,7 +85,7 @@ void CEraseDiscDlg::OnSelchangeMethod()
 
 void CEraseDiscDlg::OnOK()
 {
-    CBurnEngine* engine = m_engine ? m_engine : g_pActiveBurnEngine;
+    CBurnEngine* engine = m_engine ? m_engine : GetActiveBurnEngine();
     if (!engine || m_erasing)
         return;
     if (!engine->IsUnitReady()) {

@@ -1,7 +1,7 @@
 #pragma once
 // The Erase CD-RW dialog (dialog 218): the user picks quick or full erasing
 // of the rewritable disc in the recorder of the active burn engine
-// (g_pActiveBurnEngine); Erase starts the blanking on a worker thread that
+// (GetActiveBurnEngine); Erase starts the blanking on a worker thread that
 // reports the elapsed time once a second until the engine's blank job has
 // ended, then the dialog closes.
 //
@@ -33,7 +33,7 @@ class CEraseDiscDlg : public CMessageReceiver<QDialog> {
     Q_OBJECT
 public:
     // engine: the engine whose recorder is blanked; null means the active
-    // engine (g_pActiveBurnEngine) at the time Erase is pressed.
+    // engine (GetActiveBurnEngine) at the time Erase is pressed.
     explicit CEraseDiscDlg(QWidget* parent = nullptr, CBurnEngine* engine = nullptr);
     ~CEraseDiscDlg() override;
 

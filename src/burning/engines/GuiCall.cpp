@@ -18,10 +18,15 @@ int AskOnGuiThread(const std::function<int()>& ask, qfu::ManualResetEvent* cance
     struct Shared {
         qfu::ManualResetEvent done;
         std::atomic<int> answer{0};
+        // The worker stopped waiting (cancelled): a question that has not
+        // been asked yet is dropped, so nothing pops up after the run and
+        // nothing reaches an asker that may be gone.
+        std::atomic<bool> abandoned{false};
     };
     auto shared = std::make_shared<Shared>();
     QMetaObject::invokeMethod(app, [shared, ask] {
-        shared->answer = ask();
+        if (!shared->abandoned.load())
+            shared->answer = ask();
         shared->done.set();
     }, Qt::QueuedConnection);
     std::vector<qfu::ManualResetEvent*> events{&shared->done};
@@ -30,5 +35,6 @@ int AskOnGuiThread(const std::function<int()>& ask, qfu::ManualResetEvent* cance
     const int which = qfu::WaitAny(events);
     if (which == 0 || shared->done.isSet())
         return shared->answer.load();
+    shared->abandoned = true;
     return cancelledAnswer;
 }

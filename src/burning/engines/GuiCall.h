@@ -11,5 +11,6 @@
 
 // On the UI thread: runs ask at once. Elsewhere: queues it to the UI
 // thread's event loop and waits; returns cancelledAnswer when cancel is set
-// first (the question still runs later, its answer unused).
+// first (a question not yet asked by then is dropped; one already showing
+// runs to its end, its answer unused).
 int AskOnGuiThread(const std::function<int()>& ask, qfu::ManualResetEvent* cancel, int cancelledAnswer);

@@ -96,6 +96,14 @@ BOOL CheckRecorderMedia(CBurnEngine* engine, _PROJECT_OPTIONS_DATA* options)
     }
 }
 
+BOOL LoadAndCheckRecorderMedia(CBurnEngine* engine, _PROJECT_OPTIONS_DATA* options)
+{
+    if (!engine)
+        return FALSE;
+    engine->LoadUnload(1);
+    return CheckRecorderMedia(engine, options);
+}
+
 BOOL CheckCdMedia(CBurnEngine* engine)
 {
     if (!engine)

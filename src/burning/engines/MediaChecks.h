@@ -22,4 +22,7 @@ struct _PROJECT_OPTIONS_DATA;
 // options: the record whose nSimulateWriting the check reads and may set to
 // 1; null reads no simulation.
 BOOL CheckRecorderMedia(CBurnEngine* engine, _PROJECT_OPTIONS_DATA* options);
+// Loads the tray, then CheckRecorderMedia: the disc check a run asks for
+// before each burn pass. FALSE without an engine.
+BOOL LoadAndCheckRecorderMedia(CBurnEngine* engine, _PROJECT_OPTIONS_DATA* options);
 BOOL CheckCdMedia(CBurnEngine* engine);

@@ -5,6 +5,7 @@
 
 #include "controls/ViewPage.h"
 
+class CDVDProject;
 class CPageBurn;
 class QWidget;
 
@@ -14,7 +15,7 @@ constexpr int IDC_BURN_VIEW_FRAME = 1156;
 class CBurnPage : public CViewPage {
     Q_OBJECT
 public:
-    explicit CBurnPage(QWidget* parent = nullptr);
+    explicit CBurnPage(CDVDProject& project, QWidget* parent = nullptr);
 
     CPageBurn* GetPageBurn() const { return m_pageBurn; }
 

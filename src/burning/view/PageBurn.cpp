@@ -3,6 +3,7 @@
 #include "app/core/Globals.h"
 #include "app/core/Helpers.h"
 #include "app/core/MessageBoxes.h"
+#include "app/core/ProjectCommands.h"
 #include "app/core/WindowRegistry.h"
 #include "app/lang/LangText.h"
 #include "app/lang/StringTable.h"
@@ -10,9 +11,10 @@
 #include "app/settings/AppSettings.h"
 #include "app/skin/Skin.h"
 #include "app/skin/SkinMinor.h"
-#include "authoring/encode/EncodeVideoDlg.h"
 #include "authoring/encode/EncodedSources.h"
 #include "authoring/encode/VideoFileNames.h"
+#include "authoring/ui/EncodeOptParametersPage.h"
+#include "authoring/ui/EncodeVideoDlg.h"
 #include "burning/view/BurnImagePath.h"
 #include "burning/engines/ActiveBurnEngine.h"
 #include "burning/engines/EraseDiscDlg.h"
@@ -73,9 +75,9 @@ CZKWSingleFlag& BurnPressedFlag()
     return flag;
 }
 
-CPageBurn::CPageBurn(QWidget* parent)
+CPageBurn::CPageBurn(CDVDProject& project, QWidget* parent)
     : CMessageReceiver<QWidget>(parent)
-    , m_project(GetDVDProject())
+    , m_project(&project)
 {
     setObjectName(QStringLiteral("CPageBurn"));
     qfu::setControlId(this, IDD_PAGE_BURN_OPTIONS);
@@ -105,9 +107,9 @@ CPageBurn::CPageBurn(QWidget* parent)
     m_optionTabs->addTab(QStringLiteral("DVD/CD File System"));
     m_optionTabs->addTab(QStringLiteral("TV System"));
     m_optionTabs->addTab(QStringLiteral("DVD/CD Recorder Options"));
-    m_pageUDF = new CBurnOptUDF(pagesFrame);
-    m_pageTV = new CBurnOptionTV(pagesFrame);
-    m_pageRecorder = new CBurnOptRecorder(pagesFrame);
+    m_pageUDF = new CBurnOptUDF(m_project, pagesFrame);
+    m_pageTV = new CBurnOptionTV(m_project, pagesFrame);
+    m_pageRecorder = new CBurnOptRecorder(m_project, pagesFrame);
     m_pageRecorder->SetNotifyWindow(this);
     for (QWidget* page : {static_cast<QWidget*>(m_pageUDF), static_cast<QWidget*>(m_pageTV),
                           static_cast<QWidget*>(m_pageRecorder)}) {
@@ -115,6 +117,14 @@ CPageBurn::CPageBurn(QWidget* parent)
         page->hide();
     }
     connect(m_optionTabs, &QTabBar::currentChanged, this, [this](int index) { ShowOptionPage(index); });
+    // The video-file and Blu-ray outputs show the encoder options under a tab of their own.
+    m_outputTabs = makeControl<QTabBar>(this, IDC_OUTPUT_TABS, QRect(20, 170, 540, 28));
+    m_outputTabs->addTab(LoadLangString(57531));
+    m_outputTabs->setTabToolTip(0, LoadLangString(57429));
+    m_outputTabs->hide();
+    m_pageEncoderOptions = new CEncodeOptParametersPage(m_project, this);
+    m_pageEncoderOptions->setGeometry(20, 198, 540, 252);
+    m_pageEncoderOptions->hide();
     m_staticBurn = makeControl<QWidget>(this, IDC_BURN_BAR, QRect(580, 380, 160, 60));
     m_staticBurnFiles = makeControl<QWidget>(this, IDC_BURN_FILES_BAR, QRect(580, 380, 160, 60));
     m_staticBurnFiles->hide();
@@ -190,7 +200,7 @@ CPageBurn::CPageBurn(QWidget* parent)
     });
     MapMessage(WM_PROJECT_CHANGED, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
         OnInitDialog();
-        m_project = GetDVDProject();
+        m_pageEncoderOptions->OnProjectChanged();
         SyncOutputTypeCombo();
         loadFromRecord();
         for (CBurnOptionPage* page : optionPages())
@@ -203,6 +213,8 @@ CPageBurn::CPageBurn(QWidget* parent)
     });
     MapMessage(WM_LANGUAGE_CHANGED, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
         TranslateDialog(this, IDD_PAGE_BURN_OPTIONS);
+        m_outputTabs->setTabText(0, LoadLangString(57531));
+        m_outputTabs->setTabToolTip(0, LoadLangString(57429));
         FillOutputFormatCombo();
         update();
         return 0;
@@ -249,6 +261,7 @@ BOOL CPageBurn::OnInitDialog()
     m_pageUDF->OnInitDialog();
     m_pageTV->OnInitDialog();
     m_pageRecorder->OnInitDialog();
+    m_pageEncoderOptions->OnInitDialog();
     m_engineChoice->SelectBurnEngine();
     m_pageRecorder->AdjustEngineControls();
     ShowOptionPage(0);
@@ -265,7 +278,7 @@ void CPageBurn::loadFromRecord()
 {
     _PROJECT_OPTIONS_DATA* opt = m_project->GetOptionsData();
     // Without a recorder the page offers the disc image only.
-    if (!g_pActiveBurnEngine) {
+    if (!GetActiveBurnEngine()) {
         opt->bOutputBurnDVD = 0;
         opt->bCreateImageFile = 1;
     }
@@ -332,8 +345,11 @@ void CPageBurn::SyncOutputTypeCombo()
     m_syncing = true;
     m_comboOutputFormat->setCurrentIndex(select < 0 ? 0 : select);
     m_syncing = false;
-    if (select >= 0)
+    if (select >= 0) {
         applyOutputVisibility(type);
+        if (type == 3 || type == 5)
+            SendMessage(m_pageEncoderOptions, WM_OUTPUT_PROFILES_CHANGED);
+    }
 }
 
 void CPageBurn::applyOutputVisibility(int type)
@@ -344,6 +360,9 @@ void CPageBurn::applyOutputVisibility(int type)
     // The option tabs belong to the disc outputs.
     if (QWidget* frame = qfu::findControl(this, IDC_OPTION_PAGES_FRAME))
         frame->setVisible(disc);
+    const bool encoderOptions = type == 3 || type == 5;
+    m_outputTabs->setVisible(encoderOptions);
+    m_pageEncoderOptions->setVisible(encoderOptions);
     EnableDiscControls(disc ? TRUE : FALSE);
 }
 
@@ -370,6 +389,8 @@ void CPageBurn::onOutputFormatSelChange()
     }
     if (type <= 5)
         applyOutputVisibility(type);
+    if (type == 3 || type == 5)
+        SendMessage(m_pageEncoderOptions, WM_OUTPUT_PROFILES_CHANGED);
     if (QWidget* main = GetWindowRegistry()->m_pMainWindow)
         PostMessage(main, WM_UPDATE_STATUS);
 }
@@ -394,22 +415,14 @@ void CPageBurn::storeChecks()
     opt->bCreateImageFile = m_checkCreateImage->isChecked() ? 1 : 0;
 }
 
-QString CPageBurn::temporaryProjectPath() const
-{
-    return m_project->Get_strTempFilePath() + QStringLiteral("untitled.") + CDVDProject::GetProjectExtName();
-}
-
 void CPageBurn::saveProjectQuiet()
 {
-    // The views commit what is being edited, then the project is saved
-    // without asking: to its own file, or to the temporary project file.
-    if (QWidget* main = GetWindowRegistry()->m_pMainWindow)
-        SendMessageToDescendants(main, WM_COMMIT_EDITS, 1, 0);
-    QString path = m_project->Get_strPathName();
-    if (path.isEmpty())
-        path = temporaryProjectPath();
-    if (!m_project->SaveToFile(path))
-        LogError("Saving the project before the burn failed: %s", qUtf8Printable(m_project->GetLastFileError()));
+    // The main window's quiet save: the views commit what is being edited,
+    // then the project goes to its own file or the temporary project file.
+    if (IProjectCommands* commands = GetProjectCommands())
+        commands->SaveProjectQuiet();
+    else
+        LogError("No project commands: the project is not saved before the burn.");
 }
 
 bool CPageBurn::showErrorReport()
@@ -468,10 +481,9 @@ void CPageBurn::StoreOptionPages()
 
 int CPageBurn::runEncodeDialog()
 {
-    CEncodeDlg dialog(this, m_project, window());
-    dialog.SetTemporaryProjectPath(temporaryProjectPath());
-    dialog.GetRun().SetBurnEngine(m_project->GetOptionsData()->bOutputBurnDVD ? g_pActiveBurnEngine : nullptr,
-                                  GetAppSettings()->m_recorder.m_bPaddingDVD != 0);
+    CEncodeDlg dialog(this, *m_project, window());
+    dialog.SetBurnEngine(m_project->GetOptionsData()->bOutputBurnDVD ? GetActiveBurnEngine() : nullptr,
+                         GetAppSettings()->m_recorder.m_bPaddingDVD != 0);
     return dialog.DoModal();
 }
 
@@ -568,13 +580,11 @@ void CPageBurn::OnButtonBurnWrite()
     }
 
     saveProjectQuiet();
-    CDVDProject::g_m_readwrite_callback = nullptr;
-    CDVDProject::g_m_readwrite_callback_userdata = nullptr;
     LogPrintf("###Burn DVD Video disc.");
 
-    if (opt->bOutputBurnDVD && !CheckRecorderMedia(g_pActiveBurnEngine, opt)) {
+    if (opt->bOutputBurnDVD && !CheckRecorderMedia(GetActiveBurnEngine(), opt)) {
         LogPrintf("Internal tarvindo burning engin check DVD recorder error.");
-        if (!g_pActiveBurnEngine)
+        if (!GetActiveBurnEngine())
             MessageBoxById(57345, MB_OK);
         return;
     }
@@ -585,9 +595,8 @@ void CPageBurn::OnButtonBurnWrite()
 void CPageBurn::RunVideoFileOutput()
 {
     // The encoder options page stores its folder and options first.
-    if (QWidget* options = qfu::findControl(this, IDD_ENCODE_OPTIONS_PAGE))
-        SendMessage(options, WM_SAVE_OUTPUT_OPTIONS, 0, 0);
-    CEncodeVideoDlg dialog(m_project, window());
+    SendMessage(m_pageEncoderOptions, WM_SAVE_OUTPUT_OPTIONS, 0, 0);
+    CEncodeVideoDlg dialog(*m_project, window());
     dialog.SetOwner(this);
     dialog.DoModal();
 }

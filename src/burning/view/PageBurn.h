@@ -10,7 +10,7 @@
 // engines, recorders and the option pages come later. With no recorder the
 // page starts with "burn to disc" off and "create disc image file" on.
 
-#include "authoring/encode/EncodeDlg.h"
+#include "authoring/ui/EncodeDlg.h"
 #include "platform/messages/Messages.h"
 #include "platform/sync/SingleFlag.h"
 
@@ -20,6 +20,7 @@
 #include <QWidget>
 
 class CBurnEngineChoice;
+class CEncodeOptParametersPage;
 class CBurnOptRecorder;
 class CBurnOptUDF;
 class CBurnOptionPage;
@@ -48,9 +49,7 @@ constexpr int IDC_TRAY_BAR = 1302;
 constexpr int IDC_IMAGE_FILE_BAR = 1303;
 constexpr int IDC_OPTION_PAGES_FRAME = 1064;
 constexpr int IDC_OPTION_TABS = 1065;
-// The encoder options page of the file outputs (its dialog id, carried as
-// its control id).
-constexpr int IDD_ENCODE_OPTIONS_PAGE = 370;
+constexpr int IDC_OUTPUT_TABS = 1139;
 
 // Selects an option tab of the disc outputs (wParam 0 file system, 1 TV,
 // 2 recorder).
@@ -61,7 +60,7 @@ CZKWSingleFlag& BurnPressedFlag();
 class CPageBurn : public CMessageReceiver<QWidget>, public IRunDialogOwner {
     Q_OBJECT
 public:
-    explicit CPageBurn(QWidget* parent = nullptr);
+    explicit CPageBurn(CDVDProject& project, QWidget* parent = nullptr);
     ~CPageBurn() override;
 
     // Builds the page's state from the settings and the project (once).
@@ -101,6 +100,8 @@ public:
     CBurnOptionTV* GetTvPage() const { return m_pageTV; }
     CBurnOptRecorder* GetRecorderPage() const { return m_pageRecorder; }
     CBurnEngineChoice* GetEngineChoice() const { return m_engineChoice.get(); }
+    // The encoder options page of the video-file and Blu-ray outputs.
+    CEncodeOptParametersPage* GetEncoderOptionsPage() const { return m_pageEncoderOptions; }
     // Shows option page 0, 1 or 2 and selects its tab.
     void ShowOptionPage(int index);
     // Stores every option page into the options record.
@@ -116,7 +117,6 @@ private:
     void onOutputFormatSelChange();
     void applyOutputVisibility(int type);
     void saveProjectQuiet();
-    QString temporaryProjectPath() const;
     bool showErrorReport();
     int runEncodeDialog();
 
@@ -143,5 +143,7 @@ private:
     CBurnOptUDF* m_pageUDF = nullptr;
     CBurnOptionTV* m_pageTV = nullptr;
     CBurnOptRecorder* m_pageRecorder = nullptr;
+    QTabBar* m_outputTabs = nullptr;
+    CEncodeOptParametersPage* m_pageEncoderOptions = nullptr;
     std::unique_ptr<CBurnEngineChoice> m_engineChoice;
 };

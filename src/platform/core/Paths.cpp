@@ -8,6 +8,11 @@
 #ifndef QFU_SOURCE_CONTENT_DIR
 #define QFU_SOURCE_CONTENT_DIR ""
 #endif
+// The library folder of the install layout, relative to the prefix ("lib",
+// "lib/x86_64-linux-gnu") or absolute.
+#ifndef QFU_INSTALL_LIBDIR
+#define QFU_INSTALL_LIBDIR "lib"
+#endif
 
 namespace qfu {
 
@@ -37,6 +42,17 @@ QString contentDir()
     if (looksLikeContent(beside))
         return beside;
     return QDir::cleanPath(QStringLiteral(QFU_SOURCE_CONTENT_DIR));
+}
+
+QString pluginDir()
+{
+    const QString libDir = QStringLiteral(QFU_INSTALL_LIBDIR);
+    const QString installed = QDir::cleanPath(
+        QDir::isAbsolutePath(libDir) ? libDir + QStringLiteral("/glennary")
+                                     : exeDir() + QStringLiteral("/../") + libDir + QStringLiteral("/glennary"));
+    if (looksLikeContent(installed))
+        return installed;
+    return contentDir();
 }
 
 QString defaultTempBaseDir()

@@ -8,10 +8,16 @@
 namespace qfu {
 
 // The installation content folder (lang, skins, template, theme, music, images,
-// Transition, ...). Looked up in this order: $QFU_CONTENT_DIR; <exe>/../share/glennary
+// ...). Looked up in this order: $QFU_CONTENT_DIR; <exe>/../share/glennary
 // (the build tree and the install tree have the same layout); the source tree's
 // content/ folder as a last resort for programs run from odd places.
 QString contentDir();
+
+// The folder that holds the plug-in folders (Transition). Plug-ins are
+// machine code, so an installed program keeps them in <prefix>/<libdir>/glennary
+// (found beside the program's bin folder); where that folder does not exist
+// (the build tree, tests with their own content) it is the content folder.
+QString pluginDir();
 
 // The default temporary base folder of the program: $XDG_CACHE_HOME/glennary
 // (~/.cache/glennary). Large work files (encodes, disc folders, images) go

@@ -90,6 +90,13 @@ BOOL IPromptService::ChooseColor(QWidget* parent, COLORREF& colour, const QStrin
     return doChooseColor(parent, colour, title);
 }
 
+BOOL IPromptService::ChooseFont(QWidget* parent, QFont& font, const QString& title)
+{
+    if (refuseOffGuiThread("A font dialog", title))
+        return FALSE;
+    return doChooseFont(parent, font, title);
+}
+
 IPromptService& Prompts()
 {
     static QtPromptService production;

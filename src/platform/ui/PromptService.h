@@ -1,6 +1,6 @@
 #pragma once
 // The one place the program asks the user something: message boxes, open and
-// save file dialogs, folder browsing and colour picking. Production shows Qt
+// save file dialogs, folder browsing, colour and font picking. Production shows Qt
 // dialogs (QtPromptService); tests install a CScriptedPrompts that answers
 // from a script and records every question.
 //
@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 
+class QFont;
 class QWidget;
 
 namespace qfu {
@@ -64,6 +65,8 @@ public:
     QString BrowseFolder(QWidget* parent, const QString& title, const QString& folder);
     // colour holds the initial colour and, when TRUE is returned, the chosen one.
     BOOL ChooseColor(QWidget* parent, COLORREF& colour, const QString& title = {});
+    // font holds the initial font and, when TRUE is returned, the chosen one.
+    BOOL ChooseFont(QWidget* parent, QFont& font, const QString& title = {});
 
 protected:
     // Called on the GUI thread only.
@@ -72,6 +75,7 @@ protected:
     virtual FileDialogAnswer doSaveFile(QWidget* parent, const FileDialogRequest& request) = 0;
     virtual QString doBrowseFolder(QWidget* parent, const QString& title, const QString& folder) = 0;
     virtual BOOL doChooseColor(QWidget* parent, COLORREF& colour, const QString& title) = 0;
+    virtual BOOL doChooseFont(QWidget* parent, QFont& font, const QString& title) = 0;
 };
 
 // The service in use: the installed one, else the production one.

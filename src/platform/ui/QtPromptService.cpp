@@ -1,6 +1,7 @@
 #include "platform/ui/QtPromptService.h"
 
 #include <QColorDialog>
+#include <QFontDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -175,6 +176,16 @@ BOOL QtPromptService::doChooseColor(QWidget* parent, COLORREF& colour, const QSt
     if (!chosen.isValid())
         return FALSE;
     colour = RGB(chosen.red(), chosen.green(), chosen.blue());
+    return TRUE;
+}
+
+BOOL QtPromptService::doChooseFont(QWidget* parent, QFont& font, const QString& title)
+{
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, font, parent, title);
+    if (!ok)
+        return FALSE;
+    font = chosen;
     return TRUE;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The production prompt service: Qt's message box and file, folder and
-// colour dialogs, modal to the given parent.
+// The production prompt service: Qt's message box and file, folder, colour
+// and font dialogs, modal to the given parent.
 
 #include "platform/ui/PromptService.h"
 
@@ -24,6 +24,7 @@ protected:
     FileDialogAnswer doSaveFile(QWidget* parent, const FileDialogRequest& request) override;
     QString doBrowseFolder(QWidget* parent, const QString& title, const QString& folder) override;
     BOOL doChooseColor(QWidget* parent, COLORREF& colour, const QString& title) override;
+    BOOL doChooseFont(QWidget* parent, QFont& font, const QString& title) override;
 };
 
 } // namespace qfu

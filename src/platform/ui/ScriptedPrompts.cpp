@@ -37,6 +37,16 @@ void CScriptedPrompts::answerColourCancelled()
     m_colourAnswers.enqueue(std::nullopt);
 }
 
+void CScriptedPrompts::answerFont(const QFont& font)
+{
+    m_fontAnswers.enqueue(font);
+}
+
+void CScriptedPrompts::answerFontCancelled()
+{
+    m_fontAnswers.enqueue(std::nullopt);
+}
+
 QList<CScriptedPrompts::Call> CScriptedPrompts::callsOf(Kind kind) const
 {
     QList<Call> out;
@@ -54,7 +64,7 @@ int CScriptedPrompts::unscriptedCount() const
 int CScriptedPrompts::pendingAnswers() const
 {
     return int(m_messageBoxAnswers.size() + m_openAnswers.size() + m_saveAnswers.size() + m_folderAnswers.size()
-               + m_colourAnswers.size());
+               + m_colourAnswers.size() + m_fontAnswers.size());
 }
 
 void CScriptedPrompts::clear()
@@ -65,6 +75,7 @@ void CScriptedPrompts::clear()
     m_saveAnswers.clear();
     m_folderAnswers.clear();
     m_colourAnswers.clear();
+    m_fontAnswers.clear();
 }
 
 CScriptedPrompts::Call& CScriptedPrompts::record(Kind kind, QWidget* parent, const QString& caption, bool scripted)
@@ -124,6 +135,19 @@ BOOL CScriptedPrompts::doChooseColor(QWidget* parent, COLORREF& colour, const QS
     if (!answer)
         return FALSE;
     colour = *answer;
+    return TRUE;
+}
+
+BOOL CScriptedPrompts::doChooseFont(QWidget* parent, QFont& font, const QString& title)
+{
+    Call& c = record(Kind::ChooseFont, parent, title, !m_fontAnswers.isEmpty());
+    c.font = font;
+    if (!c.scripted)
+        return FALSE;
+    const std::optional<QFont> answer = m_fontAnswers.dequeue();
+    if (!answer)
+        return FALSE;
+    font = *answer;
     return TRUE;
 }
 

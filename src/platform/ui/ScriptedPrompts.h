@@ -9,6 +9,7 @@
 
 #include "platform/ui/PromptService.h"
 
+#include <QFont>
 #include <QQueue>
 
 #include <optional>
@@ -17,7 +18,7 @@ namespace qfu {
 
 class CScriptedPrompts : public IPromptService {
 public:
-    enum class Kind { MessageBox, OpenFile, SaveFile, BrowseFolder, ChooseColor };
+    enum class Kind { MessageBox, OpenFile, SaveFile, BrowseFolder, ChooseColor, ChooseFont };
 
     struct Call {
         Kind kind = Kind::MessageBox;
@@ -29,6 +30,7 @@ public:
         FileDialogRequest fileRequest;
         QString folder;         // folder dialog's start folder
         COLORREF colour = 0;    // colour dialog's initial colour
+        QFont font;             // font dialog's initial font
         bool scripted = false;  // answered from the script
         QWidget* parent = nullptr;
     };
@@ -40,6 +42,8 @@ public:
     void answerFolder(const QString& folder); // empty: cancelled
     void answerColour(COLORREF colour);
     void answerColourCancelled();
+    void answerFont(const QFont& font);
+    void answerFontCancelled();
 
     const QList<Call>& calls() const { return m_calls; }
     QList<Call> callsOf(Kind kind) const;
@@ -54,6 +58,7 @@ protected:
     FileDialogAnswer doSaveFile(QWidget* parent, const FileDialogRequest& request) override;
     QString doBrowseFolder(QWidget* parent, const QString& title, const QString& folder) override;
     BOOL doChooseColor(QWidget* parent, COLORREF& colour, const QString& title) override;
+    BOOL doChooseFont(QWidget* parent, QFont& font, const QString& title) override;
 
 private:
     Call& record(Kind kind, QWidget* parent, const QString& caption, bool scripted);
@@ -65,6 +70,7 @@ private:
     QQueue<FileDialogAnswer> m_saveAnswers;
     QQueue<QString> m_folderAnswers;
     QQueue<std::optional<COLORREF>> m_colourAnswers;
+    QQueue<std::optional<QFont>> m_fontAnswers;
 };
 
 } // namespace qfu

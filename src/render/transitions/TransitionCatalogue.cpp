@@ -124,13 +124,13 @@ BOOL LoadBuiltinTransitions()
 
 BOOL LoadPluginTransitions()
 {
-    const QString content = qfu::contentDir();
-    if (content.isEmpty())
+    const QString plugins = qfu::pluginDir();
+    if (plugins.isEmpty())
         return FALSE;
     freeModules();
     QImage strip;
     LoadTransitionIconStrip(strip);
-    const QDir dir(qfu::joinPath(content, QStringLiteral("Transition")));
+    const QDir dir(qfu::joinPath(plugins, QStringLiteral("Transition")));
     const QFileInfoList files =
         dir.entryInfoList({QStringLiteral("*.so")}, QDir::Files, QDir::Name);
     for (const QFileInfo& file : files) {

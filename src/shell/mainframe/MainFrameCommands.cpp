@@ -16,7 +16,7 @@
 #include "shell/mainframe/MainMenuResource.h"
 #include "app/settings/AppSettings.h"
 #include "shell/startup/MainApp.h"
-#include "authoring/menu/PageMenu.h"
+#include "authoring/ui/PageMenu.h"
 #include "burning/view/BurnPage.h"
 #include "controls/menu/QZMenu.h"
 #include "datamodel/AVOutputProfile.h"

@@ -15,7 +15,7 @@
 #include "app/skin/Skin.h"
 #include "app/skin/SkinMinor.h"
 #include "shell/startup/SplashWindow.h"
-#include "authoring/menu/PageMenu.h"
+#include "authoring/ui/PageMenu.h"
 #include "burning/view/BurnPage.h"
 #include "burning/view/capacity/CapacityMeter.h"
 #include "controls/buttonbar/CoolButtonBar.h"
@@ -31,6 +31,7 @@
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDAlbumMovie.h"
 #include "datamodel/DVDProject.h"
+#include "datamodel/FileProgressScope.h"
 #include "platform/log/Log.h"
 #include "platform/sync/SingleFlag.h"
 #include "platform/messages/MessageIds.h"
@@ -123,6 +124,7 @@ CMainFrameDlg::CMainFrameDlg(QWidget* parent)
     , m_singleInstance(QStringLiteral("TarvGlennary"))
 {
     g_mainFrame = this;
+    SetProjectCommands(this);
     setObjectName(QStringLiteral("TXGlennaryMainFrameClass"));
     qfu::setControlId(this, IDD_MAINFRAME);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -146,7 +148,7 @@ CMainFrameDlg::CMainFrameDlg(QWidget* parent)
     m_pageFrame->setGeometry(0, 65, 1176, 721);
 
     m_pageMenu = new CPageMenu(m_client);
-    m_burnPage = new CBurnPage(m_client);
+    m_burnPage = new CBurnPage(*GetDVDProject(), m_client);
     m_pageEditor = new CPageEditorNew(m_client);
     for (QWidget* view : {static_cast<QWidget*>(m_pageEditor), static_cast<QWidget*>(m_pageMenu),
                           static_cast<QWidget*>(m_burnPage)})
@@ -220,10 +222,9 @@ CMainFrameDlg::CMainFrameDlg(QWidget* parent)
 
 CMainFrameDlg::~CMainFrameDlg()
 {
-    if (CDVDProject::g_m_readwrite_callback_userdata == this) {
-        CDVDProject::g_m_readwrite_callback = nullptr;
-        CDVDProject::g_m_readwrite_callback_userdata = nullptr;
-    }
+    if (GetProjectCommands() == this)
+        SetProjectCommands(nullptr);
+    m_fileProgress.reset();
     delete m_pProgress;
     if (m_viewBar)
         m_viewBar->UnsubclassWindow();

@@ -10,13 +10,17 @@
 
 #include "app/core/SingleInstance.h"
 #include "app/core/PageContainer.h"
+#include "app/core/ProjectCommands.h"
 #include "datamodel/DataModelTypes.h"
 #include "platform/messages/Messages.h"
 
 #include <QDialog>
 #include <QPointer>
 
+#include <memory>
+
 class AlbumEditorDlg;
+class CProjectFileProgressScope;
 class CAVOutputProfileGroup;
 class CBurnPage;
 class CCapacityMeter;
@@ -67,7 +71,7 @@ int FileProgressCallback(void* userData, float fraction);
 // String 266 in a box.
 void ShowSaveFailedMessage();
 
-class CMainFrameDlg : public CMessageReceiver<QDialog> {
+class CMainFrameDlg : public CMessageReceiver<QDialog>, public IProjectCommands {
     Q_OBJECT
 public:
     enum View { ViewOrganise = 0, ViewMenus = 1, ViewBurn = 2 };
@@ -103,7 +107,9 @@ public:
     // IDYES, IDNO or IDCANCEL: see the project commands in docs.
     int SaveProject(BOOL onlyIfNeeded, BOOL prompt, BOOL commitFlag);
     // The burn view's save before a run.
-    int SaveProjectQuiet();
+    int SaveProjectQuiet() override;
+    // A run's save after an encoded album: no message, true when written.
+    bool SaveProjectDuringRun() override;
     // Opens a given file after the save prompt (recent files, command line,
     // second start).
     void OpenProjectFile(const QString& path);
@@ -179,7 +185,11 @@ private:
     void KeepSelectionAfterCancel(BOOL resetActive);
     // Writes the project with the file progress and the busy cursor; says
     // so when it failed.
-    BOOL SaveProjectTo(const QString& path);
+    // The one road to the project file: writes it with the file progress,
+    // showing the failure message unless showFailure is FALSE.
+    BOOL SaveProjectTo(const QString& path, BOOL showFailure = TRUE);
+    // The temporary project file's path (first: none was remembered yet).
+    QString quietSavePath(bool* first) const;
     BOOL OpenProjectFrom(const QString& path, QString* error, CStringArray* missing);
     void FileProgressStep(float fraction);
 
@@ -202,6 +212,8 @@ private:
     QStringList m_handedOver;
     QString m_strProgressText = QStringLiteral("Open project file...");
     CProgressWindow* m_pProgress = nullptr;
+    // While set, the project reader and writer report to this window.
+    std::unique_ptr<CProjectFileProgressScope> m_fileProgress;
     bool m_inFileProgress = false;
     float m_pendingFraction = -1;
 };

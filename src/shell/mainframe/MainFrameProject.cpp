@@ -14,10 +14,11 @@
 #include "app/dialogs/ReportDialogs.h"
 #include "app/lang/LangText.h"
 #include "shell/startup/MainApp.h"
-#include "authoring/menu/PageMenu.h"
+#include "authoring/ui/PageMenu.h"
 #include "burning/view/BurnPage.h"
 #include "controls/progress/ProgressWindow.h"
 #include "datamodel/DVDProject.h"
+#include "datamodel/FileProgressScope.h"
 #include "platform/log/Log.h"
 #include "platform/messages/MessageIds.h"
 #include "platform/ui/PromptService.h"
@@ -137,13 +138,11 @@ void CMainFrameDlg::EnableFileProgressText(BOOL on, const QString& text, int)
 void CMainFrameDlg::SetFileProgress(BOOL on, const QString& text, int)
 {
     m_strProgressText = text;
+    m_fileProgress.reset();
     if (on) {
-        CDVDProject::g_m_readwrite_callback = &FileProgressCallback;
-        CDVDProject::g_m_readwrite_callback_userdata = this;
+        m_fileProgress = std::make_unique<CProjectFileProgressScope>(&FileProgressCallback, this);
         setProgressTarget(this);
     } else {
-        CDVDProject::g_m_readwrite_callback = nullptr;
-        CDVDProject::g_m_readwrite_callback_userdata = nullptr;
         setProgressTarget(nullptr);
     }
     ResetTickMark();
@@ -184,23 +183,29 @@ int CMainFrameDlg::SaveProject(BOOL onlyIfNeeded, BOOL prompt, BOOL commitFlag)
     return finish(result);
 }
 
+QString CMainFrameDlg::quietSavePath(bool* first) const
+{
+    QString path = GetAppTempProjectPath();
+    *first = path.isEmpty();
+    if (*first) {
+        path = GetDVDProject()->Get_strTempFilePath();
+        while (path.endsWith(QLatin1Char('/')) || path.endsWith(QLatin1Char('\\')))
+            path.chop(1);
+        path += QStringLiteral(".wmq");
+    }
+    return path;
+}
+
 int CMainFrameDlg::SaveProjectQuiet()
 {
     int result = 1;
-    CDVDProject* project = GetDVDProject();
     if (!GetAppProjectPath().isEmpty()) {
         result = SaveProject(TRUE, FALSE, TRUE);
         if (result == IDNO)
             result = IDCANCEL;
     } else {
-        QString path = GetAppTempProjectPath();
-        const bool first = path.isEmpty();
-        if (first) {
-            path = project->Get_strTempFilePath();
-            while (path.endsWith(QLatin1Char('/')) || path.endsWith(QLatin1Char('\\')))
-                path.chop(1);
-            path += QStringLiteral(".wmq");
-        }
+        bool first = false;
+        const QString path = quietSavePath(&first);
         // Every page writes its pending edits first, as for every other save.
         SendMessageToDescendants(this, WM_COMMIT_EDITS, 1, 0);
         if (SaveProjectTo(path)) {
@@ -212,6 +217,20 @@ int CMainFrameDlg::SaveProjectQuiet()
     }
     UpdateTitle();
     return result;
+}
+
+bool CMainFrameDlg::SaveProjectDuringRun()
+{
+    // The run's album threads read the project: no page commits edits now.
+    QString path = GetAppProjectPath();
+    bool first = false;
+    if (path.isEmpty())
+        path = quietSavePath(&first);
+    if (!SaveProjectTo(path, FALSE))
+        return false;
+    if (first)
+        SetAppTempProjectPath(path);
+    return true;
 }
 
 void CMainFrameDlg::NotifyViewsProjectChanged()
@@ -238,16 +257,17 @@ void CMainFrameDlg::KeepSelectionAfterCancel(BOOL resetActive)
     }
 }
 
-BOOL CMainFrameDlg::SaveProjectTo(const QString& path)
+BOOL CMainFrameDlg::SaveProjectTo(const QString& path, BOOL showFailure)
 {
     SetFileProgress(TRUE, QStringLiteral("Save project file..."));
     CMainApp::SetBusyCursor(TRUE);
     LogPrintf("Save project file: %s", qUtf8Printable(path));
     const BOOL saved = GetDVDProject()->SaveToFile(path);
-    if (!saved)
+    if (!saved && showFailure)
         ShowSaveFailedMessage();
     CMainApp::SetBusyCursor(FALSE);
     CMainApp::FlushInputMessages();
+    SetFileProgress(FALSE, m_strProgressText);
     return saved;
 }
 
@@ -257,6 +277,7 @@ BOOL CMainFrameDlg::OpenProjectFrom(const QString& path, QString* error, CString
     CMainApp::SetBusyCursor(TRUE);
     int code = 0;
     const BOOL opened = m_pageEditor->OpenProject(path, code, *missing);
+    SetFileProgress(FALSE, m_strProgressText);
     *error = GetDVDProject()->GetLastFileError();
     CMainApp::SetBusyCursor(FALSE);
     CMainApp::FlushInputMessages();

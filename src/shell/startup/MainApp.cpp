@@ -278,6 +278,10 @@ void CMainApp::LogSystemInformation()
     LogPrintf("\tProgram Name: %s", qUtf8Printable(GetProductTitle()));
     LogPrintf("\tVersion: %s", kVersion);
     LogPrintf("\tBuild Number: %d", kBuildNumber);
+    // Which installation this run reads: a program found beside the wrong
+    // content (an old prefix, the build tree) shows here first.
+    LogPrintf("\tContent Folder: %s", qUtf8Printable(qfu::contentDir()));
+    LogPrintf("\tPlug-in Folder: %s", qUtf8Printable(qfu::pluginDir()));
     LogPrintf("System Version Information:");
     LogPrintf("\tKernel = %s %s", qUtf8Printable(QSysInfo::kernelType()),
               qUtf8Printable(QSysInfo::kernelVersion()));

@@ -45,3 +45,12 @@ public:                                                                         
 #define UIF_IMPLEMENT_DYNCREATE(cls, base)                                           \
     CUIFObject* cls::CreateObject() { return new cls; }                              \
     const CUIFRuntimeClass cls::class##cls{#cls, UIF_RUNTIME_CLASS(base), &cls::CreateObject};
+
+// A class with a record that cannot be made on demand (only tested with IsKindOf).
+#define UIF_DECLARE_DYNAMIC(cls)                                                    \
+public:                                                                             \
+    static const CUIFRuntimeClass class##cls;                                       \
+    const CUIFRuntimeClass* GetRuntimeClass() const override { return &class##cls; }
+
+#define UIF_IMPLEMENT_DYNAMIC(cls, base) \
+    const CUIFRuntimeClass cls::class##cls{#cls, UIF_RUNTIME_CLASS(base), nullptr};

@@ -1,6 +1,7 @@
 #include "uiframework/foundation/VisualManager.h"
 
 #include "platform/log/Log.h"
+#include "uiframework/foundation/GlobalState.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -16,6 +17,10 @@ CUIFVisualManager::CUIFVisualManager(BOOL bTemporary)
     UseClassicTasksPaneMetrics();
     if (!temporary && !current)
         current = this;
+    if (!temporary) {
+        theGlobalState.EnsureInitialised();
+        theGlobalState.ReloadSystemColors();
+    }
 }
 
 CUIFVisualManager::~CUIFVisualManager()

@@ -16,6 +16,19 @@
 
 #include "uiframework/foundation/RuntimeClass.h"
 
+#include <QRect>
+
+class CUIFFlatSpinButton;
+class CUIFPropList;
+class CUIFSortHeaderCtrl;
+class CUIFToolbarButton;
+class CUIFToolbarComboBoxButton;
+class QPainter;
+class QWidget;
+
+// How a toolbar button is to be drawn.
+enum ButtonDrawState { ButtonDrawRegular = 0, ButtonDrawPressed = 1, ButtonDrawHighlighted = 2 };
+
 class CUIFVisualManager : public CUIFObject {
     UIF_DECLARE_DYNCREATE(CUIFVisualManager)
 public:
@@ -44,6 +57,33 @@ public:
     // Whether the look draws through the desktop theme; library push buttons
     // draw themed only when this holds and the themed-buttons switch is on.
     virtual BOOL IsWinXPThemeOpen();
+
+    // Drawing operations. Each draws with the painter it is given, in that
+    // painter's coordinates; rectangles are Qt rectangles (right() and
+    // bottom() are the last pixels inside). Colours and brushes come from
+    // theGlobalState and the look's own colours.
+
+    // The drop-down part of a combo box (the property grid's list buttons).
+    virtual void OnDrawComboDropButton(QPainter* dc, QRect rect, BOOL disabled, BOOL dropped, BOOL highlighted,
+                                       CUIFToolbarComboBoxButton* button);
+    // The border of a toolbar button (the property grid's "..." buttons).
+    virtual void OnDrawButtonBorder(QPainter* dc, CUIFToolbarButton* button, QRect rect, ButtonDrawState state);
+    virtual void OnFillHeaderCtrlBackground(CUIFSortHeaderCtrl* header, QPainter* dc, QRect rect);
+    // A pressed item moves rect's left and top in by one (the caller offsets
+    // the item's content by it).
+    virtual void OnDrawHeaderCtrlBorder(CUIFSortHeaderCtrl* header, QPainter* dc, QRect& rect, BOOL pressed,
+                                        BOOL highlighted);
+    virtual void OnDrawHeaderCtrlSortArrow(CUIFSortHeaderCtrl* header, QPainter* dc, QRect& rect, BOOL up);
+    // The plus or minus box of a tree or a property grid group.
+    virtual void OnDrawExpandingBox(QPainter* dc, QRect rect, BOOL opened, COLORREF box);
+    virtual COLORREF GetPropListGroupColor(CUIFPropList* grid);
+    virtual COLORREF GetPropListGroupTextColor(CUIFPropList* grid);
+    // The frame of a bordered control, drawn by the control itself while it
+    // paints (dc covers the whole control).
+    virtual void OnDrawControlBorder(QPainter* dc, QWidget* control);
+    // state: 1 first half pressed, 2 second half pressed, 4 first half hot,
+    // 8 second half hot, 16 disabled.
+    virtual void OnDrawSpinButtons(QPainter* dc, QRect rect, int state, BOOL horizontal, CUIFFlatSpinButton* spin);
 
     // Look parameters read by the controls (classic defaults).
     BOOL look2000 = FALSE;
@@ -76,6 +116,9 @@ public:
 protected:
     // The roomy classic tasks-pane metrics with active captions.
     void UseClassicTasksPaneMetrics();
+    // The two halves of a spin control inside rect: top and bottom, or left
+    // and right (the right half starting one pixel after the left one).
+    static void SpinHalves(const QRect& rect, BOOL horizontal, QRect halves[2]);
 
 private:
     static CUIFVisualManager* current;

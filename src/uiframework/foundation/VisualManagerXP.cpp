@@ -1,6 +1,35 @@
 #include "uiframework/foundation/VisualManagerXP.h"
 
+#include "platform/ui/GdiHelpers.h"
+#include "uiframework/foundation/GlobalState.h"
+#include "uiframework/foundation/MenuGlyphs.h"
+#include "uiframework/foundation/Painter.h"
+#include "uiframework/propgrid/PropList.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
 UIF_IMPLEMENT_DYNCREATE(CUIFVisualManagerXP, CUIFVisualManager)
+
+namespace {
+
+// Per channel (wa x a + wb x b) / 255, truncating.
+COLORREF blend255(COLORREF a, int wa, COLORREF b, int wb)
+{
+    auto mix = [wa, wb](int x, int y) { return (wa * x + wb * y) / 255; };
+    return RGB(mix(GetRValue(a), GetRValue(b)), mix(GetGValue(a), GetGValue(b)), mix(GetBValue(a), GetBValue(b)));
+}
+
+QPen onePixelPen(COLORREF c)
+{
+    QPen pen(UIFColor(c));
+    pen.setWidth(1);
+    pen.setCosmetic(true);
+    return pen;
+}
+
+} // namespace
 
 CUIFVisualManagerXP::CUIFVisualManagerXP(BOOL bTemporary)
     : CUIFVisualManager(bTemporary)
@@ -24,4 +53,150 @@ CUIFVisualManagerXP::CUIFVisualManagerXP(BOOL bTemporary)
     tasksIconTextGap = 5;
     tasksTaskSpacing = 4;
     tasksActiveCaptions = FALSE;
+    theGlobalState.EnsureInitialised();
+    theGlobalState.ReloadSystemColors();
+    CUIFVisualManagerXP::OnUpdateSystemColors();
+}
+
+COLORREF CUIFVisualManagerXP::GetWindowColor() const
+{
+    return theGlobalState.windowColor;
+}
+
+void CUIFVisualManagerXP::OnUpdateSystemColors()
+{
+    const CUIFGlobalState& g = theGlobalState;
+    if (g.bitsPerPixel < 9 || g.isDarkHighContrast || g.isLightHighContrast) {
+        menuBackColor = g.windowColor;
+        barBackColor = g.faceColor;
+        if (g.isDarkHighContrast) {
+            highlightFillColor = highlightPressedColor = checkedFillColor = g.selectionColor;
+            rarelyUsedColumnColor = g.faceColor;
+        } else {
+            highlightFillColor = highlightPressedColor = g.faceColor;
+            checkedFillColor = g.windowColor;
+            rarelyUsedColumnColor = g.barLightColor;
+        }
+        inactiveTabTextColor = g.darkShadowColor;
+        tabAreaColor = g.faceColor;
+        separatorColor = g.shadowColor;
+        paneBorderColor = g.shadowColor;
+        menuBorderColor = g.darkShadowColor;
+        gripperColor = g.shadowColor;
+        highlightFrameColor = (g.isDarkHighContrast || g.isLightHighContrast) ? g.darkShadowColor : g.selectionColor;
+    } else {
+        const COLORREF w = GetWindowColor();
+        const COLORREF f = g.barFaceColor;
+        menuBackColor = blend255(w, 219, f, 36);
+        barBackColor = blend255(f, 215, w, 40);
+
+        double h = 0, s = 0, l = 0;
+        RgbToHls(f, &h, &s, &l);
+        const double l2 = std::min(1.0, (l + 1.0) * 0.5);
+        const double s2 = s >= 0.1 ? std::min(1.0, 2.0 * s) : (s == 0.0 ? 0.0 : std::min(1.0, s + 0.1));
+        tabAreaColor = HlsToRgb(h, l2, s2);
+
+        inactiveTabTextColor = ScaleColorByPercent(f, 55);
+        rarelyUsedColumnColor = ScaleColorByPercent(barBackColor, 94);
+
+        const COLORREF sel = g.selectionColor;
+        const COLORREF m = blend255(sel, 77, menuBackColor, 178);
+        double sh = 0, ss = 0, sl = 0;
+        RgbToHls(sel, &sh, &ss, &sl);
+        if (sl > 0.8) {
+            highlightFillColor = ScaleColorByPercent(m, 91);
+            highlightPressedColor = ScaleColorByPercent(m, 98);
+            highlightFrameColor = ScaleColorByPercent(sel, 84);
+        } else {
+            highlightFillColor = ScaleColorByPercent(m, 102);
+            highlightPressedColor = ScaleColorByPercent(highlightFillColor, 87);
+            highlightFrameColor = sel;
+        }
+        auto sixth = [](int a, int b) { return (a + 5 * b) / 6; };
+        checkedFillColor = ScaleColorByPercent(RGB(sixth(GetRValue(sel), GetRValue(menuBackColor)),
+                                                   sixth(GetGValue(sel), GetGValue(menuBackColor)),
+                                                   sixth(GetBValue(sel), GetBValue(menuBackColor))),
+                                               100);
+        separatorColor = ScaleColorByFactors(g.barFaceColor, 0.86, 0.86, 0.86);
+        paneBorderColor = ScaleColorByPercent(g.barFaceColor, 108);
+        menuBorderColor = ScaleColorByPercent(f, 55);
+        gripperColor = ScaleColorByPercent(g.barShadowColor, 110);
+    }
+    barBackBrush = QBrush(UIFColor(barBackColor));
+    rarelyUsedColumnBrush = QBrush(UIFColor(rarelyUsedColumnColor));
+    menuBackBrush = QBrush(UIFColor(menuBackColor));
+    highlightFillBrush = QBrush(UIFColor(highlightFillColor));
+    highlightPressedBrush = QBrush(UIFColor(highlightPressedColor));
+    checkedFillBrush = QBrush(UIFColor(checkedFillColor));
+    tabAreaBrush = QBrush(UIFColor(tabAreaColor));
+    separatorPen = onePixelPen(separatorColor);
+    shadowBaseColor = COLORREF(-1);
+    highlightFramePen = onePixelPen(highlightFrameColor);
+}
+
+void CUIFVisualManagerXP::OnFillHighlightedArea(QPainter* dc, QRect rect, const QBrush& brush, CUIFToolbarButton*)
+{
+    dc->fillRect(rect, brush);
+}
+
+void CUIFVisualManagerXP::OnDrawComboDropButton(QPainter* dc, QRect rect, BOOL disabled, BOOL dropped,
+                                                BOOL highlighted, CUIFToolbarComboBoxButton*)
+{
+    const CUIFGlobalState& g = theGlobalState;
+    int glyph = disabled ? 1 : 0;
+    if (dropped || highlighted) {
+        OnFillHighlightedArea(dc, rect, dropped ? highlightPressedBrush : highlightFillBrush, nullptr);
+        dc->fillRect(QRect(rect.left(), rect.top(), 1, rect.height()), UIFColor(highlightFrameColor));
+        if (dropped)
+            glyph = 28;
+    } else {
+        dc->fillRect(rect, g.barFaceBrush);
+        FrameRect(*dc, rect, g.barHighlightColor);
+    }
+    CUIFMenuGlyphs::DrawCentered(dc, glyph, rect);
+}
+
+void CUIFVisualManagerXP::OnDrawButtonBorder(QPainter* dc, CUIFToolbarButton*, QRect rect, ButtonDrawState state)
+{
+    if (state != ButtonDrawPressed && state != ButtonDrawHighlighted)
+        return;
+    FrameRect(*dc, rect, highlightFrameColor);
+}
+
+void CUIFVisualManagerXP::OnDrawSpinButtons(QPainter* dc, QRect rect, int state, BOOL horizontal,
+                                            CUIFFlatSpinButton*)
+{
+    const CUIFGlobalState& g = theGlobalState;
+    QRect halves[2];
+    SpinHalves(rect, horizontal, halves);
+    const int pressed = (state & 3) - 1;
+    const int hot = (state & 4) ? 0 : ((state & 8) ? 1 : -1);
+    const int glyphs[2] = {horizontal ? 2 : 16, horizontal ? 19 : 0};
+    for (int i = 0; i < 2; ++i) {
+        if (i == pressed) {
+            OnFillHighlightedArea(dc, halves[i], highlightPressedBrush, nullptr);
+        } else if (i == hot) {
+            OnFillHighlightedArea(dc, halves[i], highlightFillBrush, nullptr);
+        } else {
+            dc->fillRect(halves[i], g.barFaceBrush);
+            FrameRect(*dc, halves[i], g.barHighlightColor);
+        }
+        CUIFMenuGlyphs::DrawCentered(dc, glyphs[i] + ((state & 16) ? 1 : 0), halves[i]);
+    }
+    if (hot >= 0)
+        FrameRect(*dc, halves[hot], highlightFrameColor);
+}
+
+COLORREF CUIFVisualManagerXP::GetPropListGroupColor(CUIFPropList* grid)
+{
+    if (theGlobalState.bitsPerPixel <= 8)
+        return CUIFVisualManager::GetPropListGroupColor(grid);
+    const bool bar = grid && grid->DrawsControlBarColors();
+    return ScaleColorByPercent(bar ? theGlobalState.barFaceColor : theGlobalState.faceColor, 94);
+}
+
+COLORREF CUIFVisualManagerXP::GetPropListGroupTextColor(CUIFPropList* grid)
+{
+    const bool bar = grid && grid->DrawsControlBarColors();
+    return bar ? theGlobalState.barShadowColor : theGlobalState.shadowColor;
 }

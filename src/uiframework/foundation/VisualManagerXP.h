@@ -1,14 +1,33 @@
 #pragma once
-// The flat office look. So far it carries the look parameters by which it
-// differs from the classic look; its blended colours and its drawing come with
-// the controls that use them.
+// The flat office look: light blended backgrounds instead of the 3-D button
+// face, highlighted items as a filled rectangle with a one-pixel frame in the
+// selection colour. Its colours are derived from the desktop colours by fixed
+// blends and scalings, recomputed by every colour update. The Windows XP look
+// derives from it and is this look wherever no desktop theme draws.
 
 #include "uiframework/foundation/VisualManager.h"
+
+#include <QBrush>
+#include <QPen>
 
 class CUIFVisualManagerXP : public CUIFVisualManager {
     UIF_DECLARE_DYNCREATE(CUIFVisualManagerXP)
 public:
     explicit CUIFVisualManagerXP(BOOL bTemporary = FALSE);
+
+    void OnUpdateSystemColors() override;
+
+    void OnDrawComboDropButton(QPainter* dc, QRect rect, BOOL disabled, BOOL dropped, BOOL highlighted,
+                               CUIFToolbarComboBoxButton* button) override;
+    void OnDrawButtonBorder(QPainter* dc, CUIFToolbarButton* button, QRect rect, ButtonDrawState state) override;
+    void OnDrawSpinButtons(QPainter* dc, QRect rect, int state, BOOL horizontal, CUIFFlatSpinButton* spin) override;
+    COLORREF GetPropListGroupColor(CUIFPropList* grid) override;
+    COLORREF GetPropListGroupTextColor(CUIFPropList* grid) override;
+
+    // Fills a highlighted area (the Windows XP look keeps this).
+    virtual void OnFillHighlightedArea(QPainter* dc, QRect rect, const QBrush& brush, CUIFToolbarButton* button);
+    // The window colour the blends start from.
+    virtual COLORREF GetWindowColor() const;
 
     // Popup menus join the bar button that opened them.
     BOOL connectMenuToButton = TRUE;
@@ -16,4 +35,14 @@ public:
     BOOL buttonShadowUnderMenu = TRUE;
     // Tab windows draw a separator after their last tab.
     BOOL separatorAfterLastTab = TRUE;
+
+    // The look's colours (set by OnUpdateSystemColors) and their brushes and pens.
+    COLORREF barBackColor = 0, rarelyUsedColumnColor = 0, menuBackColor = 0;
+    COLORREF highlightFillColor = 0, highlightPressedColor = 0, checkedFillColor = 0;
+    COLORREF inactiveTabTextColor = 0, tabAreaColor = 0, separatorColor = 0;
+    COLORREF paneBorderColor = 0, menuBorderColor = 0, highlightFrameColor = 0, gripperColor = 0;
+    COLORREF shadowBaseColor = COLORREF(-1);
+    QBrush barBackBrush, rarelyUsedColumnBrush, menuBackBrush, highlightFillBrush, highlightPressedBrush;
+    QBrush checkedFillBrush, tabAreaBrush;
+    QPen separatorPen, highlightFramePen;
 };

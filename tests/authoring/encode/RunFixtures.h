@@ -5,6 +5,7 @@
 // processes, FIFOs, the guard).
 
 #include "authoring/encode/EncodeRunState.h"
+#include "authoring/jobs/RunHandler.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDImage.h"
 #include "datamodel/DVDProject.h"
@@ -21,6 +22,7 @@
 #include <QThread>
 
 #include <functional>
+#include <mutex>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -58,6 +60,41 @@ public:
                 return &p;
         return nullptr;
     }
+};
+
+// The run's handler with scripted answers and no window: it records what the
+// run asked, saves the project to savePath when one is set, and answers the
+// disc checks with checkMedium (default: a disc is ready) and the questions
+// from answers (default IDOK).
+struct ScriptedHandler : IRunHandler {
+    CDVDProject* project = nullptr;
+    QString savePath;
+    std::function<bool()> checkMedium;
+    QList<int> answers;
+
+    std::atomic<int> saves{0};
+    std::atomic<int> mediumChecks{0};
+    QList<std::pair<RunText, UINT>> asked;
+
+    bool SaveProjectQuiet() override
+    {
+        ++saves;
+        return !project || savePath.isEmpty() || project->SaveToFile(savePath);
+    }
+    bool WaitForMedium() override
+    {
+        ++mediumChecks;
+        return checkMedium ? checkMedium() : true;
+    }
+    int Ask(const RunText& question, UINT type) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        asked.append({question, type});
+        return answers.isEmpty() ? IDOK : answers.takeFirst();
+    }
+
+private:
+    std::mutex m_mutex;
 };
 
 // Lets events flow until done() or the time-out; true when done() held.

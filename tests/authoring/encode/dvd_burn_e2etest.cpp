@@ -7,6 +7,8 @@
 
 #include "app/lang/StringTable.h"
 #include "authoring/encode/DvdEncodeRun.h"
+#include "burning/engines/GuiCall.h"
+#include "burning/engines/MediaChecks.h"
 #include "platform/burn/BurnEngine.h"
 #include "platform/burn/FakeRecorder.h"
 #include "platform/burn/LibburnBackend.h"
@@ -14,6 +16,7 @@
 #include "platform/messages/MessageIds.h"
 #include "platform/ui/ScriptedPrompts.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 
@@ -40,8 +43,10 @@ QByteArray readAll(const QString& path)
 struct BurnRun : ::testing::Test {
     SmallProject p{2, 1, false};
     runtest::Recorder posted;
+    // The disc checks' own boxes (none are expected).
     qfu::CScriptedPrompts prompts;
     qfu::ScopedPromptService use{prompts};
+    ScriptedHandler handler;
     QString disc = p.dir + "/disc.iso";
     std::unique_ptr<CBurnEngine> engine;
     QString log;
@@ -72,8 +77,14 @@ struct BurnRun : ::testing::Test {
     {
         LogOpen(logPath);
         const qint64 from = QFileInfo(logPath).size();
-        CDvdEncodeRun r(&p.project);
+        CDvdEncodeRun r(p.project, handler);
         r.SetBurnEngine(engine.get(), false);
+        // The real disc check, on this (the UI) thread, as the dialog asks it.
+        handler.checkMedium = [this, &r] {
+            CBurnEngine* e = engine.get();
+            _PROJECT_OPTIONS_DATA* o = p.project.GetOptionsData();
+            return AskOnGuiThread([e, o] { return int(LoadAndCheckRecorderMedia(e, o)); }, &r.CancelEvent(), 0) != 0;
+        };
         EXPECT_TRUE(r.Start(CPostTarget(&posted)));
         QElapsedTimer sinceCancel;
         EXPECT_TRUE(pumpUntil(
@@ -89,6 +100,7 @@ struct BurnRun : ::testing::Test {
             *cancelToEndMs = sinceCancel.elapsed();
         r.Wait();
         QCoreApplication::processEvents();
+        EXPECT_TRUE(QApplication::allWidgets().isEmpty());
         QFile f(logPath);
         f.open(QIODevice::ReadOnly);
         f.seek(from);
@@ -121,6 +133,7 @@ TEST_F(BurnRun, ThePseudoDriveGetsTheImageByteForByte)
     EXPECT_TRUE(posted.has(WM_RECORDER_DONE));
     EXPECT_TRUE(posted.has(WM_RUN_FINISHED));
     EXPECT_TRUE(prompts.calls().isEmpty());
+    EXPECT_TRUE(handler.asked.isEmpty());
     EXPECT_EQ(childProcesses(), QStringList());
     EXPECT_TRUE(guardReleased());
 }
@@ -129,13 +142,14 @@ TEST_F(BurnRun, TwoCopiesPromptCheckAndWriteTheImageOnlyOnce)
 {
     usePseudoDrive();
     p.project.GetOptionsData()->nCopies = 2;
-    prompts.answerMessageBox(IDOK);
+    handler.answers = {IDOK};
     ASSERT_EQ(run(), CDvdEncodeRun::Outcome::Finished) << log.toStdString();
     EXPECT_EQ(posted.count(WM_MKISO_SIZE), 2);
     EXPECT_EQ(posted.count(WM_RECORDER_DONE), 2);
-    ASSERT_EQ(prompts.calls().size(), 1);
-    EXPECT_TRUE(prompts.calls()[0].text.startsWith("Successfully make disc 01 of 02.\nPlease insert another disc"));
-    EXPECT_EQ(prompts.calls()[0].buttons, UINT(MB_OKCANCEL));
+    ASSERT_EQ(handler.asked.size(), 1);
+    EXPECT_TRUE(handler.asked[0].first.literal.startsWith("Successfully make disc 01 of 02.\nPlease insert another disc"));
+    EXPECT_EQ(handler.asked[0].second, UINT(MB_OKCANCEL));
+    EXPECT_EQ(handler.mediumChecks.load(), 1);
     EXPECT_EQ(log.count("and write the image file"), 1);
     EXPECT_EQ(log.count("Disc profile:"), 1); // the check between the copies
     // Each copy is a new stream (genisoimage stamps its time): the disc holds
@@ -148,10 +162,11 @@ TEST_F(BurnRun, CancelAtThePromptAfterTheFirstOfThreeEndsTheRun)
 {
     usePseudoDrive();
     p.project.GetOptionsData()->nCopies = 3;
-    prompts.answerMessageBox(IDCANCEL);
+    handler.answers = {IDCANCEL};
     ASSERT_EQ(run(), CDvdEncodeRun::Outcome::Finished) << log.toStdString();
     EXPECT_EQ(posted.count(WM_MKISO_SIZE), 1);
-    EXPECT_TRUE(prompts.calls().value(0).text.startsWith("Successfully make disc 01 of 03."));
+    ASSERT_EQ(handler.asked.size(), 1);
+    EXPECT_TRUE(handler.asked[0].first.literal.startsWith("Successfully make disc 01 of 03."));
     EXPECT_TRUE(posted.has(WM_RUN_FINISHED));
     EXPECT_TRUE(guardReleased());
 }
@@ -168,8 +183,6 @@ TEST_F(BurnRun, CancelInTheMiddleOfABurnStopsWithinTwoSeconds)
     EXPECT_LT(cancelToEnd, 2000);
     EXPECT_TRUE(posted.has(WM_RECORDER_CANCELLED));
     EXPECT_EQ(engine->GetLastResult().status, CBurnResult::Cancelled);
-    // The stage's events are set: nothing waits for the burn any more.
-    EXPECT_TRUE(GetEncodeRunState().stageEvents[1].isSet());
     EXPECT_FALSE(QFileInfo::exists(p.image()));
     EXPECT_FALSE(posted.has(WM_RUN_FINISHED));
     EXPECT_EQ(childProcesses(), QStringList());

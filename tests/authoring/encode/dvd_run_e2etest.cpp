@@ -11,8 +11,10 @@
 #include "platform/encoding/StreamCheck.h"
 #include "authoring/encode/EncodedSources.h"
 #include "platform/log/Log.h"
+#include "authoring/jobs/RunMessages.h"
 #include "platform/messages/MessageIds.h"
 
+#include <QApplication>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -24,6 +26,8 @@ namespace {
 struct RunResult {
     CDvdEncodeRun::Outcome outcome;
     QString log;
+    RunFailure failure;
+    int saves = 0;
 };
 
 QString readFrom(const QString& path, qint64 offset)
@@ -42,7 +46,8 @@ RunResult runProject(CDVDProject& project, Recorder& recorder,
     const QString logPath = qfutest::tempHome() + "/run.log";
     LogOpen(logPath);
     const qint64 from = QFileInfo(logPath).size();
-    CDvdEncodeRun run(&project);
+    ScriptedHandler handler;
+    CDvdEncodeRun run(project, handler);
     EXPECT_TRUE(run.Start(CPostTarget(&recorder)));
     bool cancelled = false;
     EXPECT_TRUE(pumpUntil([&] {
@@ -54,7 +59,9 @@ RunResult runProject(CDVDProject& project, Recorder& recorder,
     }));
     run.Wait();
     QCoreApplication::processEvents();
-    return {run.GetOutcome(), readFrom(logPath, from)};
+    // The run asks its handler and posts: it never makes a window.
+    EXPECT_TRUE(QApplication::allWidgets().isEmpty());
+    return {run.GetOutcome(), readFrom(logPath, from), run.GetFailure(), handler.saves.load()};
 }
 
 void expectNothingLeft(const CDVDProject& project)
@@ -93,6 +100,8 @@ TEST(DvdRun, PostsItsStagesInOrderAndMakesTheImage)
     qfutest::runTool("isoinfo", {"-d", "-i", p.image()}, &info);
     EXPECT_TRUE(info.contains("Volume id: ROAD TEST")) << info.toStdString();
     EXPECT_FALSE(p.album->Get_bEncodeDirty());
+    // The project is saved once after its one encoded album.
+    EXPECT_EQ(result.saves, 1);
     EXPECT_TRUE(result.log.contains("Encode album(photo) no. 1 start..."));
     EXPECT_TRUE(result.log.contains("multiplex subtitle finished successfully"));
     expectNothingLeft(p.project);
@@ -170,8 +179,6 @@ TEST(DvdRun, CancelDuringTheImageStageLeavesNoImage)
     EXPECT_EQ(result.outcome, CDvdEncodeRun::Outcome::Cancelled);
     EXPECT_FALSE(r.has(WM_RUN_FINISHED));
     EXPECT_FALSE(QFileInfo::exists(p.image()));
-    EXPECT_TRUE(GetEncodeRunState().stageEvents[0].isSet());
-    EXPECT_TRUE(GetEncodeRunState().stageEvents[1].isSet());
     expectNothingLeft(p.project);
 }
 
@@ -181,12 +188,12 @@ TEST(DvdRun, FailingToolsAreReportedNotWaitedFor)
         const char* tool;
         const char* script;
         UINT stringId;     // the message's string id
-        const char* text;  // part of the message
+        const char* text;  // part of the message's value or of the detail
         const char* log;   // a line of the log
         UINT notReached;   // a stage that must not start
     } cases[] = {
-        {"dvdauthor", "echo 'ERR:  no space left' >&2\nexit 1", 57498, "Error while compiling DVD folder.",
-         "dvd compiling failed", WM_COMPILE_DONE},
+        {"dvdauthor", "echo 'ERR:  no space left' >&2\nexit 1", 57498, "no space left", "dvd compiling failed",
+         WM_COMPILE_DONE},
         {"ffmpeg", "cat > /dev/null; exit 1", 57497, "Encoding album no. 1 failed", "Album encode failed",
          WM_COMPILE_STARTED},
     };
@@ -199,7 +206,11 @@ TEST(DvdRun, FailingToolsAreReportedNotWaitedFor)
         EXPECT_EQ(result.outcome, CDvdEncodeRun::Outcome::Failed) << c.tool;
         ASSERT_TRUE(r.has(WM_DVD_RUN_FAILED)) << c.tool;
         EXPECT_EQ(r.first(WM_DVD_RUN_FAILED)->lParam, LPARAM(c.stringId)) << c.tool;
-        EXPECT_TRUE(r.first(WM_DVD_RUN_FAILED)->payload.toString().contains(c.text)) << c.tool;
+        const RunFailure f = r.first(WM_DVD_RUN_FAILED)->payload.value<RunFailure>();
+        EXPECT_EQ(f.message.stringId, c.stringId) << c.tool;
+        EXPECT_TRUE(f.detail.contains(c.text) || f.message.args.value(0).toString().contains(c.text))
+            << c.tool << ": " << f.detail.toStdString();
+        EXPECT_EQ(result.failure.message.stringId, c.stringId) << c.tool;
         EXPECT_TRUE(result.log.contains(c.log)) << c.tool;
         EXPECT_FALSE(r.has(c.notReached)) << c.tool;
         EXPECT_FALSE(r.has(WM_RUN_FINISHED)) << c.tool;

@@ -8,6 +8,7 @@
 #include "VideoRunFixtures.h"
 
 #include "authoring/encode/VideoFileRun.h"
+#include "authoring/jobs/RunMessages.h"
 #include "datamodel/AVOutputProfile.h"
 #include "datamodel/DVDAlbumMovie.h"
 #include "platform/messages/MessageIds.h"
@@ -75,6 +76,7 @@ protected:
     }
 
     VideoProject v;
+    ScriptedHandler handler;
     CDVDProject& project = v.project;
     CAVOutputProfile*& profile = v.profile;
     const QString& dir = v.dir;
@@ -98,7 +100,7 @@ TEST_F(VideoRun, PhotoAlbumBecomesAFileOfItsLengthWithTheProfilesSoundAndNeverOv
     QStringList names;
     for (int pass = 0; pass < 3; ++pass) {
         Recorder recorder;
-        CVideoFileRun r(&project);
+        CVideoFileRun r(project, handler);
         ASSERT_EQ(run(recorder, r), CVideoFileRun::Outcome::Finished) << r.GetFailure().detail.toStdString();
         ASSERT_EQ(r.GetOutputFiles().size(), 1);
         names << QFileInfo(r.GetOutputFiles().first()).fileName();
@@ -128,7 +130,7 @@ TEST_F(VideoRun, AnAlbumWithoutPhotosShowsItsPlaceholderOverItsMusic)
 {
     addPhotoAlbum("Empty", 0);
     Recorder recorder;
-    CVideoFileRun r(&project);
+    CVideoFileRun r(project, handler);
     ASSERT_EQ(run(recorder, r), CVideoFileRun::Outcome::Finished) << r.GetFailure().detail.toStdString();
     const QString file = r.GetOutputFiles().value(0);
     const QJsonObject info = probe(file);
@@ -156,7 +158,7 @@ TEST_F(VideoRun, VideoAlbumGoesThroughItsTimeline)
     ASSERT_TRUE(movie->InsertVideoFile(clip, QString(), nullptr));
     project.AddAlbum(movie);
     Recorder recorder;
-    CVideoFileRun r(&project);
+    CVideoFileRun r(project, handler);
     ASSERT_EQ(run(recorder, r), CVideoFileRun::Outcome::Finished) << r.GetFailure().detail.toStdString();
     const QJsonObject info = probe(r.GetOutputFiles().value(0));
     EXPECT_NEAR(info["format"].toObject()["duration"].toString().toDouble(), 3.0, 1.0 / 25);
@@ -170,16 +172,18 @@ TEST_F(VideoRun, ABadEncoderNameFailsTheAlbumAtOnceAndStopsEverything)
     addPhotoAlbum("Second", 1);
     profile->GetParameter(CAVOutputProfile::ParamVideoCodec)->strValue = "nosuchcodec";
     Recorder recorder;
-    CVideoFileRun r(&project);
+    CVideoFileRun r(project, handler);
     QElapsedTimer timer;
     timer.start();
     ASSERT_EQ(run(recorder, r), CVideoFileRun::Outcome::Failed);
     EXPECT_LT(timer.elapsed(), 30000);
     EXPECT_EQ(recorder.count(WM_ENCODE_ALBUM_STARTED), 1); // the second album never started
     EXPECT_EQ(recorder.first(WM_VIDEO_ENCODE_DONE)->wParam, 0u);
-    const VideoRunFailure failure = r.GetFailure();
-    EXPECT_EQ(failure.stringId, 57601u);
-    EXPECT_EQ(failure.argument, "First");
+    const RunFailure failure = r.GetFailure();
+    EXPECT_EQ(failure.message.stringId, 57601u);
+    EXPECT_EQ(failure.message.args, QVariantList{"First"});
+    EXPECT_TRUE(failure.close);
+    EXPECT_TRUE(recorder.has(WM_DVD_RUN_FAILED));
     EXPECT_TRUE(failure.detail.contains("nosuchcodec")) << failure.detail.toStdString();
     EXPECT_TRUE(v.outputFiles().isEmpty());
 }
@@ -189,7 +193,7 @@ TEST_F(VideoRun, CancelDuringAnAlbumLeavesNothingThatLooksFinished)
     addPhotoAlbum("Long", 12, 3);
     addPhotoAlbum("Next", 1);
     Recorder recorder;
-    CVideoFileRun r(&project);
+    CVideoFileRun r(project, handler);
     const auto outcome = run(recorder, r, [](const Recorder& rec) {
         for (const Posted& p : rec.posted)
             if (p.message == WM_VIDEO_ENCODE_PROGRESS && p.lParam > 0)
@@ -197,7 +201,8 @@ TEST_F(VideoRun, CancelDuringAnAlbumLeavesNothingThatLooksFinished)
         return false;
     });
     EXPECT_EQ(outcome, CVideoFileRun::Outcome::Cancelled);
-    EXPECT_TRUE(r.GetFailure().isEmpty());
+    EXPECT_TRUE(r.GetFailure().message.isEmpty());
+    EXPECT_FALSE(recorder.has(WM_DVD_RUN_FAILED));
     EXPECT_EQ(recorder.count(WM_ENCODE_ALBUM_STARTED), 1);
     EXPECT_TRUE(v.outputFiles().isEmpty()) << v.outputFiles().join(' ').toStdString();
 }
@@ -208,11 +213,13 @@ TEST_F(VideoRun, TwoAlbumsMakeOneBlurayTitleAndTheirStreamsGo)
     addPhotoAlbum("One", 2);
     addPhotoAlbum("Two", 1);
     Recorder recorder;
-    CVideoFileRun r(&project);
+    CVideoFileRun r(project, handler);
     ASSERT_EQ(run(recorder, r), CVideoFileRun::Outcome::Finished) << r.GetFailure().detail.toStdString();
     const QString folder = CVideoFileRun::BlurayFolder(project);
     EXPECT_EQ(r.GetOutputFolder(), folder);
     EXPECT_TRUE(recorder.has(WM_BLURAY_FOLDER_PROGRESS));
+    EXPECT_EQ(recorder.count(WM_ENCODE_STAGE_FRAMES), 2);
+    EXPECT_TRUE(handler.asked.isEmpty()); // the run asks nothing
 
     const qfutest::BlurayTitle t = qfutest::ReadBlurayTitle(folder);
     ASSERT_TRUE(t.opened);
@@ -252,7 +259,7 @@ TEST_F(VideoRun, CancelledBlurayRunLeavesNoFolderAndNoStreams)
     addPhotoAlbum("One", 1);
     addPhotoAlbum("Two", 6, 3);
     Recorder recorder;
-    CVideoFileRun r(&project);
+    CVideoFileRun r(project, handler);
     const auto outcome = run(recorder, r, [](const Recorder& rec) { return rec.count(WM_ENCODE_ALBUM_STARTED) >= 2; });
     EXPECT_EQ(outcome, CVideoFileRun::Outcome::Cancelled);
     EXPECT_FALSE(QFileInfo::exists(CVideoFileRun::BlurayFolder(project)));

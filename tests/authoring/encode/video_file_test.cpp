@@ -2,7 +2,7 @@
 // names, the ffmpeg command of an album and the multiplexer's meta file.
 
 #include "authoring/encode/VideoFileNames.h"
-#include "authoring/encode/VideoFileProgress.h"
+#include "authoring/jobs/VideoFileProgress.h"
 #include "datamodel/AVOutputProfile.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDProject.h"

@@ -30,10 +30,10 @@ struct EraseFixture : ::testing::Test {
             std::make_shared<FakeRecorderBackend>(QList<std::shared_ptr<Recorder>>{drive}));
         ASSERT_TRUE(engine->Initialize(0));
         ASSERT_TRUE(engine->SetWorkCDBurner(0));
-        g_pActiveBurnEngine = engine.get();
+        SetActiveBurnEngine(engine.get());
         scoped = std::make_unique<qfu::ScopedPromptService>(prompts);
     }
-    void TearDown() override { g_pActiveBurnEngine = nullptr; }
+    void TearDown() override { SetActiveBurnEngine(nullptr); }
 
     // Runs the dialog with the method chosen and waits for its end.
     int erase(CEraseDiscDlg& dlg, int method)
@@ -116,7 +116,7 @@ TEST_F(EraseFixture, NoDiscLeavesTheDialogIdle)
 
 TEST_F(EraseFixture, WithoutEngineEraseDoesNothing)
 {
-    g_pActiveBurnEngine = nullptr;
+    SetActiveBurnEngine(nullptr);
     CEraseDiscDlg dlg;
     dlg.OnInitDialog();
     dlg.OnOK();

@@ -87,7 +87,7 @@ struct BurnFixture : ::testing::Test {
 
 TEST_F(BurnFixture, RefusalsComeInOrder)
 {
-    CPageBurn page;
+    CPageBurn page(*GetDVDProject());
     page.show();
     QApplication::setActiveWindow(&page);
     SendMessage(&page, WM_PROJECT_CHANGED, 1, 0);
@@ -131,7 +131,7 @@ TEST_F(BurnFixture, RefusalsComeInOrder)
 TEST_F(BurnFixture, ASecondPressWhileARunIsOpenStartsNothingAndARelativeNameIsShownInFull)
 {
     addAlbum({photo(dir, 0), photo(dir, 1)});
-    CPageBurn page;
+    CPageBurn page(*GetDVDProject());
     page.show();
     SendMessage(&page, WM_PROJECT_CHANGED, 1, 0);
     const QString name = QStringLiteral("road-%1.iso").arg(QDir(dir).dirName());
@@ -189,7 +189,7 @@ TEST(BurnImagePath, NamesBecomeFullValidPaths)
 
 TEST(BurnView, KeepsTheBurnPageCentredAtItsSize)
 {
-    CBurnPage view;
+    CBurnPage view(*GetDVDProject());
     CPageBurn* page = view.GetPageBurn();
     const QSize size = page->size();
     SendMessage(&view, WM_VIEW_RESIZE, WPARAM(0), LPARAM((size.width() + 100) | ((size.height() + 40) << 16)));

@@ -2,6 +2,7 @@
 // forces the internal engine, the recorder list and the remembered recorder,
 // no recorder, the tray buttons.
 
+#include "app/core/Globals.h"
 #include "app/lang/LangText.h"
 #include "app/settings/AppSettings.h"
 #include "burning/engines/ActiveBurnEngine.h"
@@ -65,7 +66,7 @@ TEST_F(Choice, WithoutNeroApiTheInternalEngineIsForcedAndSaved)
     rec.m_bInterBurningEngine = 0;
     rec.Save();
     {
-        CPageBurn page;
+        CPageBurn page(*GetDVDProject());
         page.OnInitDialog();
         EXPECT_EQ(NeroUsed, 0);
         CRecorderSettings stored;
@@ -76,10 +77,10 @@ TEST_F(Choice, WithoutNeroApiTheInternalEngineIsForcedAndSaved)
         EXPECT_FALSE(box->isEnabled());
         ASSERT_EQ(page.GetRecorderCombo()->count(), 2);
         EXPECT_EQ(page.GetRecorderCombo()->itemText(1), "FAKE DRIVE TWO");
-        ASSERT_NE(g_pActiveBurnEngine, nullptr);
+        ASSERT_NE(GetActiveBurnEngine(), nullptr);
         EXPECT_EQ(page.GetEngineChoice()->GetStatusText(), "FAKE DRIVE ONE");
     }
-    EXPECT_EQ(g_pActiveBurnEngine, nullptr);
+    EXPECT_EQ(GetActiveBurnEngine(), nullptr);
 }
 
 TEST_F(Choice, ARememberedRecorderBeyondTheListSelectsTheFirst)
@@ -113,7 +114,7 @@ TEST_F(Choice, NoRecorderShowsTheStatusAndAsksOnce)
     EXPECT_EQ(choice.GetStatusText(), LoadLangString(57345));
     EXPECT_EQ(choice.GetStatusText(), "No DVD writer was found");
     EXPECT_EQ(page.asked, 1);
-    EXPECT_EQ(g_pActiveBurnEngine, nullptr);
+    EXPECT_EQ(GetActiveBurnEngine(), nullptr);
     EXPECT_EQ(choice.GetRecorder(), 0);
 
     // A backend that cannot start: recorder -1.

@@ -247,6 +247,14 @@ DriveResult PressBurnAgain(CMainFrameDlg& window, const QString& outDir)
     return press(window, outDir);
 }
 
+void CloseWithoutSaving(CMainFrameDlg& window)
+{
+    qfu::CScriptedPrompts prompts;
+    qfu::ScopedPromptService use(prompts);
+    prompts.answerMessageBox(IDNO);
+    window.close();
+}
+
 namespace {
 
 void quietLog(void*, dvd_logger_level_t, const char*, va_list) {}

@@ -41,6 +41,9 @@ DriveResult DriveBurn(CMainFrameDlg& window, const QString& project, int outputT
                       const QString& group = QStringLiteral("MP4"));
 // The same Burn press again for the project already open.
 DriveResult PressBurnAgain(CMainFrameDlg& window, const QString& outDir);
+// Closes the window, answering No when it offers to save the project (the
+// Burn press saved it quietly to the temporary project file).
+void CloseWithoutSaving(CMainFrameDlg& window);
 
 struct DvdTitle {
     int chapters = 0;

@@ -3,17 +3,14 @@
 
 #include "app/settings/ARRegistry.h"
 #include "datamodel/DVDProject.h"
+#include "support/ProgramRun.h"
 #include "support/TestEnv.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
-#include <QThread>
 #include <gtest/gtest.h>
-
-#include <csignal>
 
 namespace {
 
@@ -22,62 +19,14 @@ QString programPath()
     return QCoreApplication::applicationDirPath() + QStringLiteral("/glennary");
 }
 
-QString logPath()
-{
-    return QDir(QString::fromLocal8Bit(qgetenv("XDG_CACHE_HOME"))).filePath(QStringLiteral("glennary/qfu.log"));
-}
+using qfutest::programLogHasFailedOpen;
+using qfutest::programLogLines;
+using qfutest::waitForProgramLogLine;
 
-QStringList logLines()
-{
-    QFile f(logPath());
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lines;
-    // Each line is "yyyy-MM-dd hh:mm:ss.zzz text".
-    for (const QByteArray& raw : f.readAll().split('\n'))
-        if (raw.size() > 24)
-            lines << QString::fromUtf8(raw.mid(24));
-    return lines;
-}
-
-bool waitForLogLine(const QString& line, int fromIndex = 0, int timeoutMs = 20000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < timeoutMs) {
-        if (logLines().indexOf(line, fromIndex) >= 0)
-            return true;
-        QThread::msleep(50);
-    }
-    return false;
-}
-
-struct Program {
-    QProcess process;
-
+struct Program : qfutest::ProgramProcess {
     explicit Program(const QStringList& args = {})
+        : ProgramProcess(programPath(), args)
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        process.setProcessEnvironment(env);
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(programPath(), args);
-        EXPECT_TRUE(process.waitForStarted(10000));
-    }
-    ~Program()
-    {
-        if (process.state() != QProcess::NotRunning) {
-            process.kill();
-            process.waitForFinished(5000);
-        }
-    }
-    // Asks it to close as the session would, and waits for the exit code.
-    int terminate()
-    {
-        ::kill(pid_t(process.processId()), SIGTERM);
-        if (!process.waitForFinished(15000))
-            return -1;
-        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     }
 };
 
@@ -95,7 +44,7 @@ void expectInOrder(const QStringList& log, const QStringList& wanted)
 
 void removeLog()
 {
-    QFile::remove(logPath());
+    QFile::remove(qfutest::programLogPath());
 }
 
 // A project file of three empty photo albums at dir/name.
@@ -113,21 +62,13 @@ QString saveThreeAlbums(const QString& dir, const QString& name)
     return path;
 }
 
-bool logHasFailedOpen()
-{
-    for (const QString& line : logLines())
-        if (line.startsWith(QStringLiteral("Open project file")) && line.contains(QStringLiteral("failed")))
-            return true;
-    return false;
-}
-
 } // namespace
 
 TEST(Startup, LogsEveryStepInOrderAndTheExit)
 {
     removeLog();
     Program app;
-    ASSERT_TRUE(waitForLogLine(QStringLiteral("Main window finish to intialize ...")));
+    ASSERT_TRUE(waitForProgramLogLine(QStringLiteral("Main window finish to intialize ...")));
     EXPECT_EQ(app.terminate(), 0);
     QStringList wanted;
     for (int i = 1; i <= 11; ++i)
@@ -138,7 +79,12 @@ TEST(Startup, LogsEveryStepInOrderAndTheExit)
     wanted << QStringLiteral("Main window post-intialize(8) ...") << QStringLiteral("Main window post-intialize(9) ...")
            << QStringLiteral("Main window post-intialize(10) ...") << QStringLiteral("Main window finish to intialize ...")
            << QStringLiteral("Program ExitInstance.");
-    expectInOrder(logLines(), wanted);
+    const QStringList log = programLogLines();
+    expectInOrder(log, wanted);
+    // The build tree's program reads the build tree's content.
+    const QString content =
+        QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/glennary"));
+    EXPECT_TRUE(log.contains(QStringLiteral("\tContent Folder: ") + content)) << qPrintable(log.join('\n'));
 }
 
 TEST(Startup, SetupFlagResetsTheSettingsInAnyCase)
@@ -150,7 +96,7 @@ TEST(Startup, SetupFlagResetsTheSettingsInAnyCase)
         {
             removeLog();
             Program first;
-            ASSERT_TRUE(waitForLogLine(QStringLiteral("Main window finish to intialize ...")));
+            ASSERT_TRUE(waitForProgramLogLine(QStringLiteral("Main window finish to intialize ...")));
             EXPECT_EQ(first.terminate(), 0);
         }
         QFile f(store);
@@ -167,9 +113,9 @@ TEST(Startup, SetupFlagResetsTheSettingsInAnyCase)
         }
         removeLog();
         Program app({flag});
-        ASSERT_TRUE(waitForLogLine(QStringLiteral("Main window finish to intialize ...")));
+        ASSERT_TRUE(waitForProgramLogLine(QStringLiteral("Main window finish to intialize ...")));
         EXPECT_EQ(app.terminate(), 0);
-        const QStringList log = logLines();
+        const QStringList log = programLogLines();
         expectInOrder(log, {QStringLiteral("Setup options to default setting(1)!"),
                             QStringLiteral("Initialize...(1)")});
         EXPECT_FALSE(log.join('\n').contains(QStringLiteral("Project named on the command line")))
@@ -185,7 +131,7 @@ TEST(Startup, SecondStartHandsOverItsPathAndEnds)
 {
     removeLog();
     Program first;
-    ASSERT_TRUE(waitForLogLine(QStringLiteral("Main window finish to intialize ...")));
+    ASSERT_TRUE(waitForProgramLogLine(QStringLiteral("Main window finish to intialize ...")));
     const QString path = saveThreeAlbums(qfutest::tempHome() + QStringLiteral("/My Shows"),
                                          QStringLiteral("Summer; $(x).wmq"));
     {
@@ -193,17 +139,17 @@ TEST(Startup, SecondStartHandsOverItsPathAndEnds)
         ASSERT_TRUE(second.process.waitForFinished(20000));
         EXPECT_EQ(second.process.exitCode(), 0);
     }
-    ASSERT_TRUE(waitForLogLine(QStringLiteral("Project handed over: ") + path));
+    ASSERT_TRUE(waitForProgramLogLine(QStringLiteral("Project handed over: ") + path));
     // The running copy opens the project it was handed.
-    ASSERT_TRUE(waitForLogLine(QStringLiteral("Open project file: ") + path));
-    EXPECT_FALSE(logHasFailedOpen());
+    ASSERT_TRUE(waitForProgramLogLine(QStringLiteral("Open project file: ") + path));
+    EXPECT_FALSE(programLogHasFailedOpen());
     {
         Program third; // no path: nothing is handed over
         ASSERT_TRUE(third.process.waitForFinished(20000));
         EXPECT_EQ(third.process.exitCode(), 0);
     }
     EXPECT_EQ(first.terminate(), 0);
-    const QStringList log = logLines();
+    const QStringList log = programLogLines();
     expectInOrder(log, {QStringLiteral("Previous instance detected, will now restore it."),
                         QStringLiteral("New instance exit."),
                         QStringLiteral("Previous instance detected, will now restore it."),
@@ -217,7 +163,7 @@ TEST(Startup, AKilledFirstCopyDoesNotBlockOrResetTheNext)
     {
         removeLog();
         Program crashed;
-        ASSERT_TRUE(waitForLogLine(QStringLiteral("Main window finish to intialize ...")));
+        ASSERT_TRUE(waitForProgramLogLine(QStringLiteral("Main window finish to intialize ...")));
         crashed.process.kill(); // leaves its socket file and settings behind
         crashed.process.waitForFinished(5000);
     }
@@ -225,10 +171,10 @@ TEST(Startup, AKilledFirstCopyDoesNotBlockOrResetTheNext)
     QElapsedTimer clock;
     clock.start();
     Program next;
-    ASSERT_TRUE(waitForLogLine(QStringLiteral("Main window finish to intialize ...")));
+    ASSERT_TRUE(waitForProgramLogLine(QStringLiteral("Main window finish to intialize ...")));
     EXPECT_LT(clock.elapsed(), 12000);
     EXPECT_EQ(next.terminate(), 0);
-    const QString log = logLines().join('\n');
+    const QString log = programLogLines().join('\n');
     EXPECT_FALSE(log.contains(QStringLiteral("Previous instance detected")));
     EXPECT_FALSE(log.contains(QStringLiteral("Setup options to default setting")));
 }
@@ -238,7 +184,7 @@ TEST(Startup, OpensTheProjectNamedOnTheCommandLine)
     const QString path = saveThreeAlbums(qfutest::freshDir(), QStringLiteral("from the command line.wmq"));
     removeLog();
     Program app({path});
-    ASSERT_TRUE(waitForLogLine(QStringLiteral("Open project file: ") + path));
-    EXPECT_FALSE(logHasFailedOpen());
+    ASSERT_TRUE(waitForProgramLogLine(QStringLiteral("Open project file: ") + path));
+    EXPECT_FALSE(programLogHasFailedOpen());
     EXPECT_EQ(app.terminate(), 0);
 }

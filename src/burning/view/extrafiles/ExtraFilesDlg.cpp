@@ -27,8 +27,9 @@ bool containsNoCase(const QStringList& list, const QString& path)
 
 } // namespace
 
-CExtraFilesDlg::CExtraFilesDlg(QWidget* parent)
+CExtraFilesDlg::CExtraFilesDlg(CDVDProject& project, QWidget* parent)
     : QDialog(parent)
+    , m_project(project)
 {
     setObjectName(QStringLiteral("CExtraFilesDlg"));
     qfu::setControlId(this, IDD_EXTRA_FILES);
@@ -70,7 +71,7 @@ int CExtraFilesDlg::DoModal()
 BOOL CExtraFilesDlg::OnInitDialog()
 {
     TranslateDialog(this, IDD_EXTRA_FILES);
-    CDVDProject* project = GetDVDProject();
+    CDVDProject* project = &m_project;
     m_strFolder = project->GetExtraFilesFolder();
     if (m_strFolder.isEmpty())
         m_strFolder = QStringLiteral("ExtraFiles");
@@ -165,7 +166,7 @@ BOOL CExtraFilesDlg::OnOK()
         m_editFolder->setFocus();
         return FALSE;
     }
-    CDVDProject* project = GetDVDProject();
+    CDVDProject* project = &m_project;
     if (m_strFolder.compare(project->GetExtraFilesFolder(), Qt::CaseInsensitive) != 0) {
         project->SetExtraFilesFolder(m_strFolder);
         project->Put_bDirty(TRUE);

@@ -25,10 +25,12 @@ constexpr int IDC_EXTRA_REMOVE_ALL = 1145;
 constexpr int IDC_EXTRA_TOTAL = 1281;
 constexpr int IDC_EXTRA_FOLDER = 1299;
 
+class CDVDProject;
+
 class CExtraFilesDlg : public QDialog {
     Q_OBJECT
 public:
-    explicit CExtraFilesDlg(QWidget* parent = nullptr);
+    explicit CExtraFilesDlg(CDVDProject& project, QWidget* parent = nullptr);
 
     // exec(); IDOK when the project was updated.
     int DoModal();
@@ -53,6 +55,7 @@ public:
     QString GetTotal() const { return m_strTotal; }
 
 private:
+    CDVDProject& m_project;
     void updateTotal();
 
     QListWidget* m_list = nullptr;

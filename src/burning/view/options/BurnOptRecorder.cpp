@@ -44,8 +44,8 @@ int CBurnOptRecorder::DefaultSpeed(int discFormat)
     return isCdFormat(discFormat) ? 0 : 1;
 }
 
-CBurnOptRecorder::CBurnOptRecorder(QWidget* parent)
-    : CBurnOptionPage(IDD_BURN_OPT_RECORDER, parent)
+CBurnOptRecorder::CBurnOptRecorder(CDVDProject* project, QWidget* parent)
+    : CBurnOptionPage(IDD_BURN_OPT_RECORDER, project, parent)
 {
     setObjectName(QStringLiteral("CBurnOptRecorder"));
     resize(520, 250);
@@ -196,7 +196,7 @@ void CBurnOptRecorder::StoreToProjectOptions()
 void CBurnOptRecorder::onSpeedChanged()
 {
     exchangeIn();
-    CBurnEngine* engine = g_pActiveBurnEngine;
+    CBurnEngine* engine = GetActiveBurnEngine();
     if (!engine || m_nSpeed < 0)
         return;
     // The engine keeps one speed per disc family; the list shown is the

@@ -40,7 +40,7 @@ constexpr int IDC_REC_ENGINE = 1399;
 class CBurnOptRecorder : public CBurnOptionPage {
     Q_OBJECT
 public:
-    explicit CBurnOptRecorder(QWidget* parent = nullptr);
+    explicit CBurnOptRecorder(CDVDProject* project, QWidget* parent = nullptr);
 
     // Where WM_BURN_ENGINE_CHANGED goes (the burn page); the parent widget
     // when none is set.

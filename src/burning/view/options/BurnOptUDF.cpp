@@ -34,8 +34,8 @@ void setField(char* field, std::size_t size, QString text)
 
 } // namespace
 
-CBurnOptUDF::CBurnOptUDF(QWidget* parent)
-    : CBurnOptionPage(IDD_BURN_OPT_UDF, parent)
+CBurnOptUDF::CBurnOptUDF(CDVDProject* project, QWidget* parent)
+    : CBurnOptionPage(IDD_BURN_OPT_UDF, project, parent)
 {
     setObjectName(QStringLiteral("CBurnOptUDF"));
     resize(520, 250);
@@ -151,7 +151,7 @@ void CBurnOptUDF::onExtraFilesClicked()
 
 void CBurnOptUDF::OnAddExtraFiles()
 {
-    CExtraFilesDlg dialog(this);
+    CExtraFilesDlg dialog(*Project(), this);
     if (dialog.DoModal() == IDOK)
         postUpdateStatus();
 }

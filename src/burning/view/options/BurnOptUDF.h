@@ -40,7 +40,7 @@ static_assert(sizeof(FileSystemBlock) == 468);
 class CBurnOptUDF : public CBurnOptionPage {
     Q_OBJECT
 public:
-    explicit CBurnOptUDF(QWidget* parent = nullptr);
+    explicit CBurnOptUDF(CDVDProject* project, QWidget* parent = nullptr);
 
     BOOL OnInitDialog();
 

@@ -25,8 +25,8 @@ TvSettingsBlock tvBlockOf(const _PROJECT_OPTIONS_DATA& o)
 
 } // namespace
 
-CBurnOptionTV::CBurnOptionTV(QWidget* parent)
-    : CBurnOptionPage(IDD_BURN_OPTION_TV, parent)
+CBurnOptionTV::CBurnOptionTV(CDVDProject* project, QWidget* parent)
+    : CBurnOptionPage(IDD_BURN_OPTION_TV, project, parent)
 {
     setObjectName(QStringLiteral("CBurnOptionTV"));
     resize(520, 250);

@@ -47,7 +47,7 @@ static_assert(sizeof(TvSettingsBlock) == 24);
 class CBurnOptionTV : public CBurnOptionPage {
     Q_OBJECT
 public:
-    explicit CBurnOptionTV(QWidget* parent = nullptr);
+    explicit CBurnOptionTV(CDVDProject* project, QWidget* parent = nullptr);
 
     // The Options dialog's mode; set before OnInitDialog.
     void SetEmbedded(bool embedded);

@@ -10,9 +10,10 @@
 #include <QPainter>
 #include <QShowEvent>
 
-CBurnOptionPage::CBurnOptionPage(int dialogId, QWidget* parent)
+CBurnOptionPage::CBurnOptionPage(int dialogId, CDVDProject* project, QWidget* parent)
     : CMessageReceiver<QWidget>(parent)
     , m_dialogId(dialogId)
+    , m_project(project)
 {
     qfu::setControlId(this, dialogId);
     MapMessage(WM_COMMIT_EDITS, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
@@ -23,11 +24,6 @@ CBurnOptionPage::CBurnOptionPage(int dialogId, QWidget* parent)
         OnLanguageChanged();
         return 0;
     });
-}
-
-CDVDProject* CBurnOptionPage::Project()
-{
-    return GetDVDProject();
 }
 
 void CBurnOptionPage::OnLanguageChanged()

@@ -14,12 +14,14 @@ class CDVDProject;
 class CBurnOptionPage : public CMessageReceiver<QWidget> {
     Q_OBJECT
 public:
-    CBurnOptionPage(int dialogId, QWidget* parent);
+    // project: the project whose options record the page edits (null for a
+    // page that only edits a block handed in).
+    CBurnOptionPage(int dialogId, CDVDProject* project, QWidget* parent);
 
     int GetDialogId() const { return m_dialogId; }
 
-    // The record the page edits; null when there is no project.
-    static CDVDProject* Project();
+    // The project whose record the page edits; null when there is none.
+    CDVDProject* Project() const { return m_project; }
 
     virtual void LoadFromProjectOptions() = 0;
     // Stores what the page shows into the record (CommitOptions on the
@@ -39,5 +41,6 @@ protected:
 
 private:
     int m_dialogId;
+    CDVDProject* m_project;
     bool m_skinned = true;
 };

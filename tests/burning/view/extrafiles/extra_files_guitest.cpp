@@ -45,7 +45,7 @@ struct ExtraFiles : ::testing::Test {
 
 TEST_F(ExtraFiles, ThreeFilesTotal)
 {
-    CExtraFilesDlg dlg;
+    CExtraFilesDlg dlg(*GetDVDProject());
     dlg.OnInitDialog();
     EXPECT_EQ(dlg.GetTotal(), "Total 0 files,disc space required: 0 KB");
     prompts.answerOpenFile({file("a.txt", 1000), file("b.txt", 2000), file("c.txt", 100)});
@@ -61,7 +61,7 @@ TEST_F(ExtraFiles, ThreeFilesTotal)
 
 TEST_F(ExtraFiles, ReservedFolderNameIsRefused)
 {
-    CExtraFilesDlg dlg;
+    CExtraFilesDlg dlg(*GetDVDProject());
     dlg.OnInitDialog();
     EXPECT_EQ(dlg.GetFolderEdit()->text(), "ExtraFiles");
     dlg.GetFolderEdit()->setText("video_ts");
@@ -82,7 +82,7 @@ TEST_F(ExtraFiles, EmptyFolderNameNeedsAnEmptyList)
 {
     const QString a = file("a.bin", 10);
     project->GetExtraFilesArray() = QStringList{a};
-    CExtraFilesDlg dlg;
+    CExtraFilesDlg dlg(*GetDVDProject());
     dlg.OnInitDialog();
     dlg.GetFolderEdit()->clear();
     EXPECT_FALSE(dlg.OnOK());
@@ -94,7 +94,7 @@ TEST_F(ExtraFiles, EmptyFolderNameNeedsAnEmptyList)
     EXPECT_TRUE(project->GetExtraFilesArray().isEmpty());
 
     // Re-opened on a project whose folder name is empty: "ExtraFiles".
-    CExtraFilesDlg again;
+    CExtraFilesDlg again(*GetDVDProject());
     again.OnInitDialog();
     EXPECT_EQ(again.GetFolderEdit()->text(), "ExtraFiles");
 }
@@ -103,7 +103,7 @@ TEST_F(ExtraFiles, RemovingLines)
 {
     const QStringList files{file("1", 1), file("2", 1), file("3", 1)};
     project->GetExtraFilesArray() = files;
-    CExtraFilesDlg dlg;
+    CExtraFilesDlg dlg(*GetDVDProject());
     dlg.OnInitDialog();
     EXPECT_TRUE(dlg.GetRemoveAllButton()->isEnabled());
     dlg.GetList()->setCurrentRow(1);
@@ -118,7 +118,7 @@ TEST_F(ExtraFiles, NewOrderAloneIsNoChange)
     const QStringList files{file("1", 1), file("2", 1)};
     project->GetExtraFilesArray() = files;
     project->ClearAllDirty();
-    CExtraFilesDlg dlg;
+    CExtraFilesDlg dlg(*GetDVDProject());
     dlg.OnInitDialog();
     QListWidgetItem* first = dlg.GetList()->takeItem(0);
     dlg.GetList()->addItem(first);

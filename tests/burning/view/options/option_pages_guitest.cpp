@@ -59,7 +59,7 @@ using FileSystemPage = ProjectFixture;
 
 TEST_F(TvPage, StoringAnIdenticalBlockMarksNothing)
 {
-    CBurnOptionTV page;
+    CBurnOptionTV page(GetDVDProject());
     page.OnInitDialog();
     page.StoreToProjectOptions();
     EXPECT_FALSE(encodeMarked());
@@ -77,7 +77,7 @@ TEST_F(TvPage, SliderWritesThroughAndShowsTheCroppedShare)
 {
     project->GetOptionsData()->nCropRatio = 25;
     project->GetOptionsData()->bCropEnable = 1;
-    CBurnOptionTV page;
+    CBurnOptionTV page(GetDVDProject());
     page.OnInitDialog();
     EXPECT_EQ(page.GetSlider()->value(), 25);
     EXPECT_EQ(page.GetSlider()->maximum(), 25);
@@ -92,7 +92,7 @@ TEST_F(TvPage, SliderWritesThroughAndShowsTheCroppedShare)
 
 TEST_F(TvPage, EmbeddedPageEditsOnlyItsBlock)
 {
-    CBurnOptionTV page;
+    CBurnOptionTV page(GetDVDProject());
     page.SetEmbedded(true);
     page.OnInitDialog();
     TvSettingsBlock in{1, 1, 12, 2, 1, 1};
@@ -112,7 +112,7 @@ TEST_F(RecorderPage, CopiesAndSimulationAsStored)
     _PROJECT_OPTIONS_DATA* o = project->GetOptionsData();
     o->nCopies = 0;
     o->nSimulateWriting = 2;
-    CBurnOptRecorder page;
+    CBurnOptRecorder page(GetDVDProject());
     page.OnInitDialog();
     EXPECT_EQ(o->nCopies, 1);
     EXPECT_TRUE(qfu::findControl<QRadioButton>(&page, IDC_REC_WRITE)->isChecked());
@@ -131,7 +131,7 @@ TEST_F(RecorderPage, TheStoredSpeedIsShownBack)
     project->SetOutputDiscFormat(0);
     _PROJECT_OPTIONS_DATA* o = project->GetOptionsData();
     o->nWriteSpeed = 3;
-    CBurnOptRecorder page;
+    CBurnOptRecorder page(GetDVDProject());
     page.OnInitDialog();
     auto* speed = qfu::findControl<QComboBox>(&page, IDC_REC_SPEED);
     ASSERT_EQ(speed->count(), 5);
@@ -158,7 +158,7 @@ TEST_F(RecorderPage, TheStoredSpeedIsShownBack)
 TEST_F(RecorderPage, InternalEngineClicksPostAndSave)
 {
     QWidget host;
-    auto* page = new CBurnOptRecorder(&host);
+    auto* page = new CBurnOptRecorder(GetDVDProject(), &host);
     int posted = 0;
     struct Receiver : CMessageReceiver<QObject> {
         int* count;
@@ -190,7 +190,7 @@ TEST_F(FileSystemPage, LongLabelIsShownAndStoredCut)
     const QString forty = QString(40, QLatin1Char('L'));
     ASSERT_TRUE(SetOptionsText(project->GetOptionsData()->szVolumeLabel, forty));
     project->ClearAllDirty();
-    CBurnOptUDF page;
+    CBurnOptUDF page(GetDVDProject());
     page.OnInitDialog();
     EXPECT_EQ(qfu::findControl<QLineEdit>(&page, IDC_FS_VOLUME_LABEL)->text(), QString(32, QLatin1Char('L')));
     page.CommitOptions();
@@ -202,7 +202,7 @@ TEST_F(FileSystemPage, LongLabelIsShownAndStoredCut)
 TEST_F(FileSystemPage, UnchangedCommitLeavesTheProjectClean)
 {
     ASSERT_TRUE(SetOptionsText(project->GetOptionsData()->szCopyright, QString(37, QLatin1Char('c'))));
-    CBurnOptUDF page;
+    CBurnOptUDF page(GetDVDProject());
     page.OnInitDialog();
     page.CommitOptions();
     EXPECT_FALSE(project->Get_bDirty());
@@ -212,7 +212,7 @@ TEST_F(FileSystemPage, UnchangedCommitLeavesTheProjectClean)
 
 TEST_F(FileSystemPage, ExtraFilesBoxEnablesTheButton)
 {
-    CBurnOptUDF page;
+    CBurnOptUDF page(GetDVDProject());
     page.OnInitDialog();
     auto* box = qfu::findControl<QCheckBox>(&page, IDC_FS_EXTRA_FILES);
     auto* button = qfu::findControl<QWidget>(&page, IDC_FS_ADD_EXTRA_FILES);

@@ -1,0 +1,67 @@
+#pragma once
+// What a run's window shows, as a pure function of the messages the run
+// posts: the status line, the overall and detailed bars with their texts,
+// the estimate, the disc size, and how the run ended. The DVD run's dialog
+// feeds every message through it and applies what changed; the other run
+// dialogs share it. Nothing here touches a widget or loads a language text:
+// texts come out as RunText for the dialog to translate.
+//
+// The encode fills at most 95 % of the overall bar; the image or the burn
+// fills the rest.
+
+#include "authoring/jobs/RunText.h"
+#include "platform/core/WinTypes.h"
+
+#include <QVariant>
+
+#include <optional>
+#include <vector>
+
+struct RunDisplayUpdate {
+    bool handled = false;
+    std::optional<RunText> status;
+    std::optional<int> detailPos;
+    std::optional<RunText> detailText;
+    std::optional<int> overallPos;
+    std::optional<RunText> overallText;
+    std::optional<unsigned> estimateMs;
+    std::optional<int> discSizeMB;
+    // A message box the window shows (a multiplexer or image error).
+    std::optional<RunText> errorBox;
+    // The run ended early (WM_DVD_RUN_FAILED) or finished (WM_RUN_FINISHED,
+    // with the elapsed milliseconds).
+    std::optional<RunFailure> failure;
+    std::optional<unsigned> finishedMs;
+    // The video-file run: the time left and the size of the file written so
+    // far; the run's worker has ended (true: every album and the folder done).
+    std::optional<unsigned> timeLeftMs;
+    std::optional<RunText> fileSizeText;
+    std::optional<bool> runEnded;
+};
+
+class CRunProgressModel {
+public:
+    // Every message the model decodes (the dialog maps each of them).
+    static const std::vector<UINT>& Messages();
+
+    // A run of runTotalFrames frames starts at nowMs.
+    void Start(unsigned runTotalFrames, unsigned nowMs);
+    // Decodes one message posted by the run, at nowMs.
+    RunDisplayUpdate OnMessage(UINT message, WPARAM wParam, LPARAM lParam, const QVariant& payload, unsigned nowMs);
+
+    unsigned ElapsedMs(unsigned nowMs) const { return nowMs - m_startMs; }
+    // The frames of the current encode stage reported so far (0 before any).
+    unsigned LastReportedFrames() const { return m_lastReported; }
+
+private:
+    RunDisplayUpdate framesDone(unsigned n, unsigned nowMs);
+    RunDisplayUpdate burnProgress(long long written, long long total, unsigned nowMs);
+
+    unsigned m_startMs = 0;
+    unsigned m_runTotal = 0;
+    unsigned m_framesDone = 0;
+    unsigned m_stageFrames = 0;
+    unsigned m_lastReported = 0;
+    unsigned m_timeBeforeBurn = 0;
+    unsigned m_burnStartMs = 0;
+};

@@ -1,0 +1,3 @@
+#include "uiframework/bars/ToolbarButton.h"
+
+UIF_IMPLEMENT_DYNCREATE(CUIFToolbarButton, CUIFObject)

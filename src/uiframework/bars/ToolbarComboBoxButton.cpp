@@ -1,0 +1,3 @@
+#include "uiframework/bars/ToolbarComboBoxButton.h"
+
+UIF_IMPLEMENT_DYNCREATE(CUIFToolbarComboBoxButton, CUIFToolbarButton)

@@ -1,0 +1,189 @@
+#include "uiframework/foundation/GlobalState.h"
+
+#include "platform/ui/GdiHelpers.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+
+CUIFGlobalState theGlobalState;
+
+QColor UIFColor(COLORREF c)
+{
+    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
+
+namespace {
+
+QPen solidPen(COLORREF c)
+{
+    QPen pen(UIFColor(c));
+    pen.setWidth(1);
+    pen.setCosmetic(true);
+    return pen;
+}
+
+bool haveGuiApp()
+{
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
+} // namespace
+
+CUIFGlobalState::CUIFGlobalState()
+{
+    // A static record is built before the application object; it fills
+    // itself on first use (EnsureInitialised).
+}
+
+void CUIFGlobalState::EnsureInitialised()
+{
+    if (m_initialised || !haveGuiApp())
+        return;
+    m_initialised = TRUE;
+    ReloadSystemColors();
+    UpdateFonts();
+    RefreshDesktopSettings();
+}
+
+void CUIFGlobalState::ReloadSystemColors()
+{
+    if (!haveGuiApp())
+        return;
+    isDarkHighContrast = (GetSysColor(COLOR_3DLIGHT) == RGB(255, 255, 255) && GetSysColor(COLOR_BTNFACE) == 0);
+    isLightHighContrast = (GetSysColor(COLOR_3DDKSHADOW) == 0 && GetSysColor(COLOR_BTNFACE) == RGB(255, 255, 255));
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        bitsPerPixel = screen->depth();
+
+    faceColor = barFaceColor = GetSysColor(COLOR_BTNFACE);
+    shadowColor = barShadowColor = GetSysColor(COLOR_BTNSHADOW);
+    highlightColor = barHighlightColor = GetSysColor(COLOR_BTNHIGHLIGHT);
+    buttonTextColor = barTextColor = GetSysColor(COLOR_BTNTEXT);
+    darkShadowColor = barDarkShadowColor = GetSysColor(COLOR_3DDKSHADOW);
+    lightColor = barLightColor = GetSysColor(COLOR_3DLIGHT);
+    windowFrameColor = GetSysColor(COLOR_WINDOWFRAME);
+    grayTextColor = GetSysColor(COLOR_GRAYTEXT);
+    selectionColor = GetSysColor(COLOR_HIGHLIGHT);
+    selectionTextColor = GetSysColor(COLOR_HIGHLIGHTTEXT);
+    windowColor = GetSysColor(COLOR_WINDOW);
+    windowTextColor = GetSysColor(COLOR_WINDOWTEXT);
+    captionTextColor = GetSysColor(COLOR_CAPTIONTEXT);
+    menuTextColor = GetSysColor(COLOR_MENUTEXT);
+    activeCaptionColor = GetSysColor(COLOR_ACTIVECAPTION);
+    inactiveCaptionColor = GetSysColor(COLOR_INACTIVECAPTION);
+    activeCaptionGradientColor = GetSysColor(COLOR_GRADIENTACTIVECAPTION);
+    inactiveCaptionGradientColor = GetSysColor(COLOR_GRADIENTINACTIVECAPTION);
+    inactiveCaptionTextColor = GetSysColor(COLOR_INACTIVECAPTIONTEXT);
+    activeBorderColor = GetSysColor(COLOR_ACTIVEBORDER);
+    inactiveBorderColor = GetSysColor(COLOR_INACTIVEBORDER);
+    infoBackColor = GetSysColor(COLOR_INFOBK);
+    infoTextColor = GetSysColor(COLOR_INFOTEXT);
+    hotTextColor = isDarkHighContrast ? windowTextColor : GetSysColor(COLOR_HOTLIGHT);
+
+    faceBrush = QBrush(UIFColor(faceColor));
+    barFaceBrush = QBrush(UIFColor(barFaceColor));
+    activeCaptionBrush = QBrush(UIFColor(activeCaptionColor));
+    inactiveCaptionBrush = QBrush(UIFColor(inactiveCaptionColor));
+    selectionBrush = QBrush(UIFColor(selectionColor));
+    darkShadowBrush = QBrush(UIFColor(darkShadowColor));
+    windowBrush = QBrush(UIFColor(windowColor));
+    selectionPen = solidPen(selectionColor);
+    barFacePen = solidPen(barFaceColor);
+    barShadowPen = solidPen(barShadowColor);
+
+    if (bitsPerPixel > 8) {
+        // Half-way between face and highlight, per channel, truncating toward zero.
+        auto mid = [](int face, int light) { return face + (light - face) / 2; };
+        halftoneBrush = QBrush(QColor(mid(GetRValue(faceColor), GetRValue(highlightColor)),
+                                      mid(GetGValue(faceColor), GetGValue(highlightColor)),
+                                      mid(GetBValue(faceColor), GetBValue(highlightColor))));
+    } else {
+        // An 8 x 8 checker of face and highlight.
+        QImage checker(8, 8, QImage::Format_RGB32);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x)
+                checker.setPixelColor(x, y, UIFColor(((x + y) % 2) ? highlightColor : faceColor));
+        halftoneBrush = QBrush(checker);
+    }
+}
+
+void CUIFGlobalState::UpdateFonts()
+{
+    if (!haveGuiApp())
+        return;
+    // The desktop's menu font is the base, as the framework's bars and menus
+    // show text in it.
+    regularFont = QApplication::font("QMenu");
+    smallFont = regularFont;
+    if (regularFont.pixelSize() > 0)
+        smallFont.setPixelSize(qMax(1, int((regularFont.pixelSize() + 1) * (2.0 / 3.0))));
+    else
+        smallFont.setPointSizeF(regularFont.pointSizeF() * 2.0 / 3.0);
+    tooltipFont = QApplication::font("QToolTip");
+    underlineFont = regularFont;
+    underlineFont.setUnderline(true);
+    boldFont = regularFont;
+    boldFont.setWeight(QFont::Bold);
+    MeasureFonts();
+}
+
+void CUIFGlobalState::MeasureFonts()
+{
+    const QFontMetrics fm(regularFont);
+    const int m = fm.height() < 15 ? 2 : 5;
+    horzTextHeight = fm.height() + m;
+    horzTextWidth = fm.maxWidth() + m;
+}
+
+void CUIFGlobalState::RefreshDesktopSettings()
+{
+    if (!haveGuiApp())
+        return;
+    workArea = QRect();
+    for (const QScreen* screen : QGuiApplication::screens())
+        workArea = workArea.united(screen->availableGeometry());
+}
+
+COLORREF CUIFGlobalState::GetColor(int index) const
+{
+    switch (index) {
+    case COLOR_ACTIVECAPTION: return activeCaptionColor;
+    case COLOR_INACTIVECAPTION: return inactiveCaptionColor;
+    case COLOR_WINDOW: return windowColor;
+    case COLOR_WINDOWFRAME: return windowFrameColor;
+    case COLOR_MENUTEXT: return menuTextColor;
+    case COLOR_WINDOWTEXT: return windowTextColor;
+    case COLOR_CAPTIONTEXT: return captionTextColor;
+    case COLOR_ACTIVEBORDER: return activeBorderColor;
+    case COLOR_INACTIVEBORDER: return inactiveBorderColor;
+    case COLOR_HIGHLIGHT: return selectionColor;
+    case COLOR_HIGHLIGHTTEXT: return selectionTextColor;
+    case COLOR_BTNFACE: return faceColor;
+    case COLOR_BTNSHADOW: return shadowColor;
+    case COLOR_GRAYTEXT: return grayTextColor;
+    case COLOR_BTNTEXT: return buttonTextColor;
+    case COLOR_INACTIVECAPTIONTEXT: return inactiveCaptionTextColor;
+    case COLOR_BTNHIGHLIGHT: return highlightColor;
+    case COLOR_3DDKSHADOW: return darkShadowColor;
+    case COLOR_3DLIGHT: return lightColor;
+    default: return GetSysColor(index);
+    }
+}
+
+void CUIFGlobalState::LoadSizeCursors()
+{
+    if (sizeCursorsLoaded)
+        return;
+    horzSizeCursor = QCursor(Qt::SplitHCursor);
+    vertSizeCursor = QCursor(Qt::SplitVCursor);
+    sizeCursorsLoaded = TRUE;
+}
+
+void CUIFGlobalState::CleanUp()
+{
+    halftoneBrush = QBrush();
+    regularFont = boldFont = underlineFont = tooltipFont = QFont();
+    m_initialised = FALSE;
+}

@@ -1,0 +1,137 @@
+// The run dialog offscreen: it closes itself at the end of a run, its Cancel
+// asks first and stops the run, and a run that ends early leaves it open
+// with the reason and a Close button instead of hanging.
+
+#include "RunFixtures.h"
+
+#include "app/lang/LangText.h"
+#include "authoring/ui/EncodeDlg.h"
+#include "controls/SkinProgressBar.h"
+#include "platform/messages/MessageIds.h"
+#include "platform/ui/ControlIds.h"
+#include "platform/ui/ScriptedPrompts.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace runtest;
+
+namespace {
+
+struct Owner : IRunDialogOwner {
+    QDialog* dialog = nullptr;
+    QList<int> cancelled;
+    void SetRunDialog(QDialog* d) override { dialog = d; }
+    void SetRunCancelled(int c) override { cancelled << c; }
+};
+
+// Calls step every 20 ms while the dialog runs modally; step returns true
+// once it has done its part.
+void whileModal(const std::function<bool()>& step)
+{
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, step] {
+        if (step())
+            timer->deleteLater();
+    });
+    timer->start(20);
+}
+
+} // namespace
+
+TEST(EncodeDlg, ClosesItselfWhenTheRunHasFinished)
+{
+    SmallProject p(2, 1);
+    qfu::CScriptedPrompts prompts;
+    qfu::ScopedPromptService use(prompts);
+    Owner owner;
+    CEncodeDlg dlg(&owner, p.project);
+    EXPECT_EQ(owner.cancelled, QList<int>{0});
+    const int result = dlg.DoModal();
+    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_EQ(owner.dialog, &dlg);
+    EXPECT_EQ(owner.cancelled.last(), 1);
+    EXPECT_EQ(qfu::findControl<QLabel>(&dlg, IDC_ENCODE_ALBUMS)->text(), "1");
+    EXPECT_EQ(qfu::findControl<QLabel>(&dlg, IDC_ENCODE_IMAGES)->text(), "2");
+    EXPECT_EQ(qfu::findControl<QLabel>(&dlg, IDC_ENCODE_PLAY_TIME)->text(), " 0m:04s");
+    EXPECT_EQ(dlg.GetStatusText(), LoadLangString(138));
+    EXPECT_EQ(dlg.GetOverallBar()->GetWindowText(), "100.00%");
+    EXPECT_TRUE(prompts.calls().isEmpty());
+    EXPECT_TRUE(QFileInfo(p.image()).size() > 0);
+    EXPECT_TRUE(guardReleased());
+}
+
+TEST(EncodeDlg, CancelAsksThenStopsTheRunAndCloses)
+{
+    SmallProject p(2, 9);
+    qfu::CScriptedPrompts prompts;
+    qfu::ScopedPromptService use(prompts);
+    prompts.answerMessageBox(IDNO);  // first press: go on
+    prompts.answerMessageBox(IDYES); // second press: stop
+    Owner owner;
+    CEncodeDlg dlg(&owner, p.project);
+    int presses = 0;
+    whileModal([&] {
+        if (dlg.GetProgressModel().LastReportedFrames() == 0)
+            return false;
+        qfu::findControl<QPushButton>(&dlg, IDCANCEL)->click();
+        return ++presses == 2;
+    });
+    EXPECT_EQ(dlg.DoModal(), QDialog::Rejected);
+    ASSERT_EQ(prompts.calls().size(), 2);
+    EXPECT_EQ(prompts.calls()[0].text, LoadLangString(152));
+    EXPECT_EQ(dlg.GetRun().GetOutcome(), CDvdEncodeRun::Outcome::Cancelled);
+    EXPECT_EQ(owner.cancelled.last(), 1);
+    EXPECT_TRUE(guardReleased());
+    EXPECT_EQ(childProcesses(), QStringList());
+    EXPECT_EQ(fifosBelow(p.project.Get_strTempFilePath()), QStringList());
+    EXPECT_FALSE(QFileInfo::exists(p.image()));
+}
+
+TEST(EncodeDlg, ARunThatFailsShowsWhyAndOffersClose)
+{
+    SmallProject p(1, 1);
+    FakeTools fake;
+    fake.add("dvdauthor", "exit 1");
+    qfu::CScriptedPrompts prompts;
+    qfu::ScopedPromptService use(prompts);
+    Owner owner;
+    CEncodeDlg dlg(&owner, p.project);
+    bool sawClose = false;
+    whileModal([&] {
+        if (!dlg.IsShowingClose())
+            return false;
+        auto* button = qfu::findControl<QPushButton>(&dlg, IDCANCEL);
+        sawClose = button->text() == "Close" && button->isEnabled() && dlg.isVisible();
+        button->click();
+        return true;
+    });
+    EXPECT_EQ(dlg.DoModal(), QDialog::Rejected);
+    EXPECT_TRUE(sawClose);
+    ASSERT_EQ(prompts.calls().size(), 1); // the reason, but no "really cancel?"
+    EXPECT_EQ(prompts.calls()[0].text, LoadLangString(57498));
+    EXPECT_EQ(dlg.GetStatusText(), LoadLangString(57498));
+    EXPECT_TRUE(guardReleased());
+}
+
+TEST(EncodeDlg, RecorderPercentIsDoneOfTotal)
+{
+    SmallProject p(1, 1);
+    Owner owner;
+    CEncodeDlg dlg(&owner, p.project);
+    const struct {
+        WPARAM done;
+        LPARAM total;
+        int percent;
+    } table[] = {{50, 100, 50}, {3, 4, 75}, {100, 100, 100}, {7, 5, 100}};
+    for (const auto& t : table) {
+        SendMessage(&dlg, WM_RECORDER_PERCENT, t.done, t.total);
+        EXPECT_EQ(dlg.GetDetailedBar()->GetPos(), t.percent) << t.done << "/" << t.total;
+    }
+    // No total: nothing changes.
+    SendMessage(&dlg, WM_RECORDER_PERCENT, 10, 0);
+    EXPECT_EQ(dlg.GetDetailedBar()->GetPos(), 100);
+}

@@ -1,0 +1,129 @@
+// The burn page shows the encoder options for the video-file and Blu-ray
+// outputs: choosing such an output in the list shows the page with the
+// group's profiles, a disc output hides it again, and a project that is
+// opened shows its own profile values.
+
+#include "app/core/Globals.h"
+#include "app/lang/LangText.h"
+#include "authoring/ui/EncodeOptParametersPage.h"
+#include "burning/view/PageBurn.h"
+#include "datamodel/DVDProject.h"
+#include "platform/burn/BurnEngine.h"
+#include "platform/burn/FakeRecorder.h"
+#include "platform/messages/MessageIds.h"
+#include "platform/ui/ControlIds.h"
+#include "platform/ui/ScriptedPrompts.h"
+#include "support/TestEnv.h"
+#include "uiframework/propgrid/Prop.h"
+#include "uiframework/propgrid/PropList.h"
+
+#include <QComboBox>
+#include <QTabBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace qfu::burn;
+
+namespace {
+
+struct EncoderTab : ::testing::Test {
+    std::shared_ptr<RecorderBackend> previous = DefaultRecorderBackend();
+    qfu::CScriptedPrompts prompts;
+    qfu::ScopedPromptService use{prompts};
+    CDVDProject* project = GetDVDProject();
+    CAVOutputProfileBlueRay bluray;
+
+    void SetUp() override
+    {
+        SetDefaultRecorderBackend(std::make_shared<FakeRecorderBackend>(
+            QList<std::shared_ptr<Recorder>>{
+                std::make_shared<FakeRecorder>("FAKE DRIVE", FakeMedia(kProfileDvdRSeq, DiscStatus::Blank))},
+            true));
+        CAVOutputProfileManager& manager = CDVDProject::GetAVOutputProfileManager();
+        if (manager.Get_nProfileGroupCount() == 0)
+            manager.InitProfileManager(0, nullptr, nullptr);
+        bluray.Init();
+        project->NewProject();
+        project->Set_pBlueRayProfile(&bluray);
+    }
+    void TearDown() override
+    {
+        project->Set_pBlueRayProfile(nullptr);
+        project->NewProject();
+        SetDefaultRecorderBackend(previous);
+    }
+
+    // Picks the output list's entry with the given text, as a person does
+    // with the keyboard on the list.
+    static void chooseOutput(QComboBox* combo, const QString& text)
+    {
+        const int target = combo->findText(text);
+        ASSERT_GE(target, 0) << qPrintable(text);
+        combo->setFocus();
+        while (combo->currentIndex() < target)
+            QTest::keyClick(combo, Qt::Key_Down);
+        while (combo->currentIndex() > target)
+            QTest::keyClick(combo, Qt::Key_Up);
+    }
+};
+
+} // namespace
+
+TEST_F(EncoderTab, VideoFileOutputShowsTheEncoderOptions)
+{
+    CPageBurn page(*project);
+    page.OnInitDialog();
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    CEncodeOptParametersPage* options = page.GetEncoderOptionsPage();
+    ASSERT_NE(options, nullptr);
+    EXPECT_FALSE(options->isVisible()) << "the DVD output shows the disc options";
+
+    CAVOutputProfileGroup* mp4 = CDVDProject::GetAVOutputProfileManager().FindGroup(QStringLiteral("MP4"));
+    chooseOutput(page.GetOutputFormatCombo(), mp4->Get_strGroupDesc());
+    EXPECT_EQ(project->GetEmOutputType(), CDVDProject::OutputTypeVideoFiles);
+    EXPECT_TRUE(options->isVisible());
+    EXPECT_TRUE(qfu::findControl<QTabBar>(&page, IDC_OUTPUT_TABS)->isVisible());
+    EXPECT_FALSE(qfu::findControl(&page, IDC_OPTION_PAGES_FRAME)->isVisible());
+    EXPECT_EQ(options->GetProfileCombo()->count(), mp4->Get_nProfileCount());
+    EXPECT_EQ(options->GetProfile(), mp4->Get_pActiveAVOutputProfile());
+    EXPECT_EQ(options->GetGrid()->GetPropertyCount(), 2);
+
+    chooseOutput(page.GetOutputFormatCombo(), LoadLangString(289));
+    EXPECT_EQ(project->GetEmOutputType(), CDVDProject::OutputTypeBluRay);
+    EXPECT_TRUE(options->isVisible());
+    EXPECT_EQ(options->GetProfile(), &bluray);
+
+    chooseOutput(page.GetOutputFormatCombo(), page.GetOutputFormatCombo()->itemText(0));
+    EXPECT_FALSE(options->isVisible());
+    EXPECT_TRUE(qfu::findControl(&page, IDC_OPTION_PAGES_FRAME)->isVisible());
+}
+
+TEST_F(EncoderTab, AnOpenedProjectShowsItsOwnValues)
+{
+    CAVOutputProfileManager& manager = CDVDProject::GetAVOutputProfileManager();
+    CAVOutputProfileGroup* avi = manager.FindGroup(QStringLiteral("AVI"));
+    manager.Set_pActiveProfileGroup(avi);
+    CAVOutputProfile* profile = avi->Get_pActiveAVOutputProfile();
+    project->SetEmOutputType(CDVDProject::OutputTypeVideoFiles);
+    profile->GetParameter(CAVOutputProfile::ParamVideoBitRate)->strValue = QStringLiteral("3333");
+    const QString path = qfutest::freshDir("tab") + "/avi.wmq";
+    ASSERT_TRUE(project->SaveToFile(path));
+    profile->Reset();
+    manager.Set_pActiveProfileGroup(manager.Get_pProfileGroupArray(0));
+    project->NewProject();
+
+    CPageBurn page(*project);
+    page.OnInitDialog();
+    int error = 0;
+    CStringArray missing;
+    ASSERT_TRUE(project->OpenFromFile(path, error, missing, 0, 0));
+    SendMessage(&page, WM_PROJECT_CHANGED, 1, 0);
+    CEncodeOptParametersPage* options = page.GetEncoderOptionsPage();
+    EXPECT_EQ(options->GetProfile(), profile);
+    EXPECT_EQ(profile->Get_strVideoBitRate(), QStringLiteral("3333")) << "not reset by following the project";
+    EXPECT_EQ(profile->GetParameter(CAVOutputProfile::ParamVideoBitRate)->pGridItem->GetValue().bstrVal,
+              QStringLiteral("3333"));
+    profile->Reset();
+}
