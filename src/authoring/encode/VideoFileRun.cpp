@@ -134,6 +134,8 @@ void CVideoFileRun::albumStarts(int frames)
 {
     m_albumFrames = frames;
     m_notify.Post(WM_ENCODE_STAGE_FRAMES, WPARAM(std::max(0, frames)), LPARAM(m_doneFrames));
+    // Nothing of the new album is done yet: its bar and its file start at 0.
+    m_notify.Post(WM_VIDEO_ENCODE_PROGRESS, 0, 0);
 }
 
 QString CVideoFileRun::checkOutput(const QString& file, double seconds) const
