@@ -58,37 +58,6 @@
 
 namespace {
 
-QString makeMusic()
-{
-    const QString path = workload::CacheDir() + "/music60.mp3";
-    if (!QFile::exists(path) &&
-        !workload::RunFfmpegJobs({{"-v", "error", "-y", "-f", "lavfi", "-i",
-                         "sine=frequency=440:sample_rate=48000:duration=60,volume=0.5", "-f", "lavfi", "-i",
-                         "anoisesrc=d=60:c=pink:r=48000:a=0.05", "-filter_complex", "[0][1]amix=inputs=2",
-                         "-ac", "2", "-ar", "48000", "-b:a", "192k", path}}))
-        return {};
-    return path;
-}
-
-// An album of the photos, hold + 1 s each, with the Ken Burns zoom.
-CDVDAlbumImage* makeAlbum(CDVDProject& project, const QStringList& photos, int count, int hold,
-                          const QString& music)
-{
-    CDVDAlbumImage* album = project.AllocImageAlbum(nullptr);
-    album->Set_nOneDuration(-1, 1);
-    album->Set_nTwoDuration(-1, hold);
-    workload::AddKenBurnsSlides(album, photos, count);
-    _AUDIO_SOURCE clip;
-    clip.strPathName = music;
-    clip.nLength = 60000;
-    clip.nEnd = 60000;
-    album->AddBackgroundMusic(clip);
-    album->Set_dwTransDurationType(0);
-    album->Set_bMusicFadeInOut(TRUE);
-    project.AddAlbum(album);
-    return album;
-}
-
 void line(const char* name, double value, const char* unit)
 {
     std::printf("%s %.3f %s\n", name, value, unit);
@@ -129,7 +98,7 @@ bool renderToFiles(CDVDAlbumImage* album, const QString& y4m, const QString& pcm
 int referenceWorkload()
 {
     const QStringList photos = workload::MakePhotos(20, 3000, 2000);
-    const QString music = makeMusic();
+    const QString music = workload::MakeReferenceMusic();
     if (photos.isEmpty() || music.isEmpty())
         return 1;
     LoadBuiltinTransitions();
@@ -138,7 +107,7 @@ int referenceWorkload()
     project.NewProject();
     project.GetOptionsData()->bPAL = 1;
     project.GetOptionsData()->nCorrection = 1;
-    CDVDAlbumImage* album = makeAlbum(project, photos, 20, 2, music);
+    CDVDAlbumImage* album = workload::AddReferenceAlbum(project, photos, 20, 2, music);
     const dvdenc::DvdVideoFormat format = DvdFormatForProject(project);
     const AlbumStreamPlan plan = PlanPhotoAlbumStream(*album, format);
 
@@ -216,7 +185,7 @@ int referenceWorkload()
 int wholeRoad(int count)
 {
     const QStringList photos = workload::MakePhotos(count, 4000, 3000);
-    const QString music = makeMusic();
+    const QString music = workload::MakeReferenceMusic();
     if (photos.isEmpty() || music.isEmpty())
         return 1;
     LoadBuiltinTransitions();
@@ -227,7 +196,7 @@ int wholeRoad(int count)
     o->bPAL = 1;
     o->nCorrection = 1;
     o->bUseDVDMenu = 0;
-    makeAlbum(*project, photos, count, 4, music);
+    workload::AddReferenceAlbum(*project, photos, count, 4, music);
     const QString image = project->Get_strTempFilePath() + "road.iso";
     SetOptionsText(o->szImageFile, image);
 

@@ -54,36 +54,6 @@ double loadAverage()
     return f.open(QIODevice::ReadOnly) ? f.readAll().split(' ').value(0).toDouble() : 0;
 }
 
-QString makeMusic()
-{
-    const QString path = workload::CacheDir() + "/music60.mp3";
-    if (!QFile::exists(path) &&
-        !workload::RunFfmpegJobs({{"-v", "error", "-y", "-f", "lavfi", "-i",
-                                   "sine=frequency=440:sample_rate=48000:duration=60,volume=0.5", "-f", "lavfi",
-                                   "-i", "anoisesrc=d=60:c=pink:r=48000:a=0.05", "-filter_complex",
-                                   "[0][1]amix=inputs=2", "-ac", "2", "-ar", "48000", "-b:a", "192k", path}}))
-        return {};
-    return path;
-}
-
-CDVDAlbumImage* makeAlbum(CDVDProject& project, const QStringList& photos, const QString& music)
-{
-    CDVDAlbumImage* album = project.AllocImageAlbum(nullptr);
-    album->Set_strAlbumName(QStringLiteral("Reference"));
-    album->Set_nOneDuration(-1, 1);
-    album->Set_nTwoDuration(-1, 2);
-    workload::AddKenBurnsSlides(album, photos, 20);
-    _AUDIO_SOURCE clip;
-    clip.strPathName = music;
-    clip.nLength = 60000;
-    clip.nEnd = 60000;
-    album->AddBackgroundMusic(clip);
-    album->Set_dwTransDurationType(0);
-    album->Set_bMusicFadeInOut(TRUE);
-    project.AddAlbum(album);
-    return album;
-}
-
 // The album's frames and sound rendered into files, untimed: the input of
 // the ffmpeg-alone figure.
 bool renderToFiles(CDVDAlbumImage* album, const CAVOutputProfile& profile, const QString& y4m, const QString& pcm)
@@ -124,7 +94,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const bool bluray = app.arguments().contains("--bluray");
     const QStringList photos = workload::MakePhotos(20, 3000, 2000);
-    const QString music = makeMusic();
+    const QString music = workload::MakeReferenceMusic();
     if (photos.isEmpty() || music.isEmpty())
         return 1;
     LogOpen(workload::CacheDir() + "/video_file_bench.log");
@@ -150,7 +120,8 @@ int main(int argc, char** argv)
     const QString work = project.Get_strTempFilePath();
     profiles.Set_strOutputPath(work + "bench_out");
     project.SetEmOutputType(bluray ? CDVDProject::OutputTypeBluRay : CDVDProject::OutputTypeVideoFiles);
-    CDVDAlbumImage* album = makeAlbum(project, photos, music);
+    CDVDAlbumImage* album = workload::AddReferenceAlbum(project, photos, 20, 2, music);
+    album->Set_strAlbumName(QStringLiteral("Reference"));
     const CAVOutputProfile& profile = bluray ? static_cast<const CAVOutputProfile&>(blurayProfile) : *mp4;
 
     line("load_average_before", loadAverage(), "");

@@ -49,6 +49,17 @@ struct AlbumEncode {
     QString error;
 };
 
+// The album's file, and the name ffmpeg writes it under: a video file is
+// written under a temporary name and renamed once it is complete; a
+// Blu-ray stream is only the folder's material. A file left by an earlier
+// run that broke off goes.
+void nameFiles(AlbumEncode& a, const QString& output, bool bluray)
+{
+    a.output = output;
+    a.writing = bluray ? output : output + QStringLiteral(".part");
+    QFile::remove(a.writing);
+}
+
 // Makes both FIFOs (the frames' first). FALSE with error on failure.
 bool makeFifos(AlbumEncode& a, const CDVDAlbumBase& album)
 {
@@ -106,18 +117,11 @@ int CVideoFileRun::EncodePhotoAlbum(CDVDAlbumImage* album, int* failed)
                         (noPhotos ? 15 : 0);
     const int frames = seconds * fps;
     albumStarts(frames);
-    auto albumFails = [&](const QString& why) {
-        fail(RunText::id(57601, {album->Get_strAlbumName()}), why);
-        return 0;
-    };
-
     AlbumEncode a;
     CEventRelay relay(&m_state.cancelEvent, a.stop);
-    a.output = MakeOutputFileName(*album);
-    a.writing = m_outputType == CDVDProject::OutputTypeBluRay ? a.output : a.output + QStringLiteral(".part");
-    QFile::remove(a.writing);
+    nameFiles(a, MakeOutputFileName(*album), m_outputType == CDVDProject::OutputTypeBluRay);
     if (!makeFifos(a, *album))
-        return albumFails(a.error);
+        return albumEnds(*album, a.writing, a.output, a.error, failed);
     FifoRemover removeYuv(a.yuvFifo), removePcm(a.pcmFifo);
 
     const int width = m_profile->Get_nVideoWidth(), height = m_profile->Get_nVideoHeight();
@@ -209,20 +213,7 @@ int CVideoFileRun::EncodePhotoAlbum(CDVDAlbumImage* album, int* failed)
     } else {
         why = checkOutput(a.writing, double(frames) / fps);
     }
-    if (why.isEmpty() && a.writing != a.output && !QFile::rename(a.writing, a.output))
-        why = QStringLiteral("cannot rename %1 to %2").arg(a.writing, a.output);
-    if (!why.isEmpty()) {
-        QFile::remove(a.writing);
-        return albumFails(why);
-    }
-    LogPrintf("Album %s: %s, %lld bytes", qUtf8Printable(album->Get_strAlbumName()), qUtf8Printable(a.output),
-              CDVDProject::TryGetFileSize(a.output));
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_outputFiles << a.output;
-    }
-    *failed = 0;
-    return 1;
+    return albumEnds(*album, a.writing, a.output, why, failed);
 }
 
 int CVideoFileRun::EncodeVideoAlbum(CDVDAlbumMovie* album, int* failed)
@@ -230,15 +221,9 @@ int CVideoFileRun::EncodeVideoAlbum(CDVDAlbumMovie* album, int* failed)
     *failed = 1;
     if (!album || !album->IsMovieAlbum() || !m_profile)
         return 0;
-    auto albumFails = [&](const QString& why) {
-        fail(RunText::id(57601, {album->Get_strAlbumName()}), why);
-        return 0;
-    };
     AlbumEncode a;
     CEventRelay relay(&m_state.cancelEvent, a.stop);
-    a.output = MakeOutputFileName(*album);
-    a.writing = m_outputType == CDVDProject::OutputTypeBluRay ? a.output : a.output + QStringLiteral(".part");
-    QFile::remove(a.writing);
+    nameFiles(a, MakeOutputFileName(*album), m_outputType == CDVDProject::OutputTypeBluRay);
 
     // The timeline at the output's size and rate; ffmpeg reads the clips
     // through its filter graph and encodes them in the same run.
@@ -251,7 +236,7 @@ int CVideoFileRun::EncodeVideoAlbum(CDVDAlbumMovie* album, int* failed)
                                           m_profile->Get_dblVideoFrameRate());
     album->AddStaffToTimeline(&timeline, 1, 1, 0);
     if (!timeline.BuildTimeline())
-        return albumFails(timeline.GetLastError());
+        return albumEnds(*album, a.writing, a.output, timeline.GetLastError(), failed);
     qint64 ms = 0;
     double timelineFps = 0;
     timeline.GetTotalDuration(ms);
@@ -263,7 +248,7 @@ int CVideoFileRun::EncodeVideoAlbum(CDVDAlbumMovie* album, int* failed)
     const double seconds = timelineFrames / timelineFps;
     const QStringList source = timeline.VideoOutputSourceArguments();
     if (source.isEmpty())
-        return albumFails(timeline.GetLastError());
+        return albumEnds(*album, a.writing, a.output, timeline.GetLastError(), failed);
     // The progress display counts at the project's frame rate.
     const int fps = m_project.Get_nFramesPerSecond();
     albumStarts(int(ms * fps / 1000));
@@ -277,15 +262,24 @@ int CVideoFileRun::EncodeVideoAlbum(CDVDAlbumMovie* album, int* failed)
         return 0;
     }
     QString why = a.encoder.Result().succeeded() ? checkOutput(a.writing, seconds) : encoderFailure(a);
-    if (why.isEmpty() && a.writing != a.output && !QFile::rename(a.writing, a.output))
-        why = QStringLiteral("cannot rename %1 to %2").arg(a.writing, a.output);
+    return albumEnds(*album, a.writing, a.output, why, failed);
+}
+
+int CVideoFileRun::albumEnds(const CDVDAlbumBase& album, const QString& writing, const QString& output, QString why,
+                             int* failed)
+{
+    if (why.isEmpty() && writing != output && !QFile::rename(writing, output))
+        why = QStringLiteral("cannot rename %1 to %2").arg(writing, output);
     if (!why.isEmpty()) {
-        QFile::remove(a.writing);
-        return albumFails(why);
+        QFile::remove(writing);
+        fail(RunText::id(57601, {album.Get_strAlbumName()}), why);
+        return 0;
     }
+    LogPrintf("Album %s: %s, %lld bytes", qUtf8Printable(album.Get_strAlbumName()), qUtf8Printable(output),
+              CDVDProject::TryGetFileSize(output));
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_outputFiles << a.output;
+        m_outputFiles << output;
     }
     *failed = 0;
     return 1;

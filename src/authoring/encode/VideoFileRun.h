@@ -111,6 +111,11 @@ private:
     void fail(const RunText& message, const QString& detail);
     // The album's frames are known: the display's stage.
     void albumStarts(int frames);
+    // The end of an album's encode: why is empty when ffmpeg's file
+    // (writing) is complete; it becomes output then. Otherwise it goes and
+    // the run fails with why. Returns 1 (*failed 0) or 0.
+    int albumEnds(const CDVDAlbumBase& album, const QString& writing, const QString& output, QString why,
+                  int* failed);
     // After ffmpeg finished: the file must hold the pictures and the sound
     // asked for. Empty when it does, else why not.
     QString checkOutput(const QString& file, double seconds) const;

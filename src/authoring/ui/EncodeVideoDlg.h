@@ -19,6 +19,7 @@
 #include "authoring/encode/VideoFileRun.h"
 #include "authoring/jobs/RunHandler.h"
 #include "authoring/jobs/RunProgressModel.h"
+#include "authoring/ui/RunDialogParts.h"
 #include "platform/messages/Messages.h"
 
 #include <QDialog>
@@ -36,7 +37,6 @@ class QPushButton;
 constexpr int IDD_ENCODE_VIDEO_DLG = 5103;
 constexpr int IDC_VIDEO_TIME_LEFT = 1191;
 constexpr int IDC_VIDEO_FILE_SIZE = 1200;
-constexpr UINT kEncodeVideoClockTimer = 2456;
 
 class CEncodeVideoDlg : public CMessageReceiver<QDialog>, public IRunHandler {
     Q_OBJECT
@@ -62,8 +62,8 @@ public:
     // For the owner and the tests.
     CVideoFileRun& GetRun() { return m_run; }
     QString GetStatusText() const;
-    CSkinProgressBar* GetOverallBar() const { return m_overall; }
-    CSkinProgressBar* GetDetailedBar() const { return m_detailed; }
+    CSkinProgressBar* GetOverallBar() const { return m_controls.overall; }
+    CSkinProgressBar* GetDetailedBar() const { return m_controls.detailed; }
     // The message the run's failure shows: its text in the current
     // language, then the detail.
     static QString FailureMessage(const RunFailure& failure);
@@ -90,16 +90,5 @@ private:
     bool m_closing = false;
     bool m_cancelled = false;
     int m_timer = 0;
-    QLabel* m_status = nullptr;
-    CSkinProgressBar* m_overall = nullptr;
-    CSkinProgressBar* m_detailed = nullptr;
-    QLabel* m_elapsed = nullptr;
-    QLabel* m_timeLeft = nullptr;
-    QLabel* m_albums = nullptr;
-    QLabel* m_images = nullptr;
-    QLabel* m_fileSize = nullptr;
-    QLabel* m_playTime = nullptr;
-    QCheckBox* m_shutdown = nullptr;
-    CBitmapStatic* m_hint = nullptr;
-    QPushButton* m_cancel = nullptr;
+    RunDialogControls m_controls;
 };

@@ -24,18 +24,6 @@ using namespace runtest;
 
 namespace {
 
-// Calls step every 20 ms while the dialog runs modally; step returns true
-// once it has done its part.
-void whileModal(const std::function<bool()>& step)
-{
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, step] {
-        if (step())
-            timer->deleteLater();
-    });
-    timer->start(20);
-}
-
 struct FakePowerOff : qfu::IPowerOff {
     int calls = 0;
     bool PowerOff(QString*) override

@@ -71,14 +71,25 @@ TEST_F(CommandsFixture, CreateWebAlbumShowsTheBurnViewAndTheDropDownFollows)
     EXPECT_EQ(w->GetOutputFormatButton()->text(), QStringLiteral("DVD Video Disc"));
 }
 
-TEST_F(CommandsFixture, EstimateCountsTheRateOfEachFormatPlusAFifth)
+namespace {
+
+// A photo album of one photo shown for 100 s.
+CDVDAlbumImage* addHundredSecondAlbum(CDVDProject* project)
 {
-    CDVDProject* project = GetDVDProject();
     CDVDAlbumImage* album = project->AllocImageAlbum(nullptr);
     album->AddDVDImage(new CDVDImage(album, QStringLiteral("/nowhere/p.jpg")));
     album->Set_nOneDuration(-1, 0);
     album->Set_nTwoDuration(-1, 100);
     project->AddAlbum(album);
+    return album;
+}
+
+} // namespace
+
+TEST_F(CommandsFixture, EstimateCountsTheRateOfEachFormatPlusAFifth)
+{
+    CDVDProject* project = GetDVDProject();
+    CDVDAlbumImage* album = addHundredSecondAlbum(project);
     ASSERT_EQ(album->Get_nSlideshowLen(-1), 100);
     ASSERT_TRUE(album->Get_bAutoPanZoom());
 
@@ -106,11 +117,7 @@ TEST_F(CommandsFixture, EstimateCountsTheRateOfEachFormatPlusAFifth)
 TEST_F(CommandsFixture, FileOutputsCountTheirProfilesBitRatesPlusAFifth)
 {
     CDVDProject* project = GetDVDProject();
-    CDVDAlbumImage* album = project->AllocImageAlbum(nullptr);
-    album->AddDVDImage(new CDVDImage(album, QStringLiteral("/nowhere/p.jpg")));
-    album->Set_nOneDuration(-1, 0);
-    album->Set_nTwoDuration(-1, 100);
-    project->AddAlbum(album);
+    CDVDAlbumImage* album = addHundredSecondAlbum(project);
     CAVOutputProfileManager& profiles = CDVDProject::GetAVOutputProfileManager();
     profiles.InitProfileManager();
     CAVOutputProfileGroup* mp4 = profiles.FindGroup("MP4");
