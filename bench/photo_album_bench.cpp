@@ -37,9 +37,10 @@ namespace {
 class BenchEditor : public QWidget, public CAlbumEditorSite {
 public:
     BenchEditor()
+        : CAlbumEditorSite(*GetDVDProject())
     {
         albums = new QListWidget(this);
-        page = new AlbumPhotoDlg(this);
+        page = new AlbumPhotoDlg(Project(), this);
         page->OnInitDialog();
         auto* layout = new QHBoxLayout(this);
         layout->addWidget(albums);
@@ -51,11 +52,11 @@ public:
     QWidget* EditorWindow() override { return this; }
     int GetAlbumListSel() override { return sel; }
     void SetAlbumListSel(int index) override { sel = index; }
-    void SelectAlbum(BOOL, BOOL) override { page->SetAlbum(Project()->GetAlbum(sel)); }
+    void SelectAlbum(BOOL, BOOL) override { page->SetAlbum(Project().GetAlbum(sel)); }
     void RedrawAlbumList() override
     {
         albums->clear();
-        for (CDVDAlbumBase* a : Project()->GetAlbumArray())
+        for (CDVDAlbumBase* a : Project().GetAlbumArray())
             albums->addItem(a->Get_strAlbumName());
     }
     BOOL AlbumListEntryAt(const QPoint&, int*) override { return FALSE; }

@@ -5,7 +5,8 @@
 # check (cmake/CheckIncludes.cmake) holds the sources to.
 
 # qfu_add_module(<target> DIRS <folders...> [DEPS <targets...>])
-# Builds a static library from every .cpp/.h/.c under the folders (recursively).
+# Builds a static library from every .cpp/.h/.c under the folders (recursively,
+# so no folder of a module may hold another module's folder).
 # Sources include each other from one root, src/: "platform/log/Log.h",
 # "datamodel/DVDProject.h", "render/slideshow/SlideEncoder.h".
 function(qfu_add_module target)
@@ -69,7 +70,8 @@ endfunction()
 # qfu_add_tests(<name> DIRS <folders...> [DEPS <targets...>])
 # Every *_test.cpp under the folders goes into <name>_unit (label unit), every
 # *_guitest.cpp into <name>_gui (label gui) and every *_e2etest.cpp into
-# <name>_e2e (label e2e). All share the test main, which points HOME and the
+# <name>_e2e (label e2e); CTest lists each test case of them on its own, with a
+# time limit of 600 s. All share the test main, which points HOME and the
 # XDG folders at a temporary directory and sets up Qt (offscreen platform,
 # GStreamer media backend) before anything runs.
 function(qfu_add_tests name)

@@ -48,7 +48,7 @@ struct OrganiseFixture : ::testing::Test {
     {
         LoadSkins(qfu::contentDir(), GetSkinFileName(), FALSE);
         GetDVDProject()->NewProject();
-        page = std::make_unique<CPageEditorNew>();
+        page = std::make_unique<CPageEditorNew>(*GetDVDProject());
         page->resize(1100, 700);
         page->OnInitDialog();
         page->show();

@@ -26,6 +26,7 @@ class AlbumPhotoDlg;
 class CDVDAlbumBase;
 class CDVDAlbumImage;
 class CDVDAlbumMovie;
+class CDVDProject;
 class CMyListBoxA;
 class CTabStrip;
 class QMenu;
@@ -47,7 +48,8 @@ public:
     static constexpr int IDC_VIDEO_SHEET = 89;
     static constexpr int kScrollTimerId = 7213;
 
-    explicit AlbumEditorDlg(QWidget* parent = nullptr);
+    // The editor of project's albums.
+    explicit AlbumEditorDlg(CDVDProject& project, QWidget* parent = nullptr);
     ~AlbumEditorDlg() override;
 
     BOOL OnInitDialog();
@@ -82,9 +84,9 @@ public:
     CDVDAlbumMovie* CreateVideoAlbum(const QString& name);
     // Asks for a name (CAlbumNameDlg) and makes a photo album; FALSE on Cancel.
     BOOL AskNewAlbumName();
-    // Main menu 32790: inserted at the selected album's place.
+    // Main menu ID_NEW_ALBUM: inserted at the selected album's place.
     void NewAlbum();
-    // Album menu 32925, button 0: appended.
+    // Album menu ID_ALBUM_NEW, button 0: appended.
     void OnNewAlbumCommand();
     void DeleteAlbum();
     void DeleteSelectedAlbum();
@@ -93,7 +95,10 @@ public:
     BOOL NewProject();
     void BuildTabStrips();
 
+    // Runs a command of the album list's menu or one the main window relays;
+    // a command it does not know is logged. TakesCommand says which it runs.
     BOOL OnCommand(UINT id);
+    BOOL TakesCommand(UINT id) override;
 
     // --- album drag (the mouse as the window receives it) -------------------
     void OnAlbumListLButtonDown(UINT flags, const QPoint& screenPoint);
@@ -138,6 +143,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The template's controls at their designed sizes (the layout places them).
+    void CreateControls();
+    void MapMessages();
     LRESULT OnLayoutMessage(WPARAM id, LAYOUTNOTIFY* n);
     void OnAlbumTabSelected(int i);
     void ShowAlbumListMenu(const QPoint& global);

@@ -1,6 +1,7 @@
 #include "album/editor/MyListBoxA.h"
 
 #include "app/lang/LangText.h"
+#include "app/lang/StringIds.h"
 #include "app/skin/SkinMinor.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDAlbumMovie.h"
@@ -232,25 +233,25 @@ void CMyListBoxA::DrawItem(QPainter* dc, const QRect& rect, int index, bool sele
     drawText(dc, ltrb(left + o + 10, top + o + 30, left + o + 36, top + o + 50),
              QString::asprintf("%02d", index + 1));
     drawText(dc, ltrb(left + o + 92, top + o + 7, left + o + 200, top + 2 * o + 21),
-             formatted(57519, album->Get_strAlbumName()));
+             formatted(IDS_ALBUM_NAME_FORMAT, album->Get_strAlbumName()));
     const QRect countRect = ltrb(left + o + 92, top + 3 * o + 26, left + o + 200, bottom + o - 9);
     if (auto* photos = dynamic_cast<CDVDAlbumImage*>(album)) {
-        drawText(dc, countRect, formatted(57520, photos->GetDVDImageCount()));
+        drawText(dc, countRect, formatted(IDS_ALBUM_PHOTO_COUNT, photos->GetDVDImageCount()));
         if (photos->GetBackgroundMusicCount() > 0) {
             const QImage mark = GetUiResources()->m_miscBitmaps.m_list6.GetImage(0);
             if (!mark.isNull())
                 dc->drawImage(QPoint(left + o + 208, top + 3 * o + 24), mark);
         }
     } else if (auto* movie = dynamic_cast<CDVDAlbumMovie*>(album)) {
-        drawText(dc, countRect, formatted(277, movie->Get_nVideoItemCount()));
+        drawText(dc, countRect, formatted(IDS_ALBUM_VIDEO_COUNT, movie->Get_nVideoItemCount()));
     }
     const _ALBUM_THEME* theme = album->GetAlbumEffect().GetTheme();
     const QRect themeRect = ltrb(left + o + 92, top + 3 * o + 46, left + o + 200, bottom + o - 9);
     if (album->GetAlbumEffect().HasAlbumTheme()
         && theme->strName.compare(QLatin1String("_no_theme"), Qt::CaseInsensitive) != 0)
-        drawText(dc, themeRect, formatted(57522, theme->strName));
+        drawText(dc, themeRect, formatted(IDS_ALBUM_THEME_FORMAT, theme->strName));
     else
-        drawText(dc, themeRect, LoadLangString(57521));
+        drawText(dc, themeRect, LoadLangString(IDS_ALBUM_NO_THEME));
 }
 
 void CMyListBoxA::mousePressEvent(QMouseEvent* event)

@@ -2,6 +2,7 @@
 
 #include "app/core/Helpers.h"
 #include "app/lang/LangText.h"
+#include "app/lang/StringIds.h"
 
 #include <QCheckBox>
 #include <QMessageBox>
@@ -9,7 +10,7 @@
 int CAddFolderPhotosDlg::Ask(QWidget* parent, const QString& folder, BOOL* subFolders)
 {
     QMessageBox box(QMessageBox::Question, GetProductTitle(),
-                    FormatText(LoadLangString(134), qUtf8Printable(folder)), QMessageBox::Yes | QMessageBox::No,
+                    FormatText(LoadLangString(IDS_ADD_FOLDER_PHOTOS), qUtf8Printable(folder)), QMessageBox::Yes | QMessageBox::No,
                     parent);
     box.setObjectName(QStringLiteral("CAddFolderPhotosDlg"));
     auto* check = new QCheckBox(QStringLiteral("Include photos of sub-directory"), &box);

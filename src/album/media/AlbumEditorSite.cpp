@@ -4,7 +4,7 @@
 #include "album/media/AlbumMediaAdder.h"
 #include "album/photos/AlbumPhotoCommands.h"
 #include "album/photos/AlbumPhotoDlg.h"
-#include "app/core/Globals.h"
+#include "app/core/CommandIds.h"
 #include "app/core/WindowRegistry.h"
 #include "datamodel/DVDProject.h"
 #include "platform/log/Log.h"
@@ -14,8 +14,9 @@
 #include <QCollator>
 #include <QDir>
 
-CAlbumEditorSite::CAlbumEditorSite()
-    : m_media(std::make_unique<CAlbumMediaAdder>(*this)),
+CAlbumEditorSite::CAlbumEditorSite(CDVDProject& project)
+    : m_project(project),
+      m_media(std::make_unique<CAlbumMediaAdder>(*this)),
       m_photoCommands(std::make_unique<CAlbumPhotoCommands>(*this))
 {
 }
@@ -27,11 +28,6 @@ CAlbumEditorSite* CAlbumEditorSite::Find()
     return dynamic_cast<CAlbumEditorSite*>(GetWindowRegistry()->m_pAlbumEditor.data());
 }
 
-CDVDProject* CAlbumEditorSite::Project()
-{
-    return GetDVDProject();
-}
-
 AlbumPhotoDlg* CAlbumEditorSite::PhotoPage()
 {
     return qobject_cast<AlbumPhotoDlg*>(GetWindowRegistry()->m_pPhotoListPage.data());
@@ -39,27 +35,27 @@ AlbumPhotoDlg* CAlbumEditorSite::PhotoPage()
 
 CDVDAlbumImage* CAlbumEditorSite::GetSelectedPhotoAlbum()
 {
-    CDVDAlbumBase* album = Project()->GetAlbum(GetAlbumListSel());
+    CDVDAlbumBase* album = Project().GetAlbum(GetAlbumListSel());
     return album && album->IsImageAlbum() ? static_cast<CDVDAlbumImage*>(album) : nullptr;
 }
 
 CDVDAlbumMovie* CAlbumEditorSite::GetSelectedVideoAlbum()
 {
-    CDVDAlbumBase* album = Project()->GetAlbum(GetAlbumListSel());
+    CDVDAlbumBase* album = Project().GetAlbum(GetAlbumListSel());
     return album && album->IsMovieAlbum() ? static_cast<CDVDAlbumMovie*>(album) : nullptr;
 }
 
 CDVDAlbumImage* CAlbumEditorSite::MakePhotoAlbum(const QString& name)
 {
-    CDVDProject* project = Project();
-    CDVDAlbumImage* album = project->AllocImageAlbum(nullptr);
+    CDVDProject& project = Project();
+    CDVDAlbumImage* album = project.AllocImageAlbum(nullptr);
     album->Set_strAlbumName(name);
     // Appended: the project inserts at the active index when there is one.
-    project->Put_nActiveAlbumIndex(-1);
-    project->AddAlbum(album);
-    const int index = project->IndexOfAlbum(album);
+    project.Put_nActiveAlbumIndex(-1);
+    project.AddAlbum(album);
+    const int index = project.IndexOfAlbum(album);
     SetAlbumListSel(index);
-    project->Put_nActiveAlbumIndex(index);
+    project.Put_nActiveAlbumIndex(index);
     SetOptionsPageAlbum(album);
     RedrawAlbumList();
     return album;
@@ -93,6 +89,17 @@ void CAlbumEditorSite::RefreshMusicList(CDVDAlbumImage*)
         SendMessage(page, WM_TIMELINE_MUSIC_CHANGED);
 }
 
+void CAlbumEditorSite::AddMusicThroughOptionsPage()
+{
+    if (QWidget* page = GetWindowRegistry()->m_pAlbumOptionsPage)
+        SendMessage(page, WM_COMMAND, ID_MUSIC_ADD);
+}
+
+BOOL CAlbumEditorSite::CanAddMusicThroughOptionsPage()
+{
+    return FALSE;
+}
+
 void CAlbumEditorSite::StopPreviews()
 {
     CWindowRegistry* reg = GetWindowRegistry();
@@ -109,14 +116,14 @@ void CAlbumEditorSite::PostUpdateStatus()
 
 CDVDAlbumMovie* CAlbumEditorSite::MakeVideoAlbum()
 {
-    CDVDProject* project = Project();
-    CDVDAlbumMovie* album = project->AllocMovieAlbum(nullptr);
+    CDVDProject& project = Project();
+    CDVDAlbumMovie* album = project.AllocMovieAlbum(nullptr);
     album->Set_strAlbumName(QStringLiteral("My Video Clips"));
-    project->Put_nActiveAlbumIndex(-1);
-    project->AddAlbum(album);
-    const int index = project->IndexOfAlbum(album);
+    project.Put_nActiveAlbumIndex(-1);
+    project.AddAlbum(album);
+    const int index = project.IndexOfAlbum(album);
     SetAlbumListSel(index);
-    project->Put_nActiveAlbumIndex(index);
+    project.Put_nActiveAlbumIndex(index);
     RedrawAlbumList();
     return album;
 }
@@ -141,6 +148,11 @@ int CAlbumEditorSite::CountSelectedExplorerImages()
     return 0;
 }
 
+QStringList CAlbumEditorSite::SelectedExplorerAudioFiles()
+{
+    return {};
+}
+
 void CAlbumEditorSite::AddSelectedExplorerItems(BOOL, BOOL, BOOL)
 {
     AddAllExplorerItems();
@@ -150,7 +162,7 @@ void CAlbumEditorSite::AddAllExplorerItems()
 {
     // Without explorer items the Add Photos dialog opens instead.
     if (QWidget* main = GetWindowRegistry()->m_pMainWindow)
-        PostMessage(main, WM_COMMAND, 32789);
+        PostMessage(main, WM_COMMAND, ID_ADD_PHOTOS);
 }
 
 void CAlbumEditorSite::AddFolderToAlbum(const QString& folder, CDVDAlbumImage*& photoAlbum,
@@ -175,6 +187,11 @@ void CAlbumEditorSite::AddFolderToAlbum(const QString& folder, CDVDAlbumImage*& 
     std::sort(dirs.begin(), dirs.end(), collator);
     for (const QString& name : dirs)
         AddFolderToAlbum(dir.filePath(name), photoAlbum, videoAlbum, TRUE);
+}
+
+BOOL CAlbumEditorSite::TakesCommand(UINT)
+{
+    return TRUE;
 }
 
 QMenu* CAlbumEditorSite::GetPhotoListMenu()

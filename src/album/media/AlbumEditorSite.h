@@ -14,6 +14,7 @@
 #include <QList>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -31,7 +32,8 @@ class AlbumPhotoDlg;
 
 class CAlbumEditorSite {
 public:
-    CAlbumEditorSite();
+    // The editor of project's albums.
+    explicit CAlbumEditorSite(CDVDProject& project);
     virtual ~CAlbumEditorSite();
     CAlbumEditorSite(const CAlbumEditorSite&) = delete;
     CAlbumEditorSite& operator=(const CAlbumEditorSite&) = delete;
@@ -40,8 +42,8 @@ public:
     CAlbumPhotoCommands& PhotoCommands() { return *m_photoCommands; }
 
     // --- the editor ---------------------------------------------------------
-    // The project the albums belong to (default: the program's project).
-    virtual CDVDProject* Project();
+    // The project the albums belong to.
+    CDVDProject& Project() { return m_project; }
     // The editor window: parent of its questions, receiver of posted commands.
     virtual QWidget* EditorWindow() = 0;
     // The photo list page (default: the one in the window registry).
@@ -80,6 +82,10 @@ public:
     virtual void RepaintTimeline();
     virtual BOOL IsOptionsPageVisible();
     virtual void RefreshMusicList(CDVDAlbumImage* album);
+    // The options page's add-music command (its file dialog), and whether the
+    // page has it (the default: not yet, the page has no music list).
+    virtual void AddMusicThroughOptionsPage();
+    virtual BOOL CanAddMusicThroughOptionsPage();
     // Previews that play an album stop before its slides are removed.
     virtual void StopPreviews();
     // The status bar follows the project.
@@ -94,6 +100,8 @@ public:
 
     // --- the explorer bar -------------------------------------------------------
     virtual int CountSelectedExplorerImages();
+    // The paths of the audio files selected in the explorer, in list order.
+    virtual QStringList SelectedExplorerAudioFiles();
     virtual void AddSelectedExplorerItems(BOOL images, BOOL videos, BOOL music);
     virtual void AddAllExplorerItems();
     // Adds the photos of a folder (and its sub-folders with subFolders).
@@ -101,6 +109,9 @@ public:
                                   CDVDAlbumMovie*& videoAlbum, BOOL subFolders);
 
     // --- menus and dialogs -------------------------------------------------------
+    // Whether the editor runs the command when it is posted to its window
+    // (the photo list's menus leave the others disabled).
+    virtual BOOL TakesCommand(UINT id);
     // The photo list's context menu and the "more" menu of its button bar.
     virtual QMenu* GetPhotoListMenu();
     virtual QMenu* GetPhotoMoreMenu();
@@ -112,6 +123,7 @@ public:
     static CAlbumEditorSite* Find();
 
 private:
+    CDVDProject& m_project;
     std::unique_ptr<CAlbumMediaAdder> m_media;
     std::unique_ptr<CAlbumPhotoCommands> m_photoCommands;
 };

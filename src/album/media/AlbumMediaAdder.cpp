@@ -9,6 +9,7 @@
 #include "album/photos/PhotoListCtrl.h"
 #include "album/photos/PhotoRows.h"
 #include "app/lang/LangText.h"
+#include "app/lang/StringIds.h"
 #include "app/settings/ARRegistry.h"
 #include "platform/core/Paths.h"
 #include "datamodel/DVDProject.h"
@@ -81,12 +82,12 @@ QString CAlbumMediaAdder::albumNameForFile(const QString& path)
 {
     const qsizetype sep = path.lastIndexOf(QLatin1Char('/'));
     if (sep < 0)
-        return LoadLangString(154); // "My Slideshow"
+        return LoadLangString(IDS_DEFAULT_SLIDESHOW_NAME);
     QString folder = path.left(sep);
     while (folder.endsWith(QLatin1Char('/')))
         folder.chop(1);
     const QString name = folder.mid(folder.lastIndexOf(QLatin1Char('/')) + 1);
-    return name.isEmpty() ? LoadLangString(154) : name;
+    return name.isEmpty() ? LoadLangString(IDS_DEFAULT_SLIDESHOW_NAME) : name;
 }
 
 void CAlbumMediaAdder::refreshPages()
@@ -105,20 +106,20 @@ void CAlbumMediaAdder::refreshPages()
 // entry of the album list ends up selected and active when there is one.
 CDVDAlbumImage* CAlbumMediaAdder::chooseTarget(CDVDAlbumImage** ref)
 {
-    CDVDProject* project = m_site.Project();
-    if (project->GetAlbumCount() == 0 || (ref && !*ref)) {
+    CDVDProject& project = m_site.Project();
+    if (project.GetAlbumCount() == 0 || (ref && !*ref)) {
         CDVDAlbumImage* made = m_site.MakePhotoAlbum(m_site.NewAlbumName());
         if (ref)
             *ref = made;
     }
-    if (project->GetAlbumCount() > 0) {
+    if (project.GetAlbumCount() > 0) {
         if (m_site.GetAlbumListSel() < 0)
             m_site.SetAlbumListSel(0);
-        project->Put_nActiveAlbumIndex(m_site.GetAlbumListSel());
+        project.Put_nActiveAlbumIndex(m_site.GetAlbumListSel());
     }
     if (ref)
         return *ref;
-    CDVDAlbumBase* active = project->GetAlbum(project->Get_nActiveAlbumIndex());
+    CDVDAlbumBase* active = project.GetAlbum(project.Get_nActiveAlbumIndex());
     return active && active->IsImageAlbum() ? static_cast<CDVDAlbumImage*>(active) : nullptr;
 }
 
@@ -182,7 +183,7 @@ BOOL CAlbumMediaAdder::AddVideoFile(CDVDAlbumMovie*& album, const QString& path,
 
 BOOL CAlbumMediaAdder::AddVideoToAlbum(CDVDAlbumMovie*& album, const QString& path)
 {
-    if (m_site.Project()->GetAlbumCount() == 0 || !album)
+    if (m_site.Project().GetAlbumCount() == 0 || !album)
         album = m_site.MakeVideoAlbum();
     return m_site.InsertVideoFile(album, nullptr, path);
 }
@@ -213,6 +214,23 @@ BOOL CAlbumMediaAdder::AddMusicToActiveAlbum(const QString& path, BOOL photosTab
     return AddMusicToAlbum(target, path, photosTab, TRUE);
 }
 
+BOOL CAlbumMediaAdder::CanAddBackgroundMusic()
+{
+    return !m_site.SelectedExplorerAudioFiles().isEmpty() || m_site.CanAddMusicThroughOptionsPage();
+}
+
+void CAlbumMediaAdder::AddBackgroundMusic()
+{
+    m_site.SelectAlbumTab(1);
+    const QStringList audio = m_site.SelectedExplorerAudioFiles();
+    if (audio.isEmpty()) {
+        m_site.AddMusicThroughOptionsPage();
+        return;
+    }
+    for (const QString& path : audio)
+        AddMusicToActiveAlbum(path, FALSE, TRUE);
+}
+
 QString BlankImagePathFor(const CDVDProject& project)
 {
     const QString folder = qfu::joinPath(project.Get_strTempFilePathBase(), QStringLiteral("Images"));
@@ -237,7 +255,7 @@ BOOL CAlbumMediaAdder::AddBlankImage(const QString& picturePath, COLORREF colour
     } else {
         slide.Set_nImageType(CDVDImage::TypeColor);
         slide.Set_clrBackground(colour);
-        slide.Put_strPathName(BlankImagePathFor(*m_site.Project()));
+        slide.Put_strPathName(BlankImagePathFor(m_site.Project()));
     }
     AlbumPhotoDlg* page = m_site.PhotoPage();
     CDVDImage* after = nullptr;
@@ -288,13 +306,13 @@ BOOL CAlbumMediaAdder::DropPhotosOnAlbumList(const QPoint& globalPos, const CDVD
     int index = -1;
     if (!m_site.AlbumListEntryAt(globalPos, &index))
         return FALSE;
-    CDVDProject* project = m_site.Project();
-    CDVDAlbumBase* target = project->GetAlbum(index);
+    CDVDProject& project = m_site.Project();
+    CDVDAlbumBase* target = project.GetAlbum(index);
     if (!target) {
         // Below the last entry: a new album.
         target = m_site.MakePhotoAlbum(m_site.NewAlbumName());
-        project->Put_nActiveAlbumIndex(-1);
-        index = project->IndexOfAlbum(target);
+        project.Put_nActiveAlbumIndex(-1);
+        index = project.IndexOfAlbum(target);
     }
     if (target->IsImageAlbum()) {
         auto* photoTarget = static_cast<CDVDAlbumImage*>(target);

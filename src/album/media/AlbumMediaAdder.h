@@ -53,6 +53,13 @@ public:
     // album entry could be selected.
     BOOL AddMusicToAlbum(CDVDAlbumImage*& album, const QString& path, BOOL photosTab, BOOL keepTab);
     BOOL AddMusicToActiveAlbum(const QString& path, BOOL photosTab, BOOL keepTab);
+    // Add Background Music: the transition and music tab, then every audio
+    // file selected in the explorer into the active album; with none
+    // selected, the album options page's own add-music command.
+    void AddBackgroundMusic();
+    // Whether Add Background Music can add anything: explorer audio files are
+    // selected, or the options page has its add-music command.
+    BOOL CanAddBackgroundMusic();
     // A blank slide after the first selected slide of the active photo
     // album: a picture-file slide of picturePath on colour, or (empty path)
     // a colour slide of the program's blank picture. TRUE when added.

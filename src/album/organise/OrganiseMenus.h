@@ -2,8 +2,10 @@
 // Menu 194, the organise view's owner-drawn context menus, and toolbar 276,
 // their pictures. The twelve popups are reached by position (the organise
 // view's accessors name them); texts are the English defaults, translated by
-// command id from the language file.
+// command id from the language file. The command ids are in
+// app/core/CommandIds.h.
 
+#include "app/core/CommandIds.h"
 #include "platform/core/WinTypes.h"
 
 constexpr UINT IDR_EDITOR_MENU = 194;
@@ -22,15 +24,6 @@ constexpr int kPopupTimeline700 = 8;   // "_editor_timeline_700"
 constexpr int kPopupMusicList700 = 9;  // "_editor_music_list_700"
 constexpr int kPopupOptionsMore = 10;  // "_editor_tm_more"
 constexpr int kPopupVideoClips = 11;   // "_editor_video_clips_dlg"
-
-// Album list commands.
-constexpr UINT ID_ALBUM_NEW = 32925;
-constexpr UINT ID_ALBUM_DELETE = 32804;
-constexpr UINT ID_ALBUM_PROPERTIES = 32805;
-constexpr UINT ID_ALBUM_BATCH_COLLECT = 32820;
-constexpr UINT ID_ALBUM_FULL_SCREEN = 32809;
-// Posted by the main window's command 33995.
-constexpr UINT ID_ALBUM_NEW_FROM_MAIN = 33994;
 
 // Registers menu 194 and toolbar 276 (once per process).
 void RegisterOrganiseMenuResources();

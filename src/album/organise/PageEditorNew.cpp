@@ -2,12 +2,15 @@
 
 #include "album/editor/AlbumEditorDlg.h"
 #include "album/explorer/ExploreBarDlg.h"
+#include "album/media/AlbumMediaAdder.h"
 #include "album/organise/OrganiseMenus.h"
 #include "app/core/WindowRegistry.h"
 #include "app/lang/LangText.h"
+#include "app/lang/StringIds.h"
 #include "app/lang/Translator.h"
 #include "app/settings/AppSettings.h"
 #include "app/skin/Skin.h"
+#include "controls/GdiHelpers.h"
 #include "controls/layout/SizerBar.h"
 #include "controls/menu/QZMenu.h"
 #include "platform/log/Log.h"
@@ -32,16 +35,11 @@ LAYOUTRULE* buildRules(LAYOUTRULE* r)
     return r;
 }
 
-QColor skinColour(int kind)
-{
-    const COLORREF c = GetSkinColor(kind);
-    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
-}
-
 } // namespace
 
-CPageEditorNew::CPageEditorNew(QWidget* parent)
+CPageEditorNew::CPageEditorNew(CDVDProject& project, QWidget* parent)
     : CViewPage(parent)
+    , m_project(project)
     , m_layout(buildRules(m_rules))
 {
     setObjectName(QStringLiteral("CPageEditorNew"));
@@ -92,7 +90,7 @@ BOOL CPageEditorNew::OnInitDialog()
     m_exploreBar->show();
     LogPrintf("Orginize Photos Page begin to initalize (5)...");
 
-    m_editor = new AlbumEditorDlg(this);
+    m_editor = new AlbumEditorDlg(m_project, this);
     qfu::setControlId(m_editor, IDC_ALBUM_EDITOR);
     m_editor->OnInitDialog();
     m_editor->show();
@@ -137,7 +135,7 @@ void CPageEditorNew::InsertBlankImageMenus()
     QMenu* blank = m_blankImageMenu ? m_blankImageMenu() : nullptr;
     if (!blank)
         return;
-    const QString text = LoadLangString(206);
+    const QString text = LoadLangString(IDS_ADD_BLANK_IMAGE);
     if (QZMenu* photos = GetPhotoListMenu())
         photos->InsertMenu(16, MF_POPUP, 0, text, blank);
     if (QZMenu* more = GetPhotoMoreMenu())
@@ -193,6 +191,18 @@ void CPageEditorNew::DeleteAlbum()
         m_editor->DeleteAlbum();
 }
 
+void CPageEditorNew::AddPhotos()
+{
+    if (m_editor)
+        m_editor->Media().AddPhotosFromFileDialog();
+}
+
+void CPageEditorNew::AddBackgroundMusic()
+{
+    if (m_editor)
+        m_editor->Media().AddBackgroundMusic();
+}
+
 void CPageEditorNew::ToggleFolderPanel()
 {
     if (!m_exploreBar || !m_splitter)
@@ -205,7 +215,7 @@ void CPageEditorNew::ToggleFolderPanel()
 
 QString CPageEditorNew::UpdateFolderPanelMenuText() const
 {
-    return LoadLangString(m_exploreBar && !m_exploreBar->isHidden() ? 159 : 158);
+    return LoadLangString(m_exploreBar && !m_exploreBar->isHidden() ? IDS_HIDE_FOLDER_PANEL : IDS_SHOW_FOLDER_PANEL);
 }
 
 BOOL CPageEditorNew::GetPaneSizes(int& exploreBarHeight, int& folderTreeWidth) const
@@ -281,5 +291,5 @@ void CPageEditorNew::paintEvent(QPaintEvent*)
 {
     // The children paint over their own parts.
     QPainter p(this);
-    p.fillRect(rect(), skinColour(0));
+    p.fillRect(rect(), ToQColor(GetSkinColor(0)));
 }

@@ -19,6 +19,7 @@
 #include <memory>
 
 class AlbumEditorDlg;
+class CDVDProject;
 class QMenu;
 class QZMenu;
 
@@ -31,7 +32,8 @@ public:
     static constexpr int IDC_SPLITTER = 1024;
     static constexpr int kMinExploreBarHeight = 100;
 
-    explicit CPageEditorNew(QWidget* parent = nullptr);
+    // The organise view of project's albums.
+    explicit CPageEditorNew(CDVDProject& project, QWidget* parent = nullptr);
     ~CPageEditorNew() override;
 
     // Builds the menu, the splitter, the explore bar and the album editor.
@@ -46,9 +48,15 @@ public:
     BOOL NewProject();
     void NewAlbum();
     void DeleteAlbum();
+    // Add Photos: the file dialog, then the chosen pictures into the selected
+    // photo album (or a new one).
+    void AddPhotos();
+    // Add Background Music: the explorer's selected audio files, or else the
+    // album options page's own add-music command.
+    void AddBackgroundMusic();
     void ToggleFolderPanel();
 
-    // "&Hide ..." (159) while the explore bar shows, else "&Show ..." (158).
+    // "&Hide ..." while the explore bar shows, else "&Show ...".
     QString UpdateFolderPanelMenuText() const;
     BOOL GetPaneSizes(int& exploreBarHeight, int& folderTreeWidth) const;
     QString GetExploreBarFolder() const;
@@ -88,6 +96,7 @@ private:
     void LoadMenu();
     QZMenu* Popup(int position) const;
 
+    CDVDProject& m_project;
     LAYOUTRULE m_rules[6];
     QPointer<ExploreBarDlg> m_exploreBar;
     QPointer<AlbumEditorDlg> m_editor;

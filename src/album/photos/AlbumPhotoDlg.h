@@ -15,6 +15,8 @@
 
 #include "album/AlbumPage.h"
 #include "album/dragdrop/DragHelper.h"
+#include "album/photos/PhotoTile.h"
+#include "app/core/CommandIds.h"
 #include "platform/core/WinTypes.h"
 #include "platform/media/ImageLoadManager.h"
 
@@ -29,6 +31,7 @@ class CCoolButtonBar;
 class CDVDAlbumBase;
 class CDVDAlbumImage;
 class CDVDImage;
+class CDVDProject;
 class CPhotoListCtrl;
 class QMenu;
 
@@ -36,44 +39,9 @@ class QMenu;
 constexpr UINT WM_PHOTO_LIST_RELOAD_THUMBS = 0x822;
 constexpr UINT WM_PHOTO_LIST_ENABLE_BAR = 0x823;
 
-// Commands of the page (menu 194 "_editor_" and the main menu).
-enum : UINT {
-    ID_PHOTO_ADD_PHOTOS = 32789,
-    ID_PHOTO_ADD_VIDEOS = 33996,
-    ID_PHOTO_SET_THUMBNAIL = 32783,
-    ID_PHOTO_AUTO_EXPOSURE = 32808,
-    ID_PHOTO_FULL_SCREEN = 32809,
-    ID_PHOTO_BACKGROUND_COLOUR = 32832,
-    ID_PHOTO_ADD_TEXT = 32834,
-    ID_PHOTO_BLACK_SLIDE = 32836,
-    ID_PHOTO_BLANK_FIRST = 32861,
-    ID_PHOTO_BLANK_MORE_COLOURS = 32877,
-    ID_PHOTO_BLANK_CUSTOM = 32878,
-    ID_PHOTO_REMOVE = 32918,
-    ID_PHOTO_ROTATE_CW = 32919,
-    ID_PHOTO_ROTATE_CCW = 32920,
-    ID_PHOTO_REMOVE_ALL = 32922,
-    ID_PHOTO_RANDOMIZE = 32926,
-    ID_PHOTO_SELECT_ALL = 32934,
-    ID_PHOTO_DETAILS = 33923,
-    ID_PHOTO_THUMBNAILS = 33924,
-    ID_PHOTO_VIEWING_ORDER = 33925,
-    ID_PHOTO_CUSTOM_TRANSITION = 33926,
-};
-
-// The sixteen colours of the blank-slide commands 32861 to 32876 (0x00BBGGRR).
+// The sixteen colours of the blank-slide commands ID_BLANK_COLOR_FIRST to
+// ID_BLANK_COLOR_LAST (0x00BBGGRR).
 extern const COLORREF kBlankSlideColours[16];
-
-// The drawing of one tile (112 x 102): frame, picture (104 x 78 at 4, 4),
-// badges and the number band.
-struct PhotoTileImages {
-    QImage frames[3];   // normal, selected with focus or drop target, selected
-    QImage placeholder; // drawn when there is no picture
-    QImage badges[4];   // 0 auto exposure, 2 objects, 3 caption
-    static PhotoTileImages FromSkin();
-};
-void DrawPhotoTile(QPainter& p, const QPoint& topLeft, CDVDImage* slide, const QString& text, int frame,
-                   const PhotoTileImages& images);
 
 class AlbumPhotoDlg : public CAlbumPage {
     Q_OBJECT
@@ -83,8 +51,9 @@ public:
     static constexpr int kListId = 1022;
     static constexpr int kAutoScrollTimer = 7203;
 
-    // The sheet makes the page, then initialises it (OnInitDialog).
-    explicit AlbumPhotoDlg(QWidget* parent = nullptr);
+    // The sheet makes the page for the project the album editor edits, then
+    // initialises it (OnInitDialog).
+    explicit AlbumPhotoDlg(CDVDProject& project, QWidget* parent = nullptr);
     ~AlbumPhotoDlg() override;
     BOOL OnInitDialog() override;
 
@@ -157,6 +126,10 @@ private:
     // end for no row) and selects them where they landed.
     BOOL DropSelectionAt(int row, bool copy);
 
+    void SetUpButtonBar();
+    void ConnectList();
+
+    CDVDProject& m_project;
     QWidget* m_barHost = nullptr;
     CPhotoListCtrl* m_list = nullptr;
     CDVDAlbumImage* m_album = nullptr;

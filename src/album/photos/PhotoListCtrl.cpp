@@ -123,6 +123,10 @@ public:
         // selected rows until the release, as a drag of several rows needs.
         this->setDragEnabled(true);
         this->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        // A click selects the whole row (every column), as the list's own
+        // calls do: the icon view would otherwise select one cell, which
+        // selectedRows() does not count.
+        this->setSelectionBehavior(QAbstractItemView::SelectRows);
         this->setEditTriggers(QAbstractItemView::NoEditTriggers);
     }
 

@@ -9,8 +9,9 @@
 #include "platform/messages/MessageIds.h"
 #include "platform/ui/ControlIds.h"
 
-AlbumPropSheet::AlbumPropSheet(QWidget* parent)
+AlbumPropSheet::AlbumPropSheet(CDVDProject& project, QWidget* parent)
     : CAlbumSheetBase(kPageCount, parent)
+    , m_project(project)
 {
     setObjectName(QStringLiteral("AlbumPropSheet"));
     MapMessage(WM_PROJECT_CHANGED, [this](WPARAM w, LPARAM l, const QVariant&) -> LRESULT {
@@ -31,7 +32,7 @@ BOOL AlbumPropSheet::Create(QWidget* parent, UINT id)
     LogPrintf("AlbumPropSheet begin to initalize ...");
     GetWindowRegistry()->m_pPhotoAlbumSheet = this;
     LogPrintf("AlbumPropSheet begin to initalize (1)...");
-    m_photos = new AlbumPhotoDlg(this);
+    m_photos = new AlbumPhotoDlg(m_project, this);
     m_photos->OnInitDialog();
     LogPrintf("AlbumPropSheet begin to initalize (2)...");
     m_options = new AlbumOptionsOneDlg(this);

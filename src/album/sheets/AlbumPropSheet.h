@@ -14,13 +14,15 @@
 #include <QPointer>
 #include <QWidget>
 
+class CDVDProject;
 
 class AlbumPropSheet : public CAlbumSheetBase {
     Q_OBJECT
 public:
     static constexpr int kPageCount = 4;
 
-    explicit AlbumPropSheet(QWidget* parent = nullptr);
+    // The pages edit the albums of project.
+    explicit AlbumPropSheet(CDVDProject& project, QWidget* parent = nullptr);
     ~AlbumPropSheet() override;
 
     // Makes the sheet a visible child of parent with the control id and
@@ -33,6 +35,7 @@ public:
     AlbumPreviewContainer* GetPreviewPage() const { return m_preview; }
 
 private:
+    CDVDProject& m_project;
     QPointer<AlbumPhotoDlg> m_photos;
     QPointer<AlbumOptionsOneDlg> m_options;
     QPointer<CAlbumThemeDlg> m_theme;

@@ -1,7 +1,9 @@
 #include "app/dialogs/ErrorInfoDlg.h"
 
 #include "app/core/WindowRegistry.h"
+#include "app/core/CommandIds.h"
 #include "app/lang/LangText.h"
+#include "app/lang/StringIds.h"
 #include "app/lang/Translator.h"
 #include "app/skin/SkinMinor.h"
 #include "controls/BitmapStatic.h"
@@ -17,13 +19,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-// The options dialog's command: where the temporary folder is set and cleaned.
-constexpr UINT ID_TOOLS_OPTIONS = 32788;
-
-} // namespace
 
 CErrorInfoDlg::CErrorInfoDlg(QWidget* parent)
     : QDialog(parent)
@@ -69,12 +64,12 @@ CErrorInfoDlg::CErrorInfoDlg(QWidget* parent)
 BOOL CErrorInfoDlg::OnInitDialog()
 {
     TranslateDialog(this, IDD);
-    m_shownError = QString::asprintf(LoadLangString(57497).toUtf8().constData(), m_strErrorInfo.toUtf8().constData());
+    m_shownError = QString::asprintf(LoadLangString(IDS_ERROR_INFO_FORMAT).toUtf8().constData(), m_strErrorInfo.toUtf8().constData());
     m_errorText->setText(m_shownError);
     // Underlined, in the link colours 0xC80000 (normal), 0x960000 (visited).
     m_link->setTextFormat(Qt::RichText);
     m_link->setText(QStringLiteral("<a href=\"%1\" style=\"color:#0000c8; text-decoration:underline\">%2</a>")
-                        .arg(QString::fromLatin1(kTroubleShootingUrl), LoadLangString(57496).toHtmlEscaped()));
+                        .arg(QString::fromLatin1(kTroubleShootingUrl), LoadLangString(IDS_TROUBLESHOOTING_LINK).toHtmlEscaped()));
     return TRUE;
 }
 

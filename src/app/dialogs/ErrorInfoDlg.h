@@ -22,7 +22,7 @@ public:
     static constexpr int IDC_LINK = 1319;
     static constexpr int IDC_VIEW_LOG = 3;
     static constexpr int IDC_CLOSE = 2;
-    // The maker's trouble-shooting page.
+    // The trouble-shooting page of the product's web site.
     static constexpr const char* kTroubleShootingUrl = "https://www.glennary-vivoduvevevo.com/support/troubleshooting";
 
     explicit CErrorInfoDlg(QWidget* parent = nullptr);
@@ -48,6 +48,6 @@ public:
     explicit CDiskSpaceWarningDlg(QWidget* parent = nullptr);
     // IDOK for Yes, IDCANCEL for No.
     int DoModal();
-    // Yes: the main window is asked to open the options (32788), then IDOK.
+    // Yes: the main window is asked to open the options (ID_TOOLS_OPTIONS), then IDOK.
     void OnOK();
 };

@@ -1,6 +1,7 @@
 #include "app/dialogs/ReportDialogs.h"
 
 #include "app/lang/LangText.h"
+#include "app/lang/StringIds.h"
 #include "app/lang/Translator.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDProject.h"
@@ -113,26 +114,28 @@ QString CErrorReportDlg::BuildReport() const
 {
     QString report;
     if (m_pInvalidAlbums) {
-        report += line(220);
+        report += line(IDS_REPORT_EMPTY_ALBUMS);
         for (const CDVDAlbumBase* album : *m_pInvalidAlbums)
             if (album)
-                report += line(221, positionOf(album), album->Get_strAlbumName().toUtf8().constData());
+                report += line(IDS_REPORT_EMPTY_ALBUM_LINE, positionOf(album),
+                               album->Get_strAlbumName().toUtf8().constData());
     }
     if (m_pBrokenLinks) {
         report += QStringLiteral("\r\n");
-        report += line(222);
+        report += line(IDS_REPORT_MISSING_FILES);
         for (const CAlbumBreakLinkInfo& info : *m_pBrokenLinks) {
             const CDVDAlbumBase* album = info.pAlbum;
             const auto* photos = dynamic_cast<const CDVDAlbumImage*>(album);
             if (!album)
                 continue;
-            report += line(223, positionOf(album), album->Get_strAlbumName().toUtf8().constData());
+            report += line(IDS_REPORT_ALBUM_LINE, positionOf(album), album->Get_strAlbumName().toUtf8().constData());
             if (photos)
                 for (const CDVDImage* slide : info.missingSlides)
                     if (slide)
-                        report += line(224, photos->IndexOf(slide) + 1, slide->Get_strPathName().toUtf8().constData());
+                        report += line(IDS_REPORT_FILE_LINE, photos->IndexOf(slide) + 1,
+                                       slide->Get_strPathName().toUtf8().constData());
             for (const QString& path : info.missingFiles)
-                report += line(224, 0, path.toUtf8().constData());
+                report += line(IDS_REPORT_FILE_LINE, 0, path.toUtf8().constData());
         }
     }
     return report;

@@ -1,8 +1,7 @@
 #pragma once
 // Reads values from initialisation files (language files and the language
-// lookup file) the way the profile functions of the system the program was
-// designed against read them, so that files written for that reader read the
-// same here:
+// lookup file) by the rules of the classic profile-file reader, so that the
+// language files translators write for that reader read the same here:
 // - "[section]" lines open a section; "key=value" lines inside it hold values;
 //   lines starting with ';' are comments.
 // - Section and key names match without regard to case; the white space

@@ -8,13 +8,14 @@
 // The main window owns the handlers; this module gives it the parts:
 //   start-up:      BuildLanguageMenu(GetLanguageMenu(menuBar));
 //                  if (IsLanguageAuto()) SelectLanguageAuto(mainWindow);
-//   command 33990: SelectLanguageAuto(mainWindow);
-//   48000..48120:  SelectLanguage(id, mainWindow);
+//   ID_LANGUAGE_AUTO: SelectLanguageAuto(mainWindow);
+//   ID_LANGUAGE_FIRST..ID_LANGUAGE_LAST: SelectLanguage(id, mainWindow);
 //   menu opening:  UpdateLanguageMenuChecks(languageMenu);
 //   its own WM_LANGUAGE_CHANGED handler: TranslateDialog(this, 102),
 //                  ReloadSkinsForLanguage(), rebuild the menu bar and call
 //                  BuildLanguageMenu again, renew the caption and status panes.
 
+#include "app/core/CommandIds.h"
 #include "platform/core/WinTypes.h"
 
 #include <QList>
@@ -25,10 +26,6 @@ class QMenuBar;
 class QWidget;
 class QZMenu;
 
-// Command ids of the language menu.
-inline constexpr UINT ID_LANGUAGE_AUTO = 33990;
-inline constexpr UINT ID_LANGUAGE_FIRST = 48000;
-inline constexpr UINT ID_LANGUAGE_LAST = 48120;
 // Languages the menu can list: one per command id of the range.
 inline constexpr int kMaxLanguageEntries = int(ID_LANGUAGE_LAST - ID_LANGUAGE_FIRST + 1);
 
@@ -61,7 +58,7 @@ BOOL IsLanguageAutoChecked();
 BOOL IsLanguageItemChecked(UINT commandId);
 void UpdateLanguageMenuChecks(QMenu* languageMenu);
 
-// Command 48000 + i: the language of table entry i becomes the current one
+// Command ID_LANGUAGE_FIRST + i: the language of table entry i becomes the current one
 // (automatic choice off) and the change is announced (NotifyLanguageChanged).
 // FALSE, and nothing changes, for an id outside the table or the range.
 BOOL SelectLanguage(UINT commandId, QWidget* mainWindow);

@@ -4,6 +4,7 @@
 #include "app/core/Helpers.h"
 #include "app/core/WindowRegistry.h"
 #include "app/lang/LangText.h"
+#include "app/lang/StringIds.h"
 #include "app/settings/AppSettings.h"
 #include "burning/engines/ActiveBurnEngine.h"
 #include "platform/burn/BurnEngine.h"
@@ -43,7 +44,7 @@ void CBurnEngineChoice::setStatusText(const QString& text)
 
 void CBurnEngineChoice::noRecorder()
 {
-    setStatusText(LoadLangString(57345));
+    setStatusText(LoadLangString(IDS_NO_DVD_WRITER));
     if (m_page)
         PostMessage(m_page, WM_ASK_WRITER_SUPPORT, 0, 0);
     SetActiveBurnEngine(nullptr);
@@ -176,7 +177,7 @@ QString CBurnEngineChoice::SupportPageUrl()
 int CBurnEngineChoice::AskWriterSupport(QWidget* parent)
 {
     const QString title = GetProductTitle();
-    const QString text = FormatText(LoadLangString(57346), qUtf8Printable(title), qUtf8Printable(title));
+    const QString text = FormatText(LoadLangString(IDS_NO_DVD_WRITER_BY), qUtf8Printable(title), qUtf8Printable(title));
     const int answer = qfu::Prompts().MessageBox(parent, text, QStringLiteral("Question?"), MB_YESNO | MB_ICONQUESTION);
     if (answer == IDYES)
         QDesktopServices::openUrl(QUrl(SupportPageUrl()));

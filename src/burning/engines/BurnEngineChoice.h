@@ -1,14 +1,13 @@
 #pragma once
 // The burn page's choice of burning engine and its recorder list: NeroAPI
 // when the user has not asked for the internal engines and it connects, else
-// the internal engine (the maker's engine, CBurnEngine over libburn). The
-// maker's engine lists its recorders in the recorder combo (1028), the
-// selected one becomes the working recorder and the active engine
-// (GetActiveBurnEngine) that the recorder page, the tray buttons, the erase
-// dialog and the runs address.
+// the program's own engine (CBurnEngine over libburn). The own engine lists
+// its recorders in the recorder combo (1028); the selected one becomes the
+// working recorder and the active engine (GetActiveBurnEngine) that the
+// recorder page, the tray buttons, the erase dialog and the runs address.
 //
 // The integrated StarBurn engine is not part of this build: a setting that
-// asks for it (nTarvindoBurningEngine 0) gets the maker's engine, which
+// asks for it (nTarvindoBurningEngine 0) gets the program's own engine, which
 // drives the same recorders through libburn.
 //
 // UI thread only. The burn page owns one object and calls it from its
@@ -67,7 +66,7 @@ public:
     void SetRecorder(int index) { m_nRecorder = index; }
     QString GetStatusText() const { return m_status; }
 
-    // WM_ASK_WRITER_SUPPORT: asks (string 57346) and opens the support page
+    // WM_ASK_WRITER_SUPPORT: asks (IDS_NO_DVD_WRITER_BY) and opens the support page
     // on Yes. Returns the answer.
     static int AskWriterSupport(QWidget* parent);
     static QString SupportPageUrl();

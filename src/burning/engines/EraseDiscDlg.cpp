@@ -2,6 +2,7 @@
 
 #include "app/core/Helpers.h"
 #include "app/lang/LangText.h"
+#include "app/lang/StringIds.h"
 #include "app/lang/StringTable.h"
 #include "app/lang/Translator.h"
 #include "burning/engines/ActiveBurnEngine.h"
@@ -67,11 +68,11 @@ BOOL CEraseDiscDlg::OnInitDialog()
 {
     TranslateDialog(this, IDD_ERASE_DISC);
     m_comboMethod->clear();
-    m_comboMethod->addItem(LoadLangString(57378));
-    m_comboMethod->addItem(LoadLangString(57380));
+    m_comboMethod->addItem(LoadLangString(IDS_ERASE_QUICK));
+    m_comboMethod->addItem(LoadLangString(IDS_ERASE_FULL));
     m_nEraseMethod = 0;
     m_comboMethod->setCurrentIndex(m_nEraseMethod);
-    m_strInfo = LoadLangString(57379);
+    m_strInfo = LoadLangString(IDS_ERASE_QUICK_NOTE);
     m_labelInfo->setText(m_strInfo);
     return TRUE;
 }
@@ -79,7 +80,7 @@ BOOL CEraseDiscDlg::OnInitDialog()
 void CEraseDiscDlg::OnSelchangeMethod()
 {
     m_nEraseMethod = m_comboMethod->currentIndex();
-    m_strInfo = LoadLangString(m_nEraseMethod ? 57381 : 57379);
+    m_strInfo = LoadLangString(m_nEraseMethod ? IDS_ERASE_FULL_NOTE : IDS_ERASE_QUICK_NOTE);
     m_labelInfo->setText(m_strInfo);
 }
 
@@ -92,7 +93,7 @@ void CEraseDiscDlg::OnOK()
         BYTE code[5] = {};
         const bool noMedium = engine->GetErrorCode(code) && code[0] == 4 && code[1] == 2 && code[2] == 2
                               && code[3] == 0x3A;
-        AfxMessageBox(noMedium ? QStringLiteral("No Medium present!") : LoadResString(57382), MB_OK);
+        AfxMessageBox(noMedium ? QStringLiteral("No Medium present!") : LoadResString(IDS_ERASE_NO_DISC), MB_OK);
         return;
     }
     m_nEraseMethod = m_comboMethod->currentIndex();
@@ -131,7 +132,7 @@ void CEraseDiscDlg::eraseThread(CBurnEngine* engine, bool full, CPostTarget targ
 
 QString CEraseDiscDlg::ElapsedText(unsigned ms)
 {
-    return FormatText(LoadLangString(57383), int(ms / 60000), int((ms / 1000) % 60));
+    return FormatText(LoadLangString(IDS_ERASE_ELAPSED), int(ms / 60000), int((ms / 1000) % 60));
 }
 
 LRESULT CEraseDiscDlg::OnEraseElapsed(WPARAM wParam)

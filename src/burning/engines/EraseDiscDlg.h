@@ -50,7 +50,7 @@ public:
     QString GetInfoText() const { return m_strInfo; }
     bool IsErasing() const { return m_erasing; }
 
-    // The progress text of an elapsed time in milliseconds (string 57383).
+    // The progress text of an elapsed time in milliseconds (IDS_ERASE_ELAPSED).
     static QString ElapsedText(unsigned ms);
 
     // Cancel: closes with IDCANCEL unless a blank is running.

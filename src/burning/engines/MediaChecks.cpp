@@ -1,10 +1,11 @@
 #include "burning/engines/MediaChecks.h"
 
 #include "app/core/Helpers.h"
+#include "app/lang/StringIds.h"
 #include "app/lang/StringTable.h"
 #include "burning/engines/EraseDiscDlg.h"
-#include "platform/burn/BurnEngine.h"
 #include "datamodel/ProjectOptions.h"
+#include "platform/burn/BurnEngine.h"
 #include "platform/log/Log.h"
 #include "platform/ui/PromptService.h"
 
@@ -24,7 +25,7 @@ int box(UINT stringId, UINT type)
 bool waitUnitReady(CBurnEngine* engine)
 {
     while (!engine->IsUnitReady()) {
-        if (box(115, MB_RETRYCANCEL | MB_ICONERROR) != IDRETRY)
+        if (box(IDS_RECORDER_NOT_READY, MB_RETRYCANCEL | MB_ICONERROR) != IDRETRY)
             return false;
     }
     return true;
@@ -57,13 +58,13 @@ BOOL CheckRecorderMedia(CBurnEngine* engine, _PROJECT_OPTIONS_DATA* options)
     for (;;) {
         int answer;
         if (!engine->GetProfile(profile))
-            answer = box(116, MB_RETRYCANCEL | MB_ICONERROR);
+            answer = box(IDS_DISC_PROFILE_ERROR, MB_RETRYCANCEL | MB_ICONERROR);
         else if (profile == kProfileCdR || profile == kProfileCdRw)
-            answer = box(117, MB_RETRYCANCEL | MB_ICONERROR);
+            answer = box(IDS_DVD_DISC_REQUIRED, MB_RETRYCANCEL | MB_ICONERROR);
         else if (isDvdWritable(profile))
             break;
         else
-            answer = box(117, MB_RETRYCANCEL);
+            answer = box(IDS_DVD_DISC_REQUIRED, MB_RETRYCANCEL);
         if (answer != IDRETRY)
             return FALSE;
     }
@@ -73,7 +74,7 @@ BOOL CheckRecorderMedia(CBurnEngine* engine, _PROJECT_OPTIONS_DATA* options)
     // overwrite: the drive would write for real, so the user decides.
     if (options && (options->nSimulateWriting == 0 || options->nSimulateWriting == 2)
         && !CanSimulateProfile(profile)) {
-        if (box(129, MB_YESNO | MB_ICONQUESTION) != IDYES)
+        if (box(IDS_SIMULATE_NOT_SUPPORTED, MB_YESNO | MB_ICONQUESTION) != IDYES)
             return FALSE;
         options->nSimulateWriting = 1;
     }
@@ -81,18 +82,18 @@ BOOL CheckRecorderMedia(CBurnEngine* engine, _PROJECT_OPTIONS_DATA* options)
     for (;;) {
         int blank = 0;
         if (!engine->IsDiscEmpty(blank)) {
-            if (box(132, MB_RETRYCANCEL | MB_ICONERROR) != IDRETRY)
+            if (box(IDS_DISC_STATUS_ERROR, MB_RETRYCANCEL | MB_ICONERROR) != IDRETRY)
                 return FALSE;
             continue;
         }
         if (blank)
             return TRUE;
         if (profile == kProfileDvdRSeq || profile == kProfileDvdPlusR) {
-            if (box(130, MB_RETRYCANCEL | MB_ICONERROR) != IDRETRY)
+            if (box(IDS_DVD_R_NOT_EMPTY, MB_RETRYCANCEL | MB_ICONERROR) != IDRETRY)
                 return FALSE;
             continue;
         }
-        return box(131, MB_YESNO | MB_ICONQUESTION) == IDYES ? TRUE : FALSE;
+        return box(IDS_DVD_RW_OVERWRITE, MB_YESNO | MB_ICONQUESTION) == IDYES ? TRUE : FALSE;
     }
 }
 
@@ -114,13 +115,13 @@ BOOL CheckCdMedia(CBurnEngine* engine)
         int profile = 0;
         if (!engine->GetProfile(profile) || profile == kProfileCdR || profile == kProfileCdRw)
             break;
-        if (box(57423, MB_RETRYCANCEL | MB_ICONEXCLAMATION) != IDRETRY)
+        if (box(IDS_CD_DISC_REQUIRED, MB_RETRYCANCEL | MB_ICONEXCLAMATION) != IDRETRY)
             return FALSE;
     }
     for (;;) {
         _DISK_INFORMATION info;
         if (!engine->GetDiscInfo(&info)) {
-            if (box(132, MB_RETRYCANCEL | MB_ICONERROR) != IDRETRY)
+            if (box(IDS_DISC_STATUS_ERROR, MB_RETRYCANCEL | MB_ICONERROR) != IDRETRY)
                 return FALSE;
             continue;
         }
@@ -128,7 +129,7 @@ BOOL CheckCdMedia(CBurnEngine* engine)
         if ((status & 0x03) == 0)
             return TRUE;
         if (status & 0x10) {
-            if (box(57415, MB_YESNO | MB_ICONQUESTION) != IDYES)
+            if (box(IDS_CD_RW_OVERWRITE, MB_YESNO | MB_ICONQUESTION) != IDYES)
                 return FALSE;
             // The disc is looked at again afterwards: closing the dialog
             // without erasing leaves it written.
@@ -137,7 +138,7 @@ BOOL CheckCdMedia(CBurnEngine* engine)
             continue;
         }
         engine->LoadUnload(0);
-        if (box(57414, MB_RETRYCANCEL | MB_ICONERROR) != IDRETRY)
+        if (box(IDS_CD_R_NOT_EMPTY, MB_RETRYCANCEL | MB_ICONERROR) != IDRETRY)
             return FALSE;
     }
 }

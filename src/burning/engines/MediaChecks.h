@@ -1,6 +1,6 @@
 #pragma once
-// The disc checks that run before a burn with the maker's engine (UI thread:
-// they ask the user through message boxes). Each answers true when a
+// The disc checks that run before a burn with the program's own engine (UI
+// thread: they ask the user through message boxes). Each answers true when a
 // writable disc is ready in the engine's working recorder.
 //
 // CheckRecorderMedia (DVD): the unit must be ready and hold a DVD-R/RW or
@@ -12,7 +12,7 @@
 // CheckCdMedia (VCD/SVCD): the unit must be ready and hold a CD-R or CD-RW;
 // a blank disc passes; a used CD-RW leads, when the user agrees, to the
 // Erase CD-RW dialog, after which the disc is checked again (a disc the user
-// did not erase is not taken as blank); a used CD-R is ejected (box 57414).
+// did not erase is not taken as blank); a used CD-R is ejected (IDS_CD_R_NOT_EMPTY).
 
 #include "platform/core/WinTypes.h"
 

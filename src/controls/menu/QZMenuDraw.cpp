@@ -1,8 +1,8 @@
 // Measuring and painting of the owner-drawn menu items in the flat look: an
 // image column at the left, a lifted image and a framed highlight under the
 // mouse, check boxes for checked items without an image, etched separators.
-// (The classic raised look of the described system belongs to palette
-// displays, which this platform never has.)
+// (The classic raised look belongs to palette displays, which this platform
+// never has.)
 
 #include "controls/GdiHelpers.h"
 #include "controls/menu/QZMenu.h"
@@ -20,7 +20,7 @@ constexpr int kAccelInset = 16;  // accelerator texts end this far before the ri
 constexpr BOOL kThemedXP = FALSE;
 
 // Rectangles are worked out as left, top, right, bottom with exclusive right
-// and bottom edges, as the looks are specified.
+// and bottom edges, the way the looks measure them.
 QRect ltrb(int l, int t, int r, int b)
 {
     return QRect(l, t, qMax(0, r - l), qMax(0, b - t));

@@ -11,8 +11,8 @@ QList<UINT>& qzMenuImageCommands();
 
 namespace {
 
-// This platform is none of the described Windows families: the version code
-// is 1 and the themed XP look never applies.
+// This platform is no Windows version with a themed XP look: the version
+// code is 1 and that look never applies.
 constexpr BOOL kThemedXP = FALSE;
 
 QRgb opaque(COLORREF c)

@@ -10,9 +10,8 @@
 // the explore bar's (constructed without a window; GoModal makes it; the
 // Cancel button sits at the right under the text).
 //
-// The object is not the window: like the described window object it exists
-// before and after its window, which Create makes and Destroy (also the
-// destructor) ends. UI thread only.
+// The object is not the window: it exists before and after its window, which
+// Create makes and Destroy (also the destructor) ends. UI thread only.
 
 #include "platform/core/WinTypes.h"
 

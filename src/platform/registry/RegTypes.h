@@ -1,9 +1,8 @@
 #pragma once
 // The vocabulary of the settings store: key handles, the two predefined roots,
-// value types, access rights and result codes. The numbers are the ones the
-// program's settings code was written against (a result of 0 is success, 2 is
-// "not found", 234 is "more data" ...), so callers keep comparing against the
-// values they know.
+// value types, access rights and result codes. The numbers are the registry's
+// own (a result of 0 is success, 2 is "not found", 234 is "more data" ...), so
+// the settings code compares against the values every registry caller knows.
 
 #include "platform/core/WinTypes.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // The settings store that stands in for the system registry: two roots
 // (HKEY_CURRENT_USER and HKEY_LOCAL_MACHINE), each a tree of keys holding typed
-// values, reached through key handles with the call shapes the program's
-// settings code was written against.
+// values, reached through key handles with the call shapes of a registry
+// (open, query, set, enumerate, close), which the settings code uses.
 //
 // Each root lives in one file in the store's folder (see docs/settings-store.md).
 // Every change is written at once, atomically, under a lock file; every call

@@ -12,7 +12,7 @@
 
 class QPainter;
 
-// System colour indexes, with the numbers the described drawing code names.
+// System colour indexes, by the numbers the drawing code of the controls uses.
 constexpr int COLOR_ACTIVECAPTION = 2;
 constexpr int COLOR_INACTIVECAPTION = 3;
 constexpr int COLOR_MENU = 4;

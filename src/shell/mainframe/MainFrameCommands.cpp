@@ -7,20 +7,26 @@
 #include "burning/view/capacity/CapacityMeter.h"
 
 #include "album/editor/AlbumEditorDlg.h"
+#include "album/media/AlbumMediaAdder.h"
+#include "album/photos/AlbumPhotoDlg.h"
 #include "album/organise/PageEditorNew.h"
+#include "app/core/CommandIds.h"
 #include "app/core/Globals.h"
 #include "app/core/Helpers.h"
 #include "app/core/WindowRegistry.h"
 #include "app/lang/LangText.h"
 #include "app/lang/LanguageMenu.h"
+#include "app/lang/StringIds.h"
 #include "shell/mainframe/MainMenuResource.h"
 #include "app/settings/AppSettings.h"
 #include "shell/startup/MainApp.h"
 #include "authoring/ui/PageMenu.h"
 #include "burning/view/BurnPage.h"
+#include "burning/view/PageBurn.h"
 #include "controls/menu/QZMenu.h"
 #include "datamodel/AVOutputProfile.h"
 #include "datamodel/DVDProject.h"
+#include "platform/log/Log.h"
 #include "platform/messages/MessageIds.h"
 #include "platform/ui/ControlIds.h"
 #include "platform/ui/DesktopOpen.h"
@@ -28,9 +34,12 @@
 #include <QAction>
 #include <QMenu>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
-// The maker's web pages.
+// The product's web pages.
 constexpr const char* kWebsiteUrl = "https://www.glennary-vivoduvevevo.com/";
 constexpr const char* kMenuTemplatesUrl = "https://www.glennary-vivoduvevevo.com/menu-templates/";
 constexpr const char* kProductsUrl = "https://www.glennary-vivoduvevevo.com/products/";
@@ -43,15 +52,42 @@ struct Relay {
     UINT page;
 };
 constexpr Relay kPhotoPageRelays[] = {
-    {32853, 32918}, {32854, 32922}, {32879, 32934}, {32858, 32834}, {33926, 33926}, {32857, 32808},
-    {32855, 32919}, {32856, 32920}, {32860, 32783}, {32859, 32926}, {32833, 32836},
+    {ID_REMOVE_PHOTOS, ID_PHOTO_REMOVE},
+    {ID_REMOVE_ALL_PHOTOS, ID_PHOTO_REMOVE_ALL},
+    {ID_SELECT_ALL_PHOTOS, ID_PHOTO_SELECT_ALL},
+    {ID_ADD_TEXT_OR_ARTCLIP, ID_PHOTO_ADD_TEXT},
+    {ID_CUSTOM_TRANSITION, ID_PHOTO_CUSTOM_TRANSITION},
+    {ID_AUTO_ADJUST_EXPOSURE, ID_PHOTO_AUTO_EXPOSURE},
+    {ID_ROTATE_CW, ID_PHOTO_ROTATE_CW},
+    {ID_ROTATE_CCW, ID_PHOTO_ROTATE_CCW},
+    {ID_SET_ALBUM_THUMBNAIL, ID_PHOTO_SET_THUMBNAIL},
+    {ID_RANDOMIZE_SLIDE_ORDER, ID_PHOTO_RANDOMIZE},
 };
 // Album commands of the Album menu: the command the album editor gets.
-constexpr Relay kEditorRelays[] = {{32851, 32805}, {32821, 32820}, {32822, 32809}, {33995, 33994}};
+constexpr Relay kEditorRelays[] = {
+    {ID_ALBUM_PROPERTY, ID_ALBUM_PROPERTIES},
+    {ID_BATCH_COLLECT, ID_ALBUM_BATCH_COLLECT},
+    {ID_DISPLAY_FULL_SCREEN, ID_ALBUM_FULL_SCREEN},
+    {ID_NEW_ALBUM_REQUEST, ID_ALBUM_NEW_FROM_MAIN},
+};
 // The Menu menu: the menu view's page command.
-constexpr Relay kMenuViewRelays[] = {{32844, 0}, {32845, 1}, {32846, 2}, {33930, 3}, {32847, 4}};
+constexpr Relay kMenuViewRelays[] = {
+    {ID_MENU_ADD_BACKGROUND_MUSIC, 0}, {ID_MENU_ADD_BACKGROUND_IMAGES, 1}, {ID_MENU_EDIT_LAYOUT, 2},
+    {ID_MENU_NAVIGATOR, 3},           {ID_MENU_PREVIEW_ALL, 4},
+};
 // The option tabs of the burn page.
-constexpr Relay kBurnOptionRelays[] = {{32848, 0}, {32849, 1}, {32850, 2}, {33946, 3}};
+constexpr Relay kBurnOptionRelays[] = {
+    {ID_FILE_SYSTEM_OPTIONS, 0}, {ID_TV_SYSTEM_OPTIONS, 1}, {ID_RECORDER_OPTIONS, 2}, {ID_ENCODE_OPTIONS, 3}};
+// Commands that lead nowhere yet: the program has no options, audio CD,
+// sound recorder, update or About dialog. Their menu items stay disabled, as
+// do the album commands the album editor does not take
+// (AlbumEditorDlg::TakesCommand) and Add Background Music while it has
+// nothing to add with (CAlbumMediaAdder::CanAddBackgroundMusic). Sent by
+// another window, such a command still takes its road; the window at its end
+// that does not know it logs it.
+constexpr UINT kCommandsNotAvailable[] = {
+    ID_TOOLS_OPTIONS, ID_AUDIO_CD_RIPPER, ID_SOUND_RECORDER, ID_CHECK_UPGRADES, ID_APP_ABOUT,
+};
 constexpr struct {
     UINT id;
     int code;
@@ -117,7 +153,14 @@ void CMainFrameDlg::SetOutputType(int code, CAVOutputProfileGroup* group)
         return;
     }
     UpdateStatusPanes();
+    SyncBurnPageOutputType();
     OnButtonBarNotify(ViewBurn, 0);
+}
+
+void CMainFrameDlg::SyncBurnPageOutputType()
+{
+    if (CPageBurn* page = m_burnPage ? m_burnPage->GetPageBurn() : nullptr)
+        page->SyncOutputTypeCombo();
 }
 
 void CMainFrameDlg::UpdateOutputTypeCheck(QAction* item, int code, CAVOutputProfileGroup* group)
@@ -135,9 +178,8 @@ void CMainFrameDlg::UpdateOutputTypeCheck(QAction* item, int code, CAVOutputProf
 ULONGLONG CMainFrameDlg::EstimateDiscUse()
 {
     // Bytes per second of a slideshow with and without pan and zoom, by disc
-    // format. Blu-ray and web albums have no rates of their own in the
-    // original table: Blu-ray counts at its video rate, a web album's
-    // pictures count as DVD stills do.
+    // format: DVD, VCD and SVCD by their stream rates; Blu-ray counts at its
+    // video rate, a web album's pictures as DVD stills do.
     static const ULONGLONG rates[5][2] = {
         {750000, 400000}, {125000, 125000}, {300000, 200000}, {3000000, 2000000}, {400000, 400000}};
     CDVDProject* project = GetDVDProject();
@@ -246,6 +288,43 @@ BOOL CMainFrameDlg::RelayCommand(UINT id)
     return FALSE;
 }
 
+BOOL CMainFrameDlg::RunOrganiseCommand(UINT id)
+{
+    switch (id) {
+    case ID_ADD_PHOTOS:
+        OrganiseFirst();
+        m_pageEditor->AddPhotos();
+        return TRUE;
+    case ID_ADD_VIDEO_CLIPS:
+        if (AlbumEditorDlg* editor = m_pageEditor->GetAlbumEditor())
+            editor->Media().AddVideosFromFileDialog();
+        return TRUE;
+    case ID_ADD_BACKGROUND_MUSIC:
+        OrganiseFirst();
+        m_pageEditor->AddBackgroundMusic();
+        return TRUE;
+    case ID_INSERT_BLACK_SLIDE:
+        OrganiseFirst();
+        if (auto* page = qobject_cast<AlbumPhotoDlg*>(PhotoPage()))
+            page->InsertBlankSlide();
+        return TRUE;
+    case ID_NEW_ALBUM:
+        OrganiseFirst();
+        m_pageEditor->NewAlbum();
+        return TRUE;
+    case ID_DELETE_ALBUM:
+        OrganiseFirst();
+        m_pageEditor->DeleteAlbum();
+        return TRUE;
+    case ID_ALBUM_PREVIEW:
+        if (AlbumEditorDlg* editor = OrganiseFirst())
+            editor->SelectAlbumTab(3);
+        return TRUE;
+    case ID_TOGGLE_FOLDER_PANEL: OnToggleFolderPanel(); return TRUE;
+    default: return FALSE;
+    }
+}
+
 BOOL CMainFrameDlg::OnCommand(UINT id)
 {
     switch (id) {
@@ -261,36 +340,25 @@ BOOL CMainFrameDlg::OnCommand(UINT id)
     case ID_VIEW_ORGANIZE: OnButtonBarNotify(ViewOrganise, 0); return TRUE;
     case ID_VIEW_MENUS: OnButtonBarNotify(ViewMenus, 0); return TRUE;
     case ID_VIEW_BURN: OnButtonBarNotify(ViewBurn, 0); return TRUE;
-    case 32790:
-        OrganiseFirst();
-        m_pageEditor->NewAlbum();
-        return TRUE;
-    case 32802:
-        OrganiseFirst();
-        m_pageEditor->DeleteAlbum();
-        return TRUE;
-    case 32852:
-        if (AlbumEditorDlg* editor = OrganiseFirst())
-            editor->SelectAlbumTab(3);
-        return TRUE;
-    case 33984: SetTVAspect(1, TRUE); return TRUE;
-    case 33985: SetTVAspect(2, TRUE); return TRUE;
-    case 33986: SetTVAspect(0, TRUE); return TRUE;
-    case 33997: SetPhotoScaleMode(0); return TRUE;
-    case 33998: SetPhotoScaleMode(1); return TRUE;
-    case 32803: OnToggleFolderPanel(); return TRUE;
-    case 33922: qfu::OpenWithDesktop(GetDVDProject()->Get_strTempFilePath()); return TRUE;
-    case 32795:
-    case 32796:
-    case 32799: qfu::OpenWithDesktop(QString::fromLatin1(kWebsiteUrl)); return TRUE;
-    case 33979: qfu::OpenWithDesktop(QString::fromLatin1(kMenuTemplatesUrl)); return TRUE;
-    case 33928: qfu::OpenWithDesktop(QString::fromLatin1(kProductsUrl)); return TRUE;
-    case 33929: qfu::OpenWithDesktop(QString::fromLatin1(kRecommendUrl)); return TRUE;
-    case 57327: qfu::OpenWithDesktop(QString::fromLatin1(kComparisonUrl)); return TRUE;
-    case 33990: SelectLanguageAuto(this); return TRUE;
+    case ID_TV_ASPECT_4X3: SetTVAspect(1, TRUE); return TRUE;
+    case ID_TV_ASPECT_16X9: SetTVAspect(2, TRUE); return TRUE;
+    case ID_TV_ASPECT_NONE: SetTVAspect(0, TRUE); return TRUE;
+    case ID_PHOTO_SCALE_FIT: SetPhotoScaleMode(0); return TRUE;
+    case ID_PHOTO_SCALE_FILL: SetPhotoScaleMode(1); return TRUE;
+    case ID_EXPLORE_TEMP_FOLDER: qfu::OpenWithDesktop(GetDVDProject()->Get_strTempFilePath()); return TRUE;
+    case ID_HELP_CONTENTS:
+    case ID_HELP_CONTENTS_KEY:
+    case ID_HELP_WEBSITE: qfu::OpenWithDesktop(QString::fromLatin1(kWebsiteUrl)); return TRUE;
+    case ID_MORE_MENU_TEMPLATES: qfu::OpenWithDesktop(QString::fromLatin1(kMenuTemplatesUrl)); return TRUE;
+    case ID_PRODUCT_LIST: qfu::OpenWithDesktop(QString::fromLatin1(kProductsUrl)); return TRUE;
+    case ID_RECOMMEND: qfu::OpenWithDesktop(QString::fromLatin1(kRecommendUrl)); return TRUE;
+    case ID_FEATURE_COMPARISON: qfu::OpenWithDesktop(QString::fromLatin1(kComparisonUrl)); return TRUE;
+    case ID_LANGUAGE_AUTO: SelectLanguageAuto(this); return TRUE;
     default: break;
     }
-    if (id >= ID_FILE_MRU_FIRST && id < ID_FILE_MRU_FIRST + 16) {
+    if (m_pageEditor && RunOrganiseCommand(id))
+        return TRUE;
+    if (id >= ID_FILE_MRU_FIRST && id < ID_FILE_MRU_FIRST + ID_FILE_MRU_COUNT) {
         if (CMainApp* app = GetMainApp())
             return app->OnOpenRecentFile(id);
         return TRUE;
@@ -305,8 +373,9 @@ BOOL CMainFrameDlg::OnCommand(UINT id)
     if (id >= ID_LANGUAGE_FIRST && id <= ID_LANGUAGE_LAST)
         return SelectLanguage(id, this);
     // Commands of the photo list page work from the menu bar too.
-    if (QWidget* page = PhotoPage())
-        return SendMessage(page, WM_COMMAND, id, 0) != 0;
+    if (QWidget* page = PhotoPage(); page && SendMessage(page, WM_COMMAND, id, 0) != 0)
+        return TRUE;
+    LogPrintf("Main window: unhandled command %u", id);
     return FALSE;
 }
 
@@ -352,60 +421,65 @@ void CMainFrameDlg::OnInitMenuPopup(QMenu* popup)
     for (QAction* a : popup->actions()) {
         const UINT id = qfu::commandId(a);
         switch (id) {
-        case 32807: // U1
-        case 32844:
-        case 32845:
-        case 32846:
-        case 33930:
-        case 32847: a->setEnabled(selected != nullptr); break;
-        case 32802: // U2
-        case 32851: a->setEnabled(organiseShown && selected); break;
+        case ID_ADD_BACKGROUND_MUSIC: // U1, when there is a way to add music
+            a->setEnabled(selected && editor && editor->Media().CanAddBackgroundMusic());
+            break;
+        case ID_MENU_ADD_BACKGROUND_MUSIC: // U1
+        case ID_MENU_ADD_BACKGROUND_IMAGES:
+        case ID_MENU_EDIT_LAYOUT:
+        case ID_MENU_NAVIGATOR:
+        case ID_MENU_PREVIEW_ALL: a->setEnabled(selected != nullptr); break;
+        case ID_DELETE_ALBUM: // U2
+        case ID_ALBUM_PROPERTY: a->setEnabled(organiseShown && selected); break;
         // U3, U4, U6: the photo list page refines these when it gets the popup.
-        case 32853:
-        case 32879:
-        case 32854:
-        case 32859:
-        case 32860: a->setEnabled(photoPageShown); break;
+        case ID_REMOVE_PHOTOS:
+        case ID_SELECT_ALL_PHOTOS:
+        case ID_REMOVE_ALL_PHOTOS:
+        case ID_RANDOMIZE_SLIDE_ORDER:
+        case ID_SET_ALBUM_THUMBNAIL: a->setEnabled(photoPageShown); break;
         // U5: the photo list, or the options page with a current picture.
-        case 32858:
-        case 33926:
-        case 32857:
-        case 32855:
-        case 32856:
+        case ID_ADD_TEXT_OR_ARTCLIP:
+        case ID_CUSTOM_TRANSITION:
+        case ID_AUTO_ADJUST_EXPOSURE:
+        case ID_ROTATE_CW:
+        case ID_ROTATE_CCW:
             a->setEnabled(photoPageShown || (optionsShown && photoAlbum && photoAlbum->Get_pCurrentImage()));
             break;
-        case 32852: // U7
-        case 32822: a->setEnabled(organiseShown && photoAlbum && photoAlbum->GetDVDImageCount() > 0); break;
-        case 33984:
-        case 33985:
-        case 33986:
-            a->setCheckable(true);
-            a->setChecked(aspect == (id == 33984 ? 1 : id == 33985 ? 2 : 0));
+        case ID_ALBUM_PREVIEW: // U7
+        case ID_DISPLAY_FULL_SCREEN:
+            a->setEnabled(organiseShown && photoAlbum && photoAlbum->GetDVDImageCount() > 0);
             break;
-        case 33997:
-        case 33998:
+        case ID_TV_ASPECT_4X3:
+        case ID_TV_ASPECT_16X9:
+        case ID_TV_ASPECT_NONE:
             a->setCheckable(true);
-            a->setChecked(project->Get_nPhotoScaleMode() == (id == 33997 ? 0 : 1));
+            a->setChecked(aspect == (id == ID_TV_ASPECT_4X3 ? 1 : id == ID_TV_ASPECT_16X9 ? 2 : 0));
             break;
-        case 32848:
-        case 32849:
-        case 32850: a->setEnabled(burnsDisc); break;
-        case 33946: a->setEnabled(!burnsDisc); break;
-        case 32803:
+        case ID_PHOTO_SCALE_FIT:
+        case ID_PHOTO_SCALE_FILL:
+            a->setCheckable(true);
+            a->setChecked(project->Get_nPhotoScaleMode() == (id == ID_PHOTO_SCALE_FIT ? 0 : 1));
+            break;
+        case ID_FILE_SYSTEM_OPTIONS:
+        case ID_TV_SYSTEM_OPTIONS:
+        case ID_RECORDER_OPTIONS: a->setEnabled(burnsDisc); break;
+        case ID_ENCODE_OPTIONS: a->setEnabled(!burnsDisc); break;
+        case ID_TOGGLE_FOLDER_PANEL:
             if (m_pageEditor)
-                m_menu->SetItemText(32803, m_pageEditor->UpdateFolderPanelMenuText(), MF_BYCOMMAND);
+                m_menu->SetItemText(ID_TOGGLE_FOLDER_PANEL, m_pageEditor->UpdateFolderPanelMenuText(), MF_BYCOMMAND);
             break;
-        case 32799:
-            m_menu->SetItemText(32799, QString::asprintf(LoadLangString(182).toUtf8().constData(),
-                                                         title.toUtf8().constData()),
+        case ID_HELP_WEBSITE:
+            m_menu->SetItemText(ID_HELP_WEBSITE,
+                                QString::asprintf(LoadLangString(IDS_WEBSITE_FORMAT).toUtf8().constData(),
+                                                  title.toUtf8().constData()),
                                 MF_BYCOMMAND);
             a->setEnabled(true);
             break;
-        case 32792:
-            m_menu->SetItemText(32792, QString::asprintf(LoadLangString(101).toUtf8().constData(),
-                                                         title.toUtf8().constData()),
+        case ID_APP_ABOUT:
+            m_menu->SetItemText(ID_APP_ABOUT,
+                                QString::asprintf(LoadLangString(IDS_ABOUT_FORMAT).toUtf8().constData(),
+                                                  title.toUtf8().constData()),
                                 MF_BYCOMMAND);
-            a->setEnabled(true);
             break;
         default:
             for (const auto& t : kOutputTypes)
@@ -415,6 +489,12 @@ void CMainFrameDlg::OnInitMenuPopup(QMenu* popup)
                 UpdateOutputTypeCheck(a, 5, profileGroupOf(id));
             break;
         }
+        if (std::find(std::begin(kCommandsNotAvailable), std::end(kCommandsNotAvailable), id)
+            != std::end(kCommandsNotAvailable))
+            a->setEnabled(false);
+        for (const Relay& r : kEditorRelays)
+            if (r.menu == id && !(editor && editor->TakesCommand(r.page)))
+                a->setEnabled(false);
     }
     RefreshFileMenu();
     // The photo list page sets the states of its own commands.

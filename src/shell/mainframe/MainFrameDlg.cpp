@@ -9,6 +9,7 @@
 #include "app/core/WindowRegistry.h"
 #include "app/lang/LangText.h"
 #include "app/lang/LanguageMenu.h"
+#include "app/lang/StringIds.h"
 #include "app/lang/Translator.h"
 #include "shell/mainframe/MainMenuResource.h"
 #include "app/settings/AppSettings.h"
@@ -149,7 +150,7 @@ CMainFrameDlg::CMainFrameDlg(QWidget* parent)
 
     m_pageMenu = new CPageMenu(m_client);
     m_burnPage = new CBurnPage(*GetDVDProject(), m_client);
-    m_pageEditor = new CPageEditorNew(m_client);
+    m_pageEditor = new CPageEditorNew(*GetDVDProject(), m_client);
     for (QWidget* view : {static_cast<QWidget*>(m_pageEditor), static_cast<QWidget*>(m_pageMenu),
                           static_cast<QWidget*>(m_burnPage)})
         view->hide();
@@ -186,6 +187,7 @@ CMainFrameDlg::CMainFrameDlg(QWidget* parent)
         }
         project->SetEmOutputType(item.code);
         UpdateStatusPanes();
+        SyncBurnPageOutputType();
         return 1;
     });
     MapMessage(WM_LANGUAGE_CHANGED, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
@@ -404,11 +406,11 @@ void CMainFrameDlg::BuildBlankImageMenu()
     for (int i = 0; i < 16; ++i)
         m_blankColours->AppendBitmapItem(0, ID_BLANK_COLOR_FIRST + UINT(i), QString::number(kBlankColours[i]),
                                          QImage(), kBlankColours[i], TRUE);
-    m_blankColours->AppendBitmapItem(0, ID_BLANK_MORE_COLORS, LoadLangString(207), QImage(), 0, FALSE);
-    m_blankColours->AppendBitmapItem(0, ID_BLANK_CUSTOM, LoadLangString(208), QImage(), 0, FALSE);
+    m_blankColours->AppendBitmapItem(0, ID_BLANK_MORE_COLORS, LoadLangString(IDS_BLANK_MORE_COLORS), QImage(), 0, FALSE);
+    m_blankColours->AppendBitmapItem(0, ID_BLANK_CUSTOM, LoadLangString(IDS_BLANK_CUSTOM), QImage(), 0, FALSE);
     connect(m_blankColours, &CMenuCH::commandTriggered, this, [this](UINT id) { OnCommand(id); });
     if (QZMenu* organise = m_menu ? m_menu->GetSubMenuAt(1) : nullptr)
-        organise->InsertMenu(1, MF_POPUP, 0, LoadLangString(206), m_blankColours->GetMenu());
+        organise->InsertMenu(1, MF_POPUP, 0, LoadLangString(IDS_ADD_BLANK_IMAGE), m_blankColours->GetMenu());
 }
 
 void CMainFrameDlg::RemoveBlankImageMenu()
@@ -431,7 +433,7 @@ void CMainFrameDlg::AddProfileGroupMenuItems()
     const bool japanese = GetCurrentLangFileName().compare(QStringLiteral("lang_jpn.ini"), Qt::CaseInsensitive) == 0;
     for (int g = 0; g < mgr.Get_nProfileGroupCount() && g <= int(ID_PROFILE_GROUP_LAST - ID_PROFILE_GROUP_FIRST); ++g) {
         const QString desc = mgr.Get_pProfileGroupArray(g)->Get_strGroupDesc();
-        const QString text = japanese ? desc + LoadLangString(264) : LoadLangString(264) + QLatin1Char(' ') + desc;
+        const QString text = japanese ? desc + LoadLangString(IDS_CREATE) : LoadLangString(IDS_CREATE) + QLatin1Char(' ') + desc;
         create->AppendMenu(MF_STRING, ID_PROFILE_GROUP_FIRST + UINT(g), text);
     }
 }
@@ -469,7 +471,7 @@ void CMainFrameDlg::InitOutputFormatPane()
 {
     if (!m_statusBar)
         return;
-    m_statusBar->SetPaneText(0, LoadLangString(188));
+    m_statusBar->SetPaneText(0, LoadLangString(IDS_OUTPUT_FORMAT_LABEL));
     FillOutputFormatList();
 }
 
@@ -479,7 +481,14 @@ void CMainFrameDlg::FillOutputFormatList()
     list->SetBackgroundColor(0xFFFFFF);
     list->SetHighlightColor(0x64FFFF);
     list->RemoveAll();
-    const struct { int code; UINT text; } fixed[] = {{0, 57438}, {1, 57439}, {2, 57440}, {3, 289}, {4, 270}};
+    const struct {
+        int code;
+        UINT text;
+    } fixed[] = {{0, IDS_FORMAT_DVD},
+                 {1, IDS_FORMAT_VCD},
+                 {2, IDS_FORMAT_SVCD},
+                 {3, IDS_FORMAT_BLURAY},
+                 {4, IDS_FORMAT_WEB_ALBUM}};
     for (const auto& f : fixed)
         list->SetItemData(list->AddItem(LoadLangString(f.text)), packItem(f.code, -1));
     CAVOutputProfileManager& mgr = CDVDProject::GetAVOutputProfileManager();
@@ -510,20 +519,20 @@ void CMainFrameDlg::UpdateStatusPanes()
     for (int i = 0; i < project->GetAlbumCount(); ++i)
         if (auto* album = dynamic_cast<CDVDAlbumImage*>(project->GetAlbum(i)))
             photos += album->GetDVDImageCount();
-    m_statusBar->SetPaneText(3, FormatText(LoadLangString(156), project->GetAlbumCount(), photos));
+    m_statusBar->SetPaneText(3, FormatText(LoadLangString(IDS_STATUS_TOTALS), project->GetAlbumCount(), photos));
     QString text;
     switch (project->GetEmOutputType()) {
-    case 1: text = LoadLangString(193); break;
-    case 2: text = LoadLangString(194); break;
-    case 3: text = LoadLangString(289); break;
-    case 4: text = LoadLangString(270); break;
+    case 1: text = LoadLangString(IDS_STATUS_VCD); break;
+    case 2: text = LoadLangString(IDS_STATUS_SVCD); break;
+    case 3: text = LoadLangString(IDS_FORMAT_BLURAY); break;
+    case 4: text = LoadLangString(IDS_FORMAT_WEB_ALBUM); break;
     case 5:
         if (CAVOutputProfileGroup* g = CDVDProject::GetAVOutputProfileManager().Get_pActiveProfileGroup())
             text = g->Get_strGroupDesc();
         else
             text = m_outputFormat->text();
         break;
-    default: text = LoadLangString(192); break;
+    default: text = LoadLangString(IDS_STATUS_DVD); break;
     }
     m_outputFormat->setText(text);
     EstimateDiscUse();
@@ -634,8 +643,8 @@ void CMainFrameDlg::UpdateTitle()
     if (const int dot = name.lastIndexOf(QLatin1Char('.')); dot >= 0)
         name.truncate(dot);
     if (path.isEmpty())
-        name = LoadLangString(142);
-    setWindowTitle(FormatText(LoadLangString(143), qUtf8Printable(name), qUtf8Printable(GetProductTitle())));
+        name = LoadLangString(IDS_UNTITLED);
+    setWindowTitle(FormatText(LoadLangString(IDS_TITLE_FORMAT), qUtf8Printable(name), qUtf8Printable(GetProductTitle())));
 }
 
 void CMainFrameDlg::OnLanguageChanged()

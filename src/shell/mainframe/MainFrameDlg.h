@@ -99,8 +99,9 @@ public:
 
     // Shows view 0, 1 or 2 and marks its button; other values do nothing.
     LRESULT OnButtonBarNotify(WPARAM wParam, LPARAM lParam);
-    // Runs a menu or accelerator command. TRUE when it was handled here or by
-    // the photo list page.
+    // Runs a menu or accelerator command (ids in app/core/CommandIds.h). TRUE
+    // when it was handled here or by the photo list page; a command nobody
+    // handles is logged.
     BOOL OnCommand(UINT id);
 
     // --- project commands --------------------------------------------------
@@ -146,6 +147,8 @@ public:
     ULONGLONG EstimateDiscUse();
     // 0 DVD, 1 VCD, 2 SVCD, 3 Blu-ray, 4 web album, 5 the given profile group.
     void SetOutputType(int code, CAVOutputProfileGroup* group);
+    // The burn page's output list follows the project's output type.
+    void SyncBurnPageOutputType();
     void BuildBlankImageMenu();
     void RemoveBlankImageMenu();
     void AddProfileGroupMenuItems();
@@ -176,6 +179,10 @@ private:
     // Shows the organise view and returns the album editor (null without one).
     AlbumEditorDlg* OrganiseFirst();
     QWidget* PhotoPage() const;
+    // The commands of the organise view's album editor and photo list that
+    // the main window runs itself (Add Photos, New Album, ...).
+    BOOL RunOrganiseCommand(UINT id);
+    // Shows the command's view and hands the command on to its window.
     BOOL RelayCommand(UINT id);
     void AfterOpen(const QString& path, BOOL opened, const QString& error, const QStringList& missing,
                    BOOL clearDirty);

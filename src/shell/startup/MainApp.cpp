@@ -8,6 +8,7 @@
 #include "app/core/ProjectDefaults.h"
 #include "app/core/ProjectPaths.h"
 #include "app/lang/LangText.h"
+#include "app/lang/StringIds.h"
 #include "shell/mainframe/MainFrameDlg.h"
 #include "shell/mainframe/MainMenuResource.h"
 #include "app/settings/ARRegistry.h"
@@ -308,7 +309,7 @@ int CMainApp::Run(const QStringList& arguments)
         if (!guard.ActivatePrevious(text, 0)) {
             // The other copy is there but does not answer. Its settings are
             // the user's: they are kept, only this start gives up.
-            AfxMessageBox(LoadLangString(268), MB_ICONHAND);
+            AfxMessageBox(LoadLangString(IDS_ANOTHER_COPY_HANGS), MB_ICONHAND);
         }
         LogPrintf("New instance exit.");
         return ExitInstance();

@@ -54,7 +54,7 @@ public:
     void AddToRecentFileList(const QString& path);
     // Fills the "Recent Files" popup, or disables its item without a list.
     void OnUpdateRecentFileMenu(QMenu* popup) const;
-    // Opens entry id - 57616 in the main window. TRUE.
+    // Opens entry id - ID_FILE_MRU_FIRST in the main window. TRUE.
     BOOL OnOpenRecentFile(UINT id);
     // Empties the list (the File menu follows each removal) and saves it. TRUE.
     BOOL ResetRecentFileList();

@@ -33,7 +33,7 @@ public:
 
 #define UIF_RUNTIME_CLASS(cls) (&cls::class##cls)
 
-// In the class body: the record, the accessor and the maker of a default instance.
+// In the class body: the record, the accessor and the factory of a default instance.
 #define UIF_DECLARE_DYNCREATE(cls)                                                  \
 public:                                                                             \
     static const CUIFRuntimeClass class##cls;                                       \

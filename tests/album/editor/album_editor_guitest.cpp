@@ -1,6 +1,7 @@
 // The album list and the life of an album: creating, naming, deleting,
 // reordering and copying by drag, opening a project into the list.
 
+#include "app/core/CommandIds.h"
 #include "album/editor/AlbumDialogs.h"
 #include "album/dragdrop/DragHelper.h"
 #include "album/sheets/AlbumPropSheet.h"
@@ -68,7 +69,7 @@ TEST_F(OrganiseFixture, NewAlbumGoesToTheSelectionFromTheMainMenuAndToTheEndOthe
     expectListFollowsProject();
 
     nameNextAlbum(QStringLiteral("E"));
-    editor->OnCommand(32925); // the album list's menu
+    editor->OnCommand(ID_ALBUM_NEW); // the album list's menu
     EXPECT_EQ(names(), (QStringList{"A", "B", "D", "C", "E"}));
     expectListFollowsProject();
 

@@ -1,6 +1,6 @@
-// The whole roads through the real organise view: the Add Photos command as
-// the main window passes it on, files dropped from a file manager, and slides
-// dragged from the photo list onto the album list.
+// The whole roads through the real organise view: Add Photos as the main
+// window hands it to the organise view, files dropped from a file manager,
+// and slides dragged from the photo list onto the album list.
 
 #include "album/media/BusyCursor.h"
 #include "album/photocache/PhotoCache.h"
@@ -68,8 +68,8 @@ TEST_F(EditorRoads, AddPhotosFromTheMenuMakesOneAlbumNamedAfterTheFolder)
     const QStringList files = makePhotos(base + "/Trips/Holiday", 3);
     QFile(base + "/Trips/Holiday/readme.txt").open(QIODevice::WriteOnly);
     prompts.answerOpenFile(files + QStringList{base + "/Trips/Holiday/readme.txt"});
-    // The main window hands commands it does not know to the photo page.
-    EXPECT_EQ(SendMessage(photoPage, WM_COMMAND, ID_PHOTO_ADD_PHOTOS), 1);
+    // The main window's Add Photos goes through the organise view to the album editor.
+    page->AddPhotos();
 
     ASSERT_EQ(GetDVDProject()->GetAlbumCount(), 1);
     EXPECT_EQ(names(), QStringList{"Holiday"});
@@ -122,7 +122,7 @@ TEST_F(EditorRoads, SlidesDraggedOntoTheAlbumList)
     makeAlbums({"First", "Second"});
     prompts.answerOpenFile(makePhotos(base + "/Drag", 4));
     select(0);
-    SendMessage(photoPage, WM_COMMAND, ID_PHOTO_ADD_PHOTOS);
+    page->AddPhotos();
     ASSERT_EQ(photoAlbum(0)->GetDVDImageCount(), 4);
     QApplication::processEvents();
 

@@ -1,9 +1,12 @@
 #include "album/media/AlbumMediaAdder.h"
 #include "album/media/BusyCursor.h"
 #include "album/photocache/PhotoCache.h"
+#include "app/core/WindowRegistry.h"
 #include "app/settings/ARRegistry.h"
+#include "platform/messages/MessageIds.h"
 
 #include "../photos/FakeAlbumEditor.h"
+#include "datamodel/DataModelFixtures.h"
 #include "support/TestEnv.h"
 #include "platform/ui/ScriptedPrompts.h"
 
@@ -212,7 +215,7 @@ TEST_F(MediaAdderTest, BlankSlideReusesOneBlackPictureAndColourSlidesTakeTheTabl
     mark.write("MARK");
     mark.close();
     const qint64 size = QFileInfo(blank).size();
-    for (UINT id = ID_PHOTO_BLANK_FIRST; id < ID_PHOTO_BLANK_FIRST + 16; ++id) {
+    for (UINT id = ID_BLANK_COLOR_FIRST; id < ID_BLANK_COLOR_FIRST + 16; ++id) {
         editor->page->GetList()->DeselectAllItems();
         editor->page->OnCommand(id);
     }
@@ -227,12 +230,12 @@ TEST_F(MediaAdderTest, BlankSlideReusesOneBlackPictureAndColourSlidesTakeTheTabl
 
     // A picture of another type adds nothing; a PNG adds a picture-file slide.
     prompts.answerOpenFile({base + "/picture.gif"});
-    editor->page->OnCommand(ID_PHOTO_BLANK_CUSTOM);
+    editor->page->OnCommand(ID_BLANK_CUSTOM);
     EXPECT_EQ(album->GetDVDImageCount(), 18);
     const QString png = base + "/Back.PNG";
     QImage(8, 8, QImage::Format_RGB32).save(png);
     prompts.answerOpenFile({png});
-    editor->page->OnCommand(ID_PHOTO_BLANK_CUSTOM);
+    editor->page->OnCommand(ID_BLANK_CUSTOM);
     ASSERT_EQ(album->GetDVDImageCount(), 19);
     EXPECT_EQ(album->GetDVDImage(18)->Get_nImageType(), CDVDImage::TypePictureFile);
     EXPECT_EQ(album->GetDVDImage(18)->Get_strPathName(), png);
@@ -246,7 +249,7 @@ TEST_F(MediaAdderTest, BlankSlideGoesAfterTheFirstSelectedSlide)
     CPhotoListCtrl* list = editor->page->GetList();
     list->DeselectAllItems();
     list->SetItemSelected(0, true);
-    editor->page->OnCommand(ID_PHOTO_BLANK_FIRST + 1); // white
+    editor->page->OnCommand(ID_BLANK_COLOR_FIRST + 1); // white
     ASSERT_EQ(album->GetDVDImageCount(), 4);
     EXPECT_EQ(album->GetDVDImage(1)->Get_clrBackground(), 0xFFFFFFu);
     EXPECT_EQ(list->GetSelectedRows(), QList<int>{1});
@@ -287,4 +290,40 @@ TEST_F(MediaAdderTest, SlidesDroppedOnTheAlbumList)
 
     EXPECT_FALSE(editor->Media().DropPhotosOnAlbumList(QPoint(-5000, -5000), last, TRUE));
     EXPECT_FALSE(editor->Media().DropPhotosOnAlbumList(onSecond, CDVDImageArray{}, TRUE));
+}
+
+TEST_F(MediaAdderTest, BackgroundMusicComesFromTheExplorerOrElseTheOptionsPage)
+{
+    // A stand-in for the album options page that records the commands it gets.
+    struct OptionsPage : CMessageReceiver<QWidget> {
+        QList<UINT> commands;
+        LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM, const QVariant&) override
+        {
+            if (message == WM_COMMAND)
+                commands << UINT(wParam);
+            return 1;
+        }
+    } options;
+    GetWindowRegistry()->m_pAlbumOptionsPage = &options;
+    CDVDAlbumImage* album = editor->MakePhotoAlbum("Songs");
+    editor->choose(0);
+    CAlbumMediaAdder& media = editor->Media();
+
+    // Nothing selected in the explorer: the options page's own command.
+    EXPECT_FALSE(media.CanAddBackgroundMusic());
+    media.AddBackgroundMusic();
+    EXPECT_EQ(editor->lastTab, 1);
+    EXPECT_EQ(options.commands, QList<UINT>{ID_MUSIC_ADD});
+    EXPECT_EQ(album->GetBackgroundMusicCount(), 0);
+
+    // Selected audio files go to the active album; too short a file is skipped.
+    const QString song = dmtest::makeWav(base, "song.wav", 3000); // 576000 bytes
+    const QString blip = dmtest::makeWav(base, "blip.wav", 100);  // 19200 bytes
+    editor->explorerAudio = {song, blip};
+    EXPECT_TRUE(media.CanAddBackgroundMusic());
+    media.AddBackgroundMusic();
+    ASSERT_EQ(album->GetBackgroundMusicCount(), 1);
+    EXPECT_EQ(album->GetBackgroundMusic(0)->strPathName, song);
+    EXPECT_EQ(options.commands.size(), 1);
+    GetWindowRegistry()->m_pAlbumOptionsPage = nullptr;
 }

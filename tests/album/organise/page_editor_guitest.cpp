@@ -1,12 +1,13 @@
 // The organise view: menu 194, the splitter between the explore bar and the
 // album editor, the folder panel and the pane sizes.
 
+#include "album/OrganiseFixture.h"
 #include "album/organise/OrganiseMenus.h"
+#include "app/core/CommandIds.h"
 #include "app/settings/AppSettings.h"
 #include "controls/layout/SizerBar.h"
 #include "controls/menu/QZMenu.h"
 #include "platform/messages/MessageIds.h"
-#include "album/OrganiseFixture.h"
 #include "platform/ui/ControlIds.h"
 
 #include <QAction>
@@ -30,7 +31,9 @@ TEST_F(OrganiseFixture, MenuHasTwelvePopupsAndTheAlbumListsItems)
 {
     ASSERT_NE(page->GetMenu(), nullptr);
     EXPECT_EQ(page->GetMenu()->GetMenuItemCount(), 12);
-    EXPECT_EQ(commands(page->GetAlbumListMenu()), (QList<UINT>{32925, 32804, 32805, 0, 32820, 0, 32809}));
+    EXPECT_EQ(commands(page->GetAlbumListMenu()),
+              (QList<UINT>{ID_ALBUM_NEW, ID_ALBUM_DELETE, ID_ALBUM_PROPERTIES, 0, ID_ALBUM_BATCH_COLLECT, 0,
+                           ID_ALBUM_FULL_SCREEN}));
     EXPECT_EQ(page->GetVideoClipsMenu(), page->GetMenu()->GetSubMenuAt(11));
     EXPECT_EQ(page->GetOptionsMoreMenu(), page->GetMenu()->GetSubMenuAt(10));
 }
@@ -42,7 +45,7 @@ TEST(OrganiseMenus, BlankImageGoesIntoPopupsZeroAndFiveOnceAcrossLanguageChanges
     LoadSkins(qfu::contentDir(), GetSkinFileName(), FALSE);
     QMenu blank;
     blank.setTitle(QStringLiteral("Add Blank Image"));
-    CPageEditorNew page;
+    CPageEditorNew page(*GetDVDProject());
     page.SetBlankImageMenuSource([&blank] { return &blank; });
     page.OnInitDialog();
     for (int round = 0; round < 3; ++round) {

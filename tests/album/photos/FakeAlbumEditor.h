@@ -20,9 +20,10 @@
 class FakeAlbumEditor : public QWidget, public CAlbumEditorSite {
 public:
     FakeAlbumEditor()
+        : CAlbumEditorSite(*GetDVDProject())
     {
         albums = new QListWidget(this);
-        page = new AlbumPhotoDlg(this);
+        page = new AlbumPhotoDlg(Project(), this);
         page->OnInitDialog();
         auto* layout = new QHBoxLayout(this);
         layout->addWidget(albums);
@@ -34,7 +35,7 @@ public:
     }
 
     QWidget* EditorWindow() override { return this; }
-    int GetAlbumListSel() override { return sel < Project()->GetAlbumCount() ? sel : -1; }
+    int GetAlbumListSel() override { return sel < Project().GetAlbumCount() ? sel : -1; }
     void SetAlbumListSel(int index) override
     {
         sel = index;
@@ -43,14 +44,14 @@ public:
     void SelectAlbum(BOOL, BOOL) override
     {
         ++selectAlbumCalls;
-        Project()->Put_nActiveAlbumIndex(GetAlbumListSel());
-        page->SetAlbum(Project()->GetAlbum(GetAlbumListSel()));
+        Project().Put_nActiveAlbumIndex(GetAlbumListSel());
+        page->SetAlbum(Project().GetAlbum(GetAlbumListSel()));
     }
     void RedrawAlbumList() override
     {
         ++redraws;
         albums->clear();
-        for (CDVDAlbumBase* a : Project()->GetAlbumArray())
+        for (CDVDAlbumBase* a : Project().GetAlbumArray())
             albums->addItem(a->Get_strAlbumName());
         albums->setCurrentRow(GetAlbumListSel());
     }
@@ -67,6 +68,7 @@ public:
     void SelectAlbumTab(int tab) override { lastTab = tab; }
     void ShowSelectedSheet(int) override {}
     void StopPreviews() override { ++previewStops; }
+    QStringList SelectedExplorerAudioFiles() override { return explorerAudio; }
 
     // Shows the album at index in the page (as selecting it in the list does).
     void choose(int index)
@@ -82,6 +84,7 @@ public:
     int redraws = 0;
     int selectAlbumCalls = 0;
     int previewStops = 0;
+    QStringList explorerAudio; // what the explorer has selected, as the site reports it
 };
 
 // A fresh, empty program project whose temporary folders lie in a folder of

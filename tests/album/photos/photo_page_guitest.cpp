@@ -1,3 +1,7 @@
+#include "app/lang/LangText.h"
+#include "app/skin/Skin.h"
+#include "platform/core/Paths.h"
+#include "controls/buttonbar/CoolButtonBar.h"
 #include "album/dragdrop/DragImage.h"
 #include "album/media/AlbumMediaAdder.h"
 #include "album/photocache/PhotoCache.h"
@@ -183,7 +187,7 @@ TEST_F(PhotoPageTest, MenuStatesFollowRowsAndSelection)
     QAction* thumbnail = add(ID_PHOTO_SET_THUMBNAIL);
     QAction* remove = add(ID_PHOTO_REMOVE);
     QAction* details = add(ID_PHOTO_DETAILS);
-    QAction* full = add(ID_PHOTO_FULL_SCREEN);
+    QAction* full = add(ID_ALBUM_FULL_SCREEN);
 
     CDVDAlbumImage* album = albumOf(2);
     list->DeselectAllItems();
@@ -325,4 +329,35 @@ TEST_F(PhotoPageTest, ShowingThePageSelectsTheCurrentSlide)
     EXPECT_EQ(album->Get_pCurrentImage(), nullptr);
     list->SetItemSelected(1, true);
     EXPECT_EQ(album->Get_pCurrentImage(), album->GetDVDImage(1));
+}
+
+TEST_F(PhotoPageTest, AClickOnATileSelectsItsSlideForTheCommands)
+{
+    LoadSkins(qfu::contentDir(), GetSkinFileName(), FALSE); // the page's button bar
+    albumOf(3);
+    list->DeselectAllItems();
+    list->SetItemSelected(2, true);
+    page->UpdateButtons();
+    for (QAbstractItemView* view : {list->CurrentView()}) {
+        const QRect tile = view->visualRect(view->model()->index(0, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, tile.center());
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(list->GetSelectedRows(), QList<int>{0});
+    // The bar's slide buttons and the menu follow the mouse's selection.
+    CCoolButtonBar* bar = GetSkin().GetEditButtonBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->IsButtonEnabled(2));
+    QMenu menu;
+    qfu::setCommandId(menu.addAction("Remove"), ID_PHOTO_REMOVE);
+    page->OnInitMenuPopup(&menu);
+    EXPECT_TRUE(menu.actions().first()->isEnabled());
+
+    // The same in details view, with Ctrl adding a row.
+    page->OnCommand(ID_PHOTO_DETAILS);
+    QAbstractItemView* rows = list->CurrentView();
+    const QRect second = rows->visualRect(rows->model()->index(1, 1));
+    QTest::mouseClick(rows->viewport(), Qt::LeftButton, Qt::ControlModifier, second.center());
+    QApplication::processEvents();
+    EXPECT_EQ(list->GetSelectedRows(), (QList<int>{0, 1}));
 }

@@ -2,6 +2,7 @@
 // and the status drop-down, the disc-use estimate, the TV aspect and photo
 // scale, the album commands that go to the organise view, and item states.
 
+#include "app/core/CommandIds.h"
 #include "album/editor/AlbumEditorDlg.h"
 #include "album/editor/AlbumDialogs.h"
 #include "album/editor/MyListBoxA.h"
@@ -57,7 +58,7 @@ struct CommandsFixture : ::testing::Test {
 
 TEST_F(CommandsFixture, CreateWebAlbumShowsTheBurnViewAndTheDropDownFollows)
 {
-    w->OnCommand(33980);
+    w->OnCommand(ID_CREATE_WEBALBUM);
     EXPECT_EQ(GetDVDProject()->GetEmOutputType(), 4);
     EXPECT_EQ(w->GetPageContainer().GetCurrentPage(), CMainFrameDlg::ViewBurn);
     EXPECT_EQ(w->GetOutputFormatButton()->text(), QStringLiteral("Web Album"));
@@ -145,24 +146,24 @@ TEST_F(CommandsFixture, FileOutputsCountTheirProfilesBitRatesPlusAFifth)
 
 TEST_F(CommandsFixture, TvAspectAndPhotoScaleCommands)
 {
-    w->OnCommand(33985);
+    w->OnCommand(ID_TV_ASPECT_16X9);
     EXPECT_EQ(GetDVDProject()->GetOptionsData()->nCorrection, 2);
     EXPECT_EQ(GetAppSettings()->m_general.m_nCorrection, 2);
-    w->OnCommand(33986);
+    w->OnCommand(ID_TV_ASPECT_NONE);
     EXPECT_EQ(GetDVDProject()->GetOptionsData()->nCorrection, 0);
-    w->OnCommand(33998);
+    w->OnCommand(ID_PHOTO_SCALE_FILL);
     EXPECT_EQ(GetDVDProject()->Get_nPhotoScaleMode(), 1);
     EXPECT_EQ(GetAppSettings()->m_general.m_nPhotoScaleMode, 1);
 
     QZMenu* viewMenu = w->GetMenu()->GetSubMenuAt(5);
     w->OnInitMenuPopup(viewMenu->GetMenu());
-    EXPECT_TRUE(action(33986)->isChecked());
-    EXPECT_FALSE(action(33984)->isChecked());
-    EXPECT_TRUE(action(33998)->isChecked());
-    EXPECT_EQ(action(32803)->text(), QStringLiteral("&Hide File Folder List Panel"));
-    w->OnCommand(32803);
+    EXPECT_TRUE(action(ID_TV_ASPECT_NONE)->isChecked());
+    EXPECT_FALSE(action(ID_TV_ASPECT_4X3)->isChecked());
+    EXPECT_TRUE(action(ID_PHOTO_SCALE_FILL)->isChecked());
+    EXPECT_EQ(action(ID_TOGGLE_FOLDER_PANEL)->text(), QStringLiteral("&Hide File Folder List Panel"));
+    w->OnCommand(ID_TOGGLE_FOLDER_PANEL);
     w->OnInitMenuPopup(viewMenu->GetMenu());
-    EXPECT_EQ(action(32803)->text(), QStringLiteral("&Show File Folder List Panel"));
+    EXPECT_EQ(action(ID_TOGGLE_FOLDER_PANEL)->text(), QStringLiteral("&Show File Folder List Panel"));
 }
 
 TEST_F(CommandsFixture, AlbumCommandsGoToTheOrganiseViewAndFollowTheSelection)
@@ -186,7 +187,7 @@ TEST_F(CommandsFixture, AlbumCommandsGoToTheOrganiseViewAndFollowTheSelection)
         }
     });
     poll->start();
-    w->OnCommand(32790);
+    w->OnCommand(ID_NEW_ALBUM);
     EXPECT_EQ(w->GetPageContainer().GetCurrentPage(), CMainFrameDlg::ViewOrganise);
     ASSERT_EQ(list->GetCount(), 4);
     EXPECT_EQ(list->GetItemDataPtr(2)->Get_strAlbumName(), QStringLiteral("New"));
@@ -197,11 +198,11 @@ TEST_F(CommandsFixture, AlbumCommandsGoToTheOrganiseViewAndFollowTheSelection)
     // Delete and properties need a selection in the shown organise view.
     QZMenu* albumMenu = w->GetMenu()->GetSubMenuAt(2);
     w->OnInitMenuPopup(albumMenu->GetMenu());
-    EXPECT_TRUE(action(32802)->isEnabled());
+    EXPECT_TRUE(action(ID_DELETE_ALBUM)->isEnabled());
     list->SetCurSel(-1);
     w->OnInitMenuPopup(albumMenu->GetMenu());
-    EXPECT_FALSE(action(32802)->isEnabled());
-    EXPECT_FALSE(action(32852)->isEnabled());
+    EXPECT_FALSE(action(ID_DELETE_ALBUM)->isEnabled());
+    EXPECT_FALSE(action(ID_ALBUM_PREVIEW)->isEnabled());
 }
 
 TEST_F(CommandsFixture, WebPagesAndTheTemporaryFolderGoToTheDesktop)
@@ -211,8 +212,8 @@ TEST_F(CommandsFixture, WebPagesAndTheTemporaryFolderGoToTheDesktop)
         opened << u;
         return true;
     });
-    w->OnCommand(32799);
-    w->OnCommand(33922);
+    w->OnCommand(ID_HELP_WEBSITE);
+    w->OnCommand(ID_EXPLORE_TEMP_FOLDER);
     qfu::SetDesktopOpener(previous);
     ASSERT_EQ(opened.size(), 2);
     EXPECT_EQ(opened[0].scheme(), QStringLiteral("https"));

@@ -1,3 +1,4 @@
+#include "app/core/CommandIds.h"
 #include "album/editor/AlbumEditorDlg.h"
 #include "album/editor/MyListBoxA.h"
 #include "album/organise/PageEditorNew.h"
@@ -108,7 +109,7 @@ TEST_F(MainWindowFixture, ButtonBarSwitchesViewsAndMarksTheCurrentOne)
         }
     }
     // The View menu's commands do the same.
-    w.OnCommand(32787);
+    w.OnCommand(ID_VIEW_BURN);
     EXPECT_EQ(w.GetPageContainer().GetCurrentPage(), 2);
 }
 
@@ -120,10 +121,10 @@ TEST_F(MainWindowFixture, TitleStatusAndOutputFormat)
     EXPECT_EQ(w.GetOutputFormatButton()->text(), QStringLiteral("DVD Video Disc"));
     EXPECT_EQ(qfu::controlId(w.GetOutputFormatButton()), 30901);
 
-    w.OnCommand(33980); // Create Web Album
+    w.OnCommand(ID_CREATE_WEBALBUM);
     EXPECT_EQ(w.GetOutputFormatButton()->text(), QStringLiteral("Web Album"));
     EXPECT_EQ(w.GetPageContainer().GetCurrentPage(), 2);
-    w.OnCommand(33948);
+    w.OnCommand(ID_CREATE_DVD);
     EXPECT_EQ(w.GetOutputFormatButton()->text(), QStringLiteral("DVD Video Disc"));
 }
 

@@ -2,6 +2,7 @@
 // opens, the title, opening from the command line and from a second start,
 // the recent files, the quiet save and the file progress window.
 
+#include "app/core/CommandIds.h"
 #include "album/editor/AlbumEditorDlg.h"
 #include "album/editor/MyListBoxA.h"
 #include "album/organise/PageEditorNew.h"
@@ -269,7 +270,7 @@ TEST_F(ProjectFixture, RecentFilesKeepTwelveEntriesInTheSettings)
     EXPECT_FALSE(reg->VerifyValue(QStringLiteral("File13")));
 
     // A new run reads the same list; the reset empties it.
-    CRecentFileList again(57616, QStringLiteral("Recent File List"), QStringLiteral("File%1"), 12);
+    CRecentFileList again(ID_FILE_MRU_FIRST, QStringLiteral("Recent File List"), QStringLiteral("File%1"), 12);
     again.ReadList();
     EXPECT_EQ(again.Paths(), list->Paths());
     app.ResetRecentFileList();
@@ -351,7 +352,7 @@ TEST_F(ProjectFixture, NewProjectEmptiesTheListAndTheTitle)
 {
     addAlbumWithPhoto(QStringLiteral("A"));
     prompts.answerMessageBox(IDNO);
-    w->OnCommand(57600);
+    w->OnCommand(ID_FILE_NEW);
     EXPECT_EQ(editor->GetAlbumList()->GetCount(), 0);
     EXPECT_EQ(GetDVDProject()->GetAlbumCount(), 0);
     EXPECT_FALSE(GetDVDProject()->Get_bDirty());
@@ -365,7 +366,7 @@ TEST_F(ProjectFixture, ARecentFileItemOpensItsProject)
     w->RefreshFileMenu();
     QAction* item = nullptr;
     for (QAction* a : w->GetMenu()->GetMenuBar()->findChildren<QAction*>())
-        if (a->property("recentFileEntry").toBool() && qfu::commandId(a) == 57616)
+        if (a->property("recentFileEntry").toBool() && qfu::commandId(a) == ID_FILE_MRU_FIRST)
             item = a;
     ASSERT_NE(item, nullptr);
     EXPECT_TRUE(item->text().endsWith(path));

@@ -3,6 +3,7 @@
 #include "app/core/Globals.h"
 #include "app/core/Helpers.h"
 #include "app/lang/LangText.h"
+#include "app/lang/StringIds.h"
 #include "app/lang/StringTable.h"
 #include "app/lang/Translator.h"
 #include "datamodel/DVDProject.h"
@@ -144,7 +145,7 @@ QString CExtraFilesDlg::TotalText() const
         if (info.isFile())
             bytes += info.size();
     }
-    return FormatText(LoadLangString(57483), m_list->count(), int(bytes / 1024));
+    return FormatText(LoadLangString(IDS_EXTRA_FILES_TOTAL), m_list->count(), int(bytes / 1024));
 }
 
 void CExtraFilesDlg::updateTotal()
@@ -157,12 +158,12 @@ BOOL CExtraFilesDlg::OnOK()
 {
     m_strFolder = m_editFolder->text();
     if (m_strFolder.isEmpty() && m_list->count() > 0) {
-        AfxMessageBox(LoadResString(57482), MB_OK);
+        AfxMessageBox(LoadResString(IDS_EXTRA_FOLDER_NAME_MISSING), MB_OK);
         m_editFolder->setFocus();
         return FALSE;
     }
     if (IsReservedFolderName(m_strFolder)) {
-        AfxMessageBox(FormatText(LoadLangString(57484), qUtf8Printable(m_strFolder)), MB_OK);
+        AfxMessageBox(FormatText(LoadLangString(IDS_EXTRA_FOLDER_RESERVED), qUtf8Printable(m_strFolder)), MB_OK);
         m_editFolder->setFocus();
         return FALSE;
     }

@@ -45,7 +45,7 @@ public:
 
     // Folder names the disc formats use themselves.
     static bool IsReservedFolderName(const QString& name);
-    // Text 57483 for the files listed.
+    // Text IDS_EXTRA_FILES_TOTAL for the files listed.
     QString TotalText() const;
 
     QListWidget* GetList() const { return m_list; }

@@ -3,6 +3,7 @@
 #include "app/core/Helpers.h"
 #include "app/core/WindowRegistry.h"
 #include "app/lang/LangText.h"
+#include "app/lang/StringIds.h"
 #include "app/lang/Translator.h"
 #include "app/settings/AppSettings.h"
 #include "datamodel/DVDProject.h"
@@ -113,8 +114,8 @@ void CBurnOptionTV::showControls(const TvSettingsBlock& b)
 
 void CBurnOptionTV::refreshLabels()
 {
-    m_labelSystem->setText(LoadLangString(m_radioPal->isChecked() ? 111 : 110));
-    m_labelCrop->setText(FormatText(LoadLangString(113), m_slider->value()));
+    m_labelSystem->setText(LoadLangString(m_radioPal->isChecked() ? IDS_TV_PAL_NOTE : IDS_TV_NTSC_NOTE));
+    m_labelCrop->setText(FormatText(LoadLangString(IDS_TV_CROP_FORMAT), m_slider->value()));
     m_slider->setEnabled(m_checkCrop->isChecked());
 }
 
@@ -174,7 +175,7 @@ void CBurnOptionTV::onSliderMoved(int position)
             }
         }
     }
-    m_labelCrop->setText(FormatText(LoadLangString(113), position));
+    m_labelCrop->setText(FormatText(LoadLangString(IDS_TV_CROP_FORMAT), position));
 }
 
 void CBurnOptionTV::onCropEnableClicked()

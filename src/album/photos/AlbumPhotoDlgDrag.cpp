@@ -1,0 +1,190 @@
+// Dragging slides on the photo list page: within the list to reorder them
+// (Ctrl copies), onto the album list to move or copy them to another album,
+// with the list scrolling while the mouse is above or below it.
+
+#include "album/photos/AlbumPhotoDlg.h"
+
+#include "album/dragdrop/DragImage.h"
+#include "album/media/AlbumEditorSite.h"
+#include "album/media/AlbumMediaAdder.h"
+#include "album/photos/PhotoListCtrl.h"
+#include "app/core/WindowRegistry.h"
+#include "datamodel/DVDAlbumImage.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+// --- drag and drop -------------------------------------------------------------
+
+void AlbumPhotoDlg::OnBeginDrag(const DragStart& start)
+{
+    if (!m_dragHelper)
+        return;
+    QList<QWidget*> targets{m_list};
+    if (QWidget* albums = GetWindowRegistry()->m_pAlbumList)
+        targets.append(albums);
+    GetWindowRegistry()->m_bDragActive = true;
+    DragBeginRecord record;
+    record.nKind = DragBeginRecord::ListCtrl;
+    record.pOwnerSource = m_list->CurrentView();
+    record.pSource = m_list->CurrentView();
+    record.bSelfDrop = 1;
+    if (m_thumbnailView)
+        record.pfnMakeImage = [this](const DragBeginRecord& r, QPoint* origin) { return MakeSelectionDragImage(r, origin); };
+    record.lOwnerValue1 = m_thumbnailView ? 1 : 0;
+    m_dragHelper->BeginDrag(record, start, targets);
+}
+
+void AlbumPhotoDlg::mouseMoveEvent(QMouseEvent* e)
+{
+    OnDragMouseMove(MouseKeyFlags(e->buttons(), e->modifiers()), e->position().toPoint());
+    CAlbumPage::mouseMoveEvent(e);
+}
+
+void AlbumPhotoDlg::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton)
+        OnDragButtonUp(MouseKeyFlags(e->buttons(), e->modifiers()), e->position().toPoint());
+    CAlbumPage::mouseReleaseEvent(e);
+}
+
+void AlbumPhotoDlg::OnDragMouseMove(UINT flags, const QPoint& pos)
+{
+    if (!m_dragHelper || !m_dragHelper->IsDragging()) {
+        m_scrollTimer.stop();
+        m_autoScroll = false;
+        return;
+    }
+    m_dragHelper->DragMove(flags, pos.x(), pos.y());
+    QWidget* viewport = m_list->CurrentView()->viewport();
+    const QPoint p = viewport->mapFrom(this, pos);
+    int direction = 0;
+    if (p.y() < 0)
+        direction = 1;
+    else if (p.y() > viewport->height())
+        direction = 2;
+    if (direction == 0) {
+        m_scrollTimer.stop();
+        m_autoScroll = false;
+    } else if (!m_autoScroll) {
+        m_autoScroll = true;
+        m_scrollDirection = direction;
+        m_scrollTimer.start();
+    }
+}
+
+void AlbumPhotoDlg::OnAutoScrollTimer()
+{
+    if (!m_dragHelper || !m_dragHelper->IsDragging())
+        return;
+    dragimage::Show(false);
+    QScrollBar* bar = m_list->CurrentView()->verticalScrollBar();
+    bar->triggerAction(m_scrollDirection == 1 ? QAbstractSlider::SliderSingleStepSub
+                                              : QAbstractSlider::SliderSingleStepAdd);
+    dragimage::Show(true);
+}
+
+void AlbumPhotoDlg::OnDragButtonUp(UINT flags, const QPoint& pos)
+{
+    if (!m_dragHelper || !m_dragHelper->IsDragging())
+        return;
+    m_scrollTimer.stop();
+    m_autoScroll = false;
+    GetWindowRegistry()->m_bDragActive = false;
+    QWidget* source = nullptr;
+    QWidget* target = nullptr;
+    QAbstractItemView* view = m_list->CurrentView();
+    if (!m_dragHelper->EndDrag(flags, pos.x(), pos.y(), &source, &target) || source != view)
+        return;
+    const bool copy = flags & MK_CONTROL;
+    if (target == m_list) {
+        const int row = m_list->HitTest(m_list->mapFrom(this, pos));
+        if (copy)
+            DuplicateSelectionTo(row);
+        else
+            MoveSelectionTo(row);
+    } else if (target && target == GetWindowRegistry()->m_pAlbumList) {
+        const QList<CDVDImage*> slides = SelectedSlides();
+        CAlbumEditorSite* site = CAlbumEditorSite::Find();
+        if (!slides.isEmpty() && site)
+            site->Media().DropPhotosOnAlbumList(mapToGlobal(pos), CDVDImageArray(slides.begin(), slides.end()),
+                                                copy ? TRUE : FALSE);
+    }
+}
+
+void AlbumPhotoDlg::ReloadAfterDrop()
+{
+    CAlbumEditorSite* site = CAlbumEditorSite::Find();
+    if (site)
+        LoadAlbumAt(site->GetAlbumListSel(), TRUE);
+    else if (m_album)
+        FillList(m_album, TRUE);
+}
+
+BOOL AlbumPhotoDlg::MoveSelectionTo(int row)
+{
+    return DropSelectionAt(row, false);
+}
+
+BOOL AlbumPhotoDlg::DuplicateSelectionTo(int row)
+{
+    return DropSelectionAt(row, true);
+}
+
+BOOL AlbumPhotoDlg::DropSelectionAt(int row, bool copy)
+{
+    CDVDImage* target = m_list->GetItemData(row);
+    const QList<CDVDImage*> slides = SelectedSlides();
+    if (slides.isEmpty() || !slides.first()->Get_pAlbum())
+        return FALSE;
+    CDVDAlbumImage* album = slides.first()->Get_pAlbum();
+    const CDVDImageArray selected(slides.begin(), slides.end());
+    // The slides that land: the moved ones, or the copies.
+    CDVDImageArray landed;
+    if (copy) {
+        if (album->DuplicateDVDImageToPos(selected, target, &landed) <= 0)
+            return FALSE;
+    } else {
+        if (!album->MoveDVDImagePos(target, selected))
+            return FALSE;
+        landed = selected;
+    }
+    ReloadAfterDrop();
+    m_list->DeselectAllItems();
+    for (CDVDImage* s : landed) {
+        const int r = m_list->FindItem(s);
+        m_list->SetItemSelected(r, true);
+        m_list->EnsureVisible(r);
+    }
+    if (CAlbumEditorSite* site = CAlbumEditorSite::Find())
+        site->RebuildTimeline();
+    UpdateButtons();
+    return TRUE;
+}
+
+QPixmap AlbumPhotoDlg::MakeTileDragImage(int row)
+{
+    if (row < 0 || row >= m_list->GetItemCount())
+        return QPixmap();
+    QPixmap picture(kPhotoTileWidth, kPhotoTileHeight);
+    picture.fill(palette().color(QPalette::Base));
+    QPainter p(&picture);
+    p.setFont(QApplication::font());
+    DrawPhotoTile(p, QPoint(0, 0), m_list->GetItemData(row), m_list->GetItemText(row, 0), 1, m_tileImages);
+    return picture;
+}
+
+QPixmap AlbumPhotoDlg::MakeSelectionDragImage(const DragBeginRecord& record, QPoint* origin)
+{
+    if (record.nKind != DragBeginRecord::ListCtrl || m_list->GetSelectedCount() == 0)
+        return QPixmap();
+    auto* view = qobject_cast<QAbstractItemView*>(record.pSource.data());
+    if (view != m_list->CurrentView())
+        return CListCtrlDragHelper::MakeSelectionImage(view, origin);
+    return CListCtrlDragHelper::MakeSelectionImage(view, origin,
+                                                   [this](const QModelIndex& i) { return MakeTileDragImage(i.row()); });
+}
+

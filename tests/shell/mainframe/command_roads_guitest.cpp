@@ -1,0 +1,241 @@
+// The roads of the main window's commands through the shown program: Add
+// Photos from the menu bar and from the photo list's Add button goes through
+// the organise view to the album editor, and commands that no window takes
+// are disabled in the menus and logged when they arrive anyway.
+
+#include "album/editor/AlbumEditorDlg.h"
+#include "album/organise/PageEditorNew.h"
+#include "album/photocache/PhotoCache.h"
+#include "album/photos/AlbumPhotoDlg.h"
+#include "album/photos/PhotoListCtrl.h"
+#include "app/core/CommandIds.h"
+#include "app/core/Globals.h"
+#include "app/core/WindowRegistry.h"
+#include "app/settings/AppSettings.h"
+#include "app/skin/Skin.h"
+#include "burning/view/BurnPage.h"
+#include "burning/view/PageBurn.h"
+#include "controls/buttonbar/CoolButtonBar.h"
+#include "controls/menu/QZMenu.h"
+#include "datamodel/DVDProject.h"
+#include "platform/log/Log.h"
+#include "platform/messages/MessageIds.h"
+#include "platform/messages/Messages.h"
+#include "platform/ui/ControlIds.h"
+#include "platform/ui/ScriptedPrompts.h"
+#include "shell/mainframe/MainFrameDlg.h"
+#include "support/TestEnv.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Counts the commands a window receives as messages.
+struct CommandSpy : QObject {
+    explicit CommandSpy(QObject* watched) { watched->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == CMessageEvent::eventType()) {
+            const auto* m = static_cast<CMessageEvent*>(e);
+            if (m->message() == WM_COMMAND)
+                received << UINT(m->wParam());
+        }
+        return false;
+    }
+    QList<UINT> received;
+};
+
+struct CommandRoads : ::testing::Test {
+    qfu::CScriptedPrompts prompts;
+    qfu::ScopedPromptService use{prompts};
+    QString dir = qfutest::freshDir("roads");
+    QString logPath = dir + "/qfu.log";
+    std::unique_ptr<CMainFrameDlg> w;
+
+    void SetUp() override
+    {
+        LogOpen(logPath);
+        GetDVDProject()->NewProject();
+        GetDVDProject()->Put_strTempFilePathBase(dir + "/temp");
+        GetAppSettings()->m_window.m_bMaximized = 0;
+        GetAppSettings()->m_window.m_nWidth = 1000;
+        GetAppSettings()->m_window.m_nHeight = 700;
+        w = std::make_unique<CMainFrameDlg>();
+        ASSERT_TRUE(w->OnInitDialog());
+        w->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        w.reset();
+        GetDVDProject()->NewProject();
+        GetPhotoCache()->WaitUntilIdle(10000);
+        LogClose();
+    }
+
+    QStringList makePhotos(const QString& folder, int n) const
+    {
+        QDir().mkpath(folder);
+        QStringList paths;
+        for (int i = 0; i < n; ++i) {
+            QImage img(40, 30, QImage::Format_RGB32);
+            img.fill(QColor::fromHsv(i * 60, 200, 200));
+            paths << folder + QStringLiteral("/p%1.jpg").arg(i);
+            img.save(paths.last(), "JPEG");
+        }
+        return paths;
+    }
+    QString log() const
+    {
+        QFile f(logPath);
+        f.open(QIODevice::ReadOnly);
+        return QString::fromUtf8(f.readAll());
+    }
+    void showView(int view)
+    {
+        CCoolButtonBar* bar = w->GetViewButtonBar();
+        QTest::mouseClick(bar->GetWnd(), Qt::LeftButton, {}, bar->GetButtonRect(view).center());
+        QApplication::processEvents();
+        ASSERT_EQ(w->GetPageContainer().GetCurrentPage(), view);
+    }
+    // Opens popup `title` of the menu bar with the mouse and clicks its item id.
+    void chooseFromMenuBar(int popup, UINT id)
+    {
+        QMenuBar* bar = w->GetMenu()->GetMenuBar();
+        QAction* title = bar->actions().at(popup);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
+        QMenu* menu = title->menu();
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000));
+        QAction* item = qfu::findAction(menu, id);
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(item->isEnabled());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+        QApplication::processEvents();
+    }
+    CDVDAlbumImage* album(int i) const { return dynamic_cast<CDVDAlbumImage*>(GetDVDProject()->GetAlbum(i)); }
+    AlbumPhotoDlg* photoPage() const
+    {
+        return qobject_cast<AlbumPhotoDlg*>(GetWindowRegistry()->m_pPhotoListPage.data());
+    }
+};
+
+} // namespace
+
+TEST_F(CommandRoads, AddPhotosFromTheBurnViewAddsThroughTheAlbumEditor)
+{
+    const QStringList files = makePhotos(dir + "/Beach", 3);
+    prompts.answerOpenFile(files);
+    CommandSpy spy(photoPage());
+    showView(CMainFrameDlg::ViewBurn);
+
+    chooseFromMenuBar(1, ID_ADD_PHOTOS);
+
+    EXPECT_EQ(w->GetPageContainer().GetCurrentPage(), CMainFrameDlg::ViewOrganise);
+    ASSERT_EQ(prompts.callsOf(qfu::CScriptedPrompts::Kind::OpenFile).size(), 1);
+    ASSERT_EQ(GetDVDProject()->GetAlbumCount(), 1);
+    EXPECT_EQ(album(0)->Get_strAlbumName(), "Beach");
+    EXPECT_EQ(album(0)->GetDVDImageCount(), 3);
+    EXPECT_EQ(photoPage()->GetList()->GetItemCount(), 3);
+    // The main window ran the command itself: nothing went on to the photo page.
+    QApplication::processEvents();
+    EXPECT_FALSE(spy.received.contains(ID_ADD_PHOTOS));
+    EXPECT_FALSE(photoPage()->OnCommand(ID_ADD_PHOTOS));
+    EXPECT_FALSE(log().contains("unhandled"));
+}
+
+TEST_F(CommandRoads, ThePhotoListAddButtonGoesToTheMainWindowAndNotBack)
+{
+    showView(CMainFrameDlg::ViewOrganise);
+    const QStringList files = makePhotos(dir + "/Garden", 2);
+    prompts.answerOpenFile(files);
+    CommandSpy spy(photoPage());
+    CommandSpy mainSpy(w.get());
+
+    CCoolButtonBar* bar = GetSkin().GetEditButtonBar();
+    ASSERT_NE(bar, nullptr);
+    QTest::mouseClick(bar->GetWnd(), Qt::LeftButton, {}, bar->GetButtonRect(0).center());
+    // The bar posts its click to the page, the page posts the command.
+    EXPECT_TRUE(QTest::qWaitFor([] { return GetDVDProject()->GetAlbumCount() > 0; }, 5000));
+
+    EXPECT_EQ(mainSpy.received.count(ID_ADD_PHOTOS), 1);
+    EXPECT_FALSE(spy.received.contains(ID_ADD_PHOTOS));
+    ASSERT_EQ(GetDVDProject()->GetAlbumCount(), 1);
+    EXPECT_EQ(album(0)->Get_strAlbumName(), "Garden");
+    EXPECT_EQ(album(0)->GetDVDImageCount(), 2);
+}
+
+TEST_F(CommandRoads, CommandsWithoutAWindowAreDisabledAndLoggedWhenSent)
+{
+    // The items that lead nowhere yet are disabled whatever the state.
+    w->GetOrganiseView()->GetAlbumEditor()->CreatePhotoAlbum("A");
+    QZMenu* menu = w->GetMenu();
+    for (int popup = 0; popup < menu->GetMenuItemCount(); ++popup)
+        if (QZMenu* sub = menu->GetSubMenuAt(popup))
+            w->OnInitMenuPopup(sub->GetMenu());
+    for (UINT id : {ID_ADD_BACKGROUND_MUSIC, ID_BATCH_COLLECT, ID_DISPLAY_FULL_SCREEN, ID_TOOLS_OPTIONS,
+                    ID_AUDIO_CD_RIPPER, ID_SOUND_RECORDER, ID_CHECK_UPGRADES, ID_APP_ABOUT}) {
+        QAction* a = qfu::findAction(menu->GetMenuBar(), id);
+        ASSERT_NE(a, nullptr) << id;
+        EXPECT_FALSE(a->isEnabled()) << id;
+    }
+    EXPECT_TRUE(qfu::findAction(menu->GetMenuBar(), ID_ADD_PHOTOS)->isEnabled());
+    // The organise view's own menus leave the album editor's missing commands disabled too.
+    QMenu popup;
+    qfu::setCommandId(popup.addAction("Full screen"), ID_ALBUM_FULL_SCREEN);
+    photoPage()->OnInitMenuPopup(&popup);
+    EXPECT_FALSE(popup.actions().first()->isEnabled());
+
+    // Sent by another window (the burn page's Options button), such a command
+    // ends in the log; so does a relayed one the album editor does not know.
+    EXPECT_FALSE(w->OnCommand(ID_TOOLS_OPTIONS));
+    EXPECT_TRUE(w->OnCommand(ID_BATCH_COLLECT));
+    QApplication::processEvents();
+    const QString text = log();
+    EXPECT_TRUE(text.contains(QStringLiteral("Main window: unhandled command %1").arg(ID_TOOLS_OPTIONS)));
+    EXPECT_TRUE(text.contains(QStringLiteral("Album editor: unhandled command %1").arg(ID_ALBUM_BATCH_COLLECT)));
+    // A known command leaves no such line.
+    EXPECT_TRUE(w->OnCommand(ID_VIEW_BURN));
+    EXPECT_EQ(log().count("unhandled command"), 2);
+}
+
+TEST_F(CommandRoads, AddVideoClipsAndBackgroundMusicTakeTheirRoads)
+{
+    // Add Video Clips asks for clips with the video filter, without leaving the view.
+    showView(CMainFrameDlg::ViewBurn);
+    EXPECT_TRUE(w->OnCommand(ID_ADD_VIDEO_CLIPS));
+    const auto asked = prompts.callsOf(qfu::CScriptedPrompts::Kind::OpenFile);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_FALSE(asked[0].fileRequest.multiSelect);
+    EXPECT_EQ(w->GetPageContainer().GetCurrentPage(), CMainFrameDlg::ViewBurn);
+
+    // Add Background Music shows the transition and music tab of the organise view.
+    w->GetOrganiseView()->GetAlbumEditor()->CreatePhotoAlbum("Music");
+    EXPECT_TRUE(w->OnCommand(ID_ADD_BACKGROUND_MUSIC));
+    EXPECT_EQ(w->GetPageContainer().GetCurrentPage(), CMainFrameDlg::ViewOrganise);
+    EXPECT_EQ(w->GetOrganiseView()->GetAlbumEditor()->GetPhotoSheet()->GetCurrentPage(), 1);
+}
+
+TEST_F(CommandRoads, TheBurnPageOutputListFollowsTheCreateMenuAndTheDropDown)
+{
+    showView(CMainFrameDlg::ViewBurn);
+    auto* combo = qfu::findControl<QComboBox>(w->GetBurnView(), IDC_OUTPUT_FORMAT);
+    ASSERT_NE(combo, nullptr);
+    auto typeShown = [combo] { return combo->currentData().value<QList<int>>().value(0, -1); };
+    ASSERT_EQ(typeShown(), 0);
+
+    EXPECT_TRUE(w->OnCommand(ID_CREATE_WEBALBUM));
+    EXPECT_EQ(typeShown(), 4);
+    // The status bar's drop-down (item 2, SVCD) keeps the burn page in step too.
+    SendMessage(w.get(), WM_DROPDOWN_SELECTED, ID_PANE_FORMAT, 2);
+    EXPECT_EQ(GetDVDProject()->GetEmOutputType(), 2);
+    EXPECT_EQ(typeShown(), 2);
+}
