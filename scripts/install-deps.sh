@@ -12,11 +12,24 @@ for p in "${wanted[@]}"; do
 done
 if [ ${#missing[@]} -eq 0 ]; then
   echo "install-deps: all ${#wanted[@]} packages present"
-  exit 0
+else
+  echo "install-deps: installing ${#missing[@]} packages: ${missing[*]}"
+  SUDO=""
+  if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; fi
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
-echo "install-deps: installing ${#missing[@]} packages: ${missing[*]}"
-SUDO=""
-if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; fi
-export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+# The web album checks' npm packages (versions pinned in package-lock.json).
+browser="$here/../tests/e2e/browser"
+if command -v npm >/dev/null 2>&1; then
+  stamp="$browser/node_modules/.installed-lock"
+  if ! cmp -s "$browser/package-lock.json" "$stamp" 2>/dev/null; then
+    echo "install-deps: installing the web album checks' npm packages"
+    (cd "$browser" && npm ci --no-audit --no-fund --loglevel=error)
+    cp "$browser/package-lock.json" "$stamp"
+  fi
+else
+  echo "install-deps: npm not found; the web album browser checks cannot run" >&2
+fi

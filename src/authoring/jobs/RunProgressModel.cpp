@@ -29,6 +29,7 @@ const std::vector<UINT>& CRunProgressModel::Messages()
         WM_IMAGE_WRITE_BEGIN, WM_IMAGE_WRITE_DONE, WM_IMAGE_WRITE_PROGRESS, WM_IMAGE_WRITE_CANCELLED,
         WM_MUX_ERROR, WM_MKISO_ERROR, WM_DVD_RUN_FAILED, WM_RUN_FINISHED,
         WM_VIDEO_ENCODE_PROGRESS, WM_BLURAY_FOLDER_PROGRESS, WM_VIDEO_ENCODE_DONE,
+        WM_WEBALBUM_PROGRESS, WM_WEBALBUM_RUN_DONE,
     };
     return messages;
 }
@@ -80,7 +81,14 @@ RunDisplayUpdate CRunProgressModel::OnMessage(UINT message, WPARAM w, LPARAM l, 
     RunDisplayUpdate u;
     switch (message) {
     case WM_ENCODE_ALBUM_STARTED:
-        u.status = RunText::id(125, {int(w) + 1});
+        u.status = m_albumStatusId ? RunText::id(m_albumStatusId, {int(w) + 1, m_albumTotal})
+                                   : RunText::id(125, {int(w) + 1});
+        break;
+    case WM_WEBALBUM_PROGRESS:
+        u.detailPos = int(std::min<WPARAM>(w, 100));
+        break;
+    case WM_WEBALBUM_RUN_DONE:
+        u.runDone = w != 0;
         break;
     case WM_ENCODE_STAGE_FRAMES:
         m_stageFrames = unsigned(w);

@@ -37,6 +37,9 @@ struct RunDisplayUpdate {
     std::optional<unsigned> timeLeftMs;
     std::optional<RunText> fileSizeText;
     std::optional<bool> runEnded;
+    // The web album run ended (WM_WEBALBUM_RUN_DONE): true every album
+    // made, false cancelled or failed.
+    std::optional<bool> runDone;
 };
 
 class CRunProgressModel {
@@ -46,6 +49,14 @@ public:
 
     // A run of runTotalFrames frames starts at nowMs.
     void Start(unsigned runTotalFrames, unsigned nowMs);
+    // The status line of WM_ENCODE_ALBUM_STARTED: string stringId with the
+    // album's number (from 1) and albumTotal (the web album run's 271);
+    // without it, the DVD run's line.
+    void SetAlbumStatus(UINT stringId, int albumTotal)
+    {
+        m_albumStatusId = stringId;
+        m_albumTotal = albumTotal;
+    }
     // Decodes one message posted by the run, at nowMs.
     RunDisplayUpdate OnMessage(UINT message, WPARAM wParam, LPARAM lParam, const QVariant& payload, unsigned nowMs);
 
@@ -64,4 +75,6 @@ private:
     unsigned m_lastReported = 0;
     unsigned m_timeBeforeBurn = 0;
     unsigned m_burnStartMs = 0;
+    UINT m_albumStatusId = 0;
+    int m_albumTotal = 0;
 };

@@ -24,6 +24,8 @@
 #include "burning/view/options/BurnOptRecorder.h"
 #include "burning/view/options/BurnOptUDF.h"
 #include "burning/view/options/BurnOptionTV.h"
+#include "burning/view/webalbum/BurnOptWebAlbumPage.h"
+#include "burning/view/webalbum/WebAlbumOutput.h"
 #include "controls/buttonbar/CoolButtonBar.h"
 #include "datamodel/DVDProject.h"
 #include "platform/log/Log.h"
@@ -117,7 +119,8 @@ CPageBurn::CPageBurn(CDVDProject& project, QWidget* parent)
         page->hide();
     }
     connect(m_optionTabs, &QTabBar::currentChanged, this, [this](int index) { ShowOptionPage(index); });
-    // The video-file and Blu-ray outputs show the encoder options under a tab of their own.
+    // The video-file and Blu-ray outputs show the encoder options under a tab
+    // of their own, and so does the web album with its page.
     m_outputTabs = makeControl<QTabBar>(this, IDC_OUTPUT_TABS, QRect(20, 170, 540, 28));
     m_outputTabs->addTab(LoadLangString(57531));
     m_outputTabs->setTabToolTip(0, LoadLangString(57429));
@@ -125,6 +128,13 @@ CPageBurn::CPageBurn(CDVDProject& project, QWidget* parent)
     m_pageEncoderOptions = new CEncodeOptParametersPage(m_project, this);
     m_pageEncoderOptions->setGeometry(20, 198, 540, 252);
     m_pageEncoderOptions->hide();
+    m_pageWebAlbum = new CBurnOptWebAlbumPage(m_project, this);
+    m_pageWebAlbum->setGeometry(20, 198, 540, 252);
+    m_pageWebAlbum->hide();
+    MapMessage(WM_OPEN_WEB_ALBUM, [](WPARAM, LPARAM, const QVariant& payload) -> LRESULT {
+        OpenWebAlbumPage(payload);
+        return 0;
+    });
     m_staticBurn = makeControl<QWidget>(this, IDC_BURN_BAR, QRect(580, 380, 160, 60));
     m_staticBurnFiles = makeControl<QWidget>(this, IDC_BURN_FILES_BAR, QRect(580, 380, 160, 60));
     m_staticBurnFiles->hide();
@@ -361,8 +371,9 @@ void CPageBurn::applyOutputVisibility(int type)
     if (QWidget* frame = qfu::findControl(this, IDC_OPTION_PAGES_FRAME))
         frame->setVisible(disc);
     const bool encoderOptions = type == 3 || type == 5;
-    m_outputTabs->setVisible(encoderOptions);
+    m_outputTabs->setVisible(encoderOptions || type == 4);
     m_pageEncoderOptions->setVisible(encoderOptions);
+    m_pageWebAlbum->setVisible(type == 4);
     EnableDiscControls(disc ? TRUE : FALSE);
 }
 
@@ -519,7 +530,7 @@ void CPageBurn::OnButtonBurnWrite()
     }
     if (type == CDVDProject::OutputTypeWebAlbum) {
         LogPrintf("###Create web album files output.");
-        MessageBoxText(LookupDictionary(QStringLiteral("This output cannot be made by this version yet.")), MB_OK);
+        RunWebAlbumOutput(*m_project, this, m_pageWebAlbum);
         return;
     }
 

@@ -22,6 +22,7 @@
 class CBurnEngineChoice;
 class CEncodeOptParametersPage;
 class CBurnOptRecorder;
+class CBurnOptWebAlbumPage;
 class CBurnOptUDF;
 class CBurnOptionPage;
 class CBurnOptionTV;
@@ -99,6 +100,7 @@ public:
     CBurnOptUDF* GetFileSystemPage() const { return m_pageUDF; }
     CBurnOptionTV* GetTvPage() const { return m_pageTV; }
     CBurnOptRecorder* GetRecorderPage() const { return m_pageRecorder; }
+    CBurnOptWebAlbumPage* GetWebAlbumPage() const { return m_pageWebAlbum; }
     CBurnEngineChoice* GetEngineChoice() const { return m_engineChoice.get(); }
     // The encoder options page of the video-file and Blu-ray outputs.
     CEncodeOptParametersPage* GetEncoderOptionsPage() const { return m_pageEncoderOptions; }
@@ -143,6 +145,7 @@ private:
     CBurnOptUDF* m_pageUDF = nullptr;
     CBurnOptionTV* m_pageTV = nullptr;
     CBurnOptRecorder* m_pageRecorder = nullptr;
+    CBurnOptWebAlbumPage* m_pageWebAlbum = nullptr;
     QTabBar* m_outputTabs = nullptr;
     CEncodeOptParametersPage* m_pageEncoderOptions = nullptr;
     std::unique_ptr<CBurnEngineChoice> m_engineChoice;

@@ -432,6 +432,7 @@ void CBurnEngine::runBurn(const std::shared_ptr<Job>& job)
             LogError("Burn engine: burn %s: %s", status == CBurnResult::Refused ? "refused" : "failed",
                      qUtf8Printable(reason));
         }
+        bridge.release();
         m_jobs->finish(result, job->done);
     };
 

@@ -265,8 +265,14 @@ CancelBridge::CancelBridge(ManualResetEvent* watched, ManualResetEvent& target)
 
 CancelBridge::~CancelBridge()
 {
+    release();
+}
+
+void CancelBridge::release()
+{
     if (m_watched)
         m_watched->removeListener(this);
+    m_watched = nullptr;
 }
 
 bool ProgressGate::due(qint64 value, bool force)

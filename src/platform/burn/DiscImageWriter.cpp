@@ -43,6 +43,7 @@ void CDiscImageWriter::State::run(CBurnStream stream, qint64 sizeSectors, QStrin
             LogPrintf("Disc image writer: cancelled");
         else
             LogError("Disc image writer: %s", qUtf8Printable(reason));
+        bridge.release();
         jobs.finish(r, doneEvent);
     };
 

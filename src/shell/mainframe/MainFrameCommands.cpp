@@ -21,6 +21,8 @@
 #include "app/settings/AppSettings.h"
 #include "shell/startup/MainApp.h"
 #include "authoring/ui/PageMenu.h"
+#include "authoring/webalbum/WebAlbumEstimate.h"
+#include "authoring/webalbum/WebAlbumTemplates.h"
 #include "burning/view/BurnPage.h"
 #include "burning/view/PageBurn.h"
 #include "controls/menu/QZMenu.h"
@@ -179,7 +181,8 @@ ULONGLONG CMainFrameDlg::EstimateDiscUse()
 {
     // Bytes per second of a slideshow with and without pan and zoom, by disc
     // format: DVD, VCD and SVCD by their stream rates; Blu-ray counts at its
-    // video rate, a web album's pictures as DVD stills do.
+    // video rate. While the output is a web album the estimate is that of
+    // its pictures and pages (WebAlbumEstimate.h).
     static const ULONGLONG rates[5][2] = {
         {750000, 400000}, {125000, 125000}, {300000, 200000}, {3000000, 2000000}, {400000, 400000}};
     CDVDProject* project = GetDVDProject();
@@ -201,7 +204,15 @@ ULONGLONG CMainFrameDlg::EstimateDiscUse()
     // The disc menu's pages and frames: the menu renderer has none to add
     // until the menu view builds a menu.
     ULONGLONG total = 0;
-    for (int i = 0; i < project->GetAlbumCount(); ++i) {
+    // A web album holds pictures and pages, not streams.
+    const bool web = project->GetEmOutputType() == CDVDProject::OutputTypeWebAlbum;
+    if (web) {
+        WEBALBUMSETTINGS settings;
+        if (GetWebTemplates())
+            GetWebTemplates()->GetSettings(settings);
+        total = ULONGLONG(EstimateWebAlbumBytes(*project, settings));
+    }
+    for (int i = 0; i < project->GetAlbumCount() && !web; ++i) {
         CDVDAlbumBase* base = project->GetAlbum(i);
         if (auto* album = dynamic_cast<CDVDAlbumImage*>(base)) {
             const ULONGLONG secs = ULONGLONG(std::max(0, album->Get_nSlideshowLen(-1) + album->Get_nCreditDuration()
@@ -217,7 +228,7 @@ ULONGLONG CMainFrameDlg::EstimateDiscUse()
             total += ULONGLONG(base->GetOriginalFilesSize());
         }
     }
-    if (options->bExtraFiles)
+    if (options->bExtraFiles && !web)
         total += ULONGLONG(std::max<qint64>(0, project->Get_llExtraFilesSize()));
     total = total * 120 / 100;
     EstimatedProjectSizeMB() = int(total / 1000 / 1000);

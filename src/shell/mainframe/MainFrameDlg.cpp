@@ -18,6 +18,7 @@
 #include "shell/startup/SplashWindow.h"
 #include "authoring/ui/PageMenu.h"
 #include "burning/view/BurnPage.h"
+#include "burning/view/PageBurn.h"
 #include "burning/view/capacity/CapacityMeter.h"
 #include "controls/buttonbar/CoolButtonBar.h"
 #include "controls/ControlStrings.h"

@@ -16,6 +16,7 @@
 #include "app/settings/LanguageSettings.h"
 #include "app/settings/RegValueStore.h"
 #include "app/skin/ResourceBitmap.h"
+#include "authoring/webalbum/WebAlbumTemplates.h"
 #include "shell/startup/RecentFileList.h"
 #include "shell/startup/SplashWindow.h"
 #include "platform/core/Paths.h"
@@ -56,12 +57,16 @@ CMainApp* GetMainApp()
 
 CMainApp::CMainApp()
     : CUIFWorkspace(FALSE)
+    , m_webTemplates(std::make_unique<CWebAlbumTemplates>())
 {
     g_app = this;
+    SetWebTemplates(m_webTemplates.get());
 }
 
 CMainApp::~CMainApp()
 {
+    if (GetWebTemplates() == m_webTemplates.get())
+        SetWebTemplates(nullptr);
     if (g_app == this)
         g_app = nullptr;
 }
@@ -343,6 +348,7 @@ int CMainApp::Run(const QStringList& arguments)
     LogPrintf("Initialize...(8)");
 
     PrepareBlankImage();
+    m_webTemplates->LoadTemplates();
     GetPhotoCache()->ValidateCacheFolder();
     LogPrintf("Initialize...(9)");
     LogPrintf("Initialize...(10)");

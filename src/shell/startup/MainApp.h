@@ -14,6 +14,7 @@
 class CAVOutputProfileBlueRay;
 class CMainFrameDlg;
 class CRecentFileList;
+class CWebAlbumTemplates;
 class QMenu;
 
 class CMainApp : public CUIFWorkspace {
@@ -91,6 +92,8 @@ private:
     QString m_strCommandFile;
     QStringList m_arguments;
     std::unique_ptr<CRecentFileList> m_recentFiles;
+    // The web album template catalogue (GetWebTemplates), for the whole run.
+    std::unique_ptr<CWebAlbumTemplates> m_webTemplates;
     bool m_bSetup = false;
     CAVOutputProfileBlueRay* m_pBlueRay = nullptr;
 };

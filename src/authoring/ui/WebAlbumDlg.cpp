@@ -1,0 +1,207 @@
+#include "authoring/ui/WebAlbumDlg.h"
+
+#include "app/core/Helpers.h"
+#include "app/core/WindowRegistry.h"
+#include "app/lang/LangText.h"
+#include "app/lang/Translator.h"
+#include "app/skin/SkinMinor.h"
+#include "authoring/jobs/RunMessages.h"
+#include "authoring/ui/RunDialogMinimiser.h"
+#include "authoring/ui/RunTextTranslation.h"
+#include "burning/engines/GuiCall.h"
+#include "controls/BitmapStatic.h"
+#include "controls/SkinProgressBar.h"
+#include "datamodel/DVDProject.h"
+#include "platform/log/Log.h"
+#include "platform/messages/MessageIds.h"
+#include "platform/ui/ControlIds.h"
+#include "platform/ui/PromptService.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include <chrono>
+
+namespace {
+
+unsigned tickCount()
+{
+    using namespace std::chrono;
+    return unsigned(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+} // namespace
+
+QString TranslateWebAlbumText(const RunText& text)
+{
+    return text.stringId == 0 ? LookupDictionary(text.literal) : TranslateRunText(text);
+}
+
+CWebAlbumDlg::CWebAlbumDlg(CDVDProject& project, CWebAlbumTemplates& templates, QWidget* parent)
+    : CMessageReceiver<QDialog>(parent)
+    , m_project(project)
+    , m_run(project, *this, templates)
+{
+    setObjectName(QStringLiteral("CWebAlbumDlg"));
+    qfu::setControlId(this, IDD_WEBALBUM_DLG);
+    setWindowTitle(QStringLiteral("Create Web Album"));
+    setFixedSize(504, 236);
+
+    m_hint = new CBitmapStatic(this);
+    qfu::setControlId(m_hint, IDC_WEBALBUM_HINT);
+    m_hint->setGeometry(0, 0, 504, 50);
+    m_status = new QLabel(this);
+    qfu::setControlId(m_status, IDC_WEBALBUM_STATUS);
+    m_status->setGeometry(18, 72, 468, 40);
+    m_status->setWordWrap(true);
+    m_progress = new CSkinProgressBar(this);
+    qfu::setControlId(m_progress, IDC_WEBALBUM_PROGRESS);
+    m_progress->setGeometry(18, 124, 468, 22);
+    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    qfu::setControlId(m_cancel, IDCANCEL);
+    m_cancel->setGeometry(395, 188, 91, 28);
+    m_cancel->setAutoDefault(false);
+    connect(m_cancel, &QPushButton::clicked, this, [this] { OnCancel(); });
+
+    for (const UINT message : CRunProgressModel::Messages())
+        MapMessage(message, [this, message](WPARAM w, LPARAM l, const QVariant& payload) -> LRESULT {
+            apply(m_model.OnMessage(message, w, l, payload, tickCount()));
+            return 0;
+        });
+}
+
+CWebAlbumDlg::~CWebAlbumDlg()
+{
+    // The window goes: the run must not outlive it.
+    m_run.Cancel();
+    m_run.Wait();
+}
+
+int CWebAlbumDlg::DoModal()
+{
+    OnInitDialog();
+    return m_startFailed ? IDCANCEL : exec();
+}
+
+BOOL CWebAlbumDlg::OnInitDialog()
+{
+    if (m_initialised)
+        return TRUE;
+    m_initialised = true;
+    TranslateDialog(this, IDD_WEBALBUM_DLG);
+    if (CSkinMinor* skin = GetUiResources()) {
+        const QImage hint = skin->m_hintBitmaps.LoadDialogHintBitmap(10);
+        if (!hint.isNull())
+            m_hint->SetBitmap(hint);
+    }
+    m_progress->SetRange(0, 100);
+    m_progress->SetPos(0);
+    m_minimiser = std::make_unique<CRunDialogMinimiser>(this, GetWindowRegistry()->m_pMainWindow);
+    m_model.Start(0, tickCount());
+    m_model.SetAlbumStatus(271, m_project.GetAlbumCount());
+    if (!m_run.Start(CPostTarget(this))) {
+        LogError("The web album run could not start: another run is going.");
+        m_closing = true;
+        m_startFailed = true;
+        qfu::Prompts().MessageBox(this, LoadLangString(57402), GetProductTitle(), MB_OK | MB_ICONERROR);
+    }
+    return TRUE;
+}
+
+QString CWebAlbumDlg::GetStatusText() const
+{
+    return m_status->text();
+}
+
+int CWebAlbumDlg::Ask(const RunText& question, UINT type)
+{
+    return AskOnGuiThread(
+        [this, question, type] {
+            return qfu::Prompts().MessageBox(this, TranslateWebAlbumText(question), GetProductTitle(), type);
+        },
+        &m_run.CancelEvent(), IDCANCEL);
+}
+
+void CWebAlbumDlg::apply(const RunDisplayUpdate& u)
+{
+    if (u.status)
+        m_status->setText(TranslateWebAlbumText(*u.status));
+    if (u.detailPos)
+        m_progress->SetPos(*u.detailPos);
+    if (u.failure)
+        onRunFailed(*u.failure);
+    if (u.runDone)
+        onRunDone(*u.runDone);
+}
+
+void CWebAlbumDlg::onRunFailed(const RunFailure& failure)
+{
+    // Shown when the run has ended (WM_WEBALBUM_RUN_DONE follows).
+    m_failure = failure;
+}
+
+void CWebAlbumDlg::onRunDone(bool made)
+{
+    if (m_closing)
+        return;
+    m_closing = true;
+    m_run.Wait();
+    if (!made) {
+        if (m_failure) {
+            const QString text = TranslateWebAlbumText(m_failure->message);
+            LogPrintf("The web album run ended early: %s (%s)", qUtf8Printable(text),
+                      qUtf8Printable(m_failure->detail));
+            QString shown = text;
+            if (!m_failure->detail.isEmpty())
+                shown += QStringLiteral("\n\n") + m_failure->detail;
+            qfu::Prompts().MessageBox(this, shown, GetProductTitle(), MB_OK | MB_ICONERROR);
+        }
+        QDialog::done(IDCANCEL);
+        return;
+    }
+    QString text = LoadLangString(272);
+    const QStringList skipped = m_run.GetSkippedPhotos();
+    if (!skipped.isEmpty())
+        text += QStringLiteral("\n\n")
+                + LookupDictionary(QStringLiteral("These photos could not be read and were left out:"))
+                + QStringLiteral("\n") + skipped.join(QLatin1Char('\n'));
+    qfu::Prompts().MessageBox(this, text, GetProductTitle(), MB_OK | MB_ICONINFORMATION);
+    const QString index = m_run.GetFirstIndexPath();
+    if (m_owner)
+        PostMessage(m_owner.data(), WM_OPEN_WEB_ALBUM, 0, index.isEmpty() ? 0 : 1, index.isEmpty() ? QVariant() : QVariant(index));
+    QDialog::done(IDOK);
+}
+
+void CWebAlbumDlg::OnCancel()
+{
+    if (m_closing)
+        return;
+    if (qfu::Prompts().MessageBox(this, LoadLangString(152), GetProductTitle(), MB_YESNO | MB_ICONQUESTION) == IDNO)
+        return;
+    if (m_closing) // the run ended while the question was open
+        return;
+    m_closing = true;
+    m_cancelled = 1;
+    m_cancel->setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_run.CancelAndWait();
+    QApplication::restoreOverrideCursor();
+    QDialog::done(IDCANCEL);
+}
+
+void CWebAlbumDlg::reject()
+{
+    OnCancel();
+}
+
+void CWebAlbumDlg::closeEvent(QCloseEvent* event)
+{
+    if (m_closing) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    OnCancel();
+}
