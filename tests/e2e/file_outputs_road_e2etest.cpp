@@ -57,6 +57,22 @@ Probed probe(const QString& path)
     return p;
 }
 
+// "Photos 1" of the sample project gets a title (2 s) and credits (1 s):
+// its file is then as long as its slideshow, title and credits together.
+void addTitleAndCredits(const QString& path)
+{
+    CDVDProject project;
+    int error = 0;
+    CStringArray missing;
+    ASSERT_TRUE(project.OpenFromFile(path, error, missing, 0, 0)) << error;
+    CDVDAlbumBase* album = project.GetAlbum(0);
+    album->GetAlbumEffect().GetTitleRecord()->bEnabled = 1;
+    album->GetAlbumEffect().GetTitleRecord()->nDuration = 2;
+    album->GetAlbumEffect().GetCreditRecord()->bEnabled = 1;
+    album->GetAlbumEffect().GetCreditRecord()->nDuration = 1;
+    ASSERT_TRUE(project.SaveToFile(path));
+}
+
 // The file outputs do not save the project: closing asks, and is told no.
 void closeWithoutSaving(CMainFrameDlg& window)
 {
@@ -86,6 +102,7 @@ protected:
 
 TEST_F(FileOutputsRoad, BurnButtonMakesOneVideoFilePerAlbumAndNeverOverwrites)
 {
+    addTitleAndCredits(project);
     CMainFrameDlg window;
     ASSERT_TRUE(window.OnInitDialog());
     const QString out = dir + "/out";
@@ -99,7 +116,7 @@ TEST_F(FileOutputsRoad, BurnButtonMakesOneVideoFilePerAlbumAndNeverOverwrites)
         const char* file;
         const char* title;
         double seconds;
-    } expected[] = {{"sample_Photos 1.mp4", "Photos 1", 6.0}, {"sample_Photos 2.mp4", "Photos 2", 6.0},
+    } expected[] = {{"sample_Photos 1.mp4", "Photos 1", 6.0 + 2 + 1}, {"sample_Photos 2.mp4", "Photos 2", 6.0},
                     {"sample_Clips.mp4", "Clips", 2.5}};
     for (const auto& e : expected) {
         const QString path = folder + e.file;
