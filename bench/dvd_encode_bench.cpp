@@ -22,6 +22,7 @@
 // --log FILE writes the runs' log there.
 
 #include "ReferenceWorkload.h"
+#include "RenderedAlbum.h"
 
 #include "render/transitions/TransitionCatalogue.h"
 #include "app/core/Globals.h"
@@ -64,37 +65,6 @@ void line(const char* name, double value, const char* unit)
     std::fflush(stdout);
 }
 
-// The frames and the sound of the album rendered into files, untimed: the
-// input of the ffmpeg-alone figure.
-bool renderToFiles(CDVDAlbumImage* album, const QString& y4m, const QString& pcm)
-{
-    const int vfd = ::open(y4m.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int afd = ::open(pcm.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    qfu::ManualResetEvent videoDone, audioDone;
-    CDSTLAudio mixer;
-    _DSTLAUDIO_DECODE_IMAGEALBUM_PARAM ap;
-    ap.pAlbum = album;
-    ap.hDoneEvent = &audioDone;
-    ap.hPipe = afd;
-    ap.nSampleRate = 48000;
-    ap.nMusicLength = album->GetEncodeMusicLength();
-    mixer.StartDecode(ap);
-    CSlideEncoder renderer(1);
-    renderer.SetFrameFormat(720, 576, 1);
-    renderer.SetPhotoSize(768, 576);
-    renderer.SetStartDelay(0);
-    SlideEncodeParams vp;
-    vp.album = album;
-    vp.doneEvent = &videoDone;
-    vp.output = vfd;
-    renderer.Start(vp);
-    videoDone.wait();
-    audioDone.wait();
-    renderer.Wait();
-    mixer.WaitDecode();
-    return renderer.WasCompleted() != FALSE;
-}
-
 int referenceWorkload()
 {
     const QStringList photos = workload::MakePhotos(20, 3000, 2000);
@@ -134,7 +104,7 @@ int referenceWorkload()
     // ffmpeg alone on the same frames and sound with the same settings.
     const QString work = project.Get_strTempFilePath();
     const QString y4m = work + "bench_frames.y4m", pcm = work + "bench_sound.pcm", alone = work + "bench_alone.mpg";
-    if (!renderToFiles(album, y4m, pcm))
+    if (!workload::RenderAlbumToFiles(album, workload::RenderFormat{}, y4m, pcm))
         return 1;
     QStringList args{"-nostdin", "-v", "error", "-y", "-f", "yuv4mpegpipe", "-i", y4m, "-f", "s16le", "-ar", "48000",
                      "-ac", "2", "-i", pcm, "-map", "0:v", "-map", "1:a"};

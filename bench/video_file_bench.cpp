@@ -18,6 +18,7 @@
 // benchmarks).
 
 #include "ReferenceWorkload.h"
+#include "RenderedAlbum.h"
 
 #include "authoring/encode/VideoFileRun.h"
 #include "authoring/jobs/RunHandler.h"
@@ -54,37 +55,16 @@ double loadAverage()
     return f.open(QIODevice::ReadOnly) ? f.readAll().split(' ').value(0).toDouble() : 0;
 }
 
-// The album's frames and sound rendered into files, untimed: the input of
-// the ffmpeg-alone figure.
-bool renderToFiles(CDVDAlbumImage* album, const CAVOutputProfile& profile, const QString& y4m, const QString& pcm)
+// The run's picture and sound format: the profile's size and sound.
+workload::RenderFormat renderFormat(const CAVOutputProfile& profile)
 {
-    const int vfd = ::open(y4m.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int afd = ::open(pcm.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    qfu::ManualResetEvent videoDone, audioDone;
-    CDSTLAudio mixer;
-    _DSTLAUDIO_DECODE_IMAGEALBUM_PARAM ap;
-    ap.pAlbum = album;
-    ap.hDoneEvent = &audioDone;
-    ap.hPipe = afd;
-    ap.nSampleRate = profile.Get_nAudioSampleRate();
-    ap.nChannels = profile.Get_nAudioChannel();
-    ap.nMusicLength = album->GetEncodeMusicLength();
-    mixer.StartDecode(ap);
-    CSlideEncoder renderer(1);
-    renderer.SetFrameFormat(profile.Get_nVideoWidth(), profile.Get_nVideoHeight(), 1);
-    renderer.SetPhotoSize(profile.Get_nVideoWidth(), profile.Get_nVideoHeight());
-    renderer.SetStartDelay(0);
-    SlideEncodeParams vp;
-    vp.album = album;
-    vp.doneEvent = &videoDone;
-    vp.output = vfd;
-    vp.mode = CDVDProject::OutputTypeVideoFiles;
-    renderer.Start(vp);
-    videoDone.wait();
-    audioDone.wait();
-    renderer.Wait();
-    mixer.WaitDecode();
-    return renderer.WasCompleted() != FALSE;
+    workload::RenderFormat f;
+    f.frameWidth = f.photoWidth = profile.Get_nVideoWidth();
+    f.frameHeight = f.photoHeight = profile.Get_nVideoHeight();
+    f.sampleRate = profile.Get_nAudioSampleRate();
+    f.channels = profile.Get_nAudioChannel();
+    f.mode = CDVDProject::OutputTypeVideoFiles;
+    return f;
 }
 
 } // namespace
@@ -154,7 +134,7 @@ int main(int argc, char** argv)
     // ffmpeg alone on the same frames and sound with the same command.
     const QString y4m = work + "bench_frames.y4m", pcm = work + "bench_sound.pcm";
     const QString alone = work + (bluray ? "bench_alone.m2ts" : "bench_alone.mp4");
-    if (!renderToFiles(album, profile, y4m, pcm))
+    if (!workload::RenderAlbumToFiles(album, renderFormat(profile), y4m, pcm))
         return 1;
     videoenc::AlbumInputs in;
     in.pcm = pcm;
