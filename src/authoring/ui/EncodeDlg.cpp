@@ -43,7 +43,7 @@ CEncodeDlg::CEncodeDlg(IRunDialogOwner* owner, CDVDProject& project, QWidget* pa
 
     if (m_owner)
         m_owner->SetRunCancelled(0);
-    mapMessages();
+    MapRunMessages(*this, m_model, [this](const RunDisplayUpdate& u) { apply(u); });
 }
 
 CEncodeDlg::~CEncodeDlg()
@@ -159,15 +159,6 @@ void CEncodeDlg::timerEvent(QTimerEvent* event)
         showElapsed();
     else
         CMessageReceiver<QDialog>::timerEvent(event);
-}
-
-void CEncodeDlg::mapMessages()
-{
-    for (const UINT message : CRunProgressModel::Messages())
-        MapMessage(message, [this, message](WPARAM w, LPARAM l, const QVariant& payload) -> LRESULT {
-            apply(m_model.OnMessage(message, w, l, payload, RunTickCount()));
-            return 0;
-        });
 }
 
 void CEncodeDlg::apply(const RunDisplayUpdate& u)

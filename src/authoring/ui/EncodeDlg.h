@@ -95,7 +95,6 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
-    void mapMessages();
     void apply(const RunDisplayUpdate& update);
     void setStatus(const QString& text);
     void showElapsed();

@@ -34,7 +34,7 @@ CEncodeVideoDlg::CEncodeVideoDlg(CDVDProject& project, QWidget* parent)
     m_controls.estimate->setText(QStringLiteral("--"));
     m_controls.size->setText(QStringLiteral("0 KB"));
     connect(m_controls.cancel, &QPushButton::clicked, this, [this] { OnCancel(); });
-    mapMessages();
+    MapRunMessages(*this, m_model, [this](const RunDisplayUpdate& u) { apply(u); });
 }
 
 CEncodeVideoDlg::~CEncodeVideoDlg()
@@ -89,15 +89,6 @@ void CEncodeVideoDlg::timerEvent(QTimerEvent* event)
         showElapsed();
     else
         CMessageReceiver<QDialog>::timerEvent(event);
-}
-
-void CEncodeVideoDlg::mapMessages()
-{
-    for (const UINT message : CRunProgressModel::Messages())
-        MapMessage(message, [this, message](WPARAM w, LPARAM l, const QVariant& payload) -> LRESULT {
-            apply(m_model.OnMessage(message, w, l, payload, RunTickCount()));
-            return 0;
-        });
 }
 
 void CEncodeVideoDlg::apply(const RunDisplayUpdate& u)

@@ -74,7 +74,6 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
-    void mapMessages();
     void apply(const RunDisplayUpdate& update);
     void showElapsed();
     void onFailed(const RunFailure& failure);

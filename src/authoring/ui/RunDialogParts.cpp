@@ -121,3 +121,13 @@ unsigned RunTickCount()
     using namespace std::chrono;
     return unsigned(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
+
+void MapRunMessages(CMessageTarget& dialog, CRunProgressModel& model,
+                    std::function<void(const RunDisplayUpdate&)> apply)
+{
+    for (const UINT message : CRunProgressModel::Messages())
+        dialog.MapMessage(message, [&model, apply, message](WPARAM w, LPARAM l, const QVariant& payload) -> LRESULT {
+            apply(model.OnMessage(message, w, l, payload, RunTickCount()));
+            return 0;
+        });
+}

@@ -9,8 +9,11 @@
 #include "authoring/jobs/RunProgressModel.h"
 #include "authoring/jobs/RunText.h"
 #include "platform/core/WinTypes.h"
+#include "platform/messages/Messages.h"
 
 #include <QString>
+
+#include <functional>
 
 class CBitmapStatic;
 class CDVDProject;
@@ -58,3 +61,8 @@ int AskForRun(QWidget* parent, const RunText& question, UINT type, qfu::ManualRe
 
 // Milliseconds of a steady clock (the progress model's time).
 unsigned RunTickCount();
+
+// Maps every message of the run progress model on dialog: each goes through
+// model, and apply gets the update (on the UI thread).
+void MapRunMessages(CMessageTarget& dialog, CRunProgressModel& model,
+                    std::function<void(const RunDisplayUpdate&)> apply);
