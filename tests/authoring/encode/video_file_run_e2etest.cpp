@@ -14,7 +14,9 @@
 #include "platform/messages/MessageIds.h"
 #include "support/BlurayRead.h"
 
+#include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -265,4 +267,29 @@ TEST_F(VideoRun, CancelledBlurayRunLeavesNoFolderAndNoStreams)
     EXPECT_FALSE(QFileInfo::exists(CVideoFileRun::BlurayFolder(project)));
     for (int i = 0; i < project.GetAlbumCount(); ++i)
         EXPECT_FALSE(QFileInfo::exists(project.GetAlbum(i)->Get_strEncodeFileAllName() + ".m2ts"));
+}
+
+TEST_F(VideoRun, AFailingBlurayFolderFailsTheRunAndTakesItsStreamsAway)
+{
+    project.SetEmOutputType(CDVDProject::OutputTypeBluRay);
+    addPhotoAlbum("One", 1);
+    // A file where the folder must go: the folder cannot be written.
+    const QString folder = CVideoFileRun::BlurayFolder(project);
+    QDir().mkpath(QFileInfo(folder).path());
+    QFile blocker(folder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.write("not a folder");
+    blocker.close();
+
+    Recorder recorder;
+    CVideoFileRun r(project, handler);
+    ASSERT_EQ(run(recorder, r), CVideoFileRun::Outcome::Failed);
+    EXPECT_EQ(recorder.first(WM_VIDEO_ENCODE_DONE)->wParam, 0u);
+    ASSERT_TRUE(recorder.has(WM_DVD_RUN_FAILED));
+    EXPECT_EQ(r.GetFailure().message.stringId, 57602u);
+    EXPECT_FALSE(r.GetFailure().detail.isEmpty());
+    EXPECT_TRUE(r.GetOutputFolder().isEmpty());
+    EXPECT_FALSE(QFileInfo(folder).isDir());
+    EXPECT_FALSE(QFileInfo::exists(project.GetAlbum(0)->Get_strEncodeFileAllName() + ".m2ts"));
+    EXPECT_FALSE(QFileInfo::exists(project.Get_strTempFilePath() + "temp.meta"));
 }
