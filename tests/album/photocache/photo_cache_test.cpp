@@ -4,6 +4,7 @@
 #include "support/TestEnv.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -341,6 +342,12 @@ TEST_F(PhotoCacheTest, LookupsDuringRewritesSeeWholeRecords)
             ++found;
         }
     });
+    // The rewrites start once the reader is looking up: on a loaded machine
+    // the reader thread may otherwise first run after them.
+    QElapsedTimer started;
+    started.start();
+    while (found.load() == 0 && started.elapsed() < 10000)
+        QThread::msleep(1);
     for (int i = 0; i < 6; ++i) {
         QFile::remove(photo);
         QFile::copy(makePhoto(i % 2 ? "pano.jpg" : "wide1601.jpg", i % 2 ? 3200 : 1601, 1200), photo);
