@@ -6,6 +6,7 @@
 
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDImage.h"
+#include "datamodel/DVDProject.h"
 
 #include <QDir>
 #include <QFile>
@@ -94,6 +95,40 @@ inline void AddKenBurnsSlides(CDVDAlbumImage* album, const QStringList& photos, 
         slide->Set_strTransName("Fade[Pellary]");
         slide->Set_nPanZoom(-2, &kenBurns);
     }
+}
+
+// The workload's music: 60 s of stereo 48 kHz MP3 at 192 kb/s, made once.
+// Empty when ffmpeg failed.
+inline QString MakeReferenceMusic()
+{
+    const QString path = CacheDir() + "/music60.mp3";
+    if (!QFile::exists(path) &&
+        !RunFfmpegJobs({{"-v", "error", "-y", "-f", "lavfi", "-i",
+                         "sine=frequency=440:sample_rate=48000:duration=60,volume=0.5", "-f", "lavfi", "-i",
+                         "anoisesrc=d=60:c=pink:r=48000:a=0.05", "-filter_complex", "[0][1]amix=inputs=2", "-ac",
+                         "2", "-ar", "48000", "-b:a", "192k", path}}))
+        return {};
+    return path;
+}
+
+// An album of count slides of the photos, hold + 1 s each with the Ken
+// Burns zoom, over the music (looped, fading in and out), added to project.
+inline CDVDAlbumImage* AddReferenceAlbum(CDVDProject& project, const QStringList& photos, int count, int hold,
+                                         const QString& music)
+{
+    CDVDAlbumImage* album = project.AllocImageAlbum(nullptr);
+    album->Set_nOneDuration(-1, 1);
+    album->Set_nTwoDuration(-1, hold);
+    AddKenBurnsSlides(album, photos, count);
+    _AUDIO_SOURCE clip;
+    clip.strPathName = music;
+    clip.nLength = 60000;
+    clip.nEnd = 60000;
+    album->AddBackgroundMusic(clip);
+    album->Set_dwTransDurationType(0);
+    album->Set_bMusicFadeInOut(TRUE);
+    project.AddAlbum(album);
+    return album;
 }
 
 // The process's peak resident memory in MB.

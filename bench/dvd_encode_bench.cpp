@@ -22,6 +22,7 @@
 // --log FILE writes the runs' log there.
 
 #include "ReferenceWorkload.h"
+#include "RenderedAlbum.h"
 
 #include "render/transitions/TransitionCatalogue.h"
 #include "app/core/Globals.h"
@@ -58,78 +59,16 @@
 
 namespace {
 
-QString makeMusic()
-{
-    const QString path = workload::CacheDir() + "/music60.mp3";
-    if (!QFile::exists(path) &&
-        !workload::RunFfmpegJobs({{"-v", "error", "-y", "-f", "lavfi", "-i",
-                         "sine=frequency=440:sample_rate=48000:duration=60,volume=0.5", "-f", "lavfi", "-i",
-                         "anoisesrc=d=60:c=pink:r=48000:a=0.05", "-filter_complex", "[0][1]amix=inputs=2",
-                         "-ac", "2", "-ar", "48000", "-b:a", "192k", path}}))
-        return {};
-    return path;
-}
-
-// An album of the photos, hold + 1 s each, with the Ken Burns zoom.
-CDVDAlbumImage* makeAlbum(CDVDProject& project, const QStringList& photos, int count, int hold,
-                          const QString& music)
-{
-    CDVDAlbumImage* album = project.AllocImageAlbum(nullptr);
-    album->Set_nOneDuration(-1, 1);
-    album->Set_nTwoDuration(-1, hold);
-    workload::AddKenBurnsSlides(album, photos, count);
-    _AUDIO_SOURCE clip;
-    clip.strPathName = music;
-    clip.nLength = 60000;
-    clip.nEnd = 60000;
-    album->AddBackgroundMusic(clip);
-    album->Set_dwTransDurationType(0);
-    album->Set_bMusicFadeInOut(TRUE);
-    project.AddAlbum(album);
-    return album;
-}
-
 void line(const char* name, double value, const char* unit)
 {
     std::printf("%s %.3f %s\n", name, value, unit);
     std::fflush(stdout);
 }
 
-// The frames and the sound of the album rendered into files, untimed: the
-// input of the ffmpeg-alone figure.
-bool renderToFiles(CDVDAlbumImage* album, const QString& y4m, const QString& pcm)
-{
-    const int vfd = ::open(y4m.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int afd = ::open(pcm.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    qfu::ManualResetEvent videoDone, audioDone;
-    CDSTLAudio mixer;
-    _DSTLAUDIO_DECODE_IMAGEALBUM_PARAM ap;
-    ap.pAlbum = album;
-    ap.hDoneEvent = &audioDone;
-    ap.hPipe = afd;
-    ap.nSampleRate = 48000;
-    ap.nMusicLength = album->GetEncodeMusicLength();
-    mixer.StartDecode(ap);
-    CSlideEncoder renderer(1);
-    renderer.SetFrameFormat(720, 576, 1);
-    renderer.SetPhotoSize(768, 576);
-    renderer.SetStartDelay(0);
-    SlideEncodeParams vp;
-    vp.album = album;
-    vp.doneEvent = &videoDone;
-    vp.output = vfd;
-    renderer.Start(vp);
-    videoDone.wait();
-    audioDone.wait();
-    renderer.Wait();
-    mixer.WaitDecode();
-    return renderer.WasCompleted() != FALSE;
-}
-
 int referenceWorkload()
 {
     const QStringList photos = workload::MakePhotos(20, 3000, 2000);
-    const QString music = makeMusic();
+    const QString music = workload::MakeReferenceMusic();
     if (photos.isEmpty() || music.isEmpty())
         return 1;
     LoadBuiltinTransitions();
@@ -138,7 +77,7 @@ int referenceWorkload()
     project.NewProject();
     project.GetOptionsData()->bPAL = 1;
     project.GetOptionsData()->nCorrection = 1;
-    CDVDAlbumImage* album = makeAlbum(project, photos, 20, 2, music);
+    CDVDAlbumImage* album = workload::AddReferenceAlbum(project, photos, 20, 2, music);
     const dvdenc::DvdVideoFormat format = DvdFormatForProject(project);
     const AlbumStreamPlan plan = PlanPhotoAlbumStream(*album, format);
 
@@ -165,7 +104,7 @@ int referenceWorkload()
     // ffmpeg alone on the same frames and sound with the same settings.
     const QString work = project.Get_strTempFilePath();
     const QString y4m = work + "bench_frames.y4m", pcm = work + "bench_sound.pcm", alone = work + "bench_alone.mpg";
-    if (!renderToFiles(album, y4m, pcm))
+    if (!workload::RenderAlbumToFiles(album, workload::RenderFormat{}, y4m, pcm))
         return 1;
     QStringList args{"-nostdin", "-v", "error", "-y", "-f", "yuv4mpegpipe", "-i", y4m, "-f", "s16le", "-ar", "48000",
                      "-ac", "2", "-i", pcm, "-map", "0:v", "-map", "1:a"};
@@ -216,7 +155,7 @@ int referenceWorkload()
 int wholeRoad(int count)
 {
     const QStringList photos = workload::MakePhotos(count, 4000, 3000);
-    const QString music = makeMusic();
+    const QString music = workload::MakeReferenceMusic();
     if (photos.isEmpty() || music.isEmpty())
         return 1;
     LoadBuiltinTransitions();
@@ -227,7 +166,7 @@ int wholeRoad(int count)
     o->bPAL = 1;
     o->nCorrection = 1;
     o->bUseDVDMenu = 0;
-    makeAlbum(*project, photos, count, 4, music);
+    workload::AddReferenceAlbum(*project, photos, count, 4, music);
     const QString image = project->Get_strTempFilePath() + "road.iso";
     SetOptionsText(o->szImageFile, image);
 

@@ -11,6 +11,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -80,12 +81,17 @@ public:
     BOOL EncodeSucceeded() const;
     QString GetLastError() const;
 
-    // Encoding for a video file: raw frames and PCM into the two pipes, and
-    // playback in a window (video window, notify window, flag). Implemented
-    // with the video-file run and with video album playback.
-    void SetEncodeParamForVideoOutput(BOOL on, int width, int height, double fps, const QString& yuvPipe,
-                                      const QString& pcmPipe);
-    BOOL StartDecodeForVideoOutput();
+    // Encoding a video file: the timeline at width x height (square pixels,
+    // each clip fitted in with its own aspect kept) and fps. The video file's
+    // encoder reads the timeline itself: VideoOutputSourceArguments gives
+    // the ffmpeg arguments that add every clip as an input and the filter
+    // graph that makes "[v]" (4:2:0 pictures of the whole timeline) and
+    // "[a]" (its sound, 44100 Hz stereo, exactly as long as the pictures);
+    // empty with GetLastError when the timeline cannot be built.
+    void SetEncodeParamForVideoOutput(BOOL on, int width, int height, double fps);
+    QStringList VideoOutputSourceArguments();
+    // Playback in a window (video window, notify window, flag): implemented
+    // with video album playback.
     BOOL RenderIt(void* videoWindow, void* notifyWindow, int flag);
 
     // The frames of each clip for clip lengths in ms at a frame rate.

@@ -1,12 +1,17 @@
-// e2e_drive [--menu TEMPLATE [--title TEXT] [--music FILE]] PROJECT OUTPUT-TYPE OUTDIR [SECONDS]
+// e2e_drive [--menu TEMPLATE [--title TEXT] [--music FILE]] PROJECT OUTPUT-TYPE OUTDIR [PROFILE-GROUP] [SECONDS]
 //
 // Drives the real main window offscreen through one run: opens PROJECT,
-// selects the output type (the project's output-type number: 0 DVD), asks
-// for the disc image OUTDIR/dvd.iso, presses the burn view's Burn button and
-// waits for the run dialog to end. Leaves the DVD folder (OUTDIR/DVD_Folder)
-// and the image in OUTDIR, prints every message box and window the run
-// showed, and exits non-zero when the run failed or did not finish within
+// selects the output type (the project's output-type number: 0 DVD, 3
+// Blu-ray folder, 5 video files), presses the burn view's Burn button and
+// waits for the run dialog to end; prints every message box and window the
+// run showed and exits non-zero when the run failed or did not finish within
 // SECONDS (default 600; the run is then cancelled).
+//   0: asks for the disc image OUTDIR/dvd.iso and leaves the DVD folder
+//      (OUTDIR/DVD_Folder) and the image in OUTDIR;
+//   3: leaves the Blu-ray folder in OUTDIR/Bluray_Folder;
+//   5: writes the video files of PROFILE-GROUP (a profile group's folder
+//      name, "MP4" by default) into OUTDIR/videos.
+// A number after OUTDIR is SECONDS, any other word PROFILE-GROUP.
 //
 // Settings, logs and work files go to OUTDIR/.home, never to the user's
 // home. With PROJECT "--sample" a sample project is made in OUTDIR first.
@@ -45,17 +50,23 @@ int main(int argc, char** argv)
         else
             positional << a;
     }
-    if (positional.size() != 3 && positional.size() != 4) {
+    if (positional.size() < 3 || positional.size() > 5) {
         std::fprintf(stderr,
-                     "usage: %s [--menu TEMPLATE [--title TEXT] [--music FILE]] PROJECT OUTPUT-TYPE OUTDIR [SECONDS]\n",
+                     "usage: %s [--menu TEMPLATE [--title TEXT] [--music FILE]] PROJECT OUTPUT-TYPE OUTDIR "
+                     "[PROFILE-GROUP] [SECONDS]\n",
                      argv[0]);
         return 2;
     }
     int limitMs = dvdroad::kDefaultRunLimitMs;
-    if (positional.size() == 4) {
-        bool ok = false;
-        limitMs = positional[3].toInt(&ok) * 1000;
-        if (!ok || limitMs <= 0) {
+    QString group = QStringLiteral("MP4");
+    for (int i = 3; i < positional.size(); ++i) {
+        bool number = false;
+        const int seconds = positional[i].toInt(&number);
+        if (!number) {
+            group = positional[i];
+        } else if (seconds > 0) {
+            limitMs = seconds * 1000;
+        } else {
             std::fprintf(stderr, "SECONDS must be a positive number\n");
             return 2;
         }
@@ -89,8 +100,8 @@ int main(int argc, char** argv)
     }
     bool typeOk = false;
     const int outputType = positional[1].toInt(&typeOk);
-    if (!typeOk) {
-        std::fprintf(stderr, "OUTPUT-TYPE must be a number (0 DVD)\n");
+    if (!typeOk || (outputType != 0 && outputType != 3 && outputType != 5)) {
+        std::fprintf(stderr, "OUTPUT-TYPE must be a number: 0 DVD, 3 Blu-ray folder, 5 video files\n");
         return 2;
     }
 
@@ -103,9 +114,9 @@ int main(int argc, char** argv)
         window.OnInitDialog();
         dvdroad::DriveResult r;
         if (menu.templateFile.isEmpty()) {
-            r = dvdroad::DriveBurn(window, project, outputType, outDir, limitMs);
+            r = dvdroad::DriveBurn(window, project, outputType, outDir, group, limitMs);
         } else {
-            QString why = dvdroad::OpenForBurn(window, project, outputType, outDir);
+            QString why = dvdroad::OpenForBurn(window, project, outputType, outDir, group);
             if (why.isEmpty())
                 why = dvdroad::DriveMenu(window, menu);
             if (why.isEmpty())
@@ -117,7 +128,12 @@ int main(int argc, char** argv)
             std::printf("message: %s\n", qUtf8Printable(text.simplified()));
         std::printf("time %lld ms\n", (long long)r.milliseconds);
         if (r.ok) {
-            std::printf("DVD folder: %s\nimage: %s\n", qUtf8Printable(r.dvdFolder), qUtf8Printable(r.image));
+            if (!r.image.isEmpty())
+                std::printf("DVD folder: %s\nimage: %s\n", qUtf8Printable(r.dvdFolder), qUtf8Printable(r.image));
+            for (const QString& file : r.videoFiles)
+                std::printf("video file: %s\n", qUtf8Printable(file));
+            if (!r.blurayFolder.isEmpty())
+                std::printf("Blu-ray folder: %s\n", qUtf8Printable(r.blurayFolder));
             rc = 0;
         } else {
             std::fprintf(stderr, "run failed: %s\n", qUtf8Printable(r.failure));

@@ -23,15 +23,6 @@ namespace {
 
 constexpr int kConnectTimeoutMs = 30000;
 
-// The FIFO of a pipe name for one album: every album that encodes at the
-// same time has its own.
-QString albumFifo(const QString& pipeName, const QString& fallback, const CDVDAlbumBase& album)
-{
-    const QString name = pipeName.isEmpty() ? fallback : pipeName;
-    return CDVDProject::GetPipePath(name, album.GetProject()->Get_strTempFilePath()) + QLatin1Char('.') +
-           QString::number(album.Get_nAlbumID());
-}
-
 void logAlbumSound(const CDVDAlbumImage& album)
 {
     LogPrintf("Slideshow duration:%d seconds", album.Get_nSlideshowLen(-1));
@@ -42,17 +33,6 @@ void logAlbumSound(const CDVDAlbumImage& album)
         LogPrintf("\tAudio Item %d: dur=%u off=%u filedur=%u file=%s ", i + 1, unsigned(m->TrimmedLength()),
                   unsigned(m->nStart), unsigned(m->nLength), qUtf8Printable(m->strPathName));
     }
-}
-
-// Connects the writing end of one of the encoder's inputs; on failure error
-// says which input did not open.
-bool connectInput(const QString& fifo, qfu::ManualResetEvent& abort, const char* what, qfu::UniqueFd& fd,
-                  QString& error)
-{
-    const qfu::FifoConnect c = qfu::ConnectFifoWriter(fifo, fd, &abort, kConnectTimeoutMs, &error);
-    if (c != qfu::FifoConnect::Connected)
-        error = QStringLiteral("the encoder did not open its %1 (%2)").arg(what, qfu::FifoConnectName(c));
-    return c == qfu::FifoConnect::Connected;
 }
 
 bool fileHasData(const QString& path)
@@ -103,9 +83,9 @@ int EncodePhotoAlbumForDvd(CDVDAlbumImage* album, int* written, int engineFlag, 
     qfu::ManualResetEvent stop;
     CEventRelay relay(ctx.cancelEvent, stop);
 
-    const QString pcmFifo = albumFifo(CDVDProject::g_m_strPCMDumpPipeName, QStringLiteral("tarv_wmq_pcm_pp"), *album);
+    const QString pcmFifo = AlbumFifoPath(CDVDProject::g_m_strPCMDumpPipeName, QStringLiteral("tarv_wmq_pcm_pp"), *album);
     const QString videoFifo =
-        albumFifo(CDVDProject::g_m_strMPEG2DumpPipeName, QStringLiteral("tarv_wmq_mpeg2enc_pp"), *album);
+        AlbumFifoPath(CDVDProject::g_m_strMPEG2DumpPipeName, QStringLiteral("tarv_wmq_mpeg2enc_pp"), *album);
     QString error;
     if (!qfu::CreateFifo(pcmFifo, &error) || !qfu::CreateFifo(videoFifo, &error)) {
         LogError("CreateNamedPipe for mpeg2enc failed: %s", qUtf8Printable(error));
@@ -148,7 +128,7 @@ int EncodePhotoAlbumForDvd(CDVDAlbumImage* album, int* written, int engineFlag, 
     bool rendering = false;
     {
         qfu::UniqueFd fd;
-        if (connectInput(videoFifo, abort, "pictures", fd, error)) {
+        if (ConnectEncoderInput(videoFifo, abort, "pictures", fd, error, kConnectTimeoutMs)) {
             renderer.SetFrameFormat(format.width, format.height, format.pal ? 1 : 0, opt->nCropRatio);
             renderer.SetPhotoSize(photoSize.width(), photoSize.height());
             renderer.SetStartDelay(0);
@@ -171,7 +151,7 @@ int EncodePhotoAlbumForDvd(CDVDAlbumImage* album, int* written, int engineFlag, 
     bool mixing = false;
     if (rendering) {
         qfu::UniqueFd fd;
-        if (connectInput(pcmFifo, abort, "sound", fd, error)) {
+        if (ConnectEncoderInput(pcmFifo, abort, "sound", fd, error, kConnectTimeoutMs)) {
             _DSTLAUDIO_DECODE_IMAGEALBUM_PARAM p;
             p.pAlbum = album;
             p.hCancelEvent = &stop;

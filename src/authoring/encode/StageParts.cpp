@@ -1,5 +1,7 @@
 #include "authoring/encode/StageParts.h"
 
+#include "datamodel/DVDAlbumBase.h"
+#include "datamodel/DVDProject.h"
 #include "platform/process/Fifo.h"
 
 #include <QString>
@@ -35,4 +37,20 @@ FifoRemover::~FifoRemover()
 {
     if (!m_path.isEmpty())
         qfu::RemoveFifo(m_path);
+}
+
+QString AlbumFifoPath(const QString& pipeName, const QString& fallback, const CDVDAlbumBase& album)
+{
+    const QString name = pipeName.isEmpty() ? fallback : pipeName;
+    return CDVDProject::GetPipePath(name, album.GetProject()->Get_strTempFilePath()) + QLatin1Char('.') +
+           QString::number(album.Get_nAlbumID());
+}
+
+bool ConnectEncoderInput(const QString& fifo, qfu::ManualResetEvent& abort, const char* what, qfu::UniqueFd& fd,
+                         QString& error, int timeoutMs)
+{
+    const qfu::FifoConnect c = qfu::ConnectFifoWriter(fifo, fd, &abort, timeoutMs, &error);
+    if (c != qfu::FifoConnect::Connected)
+        error = QStringLiteral("the encoder did not open its %1 (%2)").arg(QLatin1String(what), qfu::FifoConnectName(c));
+    return c == qfu::FifoConnect::Connected;
 }

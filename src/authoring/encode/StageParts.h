@@ -22,6 +22,23 @@ struct StagePart {
 // Returns true when every part succeeded and stop was not set.
 bool WaitForStageParts(const std::vector<StagePart>& parts, qfu::ManualResetEvent& stop);
 
+class CDVDAlbumBase;
+
+// The FIFO of a pipe name (fallback when the name is not set) for one album
+// in the run's work folder: every album that encodes at the same time has
+// its own.
+QString AlbumFifoPath(const QString& pipeName, const QString& fallback, const CDVDAlbumBase& album);
+
+namespace qfu {
+class UniqueFd;
+}
+
+// Connects the writing end of one of an encoder's input FIFOs, giving up
+// when abort is set or after timeoutMs; on failure error says which input
+// (what: "pictures", "sound") did not open.
+bool ConnectEncoderInput(const QString& fifo, qfu::ManualResetEvent& abort, const char* what, qfu::UniqueFd& fd,
+                         QString& error, int timeoutMs);
+
 // Removes a FIFO when it goes out of scope.
 class FifoRemover {
 public:

@@ -17,3 +17,5 @@ constexpr UINT WM_ENCODE_STAGE_FRAMES = 0x77d;
 constexpr UINT WM_MENU_ENCODE_PHASE = 0x6c6;
 constexpr UINT WM_MUX_ERROR = 0x6c7;
 constexpr UINT WM_MKISO_ERROR = 0xfbc;
+// The Blu-ray folder is being written: wParam percent (the video-file run).
+constexpr UINT WM_BLURAY_FOLDER_PROGRESS = 0x11af;

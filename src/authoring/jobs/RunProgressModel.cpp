@@ -2,6 +2,7 @@
 
 #include "authoring/jobs/ProgressDisplay.h"
 #include "authoring/jobs/RunMessages.h"
+#include "authoring/jobs/VideoFileProgress.h"
 #include "platform/messages/MessageIds.h"
 
 #include <algorithm>
@@ -27,6 +28,7 @@ const std::vector<UINT>& CRunProgressModel::Messages()
         WM_RECORDER_FLUSH_CACHE, WM_RECORDER_CANCELLED, WM_RECORDER_CLOSE_PHASE, WM_RECORDER_PADDING,
         WM_IMAGE_WRITE_BEGIN, WM_IMAGE_WRITE_DONE, WM_IMAGE_WRITE_PROGRESS, WM_IMAGE_WRITE_CANCELLED,
         WM_MUX_ERROR, WM_MKISO_ERROR, WM_DVD_RUN_FAILED, WM_RUN_FINISHED,
+        WM_VIDEO_ENCODE_PROGRESS, WM_BLURAY_FOLDER_PROGRESS, WM_VIDEO_ENCODE_DONE,
         WM_WEBALBUM_PROGRESS, WM_WEBALBUM_RUN_DONE,
     };
     return messages;
@@ -195,6 +197,36 @@ RunDisplayUpdate CRunProgressModel::OnMessage(UINT message, WPARAM w, LPARAM l, 
     }
     case WM_RUN_FINISHED:
         u.finishedMs = unsigned(w);
+        break;
+    case WM_VIDEO_ENCODE_PROGRESS: {
+        // Frames of the album at the project's rate, bytes of its file.
+        const encodeprogress::VideoFramesProgress p =
+            encodeprogress::ComputeVideoFramesProgress((long long)w, m_stageFrames, m_framesDone, m_runTotal);
+        if (!p.accepted)
+            break;
+        u.detailPos = p.album.whole;
+        u.detailText = RunText::text(p.album.text());
+        u.overallPos = p.overall.whole;
+        u.overallText = RunText::text(p.overall.text());
+        if (p.overall.whole > 0)
+            u.timeLeftMs = unsigned(encodeprogress::TimeLeftMs(p.overall.whole, ElapsedMs(nowMs)));
+        u.fileSizeText = RunText::text(encodeprogress::FormatFileSizeKb((long long)l));
+        break;
+    }
+    case WM_BLURAY_FOLDER_PROGRESS: {
+        const int p = int(std::min<WPARAM>(w, 100));
+        u.status = RunText::id(57600);
+        u.detailPos = p;
+        u.detailText = RunText::text(QString::asprintf("%2d%%", p));
+        break;
+    }
+    case WM_VIDEO_ENCODE_DONE:
+        u.runEnded = w != 0;
+        if (w != 0) {
+            u.overallPos = 100;
+            u.overallText = RunText::text(QStringLiteral("100.00%"));
+            u.finishedMs = ElapsedMs(nowMs);
+        }
         break;
     default:
         return u;

@@ -32,6 +32,11 @@ struct RunDisplayUpdate {
     // with the elapsed milliseconds).
     std::optional<RunFailure> failure;
     std::optional<unsigned> finishedMs;
+    // The video-file run: the time left and the size of the file written so
+    // far; the run's worker has ended (true: every album and the folder done).
+    std::optional<unsigned> timeLeftMs;
+    std::optional<RunText> fileSizeText;
+    std::optional<bool> runEnded;
     // The web album run ended (WM_WEBALBUM_RUN_DONE): true every album
     // made, false cancelled or failed.
     std::optional<bool> runDone;

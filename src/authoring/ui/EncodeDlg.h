@@ -14,6 +14,7 @@
 #include "authoring/jobs/RunHandler.h"
 #include "authoring/jobs/RunMessages.h"
 #include "authoring/jobs/RunProgressModel.h"
+#include "authoring/ui/RunDialogParts.h"
 #include "platform/messages/Messages.h"
 
 #include <QDialog>
@@ -76,8 +77,8 @@ public:
     QString GetStatusText() const;
     // The run ended early and the dialog now offers Close.
     bool IsShowingClose() const { return m_ended; }
-    CSkinProgressBar* GetOverallBar() const { return m_overall; }
-    CSkinProgressBar* GetDetailedBar() const { return m_detailed; }
+    CSkinProgressBar* GetOverallBar() const { return m_controls.overall; }
+    CSkinProgressBar* GetDetailedBar() const { return m_controls.detailed; }
 
     // The operations the burning engines' callbacks use.
     void SetProgressText(const QString& text);
@@ -94,7 +95,6 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
-    void mapMessages();
     void apply(const RunDisplayUpdate& update);
     void setStatus(const QString& text);
     void showElapsed();
@@ -114,16 +114,5 @@ private:
     bool m_ended = false;
     bool m_closing = false;
     int m_timer = 0;
-    QLabel* m_status = nullptr;
-    CSkinProgressBar* m_overall = nullptr;
-    CSkinProgressBar* m_detailed = nullptr;
-    QLabel* m_elapsed = nullptr;
-    QLabel* m_estimated = nullptr;
-    QLabel* m_albums = nullptr;
-    QLabel* m_images = nullptr;
-    QLabel* m_discSize = nullptr;
-    QLabel* m_playTime = nullptr;
-    QCheckBox* m_shutdown = nullptr;
-    CBitmapStatic* m_hint = nullptr;
-    QPushButton* m_cancel = nullptr;
+    RunDialogControls m_controls;
 };

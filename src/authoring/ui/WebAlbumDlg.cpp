@@ -7,6 +7,7 @@
 #include "app/skin/SkinMinor.h"
 #include "authoring/jobs/RunMessages.h"
 #include "authoring/ui/RunDialogMinimiser.h"
+#include "authoring/ui/RunDialogParts.h"
 #include "authoring/ui/RunTextTranslation.h"
 #include "burning/engines/GuiCall.h"
 #include "controls/BitmapStatic.h"
@@ -21,18 +22,6 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
-
-#include <chrono>
-
-namespace {
-
-unsigned tickCount()
-{
-    using namespace std::chrono;
-    return unsigned(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
-}
-
-} // namespace
 
 QString TranslateWebAlbumText(const RunText& text)
 {
@@ -65,11 +54,7 @@ CWebAlbumDlg::CWebAlbumDlg(CDVDProject& project, CWebAlbumTemplates& templates, 
     m_cancel->setAutoDefault(false);
     connect(m_cancel, &QPushButton::clicked, this, [this] { OnCancel(); });
 
-    for (const UINT message : CRunProgressModel::Messages())
-        MapMessage(message, [this, message](WPARAM w, LPARAM l, const QVariant& payload) -> LRESULT {
-            apply(m_model.OnMessage(message, w, l, payload, tickCount()));
-            return 0;
-        });
+    MapRunMessages(*this, m_model, [this](const RunDisplayUpdate& u) { apply(u); });
 }
 
 CWebAlbumDlg::~CWebAlbumDlg()
@@ -99,7 +84,7 @@ BOOL CWebAlbumDlg::OnInitDialog()
     m_progress->SetRange(0, 100);
     m_progress->SetPos(0);
     m_minimiser = std::make_unique<CRunDialogMinimiser>(this, GetWindowRegistry()->m_pMainWindow);
-    m_model.Start(0, tickCount());
+    m_model.Start(0, RunTickCount());
     m_model.SetAlbumStatus(271, m_project.GetAlbumCount());
     if (!m_run.Start(CPostTarget(this))) {
         LogError("The web album run could not start: another run is going.");

@@ -17,7 +17,9 @@
 #include "app/skin/Skin.h"
 #include "app/skin/SkinMinor.h"
 #include "authoring/encode/EncodedSources.h"
+#include "authoring/encode/VideoFileNames.h"
 #include "authoring/ui/EncodeOptParametersPage.h"
+#include "authoring/ui/EncodeVideoDlg.h"
 #include "burning/view/BurnImagePath.h"
 #include "burning/engines/ActiveBurnEngine.h"
 #include "burning/engines/EraseDiscDlg.h"
@@ -34,6 +36,7 @@
 #include "platform/log/Log.h"
 #include "platform/messages/MessageIds.h"
 #include "platform/ui/ControlIds.h"
+#include "platform/ui/DesktopOpen.h"
 #include "platform/ui/PromptService.h"
 
 #include <QApplication>
@@ -218,6 +221,10 @@ CPageBurn::CPageBurn(CDVDProject& project, QWidget* parent)
         loadFromRecord();
         for (CBurnOptionPage* page : optionPages())
             page->LoadFromProjectOptions();
+        return 0;
+    });
+    MapMessage(WM_OPEN_OUTPUT_FOLDER, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
+        OpenOutputFolder();
         return 0;
     });
     MapMessage(WM_LANGUAGE_CHANGED, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
@@ -564,14 +571,14 @@ void CPageBurn::OnButtonBurnWrite()
     storeChecks();
 
     const int type = m_project->GetEmOutputType();
-    if (type == 4) {
-        LogPrintf("###Create web album files output.");
-        RunWebAlbumOutput(*m_project, this, m_pageWebAlbum);
+    if (type == CDVDProject::OutputTypeBluRay || type == CDVDProject::OutputTypeVideoFiles) {
+        LogPrintf("###Create misc video files output.");
+        RunVideoFileOutput();
         return;
     }
-    if (type == 3 || type == 5) {
-        LogPrintf("###Create misc video files output.");
-        MessageBoxText(LookupDictionary(QStringLiteral("This output cannot be made by this version yet.")), MB_OK);
+    if (type == CDVDProject::OutputTypeWebAlbum) {
+        LogPrintf("###Create web album files output.");
+        RunWebAlbumOutput(*m_project, this, m_pageWebAlbum);
         return;
     }
 
@@ -640,6 +647,30 @@ void CPageBurn::OnButtonBurnWrite()
         MessageBoxById(opt->bOutputBurnDVD ? 133 : 57447, MB_OK);
     if (engine && engine == GetActiveBurnEngine())
         CCorvash::PreventRemove(engine->GetDevice(), 0);
+}
+
+void CPageBurn::RunVideoFileOutput()
+{
+    // The encoder options page stores its folder and options first.
+    SendMessage(m_pageEncoderOptions, WM_SAVE_OUTPUT_OPTIONS, 0, 0);
+    CEncodeVideoDlg dialog(*m_project, window());
+    dialog.SetOwner(this);
+    dialog.DoModal();
+}
+
+QString CPageBurn::OutputFolder() const
+{
+    if (m_project->GetEmOutputType() == CDVDProject::OutputTypeBluRay)
+        return CVideoFileRun::BlurayFolder(*m_project) + QLatin1Char('/');
+    return VideoOutputFolder();
+}
+
+void CPageBurn::OpenOutputFolder()
+{
+    const QString folder = OutputFolder();
+    CDVDProject::CreateAllDirectories(folder);
+    if (!qfu::OpenWithDesktop(folder))
+        LogError("The output folder %s could not be opened.", qUtf8Printable(folder));
 }
 
 void CPageBurn::paintEvent(QPaintEvent*)

@@ -76,6 +76,14 @@ public:
     void UpdateOutputChecks();
     void EnableDiscControls(BOOL on);
     void BrowseImageFile();
+    // Video files and Blu-ray: the encoder options page stores its values,
+    // then the run's dialog runs.
+    void RunVideoFileOutput();
+    // The folder the file outputs go to (the Blu-ray folder of the work
+    // folder, or the active profile group's output folder), and opening it
+    // on the desktop (WM_OPEN_OUTPUT_FOLDER, after a successful run).
+    QString OutputFolder() const;
+    void OpenOutputFolder();
 
     // IRunDialogOwner
     void SetRunDialog(QDialog* dialog) override { m_pRunDialog = dialog; }

@@ -34,6 +34,9 @@ BOOL CCmdEncoder::Open(const qfu::ToolCommand& command)
     }
     m_errLine = false;
     m_lastPosted = -1;
+    m_outTimeUs = 0;
+    m_totalSize = 0;
+    m_lastPostedSize = -1;
     m_commandText = command.toDisplayString();
     if (qfu::FindProgram(command.program, command.environment.value(QStringLiteral("PATH"))).isEmpty()) {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -113,6 +116,25 @@ long long CCmdEncoder::GetMkISOPrintSize() const
 
 void CCmdEncoder::onOutputLine(const QString& line)
 {
+    if (m_kind == Progress::FfmpegTimeAndSize) {
+        // A report is a block of lines; it is posted once, at its end.
+        long long value = 0;
+        if (dvdenc::ParseFfmpegProgressNumber(line, "out_time_us", &value))
+            m_outTimeUs = value;
+        else if (dvdenc::ParseFfmpegProgressNumber(line, "total_size", &value))
+            m_totalSize = value;
+        else if (dvdenc::IsFfmpegProgressBlockEnd(line)) {
+            const int frames = int(double(m_outTimeUs) * m_progressFps / 1e6);
+            if (m_frameCallback)
+                m_frameCallback(frames);
+            if (m_message && (frames != m_lastPosted || m_totalSize != m_lastPostedSize)) {
+                m_lastPosted = frames;
+                m_lastPostedSize = m_totalSize;
+                m_window.Post(m_message, WPARAM(frames), LPARAM(m_totalSize));
+            }
+        }
+        return;
+    }
     if (m_kind == Progress::FfmpegFrames) {
         // ffmpeg's progress report: only the frame count is worth keeping.
         int frames = 0;

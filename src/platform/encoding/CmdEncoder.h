@@ -32,6 +32,8 @@ public:
         FfmpegFrames,     // ffmpeg -progress: frames done
         MkisoPercent,     // genisoimage: percent written
         DvdauthorCompile, // dvdauthor: 0 to 10000 of the compile
+        FfmpegTimeAndSize, // ffmpeg -progress: frames of the input rate reached
+                           // by the output's time, and the bytes written so far
     };
 
     CCmdEncoder() = default;
@@ -43,6 +45,9 @@ public:
     // Posts message (wParam the parsed value, lParam total) to window while
     // the tool runs. total is the input size for dvdauthor, else only passed on.
     void SetProgressInfo(const CPostTarget& window, UINT message, Progress kind, long long total = 0);
+    // The frame rate FfmpegTimeAndSize counts frames in (the rate of the
+    // frames the run feeds in, which the output's rate may differ from).
+    void SetProgressFrameRate(double fps) { m_progressFps = fps; }
     // Called on the tool's thread with each frame count ffmpeg reports.
     void SetFrameCallback(std::function<void(int frames)> callback) { m_frameCallback = std::move(callback); }
     // Set when the tool has ended (not owned; may be null).
@@ -93,5 +98,9 @@ private:
     QStringList m_errLines;
     std::atomic<bool> m_errLine{false};
     int m_lastPosted = -1;
+    double m_progressFps = 25;
+    long long m_outTimeUs = 0;
+    long long m_totalSize = 0;
+    long long m_lastPostedSize = -1;
     QString m_commandText;
 };

@@ -26,6 +26,26 @@ bool IsFfmpegProgressEnd(const QString& line)
     return line.trimmed() == QLatin1String("progress=end");
 }
 
+bool ParseFfmpegProgressNumber(const QString& line, const char* key, long long* value)
+{
+    const QString t = line.trimmed();
+    const QLatin1String k(key);
+    if (!t.startsWith(k) || t.size() <= k.size() || t.at(k.size()) != QLatin1Char('='))
+        return false;
+    bool ok = false;
+    const long long n = t.mid(k.size() + 1).trimmed().toLongLong(&ok);
+    if (!ok || n < 0)
+        return false;
+    if (value)
+        *value = n;
+    return true;
+}
+
+bool IsFfmpegProgressBlockEnd(const QString& line)
+{
+    return line.trimmed().startsWith(QLatin1String("progress="));
+}
+
 bool ParseMkisoPercent(const QString& line, int* percent)
 {
     static const QRegularExpression re(QStringLiteral("^\\s*(\\d+)(?:\\.\\d+)?% done"));

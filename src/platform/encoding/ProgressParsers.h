@@ -11,6 +11,12 @@ namespace dvdenc {
 bool ParseFfmpegProgressFrame(const QString& line, int* frame);
 // ffmpeg's -progress "progress=end" line (the last of a run).
 bool IsFfmpegProgressEnd(const QString& line);
+// Any "key=value" line of ffmpeg's -progress report with a whole number as
+// value ("total_size=1024", "out_time_us=2000000"). FALSE for other keys,
+// for "N/A" and for negative numbers.
+bool ParseFfmpegProgressNumber(const QString& line, const char* key, long long* value);
+// The line that closes one report block ("progress=continue" or "progress=end").
+bool IsFfmpegProgressBlockEnd(const QString& line);
 
 // genisoimage while it writes: " 45.67% done, estimate finish ..." gives 45
 // (whole percent). FALSE for other lines.

@@ -39,6 +39,30 @@ struct CTimelineProject::Impl {
     std::unique_ptr<CCmdEncoder> encoder;
     int expectedFrames = 0;
     QString lastError;
+    // Encoding a video file: the timeline at the file's size and rate.
+    bool videoOutput = false;
+    int outWidth = 0;
+    int outHeight = 0;
+    double outFps = 25;
+
+    // The frame rate of the timeline as a fraction.
+    void rate(int* num, int* den) const
+    {
+        if (!videoOutput) {
+            const dvdenc::DvdVideoFormat f = format();
+            *num = f.fpsNum();
+            *den = f.fpsDen();
+            return;
+        }
+        for (int base : {24, 30, 60})
+            if (std::fabs(outFps - base * 1000.0 / 1001.0) < 0.005) {
+                *num = base * 1000;
+                *den = 1001;
+                return;
+            }
+        *num = int(std::lround(outFps * 1000));
+        *den = 1000;
+    }
 
     dvdenc::DvdVideoFormat format() const
     {
@@ -167,8 +191,9 @@ BOOL CTimelineProject::BuildTimeline()
         }
         lengths << c.outMs - c.inMs;
     }
-    const dvdenc::DvdVideoFormat f = d->format();
-    d->clipFrames = PlanClipFrames(lengths, f.fpsNum(), f.fpsDen());
+    int num = 25, den = 1;
+    d->rate(&num, &den);
+    d->clipFrames = PlanClipFrames(lengths, num, den);
     d->built = true;
     return TRUE;
 }
@@ -185,8 +210,9 @@ BOOL CTimelineProject::GetTotalDuration(qint64& ms) const
 
 BOOL CTimelineProject::GetFPS(double& fps) const
 {
-    const dvdenc::DvdVideoFormat f = d->format();
-    fps = double(f.fpsNum()) / f.fpsDen();
+    int num = 25, den = 1;
+    d->rate(&num, &den);
+    fps = double(num) / den;
     return TRUE;
 }
 
@@ -209,6 +235,100 @@ int even(double v)
 
 } // namespace
 
+namespace {
+
+// The picture the clips are fitted into, and their sound.
+struct GraphTarget {
+    int width = 720;          // the frame
+    int height = 576;
+    QSize picture;            // the frame as the viewer sees it (square pixels)
+    double usableWidth = 0;   // the part of the picture a TV shows
+    double usableHeight = 0;
+    QString sampleAspect;     // of the frame's pixels
+    QString rate;             // frame rate for ffmpeg
+    int fpsNum = 25;
+    int fpsDen = 1;
+    int sampleRate = 48000;
+    QString sampleFormat;     // of the joined sound
+};
+
+// Adds every clip as an input (cut to its in and out point) and builds the
+// filter graph that fits each into the target, brings it to the frame rate
+// and its planned frames, gives it as much sound (silence for a clip without
+// any) and joins them into "[v]" and "[a]". Returns the graph; chapterFrames
+// gets the first frame of each clip.
+QString clipGraph(CFFMpegOpts& o, const QList<CTimelineProject::Clip>& clips, const QList<int>& clipFrames,
+                  const GraphTarget& t, QList<int>* chapterFrames)
+{
+    QStringList graph;
+    QStringList joined;
+    int input = 0;
+    qint64 framesBefore = 0;
+    qint64 samplesBefore = 0;
+    for (int i = 0; i < clips.size(); ++i) {
+        const CTimelineProject::Clip& c = clips[i];
+        const int frames = clipFrames[i];
+        if (chapterFrames)
+            *chapterFrames << int(framesBefore);
+        const qint64 framesAfter = framesBefore + frames;
+        // Samples on the running total too, so sound and pictures end together.
+        const qint64 samplesAfter = (framesAfter * t.sampleRate * t.fpsDen + t.fpsNum / 2) / t.fpsNum;
+        const qint64 samples = samplesAfter - samplesBefore;
+        framesBefore = framesAfter;
+        samplesBefore = samplesAfter;
+
+        o.Add(0, "-ss", seconds(c.inMs));
+        o.Add(0, "-t", seconds(c.outMs - c.inMs));
+        o.Add(0, "-i", c.path);
+        const int videoInput = input++;
+
+        double dar = c.displayAspect;
+        if (dar <= 0)
+            dar = c.width > 0 && c.height > 0 ? double(c.width) / c.height : 4.0 / 3.0;
+        double boxW = t.usableWidth, boxH = t.usableWidth / dar;
+        if (boxH > t.usableHeight) {
+            boxH = t.usableHeight;
+            boxW = t.usableHeight * dar;
+        }
+        // From the square-pixel picture to the frame.
+        const int w = std::min(t.width, even(boxW * t.width / t.picture.width()));
+        const int h = std::min(t.height, even(boxH * t.height / t.picture.height()));
+        graph << QStringLiteral("[%1:v:0]scale=%2:%3,setsar=1,pad=%4:%5:(ow-iw)/2:(oh-ih)/2:black,setsar=%6,"
+                                "fps=%7,format=yuv420p,tpad=stop_mode=clone:stop_duration=2,"
+                                "trim=end_frame=%8,setpts=PTS-STARTPTS[v%9]")
+                     .arg(videoInput)
+                     .arg(w)
+                     .arg(h)
+                     .arg(t.width)
+                     .arg(t.height)
+                     .arg(t.sampleAspect)
+                     .arg(t.rate)
+                     .arg(frames)
+                     .arg(i);
+        QString audioIn;
+        if (c.hasAudio) {
+            audioIn = QStringLiteral("[%1:a:0]").arg(videoInput);
+        } else {
+            o.Add(0, "-f", "lavfi");
+            o.Add(0, "-t", seconds(c.outMs - c.inMs + 1000));
+            o.Add(0, "-i", QStringLiteral("anullsrc=r=%1:cl=stereo").arg(t.sampleRate));
+            audioIn = QStringLiteral("[%1:a:0]").arg(input++);
+        }
+        graph << QStringLiteral("%1aresample=%2,aformat=sample_fmts=%3:channel_layouts=stereo,apad,"
+                                "atrim=end_sample=%4,asetpts=PTS-STARTPTS[a%5]")
+                     .arg(audioIn)
+                     .arg(t.sampleRate)
+                     .arg(t.sampleFormat)
+                     .arg(samples)
+                     .arg(i);
+        joined << QStringLiteral("[v%1][a%1]").arg(i);
+    }
+    graph << joined.join(QString()) + QStringLiteral("concat=n=%1:v=1:a=1[v][a]").arg(clips.size());
+    return graph.join(QLatin1Char(';'));
+}
+
+} // namespace
+
 int CTimelineProject::EncodeIt()
 {
     auto refuse = [this](const QString& why) {
@@ -224,81 +344,27 @@ int CTimelineProject::EncodeIt()
         return refuse(QStringLiteral("no work folder"));
 
     const dvdenc::DvdVideoFormat f = d->format();
-    QSize picture;
-    dvdenc::PictureSizeForCorrection(d->correction, d->pal, &picture, nullptr);
+    GraphTarget t;
+    t.width = f.width;
+    t.height = f.height;
+    dvdenc::PictureSizeForCorrection(d->correction, d->pal, &t.picture, nullptr);
     // The part of the picture a TV shows with cropping on.
-    const double usableW = picture.width() * (100 - d->crop) / 100.0;
-    const double usableH = picture.height() * (100 - d->crop) / 100.0;
-    const int sampleRate = 48000;
+    t.usableWidth = t.picture.width() * (100 - d->crop) / 100.0;
+    t.usableHeight = t.picture.height() * (100 - d->crop) / 100.0;
+    t.sampleAspect = f.sampleAspectText();
+    t.rate = f.rateText();
+    t.fpsNum = f.fpsNum();
+    t.fpsDen = f.fpsDen();
+    t.sampleRate = 48000;
+    t.sampleFormat = QStringLiteral("fltp");
 
     CFFMpegOpts o;
     o.AddAll(dvdenc::FfmpegCommonOptions());
-    QStringList graph;
-    QStringList joined;
-    int input = 0;
-    qint64 framesBefore = 0;
-    qint64 samplesBefore = 0;
     QList<int> chapterFrames;
-    for (int i = 0; i < d->clips.size(); ++i) {
-        const Clip& c = d->clips[i];
-        const int frames = d->clipFrames[i];
-        chapterFrames << int(framesBefore);
-        const qint64 framesAfter = framesBefore + frames;
-        // Samples on the running total too, so sound and pictures end together.
-        const qint64 samplesAfter = (framesAfter * sampleRate * f.fpsDen() + f.fpsNum() / 2) / f.fpsNum();
-        const qint64 samples = samplesAfter - samplesBefore;
-        framesBefore = framesAfter;
-        samplesBefore = samplesAfter;
-
-        o.Add(0, "-ss", seconds(c.inMs));
-        o.Add(0, "-t", seconds(c.outMs - c.inMs));
-        o.Add(0, "-i", c.path);
-        const int videoInput = input++;
-
-        double dar = c.displayAspect;
-        if (dar <= 0)
-            dar = c.width > 0 && c.height > 0 ? double(c.width) / c.height : 4.0 / 3.0;
-        double boxW = usableW, boxH = usableW / dar;
-        if (boxH > usableH) {
-            boxH = usableH;
-            boxW = usableH * dar;
-        }
-        // From the square-pixel picture to the disc's frame.
-        const int w = std::min(f.width, even(boxW * f.width / picture.width()));
-        const int h = std::min(f.height, even(boxH * f.height / picture.height()));
-        graph << QStringLiteral("[%1:v:0]scale=%2:%3,setsar=1,pad=%4:%5:(ow-iw)/2:(oh-ih)/2:black,setsar=%6,"
-                                "fps=%7,format=yuv420p,tpad=stop_mode=clone:stop_duration=2,"
-                                "trim=end_frame=%8,setpts=PTS-STARTPTS[v%9]")
-                     .arg(videoInput)
-                     .arg(w)
-                     .arg(h)
-                     .arg(f.width)
-                     .arg(f.height)
-                     .arg(f.sampleAspectText())
-                     .arg(f.rateText())
-                     .arg(frames)
-                     .arg(i);
-        QString audioIn;
-        if (c.hasAudio) {
-            audioIn = QStringLiteral("[%1:a:0]").arg(videoInput);
-        } else {
-            o.Add(0, "-f", "lavfi");
-            o.Add(0, "-t", seconds(c.outMs - c.inMs + 1000));
-            o.Add(0, "-i", QStringLiteral("anullsrc=r=%1:cl=stereo").arg(sampleRate));
-            audioIn = QStringLiteral("[%1:a:0]").arg(input++);
-        }
-        graph << QStringLiteral("%1aresample=%2,aformat=sample_fmts=fltp:channel_layouts=stereo,apad,"
-                                "atrim=end_sample=%3,asetpts=PTS-STARTPTS[a%4]")
-                     .arg(audioIn)
-                     .arg(sampleRate)
-                     .arg(samples)
-                     .arg(i);
-        joined << QStringLiteral("[v%1][a%1]").arg(i);
-    }
-    graph << joined.join(QString()) + QStringLiteral("concat=n=%1:v=1:a=1[v][a]").arg(d->clips.size());
-    d->expectedFrames = int(framesBefore);
-
-    o.Add(0, "-filter_complex", graph.join(QLatin1Char(';')));
+    o.Add(0, "-filter_complex", clipGraph(o, d->clips, d->clipFrames, t, &chapterFrames));
+    d->expectedFrames = 0;
+    for (int n : d->clipFrames)
+        d->expectedFrames += n;
     o.Add(0, "-map", "[v]");
     o.AddAll(dvdenc::Mpeg2EncoderSettings(
         f, dvdenc::PlanKeyFrames(chapterFrames, d->expectedFrames, f.gopMin(), f.gopMax())));
@@ -306,7 +372,7 @@ int CTimelineProject::EncodeIt()
     o.Add(0, d->tempFolder + QStringLiteral("temp.m2v"));
     o.Add(0, "-map", "[a]");
     o.AddAll(dvdenc::AudioEncoderSettings(d->ac3));
-    o.Add(0, "-ar", QString::number(sampleRate));
+    o.Add(0, "-ar", QString::number(t.sampleRate));
     o.Add(0, "-f", d->ac3 ? "ac3" : "mp2");
     o.Add(0, d->tempFolder + (d->ac3 ? QStringLiteral("temp.ac3") : QStringLiteral("temp.mp2")));
     o.AddAll(dvdenc::FfmpegProgressOptions());
@@ -324,6 +390,40 @@ int CTimelineProject::EncodeIt()
         return -1;
     }
     return 0;
+}
+
+void CTimelineProject::SetEncodeParamForVideoOutput(BOOL on, int width, int height, double fps)
+{
+    d->videoOutput = on != FALSE;
+    d->outWidth = width;
+    d->outHeight = height;
+    d->outFps = fps > 0 ? fps : 25;
+    d->built = false;
+}
+
+QStringList CTimelineProject::VideoOutputSourceArguments()
+{
+    if (!d->videoOutput || d->outWidth <= 0 || d->outHeight <= 0) {
+        d->lastError = QStringLiteral("no video output was set up");
+        return {};
+    }
+    if (!d->built && !BuildTimeline())
+        return {};
+    GraphTarget t;
+    t.width = (d->outWidth + 1) / 2 * 2;
+    t.height = (d->outHeight + 1) / 2 * 2;
+    t.picture = QSize(t.width, t.height);
+    t.usableWidth = t.width;
+    t.usableHeight = t.height;
+    t.sampleAspect = QStringLiteral("1");
+    d->rate(&t.fpsNum, &t.fpsDen);
+    t.rate = QStringLiteral("%1/%2").arg(t.fpsNum).arg(t.fpsDen);
+    t.sampleRate = 44100;
+    t.sampleFormat = QStringLiteral("s16");
+    CFFMpegOpts o;
+    const QString graph = clipGraph(o, d->clips, d->clipFrames, t, nullptr);
+    o.Add(0, "-filter_complex", graph);
+    return o.Arguments();
 }
 
 BOOL CTimelineProject::EncodeSucceeded() const

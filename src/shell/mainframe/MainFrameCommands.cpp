@@ -193,12 +193,23 @@ ULONGLONG CMainFrameDlg::EstimateDiscUse()
     if (f < 0 || f > 4)
         f = 0;
     const _PROJECT_OPTIONS_DATA* options = project->GetOptionsData();
+    // Video files and the Blu-ray folder are as large as their profile's
+    // video and audio bit rates make them, whatever the album's motion.
+    const int type = project->GetEmOutputType();
+    const CAVOutputProfile* profile = type == CDVDProject::OutputTypeBluRay ? project->Get_pBlueRayProfile()
+                                      : type == CDVDProject::OutputTypeVideoFiles
+                                          ? CDVDProject::GetAVOutputProfileManager().Get_pActiveAVOutputProfile()
+                                          : nullptr;
+    const ULONGLONG fileRate =
+        profile ? ULONGLONG(std::max(0, profile->Get_strVideoBitRate().toInt() + profile->Get_strAudioBitRate().toInt())) *
+                      1000 / 8
+                : 0;
     ULONGLONG total = 0;
     // A web album holds pictures and pages, not streams.
     const bool web = project->GetEmOutputType() == CDVDProject::OutputTypeWebAlbum;
     // The disc menu's pages, each as long as its music, at the plain rate;
     // only when the disc gets a menu ("Do not Use DVD Menu" makes none).
-    if (!web && options->bUseDVDMenu)
+    if (!web && !fileRate && options->bUseDVDMenu)
         total += rates[f][1] * ULONGLONG(std::max(0, theDVDMenu.GetPageCount()))
                  * ULONGLONG(std::max(0, theDVDMenu.GetTotalFrame())) / 75;
     if (web) {
@@ -212,11 +223,11 @@ ULONGLONG CMainFrameDlg::EstimateDiscUse()
         if (auto* album = dynamic_cast<CDVDAlbumImage*>(base)) {
             const ULONGLONG secs = ULONGLONG(std::max(0, album->Get_nSlideshowLen(-1) + album->Get_nCreditDuration()
                                                              + album->Get_nTitleDuration()));
-            total += secs * (album->Get_bAutoPanZoom() ? rates[f][0] : rates[f][1]);
+            total += secs * (fileRate ? fileRate : album->Get_bAutoPanZoom() ? rates[f][0] : rates[f][1]);
             if (options->bSaveOriginalImages)
                 total += ULONGLONG(album->GetOriginalFilesSize());
         } else if (auto* movie = dynamic_cast<CDVDAlbumMovie*>(base)) {
-            total += ULONGLONG(std::max<qint64>(0, movie->GetAlbumDuration())) * 400000 / 1000;
+            total += ULONGLONG(std::max<qint64>(0, movie->GetAlbumDuration())) * (fileRate ? fileRate : 400000) / 1000;
             if (options->bSaveOriginalImages)
                 total += ULONGLONG(movie->GetOriginalFilesSize());
         } else if (base) {

@@ -344,6 +344,7 @@ int CMainApp::Run(const QStringList& arguments)
     LogPrintf("Initialize...(7)");
 
     m_pBlueRay = new CAVOutputProfileBlueRay();
+    m_pBlueRay->Init();
     GetDVDProject()->Set_pBlueRayProfile(m_pBlueRay);
     CAVOutputProfileManager& profiles = CDVDProject::GetAVOutputProfileManager();
     profiles.InitProfileManager(0, nullptr, nullptr);

@@ -4,6 +4,7 @@
 #include "support/TestEnv.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -342,10 +343,12 @@ TEST_F(PhotoCacheTest, LookupsDuringRewritesSeeWholeRecords)
             ++found;
         }
     });
-    // The reader has seen the first record before the rewrites start: on a
-    // loaded machine it may otherwise first run when they are over.
-    for (int waited = 0; found == 0 && waited < 10000; ++waited)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // The rewrites start once the reader is looking up: on a loaded machine
+    // the reader thread may otherwise first run after them.
+    QElapsedTimer started;
+    started.start();
+    while (found.load() == 0 && started.elapsed() < 10000)
+        QThread::msleep(1);
     for (int i = 0; i < 6; ++i) {
         QFile::remove(photo);
         QFile::copy(makePhoto(i % 2 ? "pano.jpg" : "wide1601.jpg", i % 2 ? 3200 : 1601, 1200), photo);

@@ -20,6 +20,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QThread>
+#include <QTimer>
 
 #include <functional>
 #include <mutex>
@@ -98,6 +99,18 @@ private:
 };
 
 // Lets events flow until done() or the time-out; true when done() held.
+// Calls step every 20 ms while a dialog runs modally; step returns true
+// once it has done its part.
+inline void whileModal(const std::function<bool()>& step)
+{
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, step] {
+        if (step())
+            timer->deleteLater();
+    });
+    timer->start(20);
+}
+
 inline bool pumpUntil(const std::function<bool()>& done, int timeoutMs = 60000)
 {
     QElapsedTimer t;

@@ -32,18 +32,6 @@ struct Owner : IRunDialogOwner {
     void SetRunCancelled(int c) override { cancelled << c; }
 };
 
-// Calls step every 20 ms while the dialog runs modally; step returns true
-// once it has done its part.
-void whileModal(const std::function<bool()>& step)
-{
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, step] {
-        if (step())
-            timer->deleteLater();
-    });
-    timer->start(20);
-}
-
 } // namespace
 
 TEST(EncodeDlg, ClosesItselfWhenTheRunHasFinished)

@@ -3,6 +3,9 @@
 #include "render/transitions/TransitionCatalogue.h"
 #include "app/core/Globals.h"
 #include "app/lang/LangText.h"
+#include "authoring/encode/VideoFileNames.h"
+#include "datamodel/AVOutputProfile.h"
+#include "platform/ui/DesktopOpen.h"
 #include "shell/mainframe/MainFrameDlg.h"
 #include "authoring/ui/menu/DiscMenuNavigator.h"
 #include "authoring/ui/menu/MenuCanvas.h"
@@ -45,6 +48,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include <cstdarg>
 
@@ -225,10 +229,20 @@ DriveResult press(CMainFrameDlg& window, const QString& outDir, int limitMs)
     DriveResult result;
     qfu::CScriptedPrompts prompts;
     qfu::ScopedPromptService use(prompts);
+    // The run opens its output folder at the end: remember it, start nothing.
+    QStringList opened;
+    const auto previous = qfu::SetDesktopOpener([&opened](const QUrl& url) {
+        opened << url.toLocalFile();
+        return true;
+    });
     window.OnButtonBarNotify(CMainFrameDlg::ViewBurn, 0);
     QApplication::processEvents();
     CPageBurn* page = window.GetBurnView()->GetPageBurn();
     SendMessage(page, WM_PROJECT_CHANGED, 1, 0);
+    CDVDProject* project = GetDVDProject();
+    const int type = project->GetEmOutputType();
+    const QString videoFolder = type == CDVDProject::OutputTypeVideoFiles ? VideoOutputFolder() : QString();
+    const QStringList before = videoFolder.isEmpty() ? QStringList() : QDir(videoFolder).entryList(QDir::Files);
     QElapsedTimer timer;
     timer.start();
     QStringList windows;
@@ -240,20 +254,35 @@ DriveResult press(CMainFrameDlg& window, const QString& outDir, int limitMs)
         timedOut = watch.timedOut();
     }
     result.milliseconds = timer.elapsed();
+    QApplication::processEvents(); // the run's posted WM_OPEN_OUTPUT_FOLDER
+    qfu::SetDesktopOpener(previous);
+    result.opened = opened;
     for (const auto& call : prompts.calls())
         result.prompts << call.text;
     result.prompts << windows;
-    CDVDProject* project = GetDVDProject();
-    result.dvdFolder = outDir + "/DVD_Folder";
-    copyFolder(project->Get_strTempFilePath() + "DVD_Folder", result.dvdFolder);
-    result.image = GetOptionsText(project->GetOptionsData()->szImageFile);
-    const bool congratulated = result.prompts.contains(LoadLangString(57447));
-    result.ok = congratulated && !timedOut && QFileInfo(result.image).size() > 0;
+    if (type == CDVDProject::OutputTypeVideoFiles) {
+        for (const QString& f : QDir(videoFolder).entryList(QDir::Files))
+            if (!before.contains(f))
+                result.videoFiles << videoFolder + f;
+        result.ok = result.prompts.contains(LoadLangString(263)) && !result.videoFiles.isEmpty();
+    } else if (type == CDVDProject::OutputTypeBluRay) {
+        result.blurayFolder = outDir + "/Bluray_Folder";
+        copyFolder(project->Get_strTempFilePath() + "Bluray_Folder", result.blurayFolder);
+        result.ok = result.prompts.contains(LoadLangString(290)) &&
+                    QFileInfo::exists(result.blurayFolder + "/BDMV/index.bdmv");
+    } else {
+        result.dvdFolder = outDir + "/DVD_Folder";
+        copyFolder(project->Get_strTempFilePath() + "DVD_Folder", result.dvdFolder);
+        result.image = GetOptionsText(project->GetOptionsData()->szImageFile);
+        const bool congratulated = result.prompts.contains(LoadLangString(57447));
+        result.ok = congratulated && QFileInfo(result.image).size() > 0;
+    }
+    result.ok = result.ok && !timedOut;
     if (!result.ok) {
         QStringList why;
         if (timedOut)
             why << QStringLiteral("the run took longer than %1 s and was cancelled").arg(limitMs / 1000);
-        why << (result.prompts.isEmpty() ? QStringList{QStringLiteral("no image was made")} : result.prompts);
+        why << (result.prompts.isEmpty() ? QStringList{QStringLiteral("no output was made")} : result.prompts);
         result.failure = why.join(QStringLiteral(" | "));
     }
     return result;
@@ -261,7 +290,8 @@ DriveResult press(CMainFrameDlg& window, const QString& outDir, int limitMs)
 
 } // namespace
 
-QString OpenForBurn(CMainFrameDlg& window, const QString& projectPath, int outputType, const QString& outDir)
+QString OpenForBurn(CMainFrameDlg& window, const QString& projectPath, int outputType, const QString& outDir,
+                    const QString& group)
 {
     qfu::CScriptedPrompts quiet;
     qfu::ScopedPromptService useQuiet(quiet);
@@ -278,6 +308,20 @@ QString OpenForBurn(CMainFrameDlg& window, const QString& projectPath, int outpu
     project->SetEmOutputType(outputType);
     if (outputType >= 0 && outputType <= 2)
         project->SetOutputDiscFormat(outputType);
+    // What start-up makes: the Blu-ray profile and the profile groups.
+    static CAVOutputProfileBlueRay blurayProfile;
+    if (!project->Get_pBlueRayProfile()) {
+        blurayProfile.Init();
+        project->Set_pBlueRayProfile(&blurayProfile);
+    }
+    if (CDVDProject::GetAVOutputProfileManager().Get_nProfileGroupCount() == 0)
+        CDVDProject::GetAVOutputProfileManager().InitProfileManager();
+    if (outputType == CDVDProject::OutputTypeVideoFiles) {
+        CAVOutputProfileManager& profiles = CDVDProject::GetAVOutputProfileManager();
+        if (!profiles.Set_pActiveProfileGroup(profiles.FindGroup(group)))
+            return QStringLiteral("no profile group %1").arg(group);
+        profiles.Set_strOutputPath(QDir(outDir).absoluteFilePath(QStringLiteral("videos")));
+    }
     _PROJECT_OPTIONS_DATA* o = project->GetOptionsData();
     o->bOutputBurnDVD = 0;
     o->bCreateImageFile = 1;
@@ -288,11 +332,11 @@ QString OpenForBurn(CMainFrameDlg& window, const QString& projectPath, int outpu
 }
 
 DriveResult DriveBurn(CMainFrameDlg& window, const QString& projectPath, int outputType, const QString& outDir,
-                      int limitMs)
+                      const QString& group, int limitMs)
 {
     // No drive here: when the burn view chooses its engine it asks whether
     // to open the support page; that and any other box gets the safe answer.
-    const QString why = OpenForBurn(window, projectPath, outputType, outDir);
+    const QString why = OpenForBurn(window, projectPath, outputType, outDir, group);
     if (!why.isEmpty()) {
         DriveResult r;
         r.failure = why;

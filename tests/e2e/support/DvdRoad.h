@@ -19,11 +19,14 @@ namespace dvdroad {
 QString MakeSampleProject(const QString& dir, QString* why);
 
 struct DriveResult {
-    bool ok = false;           // the run finished and the image is there
+    bool ok = false;           // the run finished and its output is there
     QString failure;           // what went wrong otherwise
     QStringList prompts;       // every message box text, in order
     QString dvdFolder;         // the run's DVD folder (copied to the output folder)
     QString image;             // the image file in the output folder
+    QStringList videoFiles;    // video files: the files made, in the output folder
+    QString blurayFolder;      // Blu-ray: the folder (copied to the output folder)
+    QStringList opened;        // what the run asked the desktop to open
     qint64 milliseconds = 0;   // from the Burn press to its end
 };
 
@@ -34,9 +37,12 @@ struct DriveResult {
 // person would answer are read into prompts and closed (the processing-error
 // dialog, the run dialog once it offers Close); a run still going after
 // limitMs is cancelled and counts as failed. Always returns.
+// Video files (output type 5) use the profile group with the folder name
+// group and go to outDir/"videos"; the Blu-ray folder (3) is copied to
+// outDir/"Bluray_Folder".
 constexpr int kDefaultRunLimitMs = 10 * 60 * 1000;
 DriveResult DriveBurn(CMainFrameDlg& window, const QString& project, int outputType, const QString& outDir,
-                      int limitMs = kDefaultRunLimitMs);
+                      const QString& group = QStringLiteral("MP4"), int limitMs = kDefaultRunLimitMs);
 // The same Burn press again for the project already open.
 DriveResult PressBurnAgain(CMainFrameDlg& window, const QString& outDir, int limitMs = kDefaultRunLimitMs);
 // Closes the window, answering No when it offers to save the project (the
@@ -44,7 +50,8 @@ DriveResult PressBurnAgain(CMainFrameDlg& window, const QString& outDir, int lim
 void CloseWithoutSaving(CMainFrameDlg& window);
 // Opens project for outputType with the image outDir/"dvd.iso", as DriveBurn
 // does, without pressing Burn. Empty, or why it failed.
-QString OpenForBurn(CMainFrameDlg& window, const QString& project, int outputType, const QString& outDir);
+QString OpenForBurn(CMainFrameDlg& window, const QString& project, int outputType, const QString& outDir,
+                    const QString& group = QStringLiteral("MP4"));
 
 // What a user sets up in the menu view.
 struct MenuChoices {

@@ -74,7 +74,10 @@ TEST(Fifo, CancelledConnectReturnsPromptlyAndLeaksNoDescriptor)
         sinceCancel.start();
         cancel.set();
         connector.join();
-        EXPECT_LT(sinceCancel.elapsed(), 200);
+        // The wait has no end of its own: returning at all is the point. The
+        // bound leaves room for a loaded machine's scheduling (a wake-up
+        // took 208 ms with 50 processes runnable on 8 cores).
+        EXPECT_LT(sinceCancel.elapsed(), 2000);
         EXPECT_EQ(result, FifoConnect::Cancelled);
         EXPECT_STREQ(FifoConnectName(result), "cancelled");
         EXPECT_EQ(qfutest::openDescriptorCount(), before);

@@ -108,14 +108,16 @@ TEST(PumpingWait, ReturnsZeroWhenCancelled)
 TEST(PumpingWait, WaitForAllKeepsWaitingAfterCancelAndStillReportsIt)
 {
     ManualResetEvent stage, cancel;
+    // The clock starts before the worker: a worker that ran before the clock
+    // started would make the wait look shorter than it was.
+    QElapsedTimer t;
+    t.start();
     std::thread worker([&] {
         sleepMs(20);
         cancel.set();
         sleepMs(80);
         stage.set(); // the stage notices the cancel and ends a little later
     });
-    QElapsedTimer t;
-    t.start();
     PumpWaitOptions o;
     o.onCancel = PumpWaitOptions::OnCancel::WaitForAll;
     EXPECT_EQ(PumpingWaitAll({&stage}, &cancel, o), 0);

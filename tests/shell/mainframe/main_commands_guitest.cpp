@@ -23,6 +23,7 @@
 #include "controls/dropdown/DropDownButton.h"
 #include "controls/menu/QZMenu.h"
 #include "controls/statusbar/MPCStatusBar.h"
+#include "datamodel/AVOutputProfile.h"
 #include "datamodel/DVDProject.h"
 #include "platform/ui/ControlIds.h"
 #include "platform/ui/DesktopOpen.h"
@@ -84,14 +85,25 @@ TEST_F(CommandsFixture, CreateWebAlbumShowsTheBurnViewAndTheDropDownFollows)
     EXPECT_EQ(w->GetOutputFormatButton()->text(), QStringLiteral("DVD Video Disc"));
 }
 
-TEST_F(CommandsFixture, EstimateCountsTheRateOfEachFormatPlusAFifth)
+namespace {
+
+// A photo album of one photo shown for 100 s.
+CDVDAlbumImage* addHundredSecondAlbum(CDVDProject* project)
 {
-    CDVDProject* project = GetDVDProject();
     CDVDAlbumImage* album = project->AllocImageAlbum(nullptr);
     album->AddDVDImage(new CDVDImage(album, QStringLiteral("/nowhere/p.jpg")));
     album->Set_nOneDuration(-1, 0);
     album->Set_nTwoDuration(-1, 100);
     project->AddAlbum(album);
+    return album;
+}
+
+} // namespace
+
+TEST_F(CommandsFixture, EstimateCountsTheRateOfEachFormatPlusAFifth)
+{
+    CDVDProject* project = GetDVDProject();
+    CDVDAlbumImage* album = addHundredSecondAlbum(project);
     ASSERT_EQ(album->Get_nSlideshowLen(-1), 100);
     ASSERT_TRUE(album->Get_bAutoPanZoom());
     project->GetOptionsData()->bUseDVDMenu = 0;
@@ -123,6 +135,37 @@ TEST_F(CommandsFixture, EstimateCountsTheRateOfEachFormatPlusAFifth)
     const ULONGLONG frames = ULONGLONG(theDVDMenu.GetTotalFrame());
     ASSERT_GT(pages * frames, 0u);
     EXPECT_EQ(w->EstimateDiscUse(), (40000000ULL + 400000ULL * pages * frames / 75) * 120 / 100);
+}
+
+// Video files and the Blu-ray folder count at their profile's video and
+// audio bit rates, whatever the album's motion.
+TEST_F(CommandsFixture, FileOutputsCountTheirProfilesBitRatesPlusAFifth)
+{
+    CDVDProject* project = GetDVDProject();
+    CDVDAlbumImage* album = addHundredSecondAlbum(project);
+    CAVOutputProfileManager& profiles = CDVDProject::GetAVOutputProfileManager();
+    profiles.InitProfileManager();
+    CAVOutputProfileGroup* mp4 = profiles.FindGroup("MP4");
+    ASSERT_NE(mp4, nullptr);
+    profiles.Set_pActiveProfileGroup(mp4);
+    CAVOutputProfile* profile = mp4->Get_pActiveAVOutputProfile();
+    profile->GetParameter(CAVOutputProfile::ParamVideoBitRate)->strValue = "4000";
+    profile->GetParameter(CAVOutputProfile::ParamAudioBitRate)->strValue = "192";
+    CAVOutputProfileBlueRay bluray;
+    CAVOutputProfileBlueRay* previous = project->Get_pBlueRayProfile();
+    project->Set_pBlueRayProfile(&bluray);
+
+    project->SetEmOutputType(CDVDProject::OutputTypeVideoFiles);
+    for (bool panZoom : {true, false}) {
+        album->Set_bAutoPanZoom(panZoom);
+        EXPECT_EQ(w->EstimateDiscUse(), 62880000ULL); // 100 s x 4192 kbit/s / 8 x 1.2
+    }
+    project->SetEmOutputType(CDVDProject::OutputTypeBluRay);
+    EXPECT_EQ(w->EstimateDiscUse(), 276720000ULL); // 100 s x 18448 kbit/s / 8 x 1.2
+    EXPECT_EQ(EstimatedProjectSizeMB(), 276);
+    project->Set_pBlueRayProfile(previous);
+    project->SetEmOutputType(CDVDProject::OutputTypeDVD);
+    profile->Reset();
 }
 
 TEST_F(CommandsFixture, TvAspectAndPhotoScaleCommands)

@@ -1,0 +1,133 @@
+#include "authoring/ui/RunDialogParts.h"
+
+#include "app/core/Helpers.h"
+#include "app/skin/SkinMinor.h"
+#include "app/core/Globals.h"
+#include "authoring/jobs/ProgressDisplay.h"
+#include "authoring/ui/RunTextTranslation.h"
+#include "burning/engines/GuiCall.h"
+#include "controls/BitmapStatic.h"
+#include "controls/SkinProgressBar.h"
+#include "datamodel/DVDProject.h"
+#include "platform/ui/ControlIds.h"
+#include "platform/ui/PromptService.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+#include <chrono>
+
+namespace {
+
+QLabel* makeLabel(QWidget* parent, int id, const QString& text, const QRect& rect)
+{
+    auto* label = new QLabel(text, parent);
+    if (id)
+        qfu::setControlId(label, id);
+    label->setGeometry(rect);
+    return label;
+}
+
+CSkinProgressBar* makeBar(QWidget* parent, int id, const QRect& rect)
+{
+    auto* bar = new CSkinProgressBar(parent);
+    qfu::setControlId(bar, id);
+    bar->setGeometry(rect);
+    return bar;
+}
+
+} // namespace
+
+RunDialogControls BuildRunDialogControls(QDialog* dialog, const QString& estimateCaption, const QString& sizeCaption)
+{
+    RunDialogControls c;
+    dialog->setFixedSize(506, 330);
+    c.hint = new CBitmapStatic(dialog);
+    qfu::setControlId(c.hint, 1453);
+    c.hint->setGeometry(0, 0, 506, 50);
+    c.status = makeLabel(dialog, 1066, QStringLiteral("Progress Message"), QRect(15, 60, 476, 20));
+    makeLabel(dialog, 1067, QStringLiteral("Overall progress:"), QRect(15, 86, 200, 18));
+    c.overall = makeBar(dialog, 1065, QRect(15, 106, 476, 20));
+    makeLabel(dialog, 1068, QStringLiteral("Detailed progress:"), QRect(15, 132, 200, 18));
+    c.detailed = makeBar(dialog, 1069, QRect(15, 152, 476, 20));
+
+    makeLabel(dialog, 1188, QStringLiteral("Time elapsed:"), QRect(15, 184, 110, 18));
+    c.elapsed = makeLabel(dialog, 1190, QStringLiteral("00:00:00"), QRect(125, 184, 110, 18));
+    makeLabel(dialog, 1189, estimateCaption, QRect(260, 184, 120, 18));
+    c.estimate = makeLabel(dialog, 1191, QStringLiteral("00:00:00"), QRect(380, 184, 110, 18));
+    makeLabel(dialog, 1192, QStringLiteral("Total albums:"), QRect(15, 206, 110, 18));
+    c.albums = makeLabel(dialog, 1197, QStringLiteral("0"), QRect(125, 206, 110, 18));
+    makeLabel(dialog, 1196, QStringLiteral("Total images:"), QRect(260, 206, 120, 18));
+    c.images = makeLabel(dialog, 1198, QStringLiteral("0"), QRect(380, 206, 110, 18));
+    makeLabel(dialog, 1199, sizeCaption, QRect(15, 228, 110, 18));
+    c.size = makeLabel(dialog, 1200, QStringLiteral("0MB"), QRect(125, 228, 130, 18));
+    makeLabel(dialog, 1558, QStringLiteral("Total time:"), QRect(260, 228, 120, 18));
+    c.playTime = makeLabel(dialog, 1244, QStringLiteral("12m:23s"), QRect(380, 228, 110, 18));
+
+    c.shutdown = new QCheckBox(QStringLiteral("Shutdown the computer when done"), dialog);
+    qfu::setControlId(c.shutdown, 1186);
+    c.shutdown->setGeometry(15, 285, 300, 22);
+    c.cancel = new QPushButton(QStringLiteral("Cancel"), dialog);
+    qfu::setControlId(c.cancel, IDCANCEL);
+    c.cancel->setGeometry(400, 282, 91, 28);
+    c.cancel->setAutoDefault(false);
+    return c;
+}
+
+void ShowRunStart(RunDialogControls& c, int hintBitmap, const CDVDProject& project, unsigned totalFrames)
+{
+    if (CSkinMinor* skin = GetUiResources()) {
+        const QImage hint = skin->m_hintBitmaps.LoadDialogHintBitmap(hintBitmap);
+        if (!hint.isNull())
+            c.hint->SetBitmap(hint);
+    }
+    c.overall->SetRange(0, 100);
+    c.detailed->SetRange(0, 100);
+    c.shutdown->setChecked(project.GetOptionsData()->bShutdownWhenDone != 0);
+    c.albums->setText(QString::asprintf("%d", project.GetAlbumCount()));
+    c.images->setText(QString::asprintf("%d", project.GetTotalImages()));
+    c.playTime->setText(
+        encodeprogress::FormatClock(totalFrames / unsigned(std::max(1, project.Get_nFramesPerSecond()))));
+}
+
+void ApplyRunBars(RunDialogControls& c, const RunDisplayUpdate& u)
+{
+    if (u.status)
+        c.status->setText(TranslateRunText(*u.status));
+    if (u.detailPos)
+        c.detailed->SetPos(*u.detailPos);
+    if (u.detailText)
+        c.detailed->SetText(TranslateRunText(*u.detailText));
+    if (u.overallPos)
+        c.overall->SetPos(*u.overallPos);
+    if (u.overallText)
+        c.overall->SetText(TranslateRunText(*u.overallText));
+}
+
+int AskForRun(QWidget* parent, const RunText& question, UINT type, qfu::ManualResetEvent* cancel)
+{
+    return AskOnGuiThread(
+        [parent, question, type] {
+            return qfu::Prompts().MessageBox(parent, TranslateRunText(question), GetProductTitle(), type);
+        },
+        cancel, IDCANCEL);
+}
+
+unsigned RunTickCount()
+{
+    using namespace std::chrono;
+    return unsigned(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+void MapRunMessages(CMessageTarget& dialog, CRunProgressModel& model,
+                    std::function<void(const RunDisplayUpdate&)> apply)
+{
+    for (const UINT message : CRunProgressModel::Messages())
+        dialog.MapMessage(message, [&model, apply, message](WPARAM w, LPARAM l, const QVariant& payload) -> LRESULT {
+            apply(model.OnMessage(message, w, l, payload, RunTickCount()));
+            return 0;
+        });
+}
