@@ -1,6 +1,7 @@
 #include "app/core/Helpers.h"
 
 #include "platform/core/Paths.h"
+#include "platform/core/WorkFolderLock.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -24,7 +25,10 @@ void removeSessionFoldersIn(const QString& folder)
     const QStringList names = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
     for (const QString& name : names) {
         if (name.size() == 12 && IsAllDigits(name)) {
-            // A folder that cannot be removed is skipped: the next start tries again.
+            // A folder a running copy works in stays; one that cannot be
+            // removed is skipped: the next cleaning tries again.
+            if (qfu::IsWorkFolderInUse(dir.filePath(name)))
+                continue;
             QDir(dir.filePath(name)).removeRecursively();
         }
     }

@@ -11,9 +11,10 @@
 BOOL IsAllDigits(const QString& text);
 
 // Removes every folder whose name is exactly twelve digits (a stale session
-// folder) directly under folder + "/Temp" and directly under folder. Folders
-// that cannot be removed are skipped; nothing is reported. An empty folder
-// argument does nothing.
+// folder) directly under folder + "/Temp" and directly under folder, except
+// the work folders a running copy of the program uses (platform/core/
+// WorkFolderLock.h). Folders that cannot be removed are skipped; nothing is
+// reported. An empty folder argument does nothing.
 void CleanTempSessionFolders(const QString& folder);
 
 // Total size and bytes free to the caller of the file system holding path.
