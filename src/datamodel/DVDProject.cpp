@@ -1,6 +1,8 @@
 #include "datamodel/DVDProject.h"
 
 #include "platform/core/Paths.h"
+#include "platform/core/WorkFolderLock.h"
+#include "platform/log/Log.h"
 #include "platform/media/MediaProbe.h"
 
 #include <QDateTime>
@@ -436,7 +438,18 @@ void CDVDProject::Put_strTempFilePathBase(const QString& folder)
 QString CDVDProject::Get_strTempFilePath() const
 {
     const QString folder = qfu::joinPath(m_tempBase, m_sessionId);
-    CreateAllDirectories(folder);
+    if (!m_workLock)
+        m_workLock = std::make_unique<qfu::WorkFolderLock>();
+    // A cleaning in another copy may take a folder between its making and
+    // its lock: make and lock again until the lock stands in the folder.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        CreateAllDirectories(folder);
+        if (m_workLock->take(folder) && QFileInfo::exists(folder))
+            break;
+        m_workLock = std::make_unique<qfu::WorkFolderLock>();
+        if (attempt == 2)
+            LogPrintf("Work folder %s: its in-use lock cannot be taken", qUtf8Printable(folder));
+    }
     return qfu::withTrailingSlash(folder);
 }
 

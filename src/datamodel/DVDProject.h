@@ -19,6 +19,12 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+
+namespace qfu {
+class WorkFolderLock;
+}
+
 class CDVDProject {
 public:
     // Output types, shared with the burn page and the main window: 0 DVD video
@@ -208,7 +214,9 @@ public:
     QString Get_strTempFilePathBase() const { return m_tempBase; }
     void Put_strTempFilePathBase(const QString& folder);
     // This run's work folder: "<base>/<12 digits>/" (trailing slash), made on
-    // first use. Its name is 12 digits so that start-up cleaning finds old ones.
+    // first use and locked as in use while the project lives. Its name is 12
+    // digits so that the cleaning of old work folders finds it once it is no
+    // longer in use.
     QString Get_strTempFilePath() const;
     // The application-wide temporary base (set from the settings at start-up).
     static QString g_m_strAppTempPathBase;
@@ -300,6 +308,9 @@ private:
     QList<const _ALBUM_THEME*> m_themes;
     QString m_tempBase;
     QString m_sessionId;
+    // Held while the work folder exists, so that no cleaning (of this or
+    // another copy of the program) removes it under a run.
+    mutable std::unique_ptr<qfu::WorkFolderLock> m_workLock;
     QString m_programName;
     // The output-profile group and profile named by the project file, kept
     // so that a file names them again when the manager does not know them.

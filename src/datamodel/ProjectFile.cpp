@@ -10,6 +10,7 @@
 #include "datamodel/DVDProject.h"
 
 #include "datamodel/ProfileValues.h"
+#include "datamodel/ProjectLimits.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/log/Log.h"
 
@@ -22,11 +23,14 @@
 
 #include <cerrno>
 #include <charconv>
+#include <climits>
+#include <cmath>
 #include <cstring>
 
 namespace {
 
 constexpr const char* kRoot = "glennary-project";
+namespace lim = qfu::limits;
 
 // --- small value codecs -------------------------------------------------
 
@@ -71,7 +75,8 @@ double parseDouble(const char* s, double def)
         return def;
     double v = 0;
     const auto r = std::from_chars(s, s + std::strlen(s), v);
-    return r.ec == std::errc() ? v : def;
+    // "inf" and "nan" read as numbers but no field can hold them.
+    return r.ec == std::errc() && std::isfinite(v) ? v : def;
 }
 
 // Attribute writers and readers.
@@ -119,25 +124,60 @@ QString getPath(pugi::xml_node n, const char* name)
         return path;
     return QDir::cleanPath(t_projectFolder + QLatin1Char('/') + path);
 }
-int getInt(pugi::xml_node n, const char* name, int def)
+// Numbers are read inside the values their field can hold: a value outside
+// is brought to the nearest bound, and the log says so (a damaged or hostile
+// file must neither overflow the time arithmetic nor ask for an endless
+// encode).
+qint64 bounded(pugi::xml_node n, const char* name, qint64 v, qint64 lo, qint64 hi)
 {
-    return n.attribute(name).as_int(def);
+    if (v >= lo && v <= hi)
+        return v;
+    const qint64 used = v < lo ? lo : hi;
+    LogPrintf("Project file: <%s %s=\"%s\"> is outside %lld..%lld; %lld is used", n.name(), name,
+              n.attribute(name).value(), static_cast<long long>(lo), static_cast<long long>(hi),
+              static_cast<long long>(used));
+    return used;
 }
-qint64 getInt64(pugi::xml_node n, const char* name, qint64 def)
+int getInt(pugi::xml_node n, const char* name, int def, int lo, int hi)
 {
-    return n.attribute(name).as_llong(def);
+    return int(bounded(n, name, n.attribute(name).as_llong(def), lo, hi));
+}
+qint64 getInt64(pugi::xml_node n, const char* name, qint64 def, qint64 lo, qint64 hi)
+{
+    return bounded(n, name, n.attribute(name).as_llong(def), lo, hi);
+}
+// A switch: any non-zero number is on.
+BOOL getFlag(pugi::xml_node n, const char* name, BOOL def)
+{
+    return n.attribute(name).as_llong(def) != 0 ? TRUE : FALSE;
 }
 COLORREF getColour(pugi::xml_node n, const char* name, COLORREF def)
 {
     return parseColour(n.attribute(name).value(), def);
 }
-double getDouble(pugi::xml_node n, const char* name, double def)
+double getDouble(pugi::xml_node n, const char* name, double def, double lo, double hi)
 {
-    return parseDouble(n.attribute(name).value(), def);
+    const double v = parseDouble(n.attribute(name).value(), def);
+    if (v >= lo && v <= hi)
+        return v;
+    const double used = v < lo ? lo : hi;
+    LogPrintf("Project file: <%s %s=\"%s\"> is outside %g..%g; %g is used", n.name(), name,
+              n.attribute(name).value(), lo, hi, used);
+    return used;
 }
 QString childText(pugi::xml_node parent, const char* name)
 {
     return qtext(parent.child(name).text().get());
+}
+
+template <std::size_t N>
+void cutOptionText(char (&field)[N], int chars, const char* name)
+{
+    const QString text = GetOptionsText(field);
+    if (text.size() <= chars)
+        return;
+    LogPrintf("Project file: %s is longer than %d characters and is cut", name, chars);
+    SetOptionsText(field, text.left(chars));
 }
 
 // --- records --------------------------------------------------------------
@@ -166,8 +206,11 @@ struct RecordField {
     std::size_t offset;
     Kind kind;
     std::size_t size; // text fields: bytes of the field
+    int min = -lim::kMaxCoordinate; // number fields: the values they hold
+    int max = lim::kMaxCoordinate;
 };
 #define QFU_INT(R, f, name) RecordField{name, offsetof(R, f), Kind::Int, 4}
+#define QFU_RANGE(R, f, name, lo, hi) RecordField{name, offsetof(R, f), Kind::Int, 4, lo, hi}
 #define QFU_COLOUR(R, f, name) RecordField{name, offsetof(R, f), Kind::Colour, 4}
 #define QFU_TEXT(R, f, name) RecordField{name, offsetof(R, f), Kind::Text, sizeof(R::f)}
 
@@ -208,17 +251,21 @@ const RecordField kBrush[] = {
 const RecordField kEffectRecord[] = {
     QFU_INT(TITLE_EFFECT_RECORD, bEnabled, "enabled"), QFU_COLOUR(TITLE_EFFECT_RECORD, clrFont, "fontColor"),
     QFU_COLOUR(TITLE_EFFECT_RECORD, clrBackground, "background"),
-    QFU_INT(TITLE_EFFECT_RECORD, nFontSize, "fontSize"), QFU_INT(TITLE_EFFECT_RECORD, nDuration, "duration"),
+    QFU_INT(TITLE_EFFECT_RECORD, nFontSize, "fontSize"),
+    QFU_RANGE(TITLE_EFFECT_RECORD, nDuration, "duration", 0, lim::kMaxEffectSeconds),
     QFU_TEXT(TITLE_EFFECT_RECORD, szMoviePath, "effect"),
 };
 const RecordField kIntensity[] = {
-    QFU_INT(_tagPhotoIntensityParam, nBrightness, "brightness"), QFU_INT(_tagPhotoIntensityParam, nContrast, "contrast"),
-    QFU_INT(_tagPhotoIntensityParam, nGamma, "gamma"), QFU_INT(_tagPhotoIntensityParam, nCyanRed, "cyanRed"),
-    QFU_INT(_tagPhotoIntensityParam, nMagentaGreen, "magentaGreen"),
-    QFU_INT(_tagPhotoIntensityParam, nYellowBlue, "yellowBlue"),
+    QFU_RANGE(_tagPhotoIntensityParam, nBrightness, "brightness", -255, 255),
+    QFU_RANGE(_tagPhotoIntensityParam, nContrast, "contrast", -100, 100),
+    QFU_RANGE(_tagPhotoIntensityParam, nGamma, "gamma", 0, 100),
+    QFU_RANGE(_tagPhotoIntensityParam, nCyanRed, "cyanRed", -255, 255),
+    QFU_RANGE(_tagPhotoIntensityParam, nMagentaGreen, "magentaGreen", -255, 255),
+    QFU_RANGE(_tagPhotoIntensityParam, nYellowBlue, "yellowBlue", -255, 255),
 };
 
 #undef QFU_INT
+#undef QFU_RANGE
 #undef QFU_COLOUR
 #undef QFU_TEXT
 
@@ -259,7 +306,7 @@ void readRecord(pugi::xml_node n, void* record, const RecordField (&table)[N])
             SetOptionsText(base + f.offset, f.size, qtext(a.value()));
             break;
         case Kind::Int:
-            v = a.as_int();
+            v = std::int32_t(bounded(n, f.name, a.as_llong(), f.min, f.max));
             std::memcpy(base + f.offset, &v, sizeof v);
             break;
         case Kind::Colour:
@@ -324,10 +371,11 @@ _AUDIO_SOURCE readClip(pugi::xml_node n)
 {
     _AUDIO_SOURCE a;
     a.strPathName = getPath(n, "path");
-    a.nLength = std::max(0, getInt(n, "length", 0));
-    a.nStart = std::max(0, getInt(n, "start", 0));
-    a.nEnd = std::max(a.nStart, getInt(n, "end", a.nLength));
-    a.nTimeInTrack = std::max(0, getInt(n, "timeInTrack", 0));
+    const int maxMs = int(lim::kMaxMediaMs);
+    a.nLength = getInt(n, "length", 0, 0, maxMs);
+    a.nStart = getInt(n, "start", 0, 0, maxMs);
+    a.nEnd = getInt(n, "end", a.nLength, a.nStart, maxMs);
+    a.nTimeInTrack = getInt(n, "timeInTrack", 0, 0, maxMs);
     return a;
 }
 
@@ -371,8 +419,9 @@ void readSprites(pugi::xml_node parent, CDVDImageSpriteArray& sprites, CDVDImage
             continue;
         }
         s->Set_srRange(photo ? CDVDImageSprite::RangeSlide : CDVDImageSprite::RangeAlbum);
-        s->Set_ptPosition(QPoint(getInt(n, "x", 0), getInt(n, "y", 0)));
-        s->Set_szSize(QSize(getInt(n, "width", 0), getInt(n, "height", 0)));
+        const int c = lim::kMaxCoordinate;
+        s->Set_ptPosition(QPoint(getInt(n, "x", 0, -c, c), getInt(n, "y", 0, -c, c)));
+        s->Set_szSize(QSize(getInt(n, "width", 0, 0, c), getInt(n, "height", 0, 0, c)));
         sprites.Add(s);
     }
 }
@@ -390,10 +439,10 @@ PanZoomPosition readPosition(pugi::xml_node n, const char* prefix)
 {
     const std::string pre(prefix);
     PanZoomPosition p;
-    p.dPanX = getDouble(n, (pre + "PanX").c_str(), 0);
-    p.dPanY = getDouble(n, (pre + "PanY").c_str(), 0);
-    p.dZoom = getDouble(n, (pre + "Zoom").c_str(), 100);
-    p.dRotate = getDouble(n, (pre + "Rotate").c_str(), 0);
+    p.dPanX = getDouble(n, (pre + "PanX").c_str(), 0, -lim::kMaxPan, lim::kMaxPan);
+    p.dPanY = getDouble(n, (pre + "PanY").c_str(), 0, -lim::kMaxPan, lim::kMaxPan);
+    p.dZoom = getDouble(n, (pre + "Zoom").c_str(), 100, lim::kMinZoom, lim::kMaxZoom);
+    p.dRotate = getDouble(n, (pre + "Rotate").c_str(), 0, -lim::kMaxRotate, lim::kMaxRotate);
     return p;
 }
 
@@ -415,7 +464,7 @@ void readAlbumCommon(pugi::xml_node n, CDVDAlbumBase& a)
         CDVDSubtitleFont font;
         font.Set_strCharset(getText(sf, "charset"));
         font.Set_strFontFileName(getPath(sf, "file"));
-        font.Set_nFontSize(getInt(sf, "size", font.Get_nFontSize()));
+        font.Set_nFontSize(getInt(sf, "size", font.Get_nFontSize(), 1, 1000));
         a.SetDVDSubtitleFont(font);
     }
 }
@@ -659,7 +708,7 @@ public:
             progress.step();
         }
         progress.finish();
-        const int active = getInt(project, "activeAlbum", -1);
+        const int active = getInt(project, "activeAlbum", -1, -1, INT_MAX);
         m_p.m_activeAlbum = (active >= 0 && active < m_p.GetAlbumCount()) ? active : -1;
         return true;
     }
@@ -667,8 +716,8 @@ public:
 private:
     void readProject(pugi::xml_node n)
     {
-        m_p.m_outputType = getInt(n, "outputType", 0);
-        m_p.m_discFormat = getInt(n, "discFormat", 0);
+        m_p.m_outputType = getInt(n, "outputType", 0, 0, 255);
+        m_p.m_discFormat = getInt(n, "discFormat", 0, 0, 255);
         m_p.m_profileGroupName = getText(n, "profileGroup");
         m_p.m_profileName = getText(n, "profile");
         m_p.m_menuTemplate = getText(n, "menuTemplate");
@@ -687,11 +736,18 @@ private:
                     // An over-long text is refused: the default stays.
                     SetOptionsText(base + fields[i].offset, fields[i].size, getText(o, "value"));
                 } else {
-                    const std::int32_t v = o.attribute("value").as_int();
+                    const std::int32_t v = std::int32_t(
+                        bounded(o, fields[i].name, o.attribute("value").as_llong(), fields[i].min, fields[i].max));
                     std::memcpy(base + fields[i].offset, &v, sizeof v);
                 }
             }
         }
+        // The disc texts are cut to what the image takes here, once, so the
+        // option page shows them as they will be written and a visit to it
+        // changes nothing.
+        cutOptionText(m_p.m_options.szVolumeLabel, qfu::options::kVolumeLabelChars, "szVolumeLabel");
+        cutOptionText(m_p.m_options.szPublisher, qfu::options::kPublisherChars, "szPublisher");
+        cutOptionText(m_p.m_options.szCopyright, qfu::options::kCopyrightChars, "szCopyright");
         readMenuFont(n.child("titleFont"), m_p.m_titleFont);
         m_p.m_menuMusic = readFileList(n, "menuMusic");
         m_p.m_menuImages = readFileList(n, "menuImages");
@@ -703,12 +759,12 @@ private:
         CDVDAlbumImage* a = m_p.AllocImageAlbum(nullptr);
         m_p.m_albums.append(a);
         a->Set_strAlbumName(getText(n, "name"));
-        a->Set_nOneDuration(-1, getInt(n, "transition", 2));
-        a->Set_nTwoDuration(-1, getInt(n, "photo", 5));
-        a->Set_dwTransDurationType(DWORD(getInt64(n, "durationType", 1)));
+        a->Set_nOneDuration(-1, getInt(n, "transition", 2, 0, lim::kMaxTransitionSeconds));
+        a->Set_nTwoDuration(-1, getInt(n, "photo", 5, 0, lim::kMaxPhotoSeconds));
+        a->Set_dwTransDurationType(DWORD(getInt64(n, "durationType", 1, 0, 0xffffffffLL)));
         a->Set_clrBackground(getColour(n, "background", 0));
-        a->Set_bAutoPanZoom(getInt(n, "autoPanZoom", 1));
-        a->Set_bMusicFadeInOut(getInt(n, "musicFade", 1));
+        a->Set_bAutoPanZoom(getFlag(n, "autoPanZoom", TRUE));
+        a->Set_bMusicFadeInOut(getFlag(n, "musicFade", TRUE));
         readAlbumCommon(n, *a);
         pugi::xml_node theme = n.child("theme");
         _ALBUM_THEME t;
@@ -720,32 +776,44 @@ private:
         readEffectRecord(n.child("title"), *a->GetAlbumEffect().GetTitleRecord());
         readEffectRecord(n.child("credits"), *a->GetAlbumEffect().GetCreditRecord());
         readSprites(n, a->GetImageSpriteArray(), nullptr);
-        for (pugi::xml_node c : n.child("music").children("clip"))
+        int clips = 0;
+        for (pugi::xml_node c : n.child("music").children("clip")) {
+            if (++clips > lim::kMaxClipsPerList) {
+                LogPrintf("Project file: album music beyond %d clips is left out", lim::kMaxClipsPerList);
+                break;
+            }
             a->AddBackgroundMusic(readClip(c));
+        }
+        int slides = 0;
         for (pugi::xml_node s : n.child("slides").children("slide")) {
+            if (++slides > lim::kMaxSlidesPerAlbum) {
+                LogPrintf("Project file: slides beyond %d in one album are left out", lim::kMaxSlidesPerAlbum);
+                break;
+            }
             auto* slide = new CDVDImage(a);
             readSlide(s, *slide);
             a->m_slides.append(slide);
             progress.step();
         }
-        a->m_current = a->GetDVDImage(getInt(n, "current", -1));
-        a->m_thumb = a->GetDVDImage(getInt(n, "thumbnail", -1));
+        a->m_current = a->GetDVDImage(getInt(n, "current", -1, -1, INT_MAX));
+        a->m_thumb = a->GetDVDImage(getInt(n, "thumbnail", -1, -1, INT_MAX));
     }
 
     void readSlide(pugi::xml_node n, CDVDImage& s)
     {
         s.m_path = getPath(n, "path");
-        s.m_imageType = std::clamp(getInt(n, "type", 0), 0, 2);
+        s.m_imageType = getInt(n, "type", 0, 0, 2);
         s.m_clrBackground = getColour(n, "color", 0);
-        s.m_rotate = ((getInt(n, "rotate", 0) % 360) + 360) % 360;
-        s.m_one = std::max(-1, getInt(n, "transition", -1));
-        s.m_two = std::max(-1, getInt(n, "photo", -1));
+        // Any whole turn is the same rotation.
+        s.m_rotate = int(((n.attribute("rotate").as_llong(0) % 360) + 360) % 360);
+        s.m_one = getInt(n, "transition", -1, -1, lim::kMaxTransitionSeconds);
+        s.m_two = getInt(n, "photo", -1, -1, lim::kMaxPhotoSeconds);
         s.m_transName = getText(n, "transitionName");
-        s.m_panZoom = getInt(n, "panZoom", -1);
-        s.m_autoExposure = getInt(n, "autoExposure", 0) ? TRUE : FALSE;
-        s.m_fileSize = getInt64(n, "fileSize", 0);
-        s.m_width = getInt(n, "width", 0);
-        s.m_height = getInt(n, "height", 0);
+        s.m_panZoom = getInt(n, "panZoom", -1, -2, 0xffff);
+        s.m_autoExposure = getFlag(n, "autoExposure", FALSE);
+        s.m_fileSize = getInt64(n, "fileSize", 0, 0, LLONG_MAX);
+        s.m_width = getInt(n, "width", 0, 0, lim::kMaxPictureSide);
+        s.m_height = getInt(n, "height", 0, 0, lim::kMaxPictureSide);
         const QString date = getText(n, "date");
         s.m_date = date.isEmpty() ? QDateTime() : QDateTime::fromString(date, Qt::ISODateWithMs);
         s.m_caption = childText(n, "caption");
@@ -771,24 +839,34 @@ private:
         CDVDAlbumMovie* a = m_p.AllocMovieAlbum(nullptr);
         m_p.m_albums.append(a);
         a->Set_strAlbumName(getText(n, "name"));
-        a->Set_bInterlaced(getInt(n, "interlaced", 0));
+        a->Set_bInterlaced(getFlag(n, "interlaced", FALSE));
         readAlbumCommon(n, *a);
         for (pugi::xml_node e : n.child("clips").children("clip")) {
             auto* c = new _DV_LIST_ITEM_DATA;
             c->strPathName = getPath(e, "path");
             c->strOrgPathName = getPath(e, "orgPath");
-            c->llFileSize = getInt64(e, "fileSize", 0);
-            c->nVideoWidth = getInt(e, "width", 0);
-            c->nVideoHeight = getInt(e, "height", 0);
-            c->nFpsNum = getInt(e, "fpsNum", 25);
-            c->nFpsDen = std::max(1, getInt(e, "fpsDen", 1));
-            c->nDuration = std::max<qint64>(0, getInt64(e, "duration", 0));
-            c->dAspect = getDouble(e, "aspect", 0.0);
+            c->llFileSize = getInt64(e, "fileSize", 0, 0, LLONG_MAX);
+            c->nVideoWidth = getInt(e, "width", 0, 0, lim::kMaxPictureSide);
+            c->nVideoHeight = getInt(e, "height", 0, 0, lim::kMaxPictureSide);
+            c->nFpsNum = getInt(e, "fpsNum", 25, 1, lim::kMaxRateTerm);
+            c->nFpsDen = getInt(e, "fpsDen", 1, 1, lim::kMaxRateTerm);
+            c->nDuration = getInt64(e, "duration", 0, 0, lim::kMaxMediaMs);
+            // 0 (or a ratio no picture has) lets the clip's own be used.
+            c->dAspect = parseDouble(e.attribute("aspect").value(), 0.0);
+            if (c->dAspect != 0.0 && !(c->dAspect >= lim::kMinAspect && c->dAspect <= lim::kMaxAspect)) {
+                LogPrintf("Project file: clip aspect \"%s\" is no picture's; the clip's own is used",
+                          e.attribute("aspect").value());
+                c->dAspect = 0.0;
+            }
             c->strCodec = getText(e, "codec");
-            c->bDV = getInt(e, "dv", 0) ? TRUE : FALSE;
-            c->bHasAudio = getInt(e, "audio", 0) ? TRUE : FALSE;
-            c->timing.nInPoint = std::max<qint64>(0, getInt64(e, "in", 0));
-            c->timing.nOutPoint = std::max(c->timing.nInPoint, getInt64(e, "out", c->nDuration));
+            c->bDV = getFlag(e, "dv", FALSE);
+            c->bHasAudio = getFlag(e, "audio", FALSE);
+            // In and out points lie inside the clip (inside a day while its
+            // length is not known).
+            const qint64 end = c->nDuration > 0 ? c->nDuration : lim::kMaxMediaMs;
+            c->timing.nInPoint = getInt64(e, "in", 0, 0, end);
+            c->timing.nOutPoint =
+                getInt64(e, "out", std::max(c->timing.nInPoint, c->nDuration), c->timing.nInPoint, end);
             a->AddVideoItemData(c);
         }
     }

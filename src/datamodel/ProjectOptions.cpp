@@ -1,5 +1,7 @@
 #include "datamodel/ProjectOptions.h"
 
+#include "datamodel/ProjectLimits.h"
+
 #include <cstring>
 
 namespace qfu::options {
@@ -30,24 +32,29 @@ _PROJECT_OPTIONS_DATA defaults()
     return d;
 }
 
-#define QFU_INT(f) {#f, offsetof(_PROJECT_OPTIONS_DATA, f), sizeof(std::int32_t), false}
+// Switches are 0 or 1; lists and modes their indices (an index the engines
+// do not know falls back to their first entry); counts and seconds what a
+// disc can take.
+#define QFU_INT(f, lo, hi) {#f, offsetof(_PROJECT_OPTIONS_DATA, f), sizeof(std::int32_t), false, lo, hi}
+#define QFU_FLAG(f) QFU_INT(f, 0, 1)
 #define QFU_TEXT(f) {#f, offsetof(_PROJECT_OPTIONS_DATA, f), sizeof(_PROJECT_OPTIONS_DATA::f), true}
 
 static const FieldInfo kFields[] = {
-    QFU_INT(bPAL), QFU_INT(bCropEnable), QFU_INT(nCropRatio), QFU_INT(nCorrection),
-    QFU_INT(bAntiFlicker), QFU_INT(nPhotoScaleMode), QFU_TEXT(szVolumeLabel),
-    QFU_TEXT(szPublisher), QFU_TEXT(szCopyright), QFU_INT(bJoliet), QFU_INT(bSaveOriginalImages),
-    QFU_INT(bExtraFiles), QFU_INT(nWriteSpeed), QFU_INT(nCopies), QFU_INT(nSimulateWriting),
-    QFU_INT(bBurnProof), QFU_INT(nDriverMode), QFU_INT(bShutdownWhenDone),
-    QFU_INT(bOutputBurnDVD), QFU_INT(bCreateImageFile), QFU_TEXT(szImageFile),
-    QFU_INT(nCdWritingMode), QFU_INT(bGrayMenuImages), QFU_INT(bShowMenuTitle),
-    QFU_INT(bShowAlbumTitle), QFU_INT(bShowAlbumIndex), QFU_INT(bShowAlbumThumbnail),
-    QFU_INT(bShowPageIndex), QFU_INT(bFixedMenuDuration), QFU_INT(nMenuDuration),
-    QFU_INT(bUseDVDMenu), QFU_INT(nPlaybackMode), QFU_INT(bPlaySlideshowAfterPlayingMenu),
-    QFU_INT(bDeleteTempFiles),
+    QFU_FLAG(bPAL), QFU_FLAG(bCropEnable), QFU_INT(nCropRatio, 0, 25), QFU_INT(nCorrection, 0, 2),
+    QFU_FLAG(bAntiFlicker), QFU_INT(nPhotoScaleMode, 0, 1), QFU_TEXT(szVolumeLabel),
+    QFU_TEXT(szPublisher), QFU_TEXT(szCopyright), QFU_FLAG(bJoliet), QFU_FLAG(bSaveOriginalImages),
+    QFU_FLAG(bExtraFiles), QFU_INT(nWriteSpeed, 0, 255), QFU_INT(nCopies, 0, 99),
+    QFU_INT(nSimulateWriting, 0, 2), QFU_FLAG(bBurnProof), QFU_INT(nDriverMode, 0, 255),
+    QFU_FLAG(bShutdownWhenDone), QFU_FLAG(bOutputBurnDVD), QFU_FLAG(bCreateImageFile),
+    QFU_TEXT(szImageFile), QFU_INT(nCdWritingMode, 0, 255), QFU_FLAG(bGrayMenuImages),
+    QFU_FLAG(bShowMenuTitle), QFU_FLAG(bShowAlbumTitle), QFU_FLAG(bShowAlbumIndex),
+    QFU_FLAG(bShowAlbumThumbnail), QFU_FLAG(bShowPageIndex), QFU_FLAG(bFixedMenuDuration),
+    QFU_INT(nMenuDuration, 1, qfu::limits::kMaxMenuSeconds), QFU_FLAG(bUseDVDMenu), QFU_INT(nPlaybackMode, 0, 3),
+    QFU_FLAG(bPlaySlideshowAfterPlayingMenu), QFU_FLAG(bDeleteTempFiles),
 };
 
 #undef QFU_INT
+#undef QFU_FLAG
 #undef QFU_TEXT
 
 const FieldInfo* fields(std::size_t* count)

@@ -104,6 +104,12 @@ constexpr std::size_t kTvBlockSize = 24;
 constexpr std::size_t kFileSystemBlockOffset = 24;
 constexpr std::size_t kFileSystemBlockSize = 468;
 
+// Characters of the disc's texts (ISO 9660 volume label, publisher and
+// copyright fields as the image tools take them).
+constexpr int kVolumeLabelChars = 32;
+constexpr int kPublisherChars = 128;
+constexpr int kCopyrightChars = 37;
+
 // The defaults of a new project's record (the settings then apply their own
 // values over the TV, recorder and menu fields).
 _PROJECT_OPTIONS_DATA defaults();
@@ -115,6 +121,10 @@ struct FieldInfo {
     std::size_t offset;
     std::size_t size;
     bool text;
+    // The values a number field can take; a project file's value outside
+    // them is brought inside (the reader logs it).
+    std::int32_t min = 0;
+    std::int32_t max = 0;
 };
 // All named fields in record order (the reserved word is left out).
 const FieldInfo* fields(std::size_t* count);

@@ -1,6 +1,7 @@
 #include "app/core/Helpers.h"
 
 #include "platform/core/Paths.h"
+#include "platform/core/WorkFolderLock.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -25,7 +26,10 @@ void removeSessionFoldersIn(const QString& folder, const QString& keep)
     const QString kept = keep.isEmpty() ? QString() : QDir::cleanPath(keep);
     for (const QString& name : names) {
         if (name.size() == 12 && IsAllDigits(name) && QDir::cleanPath(dir.filePath(name)) != kept) {
-            // A folder that cannot be removed is skipped: the next start tries again.
+            // A folder a running copy works in stays; one that cannot be
+            // removed is skipped: the next cleaning tries again.
+            if (qfu::IsWorkFolderInUse(dir.filePath(name)))
+                continue;
             QDir(dir.filePath(name)).removeRecursively();
         }
     }

@@ -11,10 +11,11 @@
 BOOL IsAllDigits(const QString& text);
 
 // Removes every folder whose name is exactly twelve digits (a stale session
-// folder) directly under folder + "/Temp" and directly under folder. Folders
-// that cannot be removed are skipped; nothing is reported. An empty folder
-// argument does nothing. keep, when given, is a session folder that stays
-// (the one the open project works in).
+// folder) directly under folder + "/Temp" and directly under folder, except
+// the work folders a running copy of the program uses (platform/core/
+// WorkFolderLock.h). Folders that cannot be removed are skipped; nothing is
+// reported. An empty folder argument does nothing. keep, when given, is a
+// session folder that stays (the one the open project works in).
 void CleanTempSessionFolders(const QString& folder, const QString& keep = {});
 
 // Total size and bytes free to the caller of the file system holding path.

@@ -632,7 +632,9 @@ void CMainFrameDlg::closeEvent(QCloseEvent* event)
         return;
     }
     SendMessageToDescendants(this, WM_APP_ACTIVATED, 0, 0);
-    if (SaveProject(TRUE, TRUE, TRUE) == IDCANCEL) {
+    if (m_terminating) {
+        keepUnsavedProjectForTermination();
+    } else if (SaveProject(TRUE, TRUE, TRUE) == IDCANCEL) {
         // The user stays with the project (or its save failed).
         event->ignore();
         return;
@@ -641,6 +643,31 @@ void CMainFrameDlg::closeEvent(QCloseEvent* event)
     m_closing = true;
     event->accept();
     done(QDialog::Accepted);
+}
+
+void CMainFrameDlg::CloseOnTerminationRequest()
+{
+    m_terminating = true;
+    close();
+}
+
+void CMainFrameDlg::keepUnsavedProjectForTermination()
+{
+    CDVDProject* project = GetDVDProject();
+    if (!project->Get_bDirty())
+        return;
+    // Never the user's own file: a termination is no decision to save over
+    // it. The temporary project file is where the quiet save keeps projects.
+    bool first = false;
+    const QString path = quietSavePath(&first);
+    SendMessageToDescendants(this, WM_COMMIT_EDITS, 1, 0);
+    if (project->SaveToFile(path)) {
+        if (first)
+            SetAppTempProjectPath(path);
+        LogPrintf("Termination requested: the unsaved project is kept in %s", qUtf8Printable(path));
+    } else {
+        LogError("Termination requested: the unsaved project could not be kept in %s", qUtf8Printable(path));
+    }
 }
 
 void CMainFrameDlg::changeEvent(QEvent* event)

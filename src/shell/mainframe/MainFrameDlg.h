@@ -119,6 +119,9 @@ public:
     int SaveProject(BOOL onlyIfNeeded, BOOL prompt, BOOL commitFlag);
     // The burn view's save before a run.
     int SaveProjectQuiet() override;
+    // A termination request (SIGTERM, the session ending): closes without a
+    // question; unsaved changes are kept in the temporary project file.
+    void CloseOnTerminationRequest();
     // A run's save after an encoded album: no message, true when written.
     bool SaveProjectDuringRun() override;
     // Opens a given file after the save prompt (recent files, command line,
@@ -232,6 +235,7 @@ private:
     BOOL SaveProjectTo(const QString& path, BOOL showFailure = TRUE);
     // The temporary project file's path (first: none was remembered yet).
     QString quietSavePath(bool* first) const;
+    void keepUnsavedProjectForTermination();
     BOOL OpenProjectFrom(const QString& path, QString* error, CStringArray* missing);
     void FileProgressStep(float fraction);
 
@@ -251,6 +255,7 @@ private:
     QWidget* m_client = nullptr;
     bool m_initialised = false;
     bool m_closing = false;
+    bool m_terminating = false; // the close asks nothing (CloseOnTerminationRequest)
     QStringList m_handedOver;
     QString m_strProgressText = QStringLiteral("Open project file...");
     CProgressWindow* m_pProgress = nullptr;

@@ -268,6 +268,10 @@ void CMainApp::InitInstance()
     qfu::makePath(project->Get_strTempFilePathBase());
     LogDeleteIfLarger(logPath);
     LogOpen(logPath);
+    // Work folders of earlier runs that ended or were killed: the streams of
+    // a disc take hundreds of megabytes each. Folders another running copy
+    // works in stay.
+    CleanTempSessionFolders(project->Get_strTempFilePathBase());
 
     CDVDProject::GetAVOutputProfileManager().SetProfileFolder(QStringLiteral("profile_en"));
     m_strHelpFile = QStringLiteral("help_eng.chm");
@@ -360,10 +364,10 @@ int CMainApp::Run(const QStringList& arguments)
     LogPrintf("Initialize...(11)");
     LogPrintf("Perpare to show main window...");
 
-    // A request of the system to end the program closes the window as the
-    // user would. A question box open at that moment (or asked on the way
-    // out) is answered as Escape would answer it, so the request cannot
-    // hang on a box nobody will see; the main window's own close still runs.
+    // A request of the system to end the program closes the window without
+    // asking to save: unsaved changes go to the temporary project file. A
+    // question box open at that moment (a run's, say) is answered as Escape
+    // would answer it, so the request cannot hang on a box nobody will see.
     qfu::InstallTerminationHandler([&mainWindow] {
         auto closeBoxes = [&mainWindow] {
             for (QWidget* w : QApplication::topLevelWidgets())
@@ -375,7 +379,7 @@ int CMainApp::Run(const QStringList& arguments)
         QObject::connect(sweep, &QTimer::timeout, &mainWindow, closeBoxes);
         sweep->start(200);
         QTimer::singleShot(10000, sweep, &QObject::deleteLater);
-        QTimer::singleShot(0, &mainWindow, [&mainWindow] { mainWindow.close(); });
+        QTimer::singleShot(0, &mainWindow, [&mainWindow] { mainWindow.CloseOnTerminationRequest(); });
     });
     if (!m_strCommandFile.isEmpty())
         LogPrintf("Project named on the command line: %s", qUtf8Printable(m_strCommandFile));

@@ -1,7 +1,14 @@
 #include "app/core/Helpers.h"
+#include "platform/core/WorkFolderLock.h"
 #include "support/TestEnv.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 TEST(Helpers, FormatThousands)
@@ -105,6 +112,40 @@ TEST(Helpers, CleanTempSessionFolders)
     EXPECT_TRUE(d.exists("Temp/12345678901"));
     EXPECT_TRUE(d.exists("keep/123456789012")) << "only direct children are session folders";
     CleanTempSessionFolders(QString()); // nothing happens
+}
+
+// A work folder a living copy holds stays; one whose holder was killed (its
+// lock names a process that is gone) and one without a lock go.
+TEST(Helpers, CleaningKeepsTheWorkFoldersOfRunningCopiesOnly)
+{
+    const QString root = qfutest::freshDir(QStringLiteral("clean-in-use"));
+    QDir d(root);
+    for (const char* name : {"111111111111", "222222222222", "333333333333"})
+        ASSERT_TRUE(d.mkpath(QString::fromLatin1(name) + "/inner"));
+
+    qfu::WorkFolderLock held;
+    ASSERT_TRUE(held.take(d.filePath("111111111111")));
+
+    // A child process takes the lock of the second folder and dies without
+    // letting go, as a killed copy does.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        QLockFile lock(d.filePath("222222222222") + "/" + qfu::kWorkFolderLockName);
+        lock.setStaleLockTime(0);
+        _exit(lock.tryLock(0) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(QFileInfo::exists(d.filePath("222222222222") + "/" + qfu::kWorkFolderLockName));
+
+    EXPECT_TRUE(qfu::IsWorkFolderInUse(d.filePath("111111111111")));
+    EXPECT_FALSE(qfu::IsWorkFolderInUse(d.filePath("222222222222")));
+    CleanTempSessionFolders(root);
+    EXPECT_TRUE(d.exists("111111111111/inner")) << "a running copy's folder stays";
+    EXPECT_FALSE(d.exists("222222222222")) << "a killed copy's folder goes";
+    EXPECT_FALSE(d.exists("333333333333"));
 }
 
 TEST(Helpers, DiskTotalAndFree)

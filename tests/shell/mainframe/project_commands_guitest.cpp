@@ -144,6 +144,38 @@ TEST_F(ProjectFixture, SaveDecisions)
     EXPECT_TRUE(prompts.calls().isEmpty());
 }
 
+TEST_F(ProjectFixture, ATerminationRequestClosesWithoutAskingAndKeepsUnsavedChanges)
+{
+    // A saved project with a change since: its own file stays as it was.
+    addAlbumWithPhoto(QStringLiteral("A"));
+    const QString own = qfutest::freshDir(QStringLiteral("own")) + QStringLiteral("/mine.wmq");
+    ASSERT_TRUE(GetDVDProject()->SaveToFile(own));
+    SetAppProjectPath(own);
+    GetDVDProject()->ClearAllDirty();
+    QFile before(own);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray saved = before.readAll();
+    before.close();
+    addAlbumWithPhoto(QStringLiteral("B"));
+    ASSERT_TRUE(GetDVDProject()->Get_bDirty());
+
+    prompts.clear();
+    w->show();
+    w->CloseOnTerminationRequest();
+    EXPECT_TRUE(prompts.calls().isEmpty()) << "nothing is asked";
+    EXPECT_EQ(w->result(), int(QDialog::Accepted));
+    const QString kept = GetAppTempProjectPath();
+    ASSERT_FALSE(kept.isEmpty());
+    CDVDProject reread;
+    int error = 0;
+    CStringArray missing;
+    ASSERT_TRUE(reread.OpenFromFile(kept, error, missing, 0, 0));
+    EXPECT_EQ(reread.GetAlbumCount(), 2) << "the change is in the temporary project file";
+    QFile after(own);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), saved) << "the user's own file is not written";
+}
+
 TEST_F(ProjectFixture, AProjectOnlyTheQuietSaveStoredIsOfferedAtExit)
 {
     addAlbumWithPhoto(QStringLiteral("A"));

@@ -46,8 +46,18 @@ CBurnOptUDF::CBurnOptUDF(CDVDProject* project, QWidget* parent)
     } labels[] = {{1040, "Volume label:", 16}, {1044, "Publisher:", 50}, {1045, "Copyright:", 84}};
     for (const auto& l : labels)
         qfu::createControl<QLabel>(this, l.id, QRect(16, l.y, 110, 24))->setText(QString::fromLatin1(l.text));
-    m_editLabel = qfu::createControl<QLineEdit>(this, IDC_FS_VOLUME_LABEL, QRect(130, 14, 370, 26));
+    m_editLabel = qfu::createControl<QLineEdit>(this, IDC_FS_VOLUME_LABEL, QRect(130, 14, 320, 26));
     m_editLabel->setMaxLength(kVolumeLabelChars);
+    // The label's room is small: the count shows it while typing.
+    m_labelCount = new QLabel(this);
+    m_labelCount->setObjectName(QStringLiteral("volumeLabelCount"));
+    m_labelCount->setGeometry(456, 16, 48, 24);
+    m_labelCount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    const auto showCount = [this] {
+        m_labelCount->setText(QStringLiteral("%1/%2").arg(m_editLabel->text().size()).arg(kVolumeLabelChars));
+    };
+    connect(m_editLabel, &QLineEdit::textChanged, this, showCount);
+    showCount();
     m_editPublisher = qfu::createControl<QLineEdit>(this, IDC_FS_PUBLISHER, QRect(130, 48, 370, 26));
     m_editPublisher->setMaxLength(kPublisherChars);
     m_editCopyright = qfu::createControl<QLineEdit>(this, IDC_FS_COPYRIGHT, QRect(130, 82, 370, 26));

@@ -6,10 +6,12 @@
 // of the options record (bytes 24 to 491) that the DVD and VCD runs read.
 
 #include "burning/view/options/OptionPage.h"
+#include "datamodel/ProjectOptions.h"
 
 #include <cstdint>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -23,9 +25,9 @@ constexpr int IDC_FS_EXTRA_FILES = 1300;
 constexpr int IDC_FS_ADD_EXTRA_FILES = 1301;
 
 // Character limits of the three texts.
-constexpr int kVolumeLabelChars = 32;
-constexpr int kPublisherChars = 128;
-constexpr int kCopyrightChars = 37;
+constexpr int kVolumeLabelChars = qfu::options::kVolumeLabelChars;
+constexpr int kPublisherChars = qfu::options::kPublisherChars;
+constexpr int kCopyrightChars = qfu::options::kCopyrightChars;
 
 struct FileSystemBlock {
     char szVolumeLabel[100] = {};
@@ -68,6 +70,7 @@ private:
 
     bool m_bLoaded = false;
     QLineEdit* m_editLabel = nullptr;
+    QLabel* m_labelCount = nullptr; // "n/32": how much of the label's room is used
     QLineEdit* m_editPublisher = nullptr;
     QLineEdit* m_editCopyright = nullptr;
     QCheckBox* m_checkJoliet = nullptr;

@@ -199,6 +199,22 @@ TEST_F(FileSystemPage, LongLabelIsShownAndStoredCut)
     EXPECT_FALSE(encodeMarked());
 }
 
+TEST_F(FileSystemPage, TypingALabelStopsAtItsRoomAndShowsIt)
+{
+    ASSERT_TRUE(SetOptionsText(project->GetOptionsData()->szVolumeLabel, QString()));
+    CBurnOptUDF page(GetDVDProject());
+    page.OnInitDialog();
+    page.show();
+    auto* edit = qfu::findControl<QLineEdit>(&page, IDC_FS_VOLUME_LABEL);
+    auto* count = page.findChild<QLabel*>(QStringLiteral("volumeLabelCount"));
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->text(), QStringLiteral("0/32"));
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClicks(edit, QString(40, QLatin1Char('K')));
+    EXPECT_EQ(edit->text(), QString(32, QLatin1Char('K')));
+    EXPECT_EQ(count->text(), QStringLiteral("32/32"));
+}
+
 TEST_F(FileSystemPage, UnchangedCommitLeavesTheProjectClean)
 {
     ASSERT_TRUE(SetOptionsText(project->GetOptionsData()->szCopyright, QString(37, QLatin1Char('c'))));
