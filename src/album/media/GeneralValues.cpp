@@ -1,0 +1,43 @@
+#include "album/media/GeneralValues.h"
+
+#include "app/settings/ARRegistry.h"
+#include "platform/ui/PromptService.h"
+
+#include <QFileInfo>
+
+QString readGeneral(const QString& name)
+{
+    CARRegistryHolder holder;
+    CARRegistry* reg = holder.Create(FALSE, TRUE);
+    QString value;
+    if (reg->Open(QStringLiteral("General")))
+        reg->Read(name, value);
+    return value;
+}
+
+void writeGeneral(const QString& name, const QString& value)
+{
+    CARRegistryHolder holder;
+    CARRegistry* reg = holder.Create(FALSE, FALSE);
+    if (!reg->Open(QStringLiteral("General"))) {
+        reg->CreateKey(QStringLiteral("General"));
+        reg->Close();
+        reg->Open(QStringLiteral("General"));
+    }
+    reg->Write(name, value);
+}
+
+QStringList pickFiles(QWidget* parent, const QString& valueName, const char* filter, bool multiSelect)
+{
+    qfu::FileDialogRequest request;
+    request.folder = readGeneral(valueName);
+    request.filters = qfu::ParseFileFilters(QString::fromLatin1(filter));
+    request.multiSelect = multiSelect;
+    const qfu::FileDialogAnswer answer = qfu::Prompts().OpenFile(parent, request);
+    if (!answer.accepted || answer.files.isEmpty())
+        return {};
+    const QString place = answer.files.size() == 1 ? answer.files.first() : QFileInfo(answer.files.first()).path();
+    if (place != readGeneral(valueName))
+        writeGeneral(valueName, place);
+    return answer.files;
+}
