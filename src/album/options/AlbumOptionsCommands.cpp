@@ -185,6 +185,7 @@ BOOL AlbumOptionsOneDlg::OnCommand(UINT id)
     case ID_SHOW_TOOLTIPS:
         transitionSettings().m_bShowTooltips = !transitionSettings().m_bShowTooltips;
         transitionSettings().SaveShowTooltips();
+        ApplyTooltips();
         return TRUE;
     default: return FALSE;
     }

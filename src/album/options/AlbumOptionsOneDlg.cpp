@@ -10,6 +10,7 @@
 #include "app/core/WindowRegistry.h"
 #include "app/lang/LangText.h"
 #include "app/lang/Translator.h"
+#include "app/settings/AppSettings.h"
 #include "app/skin/Skin.h"
 #include "app/skin/SkinMinor.h"
 #include "controls/buttonbar/CoolButtonBar.h"
@@ -50,7 +51,7 @@ QString englishText(int id)
 {
     for (const Text& t : kTexts)
         if (t.id == id)
-            return QString::fromUtf8(t.english).replace(QStringLiteral("&&"), QStringLiteral("&"));
+            return QString::fromUtf8(t.english);
     return {};
 }
 
@@ -227,8 +228,7 @@ BOOL AlbumOptionsOneDlg::OnInitDialog()
     m_timeline->SetNotifyWindow(this);
     m_transitions->SetTimeline(m_timeline);
     LogPrintf("AlbumOptionsOneDlg begin to initalize (12)...");
-    m_music->setToolTip(LoadLangString(253));
-    m_transitions->setToolTip(LoadLangString(254));
+    ApplyTooltips();
 
     connect(m_transitionSeconds, &QSpinBox::valueChanged, this,
             [this] { OnDurationEdited(IDC_TRANSITION_SECONDS); });
@@ -257,6 +257,8 @@ BOOL AlbumOptionsOneDlg::OnInitDialog()
             m_preview->SetTransition(list[id]->factory);
     });
     connect(m_timeline, &CTimelineCtrl::durationsChanged, this, [this] { RefreshDurations(); });
+    connect(m_backgroundButton, &CColourSwatchButton::colourPicked, this,
+            [this] { SendMessage(this, WM_COLOR_PICKED); });
     m_updating = false;
     LogPrintf("AlbumOptionsOneDlg finishe to initalize ...");
     return TRUE;
@@ -296,6 +298,13 @@ QList<QImage> AlbumOptionsOneDlg::TransitionIcons() const
     for (const TransitionEntry* e : ::GetTransitionList())
         icons.append(e->icon);
     return icons;
+}
+
+void AlbumOptionsOneDlg::ApplyTooltips()
+{
+    const bool on = GetAppSettings()->m_transition.m_bShowTooltips != 0;
+    m_music->setToolTip(on ? LoadLangString(253) : QString());
+    m_transitions->setToolTip(on ? LoadLangString(254) : QString());
 }
 
 // --- album ------------------------------------------------------------------------
@@ -491,8 +500,7 @@ void AlbumOptionsOneDlg::RetranslateTexts()
     TranslateDialog(this, IDD);
     m_music->setHeaderLabels({LoadLangString(57535), LoadLangString(57536), LoadLangString(57537),
                               LoadLangString(57538)});
-    m_music->setToolTip(LoadLangString(253));
-    m_transitions->setToolTip(LoadLangString(254));
+    ApplyTooltips();
     FillTransitionList();
     m_preview->update();
     update();

@@ -122,6 +122,7 @@ private:
     void OnBackgroundClicked();
     void OnPageShown(bool shown);
     void RetranslateTexts();
+    void ApplyTooltips();
     QList<QImage> TransitionIcons() const;
 
     CDVDAlbumImage* m_album = nullptr;

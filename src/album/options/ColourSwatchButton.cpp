@@ -1,8 +1,5 @@
 #include "album/options/ColourSwatchButton.h"
 
-#include "platform/messages/MessageIds.h"
-#include "platform/messages/Messages.h"
-#include "platform/ui/ControlIds.h"
 #include "platform/ui/GdiHelpers.h"
 #include "platform/ui/PromptService.h"
 
@@ -27,7 +24,7 @@ BOOL CColourSwatchButton::PickColour()
     if (!qfu::Prompts().ChooseColor(this, c))
         return FALSE;
     SetColor(c);
-    PostMessage(parentWidget(), WM_COLOR_PICKED, WPARAM(qfu::controlId(this, 0)));
+    emit colourPicked(c);
     return TRUE;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // A push button that shows a colour; a click asks for another colour through
-// the prompt service and, when one is chosen, posts WM_COLOR_PICKED (0x7ab)
-// to the parent (wParam the control id).
+// the prompt service and, when one is chosen, says so (colourPicked).
 
 #include "platform/core/WinTypes.h"
 
@@ -15,6 +14,9 @@ public:
     COLORREF GetColor() const { return m_colour; }
     // Asks for a colour; TRUE (and the parent told) when one was chosen.
     BOOL PickColour();
+
+signals:
+    void colourPicked(COLORREF colour);
 
 protected:
     void paintEvent(QPaintEvent* e) override;

@@ -1,5 +1,6 @@
 #include "controls/numeric/NumericControls.h"
 
+#include "controls/ControlStrings.h"
 #include "controls/DrawHelpers.h"
 #include "controls/numeric/NumberFormat.h"
 #include "platform/ui/GdiHelpers.h"
@@ -290,7 +291,7 @@ BOOL DDX_DoubleRange(QLineEdit* edit, bool save, double& value, const QString& r
         double parsed = 0.0;
         if (!ParseDouble(edit->text().left(31), &parsed)) {
             if (active) {
-                AfxMessageBox(QStringLiteral("Please enter a number."), MB_OK | MB_ICONEXCLAMATION);
+                AfxMessageBox(LoadControlString(61713), MB_OK | MB_ICONEXCLAMATION);
                 edit->setFocus();
                 return FALSE;
             }

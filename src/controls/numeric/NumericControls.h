@@ -13,10 +13,11 @@
 
 #include "platform/core/WinTypes.h"
 
+#include <QLineEdit>
 #include <QPointer>
 #include <QWidget>
 
-class QLineEdit;
+
 class QToolButton;
 
 class CDigitSpinCtrl : public QWidget {

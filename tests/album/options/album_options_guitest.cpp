@@ -4,6 +4,7 @@
 
 #include "../OrganiseFixture.h"
 
+#include "album/media/AlbumEditorSite.h"
 #include "album/options/AlbumOptionsOneDlg.h"
 #include "album/sheets/AlbumPropSheet.h"
 #include "album/timeline/TimelineCtrl.h"
@@ -144,4 +145,31 @@ TEST_F(OptionsPage, TheTimelineShowsTheAlbumAndSelectionFollowsIntoTheAlbum)
     QTest::mouseMove(timeline, at);
     QTest::mouseClick(timeline, Qt::LeftButton, {}, at);
     EXPECT_EQ(album->Get_pCurrentImage(), album->GetDVDImage(2));
+}
+
+TEST_F(OptionsPage, MusicMovedInTheListReachesTheTimelineBeforeItsNextMove)
+{
+    album->AddBackgroundMusic(_AUDIO_SOURCE{QStringLiteral("/music/a.mp3"), 5000, 0, 5000, 0});
+    album->AddBackgroundMusic(_AUDIO_SOURCE{QStringLiteral("/music/b.mp3"), 5000, 0, 5000, 5000});
+    CTimelineCtrl* timeline = options->GetTimeline();
+    SendMessage(options, WM_TIMELINE_MUSIC_CHANGED);
+    QApplication::processEvents();
+    ASSERT_EQ(timeline->MusicTrack()->ItemCount(), 2);
+
+    ASSERT_TRUE(album->MoveBackgroundMusicDown(album->GetBackgroundMusic(0)));
+    CAlbumEditorSite::Find()->RefreshMusicList(album);
+    QApplication::processEvents();
+    const QList<_AUDIO_SOURCE*> shown = timeline->MusicTrack()->GetAudioSourceList();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0]->strPathName, QStringLiteral("/music/b.mp3"));
+    EXPECT_EQ(shown[0], album->GetBackgroundMusic(0));
+
+    // The timeline's next move starts from that order and is written back.
+    timeline->MusicTrack()->ShiftClip(shown[1], 1);
+    SendMessage(options, WM_TIMELINE_MUSIC_CHANGED, CTimelineCtrl::kFromTimeline);
+    QApplication::processEvents();
+    EXPECT_EQ(album->GetBackgroundMusic(0)->strPathName, QStringLiteral("/music/b.mp3"));
+    EXPECT_EQ(album->GetBackgroundMusic(1)->strPathName, QStringLiteral("/music/a.mp3"));
+    EXPECT_EQ(album->GetBackgroundMusic(1)->nTimeInTrack, 6000);
+    EXPECT_EQ(timeline->MusicTrack()->GetAudioSourceList()[1], album->GetBackgroundMusic(1));
 }
