@@ -77,9 +77,13 @@ void AlbumOptionsOneDlg::UndoMatch()
 {
     if (!m_album || !m_album->HasDurationData())
         return;
+    // The page shows the restored defaults: after a match its photo field
+    // holds the matched length, and writing that back would undo the undo.
     m_album->UndoDVDImageDuration();
-    m_album->Set_nOneDuration(-1, m_transitionSeconds->value());
-    m_album->Set_nTwoDuration(-1, m_photoSeconds->value());
+    m_updating = true;
+    m_transitionSeconds->setValue(m_album->Get_nOneDuration(-1));
+    m_photoSeconds->setValue(m_album->Get_nTwoDuration(-1));
+    m_updating = false;
     ShowSlideshowLength();
     UpdateUndoButton();
     RepaintTimeline();

@@ -35,6 +35,9 @@ struct OptionsPage : albumtest::OrganiseFixture {
         makeAlbums({QStringLiteral("Holiday")});
         album = dynamic_cast<CDVDAlbumImage*>(GetDVDProject()->GetAlbum(0));
         ASSERT_NE(album, nullptr);
+        // New albums get the default music; these tests bring their own.
+        while (album->GetBackgroundMusicCount() > 0)
+            album->RemoveBackgroundMusic(album->GetBackgroundMusic(0));
         for (int i = 0; i < 3; ++i) {
             const QString path = dir.filePath(QStringLiteral("p%1.png").arg(i));
             QImage img(64, 48, QImage::Format_RGB32);
@@ -66,7 +69,9 @@ TEST_F(OptionsPage, DurationsAndATransitionForAllSurviveSaveAndDriveTheStreamLen
     type(options->TransitionSecondsEdit(), QStringLiteral("2"));
     EXPECT_EQ(album->Get_nTwoDuration(-1), 4);
     EXPECT_EQ(album->Get_nOneDuration(-1), 2);
-    EXPECT_EQ(options->SlideshowLengthText(), QStringLiteral("0:00:18"));
+    const int extra = album->Get_nTitleDuration() + album->Get_nCreditDuration();
+    EXPECT_EQ(options->SlideshowLengthText(), QString::asprintf("0:00:%02d", 18 + extra));
+    options->GetTimeline()->repaint(); // the timeline rebuilds at its next paint
 
     // Pick the third effect of the list and give it to every photo.
     CTransitionDragList* list = options->GetTransitionList();
@@ -82,6 +87,7 @@ TEST_F(OptionsPage, DurationsAndATransitionForAllSurviveSaveAndDriveTheStreamLen
     SendMessageToDescendants(page.get(), WM_COMMIT_EDITS, 0);
     const QString file = dir.filePath(QStringLiteral("holiday.qfu"));
     ASSERT_TRUE(GetDVDProject()->SaveToFile(file));
+    SendMessageToDescendants(page.get(), WM_PROJECT_CHANGED, 0);
     GetDVDProject()->NewProject();
     int error = 0;
     CStringArray missing;
@@ -125,7 +131,8 @@ TEST_F(OptionsPage, MatchToMusicNeedsEnoughMusicAndCanBeUndone)
     album->AddBackgroundMusic(longClip);
     prompts.answerMessageBox(IDYES);
     options->MatchSlideshowToAudio();
-    EXPECT_EQ(album->Get_nSlideshowLen(-1), 64);
+    const int extra = album->Get_nTitleDuration() + album->Get_nCreditDuration();
+    EXPECT_EQ(album->Get_nSlideshowLen(-1) + extra, 64);
     EXPECT_TRUE(options->IsUndoAvailable());
     EXPECT_EQ(options->SlideshowLengthText(), QStringLiteral("0:01:04"));
     options->UndoMatch();
@@ -138,8 +145,14 @@ TEST_F(OptionsPage, TheTimelineShowsTheAlbumAndSelectionFollowsIntoTheAlbum)
     CTimelineCtrl* timeline = options->GetTimeline();
     timeline->repaint();
     QApplication::processEvents();
-    ASSERT_EQ(timeline->PhotoTrack()->ItemCount(), 6);
-    CTimelineItem* photo = timeline->PhotoTrack()->ItemAt(5);
+    CTimelineItem* photo = nullptr;
+    int photos = 0;
+    for (CTimelineItem* item : timeline->PhotoTrack()->Items())
+        if (dynamic_cast<CTLPhotoItem*>(item)) {
+            photo = item;
+            ++photos;
+        }
+    ASSERT_EQ(photos, 3);
     photo->Offset(-timeline->ScrollPos());
     const QPoint at = photo->displayRect.center() + QPoint(0, -30);
     QTest::mouseMove(timeline, at);

@@ -45,7 +45,7 @@ public:
     int photoConfig = 0;
     int answer = IDOK;
     int RunPhotoOptions(CDVDImage*, QWidget*) override { ++photoOptions; return answer; }
-    int RunTransitionOptions(CDVDImage*, QWidget*) override { ++transitionOptions; return answer; }
+    int RunTransitionOptions(CDVDImage*, QWidget*) override { ++transitionOptions; return answer == IDOK ? IDOK : 0; }
     CDVDImage* RunPhotoConfig(CDVDImage* p, QWidget*) override { ++photoConfig; return p; }
 };
 
@@ -75,6 +75,8 @@ struct TimelineFixture : ::testing::Test {
         timeline->SetNotifyWindow(&notify);
         timeline->Init({});
         timeline->resize(2000, 150);
+        timeline->show();
+        QApplication::processEvents();
     }
     void TearDown() override
     {

@@ -221,11 +221,11 @@ TEST_F(TimelineFixture, ShiftClipKeepsClipsInsideTheShow)
     album->AddBackgroundMusic(clip(14, 3));
     rebuild();
     CMusicTrack* music = timeline->MusicTrack();
-    music->ShiftClip(album->GetBackgroundMusic(0), -1);
-    EXPECT_EQ(album->GetBackgroundMusic(0)->nTimeInTrack, 0);
     _AUDIO_SOURCE* last = album->GetBackgroundMusic(1);
     music->ShiftClip(last, +1);
     EXPECT_EQ(last->nTimeInTrack, 14000);
+    music->ShiftClip(album->GetBackgroundMusic(0), -1);
+    EXPECT_EQ(album->GetBackgroundMusic(0)->nTimeInTrack, 0);
     // A source the track does not hold: nothing happens.
     _AUDIO_SOURCE stranger = clip(3, 3);
     music->ShiftClip(&stranger, 1);
