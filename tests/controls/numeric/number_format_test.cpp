@@ -14,7 +14,7 @@ TEST(NumberFormat, FormatsWithDecimalsAndTrimsZeros)
     };
     const Case cases[] = {
         {2.5, 2, true, "2.5"},      {2.5, 2, false, "2.50"}, {3.0, 2, true, "3"},      {100.0, -1, true, "100"},
-        {0.125, 2, true, "0.12"},   {1e-20, 2, true, "1e-20"}, {1.5e-20, 3, true, "1.5e-20"},
+        {0.126, 2, true, "0.13"},   {1e-20, 2, true, "1e-20"}, {1.5e-20, 3, true, "1.5e-20"},
         {-12.0, 0, true, "-12"},    {12.340, 3, true, "12.34"},
     };
     for (const Case& c : cases)

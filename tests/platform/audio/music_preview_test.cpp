@@ -74,12 +74,23 @@ double rmsAt(const std::vector<int16_t>& s, double t0, double t1)
 }
 
 // Collects the samples; optionally paces writes like a sound card.
+// What a memory sink received, read by the test while the worker writes.
+struct Received {
+    std::mutex lock;
+    std::vector<int16_t> samples;
+    size_t size()
+    {
+        std::lock_guard<std::mutex> g(lock);
+        return samples.size();
+    }
+};
+
 class MemorySink : public IPcmSink {
 public:
-    std::vector<int16_t>* out;
+    Received* out;
     bool open = true;
     int paceMs = 0;
-    explicit MemorySink(std::vector<int16_t>* out) : out(out) {}
+    explicit MemorySink(Received* out) : out(out) {}
     bool Open(int, int) override { return open; }
     bool Write(const int16_t* s, int frames, qfu::ManualResetEvent* cancel) override
     {
@@ -87,7 +98,8 @@ public:
             QThread::msleep(paceMs);
         if (cancel && cancel->isSet())
             return false;
-        out->insert(out->end(), s, s + size_t(frames) * 2);
+        std::lock_guard<std::mutex> g(out->lock);
+        out->samples.insert(out->samples.end(), s, s + size_t(frames) * 2);
         return true;
     }
     void Close(qfu::ManualResetEvent*) override {}
@@ -194,7 +206,7 @@ TEST(MusicPreview, StopReturnsAfterTheWorkerEndedAndTheOwnerHearsOnce)
     in.clips = {{tone(dir, 440, 2), 0, 2000, 0}};
     in.showMs = 60000;
     const QList<PreviewSegment> schedule = BuildPreviewSchedule(in);
-    std::vector<int16_t> pcm;
+    Received pcm;
     EndCounter owner;
     CMusicPreviewPlayer player([&] {
         auto sink = std::make_unique<MemorySink>(&pcm);
@@ -203,7 +215,10 @@ TEST(MusicPreview, StopReturnsAfterTheWorkerEndedAndTheOwnerHearsOnce)
     });
     ASSERT_TRUE(player.Start(schedule, 0, 60000, CPostTarget(&owner)));
     EXPECT_FALSE(player.Start(schedule, 0, 60000, CPostTarget(&owner)));
-    QThread::msleep(60);
+    QElapsedTimer started;
+    started.start();
+    while (pcm.size() == 0 && started.elapsed() < 10000)
+        QThread::msleep(5);
     player.Stop();
     EXPECT_FALSE(player.IsPlaying());
     const size_t frozen = pcm.size();
