@@ -2,6 +2,7 @@
 
 #include "album/media/GeneralValues.h"
 #include "album/timeline/AnnotationTools.h"
+#include "album/timeline/DurationChoice.h"
 #include "app/lang/LangText.h"
 #include "app/lang/Translator.h"
 #include "app/skin/SkinMinor.h"
@@ -36,18 +37,6 @@ W* withId(W* w, int id)
 {
     qfu::setControlId(w, id);
     return w;
-}
-
-QSpinBox* seconds(QWidget* parent, int id, bool readOnly)
-{
-    auto* s = withId(new QSpinBox(parent), id);
-    s->setRange(0, 99);
-    if (readOnly) {
-        s->setReadOnly(true);
-        s->setButtonSymbols(QAbstractSpinBox::NoButtons);
-        s->setEnabled(false);
-    }
-    return s;
 }
 
 QString lengthText(int ms)
@@ -108,33 +97,7 @@ CPhotoOptionsDlg::CPhotoOptionsDlg(CDVDImage* picture, QWidget* parent)
     soundGrid->addWidget(m_sameAs, 2, 3);
     m_annotationGroup = {durationLabel, m_length, m_annotationPath, m_browse, m_record, m_sameAs};
 
-    // Durations.
-    auto* durations = withId(new QGroupBox(QStringLiteral("Duration"), this), 1442);
-    auto* albumRadio = withId(new QRadioButton(QStringLiteral("Album:"), durations), 1331);
-    auto* customRadio = withId(new QRadioButton(QStringLiteral("Custom:"), durations), 1332);
-    m_durationChoice = new QButtonGroup(this);
-    m_durationChoice->addButton(albumRadio, Album);
-    m_durationChoice->addButton(customRadio, Custom);
-    m_albumTransition = seconds(durations, 1324, true);
-    m_albumPhoto = seconds(durations, 1087, true);
-    m_transitionEdit = seconds(durations, 1323, false);
-    m_photoEdit = seconds(durations, 1086, false);
-    auto* sec1 = withId(new QLabel(QStringLiteral("sec(s)"), durations), 1439);
-    auto* sec2 = withId(new QLabel(QStringLiteral("sec(s)"), durations), 1440);
-    auto* transitionLabel = withId(new QLabel(QStringLiteral("Transition"), durations), 1443);
-    auto* photoLabel = withId(new QLabel(QStringLiteral("Photo"), durations), 1444);
-    auto* durationGrid = new QGridLayout(durations);
-    durationGrid->addWidget(transitionLabel, 0, 1);
-    durationGrid->addWidget(photoLabel, 0, 3);
-    durationGrid->addWidget(albumRadio, 1, 0);
-    durationGrid->addWidget(m_albumTransition, 1, 1);
-    durationGrid->addWidget(m_albumPhoto, 1, 3);
-    durationGrid->addWidget(customRadio, 2, 0);
-    durationGrid->addWidget(m_transitionEdit, 2, 1);
-    durationGrid->addWidget(sec1, 2, 2);
-    durationGrid->addWidget(m_photoEdit, 2, 3);
-    durationGrid->addWidget(sec2, 2, 4);
-    m_customGroup = {m_transitionEdit, sec1, m_photoEdit, sec2};
+    m_durations = new CDurationChoice(this);
 
     // Pan and zoom.
     auto* panZoom = withId(new QGroupBox(QStringLiteral("Pan && Zoom"), this), 1445);
@@ -160,20 +123,18 @@ CPhotoOptionsDlg::CPhotoOptionsDlg(CDVDImage* picture, QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_hint);
-    layout->addWidget(durations);
+    layout->addWidget(m_durations);
     layout->addWidget(sound);
     layout->addWidget(panZoom);
     layout->addWidget(buttons);
 
     connect(m_annotationOn, &QCheckBox::clicked, this, &CPhotoOptionsDlg::UpdateControlStates);
-    connect(m_durationChoice, &QButtonGroup::idClicked, this, &CPhotoOptionsDlg::UpdateControlStates);
+    connect(m_durations->Buttons(), &QButtonGroup::idClicked, this, &CPhotoOptionsDlg::UpdateControlStates);
     connect(m_panZoomChoice, &QButtonGroup::idClicked, this, &CPhotoOptionsDlg::UpdateControlStates);
     connect(m_browse, &QPushButton::clicked, this, &CPhotoOptionsDlg::OnBrowse);
     connect(m_record, &QPushButton::clicked, this, &CPhotoOptionsDlg::OnRecord);
     connect(m_sameAs, &QPushButton::clicked, this, &CPhotoOptionsDlg::OnSameAsAnnotation);
     connect(m_trim, &QPushButton::clicked, this, &CPhotoOptionsDlg::OnTrim);
-    connect(m_transitionEdit, &QSpinBox::valueChanged, this, &CPhotoOptionsDlg::OnDurationEdited);
-    connect(m_photoEdit, &QSpinBox::valueChanged, this, &CPhotoOptionsDlg::OnDurationEdited);
 }
 
 CPhotoOptionsDlg::~CPhotoOptionsDlg() = default;
@@ -191,7 +152,7 @@ BOOL CPhotoOptionsDlg::OnInitDialog()
         if (const PanZoomPreset* preset = CPanZoomEx::GetPanZoomType_Preset(i))
             m_presets->addItem(LookupDictionary(QString::fromUtf8(preset->name)));
     ExchangeImage(FALSE);
-    m_initialising = false;
+    m_durations->SetLoading(false);
     if (CSkinMinor* ui = GetUiResources())
         m_hint->SetBitmap(ui->m_hintBitmaps.LoadDialogHintBitmap(2));
     return TRUE;
@@ -225,13 +186,7 @@ BOOL CPhotoOptionsDlg::ExchangeImage(BOOL save)
             m_picture->SetAnnotation(m_annotation.get());
         else
             m_picture->ClearAnnotation();
-        if (m_durationChoice->checkedId() == Custom || !album) {
-            m_picture->Put_nOneDuration(m_transitionEdit->value());
-            m_picture->Put_nTwoDuration(m_photoEdit->value());
-        } else {
-            m_picture->Put_nOneDuration(-1);
-            m_picture->Put_nTwoDuration(-1);
-        }
+        m_durations->Store(m_picture);
         if (m_panZoomChoice->checkedId() == Album && album)
             m_picture->Set_nPanZoom(-1, nullptr);
         else if (m_presets->currentIndex() >= 0)
@@ -248,14 +203,7 @@ BOOL CPhotoOptionsDlg::ExchangeImage(BOOL save)
         m_annotation.reset();
     ShowAnnotationLength();
 
-    const int albumOne = album ? album->Get_nOneDuration(-1) : 2;
-    const int albumTwo = album ? album->Get_nTwoDuration(-1) : 3;
-    m_albumTransition->setValue(albumOne);
-    m_albumPhoto->setValue(albumTwo);
-    const bool useAlbum = m_picture->Get_nOneDurationOwn() == -1 && m_picture->Get_nTwoDurationOwn() == -1;
-    m_durationChoice->button(useAlbum ? Album : Custom)->setChecked(true);
-    m_transitionEdit->setValue(useAlbum ? albumOne : m_picture->Get_nOneDuration());
-    m_photoEdit->setValue(useAlbum ? albumTwo : m_picture->Get_nTwoDuration());
+    m_durations->Load(m_picture);
     m_autoPanZoom->setChecked(album && album->Get_bAutoPanZoom());
     const int pz = m_picture->Get_nPanZoom();
     m_panZoomChoice->button(pz == -1 ? Album : Custom)->setChecked(true);
@@ -273,18 +221,8 @@ void CPhotoOptionsDlg::UpdateControlStates()
     m_sameAs->setEnabled(on && !path.isEmpty() && CDVDProject::GetMusicDuration(path) != 0);
     m_record->setEnabled(on && AnnotationTools() != nullptr);
     m_trim->setEnabled(AnnotationTools() != nullptr);
-    const bool custom = m_durationChoice->checkedId() == Custom;
-    for (QWidget* w : std::as_const(m_customGroup))
-        w->setEnabled(custom);
+    m_durations->UpdateControlStates();
     m_presets->setEnabled(m_panZoomChoice->checkedId() == Custom);
-}
-
-void CPhotoOptionsDlg::OnDurationEdited()
-{
-    if (m_initialising)
-        return;
-    if (m_transitionEdit->value() == 0 && m_photoEdit->value() == 0)
-        m_photoEdit->setValue(1);
 }
 
 void CPhotoOptionsDlg::TakeAnnotationFile(const QString& path)
@@ -323,10 +261,9 @@ void CPhotoOptionsDlg::OnSameAsAnnotation()
     const int length = m_annotation ? (m_annotation->nEnd - m_annotation->nStart) / 1000 : CDVDProject::GetMusicDuration(path);
     if (length <= 0)
         return;
-    const int photo = length - m_transitionEdit->value();
-    m_durationChoice->button(Custom)->setChecked(true);
-    m_photoEdit->setValue(photo < 0 ? 1 : photo);
-    OnDurationEdited();
+    const int photo = length - m_durations->TransitionEdit()->value();
+    m_durations->SetChoice(CDurationChoice::Custom);
+    m_durations->PhotoEdit()->setValue(photo < 0 ? 1 : photo);
     UpdateControlStates();
 }
 

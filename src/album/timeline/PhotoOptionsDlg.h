@@ -12,6 +12,7 @@
 #include <memory>
 
 class CBitmapStatic;
+class CDurationChoice;
 class CDVDImage;
 class QButtonGroup;
 class QCheckBox;
@@ -19,7 +20,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSpinBox;
 
 class CPhotoOptionsDlg : public QDialog {
     Q_OBJECT
@@ -41,11 +41,7 @@ public:
     void OnTrim();
 
     // Controls, for the tests.
-    QSpinBox* TransitionEdit() const { return m_transitionEdit; }
-    QSpinBox* PhotoEdit() const { return m_photoEdit; }
-    QSpinBox* AlbumTransitionEdit() const { return m_albumTransition; }
-    QSpinBox* AlbumPhotoEdit() const { return m_albumPhoto; }
-    QButtonGroup* DurationChoice() const { return m_durationChoice; }
+    CDurationChoice* Durations() const { return m_durations; }
     QButtonGroup* PanZoomChoice() const { return m_panZoomChoice; }
     QCheckBox* AnnotationCheck() const { return m_annotationOn; }
     QComboBox* PresetCombo() const { return m_presets; }
@@ -60,13 +56,11 @@ public slots:
     void accept() override;
 
 private:
-    void OnDurationEdited();
     // Takes a new annotation file: its whole length from the start.
     void TakeAnnotationFile(const QString& path);
     void ShowAnnotationLength();
 
     CDVDImage* m_picture;
-    bool m_initialising = true;
     bool m_initDone = false;
     std::unique_ptr<_AUDIO_SOURCE> m_annotation; // the dialog's own copy
     CBitmapStatic* m_hint = nullptr;
@@ -77,14 +71,9 @@ private:
     QPushButton* m_record = nullptr;
     QPushButton* m_sameAs = nullptr;
     QPushButton* m_trim = nullptr;
-    QButtonGroup* m_durationChoice = nullptr;
-    QSpinBox* m_albumTransition = nullptr;
-    QSpinBox* m_albumPhoto = nullptr;
-    QSpinBox* m_transitionEdit = nullptr;
-    QSpinBox* m_photoEdit = nullptr;
+    CDurationChoice* m_durations = nullptr;
     QButtonGroup* m_panZoomChoice = nullptr;
     QComboBox* m_presets = nullptr;
     QCheckBox* m_autoPanZoom = nullptr;
     QList<QWidget*> m_annotationGroup;
-    QList<QWidget*> m_customGroup;
 };

@@ -4,6 +4,7 @@
 #include "TimelineFixture.h"
 
 #include "album/timeline/AnnotationTools.h"
+#include "album/timeline/DurationChoice.h"
 #include "album/timeline/PhotoOptionsDlg.h"
 #include "album/timeline/TransitionOptionsDlg.h"
 #include "album/transitions/TransitionPreview.h"
@@ -66,10 +67,10 @@ TEST_F(TimelineFixture, PhotoOptionsOpensWithTheAlbumsValuesAndOkKeepsFollowingT
     ASSERT_EQ(p->Get_nOneDurationOwn(), -1);
     CPhotoOptionsDlg dlg(p);
     ASSERT_TRUE(dlg.OnInitDialog());
-    EXPECT_EQ(dlg.DurationChoice()->checkedId(), CPhotoOptionsDlg::Album);
-    EXPECT_EQ(dlg.TransitionEdit()->value(), 3);
-    EXPECT_EQ(dlg.PhotoEdit()->value(), 6);
-    EXPECT_FALSE(dlg.TransitionEdit()->isEnabled());
+    EXPECT_EQ(dlg.Durations()->Buttons()->checkedId(), CDurationChoice::Album);
+    EXPECT_EQ(dlg.Durations()->TransitionEdit()->value(), 3);
+    EXPECT_EQ(dlg.Durations()->PhotoEdit()->value(), 6);
+    EXPECT_FALSE(dlg.Durations()->TransitionEdit()->isEnabled());
     dlg.accept();
     EXPECT_EQ(p->Get_nOneDurationOwn(), -1);
     EXPECT_EQ(p->Get_nTwoDurationOwn(), -1);
@@ -81,11 +82,11 @@ TEST_F(TimelineFixture, PhotoOptionsCustomDurationsNeverBothZero)
     CDVDImage* p = album->GetDVDImage(0);
     CPhotoOptionsDlg dlg(p);
     ASSERT_TRUE(dlg.OnInitDialog());
-    dlg.DurationChoice()->button(CPhotoOptionsDlg::Custom)->click();
-    EXPECT_TRUE(dlg.PhotoEdit()->isEnabled());
-    dlg.PhotoEdit()->setValue(0);
-    dlg.TransitionEdit()->setValue(0);
-    EXPECT_EQ(dlg.PhotoEdit()->value(), 1);
+    dlg.Durations()->Buttons()->button(CDurationChoice::Custom)->click();
+    EXPECT_TRUE(dlg.Durations()->PhotoEdit()->isEnabled());
+    dlg.Durations()->PhotoEdit()->setValue(0);
+    dlg.Durations()->TransitionEdit()->setValue(0);
+    EXPECT_EQ(dlg.Durations()->PhotoEdit()->value(), 1);
     dlg.accept();
     EXPECT_EQ(p->Get_nOneDurationOwn(), 0);
     EXPECT_EQ(p->Get_nTwoDurationOwn(), 1);
@@ -107,10 +108,10 @@ TEST_F(TimelineFixture, SameAsSoundAnnotationFillsThePhotoDuration)
         ASSERT_TRUE(dlg.OnInitDialog());
         EXPECT_EQ(dlg.AnnotationLengthLabel()->text(), QStringLiteral("0:00:10"));
         EXPECT_TRUE(dlg.SameAsButton()->isEnabled());
-        dlg.TransitionEdit()->setValue(c.transition);
+        dlg.Durations()->TransitionEdit()->setValue(c.transition);
         QTest::mouseClick(dlg.SameAsButton(), Qt::LeftButton);
-        EXPECT_EQ(dlg.DurationChoice()->checkedId(), CPhotoOptionsDlg::Custom);
-        EXPECT_EQ(dlg.PhotoEdit()->value(), c.photo) << c.transition;
+        EXPECT_EQ(dlg.Durations()->Buttons()->checkedId(), CDurationChoice::Custom);
+        EXPECT_EQ(dlg.Durations()->PhotoEdit()->value(), c.photo) << c.transition;
         dlg.accept();
         EXPECT_EQ(p->Get_nTwoDurationOwn(), c.photo);
         ASSERT_NE(p->Get_pAnnotation(), nullptr);
@@ -181,10 +182,10 @@ TEST_F(TimelineFixture, TransitionOptionsShowsNamesWithoutLibraryAndStoresTheFul
     dlg.EffectCombo()->setCurrentIndex(1);
     emit dlg.EffectCombo()->activated(1);
     EXPECT_TRUE(dlg.Preview()->IsPlaying());
-    dlg.DurationChoice()->button(CTransitionOptionsDlg::Custom)->click();
-    dlg.TransitionEdit()->setValue(0);
-    dlg.PhotoEdit()->setValue(0);
-    EXPECT_EQ(dlg.PhotoEdit()->value(), 1);
+    dlg.Durations()->Buttons()->button(CDurationChoice::Custom)->click();
+    dlg.Durations()->TransitionEdit()->setValue(0);
+    dlg.Durations()->PhotoEdit()->setValue(0);
+    EXPECT_EQ(dlg.Durations()->PhotoEdit()->value(), 1);
     dlg.accept();
     EXPECT_EQ(p->Get_strTransName(), list[1]->name);
     EXPECT_EQ(p->Get_nTwoDurationOwn(), 1);
