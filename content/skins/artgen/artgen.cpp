@@ -11,6 +11,7 @@
 
 #include "Glyphs.h"
 #include "Pictures.h"
+#include "TimelinePictures.h"
 
 #include <QDir>
 #include <QFontMetricsF>
@@ -414,6 +415,16 @@ int main(int argc, char** argv)
     generateSkin(skins + QStringLiteral("/wmq_de.xml"), out, true);
     for (int id : {101, 102})
         save(resourceBitmap(id), out + QStringLiteral("/res/kzrres_en/%1.png").arg(id));
+    const struct {
+        const char* kind;
+        const char* file;
+    } strips[] = {{"photo", "timeline-photo-item.bmp"},     {"transition", "timeline-transition-item.bmp"},
+                  {"music", "timeline-music-item.bmp"},     {"title", "timeline-album-title.bmp"},
+                  {"credit", "timeline-album-credit.bmp"}};
+    for (const auto& s : strips)
+        save(timelineStrip(s.kind), out + QStringLiteral("/images/") + QLatin1String(s.file));
+    for (int n : {1, 2})
+        save(transitionSample(n), out + QStringLiteral("/images/transpreview%1.jpg").arg(n));
     std::printf("artgen: %d pictures written\n", g_written);
     if (g_failed)
         return 1;

@@ -4,6 +4,7 @@
 #include "album/media/AddFolderPhotosDlg.h"
 #include "album/media/AlbumEditorSite.h"
 #include "album/media/BusyCursor.h"
+#include "album/media/GeneralValues.h"
 #include "album/photocache/PhotoCache.h"
 #include "album/photos/AlbumPhotoDlg.h"
 #include "album/photos/PhotoListCtrl.h"
@@ -30,24 +31,6 @@ const char kVideoFilter[] =
     "MP4 Movies(*.mp4)|*.mp4|DVD Vob Files(*.vob)|*.vob|QuickTime(*.mov)|*.mov|Windows Video(*.WMV)|*.wmv|"
     "Windows Media File(*.asf)|*.asf|Real Media File (*.rm, *.rmvb)|*.rm;*.rmvb|Flash Video File(*.flv)|*.flv|"
     "All Files(*.*)|*.*||";
-
-// Runs an open-file dialog that starts where the "General" value valueName
-// says and remembers the place picked: the file for one pick, the folder for
-// several. The chosen files; empty when cancelled.
-QStringList pickFiles(QWidget* parent, const QString& valueName, const char* filter, bool multiSelect)
-{
-    qfu::FileDialogRequest request;
-    request.folder = ReadGeneralString(valueName);
-    request.filters = qfu::ParseFileFilters(QString::fromLatin1(filter));
-    request.multiSelect = multiSelect;
-    const qfu::FileDialogAnswer answer = qfu::Prompts().OpenFile(parent, request);
-    if (!answer.accepted || answer.files.isEmpty())
-        return {};
-    const QString place = answer.files.size() == 1 ? answer.files.first() : QFileInfo(answer.files.first()).path();
-    if (place != ReadGeneralString(valueName))
-        WriteGeneralString(valueName, place);
-    return answer.files;
-}
 
 } // namespace
 

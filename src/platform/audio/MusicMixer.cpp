@@ -374,4 +374,80 @@ MixResult mixToFd(const MixPlan& plan, int fd, qfu::ManualResetEvent* cancel)
     return MixResult::Done;
 }
 
+MixResult mixSegments(const QList<PreviewSegment>& segments, long long fromMs, long long toMs, int sampleRate,
+                      int channels, const PcmWriter& write, qfu::ManualResetEvent* cancel)
+{
+    const int ch = std::max(1, channels);
+    const double perMs = sampleRate / 1000.0;
+    const long long first = std::llround(std::max(0LL, fromMs) * perMs);
+    const long long last = std::llround(std::max(0LL, toMs) * perMs);
+    const long long ramp = (long long)sampleRate * kEdgeRampMs / 1000;
+    struct Live {
+        long long begin = 0;  // frame of the show where the segment starts
+        long long length = 0; // frames
+        long long fade = 0;   // frames
+        long long skipped = 0; // frames before the preview's start
+        std::unique_ptr<ClipReader> reader;
+        bool done = false;
+    };
+    std::vector<Live> live(size_t(segments.size()));
+    for (int i = 0; i < segments.size(); ++i) {
+        const PreviewSegment& s = segments[i];
+        Live& l = live[size_t(i)];
+        l.begin = std::llround(s.showStartMs * perMs);
+        l.length = std::llround((s.showStopMs - s.showStartMs) * perMs);
+        l.fade = std::llround(s.fadeMs * perMs);
+        l.skipped = std::max(0LL, first - l.begin);
+        l.done = l.length <= 0 || l.begin + l.length <= first;
+    }
+    std::vector<int32_t> acc(size_t(kBlockFrames) * ch);
+    std::vector<int16_t> clipBuf(size_t(kBlockFrames) * ch);
+    std::vector<int16_t> out(size_t(kBlockFrames) * ch);
+    for (long long pos = first; pos < last; pos += kBlockFrames) {
+        if (cancel && cancel->isSet())
+            return MixResult::Cancelled;
+        const int n = int(std::min<long long>(kBlockFrames, last - pos));
+        std::fill(acc.begin(), acc.begin() + size_t(n) * ch, 0);
+        for (int i = 0; i < segments.size(); ++i) {
+            Live& l = live[size_t(i)];
+            if (l.done || l.begin >= pos + n)
+                continue;
+            if (!l.reader) {
+                const PreviewSegment& s = segments[i];
+                MusicClip clip;
+                clip.path = s.path;
+                clip.startMs = int(s.mediaStartMs + std::llround(l.skipped / perMs));
+                clip.endMs = int(s.mediaStopMs);
+                l.reader = std::make_unique<ClipReader>(clip, sampleRate, ch);
+            }
+            const long long from = std::max(pos, l.begin + l.skipped);
+            const long long to = std::min(pos + n, l.begin + l.length);
+            const int want = int(std::max(0LL, to - from));
+            const int got = l.reader->read(clipBuf.data(), want);
+            for (int k = 0; k < got; ++k) {
+                const long long inSeg = from - l.begin + k;
+                double g = edgeGain(inSeg, l.length, ramp);
+                if (l.fade > 0) {
+                    g = std::min(g, double(inSeg) / double(l.fade));
+                    g = std::min(g, double(l.length - inSeg) / double(l.fade));
+                }
+                g = std::clamp(g, 0.0, 1.0);
+                int32_t* a = acc.data() + size_t(from - pos + k) * ch;
+                const int16_t* smp = clipBuf.data() + size_t(k) * ch;
+                for (int c = 0; c < ch; ++c)
+                    a[c] += int32_t(std::lround(smp[c] * g));
+            }
+            if (l.begin + l.length <= pos + n) {
+                l.reader.reset();
+                l.done = true;
+            }
+        }
+        for (size_t k = 0; k < size_t(n) * ch; ++k)
+            out[k] = int16_t(std::clamp<int32_t>(acc[k], -32768, 32767));
+        if (!write(out.data(), n))
+            return MixResult::Cancelled;
+    }
+    return MixResult::Done;
+}
+
 } // namespace audio

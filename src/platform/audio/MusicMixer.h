@@ -7,8 +7,13 @@
 // sound never runs short of the pictures: a clip that cannot be decoded is
 // logged and left silent.
 
+#include "platform/audio/PreviewSchedule.h"
+
 #include <QList>
 #include <QString>
+
+#include <cstdint>
+#include <functional>
 
 namespace qfu {
 class ManualResetEvent;
@@ -43,5 +48,13 @@ MixResult mixToFd(const MixPlan& plan, int fd, qfu::ManualResetEvent* cancel);
 
 // The number of bytes mixToFd writes for a plan.
 long long streamBytes(const MixPlan& plan);
+
+// Mixes the schedule's segments from fromMs to toMs as 16-bit interleaved
+// samples, a block at a time, each segment faded in and out over its fadeMs.
+// write gets every block (frames per channel); false from it stops the mix
+// (Cancelled), as does cancel.
+using PcmWriter = std::function<bool(const int16_t* samples, int frames)>;
+MixResult mixSegments(const QList<PreviewSegment>& segments, long long fromMs, long long toMs, int sampleRate,
+                      int channels, const PcmWriter& write, qfu::ManualResetEvent* cancel);
 
 } // namespace audio

@@ -1,0 +1,120 @@
+#include "album/transitions/TransitionDragList.h"
+
+#include "album/timeline/TimelineCtrl.h"
+#include "album/timeline/TimelineItems.h"
+#include "album/timeline/TimelineTracks.h"
+#include "platform/ui/ControlIds.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+CTransitionDragList::CTransitionDragList(QWidget* parent)
+    : QListWidget(parent)
+{
+    qfu::setControlId(this, kControlId);
+    setViewMode(QListView::IconMode);
+    setIconSize(QSize(40, 30));
+    setGridSize(QSize(92, 58));
+    setResizeMode(QListView::Adjust);
+    setMovement(QListView::Static);
+    setWordWrap(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setDragEnabled(false);
+}
+
+void CTransitionDragList::mousePressEvent(QMouseEvent* e)
+{
+    QListWidget::mousePressEvent(e);
+    if (e->button() == Qt::LeftButton) {
+        QListWidgetItem* it = itemAt(e->position().toPoint());
+        m_pressRow = it ? row(it) : -1;
+        m_pressPos = e->position().toPoint();
+    }
+}
+
+void CTransitionDragList::mouseMoveEvent(QMouseEvent* e)
+{
+    const QPoint global = e->globalPosition().toPoint();
+    if (!m_dragging) {
+        if ((e->buttons() & Qt::LeftButton) && m_pressRow >= 0
+            && (e->position().toPoint() - m_pressPos).manhattanLength() >= kDragThreshold)
+            BeginDrag(m_pressRow, global);
+        else
+            QListWidget::mouseMoveEvent(e);
+        return;
+    }
+    setCursor(DropTargetAt(global) ? Qt::DragCopyCursor : Qt::ForbiddenCursor);
+}
+
+void CTransitionDragList::mouseReleaseEvent(QMouseEvent* e)
+{
+    m_pressRow = -1;
+    if (m_dragging && e->button() == Qt::LeftButton) {
+        Drop(e->globalPosition().toPoint());
+        return;
+    }
+    QListWidget::mouseReleaseEvent(e);
+}
+
+void CTransitionDragList::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    QListWidget::mouseDoubleClickEvent(e);
+    if (QListWidgetItem* it = itemAt(e->position().toPoint()))
+        ApplyToSelection(row(it));
+}
+
+void CTransitionDragList::BeginDrag(int r, const QPoint&)
+{
+    m_dragItem = r;
+    m_dragging = true;
+    setCursor(Qt::ForbiddenCursor);
+    grabMouse();
+}
+
+CTimelineItem* CTransitionDragList::DropTargetAt(const QPoint& globalPos) const
+{
+    if (!m_timeline || QApplication::widgetAt(globalPos) != m_timeline.data())
+        return nullptr;
+    TLHITTESTINFO hit;
+    hit.pt = m_timeline->mapFromGlobal(globalPos);
+    if (!m_timeline->HitTest(&hit) || hit.track != m_timeline->PhotoTrack())
+        return nullptr;
+    if (dynamic_cast<CTLPhotoItem*>(hit.item) || dynamic_cast<CTLTransitionItem*>(hit.item))
+        return hit.item;
+    return nullptr;
+}
+
+void CTransitionDragList::Drop(const QPoint& globalPos)
+{
+    releaseMouse();
+    m_dragging = false;
+    unsetCursor();
+    CTimelineItem* target = DropTargetAt(globalPos);
+    QListWidgetItem* it = item(m_dragItem);
+    m_dragItem = -1;
+    if (!target || !it)
+        return;
+    const int n = it->data(Qt::UserRole).toInt();
+    if (n == -1)
+        return;
+    m_timeline->ApplyTransitionToItem(target, n, TRUE);
+    m_timeline->update();
+    emit effectApplied();
+}
+
+void CTransitionDragList::ApplyToSelection(int r)
+{
+    QListWidgetItem* it = item(r);
+    if (!it || !m_timeline || !m_timeline->PhotoTrack())
+        return;
+    CTimelineItem* selected = m_timeline->PhotoTrack()->GetSelectedItem();
+    if (!dynamic_cast<CTLPhotoItem*>(selected) && !dynamic_cast<CTLTransitionItem*>(selected))
+        return;
+    const int n = it->data(Qt::UserRole).toInt();
+    if (n == -1)
+        return;
+    m_timeline->ApplyTransitionToItem(selected, n, TRUE);
+    m_timeline->update();
+    m_timeline->SelectNextPicture(m_timeline->Album());
+    emit effectApplied();
+}

@@ -1,0 +1,41 @@
+#include "album/transitions/TransitionListBox.h"
+
+#include "render/transitions/TransitionCatalogue.h"
+
+CTransitionListBox::CTransitionListBox(QWidget* parent)
+    : QListWidget(parent)
+{
+    setIconSize(QSize(40, 30));
+    setUniformItemSizes(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setTextElideMode(Qt::ElideRight);
+}
+
+QListWidgetItem* CTransitionListBox::AddEntry(int n, int row)
+{
+    const QList<TransitionEntry*>& list = GetTransitionList();
+    if (n < 0 || n >= list.size())
+        return nullptr;
+    auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(list[n]->icon)), GetTransitionDisplayName(list[n]->name));
+    item->setData(Qt::UserRole, n);
+    item->setSizeHint(QSize(0, kItemHeight));
+    if (row < 0)
+        addItem(item);
+    else
+        insertItem(row, item);
+    return item;
+}
+
+int CTransitionListBox::EntryAt(int r) const
+{
+    const QListWidgetItem* it = item(r);
+    return it ? it->data(Qt::UserRole).toInt() : -1;
+}
+
+QList<int> CTransitionListBox::Entries() const
+{
+    QList<int> out;
+    for (int r = 0; r < count(); ++r)
+        out.append(EntryAt(r));
+    return out;
+}

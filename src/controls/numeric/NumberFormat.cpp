@@ -1,0 +1,109 @@
+#include "controls/numeric/NumberFormat.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+QString trimmedFixed(QString s, QChar point)
+{
+    if (!s.contains(point))
+        return s;
+    while (s.endsWith(QLatin1Char('0')))
+        s.chop(1);
+    while (s.endsWith(point))
+        s.chop(1);
+    return s;
+}
+
+bool isOpenLow(const QString& t)
+{
+    return t == QLatin1String("-~") || t.compare(QLatin1String("-inf"), Qt::CaseInsensitive) == 0;
+}
+
+bool isOpenHigh(const QString& t)
+{
+    return t == QLatin1String("~") || t.compare(QLatin1String("inf"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+QString FormatNumberValue(double v, int decimals, bool trimZeros, QChar point)
+{
+    if (decimals < 0)
+        return QString::asprintf("%g", v);
+    const bool scientific = QString::asprintf("%g", v).contains(QLatin1Char('e'));
+    QString s = scientific ? QString::asprintf("%.*e", decimals, v) : QString::asprintf("%.*f", decimals, v);
+    if (point != QLatin1Char('.'))
+        s.replace(QLatin1Char('.'), point);
+    if (!trimZeros || !s.contains(point))
+        return s;
+    if (!scientific)
+        return trimmedFixed(s, point);
+    const qsizetype e = s.indexOf(QLatin1Char('e'));
+    return trimmedFixed(s.left(e), point) + s.mid(e);
+}
+
+BOOL ParseDouble(const QString& text, double* out)
+{
+    const QByteArray bytes = text.toLatin1();
+    const char* p = bytes.constData();
+    while (*p == ' ' || *p == '\t')
+        ++p;
+    const char first = *p;
+    char* end = nullptr;
+    const double v = std::strtod(p, &end);
+    if (end == p || (v == 0.0 && first != '0'))
+        return FALSE;
+    while (*end == ' ' || *end == '\t')
+        ++end;
+    if (*end != '\0')
+        return FALSE;
+    *out = v;
+    return TRUE;
+}
+
+BOOL CheckDoubleRange(double v, const QString& range, QString* message)
+{
+    if (message)
+        message->clear();
+    const qsizetype lowBracket = std::max(range.lastIndexOf(QLatin1Char('(')), range.lastIndexOf(QLatin1Char('[')));
+    if (lowBracket < 0)
+        return TRUE;
+    const qsizetype comma = range.lastIndexOf(QLatin1Char(','));
+    if (comma < 0 || comma < lowBracket)
+        return TRUE;
+    const qsizetype highBracket = std::max(range.lastIndexOf(QLatin1Char(')')), range.lastIndexOf(QLatin1Char(']')));
+    if (highBracket < 0 || highBracket < comma || highBracket < lowBracket)
+        return TRUE;
+    const bool lowIn = range[lowBracket] == QLatin1Char('[');
+    const bool highIn = range[highBracket] == QLatin1Char(']');
+    const QString lowText = range.mid(lowBracket + 1, comma - lowBracket - 1).trimmed();
+    const QString highText = range.mid(comma + 1, highBracket - comma - 1).trimmed();
+    const bool hasLow = !isOpenLow(lowText);
+    const bool hasHigh = !isOpenHigh(highText);
+    const double low = hasLow ? std::strtod(lowText.toLatin1().constData(), nullptr) : 0.0;
+    const double high = hasHigh ? std::strtod(highText.toLatin1().constData(), nullptr) : 0.0;
+    QString name = range.left(lowBracket);
+    if (name.isEmpty())
+        name = QStringLiteral("Value ");
+    QString why;
+    if (hasLow && !hasHigh) {
+        if (v <= low && !(lowIn && v == low))
+            why = name + QStringLiteral("is out of range. The value should be greater than ")
+                + (lowIn ? QStringLiteral("or equal to ") : QString()) + lowText;
+    } else if (hasLow && hasHigh) {
+        if ((v <= low || v >= high) && !(lowIn && v == low) && !(highIn && v == high))
+            why = name + QStringLiteral("is out of range. The valid value range is ")
+                + range.mid(lowBracket, highBracket - lowBracket + 1) + QLatin1Char('.');
+    } else if (hasHigh) {
+        if (v >= high && !(highIn && v == high))
+            why = name + QStringLiteral("is out of range. The value should be less than ")
+                + (highIn ? QStringLiteral("or equal to ") : QString()) + highText;
+    }
+    if (why.isEmpty())
+        return TRUE;
+    if (message)
+        *message = why;
+    return FALSE;
+}

@@ -1,0 +1,188 @@
+// The album options page as a user drives it: durations typed, a transition
+// picked and given to every photo, the project saved and opened again; the
+// match-to-music commands with their questions and undo.
+
+#include "../OrganiseFixture.h"
+
+#include "album/media/AlbumEditorSite.h"
+#include "album/options/AlbumOptionsOneDlg.h"
+#include "album/sheets/AlbumPropSheet.h"
+#include "album/timeline/TimelineCtrl.h"
+#include "album/timeline/TimelineItems.h"
+#include "album/timeline/TimelineTracks.h"
+#include "album/transitions/TransitionDragList.h"
+#include "datamodel/DVDAlbumImage.h"
+#include "datamodel/DVDImage.h"
+#include "render/slideshow/SlideshowPlan.h"
+#include "render/transitions/TransitionCatalogue.h"
+
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct OptionsPage : albumtest::OrganiseFixture {
+    QTemporaryDir dir;
+    CDVDAlbumImage* album = nullptr;
+    AlbumOptionsOneDlg* options = nullptr;
+
+    void SetUp() override
+    {
+        if (GetTransitionList().isEmpty())
+            LoadBuiltinTransitions();
+        OrganiseFixture::SetUp();
+        makeAlbums({QStringLiteral("Holiday")});
+        album = dynamic_cast<CDVDAlbumImage*>(GetDVDProject()->GetAlbum(0));
+        ASSERT_NE(album, nullptr);
+        // New albums get the default music; these tests bring their own.
+        while (album->GetBackgroundMusicCount() > 0)
+            album->RemoveBackgroundMusic(album->GetBackgroundMusic(0));
+        for (int i = 0; i < 3; ++i) {
+            const QString path = dir.filePath(QStringLiteral("p%1.png").arg(i));
+            QImage img(64, 48, QImage::Format_RGB32);
+            img.fill(QColor::fromHsv(i * 90, 200, 200));
+            img.save(path);
+            album->AddDVDImage(new CDVDImage(album, path));
+        }
+        select(0);
+        editor->SelectAlbumTab(1); // "Transition & Music"
+        options = editor->GetPhotoSheet()->GetOptionsPage();
+        QApplication::processEvents();
+        ASSERT_TRUE(options->isVisible());
+        ASSERT_EQ(options->GetAlbum(), album);
+    }
+
+    void type(QSpinBox* box, const QString& text)
+    {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+};
+
+} // namespace
+
+TEST_F(OptionsPage, DurationsAndATransitionForAllSurviveSaveAndDriveTheStreamLength)
+{
+    type(options->PhotoSecondsEdit(), QStringLiteral("4"));
+    type(options->TransitionSecondsEdit(), QStringLiteral("2"));
+    EXPECT_EQ(album->Get_nTwoDuration(-1), 4);
+    EXPECT_EQ(album->Get_nOneDuration(-1), 2);
+    const int extra = album->Get_nTitleDuration() + album->Get_nCreditDuration();
+    EXPECT_EQ(options->SlideshowLengthText(), QString::asprintf("0:00:%02d", 18 + extra));
+    options->GetTimeline()->repaint(); // the timeline rebuilds at its next paint
+
+    // Pick the third effect of the list and give it to every photo.
+    CTransitionDragList* list = options->GetTransitionList();
+    ASSERT_GE(list->count(), 3);
+    QListWidgetItem* row = list->item(2);
+    list->scrollToItem(row);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(row).center());
+    const int n = options->SelectedTransition();
+    ASSERT_EQ(n, row->data(Qt::UserRole).toInt());
+    options->OnCommand(AlbumOptionsOneDlg::ID_APPLY_TO_ALL);
+    const QString name = GetTransitionList()[n]->name;
+
+    SendMessageToDescendants(page.get(), WM_COMMIT_EDITS, 0);
+    const QString file = dir.filePath(QStringLiteral("holiday.qfu"));
+    ASSERT_TRUE(GetDVDProject()->SaveToFile(file));
+    SendMessageToDescendants(page.get(), WM_PROJECT_CHANGED, 0);
+    GetDVDProject()->NewProject();
+    int error = 0;
+    CStringArray missing;
+    ASSERT_TRUE(GetDVDProject()->OpenFromFile(file, error, missing));
+    auto* reopened = dynamic_cast<CDVDAlbumImage*>(GetDVDProject()->GetAlbum(0));
+    ASSERT_NE(reopened, nullptr);
+    ASSERT_EQ(reopened->GetDVDImageCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(reopened->GetDVDImage(i)->Get_nOneDuration(), 2);
+        EXPECT_EQ(reopened->GetDVDImage(i)->Get_nTwoDuration(), 4);
+        EXPECT_EQ(reopened->GetDVDImage(i)->Get_strTransName(), name);
+    }
+    // The encoder's frame plan: (2 + 4) s per photo at 25 frames a second.
+    const slideshow::Plan plan =
+        slideshow::makePlan(*reopened, QSize(720, 576), QSize(720, 576), 25, 0, false, 0, 0);
+    EXPECT_EQ(plan.totalFrames(), 3 * (2 + 4) * 25);
+}
+
+TEST_F(OptionsPage, BothDurationsZeroMakesThePhotoOneSecond)
+{
+    type(options->PhotoSecondsEdit(), QStringLiteral("0"));
+    type(options->TransitionSecondsEdit(), QStringLiteral("0"));
+    EXPECT_EQ(options->PhotoSecondsEdit()->value(), 1);
+    EXPECT_EQ(album->Get_nTwoDuration(-1), 1);
+    EXPECT_EQ(album->Get_nOneDuration(-1), 0);
+}
+
+TEST_F(OptionsPage, MatchToMusicNeedsEnoughMusicAndCanBeUndone)
+{
+    const int before = album->Get_nSlideshowLen(-1);
+    _AUDIO_SOURCE shortClip{QStringLiteral("/music/short.mp3"), 4000, 0, 4000, 0};
+    album->AddBackgroundMusic(shortClip);
+    prompts.answerMessageBox(IDOK);
+    options->MatchSlideshowToAudio();
+    ASSERT_EQ(prompts.callsOf(qfu::CScriptedPrompts::Kind::MessageBox).size(), 1);
+    EXPECT_EQ(prompts.calls().last().text, LoadLangString(218));
+    EXPECT_EQ(album->Get_nSlideshowLen(-1), before);
+    EXPECT_FALSE(options->IsUndoAvailable());
+
+    _AUDIO_SOURCE longClip{QStringLiteral("/music/long.mp3"), 60000, 0, 60000, 4000};
+    album->AddBackgroundMusic(longClip);
+    prompts.answerMessageBox(IDYES);
+    options->MatchSlideshowToAudio();
+    const int extra = album->Get_nTitleDuration() + album->Get_nCreditDuration();
+    EXPECT_EQ(album->Get_nSlideshowLen(-1) + extra, 64);
+    EXPECT_TRUE(options->IsUndoAvailable());
+    EXPECT_EQ(options->SlideshowLengthText(), QStringLiteral("0:01:04"));
+    options->UndoMatch();
+    EXPECT_EQ(album->Get_nSlideshowLen(-1), before);
+    EXPECT_FALSE(options->IsUndoAvailable());
+}
+
+TEST_F(OptionsPage, TheTimelineShowsTheAlbumAndSelectionFollowsIntoTheAlbum)
+{
+    CTimelineCtrl* timeline = options->GetTimeline();
+    timeline->repaint();
+    QApplication::processEvents();
+    CTimelineItem* photo = nullptr;
+    int photos = 0;
+    for (CTimelineItem* item : timeline->PhotoTrack()->Items())
+        if (dynamic_cast<CTLPhotoItem*>(item)) {
+            photo = item;
+            ++photos;
+        }
+    ASSERT_EQ(photos, 3);
+    photo->Offset(-timeline->ScrollPos());
+    const QPoint at = photo->displayRect.center() + QPoint(0, -30);
+    QTest::mouseMove(timeline, at);
+    QTest::mouseClick(timeline, Qt::LeftButton, {}, at);
+    EXPECT_EQ(album->Get_pCurrentImage(), album->GetDVDImage(2));
+}
+
+TEST_F(OptionsPage, MusicMovedInTheListReachesTheTimelineBeforeItsNextMove)
+{
+    album->AddBackgroundMusic(_AUDIO_SOURCE{QStringLiteral("/music/a.mp3"), 5000, 0, 5000, 0});
+    album->AddBackgroundMusic(_AUDIO_SOURCE{QStringLiteral("/music/b.mp3"), 5000, 0, 5000, 5000});
+    CTimelineCtrl* timeline = options->GetTimeline();
+    SendMessage(options, WM_TIMELINE_MUSIC_CHANGED);
+    QApplication::processEvents();
+    ASSERT_EQ(timeline->MusicTrack()->ItemCount(), 2);
+
+    ASSERT_TRUE(album->MoveBackgroundMusicDown(album->GetBackgroundMusic(0)));
+    CAlbumEditorSite::Find()->RefreshMusicList(album);
+    QApplication::processEvents();
+    const QList<_AUDIO_SOURCE*> shown = timeline->MusicTrack()->GetAudioSourceList();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0]->strPathName, QStringLiteral("/music/b.mp3"));
+    EXPECT_EQ(shown[0], album->GetBackgroundMusic(0));
+
+    // The timeline's next move starts from that order and is written back.
+    timeline->MusicTrack()->ShiftClip(shown[1], 1);
+    SendMessage(options, WM_TIMELINE_MUSIC_CHANGED, CTimelineCtrl::kFromTimeline);
+    QApplication::processEvents();
+    EXPECT_EQ(album->GetBackgroundMusic(0)->strPathName, QStringLiteral("/music/b.mp3"));
+    EXPECT_EQ(album->GetBackgroundMusic(1)->strPathName, QStringLiteral("/music/a.mp3"));
+    EXPECT_EQ(album->GetBackgroundMusic(1)->nTimeInTrack, 6000);
+    EXPECT_EQ(timeline->MusicTrack()->GetAudioSourceList()[1], album->GetBackgroundMusic(1));
+}

@@ -1,0 +1,73 @@
+// Number texts: formatting with decimals, strict parsing and interval checks.
+
+#include "controls/numeric/NumberFormat.h"
+
+#include <gtest/gtest.h>
+
+TEST(NumberFormat, FormatsWithDecimalsAndTrimsZeros)
+{
+    struct Case {
+        double v;
+        int decimals;
+        bool trim;
+        const char* text;
+    };
+    const Case cases[] = {
+        {2.5, 2, true, "2.5"},      {2.5, 2, false, "2.50"}, {3.0, 2, true, "3"},      {100.0, -1, true, "100"},
+        {0.126, 2, true, "0.13"},   {1e-20, 2, true, "1e-20"}, {1.5e-20, 3, true, "1.5e-20"},
+        {-12.0, 0, true, "-12"},    {12.340, 3, true, "12.34"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatNumberValue(c.v, c.decimals, c.trim), QString::fromLatin1(c.text)) << c.v;
+}
+
+TEST(NumberFormat, ParsesOneNumberBetweenBlanksOnly)
+{
+    struct Case {
+        const char* text;
+        bool ok;
+        double v;
+    };
+    const Case cases[] = {
+        {" \t12.5 \t", true, 12.5}, {"12.5a", false, 0}, {"", false, 0}, {"0", true, 0},
+        {"0.0", true, 0},           {"-0", false, 0},    {".0", false, 0}, {"-3.25", true, -3.25},
+        {"1e3", true, 1000},        {"abc", false, 0},
+    };
+    for (const Case& c : cases) {
+        double v = -99;
+        EXPECT_EQ(ParseDouble(QString::fromLatin1(c.text), &v) != FALSE, c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_DOUBLE_EQ(v, c.v) << c.text;
+        }
+    }
+}
+
+TEST(NumberFormat, ChecksIntervalsWithTheirMessages)
+{
+    struct Case {
+        double v;
+        const char* range;
+        bool ok;
+        const char* message;
+    };
+    const Case cases[] = {
+        {100, "Zoom Factor limit to [20.00, 500.00]", true, ""},
+        {0, "(0, 10]", false, "Value is out of range. The valid value range is (0, 10]."},
+        {10, "(0, 10]", true, ""},
+        {5, "[-inf, 3]", false, "Value is out of range. The value should be less than or equal to 3"},
+        {3, "[-inf, 3]", true, ""},
+        {3, "(-~, 3)", false, "Value is out of range. The value should be less than 3"},
+        {-1, "Pan X limit to [0, inf)", false,
+         "Pan X limit to is out of range. The value should be greater than or equal to 0"},
+        {0, "(0, ~)", false, "Value is out of range. The value should be greater than 0"},
+        {101, "Pan X limit to [-100.00, 100.00]", false,
+         "Pan X limit to is out of range. The valid value range is [-100.00, 100.00]."},
+        {7, "no interval here", true, ""},
+        {7, "broken ] , [", true, ""},
+    };
+    for (const Case& c : cases) {
+        QString message = QStringLiteral("stale");
+        EXPECT_EQ(CheckDoubleRange(c.v, QString::fromLatin1(c.range), &message) != FALSE, c.ok) << c.range;
+        EXPECT_EQ(message, QString::fromLatin1(c.message)) << c.range;
+    }
+}
