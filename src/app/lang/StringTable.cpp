@@ -276,6 +276,9 @@ constexpr ResString kStrings[] = {
     {57539, "Ready"},
     {57549, "Video Options"},
     {57550, "Audio Options"},
+    {57560, "No Theme"},
+    {57561, "%d seconds"},
+    {57562, "%s. Please make sure GStreamer and its plug-ins (base, good and libav) are installed, so that Qt Multimedia can play video. Your distribution's package manager installs them."},
     {61713, "Please enter a number."},
 };
 

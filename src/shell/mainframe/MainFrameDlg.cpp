@@ -2,6 +2,7 @@
 
 #include "album/editor/AlbumEditorDlg.h"
 #include "album/organise/PageEditorNew.h"
+#include "app/core/MediaBackendCheck.h"
 #include "app/core/Globals.h"
 #include "app/core/Helpers.h"
 #include "app/core/MessageBoxes.h"
@@ -207,7 +208,10 @@ CMainFrameDlg::CMainFrameDlg(QWidget* parent)
     MapMessage(WM_NO_NEW_VERSION, [](WPARAM, LPARAM, const QVariant&) -> LRESULT { return 0; });
     MapMessage(WM_VERSION_CHECK_FAILED, [](WPARAM, LPARAM, const QVariant&) -> LRESULT { return 0; });
     MapMessage(WM_COMMAND, [this](WPARAM w, LPARAM, const QVariant&) -> LRESULT { return OnCommand(UINT(LOWORD(w))); });
-    MapMessage(WM_CHECK_DIRECTX, [](WPARAM, LPARAM, const QVariant&) -> LRESULT { return 0; });
+    MapMessage(WM_CHECK_DIRECTX, [](WPARAM, LPARAM, const QVariant&) -> LRESULT {
+        RunMediaBackendCheck();
+        return 0;
+    });
     MapMessage(WM_CHECK_SERVICE_PACK, [](WPARAM, LPARAM, const QVariant&) -> LRESULT { return 1; });
 
     // The accelerator table.
