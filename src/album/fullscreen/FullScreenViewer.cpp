@@ -14,6 +14,7 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDialogButtonBox>
+#include <QPushButton>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>

@@ -7,13 +7,13 @@
 // pauses and resumes.
 
 #include "album/AlbumPage.h"
+#include "album/preview/AlbumPreviewDlg.h"
 
+#include <QLabel>
 #include <QPointer>
+#include <QSlider>
 
-class AlbumPreviewDlg;
 class CCoolButtonBar;
-class QLabel;
-class QSlider;
 
 class AlbumPreviewContainer : public CAlbumPage {
     Q_OBJECT

@@ -5,7 +5,6 @@
 #include "app/core/Globals.h"
 #include "app/core/WindowRegistry.h"
 #include "app/lang/LangText.h"
-#include "app/lang/StringIds.h"
 #include "app/skin/Skin.h"
 #include "controls/video/VideoFrameStatic.h"
 #include "datamodel/AlbumEffect.h"
@@ -33,8 +32,8 @@ namespace {
 constexpr UINT IDS_CURRENT_THEME = 57513;
 constexpr UINT IDS_TITLES_CAPTION = 57514;
 constexpr UINT IDS_CREDITS_CAPTION = 57516;
-constexpr UINT kNoThemeId = IDS_NO_THEME;
-constexpr UINT kSecondsId = IDS_SECONDS_FORMAT;
+constexpr UINT kNoThemeId = 57560;  // "No Theme"
+constexpr UINT kSecondsId = 57561;  // "%d seconds"
 constexpr int kPreviewFps = 20;
 const QSize kTile(180, 140);
 const QSize kTilePicture(160, 120);

@@ -10,9 +10,13 @@
 // use (effects::EffectPlayer), so it looks as it will on the disc.
 
 #include "album/AlbumPage.h"
+#include "album/theme/TitleEffectPage.h"
+#include "controls/video/VideoFrameStatic.h"
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QLabel>
+#include <QListWidget>
 #include <QPointer>
 #include <QTimer>
 #include <QVector>
@@ -21,10 +25,6 @@
 
 class CDVDAlbumBase;
 class CDVDAlbumImage;
-class CTitleEffectPage;
-class CVideoFrameStatic;
-class QLabel;
-class QListWidget;
 struct _ALBUM_THEME;
 namespace effects {
 class EffectPlayer;

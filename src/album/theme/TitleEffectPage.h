@@ -10,17 +10,17 @@
 #include "album/AlbumPage.h"
 #include "datamodel/DataModelTypes.h"
 
+#include "controls/colour/ColorPickerButton.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QString>
 #include <QVector>
-
-class CColorPickerButton;
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
-class QSpinBox;
 
 struct TITLE_EFFECT_ITEM {
     QString name;

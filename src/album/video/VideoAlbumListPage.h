@@ -9,6 +9,7 @@
 // album goes through: an unsupported file is reported and not added.
 
 #include "album/AlbumPage.h"
+#include "album/photos/PhotoListCtrl.h"
 
 #include <QList>
 #include <QPointer>
@@ -16,9 +17,7 @@
 class CDVDAlbumBase;
 class CDVDAlbumMovie;
 class CListCtrlDragHelper;
-class CPhotoListCtrl;
 class QPainter;
-struct DragStart;
 struct _DV_LIST_ITEM_DATA;
 
 // Inserts path into album before `before` (appends when null). An unsupported

@@ -5,12 +5,12 @@
 // or a project change stop the preview.
 
 #include "album/AlbumPage.h"
+#include "album/video/VideoPreviewPage.h"
 
 #include <QPointer>
 
 class CCoolButtonBar;
 class CDVDAlbumMovie;
-class CVideoPreviewPage;
 
 class CVideoPreviewContainerPage : public CAlbumPage {
     Q_OBJECT

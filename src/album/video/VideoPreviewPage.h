@@ -6,6 +6,7 @@
 // (the album played to its end). The disc-menu view uses it too (without the
 // hint: flag 1).
 
+#include "controls/video/VideoFrameStatic.h"
 #include "platform/messages/Messages.h"
 
 #include <QPointer>
@@ -13,7 +14,6 @@
 
 class CDVDAlbumBase;
 class CDVDAlbumMovie;
-class CVideoFrameStatic;
 namespace video {
 class CClipPlayer;
 }

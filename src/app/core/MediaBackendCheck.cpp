@@ -1,12 +1,14 @@
 #include "app/core/MediaBackendCheck.h"
 
 #include "app/lang/LangText.h"
-#include "app/lang/StringIds.h"
 #include "platform/log/Log.h"
 #include "platform/ui/PromptService.h"
 #include "platform/video/BackendProbe.h"
 
 namespace {
+
+// "%s. Please make sure GStreamer and its plug-ins ... are installed ..."
+constexpr UINT IDS_MEDIA_BACKEND_MISSING = 57562;
 
 bool g_usable = true;
 QString g_message;

@@ -107,7 +107,7 @@ void CAlbumMusicPlayer::pump()
 {
     if (!m_output || m_readFd < 0)
         return;
-    std::vector<char> buffer(size_t(kChunk));
+    std::vector<char> buffer(static_cast<size_t>(kChunk));
     // The music before the start position is read and dropped.
     qint64 dropped = 0;
     while (m_skip > 0 && dropped < kSkipPerPump) {

@@ -17,7 +17,7 @@ BackendFacts ProbeBackends()
     if (!QCoreApplication::instance())
         return f; // Qt Multimedia needs the application object
     f.probed = true;
-    const QMediaFormat format;
+    QMediaFormat format;
     f.decodesVideo = !format.supportedVideoCodecs(QMediaFormat::Decode).isEmpty();
     f.backend = qEnvironmentVariable("QT_MEDIA_BACKEND", QStringLiteral("gstreamer"));
     f.hasAudioOutput = !QMediaDevices::defaultAudioOutput().isNull();

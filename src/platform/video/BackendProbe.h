@@ -12,6 +12,13 @@
 
 #include <QString>
 
+#include <cstdint>
+
+// Results of the probes that keep the COM convention: 0 success, negative failure.
+using HRESULT = std::int32_t;
+constexpr HRESULT S_OK = 0;
+constexpr HRESULT E_FAIL = HRESULT(0x80004005u);
+
 namespace video {
 
 // The oldest back end the previews work with.

@@ -27,6 +27,9 @@
 
 class CDVDAlbumImage;
 
+// Posted to the notify window when a run played to its end.
+constexpr UINT WM_PREVIEW_PLAYBACK_DONE = 0x8d2;
+
 // Messages to the notify window: WM_PREVIEW_PROGRESS after each frame shown
 // (wParam the frame index, lParam the album's frame count) and
 // WM_PREVIEW_PLAYBACK_DONE when a run played to its end (never after Stop).
