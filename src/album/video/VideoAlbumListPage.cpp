@@ -15,6 +15,7 @@
 #include "controls/buttonbar/CoolButtonBar.h"
 #include "controls/menu/QZMenu.h"
 #include "datamodel/DVDAlbumMovie.h"
+#include "datamodel/DVDProject.h"
 #include "platform/messages/MessageIds.h"
 #include "platform/ui/ControlIds.h"
 #include "platform/ui/DesktopOpen.h"
