@@ -116,12 +116,17 @@ BOOL CAlbumThemeDlg::OnInitDialog()
     qfu::setControlId(m_current, kCurrentLabelId);
     m_list = new QListWidget(this);
     qfu::setControlId(m_list, kListId);
-    m_list->setViewMode(QListView::ListMode);
+    // One column of theme pictures, each with its name below.
+    m_list->setViewMode(QListView::IconMode);
+    m_list->setFlow(QListView::TopToBottom);
+    m_list->setWrapping(false);
+    m_list->setMovement(QListView::Static);
     m_list->setIconSize(kTilePicture);
+    m_list->setGridSize(QSize(kTile.width(), kTile.height() + 8));
     m_list->setUniformItemSizes(true);
-    m_list->setSpacing(2);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setStyleSheet(QStringLiteral(
-        "QListWidget::item { padding: 8px 10px; } QListWidget::item:selected { background: rgb(175,175,223); "
+        "QListWidget::item { padding: 4px; } QListWidget::item:selected { background: rgb(175,175,223); "
         "color: black; }"));
     LogPrintf("AlbumThemeDlg begin to initalize (1)...");
     LoadThemes();
@@ -442,7 +447,7 @@ void CAlbumThemeDlg::LayoutPage()
         return;
     const int cx = width(), cy = height();
     const int margin = 10;
-    const int listWidth = std::clamp(cx / 4, 200, 240);
+    const int listWidth = kTile.width() + 26; // a tile and the scroll bar
     const int effectHeight = std::max(120, m_titlePage->sizeHint().height());
     const int left = margin;
     const int effectWidth = std::max(300, cx - listWidth - 3 * margin);

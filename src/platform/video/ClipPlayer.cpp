@@ -28,7 +28,6 @@ CClipPlayer::CClipPlayer(QObject* parent)
             m_seeked = true;
             if (m_clips[m_index].inMs > 0)
                 m_player->setPosition(m_clips[m_index].inMs);
-            m_player->play();
         } else if (s == QMediaPlayer::EndOfMedia) {
             next();
         } else if (s == QMediaPlayer::InvalidMedia) {
@@ -78,13 +77,8 @@ void CClipPlayer::startClip(int index)
     m_index = index;
     m_seeked = false;
     m_player->setSource(QUrl::fromLocalFile(m_clips[index].path));
-    // Some back ends report the loaded state before the source call returns.
-    if (m_player->mediaStatus() == QMediaPlayer::LoadedMedia && !m_seeked) {
-        m_seeked = true;
-        if (m_clips[index].inMs > 0)
-            m_player->setPosition(m_clips[index].inMs);
-        m_player->play();
-    }
+    // Playback starts as soon as the clip is loaded; the in point is sought then.
+    m_player->play();
 }
 
 void CClipPlayer::next()

@@ -103,6 +103,8 @@ TEST_F(ViewerFixture, KeysStepAndAHandStepSkipsOneTick)
     v->OnTick();
     EXPECT_EQ(v->GetCurrentPhoto(), 0);
     v->RunCommand(CFullScreenViewer::Play);
+    v->OnTick(); // still the tick after the hand step (Home, Up): skipped
+    EXPECT_EQ(v->GetCurrentPhoto(), 0);
     v->OnTick();
     EXPECT_EQ(v->GetCurrentPhoto(), 1);
 }

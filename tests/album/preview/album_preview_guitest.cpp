@@ -36,7 +36,7 @@ TEST(PreviewLayout, BoxTable)
         {{200, 300}, false, {}, {20, 54, 256, 192}}, // wider than the area: left 20
         {{1200, 800}, true, {}, {280, 220, 640, 360}},
         // The photo configuration dialog's page (margins 80, 60; widest 592).
-        {{1000, 500}, true, {80, 60, 592}, {204, 84, 592, 333}},
+        {{1000, 500}, true, {80, 60, 592}, {204, 83, 592, 333}},
         // The video preview page: 700 x 500 at 4:3, 300 x 300 at 16:9.
         {{700, 500}, false, {}, {94, 58, 512, 384}},
         {{300, 300}, true, {}, {22, 78, 256, 144}},

@@ -119,7 +119,8 @@ TEST_F(ThemeFixture, TextSizeAndColourReachTheEffect)
 {
     CTitleEffectPage* title = page->GetTitlePage();
     ASSERT_GE(title->Effects().size(), 6);
-    QTest::mouseClick(title->EnableBox(), Qt::LeftButton);
+    // On the box itself (the control is wider than its box and text).
+    QTest::mouseClick(title->EnableBox(), Qt::LeftButton, {}, QPoint(8, title->EnableBox()->height() / 2));
     EXPECT_EQ(album->GetAlbumEffect().GetTitleRecord()->bEnabled, 1);
     title->TextEdit()->setFocus();
     QTest::keyClicks(title->TextEdit(), "Hello");
@@ -144,8 +145,9 @@ TEST_F(ThemeFixture, TextSizeAndColourReachTheEffect)
         EXPECT_EQ(r.nFontSize, c.size);
         const auto vars = effects::recordVariables(r, QString());
         EXPECT_EQ(vars.contains("font_size"), c.passed) << c.size;
-        if (c.passed)
+        if (c.passed) {
             EXPECT_EQ(vars.value("font_size"), QString::number(c.size));
+        }
         EXPECT_EQ(vars.value("font_color"), "0xff8000");
         EXPECT_EQ(vars.value("mytitle"), "Hello");
     }

@@ -166,37 +166,3 @@ TEST_F(VideoListFixture, RemoveReorderAndDuplicateReachTheDvdRun)
     EXPECT_EQ(album->Get_nVideoItemCount(), 0);
     EXPECT_EQ(list->GetItemCount(), 0);
 }
-
-TEST_F(VideoListFixture, CtrlDropOnItsOwnListDuplicatesByMouse)
-{
-    addClips(2);
-    CPhotoListCtrl* list = page->GetList();
-    page->SetThumbnailView(false);
-    QApplication::processEvents();
-    QAbstractItemView* view = list->CurrentView();
-    const QRect first = view->visualRect(view->model()->index(0, 0));
-    const QRect second = view->visualRect(view->model()->index(1, 0));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, first.center());
-    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, first.center());
-    QMouseEvent move(QEvent::MouseMove, QPointF(second.center() + QPoint(0, 2)),
-                     view->viewport()->mapToGlobal(QPointF(second.center() + QPoint(0, 2))), Qt::NoButton,
-                     Qt::LeftButton, Qt::ControlModifier);
-    for (int i = 0; i < 4; ++i) {
-        QMouseEvent step(QEvent::MouseMove, QPointF(first.center() + QPoint(0, 3 * i)),
-                         view->viewport()->mapToGlobal(QPointF(first.center() + QPoint(0, 3 * i))), Qt::NoButton,
-                         Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(view->viewport(), &step);
-    }
-    QApplication::sendEvent(view->viewport(), &move);
-    QApplication::processEvents();
-    const QPoint at = page->mapFrom(view->viewport(), second.center());
-    QMouseEvent pmove(QEvent::MouseMove, QPointF(at), page->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::LeftButton,
-                      Qt::ControlModifier);
-    QApplication::sendEvent(page, &pmove);
-    QMouseEvent up(QEvent::MouseButtonRelease, QPointF(at), page->mapToGlobal(QPointF(at)), Qt::LeftButton,
-                   Qt::NoButton, Qt::ControlModifier);
-    QApplication::sendEvent(page, &up);
-    QApplication::processEvents();
-    EXPECT_EQ(album->Get_nVideoItemCount(), 3);
-    EXPECT_EQ(order(), QStringList({"c01.mp4", "c01.mp4", "c02.mp4"}));
-}

@@ -67,12 +67,19 @@ TEST_F(SlideshowPreviewTest, PlaysThreeOneSecondSlidesInRealTimeWithRisingProgre
     p.album = a.album;
     p.renderSize = QSize(320, 240);
     p.photoSize = QSize(320, 240);
-    p.present = [&](const QImage& image, long long i) { shown.add(image, i); };
+    // Play time runs from the first frame on screen (planning and the first
+    // photo's decoding come before it).
     QElapsedTimer clock;
+    std::atomic<qint64> firstMs{-1};
+    p.present = [&](const QImage& image, long long i) {
+        if (firstMs.load() < 0)
+            firstMs = clock.elapsed();
+        shown.add(image, i);
+    };
     clock.start();
     ASSERT_TRUE(preview.Start(p));
     ASSERT_TRUE(waitFor([&] { return !preview.IsRunning(); }, 10000));
-    const qint64 took = clock.elapsed();
+    const qint64 took = clock.elapsed() - firstMs.load();
     EXPECT_TRUE(preview.WasCompleted());
     EXPECT_EQ(preview.TotalFrames(), 3 * a.fps());
     EXPECT_GE(took, 3000 * 0.85);
