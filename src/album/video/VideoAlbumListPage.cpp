@@ -16,6 +16,7 @@
 #include "controls/menu/QZMenu.h"
 #include "datamodel/DVDAlbumMovie.h"
 #include "datamodel/DVDProject.h"
+#include "platform/media/MediaProbe.h"
 #include "platform/messages/MessageIds.h"
 #include "platform/ui/ControlIds.h"
 #include "platform/ui/DesktopOpen.h"
@@ -23,6 +24,7 @@
 
 #include <QAbstractItemView>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
@@ -185,6 +187,9 @@ void CVideoAlbumListPage::FillList(CDVDAlbumMovie* album)
         m_rows.insert(row, clip);
         if (!clip)
             continue;
+        // Clips read from a project file come without their picture.
+        if (clip->thumbnail.isNull())
+            clip->thumbnail = GrabVideoFrame(clip->strPathName, clip->timing.nInPoint + 500, QSize(160, 120));
         const QString path = clip->strPathName;
         const int slash = path.lastIndexOf(QLatin1Char('/'));
         const QFileInfo info(path);
@@ -214,8 +219,13 @@ void CVideoAlbumListPage::DrawTile(QPainter& p, const QRect& r, int row, int fra
     } else {
         p.fillRect(thumb, Qt::black);
     }
+    // The smallest of the tile texts' sizes that lets the longest line fit.
+    const QString from = QStringLiteral("From:  ") + hms(clip->timing.nInPoint) + QStringLiteral(" ->  ")
+                         + hms(clip->timing.nOutPoint);
     QFont f = p.font();
     f.setPointSizeF(7.2);
+    while (f.pointSizeF() > 5.0 && QFontMetrics(f).horizontalAdvance(from) > r.width() - 6)
+        f.setPointSizeF(f.pointSizeF() - 0.4);
     p.setFont(f);
     p.setPen(frame ? QColor(250, 250, 250) : QColor(85, 85, 85));
     const int x = r.left();
@@ -225,9 +235,7 @@ void CVideoAlbumListPage::DrawTile(QPainter& p, const QRect& r, int row, int fra
     };
     line(72, QStringLiteral("Dura.: "), hms(clip->ClipLength()));
     line(88, QStringLiteral("Res.:"), ResolutionText(*clip));
-    p.drawText(QRect(x + 4, r.top() + 104, r.width() - 6, 14), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("From:  ") + hms(clip->timing.nInPoint) + QStringLiteral(" ->  ")
-                   + hms(clip->timing.nOutPoint));
+    p.drawText(QRect(x + 4, r.top() + 104, r.width() - 6, 14), Qt::AlignLeft | Qt::AlignVCenter, from);
 }
 
 QList<_DV_LIST_ITEM_DATA*> CVideoAlbumListPage::SelectedClips() const

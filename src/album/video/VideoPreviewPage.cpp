@@ -14,7 +14,9 @@ namespace {
 constexpr UINT IDS_PRESS_PLAY = 57532;
 }
 
-CVideoPreviewPage::CVideoPreviewPage(BOOL noHint, QWidget* parent) : CMessageReceiver<QWidget>(parent)
+CVideoPreviewPage::CVideoPreviewPage(BOOL noHint, QWidget* parent)
+    : CMessageReceiver<QWidget>(parent)
+    , m_noHint(noHint)
 {
     setObjectName(QStringLiteral("CVideoPreviewPage"));
     qfu::setControlId(this, IDD);
@@ -25,6 +27,7 @@ CVideoPreviewPage::CVideoPreviewPage(BOOL noHint, QWidget* parent) : CMessageRec
     CVideoFrameStatic* sink = m_frame;
     m_player->SetOnFrame([sink](const QImage& image) { sink->SetFrame(image); });
     m_player->SetOnEnded([this] {
+        m_frame->SetNoHint(m_noHint);
         if (QWidget* parent = parentWidget())
             PostMessage(parent, WM_VIDEO_PREVIEW_ENDED);
         update();
@@ -69,6 +72,7 @@ void CVideoPreviewPage::Play(CDVDAlbumBase* album)
         if (const _DV_LIST_ITEM_DATA* c = m_album->Get_pVideoItemData(i))
             clips.append({c->strPathName, c->timing.nInPoint, c->timing.nOutPoint});
     m_frame->ClearFrame();
+    m_frame->SetNoHint(TRUE); // black, not the hint, until the first frame
     if (m_player->Play(clips))
         if (QWidget* parent = parentWidget())
             PostMessage(parent, WM_VIDEO_PREVIEW_STATE, 1);
@@ -78,6 +82,7 @@ void CVideoPreviewPage::StopPlayback()
 {
     m_player->Stop();
     m_frame->ClearFrame();
+    m_frame->SetNoHint(m_noHint);
     if (QWidget* parent = parentWidget()) {
         PostMessage(parent, WM_VIDEO_PREVIEW_STOPPED);
         PostMessage(parent, WM_VIDEO_PREVIEW_STATE, 2);

@@ -39,6 +39,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    BOOL m_noHint;
     CDVDAlbumMovie* m_album = nullptr;
     QPointer<CVideoFrameStatic> m_frame;
     video::CClipPlayer* m_player = nullptr;
