@@ -4,7 +4,7 @@
 #include "album/preview/AlbumPreviewDlg.h"
 #include "album/preview/PreviewLayout.h"
 #include "app/core/Globals.h"
-#include "app/core/MediaBackendCheck.h"
+#include "app/core/SystemChecks.h"
 #include "app/core/WindowRegistry.h"
 #include "app/lang/LangText.h"
 #include "app/skin/Skin.h"
@@ -252,7 +252,7 @@ void AlbumPreviewContainer::PlayAlbumAt(int index, BOOL fromStart)
 {
     CDVDProject* project = GetDVDProject();
     auto* album = project ? dynamic_cast<CDVDAlbumImage*>(project->GetAlbum(index)) : nullptr;
-    if (!album || !m_preview || !CheckMediaBackendInstalled())
+    if (!album || !m_preview || !CheckDirectXInstalled())
         return;
     SetPlayingButtons(TRUE);
     m_preview->SetPlayFromStart(fromStart);

@@ -3,7 +3,7 @@
 #include "album/preview/PreviewLayout.h"
 #include "album/video/VideoPreviewPage.h"
 #include "app/core/Globals.h"
-#include "app/core/MediaBackendCheck.h"
+#include "app/core/SystemChecks.h"
 #include "app/core/WindowRegistry.h"
 #include "app/skin/Skin.h"
 #include "app/skin/SkinMinor.h"
@@ -102,7 +102,7 @@ bool CVideoPreviewContainerPage::IsPlayEnabled() const
 
 void CVideoPreviewContainerPage::Play()
 {
-    if (m_preview && m_album && CheckMediaBackendInstalled())
+    if (m_preview && m_album && CheckDirectXInstalled())
         m_preview->Play(m_album);
 }
 
