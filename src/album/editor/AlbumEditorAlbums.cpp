@@ -229,8 +229,10 @@ BOOL AlbumEditorDlg::OpenProject(const QString& path, int& error, CStringArray& 
         photos->StopThumbnails(TRUE);
     // Everything that shows a part of the project (a running menu preview
     // among them) lets go of it before the project is replaced.
-    if (QWidget* main = GetWindowRegistry()->m_pMainWindow)
-        SendMessageToDescendants(main, WM_BEFORE_PROJECT_OPEN);
+    // Every running preview stops before the project goes: the main window's
+    // (the menu preview included), or this editor's own without one.
+    QWidget* main = GetWindowRegistry()->m_pMainWindow;
+    SendMessageToDescendants(main ? main : static_cast<QWidget*>(this), WM_BEFORE_PROJECT_OPEN);
     if (m_videoSheet)
         m_videoSheet->SetAlbum(nullptr);
 
@@ -274,8 +276,10 @@ BOOL AlbumEditorDlg::NewProject()
     AlbumPhotoDlg* photos = PhotoPage();
     if (photos)
         photos->StopThumbnails(TRUE);
-    if (QWidget* main = GetWindowRegistry()->m_pMainWindow)
-        SendMessageToDescendants(main, WM_BEFORE_PROJECT_OPEN);
+    // Every running preview stops before the project goes: the main window's
+    // (the menu preview included), or this editor's own without one.
+    QWidget* main = GetWindowRegistry()->m_pMainWindow;
+    SendMessageToDescendants(main ? main : static_cast<QWidget*>(this), WM_BEFORE_PROJECT_OPEN);
     if (m_photoSheet && m_photoSheet->GetThemePage())
         m_photoSheet->GetThemePage()->SetAlbum(-1, nullptr);
     if (m_videoSheet)
@@ -298,9 +302,9 @@ BOOL AlbumEditorDlg::NewProject()
 
 BOOL AlbumEditorDlg::TakesCommand(UINT id)
 {
-    // What OnCommand runs: batch collect and the full-screen view are not
-    // part of the editor yet.
-    return id == ID_ALBUM_NEW || id == ID_ALBUM_DELETE || id == ID_ALBUM_PROPERTIES || id == ID_ALBUM_NEW_FROM_MAIN;
+    // What OnCommand runs: batch collect is not part of the editor yet.
+    return id == ID_ALBUM_NEW || id == ID_ALBUM_DELETE || id == ID_ALBUM_PROPERTIES || id == ID_ALBUM_NEW_FROM_MAIN
+           || id == ID_ALBUM_FULL_SCREEN;
 }
 
 BOOL AlbumEditorDlg::OnCommand(UINT id)
@@ -310,6 +314,7 @@ BOOL AlbumEditorDlg::OnCommand(UINT id)
     case ID_ALBUM_DELETE: DeleteSelectedAlbum(); return TRUE;
     case ID_ALBUM_PROPERTIES: EditAlbumProperties(); return TRUE;
     case ID_ALBUM_NEW_FROM_MAIN: NewAlbum(); return TRUE;
+    case ID_ALBUM_FULL_SCREEN: ShowFullScreen(nullptr, TRUE); return TRUE;
     default: LogPrintf("Album editor: unhandled command %u", id); return FALSE;
     }
 }

@@ -18,9 +18,15 @@
 #include "datamodel/DataModelTypes.h"
 #include "platform/messages/Messages.h"
 
+#include "album/fullscreen/FullScreenViewer.h"
+#include "platform/audio/PcmOutput.h"
+
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+
+#include <functional>
+#include <memory>
 
 class AlbumPhotoDlg;
 class CDVDAlbumBase;
@@ -32,6 +38,8 @@ class CTabStrip;
 class QMenu;
 class QComboBox;
 class QLabel;
+
+class CAlbumMusicPlayer;
 
 class AlbumEditorDlg : public CMessageReceiver<QWidget>, public CAlbumEditorSite {
     Q_OBJECT
@@ -100,6 +108,19 @@ public:
     BOOL OnCommand(UINT id);
     BOOL TakesCommand(UINT id) override;
 
+    // --- the full-screen view (AlbumEditorFullScreen.cpp) ---------------------
+    // Shows album (null: the selected photo album when useSelection) full
+    // screen from the photo list's selected picture, with its music; the tip
+    // comes first unless the user turned it off.
+    void ShowFullScreen(CDVDAlbumImage* album, BOOL useSelection);
+    CFullScreenViewer* GetFullScreenViewer() const { return m_viewer; }
+    CAlbumMusicPlayer* GetFullScreenMusic() const { return m_viewerMusic; }
+    // Where the full-screen view's music goes (tests: the null output).
+    void SetMusicOutputFactory(std::function<std::unique_ptr<audio::PcmOutput>()> factory)
+    {
+        m_musicOutput = std::move(factory);
+    }
+
     // --- album drag (the mouse as the window receives it) -------------------
     void OnAlbumListLButtonDown(UINT flags, const QPoint& screenPoint);
     void OnDragMouseMove(UINT flags, const QPoint& clientPoint);
@@ -128,6 +149,9 @@ public:
     QString NewAlbumName() override;
     CDVDAlbumImage* MakePhotoAlbum(const QString& name) override;
     CDVDAlbumMovie* MakeVideoAlbum() override;
+    BOOL InsertVideoFile(CDVDAlbumMovie* album, _DV_LIST_ITEM_DATA* before, const QString& path) override;
+    void RefillVideoList(CDVDAlbumMovie* album) override;
+    void UpdateVideoRemoveButton() override;
     void ShowSelectedSheet(int tab) override;
     void SetOptionsPageAlbum(CDVDAlbumImage* album) override;
     QMenu* GetPhotoListMenu() override;
@@ -171,6 +195,9 @@ private:
     CTabStrip* m_videoTabs = nullptr;
     QPointer<AlbumPropSheet> m_photoSheet;
     QPointer<CVideoAlbumSheet> m_videoSheet;
+    QPointer<CFullScreenViewer> m_viewer;
+    CAlbumMusicPlayer* m_viewerMusic = nullptr;
+    std::function<std::unique_ptr<audio::PcmOutput>()> m_musicOutput;
     int m_activeIndex = -1;
     CListBoxDragHelper* m_drag = nullptr;
     QTimer m_scrollTimer;

@@ -4,6 +4,9 @@
 
 #include "album/editor/AlbumEditorDlg.h"
 
+#include "album/sheets/VideoAlbumSheet.h"
+#include "album/video/VideoAlbumListPage.h"
+
 #include "album/editor/MyListBoxA.h"
 #include "album/media/AlbumMediaAdder.h"
 #include "album/organise/PageEditorNew.h"
@@ -56,6 +59,26 @@ CDVDAlbumImage* AlbumEditorDlg::MakePhotoAlbum(const QString& name)
 CDVDAlbumMovie* AlbumEditorDlg::MakeVideoAlbum()
 {
     return CreateVideoAlbum(QString());
+}
+
+BOOL AlbumEditorDlg::InsertVideoFile(CDVDAlbumMovie* album, _DV_LIST_ITEM_DATA* before, const QString& path)
+{
+    const BOOL made = ::InsertVideoFile(album, before, path, 0) ? TRUE : FALSE;
+    if (made)
+        RefillVideoList(album);
+    return made;
+}
+
+void AlbumEditorDlg::RefillVideoList(CDVDAlbumMovie* album)
+{
+    if (m_videoSheet && m_videoSheet->GetListPage() && album && m_videoSheet->GetAlbum() == album)
+        m_videoSheet->GetListPage()->FillList(album);
+}
+
+void AlbumEditorDlg::UpdateVideoRemoveButton()
+{
+    if (m_videoSheet && m_videoSheet->GetListPage())
+        m_videoSheet->GetListPage()->UpdateRemoveButton();
 }
 
 void AlbumEditorDlg::ShowSelectedSheet(int tab)

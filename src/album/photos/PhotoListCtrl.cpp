@@ -175,7 +175,7 @@ protected:
 class CTileDelegate : public QStyledItemDelegate {
 public:
     explicit CTileDelegate(CPhotoListCtrl* owner) : QStyledItemDelegate(owner), m_owner(owner) {}
-    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return QSize(112, 102); }
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return m_owner->GetTileSize(); }
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
@@ -221,7 +221,7 @@ public:
 
 void CTileDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    m_owner->paintTile(*p, QRect(option.rect.topLeft(), QSize(112, 102)), index.row(),
+    m_owner->paintTile(*p, QRect(option.rect.topLeft(), m_owner->GetTileSize()), index.row(),
                        option.state & QStyle::State_Selected);
 }
 
@@ -399,13 +399,21 @@ int CPhotoListCtrl::GetTopIndex() const
     return i.isValid() ? i.row() : 0;
 }
 
+void CPhotoListCtrl::SetTileSize(QSize size)
+{
+    m_tileSize = size;
+    m_icon->setGridSize(size + QSize(kTileGap, kTileGap));
+    m_icon->doItemsLayout();
+}
+
 int CPhotoListCtrl::GetCountPerPage() const
 {
     QAbstractItemView* view = CurrentView();
     const QSize area = view->viewport()->size();
     if (m_iconMode) {
-        const int perRow = std::max(1, area.width() / 116);
-        return perRow * std::max(1, area.height() / 106);
+        const QSize grid = m_tileSize + QSize(kTileGap, kTileGap);
+        const int perRow = std::max(1, area.width() / grid.width());
+        return perRow * std::max(1, area.height() / grid.height());
     }
     const int rowHeight = std::max(1, m_report->sizeHintForRow(0));
     return std::max(1, area.height() / rowHeight);

@@ -91,6 +91,11 @@ public:
     // (0 normal, 1 selected with focus or drop target, 2 selected).
     using TilePainter = std::function<void(QPainter&, const QRect&, int row, int frame)>;
     void SetTilePainter(TilePainter painter) { m_tilePainter = std::move(painter); }
+    // The size of a tile (the photo tiles' 112 x 102 by default); tiles sit
+    // on a grid kTileGap pixels larger.
+    void SetTileSize(QSize size);
+    QSize GetTileSize() const { return m_tileSize; }
+    static constexpr int kTileGap = 4;
 
     // --- drag and drop (IDragDropTarget) --------------------------------
     int DragItemAt(const QPoint& globalPos) const override;
@@ -114,6 +119,7 @@ signals:
 
 private:
 
+    QSize m_tileSize{112, 102};
     CPhotoListModel* m_model;
     CPhotoIconView* m_icon;
     CPhotoReportView* m_report;

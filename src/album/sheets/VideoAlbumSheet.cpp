@@ -34,6 +34,10 @@ void CVideoAlbumSheet::SetAlbum(CDVDAlbumMovie* album)
     if (album == m_album)
         return;
     m_album = album;
+    if (m_preview) {
+        m_preview->Stop();
+        m_preview->SetAlbum(album);
+    }
     if (m_list)
         m_list->FillList(album);
 }

@@ -285,6 +285,8 @@ constexpr ResString kStrings[] = {
     {57548, "Invalid File"},
     {57549, "Video Options"},
     {57550, "Audio Options"},
+    {57560, "No Theme"},
+    {57561, "%d seconds"},
     {57600, "Creating the Blu-ray disc folder ..."},
     {57601, "The album \"%s\" could not be encoded."},
     {57602, "The Blu-ray disc folder could not be created."},

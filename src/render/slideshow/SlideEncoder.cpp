@@ -3,10 +3,9 @@
 #include "render/slideshow/PhotoCacheControl.h"
 #include "render/slideshow/SlideFrames.h"
 #include "render/slideshow/SlideshowPlan.h"
-#include "platform/core/Paths.h"
+#include "render/slideshow/SlideshowSetup.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDProject.h"
-#include "platform/effects/AlbumEffectPlayers.h"
 #include "platform/log/Log.h"
 #include "platform/media/CxImage.h"
 #include "platform/pellary/MemoryTuning.h"
@@ -145,32 +144,14 @@ void CSlideEncoder::run()
         m_renderSize = slideshow::renderSizeFor(mode, m_frameSize, FALSE, 0);
     }
 
-    // The album's effects at the render size.
-    CAlbumEffect& effect = album->GetAlbumEffect();
-    effect.SetDefaultText(album->Get_strAlbumName(), project ? project->GetMainProgramName() : QString(),
-                          QString::fromLatin1(kProductWebAddress));
-    if (effect.HasAlbumTheme())
-        LogPrintf("Album Theme Name : %s", qUtf8Printable(effect.GetTheme()->strName));
-    const auto title = effects::makeSequencePlayer(effect, effects::Sequence::Title, m_renderSize, fps);
-    const auto credit = effects::makeSequencePlayer(effect, effects::Sequence::Credit, m_renderSize, fps);
-    const auto theme = effects::makeThemePlayer(effect, m_renderSize, fps);
-
-    const slideshow::Plan plan =
-        slideshow::makePlan(*album, m_renderSize, m_photoSize, fps, bg, antiFlicker != 0,
-                            title ? title->frameCount() : 0, credit ? credit->frameCount() : 0);
+    const auto setup = slideshow::makeSetup(*album, m_renderSize, m_photoSize, fps);
+    const slideshow::Plan& plan = setup->plan;
 
     int threads = m_threads > 0 ? m_threads : std::max(1, QThread::idealThreadCount() - 1);
     const int loaders = std::clamp(QThread::idealThreadCount() / 3, 1, 3);
     slideshow::PhotoStore store(plan, loaders, 2 + loaders);
-    slideshow::FrameSources sources;
-    sources.plan = &plan;
-    sources.photos = &store;
-    sources.title = title.get();
-    sources.credit = credit.get();
-    sources.theme = theme.get();
+    slideshow::FrameSources sources = setup->sources(&store);
     sources.writer = &m_writer;
-    if (plan.placeholderFrames > 0)
-        sources.placeholder = slideshow::PlaceholderPicture(m_renderSize, bg);
     slideshow::FramePipeline pipeline(sources, threads);
 
     const long long total = plan.totalFrames();

@@ -43,9 +43,11 @@ QString usableCachedPath(const QString& path, QSize canvas)
 
 } // namespace
 
-PhotoStore::PhotoStore(const Plan& plan, int loaders, int lookahead)
+PhotoStore::PhotoStore(const Plan& plan, int loaders, int lookahead, int firstPhoto)
     : m_plan(plan), m_lookahead(std::max(1, lookahead)), m_slots(plan.slides.size())
 {
+    const int first = std::clamp(firstPhoto - 1, 0, std::max(0, int(m_slots.size()) - 1));
+    m_first = m_next = m_current = m_wanted = first;
     // The blank picture is one colour: a small canvas is as good as a large one.
     m_blank = pellary::PanZoomMotion::create(plan.blankMotion, colourCanvas(QSize(64, 48), plan.background));
     for (int i = 0; i < std::max(1, loaders); ++i)
@@ -72,7 +74,7 @@ void PhotoStore::stop()
 
 std::shared_ptr<const pellary::PanZoomMotion> PhotoStore::get(int i)
 {
-    if (i < 0)
+    if (i < 0 || i < m_first) // never loaded here: the background, not a wait that never ends
         return m_blank;
     std::unique_lock lock(m_mutex);
     if (i > m_wanted) {

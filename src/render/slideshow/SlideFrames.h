@@ -27,7 +27,10 @@ namespace slideshow {
 // of the writer, and drops photos the frames no longer need.
 class PhotoStore {
 public:
-    PhotoStore(const Plan& plan, int loaders, int lookahead);
+    // Loading begins at photo firstPhoto - 1 (the picture the transition
+    // into firstPhoto starts from): a preview that starts or seeks into the
+    // album does not decode the photos before it.
+    PhotoStore(const Plan& plan, int loaders, int lookahead, int firstPhoto = 0);
     ~PhotoStore();
     PhotoStore(const PhotoStore&) = delete;
     PhotoStore& operator=(const PhotoStore&) = delete;
@@ -54,6 +57,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_changed;
     std::vector<Slot> m_slots;
+    int m_first = 0;       // first photo this store loads
     int m_next = 0;        // next photo to prepare
     int m_current = 0;     // the writer's photo
     int m_wanted = 0;      // highest photo a frame asked for

@@ -74,7 +74,7 @@ int countNear(const QImage& img, QRgb colour, int tol)
 TEST(EffectFormat, ShippedTitleAndCreditEffectsLoadAndDrawTheirText)
 {
     const auto titles = readList(content() + "/title/titles.xml", content() + "/title/effects");
-    const auto credits = readList(content() + "/Credit/credits.xml", content() + "/credit/effects");
+    const auto credits = readList(content() + "/credit/credits.xml", content() + "/credit/effects");
     ASSERT_GE(titles.size(), 3u);
     ASSERT_GE(credits.size(), 3u);
     std::vector<ListedEffect> all = titles;

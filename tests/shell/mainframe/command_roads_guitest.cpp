@@ -181,14 +181,15 @@ TEST_F(CommandRoads, CommandsWithoutAWindowAreDisabledAndLoggedWhenSent)
     for (int popup = 0; popup < menu->GetMenuItemCount(); ++popup)
         if (QZMenu* sub = menu->GetSubMenuAt(popup))
             w->OnInitMenuPopup(sub->GetMenu());
-    for (UINT id : {ID_ADD_BACKGROUND_MUSIC, ID_BATCH_COLLECT, ID_DISPLAY_FULL_SCREEN, ID_TOOLS_OPTIONS,
-                    ID_AUDIO_CD_RIPPER, ID_SOUND_RECORDER}) {
+    for (UINT id : {ID_ADD_BACKGROUND_MUSIC, ID_BATCH_COLLECT, ID_TOOLS_OPTIONS, ID_AUDIO_CD_RIPPER,
+                    ID_SOUND_RECORDER}) {
         QAction* a = qfu::findAction(menu->GetMenuBar(), id);
         ASSERT_NE(a, nullptr) << id;
         EXPECT_FALSE(a->isEnabled()) << id;
     }
     EXPECT_TRUE(qfu::findAction(menu->GetMenuBar(), ID_ADD_PHOTOS)->isEnabled());
-    // The organise view's own menus leave the album editor's missing commands disabled too.
+    // The full-screen view needs pictures: the empty album cannot be shown.
+    EXPECT_FALSE(qfu::findAction(menu->GetMenuBar(), ID_DISPLAY_FULL_SCREEN)->isEnabled());
     QMenu popup;
     qfu::setCommandId(popup.addAction("Full screen"), ID_ALBUM_FULL_SCREEN);
     photoPage()->OnInitMenuPopup(&popup);

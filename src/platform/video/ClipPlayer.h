@@ -1,0 +1,67 @@
+#pragma once
+// CClipPlayer: plays a list of video clips one after the other, each from its
+// in point to its out point, through Qt Multimedia (QMediaPlayer on
+// GStreamer, frames through a QVideoSink, sound through a QAudioOutput). Each
+// decoded frame goes to the frame callback as a picture; the end callback
+// runs when the last clip has played out. Lives on the GUI thread.
+
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QAudioOutput;
+class QMediaPlayer;
+class QVideoFrame;
+class QVideoSink;
+
+namespace video {
+
+struct Clip {
+    QString path;
+    qint64 inMs = 0;
+    qint64 outMs = 0; // 0: to the end of the file
+};
+
+class CClipPlayer : public QObject {
+public:
+    explicit CClipPlayer(QObject* parent = nullptr);
+    ~CClipPlayer() override;
+
+    // Starts at the first clip. FALSE for an empty list.
+    bool Play(const QList<Clip>& clips);
+    void Stop();
+    bool IsPlaying() const { return m_index >= 0; }
+    // The clip playing (-1: none).
+    int CurrentClip() const { return m_index; }
+    // Frames handed to the frame callback since Play.
+    long long FramesShown() const { return m_frames; }
+    // Sound off (tests, machines without an output).
+    void SetAudioEnabled(bool on);
+
+    void SetOnFrame(std::function<void(const QImage&)> f) { m_onFrame = std::move(f); }
+    void SetOnEnded(std::function<void()> f) { m_onEnded = std::move(f); }
+    void SetOnError(std::function<void(const QString&)> f) { m_onError = std::move(f); }
+
+private:
+    void startClip(int index);
+    void next();
+    void onFrame(const QVideoFrame& frame);
+    void onPosition(qint64 ms);
+
+    std::unique_ptr<QMediaPlayer> m_player;
+    std::unique_ptr<QVideoSink> m_sink;
+    std::unique_ptr<QAudioOutput> m_audio;
+    QList<Clip> m_clips;
+    int m_index = -1;
+    bool m_seeked = false;
+    long long m_frames = 0;
+    std::function<void(const QImage&)> m_onFrame;
+    std::function<void()> m_onEnded;
+    std::function<void(const QString&)> m_onError;
+};
+
+} // namespace video

@@ -1,0 +1,40 @@
+#pragma once
+// What every slideshow renderer draws from, made in one place: the album's
+// frame plan (every random choice taken), its title, credit and theme players
+// and the empty album's picture. The encoder and the preview both build their
+// frames from this, through FramePipeline::drawFrame, so a preview shows
+// exactly the frames a disc or file gets.
+
+#include "render/slideshow/SlideshowPlan.h"
+
+#include "platform/effects/EffectPlayer.h"
+
+#include <QImage>
+#include <QSize>
+
+#include <memory>
+
+class CDVDAlbumImage;
+
+namespace slideshow {
+
+struct FrameSources;
+class PhotoStore;
+
+struct SlideshowSetup {
+    Plan plan;
+    std::unique_ptr<effects::EffectPlayer> title, credit, theme;
+    QImage placeholder; // the empty album's picture at the render size (albums without photos)
+
+    // The sources of FramePipeline::drawFrame over this setup and photos.
+    FrameSources sources(PhotoStore* photos) const;
+};
+
+// Builds the setup of album at renderSize. Random choices come from rand():
+// the caller seeds it (the same seed gives the same plan).
+std::unique_ptr<SlideshowSetup> makeSetup(CDVDAlbumImage& album, QSize renderSize, QSize photoSize, int fps);
+
+// The frames per second of album's project (25 without a project).
+int framesPerSecond(const CDVDAlbumImage& album);
+
+} // namespace slideshow

@@ -1,0 +1,189 @@
+// The album preview page: the picture box table, the render size, playing
+// from the current picture (no title, music from that picture's time), the
+// end of the album resetting the buttons, and a stop on hiding.
+
+#include "../OrganiseFixture.h"
+
+#include "album/preview/AlbumPreviewContainer.h"
+#include "album/preview/AlbumPreviewDlg.h"
+#include "album/preview/PreviewLayout.h"
+#include "album/sheets/AlbumPropSheet.h"
+#include "controls/video/VideoFrameStatic.h"
+#include "datamodel/DVDAlbumImage.h"
+#include "platform/audio/AlbumMusicPlayer.h"
+#include "render/transitions/TransitionCatalogue.h"
+#include "support/TestEnv.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QSlider>
+#include <QTest>
+
+using namespace albumtest;
+
+TEST(PreviewLayout, BoxTable)
+{
+    struct Case {
+        QSize area;
+        bool wide;
+        PreviewBoxRule rule;
+        QRect box;
+    } cases[] = {
+        // The album preview page (margins 128, 0; widest 16:9 box 640).
+        {{1000, 600}, false, {}, {244, 108, 512, 384}},
+        {{300, 300}, false, {}, {22, 54, 256, 192}},
+        {{200, 300}, false, {}, {20, 54, 256, 192}}, // wider than the area: left 20
+        {{1200, 800}, true, {}, {280, 220, 640, 360}},
+        // The photo configuration dialog's page (margins 80, 60; widest 592).
+        {{1000, 500}, true, {80, 60, 592}, {204, 83, 592, 333}},
+        // The video preview page: 700 x 500 at 4:3, 300 x 300 at 16:9.
+        {{700, 500}, false, {}, {94, 58, 512, 384}},
+        {{300, 300}, true, {}, {22, 78, 256, 144}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PreviewBox(c.area, c.wide, c.rule), c.box) << c.area.width() << "x" << c.area.height();
+}
+
+TEST(PreviewLayout, RenderSizeIsCappedAndAMultipleOfFour)
+{
+    EXPECT_EQ(PreviewRenderSize(QSize(2000, 1000)), QSize(1024, 512));
+    EXPECT_EQ(PreviewRenderSize(QSize(800, 900)), QSize(684, 768)); // 682 rounded up
+    EXPECT_EQ(PreviewRenderSize(QSize(512, 384)), QSize(512, 384));
+    EXPECT_EQ(PreviewRenderSize(QSize(0, 0)), QSize(480, 360));
+}
+
+namespace {
+
+QString makePhoto(const QString& dir, int n)
+{
+    QImage img(320, 240, QImage::Format_RGB32);
+    img.fill(QColor::fromHsv(n * 60 % 360, 200, 220));
+    QPainter(&img).fillRect(40 + n * 20, 60, 80, 80, Qt::white);
+    const QString path = QDir(dir).filePath(QStringLiteral("p%1.jpg").arg(n));
+    img.save(path);
+    return path;
+}
+
+QString makeMusic(const QString& dir)
+{
+    const QString path = QDir(dir).filePath("tone.wav");
+    EXPECT_EQ(qfutest::runTool("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "sine=frequency=440:duration=30",
+                                          "-ar", "48000", "-ac", "2", path}),
+              0);
+    return path;
+}
+
+bool waitUntil(const std::function<bool()>& done, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms)
+        QTest::qWait(10);
+    return done();
+}
+
+struct PreviewFixture : OrganiseFixture {
+    CDVDAlbumImage* album = nullptr;
+    AlbumPreviewContainer* page = nullptr;
+
+    void SetUp() override
+    {
+        OrganiseFixture::SetUp();
+        if (GetTransitionList().isEmpty())
+            LoadBuiltinTransitions();
+        const QString dir = qfutest::freshDir("photos");
+        album = editor->CreatePhotoAlbum(QStringLiteral("Preview"));
+        for (int i = 0; i < 5; ++i) {
+            auto* s = new CDVDImage(album, makePhoto(dir, i));
+            album->AddDVDImage(s);
+            s->Set_strTransName(QStringLiteral("Fade[Pellary]"));
+        }
+        album->Set_nOneDuration(-1, 1);
+        album->Set_nTwoDuration(-1, 1);
+        TITLE_EFFECT_RECORD* t = album->GetAlbumEffect().GetTitleRecord();
+        t->bEnabled = 1;
+        t->nDuration = 2;
+        ASSERT_TRUE(album->AddBackgroundMusic(makeMusic(dir)));
+        editor->SelectAlbumObject(album);
+        editor->SelectAlbumTab(3);
+        QApplication::processEvents();
+        page = editor->GetPhotoSheet()->GetPreviewPage();
+        ASSERT_TRUE(page && page->isVisible());
+        page->GetPreviewWindow()->SetOutputFactory([] { return audio::makeNullOutput(); });
+    }
+};
+
+} // namespace
+
+TEST_F(PreviewFixture, PlayFromTheCurrentPictureSkipsTheTitleAndStartsTheMusicThere)
+{
+    AlbumPreviewDlg* preview = page->GetPreviewWindow();
+    album->Set_pCurrentImage(album->GetDVDImage(3));
+    SendMessage(page, AlbumPreviewContainer::WM_PREVIEW_PLAY_CURRENT_BAR, 0);
+    EXPECT_TRUE(page->IsPlaying());
+    ASSERT_TRUE(waitUntil([&] { return preview->Run().FramesDrawn() > 0; }, 5000));
+    const int fps = GetDVDProject()->Get_nFramesPerSecond();
+    // Title 2 s, then 2 s per picture: picture 3 at 8 s.
+    EXPECT_GE(preview->Run().CurrentFrame(), 8 * fps);
+    EXPECT_EQ(preview->Music()->StartMs(), 8000);
+    EXPECT_TRUE(preview->Music()->IsPlaying());
+    ASSERT_TRUE(waitUntil([&] { return preview->GetFrameStatic()->FramesPainted() > 0; }, 5000));
+    EXPECT_TRUE(preview->GetFrameStatic()->HasFrame());
+    // The slider follows the frames.
+    ASSERT_TRUE(waitUntil([&] { return page->GetSlider()->value() >= 8 * fps; }, 5000));
+    // Hiding the page stops the preview.
+    editor->SelectAlbumTab(0);
+    QApplication::processEvents();
+    EXPECT_FALSE(page->IsPlaying());
+    EXPECT_FALSE(preview->IsRenderBusy());
+    EXPECT_FALSE(preview->Music()->IsPlaying());
+    EXPECT_EQ(preview->GetLastSlideIndex(), 3);
+}
+
+TEST_F(PreviewFixture, PlayFromTheBeginningRunsToTheEndAndResetsTheButtons)
+{
+    AlbumPreviewDlg* preview = page->GetPreviewWindow();
+    // A short album: one picture of one second, no title.
+    while (album->GetDVDImageCount() > 1)
+        if (CDVDImage* s = album->GetDVDImage(1); album->RemoveDVDImage(s))
+            delete s;
+    album->GetAlbumEffect().GetTitleRecord()->bEnabled = 0;
+    album->Set_nOneDuration(-1, 0);
+    SendMessage(page, AlbumPreviewContainer::WM_PREVIEW_PLAY_BEGIN_BAR, 0);
+    EXPECT_TRUE(page->IsPlaying());
+    EXPECT_EQ(preview->Music()->StartMs(), 0);
+    ASSERT_TRUE(waitUntil([&] { return !page->IsPlaying(); }, 8000));
+    EXPECT_TRUE(preview->Run().WasCompleted());
+    EXPECT_FALSE(preview->Music()->IsPlaying());
+}
+
+TEST_F(PreviewFixture, SpacePausesAndResumes)
+{
+    AlbumPreviewDlg* preview = page->GetPreviewWindow();
+    SendMessage(page, AlbumPreviewContainer::WM_PREVIEW_PLAY_BEGIN_BAR, 0);
+    ASSERT_TRUE(waitUntil([&] { return preview->Run().FramesDrawn() > 0; }, 5000));
+    page->activateWindow();
+    page->setFocus();
+    QTest::keyClick(page, Qt::Key_Space);
+    EXPECT_TRUE(preview->IsPaused());
+    const long long held = preview->Run().CurrentFrame();
+    QTest::qWait(300);
+    EXPECT_EQ(preview->Run().CurrentFrame(), held);
+    QTest::keyClick(page, Qt::Key_Space);
+    EXPECT_FALSE(preview->IsPaused());
+    ASSERT_TRUE(waitUntil([&] { return preview->Run().CurrentFrame() > held; }, 3000));
+    SendMessage(page, AlbumPreviewContainer::WM_PREVIEW_STOP_BAR, 0);
+    EXPECT_FALSE(page->IsPlaying());
+}
+
+TEST_F(PreviewFixture, ProjectNewStopsThePreview)
+{
+    AlbumPreviewDlg* preview = page->GetPreviewWindow();
+    SendMessage(page, AlbumPreviewContainer::WM_PREVIEW_PLAY_BEGIN_BAR, 0);
+    ASSERT_TRUE(waitUntil([&] { return preview->Run().FramesDrawn() > 0; }, 5000));
+    editor->NewProject();
+    QApplication::processEvents();
+    EXPECT_FALSE(preview->IsRenderBusy());
+    EXPECT_FALSE(preview->Music()->IsPlaying());
+}

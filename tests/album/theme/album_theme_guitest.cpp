@@ -1,0 +1,188 @@
+// The theme page and the title and credit effect pages: choosing a theme
+// updates the album and the preview, the page's text, font size and colour
+// reach the effect, a title frame is deterministic and follows its text, and
+// the shipped themes draw over photos.
+
+#include "../OrganiseFixture.h"
+
+#include "album/sheets/AlbumPropSheet.h"
+#include "album/theme/AlbumThemeDlg.h"
+#include "album/theme/TitleEffectPage.h"
+#include "controls/colour/ColorPickerButton.h"
+#include "controls/video/VideoFrameStatic.h"
+#include "datamodel/DVDAlbumImage.h"
+#include "platform/core/Paths.h"
+#include "platform/effects/AlbumEffectPlayers.h"
+#include "platform/effects/EffectDocument.h"
+#include "support/TestEnv.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTest>
+
+#include <cstring>
+
+using namespace albumtest;
+
+namespace {
+
+struct ThemeFixture : OrganiseFixture {
+    CDVDAlbumImage* album = nullptr;
+    CAlbumThemeDlg* page = nullptr;
+
+    void SetUp() override
+    {
+        OrganiseFixture::SetUp();
+        album = editor->CreatePhotoAlbum(QStringLiteral("Summer"));
+        editor->SelectAlbumObject(album);
+        editor->SelectAlbumTab(2);
+        QApplication::processEvents();
+        page = editor->GetPhotoSheet()->GetThemePage();
+        ASSERT_TRUE(page && page->isVisible());
+    }
+};
+
+QImage titleFrame(const TITLE_EFFECT_RECORD& record, double seconds)
+{
+    CAlbumEffect effect;
+    *effect.GetTitleRecord() = record;
+    effect.GetTitleRecord()->bEnabled = 1;
+    auto player = effects::makeSequencePlayer(effect, effects::Sequence::Title, QSize(360, 288), 25);
+    QImage frame;
+    player->renderFrame(int(seconds * 25), frame);
+    return frame;
+}
+
+} // namespace
+
+TEST(ThemePreviewBox, FitsFourToThree)
+{
+    EXPECT_EQ(CAlbumThemeDlg::ThemePreviewBox(QSize(400, 200)), QRect(QPoint(66, 0), QPoint(332, 199)));
+    EXPECT_EQ(CAlbumThemeDlg::ThemePreviewBox(QSize(400, 400)), QRect(QPoint(0, 50), QPoint(399, 349)));
+}
+
+TEST(ShippedThemes, EveryThemeParsesAndDrawsOverAPhoto)
+{
+    const QString folder = qfu::contentDir() + "/theme";
+    const QStringList files = QDir(folder).entryList({"*.xml"}, QDir::Files);
+    ASSERT_GE(files.size(), 4);
+    for (const QString& f : files) {
+        _ALBUM_THEME theme;
+        ASSERT_TRUE(CAlbumEffect::ParseAlbumTheme(folder + "/" + f, &theme, qfu::contentDir())) << f.toStdString();
+        EXPECT_FALSE(theme.strName.isEmpty());
+        QString error;
+        auto doc = effects::EffectDocument::load(theme.strMoviePath, {}, &error);
+        ASSERT_TRUE(doc) << f.toStdString() << " " << error.toStdString();
+        effects::EffectPlayer player(doc, QSize(320, 240), 20);
+        QImage photo(320, 240, QImage::Format_RGB32);
+        photo.fill(QColor(120, 160, 200));
+        QImage over = photo.copy();
+        player.overlay(player.frameCount() / 2, over);
+        EXPECT_NE(over, photo) << f.toStdString() << ": the theme draws nothing";
+        // A theme decorates the photo; most of it stays visible.
+        int kept = 0;
+        for (int y = 0; y < 240; y += 4)
+            for (int x = 0; x < 320; x += 4)
+                kept += over.pixel(x, y) == photo.pixel(x, y);
+        EXPECT_GT(kept, 60 * 80 / 3) << f.toStdString();
+    }
+}
+
+TEST_F(ThemeFixture, ChoosingAThemeUpdatesTheAlbumAndItsPreview)
+{
+    QListWidget* list = page->GetThemeList();
+    ASSERT_GE(list->count(), 5); // "No Theme" and the shipped themes
+    EXPECT_EQ(list->item(0)->text(), "No Theme");
+    EXPECT_EQ(page->GetCurrentLabel()->text(), "Current theme: No Theme");
+    const QRect r = list->visualItemRect(list->item(2));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+    ASSERT_TRUE(album->GetAlbumEffect().HasAlbumTheme());
+    const QString name = album->GetAlbumEffect().GetTheme()->strName;
+    EXPECT_EQ(name, list->item(2)->text());
+    EXPECT_EQ(page->GetCurrentLabel()->text(), "Current theme: " + name);
+    EXPECT_TRUE(album->Get_bDirty());
+    EXPECT_EQ(page->PreviewKind(), 1);
+    page->Tick();
+    QApplication::processEvents();
+    EXPECT_TRUE(page->GetPreview()->HasFrame());
+    // Back to no theme.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    EXPECT_FALSE(album->GetAlbumEffect().HasAlbumTheme());
+    EXPECT_EQ(page->GetCurrentLabel()->text(), "Current theme: No Theme");
+}
+
+TEST_F(ThemeFixture, TextSizeAndColourReachTheEffect)
+{
+    CTitleEffectPage* title = page->GetTitlePage();
+    ASSERT_GE(title->Effects().size(), 6);
+    // On the box itself (the control is wider than its box and text).
+    QTest::mouseClick(title->EnableBox(), Qt::LeftButton, {}, QPoint(8, title->EnableBox()->height() / 2));
+    EXPECT_EQ(album->GetAlbumEffect().GetTitleRecord()->bEnabled, 1);
+    title->TextEdit()->setFocus();
+    QTest::keyClicks(title->TextEdit(), "Hello");
+    EXPECT_STREQ(album->GetAlbumEffect().GetTitleRecord()->szText, "Hello");
+    title->EffectCombo()->setCurrentIndex(4);
+    EXPECT_EQ(QString::fromUtf8(album->GetAlbumEffect().GetTitleRecord()->szMoviePath),
+              title->Effects()[4].moviePath);
+    EXPECT_EQ(title->DurationEdit()->value(), title->Effects()[4].duration);
+
+    prompts.answerColour(RGB(255, 128, 0));
+    QTest::mouseClick(title->FontColourButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(album->GetAlbumEffect().GetTitleRecord()->clrFont, RGB(255, 128, 0));
+
+    struct Case {
+        int size;
+        bool passed;
+    } cases[] = {{20, false}, {21, true}, {149, true}, {150, false}};
+    for (const Case& c : cases) {
+        title->FontSizeEdit()->setValue(c.size);
+        const TITLE_EFFECT_RECORD& r = *album->GetAlbumEffect().GetTitleRecord();
+        EXPECT_EQ(r.nFontSize, c.size);
+        const auto vars = effects::recordVariables(r, QString());
+        EXPECT_EQ(vars.contains("font_size"), c.passed) << c.size;
+        if (c.passed) {
+            EXPECT_EQ(vars.value("font_size"), QString::number(c.size));
+        }
+        EXPECT_EQ(vars.value("font_color"), "0xff8000");
+        EXPECT_EQ(vars.value("mytitle"), "Hello");
+    }
+    // The title preview plays the page's effect, then the theme again.
+    QTest::mouseClick(title->PreviewButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(page->PreviewKind(), 2);
+}
+
+TEST(TitleFrames, TheFrameAtOneSecondIsDeterministicAndFollowsTheText)
+{
+    const auto items = CTitleEffectPage::LoadEffectList(qfu::contentDir() + "/title/titles.xml", TRUE);
+    ASSERT_FALSE(items.isEmpty());
+    for (const TITLE_EFFECT_ITEM& item : items) {
+        TITLE_EFFECT_RECORD r;
+        ZeroRecord(r);
+        CAlbumEffect::SetDefaultRecord(r);
+        r.nDuration = 5;
+        r.nFontSize = 60;
+        std::strcpy(r.szText, "Hello");
+        std::strncpy(r.szMoviePath, item.moviePath.toUtf8().constData(), sizeof r.szMoviePath - 1);
+        const QImage a = titleFrame(r, 2.5);
+        const QImage b = titleFrame(r, 2.5);
+        EXPECT_EQ(a, b) << item.name.toStdString();
+        std::strcpy(r.szText, "Goodbye");
+        EXPECT_NE(titleFrame(r, 2.5), a) << item.name.toStdString();
+    }
+    // The frame at 1.0 s of "Hello" with the first effect.
+    TITLE_EFFECT_RECORD r;
+    ZeroRecord(r);
+    CAlbumEffect::SetDefaultRecord(r);
+    std::strcpy(r.szText, "Hello");
+    std::strncpy(r.szMoviePath, items[1].moviePath.toUtf8().constData(), sizeof r.szMoviePath - 1);
+    const QImage hello = titleFrame(r, 1.0);
+    EXPECT_EQ(titleFrame(r, 1.0), hello);
+    std::strcpy(r.szText, "World");
+    EXPECT_NE(titleFrame(r, 1.0), hello);
+}

@@ -1,0 +1,91 @@
+// The video preview: a video album's clips play in order from their in to
+// their out points into the frame display, the buttons follow the state, the
+// end is reported, and hiding the page stops it. The box table is in
+// album_preview_guitest.
+
+#include "../OrganiseFixture.h"
+
+#include "album/sheets/VideoAlbumSheet.h"
+#include "album/video/VideoPreviewContainerPage.h"
+#include "album/video/VideoPreviewPage.h"
+#include "controls/video/VideoFrameStatic.h"
+#include "datamodel/DVDAlbumMovie.h"
+#include "platform/video/ClipPlayer.h"
+#include "support/TestEnv.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTest>
+
+using namespace albumtest;
+
+namespace {
+
+QString makeClip(const QString& dir, const QString& name, const QString& colour)
+{
+    const QString path = QDir(dir).filePath(name);
+    EXPECT_EQ(qfutest::runTool("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i",
+                                          QStringLiteral("color=c=%1:size=160x120:rate=25").arg(colour), "-t", "2",
+                                          "-c:v", "mpeg4", path}),
+              0);
+    return path;
+}
+
+bool waitUntil(const std::function<bool()>& done, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms)
+        QTest::qWait(20);
+    return done();
+}
+
+} // namespace
+
+TEST_F(OrganiseFixture, AVideoAlbumPlaysItsClipsInOrderAndStopsWhenHidden)
+{
+    const QString dir = qfutest::freshDir("clips");
+    CDVDAlbumMovie* album = editor->CreateVideoAlbum(QStringLiteral("Clips"));
+    ASSERT_TRUE(editor->InsertVideoFile(album, nullptr, makeClip(dir, "red.mp4", "red")));
+    ASSERT_TRUE(editor->InsertVideoFile(album, nullptr, makeClip(dir, "blue.mp4", "blue")));
+    // Only the first half second of each clip.
+    for (int i = 0; i < 2; ++i)
+        album->SetVideoItemInOut(album->Get_pVideoItemData(i), 0, 500);
+    editor->SelectAlbumObject(album);
+    editor->SelectVideoAlbumTab(1);
+    QApplication::processEvents();
+    CVideoPreviewContainerPage* page = editor->GetVideoSheet()->GetPreviewPage();
+    ASSERT_TRUE(page && page->isVisible());
+    CVideoPreviewPage* video = page->GetPreviewPage();
+    video->Player()->SetAudioEnabled(false);
+    EXPECT_TRUE(page->IsPlayEnabled());
+
+    QList<QRgb> colours;
+    video->Player()->SetOnFrame([&](const QImage& f) {
+        const QRgb c = f.pixel(f.width() / 2, f.height() / 2);
+        if (colours.isEmpty() || colours.last() != c)
+            colours << c;
+        video->GetFrameStatic()->SetFrame(f);
+    });
+    bool ended = false;
+    video->Player()->SetOnEnded([&] { ended = true; });
+    SendMessage(page, CVideoPreviewContainerPage::WM_PREVIEW_PLAY_BEGIN_BAR, 0);
+    QApplication::processEvents();
+    EXPECT_TRUE(video->IsPlaying());
+    EXPECT_FALSE(page->IsPlayEnabled());
+    ASSERT_TRUE(waitUntil([&] { return ended; }, 15000));
+    ASSERT_GE(colours.size(), 2);
+    EXPECT_GT(qRed(colours.first()), 200);
+    EXPECT_LT(qBlue(colours.first()), 60);
+    EXPECT_GT(qBlue(colours.last()), 200);
+    EXPECT_LT(qRed(colours.last()), 60);
+
+    // Play again, then hide the page: the preview stops.
+    SendMessage(page, CVideoPreviewContainerPage::WM_PREVIEW_PLAY_BEGIN_BAR, 0);
+    EXPECT_TRUE(video->IsPlaying());
+    editor->SelectVideoAlbumTab(0);
+    QApplication::processEvents();
+    EXPECT_FALSE(video->IsPlaying());
+    QTest::qWait(50);
+    EXPECT_TRUE(page->IsPlayEnabled());
+}

@@ -1,0 +1,193 @@
+// The slideshow preview: it plays in real time, shows changing frames with
+// rising progress, starts at a picture without the title, and shows exactly
+// the encoder's frames.
+
+#include "RendererFixtures.h"
+
+#include "render/slideshow/SlideshowPreview.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <atomic>
+#include <mutex>
+#include <vector>
+
+using namespace rtest;
+
+namespace {
+
+struct Shown {
+    std::mutex m;
+    std::vector<long long> indices;
+    std::vector<QImage> frames;
+    bool keep = false;
+    void add(const QImage& image, long long index)
+    {
+        std::lock_guard lock(m);
+        indices.push_back(index);
+        if (keep)
+            frames.push_back(image.copy());
+    }
+};
+
+bool waitFor(const std::function<bool()>& done, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms)
+        QThread::msleep(5);
+    return done();
+}
+
+// Y of BT.601 studio range, as the frame writer converts.
+double lumaOf(QRgb c)
+{
+    return 16.0 + (65.481 * qRed(c) + 128.553 * qGreen(c) + 24.966 * qBlue(c)) / 255.0;
+}
+
+class SlideshowPreviewTest : public ::testing::Test {
+protected:
+    void SetUp() override { ensureCatalogue(); }
+};
+
+} // namespace
+
+TEST_F(SlideshowPreviewTest, PlaysThreeOneSecondSlidesInRealTimeWithRisingProgress)
+{
+    Album a;
+    a.album->Set_nOneDuration(-1, 0);
+    a.album->Set_nTwoDuration(-1, 1);
+    a.addPhotos(qfutest::freshDir("photos"), 3);
+    Shown shown;
+    slideshow::CSlideshowPreview preview;
+    slideshow::PreviewParams p;
+    p.album = a.album;
+    p.renderSize = QSize(320, 240);
+    p.photoSize = QSize(320, 240);
+    // Play time runs from the first frame on screen (planning and the first
+    // photo's decoding come before it).
+    QElapsedTimer clock;
+    std::atomic<qint64> firstMs{-1};
+    p.present = [&](const QImage& image, long long i) {
+        if (firstMs.load() < 0)
+            firstMs = clock.elapsed();
+        shown.add(image, i);
+    };
+    clock.start();
+    ASSERT_TRUE(preview.Start(p));
+    ASSERT_TRUE(waitFor([&] { return !preview.IsRunning(); }, 10000));
+    const qint64 took = clock.elapsed() - firstMs.load();
+    EXPECT_TRUE(preview.WasCompleted());
+    EXPECT_EQ(preview.TotalFrames(), 3 * a.fps());
+    EXPECT_GE(took, 3000 * 0.85);
+    EXPECT_LE(took, 3000 * 1.15);
+    ASSERT_GT(shown.indices.size(), 10u);
+    for (size_t i = 1; i < shown.indices.size(); ++i)
+        EXPECT_GT(shown.indices[i], shown.indices[i - 1]);
+    // The last slide's frames were reached.
+    EXPECT_GE(shown.indices.back(), 2 * a.fps());
+}
+
+TEST_F(SlideshowPreviewTest, FramesChangeAndStartAtAPictureSkipsTheTitle)
+{
+    Album a;
+    a.enableTitle(2);
+    a.addPhotos(qfutest::freshDir("photos"), 5);
+    std::atomic<qint64> now{0};
+    Shown shown;
+    shown.keep = true;
+    slideshow::CSlideshowPreview preview;
+    slideshow::PreviewParams p;
+    p.album = a.album;
+    p.renderSize = QSize(320, 240);
+    p.photoSize = QSize(320, 240);
+    p.startSlide = 3;
+    p.clock = [&] { return now.load(); };
+    p.present = [&](const QImage& image, long long i) { shown.add(image, i); };
+    ASSERT_TRUE(preview.Start(p));
+    ASSERT_TRUE(waitFor([&] { return preview.FramesDrawn() >= 1; }, 5000));
+    // Title 2 s, then photos of 2 s each: picture 3 starts at 2 + 3 x 2 s.
+    const long long first = (2 + 3 * 2) * a.fps();
+    EXPECT_EQ(shown.indices.front(), first);
+    EXPECT_EQ(preview.CurrentSlide(), 3);
+    now = 1500; // well into the picture: a different frame
+    ASSERT_TRUE(waitFor([&] { return preview.FramesDrawn() >= 2; }, 5000));
+    preview.Stop();
+    EXPECT_FALSE(preview.WasCompleted());
+    ASSERT_GE(shown.frames.size(), 2u);
+    EXPECT_NE(shown.frames.front(), shown.frames.back());
+    for (long long i : shown.indices)
+        EXPECT_GE(i, first) << "no title frame";
+}
+
+TEST_F(SlideshowPreviewTest, PauseHoldsTheFrameAndSeekShowsTheFrameSought)
+{
+    Album a;
+    a.addPhotos(qfutest::freshDir("photos"), 4);
+    std::atomic<qint64> now{0};
+    Shown shown;
+    slideshow::CSlideshowPreview preview;
+    slideshow::PreviewParams p;
+    p.album = a.album;
+    p.renderSize = QSize(160, 120);
+    p.photoSize = QSize(320, 240);
+    p.clock = [&] { return now.load(); };
+    p.present = [&](const QImage& image, long long i) { shown.add(image, i); };
+    ASSERT_TRUE(preview.Start(p));
+    ASSERT_TRUE(waitFor([&] { return preview.FramesDrawn() >= 1; }, 5000));
+    preview.SetPaused(true);
+    now = 3000;
+    QThread::msleep(100);
+    EXPECT_EQ(preview.CurrentFrame(), 0);
+    preview.Seek(150);
+    ASSERT_TRUE(waitFor([&] { return preview.CurrentFrame() == 150; }, 5000));
+    preview.SetPaused(false);
+    now = 3400; // 0.4 s after the resume: ten frames on
+    ASSERT_TRUE(waitFor([&] { return preview.CurrentFrame() == 160; }, 5000));
+    preview.Stop();
+}
+
+TEST_F(SlideshowPreviewTest, ThePreviewedFrameIsTheEncodersFrame)
+{
+    Album a;
+    a.enableTitle(1);
+    a.addPhotos(qfutest::freshDir("photos"), 3);
+    const RunResult encoded = render(a, 3, 2, QSize(720, 576), nullptr, 11);
+    ASSERT_TRUE(encoded.completed);
+    const QSize size = encoded.renderSize;
+    ASSERT_EQ(size, QSize(720, 576));
+    // A title frame, a transition frame and a pan-and-zoom frame.
+    for (long long index : {12LL, 25LL + 50 + 12, 25LL + 50 + 30}) {
+        std::atomic<qint64> now{0};
+        Shown shown;
+        shown.keep = true;
+        slideshow::CSlideshowPreview preview;
+        slideshow::PreviewParams p;
+        p.album = a.album;
+        p.renderSize = size;
+        p.photoSize = QSize(768, 576);
+        p.startFrame = index;
+        p.seed = 11;
+        p.clock = [&] { return now.load(); };
+        p.present = [&](const QImage& image, long long i) { shown.add(image, i); };
+        ASSERT_TRUE(preview.Start(p));
+        ASSERT_TRUE(waitFor([&] { return preview.FramesDrawn() >= 1; }, 10000));
+        preview.Stop();
+        ASSERT_EQ(shown.indices.front(), index);
+        const QImage& frame = shown.frames.front();
+        const uchar* y = frameY(encoded.stream, int(index));
+        double sum = 0;
+        int worst = 0;
+        for (int row = 0; row < size.height(); ++row)
+            for (int x = 0; x < size.width(); ++x) {
+                const double d = std::abs(lumaOf(frame.pixel(x, row)) - y[row * encoded.stream.width + x]);
+                sum += d;
+                worst = std::max(worst, int(d + 0.5));
+            }
+        EXPECT_LT(sum / (size.width() * size.height()), 0.75) << "frame " << index;
+        EXPECT_LE(worst, 2) << "frame " << index;
+    }
+}
