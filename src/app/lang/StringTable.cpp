@@ -276,6 +276,16 @@ constexpr ResString kStrings[] = {
     {57539, "Ready"},
     {57549, "Video Options"},
     {57550, "Audio Options"},
+    {57580, "Home"},
+    {57581, "Computer"},
+    {57582, "File System"},
+    {57583, "Add Files"},
+    {57584, "Please check the folders containing photos. Albums with the same name of folders will be added to the project and all photos in the file folder will be added to each album."},
+    {57585, "Size"},
+    {57586, "Type"},
+    {57587, "Modified"},
+    {57588, "Photo/File Date"},
+    {57589, "Dimensions"},
     {61713, "Please enter a number."},
 };
 
