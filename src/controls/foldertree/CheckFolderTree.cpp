@@ -137,20 +137,23 @@ void CCheckFolderTree::mousePressEvent(QMouseEvent* event)
 int CCheckFolderTree::GetCheckedFolders(QStringList* paths, const BOOL* cancel)
 {
     paths->clear();
+    QSet<QString> visited;
     for (int i = 0; i < topLevelItemCount(); ++i)
-        if (!collect(topLevelItem(i), paths, cancel))
+        if (!collect(topLevelItem(i), paths, cancel, &visited))
             break;
     return 1;
 }
 
 // False once cancelled.
-bool CCheckFolderTree::collect(QTreeWidgetItem* item, QStringList* paths, const BOOL* cancel)
+bool CCheckFolderTree::collect(QTreeWidgetItem* item, QStringList* paths, const BOOL* cancel, QSet<QString>* visited)
 {
     if (IsChecked(item)) {
-        paths->append(GetItemPath(item));
-        if (item->childCount() == 0) {
-            QSet<QString> visited{QFileInfo(GetItemPath(item)).canonicalFilePath()};
-            if (!collectFromDisk(GetItemPath(item), paths, cancel, &visited))
+        const QString path = GetItemPath(item);
+        const QString canonical = QFileInfo(path).canonicalFilePath();
+        if (!canonical.isEmpty() && !visited->contains(canonical)) {
+            visited->insert(canonical);
+            paths->append(path);
+            if (item->childCount() == 0 && !collectFromDisk(path, paths, cancel, visited))
                 return false;
         }
     }
@@ -158,7 +161,7 @@ bool CCheckFolderTree::collect(QTreeWidgetItem* item, QStringList* paths, const 
         QCoreApplication::processEvents();
         if (cancel && *cancel)
             return false;
-        if (!collect(item->child(i), paths, cancel))
+        if (!collect(item->child(i), paths, cancel, visited))
             return false;
     }
     return true;

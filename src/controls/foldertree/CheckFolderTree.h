@@ -30,7 +30,7 @@ public:
     void SetCheckedTree(QTreeWidgetItem* item, bool checked);
 
     // Empties paths and fills it with the ticked folders' paths in tree
-    // order (depth first). Waiting events are handled between folders; when
+    // order (depth first), each folder once even when links lead to it again. Waiting events are handled between folders; when
     // *cancel becomes set the collection stops (paths keeps what it has).
     int GetCheckedFolders(QStringList* paths, const BOOL* cancel);
 
@@ -44,7 +44,7 @@ private:
     void setTree(QTreeWidgetItem* item, bool checked);
     void markAncestors(QTreeWidgetItem* item);
     void setBold(QTreeWidgetItem* item, bool bold);
-    bool collect(QTreeWidgetItem* item, QStringList* paths, const BOOL* cancel);
+    bool collect(QTreeWidgetItem* item, QStringList* paths, const BOOL* cancel, QSet<QString>* visited);
     bool collectFromDisk(const QString& path, QStringList* paths, const BOOL* cancel, QSet<QString>* visited);
 
     bool m_updating = false;
