@@ -28,6 +28,9 @@
 #include "platform/ui/ControlIds.h"
 
 #include <QAction>
+#include <algorithm>
+#include <climits>
+#include <functional>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>

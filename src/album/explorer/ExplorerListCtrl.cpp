@@ -5,6 +5,7 @@
 
 #include <QAbstractTableModel>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QListView>
@@ -30,6 +31,13 @@ public:
         bool dropHighlight = false;
     };
     using QAbstractTableModel::QAbstractTableModel;
+    // The control changes the rows itself.
+    using QAbstractTableModel::beginInsertRows;
+    using QAbstractTableModel::beginResetModel;
+    using QAbstractTableModel::changePersistentIndexList;
+    using QAbstractTableModel::endInsertRows;
+    using QAbstractTableModel::endResetModel;
+    using QAbstractTableModel::persistentIndexList;
 
     std::vector<Row> rows;
     std::vector<int> rowOfId;
@@ -197,6 +205,8 @@ CExplorerListCtrl::CExplorerListCtrl(QWidget* parent)
     m_stack->setContentsMargins(0, 0, 0, 0);
     m_stack->addWidget(m_icon);
     m_stack->addWidget(m_report);
+    m_tileDelegate = new CTileDelegate(this);
+    m_plainDelegate = new QStyledItemDelegate(this);
     SetView(Thumbnails);
 }
 
@@ -349,8 +359,7 @@ void CExplorerListCtrl::SetView(View view)
         return;
     }
     auto* icon = static_cast<CExplorerIconView*>(m_icon);
-    icon->setItemDelegate(view == Thumbnails ? static_cast<QAbstractItemDelegate*>(new CTileDelegate(this))
-                                             : new QStyledItemDelegate(icon));
+    icon->setItemDelegate(view == Thumbnails ? m_tileDelegate : m_plainDelegate);
     switch (view) {
     case Thumbnails:
         icon->setViewMode(QListView::IconMode);

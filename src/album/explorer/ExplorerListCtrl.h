@@ -98,4 +98,6 @@ private:
     QStackedLayout* m_stack;
     View m_view = Thumbnails;
     QList<QPixmap> m_frames;
+    class QAbstractItemDelegate* m_tileDelegate = nullptr;
+    class QAbstractItemDelegate* m_plainDelegate = nullptr;
 };

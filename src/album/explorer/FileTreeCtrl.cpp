@@ -11,6 +11,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QUrl>
@@ -343,7 +344,6 @@ void CFileTreeCtrl::onCurrentChanged(QTreeWidgetItem* current, QTreeWidgetItem* 
     const int type = NodeType(current);
     if ((type == NodeFolder || type == NodeFile) && !QFileInfo::exists(path)) {
         // Gone from the disk: the item goes too.
-        QTreeWidgetItem* parent = current->parent();
         QMetaObject::invokeMethod(this, [this, p = QPersistentModelIndex(indexFromItem(current))] {
             if (QTreeWidgetItem* item = itemFromIndex(p)) {
                 QTreeWidgetItem* parent = item->parent();
@@ -352,7 +352,6 @@ void CFileTreeCtrl::onCurrentChanged(QTreeWidgetItem* current, QTreeWidgetItem* 
                     parent->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
             }
         }, Qt::QueuedConnection);
-        Q_UNUSED(parent);
         return;
     }
     if (previous && !m_navigating && !m_lastSelected.isEmpty() && m_lastSelected != path) {
