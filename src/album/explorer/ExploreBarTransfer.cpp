@@ -7,22 +7,18 @@
 
 #include "album/dragdrop/DragHelper.h"
 #include "album/dragdrop/DragImage.h"
-#include "album/editor/UpdatesLocked.h"
 #include "album/explorer/ExplorerListCtrl.h"
 #include "album/explorer/FileTreeCtrl.h"
 #include "album/explorer/FileTypes.h"
-#include "album/explorer/FolderAddRun.h"
+#include "album/explorer/FolderAddProgress.h"
 #include "album/media/AddFolderPhotosDlg.h"
 #include "album/media/AlbumEditorSite.h"
 #include "album/media/AlbumMediaAdder.h"
 #include "album/photos/AlbumPhotoDlg.h"
 #include "album/photos/PhotoListCtrl.h"
-#include "app/core/Helpers.h"
-#include "app/core/TickMark.h"
 #include "app/core/WindowRegistry.h"
 #include "app/lang/LangText.h"
 #include "app/lang/StringIds.h"
-#include "controls/progress/ProgressWindow.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDAlbumMovie.h"
 #include "datamodel/DVDProject.h"
@@ -31,63 +27,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace {
-
-int g_progressDelay = 500;
-
-// The folder runs' handler: adds each image through the album editor and
-// opens the "Add Files" window once the run is older than the delay.
-class CFolderAddProgress : public IFolderAddHandler {
-public:
-    using AddFn = std::function<bool(const QString&)>;
-    explicit CFolderAddProgress(AddFn add) : m_add(std::move(add)) {}
-    ~CFolderAddProgress() override
-    {
-        if (m_window)
-            m_window->Destroy();
-    }
-    bool KeepGoing() override
-    {
-        if (!m_window && int(TicksSinceMark()) >= g_progressDelay) {
-            m_window = std::make_unique<CProgressWindow>(TRUE);
-            m_window->SetRange(0, 1000, 1);
-            m_window->GoModal(LoadLangString(IDS_ADD_FILES_CAPTION), FALSE);
-        }
-        if (m_window) {
-            m_window->PeekAndPump(TRUE);
-            if (m_window->IsCancelled())
-                return false;
-        }
-        return true;
-    }
-    bool AddImage(const QString& path) override
-    {
-        if (m_window) {
-            m_window->SetText(FormatText(LoadLangString(IDS_ADDING_FILE), qUtf8Printable(path)));
-            m_window->SetPos((m_window->GetPos() + 1) % 1000);
-            m_window->PeekAndPump(TRUE);
-        }
-        return m_add(path);
-    }
-    bool Cancelled() const { return m_window && m_window->IsCancelled(); }
-
-private:
-    AddFn m_add;
-    std::unique_ptr<CProgressWindow> m_window;
-};
-
-// The album list and the photo list take no updates during a run and are
-// painted once at its end.
-struct ListsLocked {
-    UpdatesLocked albums{GetWindowRegistry()->m_pAlbumList};
-    UpdatesLocked photos{GetWindowRegistry()->m_pPhotoList};
-};
-
-} // namespace
-
 void ExploreBarDlg::SetProgressDelay(int ms)
 {
-    g_progressDelay = ms;
+    SetFolderAddProgressDelay(ms);
 }
 
 // --- folder runs ----------------------------------------------------------------------
@@ -99,19 +41,7 @@ BOOL ExploreBarDlg::AddFolderToAlbum(BOOL* stop, const QString& folder, CDVDAlbu
     if (!site)
         return TRUE;
     m_folderName = name.isEmpty() ? LastPathComponent(folder) : name;
-    ResetTickMark();
-    bool cancelled = false;
-    {
-        ListsLocked locked;
-        CFolderAddProgress progress([&](const QString& path) {
-            site->Media().AddPhotoFile(album, path, after, m_folderName);
-            return !(stop && *stop);
-        });
-        CFolderAddRun run(progress);
-        cancelled = run.AddFolder(folder, subFolders) == CFolderAddRun::Cancelled;
-    }
-    site->RedrawAlbumList();
-    return cancelled ? FALSE : TRUE;
+    return AddFolderPhotos(*site, stop, folder, album, subFolders, after, m_folderName);
 }
 
 BOOL ExploreBarDlg::AddFoldersAsAlbums(BOOL* stop, const QStringList& folders, CDVDAlbumImage*& album)
@@ -119,29 +49,9 @@ BOOL ExploreBarDlg::AddFoldersAsAlbums(BOOL* stop, const QStringList& folders, C
     CAlbumEditorSite* site = CAlbumEditorSite::Find();
     if (!site)
         return TRUE;
-    ResetTickMark();
-    bool cancelled = false;
-    {
-        ListsLocked locked;
-        CDVDAlbumImage* current = nullptr;
-        CFolderAddProgress progress([&](const QString& path) {
-            site->Media().AddPhotoFile(current, path, nullptr, m_folderName);
-            album = current;
-            return !(stop && *stop);
-        });
-        for (const QString& folder : folders) {
-            m_folderName = LastPathComponent(folder);
-            current = nullptr; // the folder's first photo makes its album
-            CFolderAddRun run(progress);
-            const CFolderAddRun::Outcome o = run.AddFolder(folder, false);
-            if (o == CFolderAddRun::Cancelled)
-                cancelled = true;
-            if (o != CFolderAddRun::Finished)
-                break;
-        }
-    }
-    site->RedrawAlbumList();
-    return cancelled ? FALSE : TRUE;
+    if (!folders.isEmpty())
+        m_folderName = LastPathComponent(folders.last());
+    return AddFoldersAsPhotoAlbums(*site, stop, folders, album);
 }
 
 // --- counting ----------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "album/explorer/ExploreBarDlg.h"
 #include "album/explorer/ExplorerItem.h"
+#include "album/explorer/FolderAddProgress.h"
 #include "album/explorer/FileTypes.h"
 #include "album/media/AlbumMediaAdder.h"
 #include "album/photos/AlbumPhotoCommands.h"
@@ -189,10 +190,9 @@ void CAlbumEditorSite::AddAllExplorerItems()
 BOOL CAlbumEditorSite::AddFolderToAlbum(const QString& folder, CDVDAlbumImage*& photoAlbum, CDVDAlbumMovie*&,
                                         BOOL subFolders)
 {
-    ExploreBarDlg* bar = exploreBar();
-    if (!bar)
-        return TRUE;
-    return bar->AddFolderToAlbum(nullptr, folder, photoAlbum, subFolders, nullptr, QString());
+    if (ExploreBarDlg* bar = exploreBar())
+        return bar->AddFolderToAlbum(nullptr, folder, photoAlbum, subFolders, nullptr, QString());
+    return AddFolderPhotos(*this, nullptr, folder, photoAlbum, subFolders, nullptr, QString());
 }
 
 BOOL CAlbumEditorSite::TakesCommand(UINT)

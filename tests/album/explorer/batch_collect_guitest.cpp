@@ -1,4 +1,4 @@
-#include "explorer/ExplorerFixture.h"
+#include "album/explorer/ExplorerFixture.h"
 
 #include "album/editor/BatchCollectDlg.h"
 #include "app/core/CommandIds.h"
