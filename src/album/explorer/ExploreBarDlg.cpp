@@ -260,8 +260,9 @@ void ExploreBarDlg::OnTreeSelection(const QString& path)
 {
     if (m_navigating || path.isEmpty())
         return;
-    m_loader->RequestStop();
+    // The same folder again (a refresh of the tree) keeps its list and load.
     if (QFileInfo(path).isDir() && StripTrailingSlash(path) != m_currentFolder) {
+        m_loader->RequestStop();
         CBusyCursor busy;
         ListFolder(path);
     }
