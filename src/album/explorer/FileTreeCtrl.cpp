@@ -236,9 +236,11 @@ QTreeWidgetItem* CFileTreeCtrl::startItemFor(const QString& path) const
 
 QTreeWidgetItem* CFileTreeCtrl::SelectPath(const QString& path, bool expand)
 {
-    if (path.isEmpty())
-        return nullptr;
     const QString target = StripTrailingSlash(path);
+    // A place that is gone cannot be selected (a stale item of it may still
+    // be in the tree).
+    if (target.isEmpty() || !QFileInfo::exists(target))
+        return nullptr;
     QTreeWidgetItem* item = startItemFor(target);
     if (!item) {
         // Under the computer: the volume holding the path.
@@ -261,6 +263,11 @@ QTreeWidgetItem* CFileTreeCtrl::SelectPath(const QString& path, bool expand)
         const QString rest = target.mid(base == QLatin1String("/") ? 1 : base.size() + 1);
         const QString next = (base == QLatin1String("/") ? base : base + QLatin1Char('/')) + rest.section(QLatin1Char('/'), 0, 0);
         QTreeWidgetItem* child = childWithPath(item, next);
+        if (!child && item != m_computer && QFileInfo(next).isDir()) {
+            // Made since the level was read: read it again.
+            FillFolder(item);
+            child = childWithPath(item, next);
+        }
         if (!child)
             return nullptr;
         item = child;

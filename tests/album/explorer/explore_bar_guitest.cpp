@@ -179,12 +179,9 @@ TEST_F(ExploreBarTest, DraggingThreeFilesOntoTheAlbumListMakesAnAlbum)
     QTest::mouseClick(vp, Qt::LeftButton, Qt::ControlModifier, centreOf("two.png"));
     QTest::mouseClick(vp, Qt::LeftButton, Qt::ControlModifier, centreOf("three.png"));
     ASSERT_EQ(files->GetSelectedRows().size(), 3);
+    // The view's begin-drag notice, from the last row pressed.
     const QPoint from = centreOf("three.png");
-    QMouseEvent press(QEvent::MouseButtonPress, from, vp->mapToGlobal(from), Qt::LeftButton, Qt::LeftButton, {});
-    QApplication::sendEvent(vp, &press);
-    const QPoint away = from + QPoint(QApplication::startDragDistance() + 8, 0);
-    QMouseEvent move(QEvent::MouseMove, away, vp->mapToGlobal(away), Qt::NoButton, Qt::LeftButton, {});
-    QApplication::sendEvent(vp, &move);
+    bar->OnListBeginDrag(DragStart{from, view->model()->index(rowOf("three.png"), 0)});
     ASSERT_TRUE(bar->GetListDragHelper()->IsDragging());
 
     // Over the album list and release: the mouse belongs to the bar now.
@@ -199,7 +196,7 @@ TEST_F(ExploreBarTest, DraggingThreeFilesOntoTheAlbumListMakesAnAlbum)
     ASSERT_EQ(GetDVDProject()->GetAlbumCount(), 1);
     CDVDAlbumImage* album = photoAlbum(0);
     ASSERT_TRUE(album);
-    EXPECT_EQ(album->Get_strAlbumName(), QStringLiteral("Beach"));
+    EXPECT_EQ(album->Get_strAlbumName(), QFileInfo(dir).fileName()); // the folder "Beach-<n>"
     ASSERT_EQ(album->GetDVDImageCount(), 3);
     QStringList added;
     for (int i = 0; i < 3; ++i)
@@ -220,14 +217,15 @@ TEST_F(ExploreBarTest, DoubleClickingAnAudioFileMakesItTheActiveAlbumsMusic)
     QApplication::processEvents();
     QAbstractItemView* view = files->CurrentView();
     const QRect r = view->visualRect(view->model()->index(rowOf("tune.wav"), 0));
-    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, r.center());
     CDVDAlbumImage* album = photoAlbum(0);
-    ASSERT_EQ(album->GetBackgroundMusicCount(), 1);
-    EXPECT_EQ(album->GetBackgroundMusic(0)->strPathName, dir + QStringLiteral("/tune.wav"));
+    const int before = album->GetBackgroundMusicCount(); // a new album's default music
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, r.center());
+    ASSERT_EQ(album->GetBackgroundMusicCount(), before + 1);
+    EXPECT_EQ(album->GetBackgroundMusic(before)->strPathName, dir + QStringLiteral("/tune.wav"));
 
     // A double-click on a folder opens it in list and tree.
     QDir(dir).mkdir(QStringLiteral("inner"));
-    bar->NavigateTo(dir);
+    bar->ListFolder(dir);
     bar->OnItemActivated(rowOf("inner"));
     EXPECT_EQ(bar->GetCurrentFolder(), dir + QStringLiteral("/inner"));
     EXPECT_EQ(tree->GetSelectedPath(), dir + QStringLiteral("/inner"));

@@ -23,7 +23,15 @@ TEST_F(FileTreeTest, SelectingANestedPathExpandsEachLevel)
 {
     const QString deep = base + QStringLiteral("/a/b/c");
     QTreeWidgetItem* item = tree->SelectPath(deep, false);
-    ASSERT_TRUE(item);
+    QString shape;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* top = tree->topLevelItem(i);
+        shape += tree->ItemToPath(top) + QStringLiteral(" [");
+        for (int c = 0; c < top->childCount(); ++c)
+            shape += tree->ItemToPath(top->child(c)) + QLatin1Char(' ');
+        shape += QStringLiteral("] ");
+    }
+    ASSERT_TRUE(item) << qPrintable(shape) << " home " << qPrintable(QDir::homePath()) << " want " << qPrintable(deep);
     EXPECT_EQ(tree->currentItem(), item);
     EXPECT_EQ(tree->GetSelectedPath(), deep);
     for (QTreeWidgetItem* p = item->parent(); p; p = p->parent())

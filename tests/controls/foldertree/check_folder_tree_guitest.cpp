@@ -98,9 +98,9 @@ TEST_F(CheckTreeTest, CollectingReadsUnloadedFoldersFromTheDiskWithoutLooping)
                                   base + "/top/b", base + "/top/c"}));
 
     // An expanded ticked folder gives itself and its ticked items only.
+    tree.ExpandItem(top);
     tree.setCurrentItem(top);
     tree.CheckSelected();
-    tree.ExpandItem(top);
     tree.setCurrentItem(top->child(1)); // b
     tree.CheckSelected();
     EXPECT_EQ(tree.GetCheckedFolders(&paths, &cancel), 1);
