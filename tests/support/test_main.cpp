@@ -53,6 +53,9 @@ int main(int argc, char** argv)
     if (!std::getenv("QT_QPA_PLATFORM"))
         setEnv("QT_QPA_PLATFORM", "offscreen");
     setEnv("QT_MEDIA_BACKEND", "gstreamer");
+    // No test reaches the network: the program counts as offline and fetches
+    // only from servers the tests start on 127.0.0.1.
+    setEnv("QFU_NO_NETWORK", "1");
 
     ::testing::InitGoogleTest(&argc, argv);
     int rc;

@@ -406,7 +406,7 @@ QImage resourceBitmap(int id)
                    QStringLiteral("Photo slideshows for DVD, Blu-ray and the web"));
         p.setPen(QColor(255, 255, 255, 150));
         p.setFont(font(11));
-        p.drawText(QRectF(32, 240, 200, 20), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Version 1.0"));
+        p.drawText(QRectF(32, 240, 200, 20), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Version 8.05 (Build 1805)"));
         return image;
     }
     if (id == 102) {

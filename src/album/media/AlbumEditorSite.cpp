@@ -210,6 +210,11 @@ QMenu* CAlbumEditorSite::GetPhotoMoreMenu()
     return nullptr;
 }
 
+BOOL CAlbumEditorSite::CanRunPhotoConfig()
+{
+    return FALSE;
+}
+
 CDVDImage* CAlbumEditorSite::RunPhotoConfig(int, CDVDImage*, const QList<int>&)
 {
     LogPrintf("The photo configuration dialog is not available in this editor");

@@ -116,6 +116,9 @@ public:
     // The photo list's context menu and the "more" menu of its button bar.
     virtual QMenu* GetPhotoListMenu();
     virtual QMenu* GetPhotoMoreMenu();
+    // Whether this editor has the photo configuration dialog: the commands
+    // that open it (Add Text, Custom Transition) stay disabled without it.
+    virtual BOOL CanRunPhotoConfig();
     // Runs the photo configuration dialog on slide with the positions of the
     // selected slides; returns the slide it ended on (null: not run).
     virtual CDVDImage* RunPhotoConfig(int startPage, CDVDImage* slide, const QList<int>& positions);

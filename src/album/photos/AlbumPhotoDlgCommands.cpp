@@ -340,10 +340,12 @@ void AlbumPhotoDlg::OnInitMenuPopup(QMenu* popup)
             break;
         }
         case ID_PHOTO_ADD_TEXT:
+        case ID_PHOTO_CUSTOM_TRANSITION:
+            action->setEnabled(slideCommands && site && site->CanRunPhotoConfig());
+            break;
         case ID_PHOTO_REMOVE:
         case ID_PHOTO_ROTATE_CW:
-        case ID_PHOTO_ROTATE_CCW:
-        case ID_PHOTO_CUSTOM_TRANSITION: action->setEnabled(slideCommands); break;
+        case ID_PHOTO_ROTATE_CCW: action->setEnabled(slideCommands); break;
         case ID_PHOTO_AUTO_EXPOSURE: action->setEnabled(!IsLoadingThumbnails() && anySelected); break;
         case ID_PHOTO_REMOVE_ALL:
         case ID_PHOTO_SELECT_ALL: action->setEnabled(rows > 0); break;

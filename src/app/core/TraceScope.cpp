@@ -7,11 +7,13 @@ void LogDiskSpace(const QString& folder, const char* prefix)
 {
     ULONGLONG total = 0, free = 0;
     GetDiskTotalAndFree(folder, &total, &free); // a failed query logs zeros
-    const unsigned totalMB = unsigned(total / 1024 / 1024);
-    const unsigned freeMB = unsigned(free / 1024 / 1024);
-    LogPrintf("%s Hard Disk Space: Total:%sMB, Free:%sMB in %s", prefix,
-              qUtf8Printable(FormatThousands(totalMB)), qUtf8Printable(FormatThousands(freeMB)),
-              qUtf8Printable(folder));
+    // The thousands format writes nothing for 0; the log says "0".
+    auto megabytes = [](ULONGLONG bytes) {
+        const unsigned mb = unsigned(bytes / 1024 / 1024);
+        return mb == 0 ? QStringLiteral("0") : FormatThousands(mb);
+    };
+    LogPrintf("%s Hard Disk Space: Total:%sMB, Free:%sMB in %s", prefix, qUtf8Printable(megabytes(total)),
+              qUtf8Printable(megabytes(free)), qUtf8Printable(folder));
 }
 
 CTraceScope::CTraceScope(const QString& folder)

@@ -6,7 +6,8 @@
 #include <QString>
 
 // Logs "<prefix> Hard Disk Space: Total:<MB>MB, Free:<MB>MB in <folder>" with
-// the megabyte counts grouped by thousands. A failed query logs 0 for both.
+// the megabyte counts grouped by thousands ("1,234"). A failed query logs 0
+// for both.
 void LogDiskSpace(const QString& folder, const char* prefix);
 
 class CTraceScope {

@@ -270,6 +270,7 @@ BOOL CGeneralSettings::Load()
             reg->Read(QStringLiteral("AntiFlick"), m_bAntiFlick, d.m_bAntiFlick);
             reg->Read(QStringLiteral("PhotoScaleMode"), m_nPhotoScaleMode, d.m_nPhotoScaleMode);
             haveMusic = reg->Read(QStringLiteral("MenuBkMusic"), scratch);
+            reg->Read(QStringLiteral("UpdateSite"), m_strUpdateSite, QString());
         }
     }
     if (!haveMusic) {
@@ -300,6 +301,8 @@ BOOL CGeneralSettings::Save()
         reg->Write(QStringLiteral("AntiFlick"), m_bAntiFlick);
         reg->Write(QStringLiteral("PhotoScaleMode"), m_nPhotoScaleMode);
         reg->Write(QStringLiteral("MenuBkMusic"), m_arrMenuBkMusic);
+        if (!m_strUpdateSite.isEmpty())
+            reg->Write(QStringLiteral("UpdateSite"), m_strUpdateSite);
     }
     return TRUE;
 }

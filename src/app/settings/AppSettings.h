@@ -75,6 +75,9 @@ public:
     int m_bAntiFlick = 0;
     int m_nPhotoScaleMode = 0;
     QStringList m_arrMenuBkMusic;
+    // The address below which the update check finds "ver_wmq.ini"; empty
+    // means the maker's site.
+    QString m_strUpdateSite;
 
     // The default temporary folder.
     static QString DefaultTempFolder();

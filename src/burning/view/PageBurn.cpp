@@ -4,6 +4,8 @@
 #include "app/core/Helpers.h"
 #include "app/core/MessageBoxes.h"
 #include "app/core/ProjectCommands.h"
+#include "app/core/SystemChecks.h"
+#include "app/core/TraceScope.h"
 #include "app/core/WindowRegistry.h"
 #include "app/lang/LangText.h"
 #include "app/lang/StringTable.h"
@@ -192,7 +194,8 @@ CPageBurn::CPageBurn(CDVDProject& project, QWidget* parent)
     });
 
     MapMessage(WM_BURN_BUTTON, [this](WPARAM w, LPARAM, const QVariant&) -> LRESULT {
-        if (w == 0)
+        // Without the media back ends nothing can be made: the check says what is missing.
+        if (w == 0 && CheckDirectXInstalled())
             OnButtonBurnWrite();
         return 0;
     });
@@ -493,6 +496,8 @@ int CPageBurn::runEncodeDialog()
 
 void CPageBurn::OnButtonBurnWrite()
 {
+    // The log shows the temporary folder's disk space before and after.
+    CTraceScope diskSpace(m_project->Get_strTempFilePath());
     OnInitDialog();
     CZKWSingleFlagAutoLock lock(BurnPressedFlag());
     if (lock.GetRefCount() >= 2) {

@@ -9,6 +9,7 @@
 #include "album/editor/AlbumEditorDlg.h"
 #include "album/media/AlbumMediaAdder.h"
 #include "album/photos/AlbumPhotoDlg.h"
+#include "album/photos/PhotoListCtrl.h"
 #include "album/organise/PageEditorNew.h"
 #include "app/core/CommandIds.h"
 #include "app/core/Globals.h"
@@ -80,15 +81,15 @@ constexpr Relay kMenuViewRelays[] = {
 // The option tabs of the burn page.
 constexpr Relay kBurnOptionRelays[] = {
     {ID_FILE_SYSTEM_OPTIONS, 0}, {ID_TV_SYSTEM_OPTIONS, 1}, {ID_RECORDER_OPTIONS, 2}, {ID_ENCODE_OPTIONS, 3}};
-// Commands that lead nowhere yet: the program has no options, audio CD,
-// sound recorder, update or About dialog. Their menu items stay disabled, as
+// Commands that lead nowhere yet: the program has no options, audio CD or
+// sound recorder dialog. Their menu items stay disabled, as
 // do the album commands the album editor does not take
 // (AlbumEditorDlg::TakesCommand) and Add Background Music while it has
 // nothing to add with (CAlbumMediaAdder::CanAddBackgroundMusic). Sent by
 // another window, such a command still takes its road; the window at its end
 // that does not know it logs it.
 constexpr UINT kCommandsNotAvailable[] = {
-    ID_TOOLS_OPTIONS, ID_AUDIO_CD_RIPPER, ID_SOUND_RECORDER, ID_CHECK_UPGRADES, ID_APP_ABOUT,
+    ID_TOOLS_OPTIONS, ID_AUDIO_CD_RIPPER, ID_SOUND_RECORDER,
 };
 constexpr struct {
     UINT id;
@@ -239,6 +240,12 @@ QWidget* CMainFrameDlg::PhotoPage() const
     return GetWindowRegistry()->m_pPhotoListPage;
 }
 
+CPhotoListCtrl* CMainFrameDlg::PhotoList() const
+{
+    auto* page = qobject_cast<AlbumPhotoDlg*>(PhotoPage());
+    return page ? page->GetList() : nullptr;
+}
+
 void CMainFrameDlg::OnToggleFolderPanel()
 {
     if (m_pageEditor)
@@ -354,6 +361,8 @@ BOOL CMainFrameDlg::OnCommand(UINT id)
     case ID_RECOMMEND: qfu::OpenWithDesktop(QString::fromLatin1(kRecommendUrl)); return TRUE;
     case ID_FEATURE_COMPARISON: qfu::OpenWithDesktop(QString::fromLatin1(kComparisonUrl)); return TRUE;
     case ID_LANGUAGE_AUTO: SelectLanguageAuto(this); return TRUE;
+    case ID_CHECK_UPGRADES: OnCheckForUpgrades(); return TRUE;
+    case ID_APP_ABOUT: OnAppAbout(); return TRUE;
     default: break;
     }
     if (m_pageEditor && RunOrganiseCommand(id))
@@ -413,6 +422,12 @@ void CMainFrameDlg::OnInitMenuPopup(QMenu* popup)
     const bool photoPageShown = photoPage && photoPage->isVisible();
     QWidget* optionsPage = GetWindowRegistry()->m_pAlbumOptionsPage;
     const bool optionsShown = optionsPage && optionsPage->isVisible();
+    const CPhotoListCtrl* photoList = photoPageShown ? PhotoList() : nullptr;
+    const int listedPhotos = photoList ? photoList->GetItemCount() : 0;
+    const int selectedPhotos = photoList ? photoList->GetSelectedCount() : 0;
+    const bool currentPicture = optionsShown && photoAlbum && photoAlbum->Get_pCurrentImage();
+    const bool slideCommands = selectedPhotos > 0 || currentPicture;
+    const bool oneSlide = selectedPhotos == 1 || (selectedPhotos == 0 && currentPicture);
     CDVDProject* project = GetDVDProject();
     const int aspect = project->GetOptionsData()->nCorrection;
     const bool burnsDisc = project->IsBurnDiscOutputType();
@@ -431,20 +446,20 @@ void CMainFrameDlg::OnInitMenuPopup(QMenu* popup)
         case ID_MENU_PREVIEW_ALL: a->setEnabled(selected != nullptr); break;
         case ID_DELETE_ALBUM: // U2
         case ID_ALBUM_PROPERTY: a->setEnabled(organiseShown && selected); break;
-        // U3, U4, U6: the photo list page refines these when it gets the popup.
+        // U3: selected photos in the shown photo list; U4: any photos in it.
         case ID_REMOVE_PHOTOS:
-        case ID_SELECT_ALL_PHOTOS:
+        case ID_SELECT_ALL_PHOTOS: a->setEnabled(photoPageShown && selectedPhotos > 0); break;
         case ID_REMOVE_ALL_PHOTOS:
-        case ID_RANDOMIZE_SLIDE_ORDER:
-        case ID_SET_ALBUM_THUMBNAIL: a->setEnabled(photoPageShown); break;
-        // U5: the photo list, or the options page with a current picture.
-        case ID_ADD_TEXT_OR_ARTCLIP:
-        case ID_CUSTOM_TRANSITION:
+        case ID_RANDOMIZE_SLIDE_ORDER: a->setEnabled(photoPageShown && listedPhotos > 0); break;
+        // U5: selected photos, or the options page with a current picture; U6
+        // the same with exactly one photo.
         case ID_AUTO_ADJUST_EXPOSURE:
         case ID_ROTATE_CW:
-        case ID_ROTATE_CCW:
-            a->setEnabled(photoPageShown || (optionsShown && photoAlbum && photoAlbum->Get_pCurrentImage()));
-            break;
+        case ID_ROTATE_CCW: a->setEnabled(slideCommands); break;
+        case ID_SET_ALBUM_THUMBNAIL: a->setEnabled(oneSlide); break;
+        // The photo configuration dialog is the editor's to give.
+        case ID_ADD_TEXT_OR_ARTCLIP:
+        case ID_CUSTOM_TRANSITION: a->setEnabled(slideCommands && editor && editor->CanRunPhotoConfig()); break;
         case ID_ALBUM_PREVIEW: // U7
         case ID_DISPLAY_FULL_SCREEN:
             a->setEnabled(organiseShown && photoAlbum && photoAlbum->GetDVDImageCount() > 0);
@@ -480,6 +495,7 @@ void CMainFrameDlg::OnInitMenuPopup(QMenu* popup)
                                 QString::asprintf(LoadLangString(IDS_ABOUT_FORMAT).toUtf8().constData(),
                                                   title.toUtf8().constData()),
                                 MF_BYCOMMAND);
+            a->setEnabled(true);
             break;
         default:
             for (const auto& t : kOutputTypes)

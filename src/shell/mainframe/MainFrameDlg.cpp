@@ -11,6 +11,7 @@
 #include "app/lang/LanguageMenu.h"
 #include "app/lang/StringIds.h"
 #include "app/lang/Translator.h"
+#include "app/update/VersionCheck.h"
 #include "shell/mainframe/MainMenuResource.h"
 #include "app/settings/AppSettings.h"
 #include "app/skin/Skin.h"
@@ -204,11 +205,8 @@ CMainFrameDlg::CMainFrameDlg(QWidget* parent)
         AfxMessageBox(QStringLiteral("No DVD/CD Burner device found!"));
         return 0;
     });
-    MapMessage(WM_NO_NEW_VERSION, [](WPARAM, LPARAM, const QVariant&) -> LRESULT { return 0; });
-    MapMessage(WM_VERSION_CHECK_FAILED, [](WPARAM, LPARAM, const QVariant&) -> LRESULT { return 0; });
     MapMessage(WM_COMMAND, [this](WPARAM w, LPARAM, const QVariant&) -> LRESULT { return OnCommand(UINT(LOWORD(w))); });
-    MapMessage(WM_CHECK_DIRECTX, [](WPARAM, LPARAM, const QVariant&) -> LRESULT { return 0; });
-    MapMessage(WM_CHECK_SERVICE_PACK, [](WPARAM, LPARAM, const QVariant&) -> LRESULT { return 1; });
+    MapSystemMessages();
 
     // The accelerator table.
     const struct { QKeySequence key; UINT id; } accels[] = {
@@ -227,6 +225,9 @@ CMainFrameDlg::~CMainFrameDlg()
 {
     if (GetProjectCommands() == this)
         SetProjectCommands(nullptr);
+    // A start-up update check still running ends here, reporting to nobody.
+    ReleaseVersionCheckWindow(this);
+    m_versionCheck.reset();
     m_fileProgress.reset();
     delete m_pProgress;
     if (m_viewBar)
@@ -330,6 +331,7 @@ BOOL CMainFrameDlg::OnInitDialog()
     GetDVDProject()->Put_bMenuEncodeDirty(TRUE);
     if (IsLanguageAuto())
         SelectLanguageAuto(this);
+    StartUpdateCheck();
     QApplication::restoreOverrideCursor();
     return TRUE;
 }
@@ -379,6 +381,7 @@ void CMainFrameDlg::BuildMenuBar()
                         connect(sub, &QMenu::aboutToShow, this, [this, sub] { OnInitMenuPopup(sub); });
             }
     RefreshFileMenu();
+    InstallSystemMenu();
 }
 
 void CMainFrameDlg::RebuildMenuBar()

@@ -21,6 +21,7 @@
 
 class AlbumEditorDlg;
 class CProjectFileProgressScope;
+class CVersionCheck;
 class CAVOutputProfileGroup;
 class CBurnPage;
 class CCapacityMeter;
@@ -30,9 +31,12 @@ class CDropDownButton;
 class CMenuCH;
 class CPageEditorNew;
 class CPageMenu;
+class CPhotoListCtrl;
 class MPCStatusBar;
 class QLabel;
 class QMenu;
+class QShortcut;
+class QToolButton;
 class QZMenu;
 
 // Control and pane ids of the main window.
@@ -156,6 +160,19 @@ public:
     // Rebuilds the menu bar (language switch).
     void RebuildMenuBar();
 
+    // --- window menu, checks after start-up, Help -------------------------------
+    // The window menu as it is now (rebuilt on each call: states and language).
+    QMenu* BuildSystemMenu();
+    void ShowSystemMenu(const QPoint& globalPos);
+    // A window menu command: About (0x10), restore, minimise, maximise, close.
+    void OnSysCommand(UINT id);
+    QToolButton* GetSystemMenuButton() const { return m_systemMenuButton; }
+    void OnAppAbout();
+    void OnCheckForUpgrades();
+    // The update check of the start-up, when the computer is connected.
+    void StartUpdateCheck();
+    CVersionCheck* GetStartupVersionCheck() const { return m_versionCheck.get(); }
+
     // Called with a path another start of the program handed over.
     void OnPathHandedOver(const QString& path);
     QStringList HandedOverPaths() const { return m_handedOver; }
@@ -174,11 +191,16 @@ private:
     void OnSize(int cx, int cy);
     void OnLanguageChanged();
     void BuildMenuBar();
+    // The program icon at the left end of the menu bar opens the window menu.
+    void InstallSystemMenu();
+    void MapSystemMessages();
     void PlaceWindow();
     void BringToFront();
     // Shows the organise view and returns the album editor (null without one).
     AlbumEditorDlg* OrganiseFirst();
     QWidget* PhotoPage() const;
+    // The photo list of the photo list page (null without the page).
+    CPhotoListCtrl* PhotoList() const;
     // The commands of the organise view's album editor and photo list that
     // the main window runs itself (Add Photos, New Album, ...).
     BOOL RunOrganiseCommand(UINT id);
@@ -223,6 +245,10 @@ private:
     std::unique_ptr<CProjectFileProgressScope> m_fileProgress;
     bool m_inFileProgress = false;
     float m_pendingFraction = -1;
+    QMenu* m_systemMenu = nullptr;
+    QToolButton* m_systemMenuButton = nullptr;
+    QShortcut* m_systemMenuKey = nullptr;
+    std::unique_ptr<CVersionCheck> m_versionCheck;
 };
 
 // The main window while it exists.

@@ -9,8 +9,12 @@
 constexpr UINT IDR_MAINMENU = 191;
 constexpr UINT IDR_MAINMENU_TOOLBAR = 269;
 
-// System menu: About
+// The window menu: About, and the window commands (the system's numbers).
 constexpr UINT IDM_ABOUTBOX = 0x10;
+constexpr UINT SC_MINIMIZE = 0xF020;
+constexpr UINT SC_MAXIMIZE = 0xF030;
+constexpr UINT SC_CLOSE = 0xF060;
+constexpr UINT SC_RESTORE = 0xF120;
 
 // Registers menu 191 and toolbar 269 (once per process).
 void RegisterMainMenuResources();

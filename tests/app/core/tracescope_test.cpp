@@ -34,10 +34,10 @@ TEST(TraceScope, WritesEnterAndExitLinesWithDiskSpace)
 
     const QStringList lines = logLines(log);
     ASSERT_EQ(lines.size(), 5);
-    // Megabyte counts are grouped by thousands: "12,345" or "999" (or "" for 0).
+    // Megabyte counts are grouped by thousands: "12,345" or "999" or "0".
     const QRegularExpression line(
         QStringLiteral(R"( (Enter|Exit): Hard Disk Space: Total:([0-9]{1,3}(,[0-9]{3})*)MB, )"
-                       R"(Free:([0-9]{1,3}(,[0-9]{3})*)?MB in (.*)$)"));
+                       R"(Free:([0-9]{1,3}(,[0-9]{3})*)MB in (.*)$)"));
     auto m = line.match(lines[0]);
     ASSERT_TRUE(m.hasMatch()) << lines[0].toStdString();
     EXPECT_EQ(m.captured(1), "Enter");
@@ -46,9 +46,9 @@ TEST(TraceScope, WritesEnterAndExitLinesWithDiskSpace)
     m = line.match(lines[2]);
     ASSERT_TRUE(m.hasMatch()) << lines[2].toStdString();
     EXPECT_EQ(m.captured(1), "Exit");
-    // A failed query logs zero, which the thousands format writes as nothing.
-    EXPECT_TRUE(lines[3].endsWith(" Enter: Hard Disk Space: Total:MB, Free:MB in "));
-    EXPECT_TRUE(lines[4].endsWith(" Exit: Hard Disk Space: Total:MB, Free:MB in "));
+    // A failed query logs a number all the same: zero.
+    EXPECT_TRUE(lines[3].endsWith(" Enter: Hard Disk Space: Total:0MB, Free:0MB in ")) << lines[3].toStdString();
+    EXPECT_TRUE(lines[4].endsWith(" Exit: Hard Disk Space: Total:0MB, Free:0MB in ")) << lines[4].toStdString();
 }
 
 TEST(PathParts, SplitsPaths)

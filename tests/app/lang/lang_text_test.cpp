@@ -76,7 +76,7 @@ TEST(StringTable, IdsAscendAndEveryIdHasText)
         EXPECT_FALSE(LoadResString(id).isEmpty()) << id;
     EXPECT_EQ(LoadResString(143), "%s - %s");
     EXPECT_EQ(LoadResString(57351),
-              "A new version is available.\nVersion:%d.%d\nBuild:%d\nPlease download it by clicking the following link "
+              "A new version is available.\nVersion:%d.%02d\nBuild:%d\nPlease download it by clicking the following link "
               "and upgrade.");
     EXPECT_EQ(LoadResString(1), "");
 }

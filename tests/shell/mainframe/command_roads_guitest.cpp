@@ -182,7 +182,7 @@ TEST_F(CommandRoads, CommandsWithoutAWindowAreDisabledAndLoggedWhenSent)
         if (QZMenu* sub = menu->GetSubMenuAt(popup))
             w->OnInitMenuPopup(sub->GetMenu());
     for (UINT id : {ID_ADD_BACKGROUND_MUSIC, ID_BATCH_COLLECT, ID_DISPLAY_FULL_SCREEN, ID_TOOLS_OPTIONS,
-                    ID_AUDIO_CD_RIPPER, ID_SOUND_RECORDER, ID_CHECK_UPGRADES, ID_APP_ABOUT}) {
+                    ID_AUDIO_CD_RIPPER, ID_SOUND_RECORDER}) {
         QAction* a = qfu::findAction(menu->GetMenuBar(), id);
         ASSERT_NE(a, nullptr) << id;
         EXPECT_FALSE(a->isEnabled()) << id;
