@@ -181,13 +181,14 @@ TEST_F(CommandRoads, CommandsWithoutAWindowAreDisabledAndLoggedWhenSent)
     for (int popup = 0; popup < menu->GetMenuItemCount(); ++popup)
         if (QZMenu* sub = menu->GetSubMenuAt(popup))
             w->OnInitMenuPopup(sub->GetMenu());
-    for (UINT id : {ID_ADD_BACKGROUND_MUSIC, ID_BATCH_COLLECT, ID_DISPLAY_FULL_SCREEN, ID_TOOLS_OPTIONS,
+    for (UINT id : {ID_ADD_BACKGROUND_MUSIC, ID_DISPLAY_FULL_SCREEN, ID_TOOLS_OPTIONS,
                     ID_AUDIO_CD_RIPPER, ID_SOUND_RECORDER}) {
         QAction* a = qfu::findAction(menu->GetMenuBar(), id);
         ASSERT_NE(a, nullptr) << id;
         EXPECT_FALSE(a->isEnabled()) << id;
     }
     EXPECT_TRUE(qfu::findAction(menu->GetMenuBar(), ID_ADD_PHOTOS)->isEnabled());
+    EXPECT_TRUE(qfu::findAction(menu->GetMenuBar(), ID_BATCH_COLLECT)->isEnabled());
     // The organise view's own menus leave the album editor's missing commands disabled too.
     QMenu popup;
     qfu::setCommandId(popup.addAction("Full screen"), ID_ALBUM_FULL_SCREEN);
@@ -197,11 +198,11 @@ TEST_F(CommandRoads, CommandsWithoutAWindowAreDisabledAndLoggedWhenSent)
     // Sent by another window (the burn page's Options button), such a command
     // ends in the log; so does a relayed one the album editor does not know.
     EXPECT_FALSE(w->OnCommand(ID_TOOLS_OPTIONS));
-    EXPECT_TRUE(w->OnCommand(ID_BATCH_COLLECT));
+    EXPECT_TRUE(w->OnCommand(ID_DISPLAY_FULL_SCREEN));
     QApplication::processEvents();
     const QString text = log();
     EXPECT_TRUE(text.contains(QStringLiteral("Main window: unhandled command %1").arg(ID_TOOLS_OPTIONS)));
-    EXPECT_TRUE(text.contains(QStringLiteral("Album editor: unhandled command %1").arg(ID_ALBUM_BATCH_COLLECT)));
+    EXPECT_TRUE(text.contains(QStringLiteral("Album editor: unhandled command %1").arg(ID_ALBUM_FULL_SCREEN)));
     // A known command leaves no such line.
     EXPECT_TRUE(w->OnCommand(ID_VIEW_BURN));
     EXPECT_EQ(log().count("unhandled command"), 2);
