@@ -4,6 +4,9 @@
 
 #include "album/editor/AlbumEditorDlg.h"
 
+#include "album/editor/BatchCollectDlg.h"
+#include "album/explorer/ExploreBarDlg.h"
+
 #include "album/editor/AlbumDialogs.h"
 #include "album/editor/MyListBoxA.h"
 #include "album/editor/UpdatesLocked.h"
@@ -302,9 +305,9 @@ BOOL AlbumEditorDlg::NewProject()
 
 BOOL AlbumEditorDlg::TakesCommand(UINT id)
 {
-    // What OnCommand runs: batch collect is not part of the editor yet.
+    // What OnCommand runs.
     return id == ID_ALBUM_NEW || id == ID_ALBUM_DELETE || id == ID_ALBUM_PROPERTIES || id == ID_ALBUM_NEW_FROM_MAIN
-           || id == ID_ALBUM_FULL_SCREEN;
+           || id == ID_ALBUM_FULL_SCREEN || id == ID_ALBUM_BATCH_COLLECT;
 }
 
 BOOL AlbumEditorDlg::OnCommand(UINT id)
@@ -315,6 +318,7 @@ BOOL AlbumEditorDlg::OnCommand(UINT id)
     case ID_ALBUM_PROPERTIES: EditAlbumProperties(); return TRUE;
     case ID_ALBUM_NEW_FROM_MAIN: NewAlbum(); return TRUE;
     case ID_ALBUM_FULL_SCREEN: ShowFullScreen(nullptr, TRUE); return TRUE;
+    case ID_ALBUM_BATCH_COLLECT: BatchCollect(); return TRUE;
     default: LogPrintf("Album editor: unhandled command %u", id); return FALSE;
     }
 }
@@ -361,4 +365,23 @@ bool AlbumEditorDlg::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return CMessageReceiver<QWidget>::eventFilter(watched, event);
+}
+
+// --- batch collect -----------------------------------------------------------
+
+void AlbumEditorDlg::BatchCollect()
+{
+    CBatchCollectDlg dialog(this);
+    if (dialog.exec() != QDialog::Accepted || dialog.GetFolders().isEmpty())
+        return;
+    auto* bar = qobject_cast<ExploreBarDlg*>(GetWindowRegistry()->m_pExploreBar.data());
+    if (!bar)
+        return;
+    CDVDAlbumImage* album = nullptr;
+    bar->AddFoldersAsAlbums(nullptr, dialog.GetFolders(), album);
+    if (m_list->GetCount() > 0) {
+        m_list->SetCurSel(m_list->GetCount() - 1);
+        SetActiveAlbumIndex(-1);
+        SelectAlbum(TRUE, FALSE);
+    }
 }

@@ -73,6 +73,8 @@ public:
     void SetActiveAlbumIndex(int i);
     // Applies the list's selection: the sheet of the album's kind shows it.
     void SelectAlbum(BOOL reloadFlag, BOOL resetTabs);
+    // Batch Collect: one album per folder ticked in the folder dialog.
+    void BatchCollect();
     BOOL SelectAlbumObject(CDVDAlbumBase* album);
     void SelectAlbumTab(int i);
     void SelectVideoAlbumTab(int i);

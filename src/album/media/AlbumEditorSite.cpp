@@ -1,5 +1,8 @@
 #include "album/media/AlbumEditorSite.h"
 
+#include "album/explorer/ExploreBarDlg.h"
+#include "album/explorer/ExplorerItem.h"
+#include "album/explorer/FolderAddProgress.h"
 #include "album/explorer/FileTypes.h"
 #include "album/media/AlbumMediaAdder.h"
 #include "album/photos/AlbumPhotoCommands.h"
@@ -11,8 +14,6 @@
 #include "platform/messages/MessageIds.h"
 #include "platform/messages/Messages.h"
 
-#include <QCollator>
-#include <QDir>
 
 CAlbumEditorSite::CAlbumEditorSite(CDVDProject& project)
     : m_project(project),
@@ -143,50 +144,55 @@ void CAlbumEditorSite::UpdateVideoRemoveButton()
 {
 }
 
+namespace {
+
+ExploreBarDlg* exploreBar()
+{
+    return qobject_cast<ExploreBarDlg*>(GetWindowRegistry()->m_pExploreBar.data());
+}
+
+} // namespace
+
 int CAlbumEditorSite::CountSelectedExplorerImages()
 {
-    return 0;
+    int images = 0, audio = 0, folders = 0, videos = 0;
+    if (ExploreBarDlg* bar = exploreBar())
+        bar->CountSelectedByType(&images, &audio, &folders, &videos);
+    return images;
 }
 
 QStringList CAlbumEditorSite::SelectedExplorerAudioFiles()
 {
-    return {};
+    QStringList paths;
+    if (ExploreBarDlg* bar = exploreBar())
+        for (const ExplorerItem* item : bar->SelectedItems())
+            if (item->kind == ExplorerAudio)
+                paths << item->path;
+    return paths;
 }
 
-void CAlbumEditorSite::AddSelectedExplorerItems(BOOL, BOOL, BOOL)
+void CAlbumEditorSite::AddSelectedExplorerItems(BOOL images, BOOL videos, BOOL music)
 {
-    AddAllExplorerItems();
+    ExploreBarDlg* bar = exploreBar();
+    Media().AddExplorerItems(bar ? bar->SelectedItems() : QList<ExplorerItem*>(), images, videos, music);
 }
 
 void CAlbumEditorSite::AddAllExplorerItems()
 {
-    // Without explorer items the Add Photos dialog opens instead.
-    if (QWidget* main = GetWindowRegistry()->m_pMainWindow)
-        PostMessage(main, WM_COMMAND, ID_ADD_PHOTOS);
+    ExploreBarDlg* bar = exploreBar();
+    int images = 0, audio = 0, folders = 0, videos = 0;
+    if (bar)
+        bar->CountAllByType(&images, &audio, &folders, &videos);
+    // Without pictures or clips to add the Add Photos dialog opens instead.
+    Media().AddExplorerItems(images + videos > 0 ? bar->AllItems() : QList<ExplorerItem*>(), TRUE, TRUE, TRUE);
 }
 
-void CAlbumEditorSite::AddFolderToAlbum(const QString& folder, CDVDAlbumImage*& photoAlbum,
-                                        CDVDAlbumMovie*& videoAlbum, BOOL subFolders)
+BOOL CAlbumEditorSite::AddFolderToAlbum(const QString& folder, CDVDAlbumImage*& photoAlbum, CDVDAlbumMovie*&,
+                                        BOOL subFolders)
 {
-    // The folder's photos and clips in name order, then its sub-folders.
-    QDir dir(folder);
-    QCollator collator;
-    collator.setNumericMode(true);
-    QStringList files = dir.entryList(QDir::Files);
-    std::sort(files.begin(), files.end(), collator);
-    for (const QString& name : files) {
-        const QString path = dir.filePath(name);
-        if (IsImageFileExt(path))
-            Media().AddPhotoFile(photoAlbum, path, nullptr, QDir(folder).dirName());
-        else if (IsVideoFileExt(path))
-            Media().AddVideoFile(videoAlbum, path, nullptr);
-    }
-    if (!subFolders)
-        return;
-    QStringList dirs = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    std::sort(dirs.begin(), dirs.end(), collator);
-    for (const QString& name : dirs)
-        AddFolderToAlbum(dir.filePath(name), photoAlbum, videoAlbum, TRUE);
+    if (ExploreBarDlg* bar = exploreBar())
+        return bar->AddFolderToAlbum(nullptr, folder, photoAlbum, subFolders, nullptr, QString());
+    return AddFolderPhotos(*this, nullptr, folder, photoAlbum, subFolders, nullptr, QString());
 }
 
 BOOL CAlbumEditorSite::TakesCommand(UINT)

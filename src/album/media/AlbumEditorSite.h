@@ -104,8 +104,9 @@ public:
     virtual QStringList SelectedExplorerAudioFiles();
     virtual void AddSelectedExplorerItems(BOOL images, BOOL videos, BOOL music);
     virtual void AddAllExplorerItems();
-    // Adds the photos of a folder (and its sub-folders with subFolders).
-    virtual void AddFolderToAlbum(const QString& folder, CDVDAlbumImage*& photoAlbum,
+    // Adds the photos of a folder (and its sub-folders with subFolders)
+    // through the explore bar's run. FALSE when the user cancelled it.
+    virtual BOOL AddFolderToAlbum(const QString& folder, CDVDAlbumImage*& photoAlbum,
                                   CDVDAlbumMovie*& videoAlbum, BOOL subFolders);
 
     // --- menus and dialogs -------------------------------------------------------

@@ -396,8 +396,9 @@ void CAlbumMediaAdder::OnDropFiles(const QStringList& paths)
                 CBusyCursor::Pause pause;
                 addFolders = CAddFolderPhotosDlg::Ask(m_site.EditorWindow(), path, &subFolders) == IDYES;
             }
-            if (addFolders)
-                m_site.AddFolderToAlbum(path, photoTarget, videoTarget, subFolders);
+            // A cancelled folder ends the drop; what was added stays.
+            if (addFolders && !m_site.AddFolderToAlbum(path, photoTarget, videoTarget, subFolders))
+                break;
         } else if (IsImageFileExt(path)) {
             AddPhotoFile(photoTarget, path, nullptr, QString());
         } else if (IsVideoFileExt(path)) {

@@ -23,6 +23,7 @@ class CDVDProject;
 class CDVDAlbumImage;
 class CDVDAlbumMovie;
 struct _DV_LIST_ITEM_DATA;
+struct ExplorerItem;
 
 class CAlbumMediaAdder {
 public:
@@ -67,6 +68,17 @@ public:
     // Slides dragged from the photo list and released over the album list at
     // a screen point. FALSE when not dropped on an entry of the list.
     BOOL DropPhotosOnAlbumList(const QPoint& globalPos, const CDVDImageArray& slides, BOOL copy);
+    // Explorer rows into albums: images (copies of the row's slide), audio
+    // files as background music and video clips, each when its flag is set;
+    // folders are left out. Without rows the Add Photos dialog opens.
+    void AddExplorerItems(const QList<ExplorerItem*>& items, BOOL images, BOOL videos, BOOL music);
+    // Explorer rows dropped on the album editor: images after `after` in the
+    // photo album (made when null, named name), folders through the explore
+    // bar's folder run (asking once whether sub-folders count), audio as the
+    // active album's music, clips before `before` in the video album.
+    BOOL AddExplorerSelectionAt(const QList<ExplorerItem*>& items, CDVDAlbumImage*& photoAlbum,
+                                CDVDAlbumMovie*& videoAlbum, CDVDImage* after, _DV_LIST_ITEM_DATA* before,
+                                const QString& name);
     // Shows the outcome of an add: album list, photo list, video list, sheet.
     void RefreshAfterAdd(CDVDAlbumImage* photoAlbum, CDVDAlbumMovie* videoAlbum, BOOL photosTab);
 

@@ -143,6 +143,19 @@ inline constexpr UINT IDS_ERASE_FULL_NOTE = 57381;       // "Choosing this optio
 inline constexpr UINT IDS_ERASE_NO_DISC = 57382;         // "No CD-RW disc found. Please insert the CD-RW disc to b ..."
 inline constexpr UINT IDS_ERASE_ELAPSED = 57383;         // "Erasing ReWritable, Please wait...\nElapsed time: %02d ..."
 
+// --- explore bar and batch collect ------------------------------------------------------
+inline constexpr UINT IDS_ADDING_FILE = 135;             // "Adding %s ..."
+inline constexpr UINT IDS_TREE_HOME = 57580;        // "Home"
+inline constexpr UINT IDS_TREE_COMPUTER = 57581;    // "Computer"
+inline constexpr UINT IDS_TREE_FILE_SYSTEM = 57582; // "File System"
+inline constexpr UINT IDS_ADD_FILES_CAPTION = 57583; // "Add Files"
+inline constexpr UINT IDS_BATCH_COLLECT_NOTE = 57584; // "Please check the folders containing photos. Albums ..."
+inline constexpr UINT IDS_COLUMN_NAME = 57535;          // "Name"
+inline constexpr UINT IDS_COLUMN_SIZE = 57585;      // "Size"
+inline constexpr UINT IDS_COLUMN_TYPE = 57586;      // "Type"
+inline constexpr UINT IDS_COLUMN_MODIFIED = 57587;  // "Modified"
+inline constexpr UINT IDS_COLUMN_PHOTO_DATE = 57588; // "Photo/File Date"
+inline constexpr UINT IDS_COLUMN_DIMENSIONS = 57589; // "Dimensions"
 // --- update check, About, window menu, checks after start-up -------------------------
 inline constexpr UINT IDS_NEW_VERSION_CAPTION = 181;     // "Check For New Version of %s"
 inline constexpr UINT IDS_MEDIA_MISSING_MESSAGE = 265;   // "%s. Please make sure the media components ..."

@@ -2,6 +2,7 @@
 // album editor, the folder panel and the pane sizes.
 
 #include "album/OrganiseFixture.h"
+#include "app/core/WindowRegistry.h"
 #include "album/organise/OrganiseMenus.h"
 #include "app/core/CommandIds.h"
 #include "app/settings/AppSettings.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/ControlIds.h"
 
 #include <QAction>
+#include <QDir>
 #include <QMenu>
 
 using albumtest::OrganiseFixture;
@@ -110,13 +112,16 @@ TEST_F(OrganiseFixture, FolderPanelTogglesWithItsSplitterAndItsMenuText)
     EXPECT_GT(editor->y(), 100);
 }
 
-TEST_F(OrganiseFixture, PaneSizesWithoutAFolderTree)
+TEST_F(OrganiseFixture, PaneSizesAndFolderOfTheExploreBar)
 {
     int height = 0, width = 0;
     EXPECT_TRUE(page->GetPaneSizes(height, width));
     EXPECT_EQ(height, page->GetExploreBar()->height());
-    EXPECT_EQ(width, 60);
-    EXPECT_TRUE(page->GetExploreBarFolder().isEmpty());
+    // The folder tree is never narrower than 270 pixels.
+    EXPECT_GE(width, 270);
+    EXPECT_EQ(width, GetWindowRegistry()->m_pExplorerFolderTree->width());
+    // Without a remembered folder the bar lists the home folder.
+    EXPECT_EQ(page->GetExploreBarFolder(), QDir::homePath());
 }
 
 TEST_F(OrganiseFixture, ProjectChangesReachTheEditorAndItsPhotoSheet)

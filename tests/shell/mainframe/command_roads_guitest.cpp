@@ -181,8 +181,7 @@ TEST_F(CommandRoads, CommandsWithoutAWindowAreDisabledAndLoggedWhenSent)
     for (int popup = 0; popup < menu->GetMenuItemCount(); ++popup)
         if (QZMenu* sub = menu->GetSubMenuAt(popup))
             w->OnInitMenuPopup(sub->GetMenu());
-    for (UINT id : {ID_ADD_BACKGROUND_MUSIC, ID_BATCH_COLLECT, ID_TOOLS_OPTIONS, ID_AUDIO_CD_RIPPER,
-                    ID_SOUND_RECORDER}) {
+    for (UINT id : {ID_ADD_BACKGROUND_MUSIC, ID_TOOLS_OPTIONS, ID_AUDIO_CD_RIPPER, ID_SOUND_RECORDER}) {
         QAction* a = qfu::findAction(menu->GetMenuBar(), id);
         ASSERT_NE(a, nullptr) << id;
         EXPECT_FALSE(a->isEnabled()) << id;
@@ -190,19 +189,17 @@ TEST_F(CommandRoads, CommandsWithoutAWindowAreDisabledAndLoggedWhenSent)
     EXPECT_TRUE(qfu::findAction(menu->GetMenuBar(), ID_ADD_PHOTOS)->isEnabled());
     // The full-screen view needs pictures: the empty album cannot be shown.
     EXPECT_FALSE(qfu::findAction(menu->GetMenuBar(), ID_DISPLAY_FULL_SCREEN)->isEnabled());
+    EXPECT_TRUE(qfu::findAction(menu->GetMenuBar(), ID_BATCH_COLLECT)->isEnabled());
     QMenu popup;
     qfu::setCommandId(popup.addAction("Full screen"), ID_ALBUM_FULL_SCREEN);
     photoPage()->OnInitMenuPopup(&popup);
     EXPECT_FALSE(popup.actions().first()->isEnabled());
 
-    // Sent by another window, such a command ends in the log; so does a
-    // relayed one the album editor does not know.
+    // Sent by another window, such a command ends in the log.
     EXPECT_FALSE(w->OnCommand(ID_SOUND_RECORDER));
-    EXPECT_TRUE(w->OnCommand(ID_BATCH_COLLECT));
     QApplication::processEvents();
     const QString text = log();
     EXPECT_TRUE(text.contains(QStringLiteral("Main window: unhandled command %1").arg(ID_SOUND_RECORDER)));
-    EXPECT_TRUE(text.contains(QStringLiteral("Album editor: unhandled command %1").arg(ID_ALBUM_BATCH_COLLECT)));
     // A known command leaves no such line.
     EXPECT_TRUE(w->OnCommand(ID_VIEW_BURN));
     EXPECT_EQ(log().count("unhandled command"), 2);

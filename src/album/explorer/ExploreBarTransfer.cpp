@@ -1,0 +1,302 @@
+// The explore bar handing files and folders to the album editor: double-click,
+// dragging rows and tree folders onto the album editor's lists, the folder
+// runs with their "Add Files" window, and the counts other pages enable their
+// buttons by.
+
+#include "album/explorer/ExploreBarDlg.h"
+
+#include "album/dragdrop/DragHelper.h"
+#include "album/dragdrop/DragImage.h"
+#include "album/explorer/ExplorerListCtrl.h"
+#include "album/explorer/FileTreeCtrl.h"
+#include "album/explorer/FileTypes.h"
+#include "album/explorer/FolderAddProgress.h"
+#include "album/media/AddFolderPhotosDlg.h"
+#include "album/media/AlbumEditorSite.h"
+#include "album/media/AlbumMediaAdder.h"
+#include "album/photos/AlbumPhotoDlg.h"
+#include "album/photos/PhotoListCtrl.h"
+#include "app/core/WindowRegistry.h"
+#include "app/lang/LangText.h"
+#include "app/lang/StringIds.h"
+#include "datamodel/DVDAlbumImage.h"
+#include "datamodel/DVDAlbumMovie.h"
+#include "datamodel/DVDProject.h"
+
+#include <QAbstractItemView>
+#include <QMouseEvent>
+#include <QPainter>
+
+void ExploreBarDlg::SetProgressDelay(int ms)
+{
+    SetFolderAddProgressDelay(ms);
+}
+
+// --- folder runs ----------------------------------------------------------------------
+
+BOOL ExploreBarDlg::AddFolderToAlbum(BOOL* stop, const QString& folder, CDVDAlbumImage*& album, BOOL subFolders,
+                                     CDVDImage* after, const QString& name)
+{
+    CAlbumEditorSite* site = CAlbumEditorSite::Find();
+    if (!site)
+        return TRUE;
+    m_folderName = name.isEmpty() ? LastPathComponent(folder) : name;
+    return AddFolderPhotos(*site, stop, folder, album, subFolders, after, m_folderName);
+}
+
+BOOL ExploreBarDlg::AddFoldersAsAlbums(BOOL* stop, const QStringList& folders, CDVDAlbumImage*& album)
+{
+    CAlbumEditorSite* site = CAlbumEditorSite::Find();
+    if (!site)
+        return TRUE;
+    if (!folders.isEmpty())
+        m_folderName = LastPathComponent(folders.last());
+    return AddFoldersAsPhotoAlbums(*site, stop, folders, album);
+}
+
+// --- counting ----------------------------------------------------------------------------
+
+namespace {
+
+void countItems(const QList<ExplorerItem*>& items, int* images, int* audio, int* folders, int* videos)
+{
+    *images = *audio = *folders = *videos = 0;
+    for (const ExplorerItem* item : items) {
+        switch (item->kind) {
+        case ExplorerImage: ++*images; break;
+        case ExplorerAudio: ++*audio; break;
+        case ExplorerVideo: ++*videos; break;
+        case ExplorerFolder:
+            if (!item->IsParentLink())
+                ++*folders;
+            break;
+        }
+    }
+}
+
+} // namespace
+
+QList<ExplorerItem*> ExploreBarDlg::SelectedItems() const
+{
+    QList<ExplorerItem*> out;
+    for (int row : m_list->GetSelectedRows())
+        if (ExplorerItem* item = m_list->GetItemData(row))
+            out.append(item);
+    return out;
+}
+
+QList<ExplorerItem*> ExploreBarDlg::AllItems() const
+{
+    QList<ExplorerItem*> out;
+    for (int row = 0; row < m_list->GetItemCount(); ++row)
+        out.append(m_list->GetItemData(row));
+    return out;
+}
+
+void ExploreBarDlg::CountSelectedByType(int* images, int* audio, int* folders, int* videos) const
+{
+    countItems(SelectedItems(), images, audio, folders, videos);
+}
+
+void ExploreBarDlg::CountAllByType(int* images, int* audio, int* folders, int* videos) const
+{
+    countItems(AllItems(), images, audio, folders, videos);
+}
+
+// --- double-click ------------------------------------------------------------------------
+
+void ExploreBarDlg::OnItemActivated(int row)
+{
+    ExplorerItem* item = m_list->GetItemData(row);
+    CAlbumEditorSite* site = CAlbumEditorSite::Find();
+    if (!item || !site)
+        return;
+    CAlbumMediaAdder& media = site->Media();
+    CDVDProject& project = site->Project();
+    switch (item->kind) {
+    case ExplorerFolder: NavigateTo(item->path); break;
+    case ExplorerAudio: media.AddMusicToActiveAlbum(item->path, FALSE, FALSE); break;
+    case ExplorerVideo: {
+        CDVDAlbumMovie* album = site->GetSelectedVideoAlbum();
+        media.AddVideoToAlbum(album, item->path);
+        site->SetAlbumListSel(project.IndexOfAlbum(album));
+        site->SelectAlbum(TRUE, FALSE);
+        media.RefreshAfterAdd(nullptr, album, TRUE);
+        break;
+    }
+    case ExplorerImage: {
+        if (AlbumPhotoDlg* page = site->PhotoPage())
+            page->GetList()->DeselectAllItems();
+        CDVDAlbumImage* album = site->GetSelectedPhotoAlbum();
+        media.ClearNewSlides();
+        media.AddImageToAlbum(album, item->image.get());
+        site->RedrawAlbumList();
+        site->SetAlbumListSel(project.IndexOfAlbum(album));
+        site->SelectAlbum(TRUE, TRUE);
+        break;
+    }
+    }
+}
+
+// --- dragging --------------------------------------------------------------------------------
+
+void ExploreBarDlg::OnListBeginDrag(const DragStart& start)
+{
+    CWindowRegistry* reg = GetWindowRegistry();
+    QList<QWidget*> targets;
+    for (QWidget* w : {reg->m_pPhotoList.data(), reg->m_pAlbumList.data(), reg->m_pAlbumOptionsPage.data(),
+                       reg->m_pVideoMediaList.data()})
+        if (w)
+            targets.append(w);
+    reg->m_bDragActive = false;
+    DragBeginRecord record;
+    record.nKind = DragBeginRecord::ListCtrl;
+    record.pOwnerSource = m_list->CurrentView();
+    record.pSource = m_list->CurrentView();
+    if (m_list->GetView() == CExplorerListCtrl::Thumbnails) {
+        record.lOwnerValue1 = 1;
+        record.pfnMakeImage = [this](const DragBeginRecord&, QPoint* origin) {
+            return CListCtrlDragHelper::MakeSelectionImage(
+                m_list->CurrentView(), origin, [this](const QModelIndex& index) {
+                    QPixmap image(CExplorerListCtrl::kTileWidth, CExplorerListCtrl::kTileHeight);
+                    image.fill(palette().window().color());
+                    QPainter p(&image);
+                    m_list->PaintTile(p, QPoint(0, 0), index.row(), 1);
+                    return image;
+                });
+        };
+    }
+    m_listDrag->BeginDrag(record, start, targets);
+}
+
+void ExploreBarDlg::OnTreeBeginDrag(const DragStart& start)
+{
+    CWindowRegistry* reg = GetWindowRegistry();
+    QList<QWidget*> targets;
+    for (QWidget* w : {reg->m_pPhotoList.data(), reg->m_pAlbumList.data(), reg->m_pVideoMediaList.data()})
+        if (w)
+            targets.append(w);
+    DragBeginRecord record;
+    record.nKind = DragBeginRecord::TreeCtrl;
+    record.pOwnerSource = m_tree;
+    record.pSource = m_tree;
+    m_treeDrag->BeginDrag(record, start, targets);
+}
+
+void ExploreBarDlg::mouseMoveEvent(QMouseEvent* e)
+{
+    DragMouseMove(MouseKeyFlags(e->buttons(), e->modifiers()), e->position().toPoint());
+    CAlbumPage::mouseMoveEvent(e);
+}
+
+void ExploreBarDlg::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton)
+        DragButtonUp(MouseKeyFlags(e->buttons(), e->modifiers()), e->position().toPoint());
+    CAlbumPage::mouseReleaseEvent(e);
+}
+
+void ExploreBarDlg::DragMouseMove(UINT flags, const QPoint& pos)
+{
+    if (m_listDrag && m_listDrag->IsDragging())
+        m_listDrag->DragMove(flags, pos.x(), pos.y());
+    else if (m_treeDrag && m_treeDrag->IsDragging())
+        m_treeDrag->DragMove(flags, pos.x(), pos.y());
+}
+
+void ExploreBarDlg::DragButtonUp(UINT flags, const QPoint& pos)
+{
+    QWidget* source = nullptr;
+    QWidget* target = nullptr;
+    if (m_listDrag && m_listDrag->IsDragging()) {
+        if (m_listDrag->EndDrag(flags, pos.x(), pos.y(), &source, &target) && source == m_list->CurrentView())
+            DropListItems(target, mapToGlobal(pos));
+    } else if (m_treeDrag && m_treeDrag->IsDragging()) {
+        const QModelIndex dragged = m_treeDrag->DraggedItem();
+        if (m_treeDrag->EndDrag(flags, pos.x(), pos.y(), &source, &target) && source == m_tree) {
+            const QString path = m_tree->ItemToPath(m_tree->ItemOfIndex(dragged));
+            if (!path.isEmpty()) {
+                m_folderName = LastPathComponent(path);
+                DropTreeFolder(target, mapToGlobal(pos));
+            }
+        }
+    }
+}
+
+void ExploreBarDlg::DropListItems(QWidget* target, const QPoint& globalPos)
+{
+    CAlbumEditorSite* site = CAlbumEditorSite::Find();
+    const QList<ExplorerItem*> items = SelectedItems();
+    if (!site || items.isEmpty() || !target)
+        return;
+    // The album name: a single folder's own name, else the name of the
+    // folder holding the first item.
+    const ExplorerItem* first = items.first();
+    const QString name = items.size() == 1 && first->kind == ExplorerFolder && !first->IsParentLink()
+                             ? LastPathComponent(first->path)
+                             : LastPathComponent(m_currentFolder);
+    CWindowRegistry* reg = GetWindowRegistry();
+    CDVDProject& project = site->Project();
+    CDVDAlbumImage* photoAlbum = nullptr;
+    CDVDAlbumMovie* videoAlbum = nullptr;
+    CDVDImage* after = nullptr;
+    if (target == reg->m_pAlbumList) {
+        int index = -1;
+        if (!site->AlbumListEntryAt(globalPos, &index))
+            return;
+        CDVDAlbumBase* album = project.GetAlbum(index);
+        if (album && album->IsImageAlbum())
+            photoAlbum = static_cast<CDVDAlbumImage*>(album);
+        else if (album && album->IsMovieAlbum())
+            videoAlbum = static_cast<CDVDAlbumMovie*>(album);
+    } else {
+        photoAlbum = site->GetSelectedPhotoAlbum();
+        videoAlbum = site->GetSelectedVideoAlbum();
+        if (target == reg->m_pPhotoList) {
+            if (auto* list = qobject_cast<CPhotoListCtrl*>(target)) {
+                const int row = list->HitTest(list->mapFromGlobal(globalPos));
+                after = row >= 0 ? list->GetItemData(row) : nullptr;
+            }
+        }
+    }
+    site->Media().AddExplorerSelectionAt(items, photoAlbum, videoAlbum, after, nullptr, name);
+    CDVDAlbumBase* landed = photoAlbum ? static_cast<CDVDAlbumBase*>(photoAlbum) : videoAlbum;
+    if (target == reg->m_pAlbumList && landed && project.GetAlbum(site->GetAlbumListSel()) != landed) {
+        site->SetAlbumListSel(project.IndexOfAlbum(landed));
+        site->SelectAlbum(TRUE, FALSE);
+    }
+}
+
+void ExploreBarDlg::DropTreeFolder(QWidget* target, const QPoint& globalPos)
+{
+    CAlbumEditorSite* site = CAlbumEditorSite::Find();
+    CWindowRegistry* reg = GetWindowRegistry();
+    if (!site || !target || (target != reg->m_pAlbumList && target != reg->m_pPhotoList))
+        return;
+    const QString path = m_tree->ItemToPath(m_tree->ItemOfIndex(m_treeDrag->DraggedItem()));
+    BOOL subFolders = FALSE;
+    if (FolderHasSubfolder(path) && CAddFolderPhotosDlg::Ask(this, path, &subFolders) != IDYES)
+        return;
+    CDVDAlbumImage* album = nullptr;
+    CDVDImage* after = nullptr;
+    if (target == reg->m_pAlbumList) {
+        int index = -1;
+        if (site->AlbumListEntryAt(globalPos, &index)) {
+            CDVDAlbumBase* a = site->Project().GetAlbum(index);
+            album = a && a->IsImageAlbum() ? static_cast<CDVDAlbumImage*>(a) : nullptr;
+        }
+    } else {
+        album = site->GetSelectedPhotoAlbum();
+        if (auto* list = qobject_cast<CPhotoListCtrl*>(target)) {
+            const int row = list->HitTest(list->mapFromGlobal(globalPos));
+            after = row >= 0 ? list->GetItemData(row) : nullptr;
+        }
+    }
+    site->Media().ClearNewSlides();
+    AddFolderToAlbum(nullptr, path, album, subFolders, after, QString());
+    if (album) {
+        site->SetAlbumListSel(site->Project().IndexOfAlbum(album));
+        site->SelectAlbum(TRUE, TRUE);
+    }
+    site->Media().RefreshAfterAdd(album, nullptr, TRUE);
+}

@@ -1,0 +1,232 @@
+#include "album/explorer/ExplorerFixture.h"
+
+#include "album/photos/AlbumPhotoDlg.h"
+#include "app/core/CommandIds.h"
+#include "datamodel/DVDAlbumImage.h"
+#include "platform/media/ImageLoadManager.h"
+
+#include <QAbstractItemView>
+#include <QListView>
+#include <QTest>
+
+using namespace albumtest;
+
+namespace {
+
+struct ExploreBarTest : ExplorerFixture {};
+
+CDVDAlbumImage* photoAlbum(int i)
+{
+    CDVDAlbumBase* a = GetDVDProject()->GetAlbum(i);
+    return a && a->IsImageAlbum() ? static_cast<CDVDAlbumImage*>(a) : nullptr;
+}
+
+// Sends Esc to the "Add Files" window once the album holds `after` slides.
+void escapeWhenAlbumHolds(int index, int after)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(1);
+    QObject::connect(poll, &QTimer::timeout, [poll, index, after] {
+        CDVDAlbumImage* album = photoAlbum(index);
+        if (!album || album->GetDVDImageCount() < after)
+            return;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowTitle().contains(QLatin1String("Add Files"))) {
+                poll->stop();
+                poll->deleteLater();
+                QTest::keyClick(w, Qt::Key_Escape);
+                return;
+            }
+    });
+    poll->start();
+}
+
+} // namespace
+
+TEST_F(ExploreBarTest, ListingShowsTheFolderSortsAndKeepsRecordsAcrossViews)
+{
+    const QString dir = qfutest::freshDir(QStringLiteral("listing"));
+    writeBytes(dir + QStringLiteral("/s99.jpg"), 99 * 1024);
+    writeBytes(dir + QStringLiteral("/s100.jpg"), 100 * 1024);
+    writePhoto(dir + QStringLiteral("/photo.png"));
+    writeBytes(dir + QStringLiteral("/.secret.jpg"), 10);
+    writeBytes(dir + QStringLiteral("/notes.txt"), 10);
+    writeWav(dir + QStringLiteral("/song.wav"));
+    QDir(dir).mkdir(QStringLiteral("sub"));
+
+    bar->NavigateTo(dir);
+    EXPECT_EQ(bar->GetCurrentFolder(), dir);
+    QStringList shown = rowNames();
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, (QStringList{"..", "photo.png", "s100.jpg", "s99.jpg", "song.wav", "sub"}));
+    EXPECT_EQ(files->GetItemText(rowOf("s99.jpg"), 1), QStringLiteral("99 KB"));
+    EXPECT_TRUE(files->GetItemText(rowOf(".."), 1).isEmpty());
+    EXPECT_TRUE(files->GetItemText(rowOf(".."), 2).isEmpty());
+    // The tree follows the list.
+    EXPECT_EQ(tree->GetSelectedPath(), dir);
+
+    // Size: 99 KB before 100 KB; the same column again reverses.
+    bar->OnCommand(ID_FILES_BY_SIZE);
+    EXPECT_LT(rowOf("s99.jpg"), rowOf("s100.jpg"));
+    EXPECT_TRUE(bar->IsSortAscending());
+    bar->OnCommand(ID_FILES_BY_SIZE);
+    EXPECT_GT(rowOf("s99.jpg"), rowOf("s100.jpg"));
+    bar->OnCommand(ID_FILES_BY_NAME);
+    const QStringList ascending = rowNames();
+    bar->OnCommand(ID_FILES_BY_NAME);
+    QStringList reversed = rowNames();
+    std::reverse(reversed.begin(), reversed.end());
+    EXPECT_EQ(reversed, ascending);
+
+    // The five views show the same rows with the same records.
+    QList<ExplorerItem*> records = bar->AllItems();
+    files->SetItemSelected(rowOf("photo.png"), true);
+    for (UINT view : {ID_FILES_LARGE_ICONS, ID_FILES_SMALL_ICONS, ID_FILES_LIST, ID_FILES_DETAILS, ID_FILES_THUMBNAILS}) {
+        bar->OnCommand(view);
+        QApplication::processEvents();
+        EXPECT_EQ(bar->GetViewCommand(), view);
+        EXPECT_EQ(bar->AllItems(), records);
+        EXPECT_EQ(files->GetSelectedRows(), QList<int>{rowOf("photo.png")});
+    }
+
+    // The picture's thumbnail and dimensions arrive from the loader.
+    QTRY_VERIFY_WITH_TIMEOUT(files->HasThumbnail(rowOf("photo.png")), 10000);
+    QTRY_COMPARE(files->GetItemText(rowOf("photo.png"), 5), QStringLiteral("48 x 32"));
+
+    // Counting: the parent link is no folder.
+    int images = 0, audio = 0, folders = 0, videos = 0;
+    bar->CountAllByType(&images, &audio, &folders, &videos);
+    EXPECT_EQ(images, 3);
+    EXPECT_EQ(audio, 1);
+    EXPECT_EQ(folders, 1);
+    EXPECT_EQ(videos, 0);
+
+    // ".." lists the parent.
+    bar->OnItemActivated(rowOf(".."));
+    EXPECT_EQ(bar->GetCurrentFolder(), QFileInfo(dir).path());
+}
+
+TEST_F(ExploreBarTest, FolderRunsAddOnlyImagesAndEscKeepsWhatWasAdded)
+{
+    const QString dir = qfutest::freshDir(QStringLiteral("Holiday"));
+    for (int i = 1; i <= 30; ++i)
+        writeBytes(QStringLiteral("%1/p%2.jpg").arg(dir).arg(i), 100);
+    ASSERT_TRUE(QDir(dir).mkdir(QStringLiteral("x.jpg")));
+    writeBytes(dir + QStringLiteral("/x.jpg/inner.jpg"), 100);
+
+    CDVDAlbumImage* album = nullptr;
+    EXPECT_TRUE(bar->AddFolderToAlbum(nullptr, dir, album, FALSE, nullptr, QString()));
+    ASSERT_TRUE(album);
+    EXPECT_EQ(album->GetDVDImageCount(), 30);
+    EXPECT_EQ(album->Get_strAlbumName(), QFileInfo(dir).fileName());
+    for (int i = 0; i < album->GetDVDImageCount(); ++i)
+        EXPECT_FALSE(album->GetDVDImage(i)->Get_strPathName().endsWith(QLatin1String("/x.jpg")));
+
+    // With sub-folders the picture inside x.jpg comes too.
+    CDVDAlbumImage* same = album;
+    EXPECT_TRUE(bar->AddFolderToAlbum(nullptr, dir + QStringLiteral("/x.jpg/.."), same, TRUE, nullptr, QString()));
+    EXPECT_EQ(album->GetDVDImageCount(), 61);
+
+    // The window shows at once here; Esc ends the run keeping what came.
+    ExploreBarDlg::SetProgressDelay(0);
+    escapeWhenAlbumHolds(1, 5);
+    CDVDAlbumImage* cancelled = nullptr;
+    EXPECT_FALSE(bar->AddFolderToAlbum(nullptr, dir, cancelled, TRUE, nullptr, QString()));
+    ASSERT_TRUE(cancelled);
+    EXPECT_GE(cancelled->GetDVDImageCount(), 5);
+    EXPECT_LT(cancelled->GetDVDImageCount(), 31);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->isVisible() && w->windowTitle().contains(QLatin1String("Add Files")));
+}
+
+TEST_F(ExploreBarTest, EachFolderWithPhotosBecomesAnAlbumNamedAfterIt)
+{
+    const QString base = qfutest::freshDir(QStringLiteral("batch"));
+    for (const char* name : {"Spring", "Empty", "Autumn"})
+        QDir(base).mkdir(QLatin1String(name));
+    writeBytes(base + QStringLiteral("/Spring/a.jpg"), 100);
+    writeBytes(base + QStringLiteral("/Spring/b.jpg"), 100);
+    writeBytes(base + QStringLiteral("/Empty/readme.txt"), 100);
+    writeBytes(base + QStringLiteral("/Autumn/c.png"), 100);
+    CDVDAlbumImage* last = nullptr;
+    EXPECT_TRUE(bar->AddFoldersAsAlbums(
+        nullptr, {base + QStringLiteral("/Spring"), base + QStringLiteral("/Empty"), base + QStringLiteral("/Autumn")},
+        last));
+    EXPECT_EQ(names(), (QStringList{"Spring", "Autumn"}));
+    EXPECT_EQ(photoAlbum(0)->GetDVDImageCount(), 2);
+    EXPECT_EQ(photoAlbum(1)->GetDVDImageCount(), 1);
+    EXPECT_EQ(last, photoAlbum(1));
+    expectListFollowsProject();
+}
+
+TEST_F(ExploreBarTest, DraggingThreeFilesOntoTheAlbumListMakesAnAlbum)
+{
+    const QString dir = qfutest::freshDir(QStringLiteral("Beach"));
+    for (const char* name : {"one.png", "two.png", "three.png", "four.png"})
+        writePhoto(dir + QLatin1Char('/') + QLatin1String(name));
+    bar->NavigateTo(dir);
+    bar->OnCommand(ID_FILES_BY_NAME);
+    QApplication::processEvents();
+    ASSERT_EQ(GetDVDProject()->GetAlbumCount(), 0);
+
+    QAbstractItemView* view = files->CurrentView();
+    QWidget* vp = view->viewport();
+    auto centreOf = [&](const char* name) {
+        return view->visualRect(view->model()->index(rowOf(QLatin1String(name)), 0)).center();
+    };
+    // Click the first, Ctrl+click two more, then drag from the last one.
+    QTest::mouseClick(vp, Qt::LeftButton, {}, centreOf("one.png"));
+    QTest::mouseClick(vp, Qt::LeftButton, Qt::ControlModifier, centreOf("two.png"));
+    QTest::mouseClick(vp, Qt::LeftButton, Qt::ControlModifier, centreOf("three.png"));
+    ASSERT_EQ(files->GetSelectedRows().size(), 3);
+    // The view's begin-drag notice, from the last row pressed.
+    const QPoint from = centreOf("three.png");
+    bar->OnListBeginDrag(DragStart{from, view->model()->index(rowOf("three.png"), 0)});
+    ASSERT_TRUE(bar->GetListDragHelper()->IsDragging());
+
+    // Over the album list and release: the mouse belongs to the bar now.
+    QWidget* albums = list->viewport();
+    const QPoint target = bar->mapFromGlobal(albums->mapToGlobal(QPoint(20, 20)));
+    QMouseEvent over(QEvent::MouseMove, target, bar->mapToGlobal(target), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(bar, &over);
+    QMouseEvent release(QEvent::MouseButtonRelease, target, bar->mapToGlobal(target), Qt::LeftButton, Qt::NoButton, {});
+    QApplication::sendEvent(bar, &release);
+    EXPECT_FALSE(bar->GetListDragHelper()->IsDragging());
+
+    ASSERT_EQ(GetDVDProject()->GetAlbumCount(), 1);
+    CDVDAlbumImage* album = photoAlbum(0);
+    ASSERT_TRUE(album);
+    EXPECT_EQ(album->Get_strAlbumName(), QFileInfo(dir).fileName()); // the folder "Beach-<n>"
+    ASSERT_EQ(album->GetDVDImageCount(), 3);
+    QStringList added;
+    for (int i = 0; i < 3; ++i)
+        added << QFileInfo(album->GetDVDImage(i)->Get_strPathName()).fileName();
+    std::sort(added.begin(), added.end());
+    EXPECT_EQ(added, (QStringList{"one.png", "three.png", "two.png"}));
+    expectListFollowsProject();
+}
+
+TEST_F(ExploreBarTest, DoubleClickingAnAudioFileMakesItTheActiveAlbumsMusic)
+{
+    const QString dir = qfutest::freshDir(QStringLiteral("music"));
+    writeWav(dir + QStringLiteral("/tune.wav"));
+    makeAlbums({"Trip"});
+    select(0);
+    bar->NavigateTo(dir);
+    bar->OnCommand(ID_FILES_DETAILS);
+    QApplication::processEvents();
+    QAbstractItemView* view = files->CurrentView();
+    const QRect r = view->visualRect(view->model()->index(rowOf("tune.wav"), 0));
+    CDVDAlbumImage* album = photoAlbum(0);
+    const int before = album->GetBackgroundMusicCount(); // a new album's default music
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, r.center());
+    ASSERT_EQ(album->GetBackgroundMusicCount(), before + 1);
+    EXPECT_EQ(album->GetBackgroundMusic(before)->strPathName, dir + QStringLiteral("/tune.wav"));
+
+    // A double-click on a folder opens it in list and tree.
+    QDir(dir).mkdir(QStringLiteral("inner"));
+    bar->ListFolder(dir);
+    bar->OnItemActivated(rowOf("inner"));
+    EXPECT_EQ(bar->GetCurrentFolder(), dir + QStringLiteral("/inner"));
+    EXPECT_EQ(tree->GetSelectedPath(), dir + QStringLiteral("/inner"));
+}
