@@ -3,7 +3,7 @@
 #include "album/editor/AlbumEditorDlg.h"
 #include "app/core/WindowRegistry.h"
 #include "app/lang/LangText.h"
-#include "controls/colour/ColorPickerButton.h"
+#include "controls/ColorPickerButton.h"
 #include "datamodel/AlbumEffect.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDProject.h"

@@ -10,7 +10,7 @@
 #include "album/AlbumPage.h"
 #include "datamodel/DataModelTypes.h"
 
-#include "controls/colour/ColorPickerButton.h"
+#include "controls/ColorPickerButton.h"
 
 #include <QCheckBox>
 #include <QComboBox>

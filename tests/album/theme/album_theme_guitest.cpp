@@ -8,7 +8,7 @@
 #include "album/sheets/AlbumPropSheet.h"
 #include "album/theme/AlbumThemeDlg.h"
 #include "album/theme/TitleEffectPage.h"
-#include "controls/colour/ColorPickerButton.h"
+#include "controls/ColorPickerButton.h"
 #include "controls/video/VideoFrameStatic.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "platform/core/Paths.h"

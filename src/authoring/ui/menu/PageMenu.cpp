@@ -72,7 +72,7 @@ CPageMenu::CPageMenu(QWidget* parent) : CViewPage(parent)
     qfu::setControlId(m_preview, IDD_MENU_PREVIEW_WINDOW);
     m_textPage = new CMenuTextPage(this);
     m_navigator = new CDiscMenuNavigator(this);
-    m_videoPage = new CVideoPreviewPage(this);
+    m_videoPage = new CMenuVideoPreviewPage(this);
     for (QWidget* w : std::initializer_list<QWidget*>{m_musicPage, m_imagePage, m_previewPage, m_preview,
                                                       m_textPage, m_navigator, m_videoPage})
         w->hide();

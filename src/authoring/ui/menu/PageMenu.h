@@ -25,7 +25,7 @@ class CMenuPreviewWnd;
 class CMenuTextPage;
 class COwnerDrawListBox;
 class CTabStrip;
-class CVideoPreviewPage;
+class CMenuVideoPreviewPage;
 class QLabel;
 
 class CPageMenu : public CViewPage, public IMenuTemplateList {
@@ -63,7 +63,7 @@ public:
     CDiscMenuNavigator* Navigator() const { return m_navigator; }
     CMenuPreviewPage* PreviewPage() const { return m_previewPage; }
     CMenuPreviewWnd* PreviewWindow() const { return m_preview; }
-    CVideoPreviewPage* VideoPage() const { return m_videoPage; }
+    CMenuVideoPreviewPage* VideoPage() const { return m_videoPage; }
     // The option page of a tab (0 music, 1 images, 2 text, 3 navigator,
     // 4 preview); null for another index.
     QWidget* OptionPage(int tab) const;
@@ -96,7 +96,7 @@ private:
     CMenuPreviewWnd* m_preview = nullptr;
     CMenuTextPage* m_textPage = nullptr;
     CDiscMenuNavigator* m_navigator = nullptr;
-    CVideoPreviewPage* m_videoPage = nullptr;
+    CMenuVideoPreviewPage* m_videoPage = nullptr;
     QImage m_frameBitmap;
     bool m_scanDone = false;
     bool m_scanAbort = false;

@@ -7,15 +7,15 @@
 #include "platform/messages/Messages.h"
 #include "platform/ui/ControlIds.h"
 
-CVideoPreviewPage::CVideoPreviewPage(QWidget* parent) : CFrameDisplay(parent)
+CMenuVideoPreviewPage::CMenuVideoPreviewPage(QWidget* parent) : CFrameDisplay(parent)
 {
-    setObjectName(QStringLiteral("CVideoPreviewPage"));
+    setObjectName(QStringLiteral("CMenuVideoPreviewPage"));
     qfu::setControlId(this, IDD_MENU_VIDEO_PAGE);
 }
 
-CVideoPreviewPage::~CVideoPreviewPage() = default;
+CMenuVideoPreviewPage::~CMenuVideoPreviewPage() = default;
 
-void CVideoPreviewPage::Play(CDVDAlbumBase* album)
+void CMenuVideoPreviewPage::Play(CDVDAlbumBase* album)
 {
     auto* clips = dynamic_cast<CDVDAlbumMovie*>(album);
     if (!clips)
@@ -36,13 +36,13 @@ void CVideoPreviewPage::Play(CDVDAlbumBase* album)
         });
 }
 
-void CVideoPreviewPage::StopPlayback()
+void CMenuVideoPreviewPage::StopPlayback()
 {
     if (m_player)
         m_player->Stop();
 }
 
-bool CVideoPreviewPage::IsPlaying() const
+bool CMenuVideoPreviewPage::IsPlaying() const
 {
     return m_player && m_player->IsPlaying();
 }

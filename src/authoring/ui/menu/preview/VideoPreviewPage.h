@@ -10,11 +10,11 @@
 class CClipPlayer;
 class CDVDAlbumBase;
 
-class CVideoPreviewPage : public CFrameDisplay {
+class CMenuVideoPreviewPage : public CFrameDisplay {
     Q_OBJECT
 public:
-    explicit CVideoPreviewPage(QWidget* parent = nullptr);
-    ~CVideoPreviewPage() override;
+    explicit CMenuVideoPreviewPage(QWidget* parent = nullptr);
+    ~CMenuVideoPreviewPage() override;
 
     void Play(CDVDAlbumBase* album);
     void StopPlayback();
