@@ -6,7 +6,6 @@
 #include <QTemporaryDir>
 
 #include <cstdlib>
-#include <memory>
 
 namespace fuzz {
 
@@ -27,14 +26,17 @@ QString writeInput(const QString& name, const std::uint8_t* data, std::size_t si
 
 void ensureGuiApplication()
 {
-    static std::unique_ptr<QGuiApplication> app;
+    // Made once and never destroyed: a fuzzing process ends without
+    // returning from main, and Qt's own globals are gone by the time static
+    // objects would be destroyed.
+    static QGuiApplication* app = nullptr;
     if (app)
         return;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "glennary-fuzz";
     static char* argv[] = {name, nullptr};
-    app = std::make_unique<QGuiApplication>(argc, argv);
+    app = new QGuiApplication(argc, argv);
 }
 
 } // namespace fuzz

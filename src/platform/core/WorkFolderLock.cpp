@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSet>
 
 namespace qfu {
 
@@ -13,15 +16,41 @@ QString lockPath(const QString& folder)
     return QDir(folder).filePath(QLatin1String(kWorkFolderLockName));
 }
 
+// The folders this process holds: a lock file of one's own process may read
+// as stale to a probe of the same process, so these are known here.
+QMutex g_heldMutex;
+QSet<QString> g_held;
+
+QString key(const QString& folder)
+{
+    return QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+}
+
+void setHeld(const QString& folder, bool held)
+{
+    QMutexLocker guard(&g_heldMutex);
+    if (held)
+        g_held.insert(key(folder));
+    else
+        g_held.remove(key(folder));
+}
+
 } // namespace
 
 WorkFolderLock::WorkFolderLock() = default;
-WorkFolderLock::~WorkFolderLock() = default;
+
+WorkFolderLock::~WorkFolderLock()
+{
+    if (m_lock)
+        setHeld(m_folder, false);
+}
 
 bool WorkFolderLock::take(const QString& folder)
 {
     if (m_lock && m_folder == folder)
         return true;
+    if (m_lock)
+        setHeld(m_folder, false);
     m_lock.reset();
     m_folder = folder;
     auto lock = std::make_unique<QLockFile>(lockPath(folder));
@@ -31,18 +60,24 @@ bool WorkFolderLock::take(const QString& folder)
     if (!lock->tryLock(0))
         return false;
     m_lock = std::move(lock);
+    setHeld(folder, true);
     return true;
 }
 
 bool IsWorkFolderInUse(const QString& folder)
 {
+    {
+        QMutexLocker guard(&g_heldMutex);
+        if (g_held.contains(key(folder)))
+            return true;
+    }
     const QString path = lockPath(folder);
     if (!QFileInfo::exists(path))
         return false;
     QLockFile probe(path);
     probe.setStaleLockTime(0);
-    // Held by a living process (this one too: a lock file of our own process
-    // id is not stale) the try fails; a stale one is taken over and let go.
+    // Held by another living process the try fails; a stale one (its
+    // process is gone) is taken over and let go.
     if (probe.tryLock(0)) {
         probe.unlock();
         return false;

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 
+#include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -140,12 +141,36 @@ TEST(Helpers, CleaningKeepsTheWorkFoldersOfRunningCopiesOnly)
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     ASSERT_TRUE(QFileInfo::exists(d.filePath("222222222222") + "/" + qfu::kWorkFolderLockName));
 
+    // Another copy that is still running holds the fourth.
+    ASSERT_TRUE(d.mkpath("444444444444/inner"));
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t living = fork();
+    ASSERT_GE(living, 0);
+    if (living == 0) {
+        QLockFile lock(d.filePath("444444444444") + "/" + qfu::kWorkFolderLockName);
+        lock.setStaleLockTime(0);
+        const char ok = lock.tryLock(0) ? 1 : 0;
+        [[maybe_unused]] auto n = write(ready[1], &ok, 1);
+        sleep(30);
+        _exit(0);
+    }
+    char ok = 0;
+    ASSERT_EQ(read(ready[0], &ok, 1), 1);
+    ASSERT_EQ(ok, 1);
+    EXPECT_TRUE(qfu::IsWorkFolderInUse(d.filePath("444444444444")));
+
     EXPECT_TRUE(qfu::IsWorkFolderInUse(d.filePath("111111111111")));
     EXPECT_FALSE(qfu::IsWorkFolderInUse(d.filePath("222222222222")));
     CleanTempSessionFolders(root);
     EXPECT_TRUE(d.exists("111111111111/inner")) << "a running copy's folder stays";
     EXPECT_FALSE(d.exists("222222222222")) << "a killed copy's folder goes";
     EXPECT_FALSE(d.exists("333333333333"));
+    EXPECT_TRUE(d.exists("444444444444/inner")) << "another running copy's folder stays";
+    kill(living, SIGKILL);
+    waitpid(living, &status, 0);
+    close(ready[0]);
+    close(ready[1]);
 }
 
 TEST(Helpers, DiskTotalAndFree)
