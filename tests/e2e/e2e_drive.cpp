@@ -100,7 +100,8 @@ int main(int argc, char** argv)
     }
     bool typeOk = false;
     const int outputType = positional[1].toInt(&typeOk);
-    if (!typeOk || (outputType != 0 && outputType != 3 && outputType != 5)) {
+    // Other numbers are passed on: the program says what it cannot make.
+    if (!typeOk) {
         std::fprintf(stderr, "OUTPUT-TYPE must be a number: 0 DVD, 3 Blu-ray folder, 5 video files\n");
         return 2;
     }

@@ -60,7 +60,7 @@ TEST(E2eDrive, AFailedRunPrintsWhyAndExitsNonZero)
 
 TEST(E2eDrive, AnOutputThisVersionCannotMakeIsAFailure)
 {
-    const Drive d = drive("3", "60");
+    const Drive d = drive("1", "60");
     EXPECT_NE(d.status, 0);
     EXPECT_NE(d.status, -1);
     EXPECT_TRUE(d.output.contains("run failed")) << d.output.toStdString();

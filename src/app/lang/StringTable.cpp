@@ -287,11 +287,6 @@ constexpr ResString kStrings[] = {
     {57550, "Audio Options"},
     {57560, "No Theme"},
     {57561, "%d seconds"},
-    {57600, "Creating the Blu-ray disc folder ..."},
-    {57601, "The album \"%s\" could not be encoded."},
-    {57602, "The Blu-ray disc folder could not be created."},
-    {57603, "No output profile is chosen for the video files."},
-    {57604, "Another video file run is still going. Please wait until it has finished."},
     {57580, "Home"},
     {57581, "Computer"},
     {57582, "File System"},
@@ -302,6 +297,11 @@ constexpr ResString kStrings[] = {
     {57587, "Modified"},
     {57588, "Photo/File Date"},
     {57589, "Dimensions"},
+    {57600, "Creating the Blu-ray disc folder ..."},
+    {57601, "The album \"%s\" could not be encoded."},
+    {57602, "The Blu-ray disc folder could not be created."},
+    {57603, "No output profile is chosen for the video files."},
+    {57604, "Another video file run is still going. Please wait until it has finished."},
     {57680, "The server answered %s."},
     {57681, "The answer of the server is larger than %d KB."},
     {57682, "The version file could not be stored: %s"},
@@ -317,6 +317,17 @@ constexpr ResString kStrings[] = {
     {57692, "&Close\tAlt+F4"},
     {61713, "Please enter a number."},
 };
+
+// LoadResString searches by halves: the table must stay in id order (new
+// strings go to their place, not to the end).
+constexpr bool inIdOrder()
+{
+    for (std::size_t i = 1; i < std::size(kStrings); ++i)
+        if (kStrings[i - 1].id >= kStrings[i].id)
+            return false;
+    return true;
+}
+static_assert(inIdOrder(), "kStrings must be in increasing id order");
 
 } // namespace
 

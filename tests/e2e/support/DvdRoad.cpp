@@ -21,6 +21,8 @@
 #include "app/dialogs/ErrorInfoDlg.h"
 #include "app/dialogs/ReportDialogs.h"
 #include "authoring/ui/EncodeDlg.h"
+#include "authoring/ui/EncodeVideoDlg.h"
+#include "authoring/ui/WebAlbumDlg.h"
 #include "platform/ui/ControlIds.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDAlbumMovie.h"
@@ -195,6 +197,10 @@ private:
     {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal)
+            return;
+        // The video-file and web album runs end their dialogs themselves;
+        // their own questions come through the prompt service.
+        if (qobject_cast<CEncodeVideoDlg*>(modal) || qobject_cast<CWebAlbumDlg*>(modal))
             return;
         auto* run = qobject_cast<CEncodeDlg*>(modal);
         if (!run) {

@@ -202,7 +202,7 @@ TEST_F(CommandRoads, CommandsWithoutAWindowAreDisabledAndLoggedWhenSent)
     EXPECT_TRUE(text.contains(QStringLiteral("Main window: unhandled command %1").arg(ID_SOUND_RECORDER)));
     // A known command leaves no such line.
     EXPECT_TRUE(w->OnCommand(ID_VIEW_BURN));
-    EXPECT_EQ(log().count("unhandled command"), 2);
+    EXPECT_EQ(log().count("unhandled command"), 1);
 }
 
 TEST_F(CommandRoads, AddVideoClipsAndBackgroundMusicTakeTheirRoads)
