@@ -1,4 +1,4 @@
-// Validates style sheets against the CSS syntax of the W3C specifications
+// Checks style sheets against the CSS grammar
 // (csstree-validator): unknown properties, values a property does not take
 // and syntax errors all count.
 //
