@@ -98,7 +98,7 @@ void CAlbumEditorSite::AddMusicThroughOptionsPage()
 
 BOOL CAlbumEditorSite::CanAddMusicThroughOptionsPage()
 {
-    return FALSE;
+    return GetWindowRegistry()->m_pAlbumOptionsPage ? TRUE : FALSE;
 }
 
 void CAlbumEditorSite::StopPreviews()

@@ -83,7 +83,7 @@ public:
     virtual BOOL IsOptionsPageVisible();
     virtual void RefreshMusicList(CDVDAlbumImage* album);
     // The options page's add-music command (its file dialog), and whether the
-    // page has it (the default: not yet, the page has no music list).
+    // page has it (once the page exists).
     virtual void AddMusicThroughOptionsPage();
     virtual BOOL CanAddMusicThroughOptionsPage();
     // Previews that play an album stop before its slides are removed.

@@ -7,6 +7,7 @@
 #include "album/timeline/TimelineCtrl.h"
 #include "album/transitions/RandomTransitionDlg.h"
 #include "album/transitions/TransitionDragList.h"
+#include "app/core/CommandIds.h"
 #include "app/core/WindowRegistry.h"
 #include "app/lang/LangText.h"
 #include "controls/menu/QZMenu.h"
@@ -183,6 +184,11 @@ BOOL AlbumOptionsOneDlg::OnCommand(UINT id)
         if (SelectedTransition() >= 0)
             m_timeline->ApplyTransitionToAll(SelectedTransition());
         return TRUE;
+    case ID_MUSIC_ADD: AddMusicFromFileDialog(); return TRUE;
+    case ID_MUSIC_REMOVE: RemoveMusic(); return TRUE;
+    case ID_MUSIC_MOVE_UP: MoveMusicUp(); return TRUE;
+    case ID_MUSIC_MOVE_DOWN: MoveMusicDown(); return TRUE;
+    case ID_MUSIC_TRIM: OpenTrimDialog(FALSE); return TRUE;
     case ID_RANDOM_FROM_SUBSET: RandomFromSubset(); return TRUE;
     case ID_RANDOM_FROM_ALL: RandomFromAll(); return TRUE;
     case ID_NO_TRANSITIONS: NoTransitions(); return TRUE;
@@ -211,6 +217,11 @@ void AlbumOptionsOneDlg::OnInitMenuPopup(QMenu* popup)
         case ID_NO_TRANSITIONS:
             a->setEnabled(album);
             break;
+        case ID_MUSIC_ADD: a->setEnabled(album); break;
+        case ID_MUSIC_REMOVE:
+        case ID_MUSIC_MOVE_UP:
+        case ID_MUSIC_MOVE_DOWN:
+        case ID_MUSIC_TRIM: a->setEnabled(album && SelectedMusicRow() >= 0); break;
         case ID_SHOW_TOOLTIPS:
             a->setCheckable(true);
             a->setChecked(transitionSettings().m_bShowTooltips != 0);

@@ -104,7 +104,12 @@ AlbumOptionsOneDlg::AlbumOptionsOneDlg(QWidget* parent)
     BuildControls();
 }
 
-AlbumOptionsOneDlg::~AlbumOptionsOneDlg() = default;
+AlbumOptionsOneDlg::~AlbumOptionsOneDlg()
+{
+    // The music bar is the skin's, shared with the next page made.
+    if (CCoolButtonBar* bar = GetSkin().GetTransitionButtonBar(); bar && bar->GetWnd() == m_musicBar)
+        bar->UnsubclassWindow();
+}
 
 void AlbumOptionsOneDlg::BuildControls()
 {
@@ -113,6 +118,7 @@ void AlbumOptionsOneDlg::BuildControls()
     m_music = withId(new QTreeWidget(musicGroup), IDC_MUSIC_LIST);
     m_music->setRootIsDecorated(false);
     m_music->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_music->setContextMenuPolicy(Qt::CustomContextMenu);
     m_music->setMinimumSize(160, 85);
     m_fade = withId(new QCheckBox(englishText(IDC_FADE), musicGroup), IDC_FADE);
     m_loop = withId(new QCheckBox(englishText(IDC_LOOP), musicGroup), IDC_LOOP);
@@ -123,8 +129,11 @@ void AlbumOptionsOneDlg::BuildControls()
     musicRow->addStretch(1);
     musicRow->addWidget(label(musicGroup, 1450));
     musicRow->addWidget(m_modeBar);
+    m_musicBar = withId(new QWidget(musicGroup), IDC_MUSIC_BAR);
+    m_musicBar->setFixedHeight(30);
     auto* musicLayout = new QVBoxLayout(musicGroup);
     musicLayout->setContentsMargins(6, 4, 6, 4);
+    musicLayout->addWidget(m_musicBar);
     musicLayout->addWidget(m_music, 1);
     musicLayout->addLayout(musicRow);
 
@@ -250,6 +259,10 @@ BOOL AlbumOptionsOneDlg::OnInitDialog()
         if (n >= 0 && n < list.size())
             m_preview->SetTransition(list[n]->factory);
     });
+    connect(m_music, &QTreeWidget::itemSelectionChanged, this, [this] { OnMusicSelectionChanged(); });
+    connect(m_music, &QTreeWidget::itemDoubleClicked, this, [this] { OpenTrimDialog(FALSE); });
+    connect(m_music, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { ShowMusicMenu(m_music->viewport()->mapToGlobal(at)); });
     connect(m_transitions, &CTransitionDragList::effectApplied, this, [this] { ShowSlideshowLength(); });
     connect(m_timeline, &CTimelineCtrl::previewTransition, this, [this](int id) {
         const QList<TransitionEntry*>& list = ::GetTransitionList();
@@ -288,6 +301,12 @@ void AlbumOptionsOneDlg::SetUpBars()
         use.bar->SubclassDlgItem(use.id, this);
         use.bar->SetNotifyMessage(this, use.message);
         use.bar->EnableToolTip(use.tips);
+    }
+    if (CCoolButtonBar* music = GetSkin().GetTransitionButtonBar(); music && music->GetButtonCount() > 0) {
+        music->SubclassWindow(m_musicBar);
+        music->SetNotifyMessage(this, WM_OPTIONS_MUSIC_BAR);
+        music->EnableToolTip(234);
+        m_musicBar->setFixedHeight(music->GetSize().height());
     }
     UpdateUndoButton();
 }
@@ -368,21 +387,6 @@ void AlbumOptionsOneDlg::CommitSettings()
             editor->ReloadSelectedPhotoList(TRUE);
     }
     ShowMusicLength();
-}
-
-void AlbumOptionsOneDlg::FillMusicList()
-{
-    m_music->clear();
-    if (!m_album)
-        return;
-    for (int i = 0; i < m_album->GetBackgroundMusicCount(); ++i) {
-        const _AUDIO_SOURCE* s = m_album->GetBackgroundMusic(i);
-        auto* row = new QTreeWidgetItem(m_music);
-        row->setText(0, QFileInfo(s->strPathName).fileName());
-        row->setText(1, clockText(s->TrimmedLength() / 1000));
-        row->setText(2, clockText(s->nTimeInTrack / 1000));
-        row->setText(3, s->strPathName);
-    }
 }
 
 void AlbumOptionsOneDlg::ShowSlideshowLength()
@@ -559,6 +563,37 @@ LRESULT AlbumOptionsOneDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam
     case WM_TIMELINE_REBUILD:
         RebuildTimeline();
         return 1;
+    case WM_COMMAND:
+        return OnCommand(UINT(wParam));
+    case WM_OPTIONS_MUSIC_BAR:
+        switch (int(wParam)) {
+        case MusicAdd: AddMusicFromFileDialog(); break;
+        case MusicRemove: RemoveMusic(); break;
+        case MusicUp: MoveMusicUp(); break;
+        case MusicDown: MoveMusicDown(); break;
+        case MusicTrim: OpenTrimDialog(FALSE); break;
+        case MusicPlay: OpenTrimDialog(TRUE); break;
+        case MusicEarlier: ShiftMusic(-1); break;
+        case MusicLater: ShiftMusic(1); break;
+        case MusicFromCD: ImportAudioCD(); break;
+        case MusicRecord: RecordSound(); break;
+        case MusicMore: ShowOptionsMoreMenu(); break;
+        default: break;
+        }
+        return 1;
+    case WM_TIMELINE_SELECT_MUSIC:
+        if (int(wParam) >= 0 && int(wParam) < m_music->topLevelItemCount()) {
+            m_musicFromTimeline = lParam != 0;
+            SelectMusicRow(int(wParam));
+        }
+        return 0;
+    case WM_TIMELINE_EDIT_MUSIC:
+        OpenTrimDialog(FALSE);
+        return 0;
+    case WM_MUSIC_PREVIEW_ENDED:
+        return 0;
+    case WM_AUDIO_TRACK_RIPPED:
+        return OnTrackRipped(payload.toString());
     case WM_TIMELINE_MUSIC_CHANGED:
         if (wParam != CTimelineCtrl::kFromTimeline) {
             // The album's music changed elsewhere: show it.

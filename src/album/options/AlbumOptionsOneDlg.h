@@ -34,6 +34,7 @@ constexpr UINT WM_MATCH_AUDIO_BAR = 0xc1b;
 constexpr UINT WM_RESET_DURATION_BAR = 0xc1c;
 constexpr UINT WM_TRANSITION_MODE_BAR = 0xc1d;
 constexpr UINT WM_OPTIONS_COMMIT = 0xd29;
+constexpr UINT WM_OPTIONS_MUSIC_BAR = 0x18ae;
 
 class AlbumOptionsOneDlg : public CAlbumPage {
     Q_OBJECT
@@ -55,6 +56,7 @@ public:
     static constexpr int IDC_MATCH_BAR = 1334;
     static constexpr int IDC_RESET_BAR = 1335;
     static constexpr int IDC_MODE_BAR = 1452;
+    static constexpr int IDC_MUSIC_BAR = 1407;
     // Commands.
     static constexpr UINT ID_APPLY_TO_SELECTED = 33931;
     static constexpr UINT ID_APPLY_TO_ALL = 33932;
@@ -92,6 +94,29 @@ public:
     // Effect selected in the list (its catalogue index), -1 without one.
     int SelectedTransition() const;
 
+    // --- background music (AlbumOptionsMusic.cpp) ---------------------------
+    // The music bar's buttons, in bar order.
+    enum MusicButton { MusicAdd, MusicRemove, MusicUp, MusicDown, MusicTrim, MusicPlay, MusicEarlier, MusicLater,
+                       MusicFromCD, MusicRecord, MusicMore };
+    BOOL AddMusic();
+    void AddMusicFromFileDialog();
+    void RemoveMusic();
+    void MoveMusicUp();
+    void MoveMusicDown();
+    void ShiftMusic(int seconds);
+    void OpenTrimDialog(BOOL play);
+    void ImportAudioCD();
+    void RecordSound();
+    // A ripped or recorded file for the album (string 149 without one).
+    LRESULT OnTrackRipped(const QString& path);
+    // Appends path when it passes the size rule ("Invalid File" otherwise;
+    // a missing file is skipped quietly). TRUE when added.
+    BOOL AddMusicFile(const QString& path);
+    QTreeWidget* MusicList() const { return m_music; }
+    QWidget* MusicBarHost() const { return m_musicBar; }
+    int SelectedMusicRow() const;
+    void SelectMusicRow(int row);
+
     CTimelineCtrl* GetTimeline() const { return m_timeline; }
     CTransitionDragList* GetTransitionList() const { return m_transitions; }
     CTransitionPreview* GetPreview() const { return m_preview; }
@@ -115,8 +140,14 @@ private:
     void ShowAlbumSettings();
     void ShowSlideshowLength();
     int ShowMusicLength();
-    void FillMusicList();
+    BOOL FillMusicList();
     void UpdateUndoButton();
+    void OnMusicSelectionChanged();
+    void ShowMusicMenu(const QPoint& globalPos);
+    void ShowOptionsMoreMenu();
+    // string 150 without a selected row, 149 without an album; FALSE then.
+    bool CheckMusicSelection();
+    void NotifyTimelineOfMusic();
     void OnDurationEdited(int controlId);
     void OnLoopClicked();
     void OnBackgroundClicked();
@@ -145,4 +176,6 @@ private:
     QWidget* m_matchBar = nullptr;
     QWidget* m_resetBar = nullptr;
     QWidget* m_modeBar = nullptr;
+    QWidget* m_musicBar = nullptr;
+    bool m_musicFromTimeline = false;
 };

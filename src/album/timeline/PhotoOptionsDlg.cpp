@@ -219,7 +219,7 @@ void CPhotoOptionsDlg::UpdateControlStates()
         w->setEnabled(on);
     const QString path = m_annotationPath->text();
     m_sameAs->setEnabled(on && !path.isEmpty() && CDVDProject::GetMusicDuration(path) != 0);
-    m_record->setEnabled(on && AnnotationTools() != nullptr);
+    m_record->setEnabled(on && AnnotationTools() != nullptr && AnnotationTools()->CanRecord());
     m_trim->setEnabled(AnnotationTools() != nullptr);
     m_durations->UpdateControlStates();
     m_presets->setEnabled(m_panZoomChoice->checkedId() == Custom);

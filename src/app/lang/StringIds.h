@@ -176,3 +176,10 @@ inline constexpr UINT IDS_WINDOW_RESTORE = 57689;        // "&Restore"
 inline constexpr UINT IDS_WINDOW_MINIMIZE = 57690;       // "Mi&nimize"
 inline constexpr UINT IDS_WINDOW_MAXIMIZE = 57691;       // "Ma&ximize"
 inline constexpr UINT IDS_WINDOW_CLOSE = 57692;          // "&Close\tAlt+F4"
+
+// --- background music ----------------------------------------------------------------
+inline constexpr UINT IDS_TRIM_END_BEFORE_START = 57551; // "The end of the music is before its start. ..."
+inline constexpr UINT IDS_RECORDING_NOT_STARTED = 57552; // "The recording cannot start: %s"
+inline constexpr UINT IDS_RECORDING_FAILED = 57553;      // "The recording failed and was not kept: %s"
+inline constexpr UINT IDS_RIP_FAILED = 57554;            // "Ripping stopped: a track could not be read or written."
+inline constexpr UINT IDS_RIP_CANCELLED = 57555;         // "Ripping cancelled."

@@ -4,6 +4,9 @@
 // states of the menu items before a popup opens.
 
 #include "shell/mainframe/MainFrameDlg.h"
+#include "shell/mainframe/OptionsDlg.h"
+#include "album/music/AudioCDImportDlg.h"
+#include "album/music/RecordSoundDlg.h"
 #include "burning/view/capacity/CapacityMeter.h"
 
 #include "album/editor/AlbumEditorDlg.h"
@@ -83,16 +86,12 @@ constexpr Relay kMenuViewRelays[] = {
 // The option tabs of the burn page.
 constexpr Relay kBurnOptionRelays[] = {
     {ID_FILE_SYSTEM_OPTIONS, 0}, {ID_TV_SYSTEM_OPTIONS, 1}, {ID_RECORDER_OPTIONS, 2}, {ID_ENCODE_OPTIONS, 3}};
-// Commands that lead nowhere yet: the program has no options, audio CD or
-// sound recorder dialog. Their menu items stay disabled, as
-// do the album commands the album editor does not take
-// (AlbumEditorDlg::TakesCommand) and Add Background Music while it has
-// nothing to add with (CAlbumMediaAdder::CanAddBackgroundMusic). Sent by
-// another window, such a command still takes its road; the window at its end
-// that does not know it logs it.
-constexpr UINT kCommandsNotAvailable[] = {
-    ID_TOOLS_OPTIONS, ID_AUDIO_CD_RIPPER, ID_SOUND_RECORDER,
-};
+// The album commands the album editor does not take
+// (AlbumEditorDlg::TakesCommand) stay disabled, and so does Add Background
+// Music while it has nothing to add with
+// (CAlbumMediaAdder::CanAddBackgroundMusic). Sent by another window, such a
+// command still takes its road; the window at its end that does not know it
+// logs it.
 constexpr struct {
     UINT id;
     int code;
@@ -268,19 +267,10 @@ void CMainFrameDlg::OnToggleFolderPanel()
         m_pageEditor->ToggleFolderPanel();
 }
 
-void CMainFrameDlg::OnCleanTemporaryFolders()
+void CMainFrameDlg::OnToolsOptions()
 {
-    // The cleaning the disk space warning offers: every stale session folder
-    // under the temporary folder goes, after a warning; the open project's
-    // own work folder stays.
-    if (qfu::Prompts().MessageBox(this, LoadLangString(IDS_CLEAN_TEMP_FOLDERS), GetProductTitle(), MB_YESNO | MB_ICONEXCLAMATION) !=
-        IDYES)
-        return;
-    CDVDProject* project = GetDVDProject();
-    QString folder = GetAppSettings()->m_general.m_strTempFolder;
-    if (folder.isEmpty())
-        folder = project->Get_strTempFilePathBase();
-    CleanTempSessionFolders(folder, project->Get_strTempFilePath());
+    COptionsDlg dlg(GetDVDProject(), this);
+    dlg.DoModal();
 }
 
 BOOL CMainFrameDlg::RelayCommand(UINT id)
@@ -395,7 +385,18 @@ BOOL CMainFrameDlg::OnCommand(UINT id)
     case ID_RECOMMEND: qfu::OpenWithDesktop(QString::fromLatin1(kRecommendUrl)); return TRUE;
     case ID_FEATURE_COMPARISON: qfu::OpenWithDesktop(QString::fromLatin1(kComparisonUrl)); return TRUE;
     case ID_LANGUAGE_AUTO: SelectLanguageAuto(this); return TRUE;
-    case ID_TOOLS_OPTIONS: OnCleanTemporaryFolders(); return TRUE;
+    case ID_TOOLS_OPTIONS: OnToolsOptions(); return TRUE;
+    case ID_AUDIO_CD_RIPPER: {
+        CAudioCDImportDlg dlg(this);
+        dlg.SetTarget(this, WM_AUDIO_TRACK_RIPPED);
+        dlg.DoModal();
+        return TRUE;
+    }
+    case ID_SOUND_RECORDER: {
+        CRecordSoundDlg dlg(this);
+        dlg.DoModal();
+        return TRUE;
+    }
     case ID_CHECK_UPGRADES: OnCheckForUpgrades(); return TRUE;
     case ID_APP_ABOUT: OnAppAbout(); return TRUE;
     default: break;
@@ -540,9 +541,6 @@ void CMainFrameDlg::OnInitMenuPopup(QMenu* popup)
                 UpdateOutputTypeCheck(a, 5, profileGroupOf(id));
             break;
         }
-        if (std::find(std::begin(kCommandsNotAvailable), std::end(kCommandsNotAvailable), id)
-            != std::end(kCommandsNotAvailable))
-            a->setEnabled(false);
         for (const Relay& r : kEditorRelays)
             if (r.menu == id && !(editor && editor->TakesCommand(r.page)))
                 a->setEnabled(false);

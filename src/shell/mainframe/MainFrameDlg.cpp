@@ -2,6 +2,8 @@
 #include "shell/mainframe/WindowFit.h"
 
 #include "album/editor/AlbumEditorDlg.h"
+#include "album/music/SoundTools.h"
+#include "album/options/AlbumOptionsOneDlg.h"
 #include "album/organise/PageEditorNew.h"
 #include "app/core/Globals.h"
 #include "app/core/Helpers.h"
@@ -198,6 +200,15 @@ CMainFrameDlg::CMainFrameDlg(QWidget* parent)
         OnLanguageChanged();
         return 0;
     });
+    // Tracks ripped from the Tools menu's audio CD dialog become music of the
+    // album the options page shows; without one they stay in their folder.
+    MapMessage(WM_AUDIO_TRACK_RIPPED, [](WPARAM, LPARAM, const QVariant& path) -> LRESULT {
+        auto* page = qobject_cast<AlbumOptionsOneDlg*>(GetWindowRegistry()->m_pAlbumOptionsPage.data());
+        if (page && page->GetAlbum())
+            return SendMessage(page, WM_AUDIO_TRACK_RIPPED, 0, 0, path);
+        LogPrintf("Audio CD track kept in %s", qUtf8Printable(path.toString()));
+        return 0;
+    });
     MapMessage(WM_OPEN_STARTUP_PROJECT, [this](WPARAM, LPARAM, const QVariant&) { return OnOpenStartupProject(); });
     MapMessage(WM_FILE_PROGRESS_STEP, [this](WPARAM w, LPARAM, const QVariant&) -> LRESULT {
         OnFileProgress(float(w) / 1000.0f);
@@ -259,6 +270,7 @@ BOOL CMainFrameDlg::OnInitDialog()
     LogPrintf("Main window begin to initialize ...");
     TranslateDialog(this, IDD_MAINFRAME);
     CDVDProject::SetGlobalMainHWnd(this);
+    InstallSoundTools();
     CSplashWindow::ShowSplash(this);
 
     // Skins first: the bars, colours and pictures come from them.

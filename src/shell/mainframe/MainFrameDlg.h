@@ -146,8 +146,9 @@ public:
     // --- menu commands ------------------------------------------------------
     void OnToggleFolderPanel();
     // Tools > Options (32788), also what the disk space warning's Yes asks
-    // for: offers to remove the stale temporary session folders.
-    void OnCleanTemporaryFolders();
+    // for: the Options dialog, whose General page removes the stale
+    // temporary session folders.
+    void OnToolsOptions();
     // Pane 4's text (WM_SET_STATUS_TEXT), the pane widened to show it whole.
     void SetStatusMessage(const QString& text);
     // The free area of the screen the window is on.

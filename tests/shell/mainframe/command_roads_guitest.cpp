@@ -25,6 +25,9 @@
 #include "platform/ui/ScriptedPrompts.h"
 #include "shell/mainframe/MainFrameDlg.h"
 #include "support/TestEnv.h"
+#include "../../album/music/WavFixture.h"
+#include "datamodel/DVDAlbumImage.h"
+#include "platform/core/Paths.h"
 
 #include <QAction>
 #include <QApplication>
@@ -173,18 +176,19 @@ TEST_F(CommandRoads, ThePhotoListAddButtonGoesToTheMainWindowAndNotBack)
     EXPECT_EQ(album(0)->GetDVDImageCount(), 2);
 }
 
-TEST_F(CommandRoads, CommandsWithoutAWindowAreDisabledAndLoggedWhenSent)
+TEST_F(CommandRoads, ToolCommandsAreEnabledAndUnknownCommandsAreLogged)
 {
-    // The items that lead nowhere yet are disabled whatever the state.
+    // Commands a window takes are enabled; the others are logged.
     w->GetOrganiseView()->GetAlbumEditor()->CreatePhotoAlbum("A");
     QZMenu* menu = w->GetMenu();
     for (int popup = 0; popup < menu->GetMenuItemCount(); ++popup)
         if (QZMenu* sub = menu->GetSubMenuAt(popup))
             w->OnInitMenuPopup(sub->GetMenu());
+    // The tools and the music command have their windows.
     for (UINT id : {ID_ADD_BACKGROUND_MUSIC, ID_TOOLS_OPTIONS, ID_AUDIO_CD_RIPPER, ID_SOUND_RECORDER}) {
         QAction* a = qfu::findAction(menu->GetMenuBar(), id);
         ASSERT_NE(a, nullptr) << id;
-        EXPECT_FALSE(a->isEnabled()) << id;
+        EXPECT_TRUE(a->isEnabled()) << id;
     }
     EXPECT_TRUE(qfu::findAction(menu->GetMenuBar(), ID_ADD_PHOTOS)->isEnabled());
     // The full-screen view needs pictures: the empty album cannot be shown.
@@ -196,10 +200,11 @@ TEST_F(CommandRoads, CommandsWithoutAWindowAreDisabledAndLoggedWhenSent)
     EXPECT_FALSE(popup.actions().first()->isEnabled());
 
     // Sent by another window, such a command ends in the log.
-    EXPECT_FALSE(w->OnCommand(ID_SOUND_RECORDER));
+    constexpr UINT kUnknown = 39999; // a command no window knows
+    EXPECT_FALSE(w->OnCommand(kUnknown));
     QApplication::processEvents();
     const QString text = log();
-    EXPECT_TRUE(text.contains(QStringLiteral("Main window: unhandled command %1").arg(ID_SOUND_RECORDER)));
+    EXPECT_TRUE(text.contains(QStringLiteral("Main window: unhandled command %1").arg(kUnknown)));
     // A known command leaves no such line.
     EXPECT_TRUE(w->OnCommand(ID_VIEW_BURN));
     EXPECT_EQ(log().count("unhandled command"), 1);
@@ -215,11 +220,31 @@ TEST_F(CommandRoads, AddVideoClipsAndBackgroundMusicTakeTheirRoads)
     EXPECT_FALSE(asked[0].fileRequest.multiSelect);
     EXPECT_EQ(w->GetPageContainer().GetCurrentPage(), CMainFrameDlg::ViewBurn);
 
-    // Add Background Music shows the transition and music tab of the organise view.
+    // Add Background Music, chosen from the menu bar, shows the transition
+    // and music tab of the organise view and asks for music files: the two
+    // picked replace the album's default music.
     w->GetOrganiseView()->GetAlbumEditor()->CreatePhotoAlbum("Music");
-    EXPECT_TRUE(w->OnCommand(ID_ADD_BACKGROUND_MUSIC));
+    CDVDAlbumImage* music = album(0);
+    ASSERT_NE(music, nullptr);
+    while (music->GetBackgroundMusicCount() > 0)
+        music->RemoveBackgroundMusic(music->GetBackgroundMusic(0));
+    const QString defaultMusic = qfu::contentDir() + "/music/default.mp3";
+    music->AddBackgroundMusic(_AUDIO_SOURCE{defaultMusic, 24000, 0, 24000, 0});
+    QStringList songs;
+    for (const char* name : {"first.wav", "second.wav"}) {
+        songs << dir + "/" + name;
+        ASSERT_TRUE(wavfixture::writeTone(songs.last(), 4000));
+    }
+    prompts.answerOpenFile(songs);
+    chooseFromMenuBar(1, ID_ADD_BACKGROUND_MUSIC);
     EXPECT_EQ(w->GetPageContainer().GetCurrentPage(), CMainFrameDlg::ViewOrganise);
     EXPECT_EQ(w->GetOrganiseView()->GetAlbumEditor()->GetPhotoSheet()->GetCurrentPage(), 1);
+    ASSERT_EQ(prompts.callsOf(qfu::CScriptedPrompts::Kind::OpenFile).size(), 2);
+    EXPECT_TRUE(prompts.callsOf(qfu::CScriptedPrompts::Kind::OpenFile).last().fileRequest.multiSelect);
+    ASSERT_EQ(music->GetBackgroundMusicCount(), 2);
+    EXPECT_EQ(music->GetBackgroundMusic(0)->strPathName, songs[0]);
+    EXPECT_EQ(music->GetBackgroundMusic(1)->strPathName, songs[1]);
+    EXPECT_EQ(music->GetBackgroundMusic(1)->nTimeInTrack, music->GetBackgroundMusic(0)->nLength);
 }
 
 TEST_F(CommandRoads, TheBurnPageOutputListFollowsTheCreateMenuAndTheDropDown)

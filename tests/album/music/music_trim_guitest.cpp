@@ -1,0 +1,177 @@
+// The music trim dialog as a user drives it, with a fake player: the trim
+// bar's buttons clicked, the slide bar moved, the clock read, OK and Cancel.
+
+#include "FakeClipPlayer.h"
+
+#include "album/music/MusicTrimDlg.h"
+#include "app/core/Globals.h"
+#include "app/lang/LangText.h"
+#include "app/lang/StringIds.h"
+#include "app/skin/Skin.h"
+#include "app/skin/SkinMinor.h"
+#include "controls/buttonbar/CoolButtonBar.h"
+#include "platform/core/Paths.h"
+#include "platform/ui/ScriptedPrompts.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TrimDialog : ::testing::Test {
+    qfu::CScriptedPrompts prompts;
+    qfu::ScopedPromptService use{prompts};
+    ScopedFakeClipPlayer player;
+    _AUDIO_SOURCE clip{QStringLiteral("/music/song.wav"), 100000, 20000, 80000, 5000};
+    std::unique_ptr<CMusicTrimDlg> dlg;
+
+    void SetUp() override { LoadSkins(qfu::contentDir(), GetSkinFileName(), FALSE); }
+
+    void open(BOOL playAtOnce = FALSE)
+    {
+        dlg = std::make_unique<CMusicTrimDlg>(&clip, playAtOnce);
+        dlg->OnInitDialog();
+        dlg->show();
+        QApplication::processEvents();
+    }
+    void click(int button)
+    {
+        CCoolButtonBar* bar = GetUiResources()->m_barAudioTrim;
+        ASSERT_EQ(bar->GetWnd(), dlg->BarHost());
+        QTest::mouseClick(dlg->BarHost(), Qt::LeftButton, {}, bar->GetButtonRect(button).center());
+        QApplication::processEvents();
+    }
+    void moveBarTo(int percent)
+    {
+        // The keyboard moves the bar as a user would: Home, then steps right.
+        QSlider* s = dlg->SlideBar();
+        s->setFocus();
+        QTest::keyClick(s, Qt::Key_Home);
+        for (int i = 0; i < percent; ++i)
+            QTest::keyClick(s, Qt::Key_Right);
+    }
+    QPushButton* button(QDialogButtonBox::StandardButton which)
+    {
+        return dlg->findChild<QDialogButtonBox*>()->button(which);
+    }
+};
+
+} // namespace
+
+TEST_F(TrimDialog, HomeAndEndGoToTheTrimmedRangeAndThenToTheFilesEnds)
+{
+    open();
+    EXPECT_EQ(dlg->SlideBar()->value(), 20); // opens at the trim start
+    moveBarTo(50);
+    EXPECT_EQ(player.state.lastSeek, 50000);
+    click(CMusicTrimDlg::HomeButton);
+    EXPECT_EQ(dlg->SlideBar()->value(), 20);
+    EXPECT_EQ(player.state.lastSeek, 20000);
+    click(CMusicTrimDlg::HomeButton);
+    EXPECT_EQ(dlg->SlideBar()->value(), 0);
+    EXPECT_EQ(player.state.lastSeek, 0);
+    click(CMusicTrimDlg::EndButton);
+    EXPECT_EQ(dlg->SlideBar()->value(), 80);
+    click(CMusicTrimDlg::EndButton);
+    EXPECT_EQ(dlg->SlideBar()->value(), 100);
+    EXPECT_EQ(player.state.lastSeek, 100000);
+}
+
+TEST_F(TrimDialog, TheClockFollowsPlaybackWhichEndsAtTheTrimEnd)
+{
+    open();
+    click(CMusicTrimDlg::PlayButton);
+    EXPECT_EQ(dlg->State(), CMusicTrimDlg::Running);
+    EXPECT_TRUE(player.state.playing);
+    player.state.position = 65500;
+    dlg->OnTick();
+    EXPECT_EQ(dlg->ClockText(), QStringLiteral("01:05.50"));
+    EXPECT_EQ(dlg->SlideBar()->value(), 65);
+
+    click(CMusicTrimDlg::PauseButton);
+    EXPECT_EQ(dlg->State(), CMusicTrimDlg::Paused);
+    click(CMusicTrimDlg::PauseButton);
+    EXPECT_EQ(dlg->State(), CMusicTrimDlg::Running);
+
+    // Reaching the trim end stops and goes back to the trim start.
+    player.state.position = 80000;
+    QTest::qWait(50); // the dialog's own position timer
+    EXPECT_EQ(dlg->State(), CMusicTrimDlg::Stopped);
+    EXPECT_FALSE(player.state.playing);
+    EXPECT_EQ(player.state.position, 20000);
+    EXPECT_EQ(dlg->ClockText(), QStringLiteral("00:20.00"));
+}
+
+TEST_F(TrimDialog, CancelLeavesTheClipAndOkWritesTheNewRange)
+{
+    open();
+    moveBarTo(30);
+    click(CMusicTrimDlg::SetStartButton);
+    moveBarTo(60);
+    click(CMusicTrimDlg::SetEndButton);
+    EXPECT_EQ(dlg->TrimStart(), 30000);
+    EXPECT_EQ(dlg->TrimEnd(), 60000);
+    EXPECT_EQ(dlg->SlideBar()->value(), 30); // back at the start
+    QTest::mouseClick(button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    EXPECT_EQ(clip, (_AUDIO_SOURCE{QStringLiteral("/music/song.wav"), 100000, 20000, 80000, 5000}));
+
+    open();
+    moveBarTo(30);
+    click(CMusicTrimDlg::SetStartButton);
+    QTest::mouseClick(button(QDialogButtonBox::Ok), Qt::LeftButton);
+    EXPECT_EQ(dlg->result(), QDialog::Accepted);
+    EXPECT_EQ(clip, (_AUDIO_SOURCE{QStringLiteral("/music/song.wav"), 100000, 30000, 80000, 5000}));
+}
+
+TEST_F(TrimDialog, AnEndBeforeTheStartIsRefusedWithAMessage)
+{
+    open();
+    moveBarTo(90);
+    click(CMusicTrimDlg::SetStartButton);
+    prompts.answerMessageBox(IDOK);
+    QTest::mouseClick(button(QDialogButtonBox::Ok), Qt::LeftButton);
+    ASSERT_EQ(prompts.callsOf(qfu::CScriptedPrompts::Kind::MessageBox).size(), 1);
+    EXPECT_EQ(prompts.calls().last().text, LoadLangString(IDS_TRIM_END_BEFORE_START));
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_EQ(clip.nStart, 20000);
+    // Corrected, it is taken.
+    moveBarTo(10);
+    click(CMusicTrimDlg::SetStartButton);
+    QTest::mouseClick(button(QDialogButtonBox::Ok), Qt::LeftButton);
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_EQ(clip.nStart, 10000);
+}
+
+TEST_F(TrimDialog, AFileOfNoLengthCannotBePositionedAndKeepsItsValues)
+{
+    clip = _AUDIO_SOURCE{QStringLiteral("/music/empty.wav"), 0, 0, 0, 0};
+    open();
+    EXPECT_FALSE(dlg->SlideBar()->isEnabled());
+    click(CMusicTrimDlg::SetEndButton);
+    click(CMusicTrimDlg::HomeButton);
+    click(CMusicTrimDlg::EndButton);
+    QTest::mouseClick(button(QDialogButtonBox::Ok), Qt::LeftButton);
+    EXPECT_EQ(clip, (_AUDIO_SOURCE{QStringLiteral("/music/empty.wav"), 0, 0, 0, 0}));
+}
+
+TEST_F(TrimDialog, AnUnplayableFileOpensWithoutPlaybackAndPlayAtOnceStartsAtOnce)
+{
+    player.state.refuseOpen = true;
+    open(TRUE);
+    EXPECT_FALSE(dlg->IsPlayable());
+    EXPECT_FALSE(GetUiResources()->m_barAudioTrim->IsButtonEnabled(CMusicTrimDlg::PlayButton));
+    EXPECT_EQ(player.state.plays, 0);
+    dlg.reset();
+
+    player.state.refuseOpen = false;
+    open(TRUE);
+    QApplication::processEvents();
+    EXPECT_EQ(player.state.plays, 1);
+    EXPECT_EQ(dlg->State(), CMusicTrimDlg::Running);
+    EXPECT_EQ(player.state.lastSeek, 20000);
+}

@@ -1,0 +1,228 @@
+// The album options page's background music as a user drives it: the music
+// bar's buttons, the list's rows, the file dialog answered by the prompt
+// service and the trim dialog answered on screen (with a fake player).
+
+#include "../OrganiseFixture.h"
+#include "../music/FakeClipPlayer.h"
+#include "../music/WavFixture.h"
+
+#include "album/music/MusicTrimDlg.h"
+#include "album/options/AlbumOptionsOneDlg.h"
+#include "album/sheets/AlbumPropSheet.h"
+#include "album/timeline/TimelineCtrl.h"
+#include "album/timeline/TimelineTracks.h"
+#include "app/core/CommandIds.h"
+#include "app/skin/Skin.h"
+#include "controls/buttonbar/CoolButtonBar.h"
+#include "datamodel/DVDAlbumImage.h"
+#include "datamodel/DVDImage.h"
+#include "platform/messages/MessageIds.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+using Kind = qfu::CScriptedPrompts::Kind;
+
+struct MusicList : albumtest::OrganiseFixture {
+    QTemporaryDir dir;
+    CDVDAlbumImage* album = nullptr;
+    AlbumOptionsOneDlg* options = nullptr;
+    ScopedFakeClipPlayer player;
+
+    void SetUp() override
+    {
+        OrganiseFixture::SetUp();
+        makeAlbums({QStringLiteral("Holiday")});
+        album = dynamic_cast<CDVDAlbumImage*>(GetDVDProject()->GetAlbum(0));
+        ASSERT_NE(album, nullptr);
+        while (album->GetBackgroundMusicCount() > 0)
+            album->RemoveBackgroundMusic(album->GetBackgroundMusic(0));
+        for (int i = 0; i < 3; ++i) {
+            const QString path = dir.filePath(QStringLiteral("p%1.png").arg(i));
+            QImage img(64, 48, QImage::Format_RGB32);
+            img.fill(QColor::fromHsv(i * 90, 200, 200));
+            img.save(path);
+            album->AddDVDImage(new CDVDImage(album, path));
+        }
+        select(0);
+        editor->SelectAlbumTab(1);
+        options = editor->GetPhotoSheet()->GetOptionsPage();
+        QApplication::processEvents();
+        ASSERT_TRUE(options->isVisible());
+    }
+
+    void clickBar(int button)
+    {
+        CCoolButtonBar* bar = GetSkin().GetTransitionButtonBar();
+        ASSERT_EQ(bar->GetWnd(), options->MusicBarHost());
+        QTest::mouseClick(options->MusicBarHost(), Qt::LeftButton, {}, bar->GetButtonRect(button).center());
+        QApplication::processEvents();
+    }
+    void clickRow(int row)
+    {
+        QTreeWidget* list = options->MusicList();
+        QTreeWidgetItem* item = list->topLevelItem(row);
+        ASSERT_NE(item, nullptr);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    }
+    QString wav(const QString& name, qint64 bytes)
+    {
+        const QString path = dir.filePath(name);
+        EXPECT_TRUE(wavfixture::writeSized(path, bytes));
+        return path;
+    }
+    QStringList paths() const
+    {
+        QStringList p;
+        for (int i = 0; i < album->GetBackgroundMusicCount(); ++i)
+            p << album->GetBackgroundMusic(i)->strPathName;
+        return p;
+    }
+    QList<int> starts() const
+    {
+        QList<int> t;
+        for (int i = 0; i < album->GetBackgroundMusicCount(); ++i)
+            t << album->GetBackgroundMusic(i)->nTimeInTrack;
+        return t;
+    }
+    void threeClips()
+    {
+        album->AddBackgroundMusic(_AUDIO_SOURCE{QStringLiteral("/music/a.mp3"), 100000, 0, 60000, 0});
+        album->AddBackgroundMusic(_AUDIO_SOURCE{QStringLiteral("/music/b.mp3"), 30000, 0, 30000, 60000});
+        album->AddBackgroundMusic(_AUDIO_SOURCE{QStringLiteral("/music/c.mp3"), 20000, 0, 20000, 90000});
+        SendMessage(options, WM_TIMELINE_MUSIC_CHANGED);
+        QApplication::processEvents();
+    }
+};
+
+} // namespace
+
+TEST_F(MusicList, AddingTwoFilesReplacesTheDefaultMusicAndTheSizeRuleRefusesSmallWavs)
+{
+    const QString defaultMusic = qfu::contentDir() + QStringLiteral("/music/default.mp3");
+    album->AddBackgroundMusic(_AUDIO_SOURCE{defaultMusic, 24000, 0, 24000, 0});
+    SendMessage(options, WM_TIMELINE_MUSIC_CHANGED);
+    const QString one = wav(QStringLiteral("one.wav"), 400000);
+    const QString two = wav(QStringLiteral("two.wav"), 320000);
+    prompts.answerOpenFile({one, two});
+    clickBar(AlbumOptionsOneDlg::MusicAdd);
+    ASSERT_EQ(prompts.callsOf(Kind::OpenFile).size(), 1);
+    EXPECT_EQ(paths(), (QStringList{one, two}));
+    // Back to back, each as long as its file (8000 bytes a second).
+    ASSERT_EQ(starts().size(), 2);
+    EXPECT_EQ(starts()[0], 0);
+    EXPECT_EQ(starts()[1], album->GetBackgroundMusic(0)->nLength);
+    EXPECT_NEAR(album->GetBackgroundMusic(0)->nLength, (400000 - 44) / 8, 2);
+    QTreeWidget* list = options->MusicList();
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    EXPECT_EQ(list->topLevelItem(1)->text(0), QStringLiteral("two.wav"));
+    EXPECT_EQ(list->topLevelItem(0)->text(1), QStringLiteral("49\" of 49\""));
+    EXPECT_EQ(list->topLevelItem(1)->text(2), QStringLiteral("00:49 - 01:29"));
+    EXPECT_EQ(list->topLevelItem(1)->text(3), QFileInfo(two).path());
+    EXPECT_TRUE(list->topLevelItem(1)->isSelected());
+    EXPECT_EQ(options->GetTimeline()->MusicTrack()->ItemCount(), 2);
+
+    // 307,200 bytes is too small for a WAV; one byte more is enough.
+    const QString small = wav(QStringLiteral("small.wav"), 307200);
+    const QString enough = wav(QStringLiteral("enough.wav"), 307201);
+    prompts.answerMessageBox(IDOK);
+    prompts.answerOpenFile({small, enough});
+    options->OnCommand(ID_MUSIC_ADD); // the list's popup
+    const auto boxes = prompts.callsOf(Kind::MessageBox);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].caption, QStringLiteral("Invalid File"));
+    EXPECT_EQ(boxes[0].text, QStringLiteral("The file %1 is corrupt or the size is too small.").arg(small));
+    EXPECT_EQ(paths(), (QStringList{one, two, enough}));
+}
+
+TEST_F(MusicList, RemovingMovingAndShiftingKeepTheClipsInStep)
+{
+    threeClips();
+    // Move up on the first row changes nothing.
+    clickRow(0);
+    clickBar(AlbumOptionsOneDlg::MusicUp);
+    EXPECT_EQ(paths()[0], QStringLiteral("/music/a.mp3"));
+    EXPECT_EQ(starts(), (QList<int>{0, 60000, 90000}));
+    // Move down on the last row neither.
+    clickRow(2);
+    clickBar(AlbumOptionsOneDlg::MusicDown);
+    EXPECT_EQ(paths()[2], QStringLiteral("/music/c.mp3"));
+
+    // Removing the first clip moves the others 60 s earlier.
+    clickRow(0);
+    clickBar(AlbumOptionsOneDlg::MusicRemove);
+    EXPECT_EQ(paths(), (QStringList{QStringLiteral("/music/b.mp3"), QStringLiteral("/music/c.mp3")}));
+    EXPECT_EQ(starts(), (QList<int>{0, 30000}));
+    EXPECT_EQ(options->SelectedMusicRow(), 0);
+    QApplication::processEvents();
+    EXPECT_EQ(options->GetTimeline()->MusicTrack()->ItemCount(), 2);
+
+    // Move down: back to back in the new order.
+    clickBar(AlbumOptionsOneDlg::MusicDown);
+    EXPECT_EQ(paths(), (QStringList{QStringLiteral("/music/c.mp3"), QStringLiteral("/music/b.mp3")}));
+    EXPECT_EQ(starts(), (QList<int>{0, 20000}));
+    EXPECT_EQ(options->SelectedMusicRow(), 1);
+
+    // Nothing selected: "Please select a music file at first!".
+    options->MusicList()->clearSelection();
+    prompts.answerMessageBox(IDOK);
+    clickBar(AlbumOptionsOneDlg::MusicRemove);
+    ASSERT_EQ(prompts.callsOf(Kind::MessageBox).size(), 1);
+    EXPECT_EQ(prompts.calls().last().text, LoadLangString(150));
+    EXPECT_EQ(album->GetBackgroundMusicCount(), 2);
+}
+
+TEST_F(MusicList, TrimmingAClipMovesTheLaterOnesAndMarksTheAlbumChanged)
+{
+    threeClips();
+    album->Put_bDirty(FALSE);
+    clickRow(0);
+    // The trim dialog: the bar to 40 %, "set end", OK.
+    albumtest::onNextModal([](QWidget* w) {
+        auto* dlg = qobject_cast<CMusicTrimDlg*>(w);
+        ASSERT_NE(dlg, nullptr);
+        QSlider* bar = dlg->SlideBar();
+        bar->setFocus();
+        QTest::keyClick(bar, Qt::Key_Home);
+        for (int i = 0; i < 40; ++i)
+            QTest::keyClick(bar, Qt::Key_Right);
+        CCoolButtonBar* trim = GetUiResources()->m_barAudioTrim;
+        QTest::mouseClick(dlg->BarHost(), Qt::LeftButton, {}, trim->GetButtonRect(CMusicTrimDlg::SetEndButton).center());
+        QApplication::processEvents();
+        QTest::mouseClick(dlg->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    clickBar(AlbumOptionsOneDlg::MusicTrim);
+    EXPECT_EQ(album->GetBackgroundMusic(0)->nEnd, 40000);
+    EXPECT_EQ(starts(), (QList<int>{0, 40000, 70000}));
+    EXPECT_TRUE(album->Get_bDirty());
+    EXPECT_EQ(options->MusicList()->topLevelItem(0)->text(1), QStringLiteral("???"));
+
+    // Cancel changes nothing.
+    album->Put_bDirty(FALSE);
+    albumtest::onNextModal([](QWidget* w) {
+        QTest::mouseClick(w->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    });
+    options->OnCommand(ID_MUSIC_TRIM);
+    EXPECT_EQ(starts(), (QList<int>{0, 40000, 70000}));
+    EXPECT_FALSE(album->Get_bDirty());
+}
+
+TEST_F(MusicList, ARippedTrackJoinsTheAlbumAndWithoutAnAlbumIsRefused)
+{
+    const QString track = wav(QStringLiteral("track02.wav"), 400000);
+    EXPECT_EQ(SendMessage(options, WM_AUDIO_TRACK_RIPPED, 0, 0, track), 0);
+    EXPECT_EQ(paths(), QStringList{track});
+
+    options->SetAlbum(nullptr);
+    prompts.answerMessageBox(IDOK);
+    EXPECT_EQ(SendMessage(options, WM_AUDIO_TRACK_RIPPED, 0, 0, track), -1);
+    ASSERT_EQ(prompts.callsOf(Kind::MessageBox).size(), 1);
+    EXPECT_EQ(prompts.calls().last().text, LoadLangString(149));
+    EXPECT_EQ(album->GetBackgroundMusicCount(), 1);
+}
