@@ -32,7 +32,7 @@ class CAudioCDImportDlg : public CMessageReceiver<QDialog> {
 public:
     static constexpr int IDD = 233;
     enum Column { ColumnNumber, ColumnTitle, ColumnLength, ColumnStatus };
-    enum State { Idle = 0, Ripping = 1, Playing = 2 };
+    enum RunState { Idle = 0, Ripping = 1, Playing = 2 };
 
     explicit CAudioCDImportDlg(QWidget* parent = nullptr);
     ~CAudioCDImportDlg() override;

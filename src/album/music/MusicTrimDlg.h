@@ -31,7 +31,7 @@ class CMusicTrimDlg : public CMessageReceiver<QDialog> {
 public:
     static constexpr int IDD = 309;
     enum Button { SetStartButton, SetEndButton, PlayButton, PauseButton, StopButton, HomeButton, EndButton };
-    enum State { Stopped = 0, Paused = 1, Running = 2 };
+    enum PlayState { Stopped = 0, Paused = 1, Running = 2 };
 
     CMusicTrimDlg(_AUDIO_SOURCE* source, BOOL playAtOnce, QWidget* parent = nullptr);
     ~CMusicTrimDlg() override;

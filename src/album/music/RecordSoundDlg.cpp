@@ -26,6 +26,8 @@
 #include <QSlider>
 #include <QTimer>
 
+#include <cmath>
+
 namespace {
 
 const char kFolderValue[] = "RecordSoundPath";

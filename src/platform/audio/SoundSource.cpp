@@ -6,6 +6,7 @@
 #include <QAudioSource>
 #include <QMediaDevices>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {

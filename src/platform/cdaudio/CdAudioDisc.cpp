@@ -6,6 +6,7 @@
 #include <cdio/paranoia/cdda.h>
 #include <cdio/paranoia/paranoia.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 

@@ -95,7 +95,9 @@ TEST_F(TrimDialog, TheClockFollowsPlaybackWhichEndsAtTheTrimEnd)
 
     click(CMusicTrimDlg::PauseButton);
     EXPECT_EQ(dlg->State(), CMusicTrimDlg::Paused);
-    click(CMusicTrimDlg::PauseButton);
+    EXPECT_FALSE(player.state.playing);
+    EXPECT_FALSE(GetUiResources()->m_barAudioTrim->IsButtonEnabled(CMusicTrimDlg::PauseButton));
+    click(CMusicTrimDlg::PlayButton); // goes on from where it paused
     EXPECT_EQ(dlg->State(), CMusicTrimDlg::Running);
 
     // Reaching the trim end stops and goes back to the trim start.

@@ -4,19 +4,23 @@
 
 #include "../OrganiseFixture.h"
 #include "../music/FakeClipPlayer.h"
+#include "../music/FakeSoundSource.h"
 #include "../music/WavFixture.h"
 
 #include "album/music/MusicTrimDlg.h"
+#include "album/music/RecordSoundDlg.h"
 #include "album/options/AlbumOptionsOneDlg.h"
 #include "album/sheets/AlbumPropSheet.h"
 #include "album/timeline/TimelineCtrl.h"
 #include "album/timeline/TimelineTracks.h"
 #include "app/core/CommandIds.h"
 #include "app/skin/Skin.h"
+#include "app/skin/SkinMinor.h"
 #include "controls/buttonbar/CoolButtonBar.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDImage.h"
 #include "platform/messages/MessageIds.h"
+#include "support/TestEnv.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -126,6 +130,7 @@ TEST_F(MusicList, AddingTwoFilesReplacesTheDefaultMusicAndTheSizeRuleRefusesSmal
     EXPECT_EQ(list->topLevelItem(1)->text(2), QStringLiteral("00:49 - 01:29"));
     EXPECT_EQ(list->topLevelItem(1)->text(3), QFileInfo(two).path());
     EXPECT_TRUE(list->topLevelItem(1)->isSelected());
+    QApplication::processEvents();
     EXPECT_EQ(options->GetTimeline()->MusicTrack()->ItemCount(), 2);
 
     // 307,200 bytes is too small for a WAV; one byte more is enough.
@@ -225,4 +230,32 @@ TEST_F(MusicList, ARippedTrackJoinsTheAlbumAndWithoutAnAlbumIsRefused)
     ASSERT_EQ(prompts.callsOf(Kind::MessageBox).size(), 1);
     EXPECT_EQ(prompts.calls().last().text, LoadLangString(149));
     EXPECT_EQ(album->GetBackgroundMusicCount(), 1);
+}
+
+TEST_F(MusicList, ARecordingJoinsTheAlbumsMusicOnOk)
+{
+    ScopedFakeSoundSource input;
+    GetDVDProject()->Put_strTempFilePathBase(dir.path() + "/temp");
+    QString recorded;
+    albumtest::onNextModal([&recorded](QWidget* w) {
+        auto* dlg = qobject_cast<CRecordSoundDlg*>(w);
+        ASSERT_NE(dlg, nullptr);
+        QTest::mouseClick(dlg->StartButton(), Qt::LeftButton);
+        QTest::qWait(3000);
+        QTest::mouseClick(dlg->StopButton(), Qt::LeftButton);
+        recorded = dlg->LastRecordedFile();
+        QTest::mouseClick(dlg->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    clickBar(AlbumOptionsOneDlg::MusicRecord);
+    ASSERT_FALSE(recorded.isEmpty());
+    EXPECT_EQ(paths(), QStringList{recorded});
+    // Three seconds of sine, as ffprobe reads the file, give or take a
+    // delivery of the input and the clicks around the wait.
+    QString out;
+    qfutest::runTool("ffprobe", {"-v", "error", "-show_entries", "format=duration", "-of", "default=nw=1:nk=1", recorded},
+                     &out);
+    EXPECT_NEAR(out.trimmed().toDouble(), 3.0, 0.1) << out.toStdString();
+    EXPECT_NEAR(album->GetBackgroundMusic(0)->nLength, 3000, 100);
+    QApplication::processEvents();
+    EXPECT_EQ(options->GetTimeline()->MusicTrack()->ItemCount(), 1);
 }

@@ -19,6 +19,7 @@
 #include "support/TestEnv.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -49,6 +50,7 @@ struct OptionsDialog : ::testing::Test {
         CDVDProject* p = GetDVDProject();
         p->NewProject();
         GetAppSettings()->m_general.m_strTempFolder = dir + "/temp";
+        QDir().mkpath(dir + "/temp");
         GetAppSettings()->ApplyToProject(p);
         for (int i = 0; i < 2; ++i) {
             auto* album = new CDVDAlbumImage(p);
@@ -216,8 +218,9 @@ TEST_F(OptionsDialog, AlbumDefaultsReplaceTheDefaultMusicOnlyOnOk)
     dlg->ShowPage(1);
     prompts.answerOpenFile({song});
     QTest::mouseClick(control<QPushButton>(dlg->AlbumDefaultPage(), 1111), Qt::LeftButton);
-    QTest::mouseClick(dlg->AlbumDefaultPage()->LoopCheck(), Qt::LeftButton);
     const DWORD loopBefore = GetAppSettings()->m_transition.m_dwDurationType;
+    QCheckBox* loop = dlg->AlbumDefaultPage()->LoopCheck();
+    QTest::mouseClick(loop, Qt::LeftButton, {}, QPoint(8, loop->height() / 2));
     press(QDialogButtonBox::Ok);
     EXPECT_EQ(GetAppSettings()->m_transition.m_arrBackgroundMusic, QStringList{song});
     EXPECT_EQ(GetAppSettings()->m_transition.m_dwDurationType, loopBefore == 0 ? 1u : 0u);
