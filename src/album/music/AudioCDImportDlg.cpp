@@ -74,7 +74,7 @@ CAudioCDImportDlg::CAudioCDImportDlg(QWidget* parent)
     m_list->setRootIsDecorated(false);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setHeaderLabels({LoadLangString(57450), LoadLangString(57451), LoadLangString(57452), LoadLangString(57465)});
-    m_list->setColumnWidth(ColumnNumber, 40);
+    m_list->setColumnWidth(ColumnNumber, 60); // the tick box and "00"
     m_list->setColumnWidth(ColumnTitle, 160);
     m_list->setColumnWidth(ColumnLength, 75);
     m_list->setColumnWidth(ColumnStatus, 150);
@@ -83,6 +83,9 @@ CAudioCDImportDlg::CAudioCDImportDlg(QWidget* parent)
     m_status->setMinimumWidth(300);
     m_extract = withId(new QPushButton(QStringLiteral("&Extract"), this), 1282);
     m_close = withId(new QPushButton(QStringLiteral("&Close"), this), 1286);
+    // Kept hidden: its (translated) text is what Extract reads while ripping.
+    m_cancelText = withId(new QPushButton(QStringLiteral("Cancel"), this), 1285);
+    m_cancelText->hide();
 
     auto* driveRow = new QHBoxLayout;
     driveRow->addWidget(withId(new QLabel(QStringLiteral("Device:"), this), 1279));
@@ -136,6 +139,7 @@ BOOL CAudioCDImportDlg::OnInitDialog()
         return TRUE;
     m_initDone = true;
     TranslateDialog(this, IDD);
+    m_extractText = m_extract->text();
     if (CSkinMinor* ui = GetUiResources())
         m_hint->SetBitmap(ui->m_hintBitmaps.LoadDialogHintBitmap(5));
     m_drives->addItems(ListDrives());
@@ -166,7 +170,6 @@ void CAudioCDImportDlg::ReadTOC()
     m_starts.clear();
     m_lengths.clear();
     m_discId = 0;
-    setWindowTitle(LoadLangString(57453));
     CCdAudioDisc disc;
     if (CurrentDrive().isEmpty() || !disc.Open(CurrentDrive())) {
         if (!CurrentDrive().isEmpty())
@@ -359,7 +362,7 @@ void CAudioCDImportDlg::UpdateButtons()
         w->setEnabled(idle);
     m_extract->setEnabled(m_state != Playing);
     m_stopButton->setEnabled(m_state == Playing);
-    m_extract->setText(m_state == Ripping ? QStringLiteral("&Cancel") : QStringLiteral("&Extract"));
+    m_extract->setText(m_state == Ripping ? QStringLiteral("&") + m_cancelText->text() : m_extractText);
 }
 
 void CAudioCDImportDlg::EnableControls()

@@ -98,5 +98,7 @@ private:
     QPushButton* m_stopButton = nullptr;
     QPushButton* m_eject = nullptr;
     QPushButton* m_close = nullptr;
+    QPushButton* m_cancelText = nullptr;
+    QString m_extractText = QStringLiteral("&Extract");
     bool m_initDone = false;
 };

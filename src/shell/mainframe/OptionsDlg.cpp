@@ -64,7 +64,13 @@ COptionsDlg::COptionsDlg(CDVDProject* project, QWidget* parent)
     qfu::setControlId(m_list, 1190);
     m_list->setFixedWidth(104);
     m_list->setIconSize(QSize(32, 32));
-    m_list->setViewMode(QListView::ListMode);
+    // One column of 60-pixel items: the picture over the name.
+    m_list->setViewMode(QListView::IconMode);
+    m_list->setFlow(QListView::TopToBottom);
+    m_list->setMovement(QListView::Static);
+    m_list->setWrapping(false);
+    m_list->setWordWrap(true);
+    m_list->setGridSize(QSize(100, 64));
     QPalette pal = m_list->palette();
     pal.setColor(QPalette::Base, QColor::fromRgb(kListBackground));
     pal.setColor(QPalette::Text, Qt::black);
@@ -114,8 +120,7 @@ BOOL COptionsDlg::OnInitDialog()
     for (int i = 0; i < 2; ++i) {
         auto* item = new QListWidgetItem(icons[i], QString::fromLatin1(names[i]), m_list);
         item->setData(Qt::UserRole, i);
-        item->setSizeHint(QSize(100, 60));
-        item->setTextAlignment(Qt::AlignCenter);
+        item->setTextAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     }
     m_albumDefault->OnInitDialog();
     m_general->OnInitDialog();
