@@ -5,6 +5,7 @@
 #include <QAudioDevice>
 #include <QAudioSource>
 #include <QMediaDevices>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -54,6 +55,12 @@ public:
         m_sink = std::move(sink);
         m_source = std::make_unique<QAudioSource>(device, format);
         m_source->setVolume(m_volume);
+        // About a tenth of a second a delivery: the server's default may
+        // hold seconds of sound before it hands any over.
+        m_source->setBufferSize(format.bytesForDuration(100000));
+        // About a tenth of a second a delivery: the server's default may
+        // hold seconds of sound before it hands any over.
+        m_source->setBufferSize(format.bytesForDuration(100000));
         QObject::connect(m_source.get(), &QAudioSource::stateChanged, m_source.get(), [this](QAudio::State) {
             if (m_source && m_source->error() != QAudio::NoError && m_source->error() != QAudio::UnderrunError) {
                 m_failed = true;
@@ -67,7 +74,11 @@ public:
             m_io = nullptr;
             return false;
         }
+        // Read when told and, as some servers tell only once, every 20 ms.
         QObject::connect(m_io, &QIODevice::readyRead, m_source.get(), [this] { drain(); });
+        m_poll = std::make_unique<QTimer>();
+        QObject::connect(m_poll.get(), &QTimer::timeout, m_poll.get(), [this] { drain(); });
+        m_poll->start(20);
         return true;
     }
 
@@ -76,6 +87,7 @@ public:
         if (!m_source)
             return !m_failed;
         drain();
+        m_poll.reset();
         m_source->stop();
         m_source.reset();
         m_io = nullptr;
@@ -108,18 +120,23 @@ private:
 
     void drain()
     {
-        if (!m_io || !m_sink)
+        if (!m_io)
             return;
         const QByteArray data = m_io->readAll();
-        if (data.isEmpty())
+        deliver(data.constData(), data.size());
+    }
+
+    void deliver(const char* data, qint64 bytes)
+    {
+        if (!m_sink || bytes <= 0)
             return;
         if (m_format.sampleFormat() == QAudioFormat::Int16) {
-            m_sink(data.constData(), data.size());
+            m_sink(data, bytes);
             return;
         }
         // Float samples become 16-bit ones.
-        const auto* in = reinterpret_cast<const float*>(data.constData());
-        const qsizetype n = data.size() / qsizetype(sizeof(float));
+        const auto* in = reinterpret_cast<const float*>(data);
+        const qsizetype n = qsizetype(bytes) / qsizetype(sizeof(float));
         QByteArray out(n * 2, Qt::Uninitialized);
         auto* o = reinterpret_cast<qint16*>(out.data());
         for (qsizetype i = 0; i < n; ++i)
@@ -128,7 +145,8 @@ private:
     }
 
     std::unique_ptr<QAudioSource> m_source;
-    QIODevice* m_io = nullptr;
+    QIODevice* m_io = nullptr; // the source's
+    std::unique_ptr<QTimer> m_poll;
     QAudioFormat m_format;
     Sink m_sink;
     double m_volume = 1.0;

@@ -7,6 +7,7 @@
 #include "platform/audio/PcmOutput.h"
 #include "platform/audio/PreviewSchedule.h"
 
+#include "PrivateSoundServer.h"
 #include "support/TestEnv.h"
 
 #include <QCoreApplication>
@@ -28,43 +29,6 @@ using namespace audio;
 namespace {
 
 constexpr int kRate = 44100;
-
-// A PulseAudio server of this test process only: its socket in the test's
-// own runtime folder, where the client library looks first.
-class PrivateSoundServer {
-public:
-    bool start()
-    {
-        const QString exe = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
-        if (exe.isEmpty())
-            return false;
-        m_server.setProcessChannelMode(QProcess::MergedChannels);
-        m_server.start(exe, {"-n", "--daemonize=no", "--exit-idle-time=-1", "--disable-shm=yes",
-                             "--load=module-null-sink sink_name=qfu_null", "--load=module-native-protocol-unix",
-                             "--log-target=stderr"});
-        if (!m_server.waitForStarted(5000))
-            return false;
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < 10000) {
-            if (qfutest::runTool(QStringLiteral("pactl"), {"info"}) == 0)
-                return true;
-            QThread::msleep(50);
-        }
-        return false;
-    }
-    QString log() { return QString::fromLocal8Bit(m_server.readAll()); }
-    ~PrivateSoundServer()
-    {
-        m_server.terminate();
-        if (!m_server.waitForFinished(3000))
-            m_server.kill();
-        m_server.waitForFinished(1000);
-    }
-
-private:
-    QProcess m_server;
-};
 
 // Records what the null sink plays, as 16-bit stereo at 44.1 kHz.
 class MonitorRecording {
