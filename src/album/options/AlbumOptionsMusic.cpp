@@ -133,7 +133,9 @@ bool AlbumOptionsOneDlg::CheckMusicSelection()
 
 void AlbumOptionsOneDlg::NotifyTimelineOfMusic()
 {
-    PostMessage(m_timeline, WM_TIMELINE_MUSIC_CHANGED);
+    // At once, not posted: the timeline's clips point into the album's list,
+    // and a clip removed from it must not be painted once more.
+    SendMessage(m_timeline, WM_TIMELINE_MUSIC_CHANGED);
 }
 
 // --- adding -----------------------------------------------------------------------
@@ -179,7 +181,10 @@ void AlbumOptionsOneDlg::AddMusicFromFileDialog()
                        .fileName()
                        .compare(QLatin1String("default.mp3"), Qt::CaseInsensitive)
                    == 0)
+        {
             m_album->RemoveBackgroundMusic(m_album->GetBackgroundMusic(0));
+            NotifyTimelineOfMusic(); // before a message box can repaint it
+        }
         first = false;
         AddMusicFile(path);
     }
@@ -238,11 +243,11 @@ void AlbumOptionsOneDlg::RemoveMusic()
     const int first = SelectedMusicRow();
     if (!m_album->RemoveBackgroundMusic(m_album->GetBackgroundMusic(first)))
         return;
+    NotifyTimelineOfMusic();
     FillMusicList();
     SelectMusicRow(std::min(first, m_music->topLevelItemCount() - 1));
     if (CAlbumEditorSite* site = CAlbumEditorSite::Find())
         site->RedrawAlbumList();
-    NotifyTimelineOfMusic();
 }
 
 void AlbumOptionsOneDlg::MoveMusicUp()

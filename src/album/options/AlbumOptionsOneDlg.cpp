@@ -596,10 +596,11 @@ LRESULT AlbumOptionsOneDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam
         return OnTrackRipped(payload.toString());
     case WM_TIMELINE_MUSIC_CHANGED:
         if (wParam != CTimelineCtrl::kFromTimeline) {
-            // The album's music changed elsewhere: show it.
+            // The album's music changed elsewhere: show it. The timeline is
+            // told at once: its clips point into the album's list.
             FillMusicList();
             ShowMusicLength();
-            PostMessage(m_timeline, WM_TIMELINE_MUSIC_CHANGED);
+            SendMessage(m_timeline, WM_TIMELINE_MUSIC_CHANGED);
             return 1;
         }
         // The timeline moved clips: the album takes the row's order and times.

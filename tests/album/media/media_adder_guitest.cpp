@@ -310,7 +310,7 @@ TEST_F(MediaAdderTest, BackgroundMusicComesFromTheExplorerOrElseTheOptionsPage)
     CAlbumMediaAdder& media = editor->Media();
 
     // Nothing selected in the explorer: the options page's own command.
-    EXPECT_FALSE(media.CanAddBackgroundMusic());
+    EXPECT_TRUE(media.CanAddBackgroundMusic());
     media.AddBackgroundMusic();
     EXPECT_EQ(editor->lastTab, 1);
     EXPECT_EQ(options.commands, QList<UINT>{ID_MUSIC_ADD});

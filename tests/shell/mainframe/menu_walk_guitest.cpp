@@ -451,10 +451,10 @@ TEST_F(MenuWalk, EveryEnabledItemFromTheOrganiseViewDoesSomething)
                                  "View > Language > Deutsch: ", "Help > About Glennary Vivoduvevevo ...: dialog CAboutDlg",
                                  "Help > Check for upgrades...: dialog CNewVersionDlg"})
         EXPECT_TRUE(all.contains(QString::fromLatin1(expected))) << expected << "\n" << all.toStdString();
-    // Windows of work still to come stay disabled.
-    for (const char* off : {"Tools > Options...: disabled", "Tools > Audio CD Ripper: disabled",
-                            "Tools > Sound Recorder: disabled"})
-        EXPECT_TRUE(all.contains(QString::fromLatin1(off))) << off;
+    // The tools open their windows.
+    for (const char* tool : {"Tools > Options...: dialog COptionsDlg", "Tools > Audio CD Ripper: dialog CAudioCDImportDlg",
+                             "Tools > Sound Recorder: dialog CRecordSoundDlg"})
+        EXPECT_TRUE(all.contains(QString::fromLatin1(tool))) << tool;
     if (HasFailure() || qEnvironmentVariableIsSet("QFU_PRINT_WALK"))
         std::cerr << all.toStdString() << "\n";
 }
