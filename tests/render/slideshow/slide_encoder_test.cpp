@@ -1,10 +1,12 @@
 // The slideshow frame renderer: how many frames an album makes and in which
 // stream form, the cropped render sizes, frames that do not depend on the
-// thread count, photos that fail to load, and cancelling.
+// thread count, slices of one setup that join into the whole album, photos
+// that fail to load, and cancelling.
 
 #include "RendererFixtures.h"
 
 #include "render/slideshow/SlideshowPlan.h"
+#include "render/slideshow/SlideshowSetup.h"
 
 #include <gtest/gtest.h>
 
@@ -235,4 +237,68 @@ TEST_F(SlideEncoderTest, CancelWhileWritingClosesThePipeAndLeavesNoThread)
     }
     EXPECT_EQ(n, 0);
     ::close(fds[0]);
+}
+
+namespace {
+
+// Renders frames [begin, end) of setup into a file and reads it back.
+RunResult renderSlice(Album& a, std::shared_ptr<const slideshow::SlideshowSetup> setup, long long begin,
+                      long long end)
+{
+    const QString path = qfutest::freshDir("slice") + "/out.y4m";
+    const int fd = ::open(path.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    qfu::ManualResetEvent done;
+    CSlideEncoder enc(1);
+    enc.SetFrameFormat(720, 576, 1);
+    enc.SetPhotoSize(768, 576);
+    enc.SetStartDelay(0);
+    enc.SetRenderThreads(2);
+    enc.SetLoaderThreads(1);
+    enc.SetSlice(std::move(setup), begin, end);
+    SlideEncodeParams p;
+    p.album = a.album;
+    p.doneEvent = &done;
+    p.output = fd;
+    enc.Start(p);
+    done.wait(120000);
+    enc.Wait();
+    RunResult r;
+    r.stream = readY4m(path);
+    r.completed = enc.WasCompleted();
+    r.written = enc.FramesWritten();
+    return r;
+}
+
+QByteArray frameBytes(const Stream& s)
+{
+    return s.data.mid(s.header.size() + 1);
+}
+
+} // namespace
+
+TEST_F(SlideEncoderTest, SlicesOfOneSetupJoinIntoTheWholeAlbum)
+{
+    Album a;
+    const QString dir = qfutest::freshDir("photos");
+    a.addPhotos(dir, 4, QString()); // random transitions: the shared setup must carry them
+    a.album->Set_bAutoPanZoom(TRUE);
+    a.enableTitle(1);
+    a.enableCredits(1);
+    const RunResult whole = render(a, 0, 2, QSize(720, 576), nullptr, 7);
+    ASSERT_TRUE(whole.completed);
+    const auto setup = MakeEncoderSetup(*a.album, 0, QSize(720, 576), QSize(768, 576), 7);
+    const long long total = setup->plan.totalFrames();
+    ASSERT_EQ(total, whole.stream.frames);
+    // Joints inside the title, inside a transition, at a photo start and in
+    // the credits.
+    const QList<long long> joints{0, 10, 25 + 60, 25 + 100, total - 5, total};
+    QByteArray joined;
+    for (qsizetype i = 0; i + 1 < joints.size(); ++i) {
+        const RunResult slice = renderSlice(a, setup, joints[i], joints[i + 1]);
+        EXPECT_TRUE(slice.completed);
+        EXPECT_EQ(slice.written, joints[i + 1] - joints[i]);
+        EXPECT_TRUE(slice.stream.header == whole.stream.header);
+        joined += frameBytes(slice.stream);
+    }
+    EXPECT_TRUE(joined == frameBytes(whole.stream));
 }
