@@ -144,6 +144,39 @@ QList<int> pieceJoints(const AlbumStreamPlan& plan, int pieces)
     return joints;
 }
 
+
+// Encodes p in pieces and checks the stream against the plan and against
+// whole, the same album in one piece.
+void expectSameStreamInPieces(SmallProject& p, const AlbumStreamPlan& plan, const Encoded& whole, int pieces)
+{
+    SCOPED_TRACE(testing::Message() << pieces << " pieces");
+    const Encoded cut = encode(p, pieces, QStringLiteral("cut%1.mpg").arg(pieces));
+    ASSERT_TRUE(cut.ok) << cut.failure.toStdString();
+    const VideoFrames f = probeFrames(cut.stream);
+    ASSERT_EQ(f.pts.size(), plan.frames);
+    // Key frames exactly on the plan's grid: the chapters stay on their
+    // frames, and a lost or doubled frame at a joint would move every key
+    // frame after it.
+    EXPECT_EQ(f.keyFrames, plan.keyFrames);
+    for (int c : plan.chapters)
+        EXPECT_TRUE(f.keyFrames.contains(c)) << "chapter " << c;
+    // Every time stamp on the one clock of the stream, across joints too (a
+    // program stream may leave a picture without one).
+    ASSERT_GE(f.pts.value(0), 0);
+    for (qsizetype i = 1; i < f.pts.size(); ++i) {
+        if (f.pts[i] >= 0) {
+            ASSERT_EQ(f.pts[i], f.pts[0] + i * 3600) << "at frame " << i;
+        }
+    }
+    // The same pictures as in one piece, within encoder noise.
+    const QList<double> psnr = framePsnr(whole.stream, cut.stream, p.dir + "/psnr.log");
+    ASSERT_EQ(psnr.size(), plan.frames);
+    for (qsizetype i = 0; i < psnr.size(); ++i)
+        ASSERT_GT(psnr[i], 40.0) << "frame " << i;
+    const dvdenc::ProgramStreamInfo info = dvdenc::ProbeProgramStream(cut.stream);
+    EXPECT_NEAR(info.audioSeconds, info.videoSeconds, 0.04);
+}
+
 } // namespace
 
 TEST(AlbumPiecesEncode, EveryPieceCountGivesThePlannedStream)
@@ -157,35 +190,20 @@ TEST(AlbumPiecesEncode, EveryPieceCountGivesThePlannedStream)
         const AlbumStreamPlan plan = PlanPhotoAlbumStream(*p.album, DvdFormatForProject(p.project));
         const Encoded whole = encode(p, 1, "whole.mpg");
         ASSERT_TRUE(whole.ok) << whole.failure.toStdString();
-        for (int pieces : {2, 3, 4, 8}) {
-            SCOPED_TRACE(testing::Message() << pieces << " pieces");
-            const Encoded cut = encode(p, pieces, QStringLiteral("cut%1.mpg").arg(pieces));
-            ASSERT_TRUE(cut.ok) << cut.failure.toStdString();
-            const VideoFrames f = probeFrames(cut.stream);
-            ASSERT_EQ(f.pts.size(), plan.frames);
-            // Key frames exactly on the plan's grid: the chapters stay on
-            // their frames, and a lost or doubled frame at a joint would
-            // move every key frame after it.
-            EXPECT_EQ(f.keyFrames, plan.keyFrames);
-            for (int c : plan.chapters)
-                EXPECT_TRUE(f.keyFrames.contains(c)) << "chapter " << c;
-            // Every time stamp on the one clock of the stream, across joints
-            // too (a program stream may leave a picture without one).
-            ASSERT_GE(f.pts.value(0), 0);
-            for (qsizetype i = 1; i < f.pts.size(); ++i) {
-                if (f.pts[i] >= 0) {
-                    ASSERT_EQ(f.pts[i], f.pts[0] + i * 3600) << "at frame " << i;
-                }
-            }
-            // The same pictures as in one piece, within encoder noise.
-            const QList<double> psnr = framePsnr(whole.stream, cut.stream, p.dir + "/psnr.log");
-            ASSERT_EQ(psnr.size(), plan.frames);
-            for (qsizetype i = 0; i < psnr.size(); ++i)
-                ASSERT_GT(psnr[i], 40.0) << "frame " << i;
-            const dvdenc::ProgramStreamInfo info = dvdenc::ProbeProgramStream(cut.stream);
-            EXPECT_NEAR(info.audioSeconds, info.videoSeconds, 0.04);
-        }
+        for (int pieces : {2, 3, 4, 8})
+            expectSameStreamInPieces(p, plan, whole, pieces);
     }
+}
+
+TEST(AlbumPiecesEncode, ALongAlbumInEightPiecesIsTheAlbumInOne)
+{
+    SmallProject p(300, 0); // 1 s each: 7,500 frames
+    const AlbumStreamPlan plan = PlanPhotoAlbumStream(*p.album, DvdFormatForProject(p.project));
+    ASSERT_GE(plan.frames, 7500);
+    ASSERT_EQ(CutAlbumIntoPieces(plan.frames, plan.cuts, 8).size(), 8);
+    const Encoded whole = encode(p, 1, "whole.mpg");
+    ASSERT_TRUE(whole.ok) << whole.failure.toStdString();
+    expectSameStreamInPieces(p, plan, whole, 8);
 }
 
 TEST(AlbumPiecesEncode, AToneRunsThroughEveryJointWithoutGapOrClick)
