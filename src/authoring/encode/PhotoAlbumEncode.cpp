@@ -168,29 +168,34 @@ int EncodePhotoAlbumForDvd(CDVDAlbumImage* album, int* written, int engineFlag, 
         encoder.Open(cmd);
 
         // ffmpeg opens its inputs in order and reads some frames before it opens
-        // the sound: the renderer starts first. A wait for ffmpeg to open an
-        // input ends as soon as ffmpeg has ended without doing so.
+        // the sound: the renderer starts first, and loads its first photos
+        // and draws while ffmpeg starts; it opens the pictures' FIFO on its
+        // own thread. A wait for ffmpeg to open an input ends as soon as
+        // ffmpeg has ended without doing so.
         qfu::ManualResetEvent abort;
         CEventRelay onStop(&stop, abort), onEnd(&encoded, abort);
+        QString picturesError;
         CSlideEncoder renderer(1);
         bool rendering = false;
         {
-            qfu::UniqueFd fd;
-            if (ConnectEncoderInput(videoFifo, abort, "pictures", fd, error, kConnectTimeoutMs)) {
-                renderer.SetFrameFormat(format.width, format.height, format.pal ? 1 : 0, opt->nCropRatio);
-                renderer.SetPhotoSize(photoSize.width(), photoSize.height());
-                renderer.SetStartDelay(0);
+            renderer.SetFrameFormat(format.width, format.height, format.pal ? 1 : 0, opt->nCropRatio);
+            renderer.SetPhotoSize(photoSize.width(), photoSize.height());
+            renderer.SetStartDelay(0);
             renderer.SetRandomSeed(ctx.seed);
-                renderer.SetRenderThreads(ctx.renderThreads);
-                SlideEncodeParams p;
-                p.album = album;
-                p.cancelEvent = &stop;
-                p.doneEvent = &rendered;
-                p.output = fd.release();
-                p.mode = discFormat == 2 ? 2 : 0;
-                p.outputIsPipe = TRUE;
-                rendering = renderer.Start(p) != FALSE;
-            }
+            renderer.SetRenderThreads(ctx.renderThreads);
+            SlideEncodeParams p;
+            p.album = album;
+            p.cancelEvent = &stop;
+            p.doneEvent = &rendered;
+            p.openOutput = [&videoFifo, &abort, &picturesError] {
+                qfu::UniqueFd fd;
+                return ConnectEncoderInput(videoFifo, abort, "pictures", fd, picturesError, kConnectTimeoutMs)
+                           ? fd.release()
+                           : -1;
+            };
+            p.mode = discFormat == 2 ? 2 : 0;
+            p.outputIsPipe = TRUE;
+            rendering = renderer.Start(p) != FALSE;
             if (!rendering) {
                 stop.set();
                 rendered.set();
@@ -232,6 +237,8 @@ int EncodePhotoAlbumForDvd(CDVDAlbumImage* album, int* written, int engineFlag, 
             return 0;
         }
         if (!partsOk) {
+            if (error.isEmpty())
+                error = picturesError;
             if (!error.isEmpty())
                 return fail(QStringLiteral("%1: %2 %3")
                                 .arg(error, encoder.Result().describe(), encoder.ErrorLines().join(QLatin1Char(' '))));

@@ -30,6 +30,7 @@ struct Piece {
     AlbumPiece range;
     QString fifo;
     QString file;
+    QString connectError; // written by the renderer's thread, read after it ended
     qfu::ManualResetEvent encoded, rendered, abort;
     CCmdEncoder encoder;
     CSlideEncoder renderer{1};
@@ -142,33 +143,36 @@ bool EncodePhotoAlbumInPieces(const PieceEncodeJob& job, qfu::ManualResetEvent& 
                   qUtf8Printable(cmd.toDisplayString().left(600)));
         piece->encoder.Open(cmd);
     }
-    QString connectError;
+    // Every renderer loads its first photos and draws while its encoder
+    // starts, and opens its FIFO on its own thread once the encoder has.
     for (auto& p : pieces) {
         Piece* piece = p.get();
-        qfu::UniqueFd fd;
-        if (!stop.isSet() && ConnectEncoderInput(piece->fifo, piece->abort, "pictures", fd, connectError,
-                                                 kConnectTimeoutMs)) {
-            piece->renderer.SetFrameFormat(job.format.width, job.format.height, job.format.pal ? 1 : 0,
-                                           job.cropRatio);
-            piece->renderer.SetPhotoSize(job.photoSize.width(), job.photoSize.height());
-            piece->renderer.SetStartDelay(0);
-            piece->renderer.SetRenderThreads(job.renderThreads);
-            piece->renderer.SetLoaderThreads(1);
-            piece->renderer.SetSlice(setup, piece->range.begin, piece->range.end);
-            SlideEncodeParams sp;
-            sp.album = album;
-            sp.cancelEvent = &stop;
-            sp.doneEvent = &piece->rendered;
-            sp.output = fd.release();
-            sp.mode = mode;
-            sp.outputIsPipe = TRUE;
-            piece->rendering = piece->renderer.Start(sp) != FALSE;
-        }
+        piece->renderer.SetFrameFormat(job.format.width, job.format.height, job.format.pal ? 1 : 0, job.cropRatio);
+        piece->renderer.SetPhotoSize(job.photoSize.width(), job.photoSize.height());
+        piece->renderer.SetStartDelay(0);
+        piece->renderer.SetRenderThreads(job.renderThreads);
+        piece->renderer.SetLoaderThreads(1);
+        piece->renderer.SetSlice(setup, piece->range.begin, piece->range.end);
+        SlideEncodeParams sp;
+        sp.album = album;
+        sp.cancelEvent = &stop;
+        sp.doneEvent = &piece->rendered;
+        sp.openOutput = [piece] {
+            qfu::UniqueFd fd;
+            return ConnectEncoderInput(piece->fifo, piece->abort, "pictures", fd, piece->connectError,
+                                       kConnectTimeoutMs)
+                       ? fd.release()
+                       : -1;
+        };
+        sp.mode = mode;
+        sp.outputIsPipe = TRUE;
+        piece->rendering = piece->renderer.Start(sp) != FALSE;
         if (!piece->rendering) {
             stop.set();
             piece->rendered.set();
         }
     }
+    QString connectError;
     CDSTLAudio mixer;
     bool mixing = false;
     {
@@ -211,6 +215,9 @@ bool EncodePhotoAlbumInPieces(const PieceEncodeJob& job, qfu::ManualResetEvent& 
         p->renderer.Wait();
     }
     if (!partsOk) {
+        for (const auto& p : pieces)
+            if (connectError.isEmpty())
+                connectError = p->connectError;
         if (!connectError.isEmpty())
             return failed(connectError);
         if (!soundEncoder.Result().succeeded())

@@ -130,7 +130,8 @@ void CSlideEncoder::run()
     qfu::ManualResetEvent* const cancel = m_params.cancelEvent;
     const CPostTarget& notify = m_params.notifyWindow;
     CDVDAlbumImage* album = m_album;
-    if (m_params.output < 0 || !album) {
+    const bool openLater = m_params.output < 0 && m_params.openOutput;
+    if ((m_params.output < 0 && !openLater) || !album) {
         qfu::UniqueFd owned(m_params.output); // the thread owns the output: closed here
         if (m_params.doneEvent)
             m_params.doneEvent->set();
@@ -157,7 +158,8 @@ void CSlideEncoder::run()
     const int antiFlicker = options ? options->bAntiFlicker : 0;
     const int mode = m_params.mode;
 
-    // The writer and the size frames are drawn at.
+    // The writer and the size frames are drawn at (without an output yet, the
+    // writer only takes the format: the frames are converted all the same).
     m_writer.SetCancelEvent(cancel);
     if (mode == 0 || mode == 2)
         m_writer.InitYUV(m_params.output, m_frameSize.width(), m_frameSize.height(), m_tvSystem, bg, antiFlicker);
@@ -200,8 +202,14 @@ void CSlideEncoder::run()
     const long long clockStart = std::max(begin, photoBegin);
     const long long expected = (long long)album->Get_nSlideshowLen(-1) * fps;
     bool stopped = false;
+    if (openLater) {
+        // The photos load and the first frames are drawn while the encoder
+        // starts and opens its input.
+        const int fd = m_params.openOutput();
+        stopped = fd < 0 || !m_writer.AttachOutput(fd);
+    }
     DWORD lastPost = 0;
-    for (long long g = begin; g < end; ++g) {
+    for (long long g = begin; !stopped && g < end; ++g) {
         if (cancelled(cancel)) {
             if (g >= photoEnd)
                 LogLine(QStringLiteral("\nUser Breaked"));

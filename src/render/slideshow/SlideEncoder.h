@@ -21,6 +21,7 @@
 #include <QSize>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -45,6 +46,11 @@ struct SlideEncodeParams {
     qfu::ManualResetEvent* cancelEvent = nullptr;
     qfu::ManualResetEvent* doneEvent = nullptr; // set when the thread ends; may be null
     int output = -1;                          // descriptor; the renderer closes it at its end
+    // With output -1: called on the renderer's thread once its photos load
+    // and its frames are being drawn, to open the output (an encoder's FIFO,
+    // which opens only when the encoder has started); returns the descriptor,
+    // or -1 when there is none (the render ends, not completed).
+    std::function<int()> openOutput;
     int ignored = 0;
     int mode = 0;                             // output type: 0 DVD, 1 VCD, 2 SVCD, 3 Blu-ray, 5 video files
     BOOL outputIsPipe = FALSE;

@@ -302,3 +302,41 @@ TEST_F(SlideEncoderTest, SlicesOfOneSetupJoinIntoTheWholeAlbum)
     }
     EXPECT_TRUE(joined == frameBytes(whole.stream));
 }
+
+TEST_F(SlideEncoderTest, AnOutputOpenedOnceDrawingHasStartedGetsTheSameStream)
+{
+    Album a;
+    const QString dir = qfutest::freshDir("photos");
+    a.addPhotos(dir, 2);
+    const RunResult direct = render(a);
+    ASSERT_TRUE(direct.completed);
+
+    for (bool opens : {true, false}) {
+        SCOPED_TRACE(opens ? "the output opens" : "no output");
+        const QString path = qfutest::freshDir("later") + "/out.y4m";
+        std::atomic<bool> asked{false};
+        qfu::ManualResetEvent done;
+        CSlideEncoder enc(1);
+        enc.SetFrameFormat(720, 576, 1);
+        enc.SetPhotoSize(768, 576);
+        enc.SetStartDelay(0);
+        enc.SetRenderThreads(2);
+        enc.SetRandomSeed(7);
+        SlideEncodeParams p;
+        p.album = a.album;
+        p.doneEvent = &done;
+        p.openOutput = [&] {
+            asked = true;
+            return opens ? ::open(path.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644) : -1;
+        };
+        ASSERT_TRUE(enc.Start(p));
+        ASSERT_TRUE(done.wait(120000));
+        enc.Wait();
+        EXPECT_TRUE(asked.load());
+        EXPECT_EQ(enc.WasCompleted() != FALSE, opens);
+        if (opens)
+            EXPECT_TRUE(readY4m(path).data == direct.stream.data);
+        else
+            EXPECT_EQ(enc.FramesWritten(), 0);
+    }
+}
