@@ -286,8 +286,14 @@ void CVideoAlbumListPage::OnBarButton(int button)
 void CVideoAlbumListPage::AddVideos()
 {
     StopPreview();
-    if (QWidget* main = GetWindowRegistry()->m_pMainWindow)
+    // Clips picked in the explorer bar go in directly; otherwise the file dialog opens.
+    CAlbumEditorSite* site = CAlbumEditorSite::Find();
+    if (site && site->CountSelectedExplorerVideos() > 0) {
+        site->AddSelectedExplorerItems(FALSE, TRUE, FALSE);
+        UpdateRemoveButton();
+    } else if (QWidget* main = GetWindowRegistry()->m_pMainWindow) {
         PostMessage(main, WM_COMMAND, ID_ADD_VIDEO_CLIPS);
+    }
 }
 
 void CVideoAlbumListPage::AddAllFromExplorer()
