@@ -143,10 +143,9 @@ void CSlideEncoder::run()
         QThread::msleep(m_startDelayMs);
 
     IPhotoCacheControl* cache = GetImageCacheWorker();
-    if (cache) {
-        cache->SetPaused(TRUE);
+    HoldPhotoCachePause(cache);
+    if (cache)
         cache->SetRequiredPictureSize(m_photoSize);
-    }
     pellary::KeepLargeBuffersForReuse();
     const int photos = album->GetDVDImageCount();
     LogPrintf("Encode YUV video(%d)...", photos);
@@ -254,6 +253,5 @@ void CSlideEncoder::run()
     LogPrintf("Encode YUV video Finished.");
     if (m_params.doneEvent)
         m_params.doneEvent->set();
-    if (cache)
-        cache->SetPaused(FALSE);
+    ReleasePhotoCachePause(cache);
 }

@@ -1,7 +1,8 @@
 // The slideshow frame renderer: how many frames an album makes and in which
 // stream form, the cropped render sizes, frames that do not depend on the
 // thread count, slices of one setup that join into the whole album, photos
-// that fail to load, and cancelling.
+// that fail to load, cancelling, and the photo cache paused while any
+// renderer runs.
 
 #include "RendererFixtures.h"
 
@@ -9,6 +10,8 @@
 #include "render/slideshow/SlideshowSetup.h"
 
 #include <gtest/gtest.h>
+
+#include <QThread>
 
 #include <mutex>
 #include <thread>
@@ -339,4 +342,48 @@ TEST_F(SlideEncoderTest, AnOutputOpenedOnceDrawingHasStartedGetsTheSameStream)
         else
             EXPECT_EQ(enc.FramesWritten(), 0);
     }
+}
+
+TEST_F(SlideEncoderTest, ThePhotoCacheStaysPausedUntilTheLastOfSeveralRenderersEnds)
+{
+    Album a;
+    a.addPhotos(qfutest::freshDir("photos"), 2);
+    RecordingCache cache;
+    SetImageCacheWorker(&cache);
+    // The first renderer holds its pause while it waits for its output,
+    // until the second has rendered the whole album and ended.
+    qfu::ManualResetEvent secondEnded, firstDone;
+    const QString path = qfutest::freshDir("first") + "/out.y4m";
+    CSlideEncoder first(1);
+    first.SetFrameFormat(720, 576, 1);
+    first.SetPhotoSize(768, 576);
+    first.SetStartDelay(0);
+    SlideEncodeParams p;
+    p.album = a.album;
+    p.doneEvent = &firstDone;
+    p.openOutput = [&] {
+        secondEnded.wait(120000);
+        return ::open(path.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    };
+    ASSERT_TRUE(first.Start(p));
+    for (int i = 0; i < 2000; ++i) {
+        {
+            std::lock_guard lock(cache.m);
+            if (!cache.calls.isEmpty())
+                break;
+        }
+        QThread::msleep(5);
+    }
+    const RunResult second = render(a);
+    EXPECT_TRUE(second.completed);
+    {
+        std::lock_guard lock(cache.m);
+        EXPECT_EQ(cache.calls, QStringList({"pause"}));
+    }
+    secondEnded.set();
+    ASSERT_TRUE(firstDone.wait(120000));
+    first.Wait();
+    SetImageCacheWorker(nullptr);
+    EXPECT_TRUE(first.WasCompleted());
+    EXPECT_EQ(cache.calls, QStringList({"pause", "resume"}));
 }
