@@ -79,20 +79,43 @@ double loadAverage()
     return f.open(QIODevice::ReadOnly) ? f.readAll().split(' ').value(0).toDouble() : 0.0;
 }
 
-int referenceWorkload()
+// A PAL 4:3 project holding one album of count slides of the reference
+// photos (in turn) over the reference music; null when the workload's media
+// cannot be made.
+CDVDAlbumImage* referenceProject(CDVDProject& project, int count)
 {
     line("load_average", loadAverage(), "");
     const QStringList photos = workload::MakePhotos(20, 3000, 2000);
     const QString music = workload::MakeReferenceMusic();
     if (photos.isEmpty() || music.isEmpty())
-        return 1;
+        return nullptr;
     LoadBuiltinTransitions();
     CDVDProject::SetDefaultPipeNames();
-    CDVDProject project;
     project.NewProject();
     project.GetOptionsData()->bPAL = 1;
     project.GetOptionsData()->nCorrection = 1;
-    CDVDAlbumImage* album = workload::AddReferenceAlbum(project, photos, 20, 2, music);
+    return workload::AddReferenceAlbum(project, photos, count, 2, music);
+}
+
+// Encodes the album as the DVD run does; its seconds, -1 when it failed.
+double encodeAlbum(CDVDAlbumImage* album, AlbumEncodeContext& ctx)
+{
+    int written = 0;
+    QElapsedTimer timer;
+    timer.start();
+    if (!EncodePhotoAlbumForDvd(album, &written, 1, ctx)) {
+        std::fprintf(stderr, "album encode failed: %s\n", qUtf8Printable(ctx.failureText));
+        return -1;
+    }
+    return timer.nsecsElapsed() / 1e9;
+}
+
+int referenceWorkload()
+{
+    CDVDProject project;
+    CDVDAlbumImage* album = referenceProject(project, 20);
+    if (!album)
+        return 1;
     const dvdenc::DvdVideoFormat format = DvdFormatForProject(project);
     const AlbumStreamPlan plan = PlanPhotoAlbumStream(*album, format);
 
@@ -106,15 +129,9 @@ int referenceWorkload()
                                                                              QThread::idealThreadCount()))
                                .size());
     line("album_pieces", pieces, "pieces");
-    int written = 0;
-    QElapsedTimer timer;
-    timer.start();
-    const int ok = EncodePhotoAlbumForDvd(album, &written, 1, ctx);
-    const double albumSeconds = timer.nsecsElapsed() / 1e9;
-    if (!ok) {
-        std::fprintf(stderr, "album encode failed: %s\n", qUtf8Printable(ctx.failureText));
+    const double albumSeconds = encodeAlbum(album, ctx);
+    if (albumSeconds < 0)
         return 1;
-    }
     const QString stream = album->Get_strEncodeFileAllName() + ".mpg";
     const dvdenc::ProgramStreamInfo info = dvdenc::ProbeProgramStream(stream);
     line("album_frames", info.videoFrames, "frames");
@@ -132,7 +149,8 @@ int referenceWorkload()
                      "-ac", "2", "-i", pcm, "-map", "0:v", "-map", "1:a"};
     args << dvdenc::Mpeg2EncoderSettings(format, plan.keyFrames) << dvdenc::AudioEncoderSettings(true) << "-f"
          << "dvd" << "-muxrate" << "10080000" << "-packetsize" << "2048" << alone;
-    timer.restart();
+    QElapsedTimer timer;
+    timer.start();
     if (!workload::RunFfmpegJobs({args}))
         return 1;
     const double aloneSeconds = timer.nsecsElapsed() / 1e9;
@@ -177,31 +195,17 @@ int referenceWorkload()
 // photos (in turn), 3 s each, 22,500 PAL frames over the looped music.
 int longAlbum(int count)
 {
-    line("load_average", loadAverage(), "");
-    const QStringList photos = workload::MakePhotos(20, 3000, 2000);
-    const QString music = workload::MakeReferenceMusic();
-    if (photos.isEmpty() || music.isEmpty())
-        return 1;
-    LoadBuiltinTransitions();
-    CDVDProject::SetDefaultPipeNames();
     CDVDProject project;
-    project.NewProject();
-    project.GetOptionsData()->bPAL = 1;
-    project.GetOptionsData()->nCorrection = 1;
-    CDVDAlbumImage* album = workload::AddReferenceAlbum(project, photos, count, 2, music);
+    CDVDAlbumImage* album = referenceProject(project, count);
+    if (!album)
+        return 1;
     const dvdenc::DvdVideoFormat format = DvdFormatForProject(project);
     const AlbumStreamPlan plan = PlanPhotoAlbumStream(*album, format);
     AlbumEncodeContext ctx;
     ctx.pieces = g_pieces;
-    int written = 0;
-    QElapsedTimer timer;
-    timer.start();
-    const int ok = EncodePhotoAlbumForDvd(album, &written, 1, ctx);
-    const double seconds = timer.nsecsElapsed() / 1e9;
-    if (!ok) {
-        std::fprintf(stderr, "album encode failed: %s\n", qUtf8Printable(ctx.failureText));
+    const double seconds = encodeAlbum(album, ctx);
+    if (seconds < 0)
         return 1;
-    }
     const dvdenc::ProgramStreamInfo info = dvdenc::ProbeProgramStream(album->Get_strEncodeFileAllName() + ".mpg");
     line("long_album_frames", info.videoFrames, "frames");
     line("long_album_stream_seconds", seconds, "s");
