@@ -6,6 +6,7 @@
 #include "support/TestEnv.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -77,9 +78,11 @@ TEST(E2eDrive, ARunPastItsTimeIsCancelledAndReported)
 
 TEST(DvdEncodeBench, TheRoadPrintsItsFiguresWithoutAWriter)
 {
+    const QString bench = QCoreApplication::applicationDirPath() + "/dvd_encode_bench";
+    if (!QFileInfo::exists(bench))
+        GTEST_SKIP() << "the benchmarks are not built (QFU_BUILD_BENCH off)";
     QString out;
-    const int status = qfutest::runTool(QCoreApplication::applicationDirPath() + "/dvd_encode_bench",
-                                        {"--road", "--photos", "3"}, &out, 300000);
+    const int status = qfutest::runTool(bench, {"--road", "--photos", "3"}, &out, 300000);
     EXPECT_EQ(status, 0) << out.toStdString();
     EXPECT_TRUE(out.contains("road_photos 3.000 photos")) << out.toStdString();
     EXPECT_TRUE(out.contains("road_seconds ")) << out.toStdString();
