@@ -4,9 +4,13 @@
 // 1500 PAL frames written as yuv4mpeg to /dev/null. With --photos N the album
 // has N photos (the 20 reused in turn), for the memory figure of a long album.
 //
-//   render_bench [--photos N] [--threads T]
+//   render_bench [--photos N] [--threads T] [--objects]
 //
-// Prints: render_fps, render_seconds, peak_rss_mb (whole process).
+// Prints: render_fps, render_seconds, peak_rss_mb (whole process). With
+// --objects the album is rendered twice, the second time with two objects on
+// every slide (a text in a gradient style and a clip-art picture), and the
+// second run's figures and the cost of the objects are printed too
+// (render_fps_objects, objects_cost_percent; target under 10 %).
 // Run under `taskset -c 0` for the one-core figure.
 
 #include "ReferenceWorkload.h"
@@ -14,7 +18,10 @@
 #include "render/transitions/TransitionCatalogue.h"
 #include "render/slideshow/SlideEncoder.h"
 #include "datamodel/DVDAlbumImage.h"
+#include "datamodel/DVDImage.h"
+#include "datamodel/DVDImageSprite.h"
 #include "datamodel/DVDProject.h"
+#include "platform/core/Paths.h"
 #include "platform/sync/ManualResetEvent.h"
 
 #include <QCoreApplication>
@@ -28,33 +35,39 @@
 #include <cstdio>
 #include <fcntl.h>
 
-int main(int argc, char** argv)
+namespace {
+
+// Two objects on every slide: a text in a gradient style and a clip-art drawing.
+void addObjects(CDVDAlbumImage* album)
 {
-    // No window is shown: pictures only.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    int count = 20, threads = 0;
-    const QStringList args = app.arguments();
-    for (int i = 1; i + 1 < args.size(); ++i) {
-        if (args[i] == "--photos")
-            count = args[i + 1].toInt();
-        if (args[i] == "--threads")
-            threads = args[i + 1].toInt();
+    const QString clip = qfu::joinPath(qfu::contentDir(), QStringLiteral("ArtClip/nature/sun.svg"));
+    for (int i = 0; i < album->GetDVDImageCount(); ++i) {
+        CDVDImage* slide = album->GetDVDImage(i);
+        auto* text = new CDVDImageText(slide);
+        _DVDImageTextFont font;
+        CDVDImageText::SetDefaultTextFontData(font);
+        font.nFontSize = 48;
+        font.effect.brush.nType = 1;
+        text->SetDVDImageTextFont(font);
+        text->Set_strText(QStringLiteral("Slide $[p] of $[P]"));
+        text->Set_ptPosition(QPoint(60, 450));
+        text->SetTextSize();
+        slide->AddImageSprite(text);
+        auto* picture = new CDVDImageProps(slide);
+        picture->Set_strPathName(clip);
+        picture->Set_ptPosition(QPoint(560, 40));
+        picture->Set_szSize(QSize(160, 160));
+        slide->AddImageSprite(picture);
     }
-    const QStringList photos = workload::MakePhotos(20, 3000, 2000);
-    if (photos.isEmpty())
-        return 1;
-    LoadBuiltinTransitions();
+}
 
-    CDVDProject project;
-    project.GetOptionsData()->bPAL = 1;
-    CDVDAlbumImage* album = project.AllocImageAlbum(nullptr);
-    project.AddAlbum(album);
-    album->Set_nOneDuration(-1, 1);
-    album->Set_nTwoDuration(-1, 2);
-    workload::AddKenBurnsSlides(album, photos, count);
+struct RunResult {
+    int frames = 0;
+    double seconds = 0;
+};
 
+RunResult renderOnce(CDVDAlbumImage* album, int threads)
+{
     const int fd = ::open("/dev/null", O_WRONLY);
     qfu::ManualResetEvent done;
     CSlideEncoder encoder(1);
@@ -72,11 +85,53 @@ int main(int argc, char** argv)
     encoder.Start(params);
     done.wait();
     encoder.Wait();
-    const double seconds = timer.nsecsElapsed() / 1e9;
-    const int frames = encoder.FramesWritten();
-    std::printf("render_frames %d frames\n", frames);
-    std::printf("render_seconds %.3f s\n", seconds);
-    std::printf("render_fps %.1f frames/s\n", frames / seconds);
+    ::close(fd);
+    return {encoder.FramesWritten(), timer.nsecsElapsed() / 1e9};
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // No window is shown: pictures only.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    int count = 20, threads = 0;
+    const QStringList args = app.arguments();
+    for (int i = 1; i + 1 < args.size(); ++i) {
+        if (args[i] == "--photos")
+            count = args[i + 1].toInt();
+        if (args[i] == "--threads")
+            threads = args[i + 1].toInt();
+    }
+    const bool objects = args.contains(QStringLiteral("--objects"));
+    const QStringList photos = workload::MakePhotos(20, 3000, 2000);
+    if (photos.isEmpty())
+        return 1;
+    LoadBuiltinTransitions();
+
+    CDVDProject project;
+    project.GetOptionsData()->bPAL = 1;
+    CDVDAlbumImage* album = project.AllocImageAlbum(nullptr);
+    project.AddAlbum(album);
+    album->Set_nOneDuration(-1, 1);
+    album->Set_nTwoDuration(-1, 2);
+    workload::AddKenBurnsSlides(album, photos, count);
+
+    const RunResult plain = renderOnce(album, threads);
+    std::printf("render_frames %d frames\n", plain.frames);
+    std::printf("render_seconds %.3f s\n", plain.seconds);
+    std::printf("render_fps %.1f frames/s\n", plain.frames / plain.seconds);
+    int frames = plain.frames;
+    if (objects) {
+        addObjects(album);
+        const RunResult with = renderOnce(album, threads);
+        std::printf("render_seconds_objects %.3f s\n", with.seconds);
+        std::printf("render_fps_objects %.1f frames/s\n", with.frames / with.seconds);
+        std::printf("objects_cost_percent %.1f %%\n", (with.seconds / plain.seconds - 1.0) * 100.0);
+        frames = std::min(frames, with.frames);
+    }
     std::printf("peak_rss_mb %.1f MB\n", workload::PeakRssMb());
     return frames == count * 75 ? 0 : 2;
 }
