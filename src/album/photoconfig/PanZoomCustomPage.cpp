@@ -251,8 +251,8 @@ CPanZoomCustomPage::CPanZoomCustomPage(CDVDImage** current, QWidget* parent) : Q
         m_spins[size_t(y)]->setValue(hundredths(p->m_params.start.dPanY));
         m_fromPreview = false;
     };
-    connect(m_start, &CPanZoomPositionPreview::dragged, this, [=] { fromPreview(m_start, StartPanX, StartPanY); });
-    connect(m_end, &CPanZoomPositionPreview::dragged, this, [=] { fromPreview(m_end, EndPanX, EndPanY); });
+    connect(m_start, &CPanZoomPositionPreview::dragged, this, [this, fromPreview] { fromPreview(m_start, StartPanX, StartPanY); });
+    connect(m_end, &CPanZoomPositionPreview::dragged, this, [this, fromPreview] { fromPreview(m_end, EndPanX, EndPanY); });
     connect(m_copy, &QPushButton::clicked, this, &CPanZoomCustomPage::CopyPosition);
     connect(m_paste, &QPushButton::clicked, this, &CPanZoomCustomPage::PastePosition);
     connect(m_resetStart, &QPushButton::clicked, this, [this] {

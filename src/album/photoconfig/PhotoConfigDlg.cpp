@@ -13,10 +13,12 @@
 #include "album/preview/AlbumPreviewDlg.h"
 #include "app/core/Globals.h"
 #include "app/core/SystemChecks.h"
+#include "app/lang/LangText.h"
 #include "app/lang/Translator.h"
 #include "app/settings/ARRegistry.h"
 #include "app/settings/AppSettings.h"
 #include "app/skin/Skin.h"
+#include "controls/ControlStrings.h"
 #include "controls/tabstrip/TabStrip.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDImage.h"
@@ -224,6 +226,8 @@ BOOL CPhotoConfigDlg::OnInitDialog()
     m_canvas->SetTextFontListener([this] { m_text->LoadFromRecord(); });
     m_canvas->SetDisplayListener([this] { m_custom->PreparePictures(); });
 
+    // The tab texts and tips come from the language file.
+    SetControlStringLoader([](UINT id) { return LoadLangString(id); });
     const TabControlStyle style = GetSkinTabStyle();
     m_tabs->SetSkin(&style);
     for (const auto& t : kTabs)

@@ -509,9 +509,9 @@ QMenu* CPhotoEditCanvas::ContextMenu()
                 a->setChecked(IsCommandChecked(id));
         }
     };
-    connect(m_menu, &QMenu::aboutToShow, this, [=] { refresh(m_menu); });
-    connect(aspect, &QMenu::aboutToShow, this, [=] { refresh(aspect); });
-    connect(scale, &QMenu::aboutToShow, this, [=] { refresh(scale); });
+    connect(m_menu, &QMenu::aboutToShow, this, [this, refresh, aspect, scale] { refresh(m_menu); });
+    connect(aspect, &QMenu::aboutToShow, this, [this, refresh, aspect, scale] { refresh(aspect); });
+    connect(scale, &QMenu::aboutToShow, this, [this, refresh, aspect, scale] { refresh(scale); });
     connect(m_menu, &QMenu::triggered, this, [this](QAction* a) { RunCommand(a->data().toUInt()); });
     return m_menu;
 }

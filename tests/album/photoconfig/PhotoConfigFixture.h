@@ -26,7 +26,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QToolButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -99,7 +105,7 @@ struct PhotoConfigFixture : ::testing::Test {
         CTabStrip* tabs = dlg->TabStrip();
         tabs->repaint();
         const QRect r = tabs->GetTabHitRect(page);
-        ASSERT_FALSE(r.isEmpty());
+        ASSERT_FALSE(r.isEmpty()) << qPrintable(QStringLiteral("%1 %2 %3 %4 vis %5 count %6").arg(tabs->x()).arg(tabs->y()).arg(tabs->width()).arg(tabs->height()).arg(tabs->isVisible()).arg(tabs->GetTabCount()));
         QTest::mouseClick(tabs, Qt::LeftButton, {}, r.center());
         QTest::qWait(10);
         QApplication::processEvents();

@@ -173,7 +173,10 @@ TEST_F(PhotoConfigFixture, TextLookStylesAndSizes)
     EXPECT_EQ(QString::fromUtf8(text->GetDVDImageTextFont().szFaceName), face);
     // With nothing selected a double click adds a text in that style.
     canvas()->SelectObject(nullptr);
-    QTest::mouseDClick(styles->viewport(), Qt::LeftButton, {}, styles->visualItemRect(styles->item(0)).center());
+    // A double click follows a press on the same item.
+    const QPoint first = styles->visualItemRect(styles->item(0)).center();
+    QTest::mouseClick(styles->viewport(), Qt::LeftButton, {}, first);
+    QTest::mouseDClick(styles->viewport(), Qt::LeftButton, {}, first);
     ASSERT_EQ(photo->GetImageSpriteArray().GetSize(), 2);
     EXPECT_EQ(textOf(*photo, 1)->GetDVDImageTextFont().effect.brush.nType, styles->Style(0)->brush.nType);
     dlg->accept();

@@ -50,7 +50,9 @@ TEST_F(PhotoConfigFixture, EditsMadeInTheDialogSurviveSavingAndReopening)
     clickTab(CPhotoConfigDlg::PageClipArt);
     CClipArtListBox* clips = dlg->ClipArtPage()->List();
     ASSERT_GT(clips->count(), 0);
-    QTest::mouseDClick(clips->viewport(), Qt::LeftButton, {}, clips->visualItemRect(clips->item(0)).center());
+    const QPoint firstClip = clips->visualItemRect(clips->item(0)).center();
+    QTest::mouseClick(clips->viewport(), Qt::LeftButton, {}, firstClip);
+    QTest::mouseDClick(clips->viewport(), Qt::LeftButton, {}, firstClip);
     ASSERT_EQ(photo->GetImageSpriteArray().GetSize(), 2);
     auto* clip = dynamic_cast<CDVDImageProps*>(photo->GetImageSpriteArray().GetAt(1));
     ASSERT_TRUE(clip);
