@@ -225,8 +225,8 @@ CPanZoomCustomPage::CPanZoomCustomPage(CDVDImage** current, QWidget* parent) : Q
     g->addWidget(m_end, 1, 3, 1, 3);
     const char* names[4] = {"Pan X:", "Pan Y:", "Zoom:", "Rotate:"};
     for (int row = 0; row < 4; ++row) {
-        g->addWidget(new QLabel(QString::fromUtf8(names[row]), this), 2 + row, 0);
-        g->addWidget(new QLabel(QString::fromUtf8(names[row]), this), 2 + row, 3);
+        g->addWidget(withId(new QLabel(QString::fromUtf8(names[row]), this), 1473 + row), 2 + row, 0);
+        g->addWidget(withId(new QLabel(QString::fromUtf8(names[row]), this), 1473 + row), 2 + row, 3);
     }
     g->addWidget(m_spins[StartPanX], 2, 1);
     g->addWidget(m_spins[StartPanY], 3, 1);
