@@ -206,11 +206,14 @@ void CClipArtPage::fillList()
 
 void CClipArtPage::advance()
 {
+    // Pictures cascade inside the frame: the position is counted from the
+    // frame's corner, so a wide canvas does not put them beside the photo.
     m_next += QPoint(20, 20);
     if (m_canvas) {
-        if (m_next.x() >= m_canvas->width() - 60)
+        const QRect frame = m_canvas->FrameRect();
+        if (m_next.x() >= frame.width() - 60)
             m_next.setX(35);
-        if (m_next.y() >= m_canvas->height() - 60)
+        if (m_next.y() >= frame.height() - 60)
             m_next.setY(35);
     }
 }
@@ -224,7 +227,8 @@ BOOL CClipArtPage::PlaceItem(int row)
     const QSize size = FittedSize(naturalSize(path, &loaded));
     if (!loaded)
         return FALSE;
-    const BOOL added = m_canvas->AddPicture(path, m_next.x(), m_next.y(), size.width(), size.height());
+    const QPoint at = m_canvas->Origin() + m_next;
+    const BOOL added = m_canvas->AddPicture(path, at.x(), at.y(), size.width(), size.height());
     advance();
     return added;
 }
@@ -255,7 +259,8 @@ BOOL CClipArtPage::PlaceFile(const QString& path)
         return FALSE;
     }
     const QSize size = FittedSize(natural);
-    const BOOL added = m_canvas->AddPicture(path, m_next.x(), m_next.y(), size.width(), size.height());
+    const QPoint at = m_canvas->Origin() + m_next;
+    const BOOL added = m_canvas->AddPicture(path, at.x(), at.y(), size.width(), size.height());
     advance();
     return added;
 }

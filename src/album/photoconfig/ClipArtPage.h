@@ -59,6 +59,7 @@ public:
     QComboBox* StyleCombo() const { return m_combo; }
     CClipArtListBox* List() const { return m_list; }
     QPushButton* ApplyAllButton() const { return m_applyAll; }
+    // Where the next placed picture goes, from the canvas frame's corner.
     QPoint NextPosition() const { return m_next; }
 
 protected:

@@ -211,6 +211,8 @@ CPanZoomCustomPage::CPanZoomCustomPage(CDVDImage** current, QWidget* parent) : Q
     m_paste = withId(new QPushButton(QStringLiteral("Paste Position"), this), 1487);
     m_resetStart = withId(new QPushButton(QStringLiteral("S"), this), 1481);
     m_resetEnd = withId(new QPushButton(QStringLiteral("E"), this), 1482);
+    m_resetStart->setFixedSize(52, 22);
+    m_resetEnd->setFixedSize(52, 22);
     m_resetStart->setToolTip(QStringLiteral("Reset the starting position"));
     m_resetEnd->setToolTip(QStringLiteral("Reset the ending position"));
 
