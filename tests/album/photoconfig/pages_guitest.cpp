@@ -13,6 +13,7 @@
 #include <QCheckBox>
 
 #include <QComboBox>
+#include <QFile>
 #include <QDoubleSpinBox>
 #include <QSlider>
 #include <QSpinBox>
@@ -234,4 +235,47 @@ TEST_F(PhotoConfigFixture, DurationsAndAnUnknownTransitionName)
     EXPECT_EQ(a->Get_nOneDurationOwn(), 0);
     EXPECT_EQ(a->Get_nTwoDurationOwn(), 1);
     EXPECT_EQ(a->Get_strTransName(), QStringLiteral("Gone[Nowhere]"));
+}
+
+TEST_F(PhotoConfigFixture, ClipArtStylesFilesAndSizes)
+{
+    const QString ini = base + "/artclip.ini";
+    QFile f(ini);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Base]\nStyleCount=3\n[Style1]\nName=One\nPath=one\n[Style2]\nName=Two\n[Style3]\nName=Three\nPath=three\n");
+    f.close();
+    const QList<CClipArtPage::Style> styles = CClipArtPage::ReadStyles(ini);
+    ASSERT_EQ(styles.size(), 2);
+    EXPECT_EQ(styles[1].name, QStringLiteral("Three"));
+    EXPECT_TRUE(CClipArtPage::ReadStyles(base + "/missing.ini").isEmpty());
+    QDir().mkpath(base + "/one");
+    for (const char* name : {"a.WMF", "b.emf", "c.png", "d.svg"}) {
+        QFile file(base + "/one/" + name);
+        file.open(QIODevice::WriteOnly);
+    }
+    const QStringList files = CClipArtPage::StyleFiles(base + "/one");
+    ASSERT_EQ(files.size(), 3);
+    EXPECT_TRUE(files[0].endsWith("a.WMF"));
+    EXPECT_TRUE(files[1].endsWith("b.emf"));
+    EXPECT_EQ(CClipArtPage::FittedSize(QSize(400, 200)), QSize(120, 60));
+    EXPECT_EQ(CClipArtPage::FittedSize(QSize(10, 40)), QSize(30, 120));
+
+    // Double clicks cascade by 20 from (40, 40) inside the frame.
+    CDVDImage* photo = addPhoto("a.jpg");
+    open(photo);
+    clickTab(CPhotoConfigDlg::PageClipArt);
+    CClipArtPage* page = dlg->ClipArtPage();
+    EXPECT_EQ(page->NextPosition(), QPoint(40, 40));
+    ASSERT_TRUE(page->PlaceItem(0));
+    EXPECT_EQ(page->NextPosition(), QPoint(60, 60));
+    auto* placed = photo->GetImageSpriteArray().GetAt(0);
+    EXPECT_EQ(placed->Get_ptRefPosition(), canvas()->ToReference(QPoint(40, 40)));
+    // A picture file chosen with "More...".
+    const QString png = makeJpeg(base + "/pick.jpg", 400, 200, Qt::blue);
+    prompts.answerOpenFile({png});
+    page->OnMore();
+    ASSERT_EQ(photo->GetImageSpriteArray().GetSize(), 2);
+    EXPECT_EQ(photo->GetImageSpriteArray().GetAt(1)->Get_szRefSize(), canvas()->ToReference(QSize(120, 60)));
+    // A file that is gone adds nothing.
+    EXPECT_FALSE(canvas()->AddPicture(base + "/gone.svg", 10, 10, 20, 20));
 }
