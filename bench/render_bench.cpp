@@ -33,6 +33,7 @@
 #include <QStandardPaths>
 
 #include <cstdio>
+#include <ctime>
 #include <fcntl.h>
 
 namespace {
@@ -64,7 +65,15 @@ void addObjects(CDVDAlbumImage* album)
 struct RunResult {
     int frames = 0;
     double seconds = 0;
+    double cpuSeconds = 0; // of the whole process: steadier than wall time on a busy machine
 };
+
+double processCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + t.tv_nsec / 1e9;
+}
 
 RunResult renderOnce(CDVDAlbumImage* album, int threads)
 {
@@ -82,11 +91,12 @@ RunResult renderOnce(CDVDAlbumImage* album, int threads)
     params.mode = 0;
     QElapsedTimer timer;
     timer.start();
+    const double cpu = processCpuSeconds();
     encoder.Start(params);
     done.wait();
     encoder.Wait();
     ::close(fd);
-    return {encoder.FramesWritten(), timer.nsecsElapsed() / 1e9};
+    return {encoder.FramesWritten(), timer.nsecsElapsed() / 1e9, processCpuSeconds() - cpu};
 }
 
 } // namespace
@@ -130,6 +140,9 @@ int main(int argc, char** argv)
         std::printf("render_seconds_objects %.3f s\n", with.seconds);
         std::printf("render_fps_objects %.1f frames/s\n", with.frames / with.seconds);
         std::printf("objects_cost_percent %.1f %%\n", (with.seconds / plain.seconds - 1.0) * 100.0);
+        std::printf("render_cpu_seconds %.3f s\n", plain.cpuSeconds);
+        std::printf("render_cpu_seconds_objects %.3f s\n", with.cpuSeconds);
+        std::printf("objects_cpu_cost_percent %.1f %%\n", (with.cpuSeconds / plain.cpuSeconds - 1.0) * 100.0);
         frames = std::min(frames, with.frames);
     }
     std::printf("peak_rss_mb %.1f MB\n", workload::PeakRssMb());
