@@ -2,6 +2,7 @@
 // editing, cascading new texts and moving objects to the whole album.
 #include "PhotoConfigFixture.h"
 
+#include <QMenu>
 #include <QMouseEvent>
 
 using namespace pctest;
@@ -154,4 +155,33 @@ TEST_F(PhotoConfigFixture, TheTvAspectItemThatIsSetChangesNothing)
     canvas()->RunCommand(CPhotoEditCanvas::ID_ASPECT_16_9);
     EXPECT_EQ(project->GetOptionsData()->nCorrection, 2);
     EXPECT_TRUE(a->Get_bEncodeDirty());
+}
+
+TEST_F(PhotoConfigFixture, ClipArtDroppedOnTheCanvasLandsAtTheDropPoint)
+{
+    CDVDImage* photo = addPhoto("a.jpg");
+    open(photo);
+    clickTab(CPhotoConfigDlg::PageClipArt);
+    CClipArtPage* page = dlg->ClipArtPage();
+    ASSERT_GT(page->List()->count(), 0);
+    const QPoint drop = canvas()->Origin() + QPoint(200, 150);
+    ASSERT_TRUE(page->DropItem(0, drop));
+    ASSERT_EQ(photo->GetImageSpriteArray().GetSize(), 1);
+    const QRect placed = photo->GetImageSpriteArray().GetAt(0)->GetBoundRect(canvas()->Origin());
+    // The picture's 120-pixel box is centred on the pointer's grab point.
+    EXPECT_TRUE(placed.contains(drop)) << placed.x() << "," << placed.y();
+    EXPECT_LE(std::max(placed.width(), placed.height()), 121);
+    // The context menu offers Paste only after a Copy, and ticks the project's settings.
+    QMenu* menu = canvas()->ContextMenu();
+    ASSERT_TRUE(menu);
+    canvas()->SelectObject(nullptr);
+    EXPECT_FALSE(canvas()->IsCommandEnabled(CPhotoEditCanvas::ID_SPRITE_PASTE));
+    EXPECT_FALSE(canvas()->IsCommandEnabled(CPhotoEditCanvas::ID_SPRITE_DELETE));
+    EXPECT_TRUE(canvas()->IsCommandEnabled(CPhotoEditCanvas::ID_ASPECT_16_9));
+    EXPECT_TRUE(canvas()->IsCommandChecked(CPhotoEditCanvas::ID_SCALE_FIT));
+    canvas()->SelectObject(photo->GetImageSpriteArray().GetAt(0));
+    canvas()->RunCommand(CPhotoEditCanvas::ID_SPRITE_COPY);
+    EXPECT_TRUE(canvas()->IsCommandEnabled(CPhotoEditCanvas::ID_SPRITE_PASTE));
+    canvas()->RunCommand(CPhotoEditCanvas::ID_SPRITE_PASTE);
+    EXPECT_EQ(photo->GetImageSpriteArray().GetSize(), 2);
 }
