@@ -9,6 +9,7 @@
 #include "datamodel/DVDProject.h"
 #include "datamodel/Metafile.h"
 #include "datamodel/PhotoTextEffect.h"
+#include "platform/core/Paths.h"
 #include "platform/media/CxImage.h"
 
 #include <QDateTime>
@@ -349,4 +350,24 @@ TEST_F(PhotoLookTest, MacrosExpandForTheThirdOfFivePhotos)
     s->Set_strSubtitle(QStringLiteral("$[f] ($[p]/$[P])"));
     EXPECT_EQ(s->Get_strSubtitle(), QStringLiteral("photo2 (3/5)"));
     CTextMacro::SetClock({});
+}
+
+TEST(Metafile, TheShippedMetafileClipArtDraws)
+{
+    const QDir shapes(qfu::joinPath(qfu::contentDir(), QStringLiteral("ArtClip/shapes")));
+    const QStringList files = shapes.entryList({QStringLiteral("*.emf"), QStringLiteral("*.wmf")}, QDir::Files);
+    ASSERT_GE(files.size(), 4);
+    for (const QString& name : files) {
+        CEMF picture;
+        ASSERT_TRUE(picture.Load(shapes.filePath(name))) << name.toStdString();
+        int w = 0, h = 0;
+        ASSERT_TRUE(picture.GetWidthHeight(w, h));
+        QImage canvas(w, h, QImage::Format_RGB32);
+        canvas.fill(Qt::black);
+        {
+            QPainter dc(&canvas);
+            picture.Draw(dc, QRectF(0, 0, w, h));
+        }
+        EXPECT_NE(canvas.pixel(w / 2, h / 2), qRgb(0, 0, 0)) << name.toStdString();
+    }
 }
