@@ -316,6 +316,8 @@ bool CDvdEncodeRun::encodeAlbums()
             LogPrintf("Encode album(%s) no. %d start...", kindName(*job->album), job->index + 1);
             job->context.cancelEvent = &albumsStop;
             job->context.renderThreads = renderThreads;
+            job->context.cores = std::max(1, cores / parallel);
+            job->context.pieces = m_pieces;
             job->context.progress = [job, &report](int frames) {
                 job->frames = frames;
                 report();

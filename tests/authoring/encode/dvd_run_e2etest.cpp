@@ -41,13 +41,14 @@ QString readFrom(const QString& path, qint64 offset)
 // Runs to the end; cancelWhen (may be empty) is asked after each delivered
 // message and cancels the run when it says so.
 RunResult runProject(CDVDProject& project, Recorder& recorder,
-                     const std::function<bool(const Recorder&)>& cancelWhen = {})
+                     const std::function<bool(const Recorder&)>& cancelWhen = {}, int albumPieces = 0)
 {
     const QString logPath = qfutest::tempHome() + "/run.log";
     LogOpen(logPath);
     const qint64 from = QFileInfo(logPath).size();
     ScriptedHandler handler;
     CDvdEncodeRun run(project, handler);
+    run.SetAlbumPieces(albumPieces);
     EXPECT_TRUE(run.Start(CPostTarget(&recorder)));
     bool cancelled = false;
     EXPECT_TRUE(pumpUntil([&] {
@@ -136,6 +137,30 @@ TEST(DvdRun, UnchangedAlbumsAreReusedAndChangedPhotosEncodedAgain)
     ASSERT_EQ(r.outcome, CDvdEncodeRun::Outcome::Finished);
     EXPECT_TRUE(r.log.contains("Encode album(photo) no. 1 start..."));
     EXPECT_EQ(MarkChangedAlbumsEncodeDirty(p.project), 0);
+}
+
+TEST(DvdRun, AnAlbumInPiecesMakesItsImageAndIsReusedWhenUnchanged)
+{
+    SmallProject p(6, 1, true);
+    Recorder first;
+    const RunResult r = runProject(p.project, first, {}, 3);
+    ASSERT_EQ(r.outcome, CDvdEncodeRun::Outcome::Finished) << r.log.toStdString();
+    EXPECT_TRUE(r.log.contains("Album encode in 3 pieces"));
+    EXPECT_TRUE(r.log.contains("multiplex subtitle finished successfully"));
+    EXPECT_TRUE(QFileInfo(p.image()).size() > 0);
+    // Progress reached the album's frames over all pieces.
+    int last = 0;
+    for (const Posted& m : first.posted)
+        if (m.message == WM_ENCODE_FRAMES_DONE)
+            last = std::max(last, int(m.wParam));
+    EXPECT_EQ(unsigned(last), CDvdEncodeRun::TotalFrames(p.project));
+    expectNothingLeft(p.project);
+
+    Recorder second;
+    QFile::remove(p.image());
+    const RunResult again = runProject(p.project, second, {}, 3);
+    ASSERT_EQ(again.outcome, CDvdEncodeRun::Outcome::Finished);
+    EXPECT_TRUE(again.log.contains("Smart encoding for album(photo) no. 1"));
 }
 
 TEST(DvdRun, CancelDuringTheAlbumEncodeStopsEverything)
