@@ -34,6 +34,9 @@ bool makePhoto(const QString& path)
 
 int main(int argc, char** argv)
 {
+    // Runs without a display unless one is asked for.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;
     const QString first = dir.filePath(QStringLiteral("photo0000.jpg"));

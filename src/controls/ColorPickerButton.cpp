@@ -8,6 +8,7 @@
 
 #include <QPainter>
 #include <QStyleOptionButton>
+#include <QStylePainter>
 
 CColorPickerButton::CColorPickerButton(QWidget* parent) : QPushButton(parent)
 {
@@ -32,7 +33,14 @@ void CColorPickerButton::PickColor()
 
 void CColorPickerButton::paintEvent(QPaintEvent* event)
 {
-    QPushButton::paintEvent(event);
+    Q_UNUSED(event);
+    // The bevel only: the swatch is the button's face, its text is for
+    // screen readers and would show through at the swatch's edges.
+    QStyleOptionButton bevel;
+    initStyleOption(&bevel);
+    bevel.text.clear();
+    bevel.icon = QIcon();
+    QStylePainter(this).drawControl(QStyle::CE_PushButton, bevel);
     QPainter p(this);
     const QRect swatch = rect().adjusted(6, 6, -20, -6);
     p.fillRect(swatch, isEnabled() ? ToQColor(m_color) : QColor(0xD0, 0xD0, 0xD0));

@@ -153,12 +153,30 @@ ExploreBarDlg* exploreBar()
 
 } // namespace
 
+namespace {
+
+struct ExplorerCounts {
+    int images = 0, audio = 0, folders = 0, videos = 0;
+};
+
+ExplorerCounts selectedExplorerCounts()
+{
+    ExplorerCounts n;
+    if (ExploreBarDlg* bar = exploreBar())
+        bar->CountSelectedByType(&n.images, &n.audio, &n.folders, &n.videos);
+    return n;
+}
+
+} // namespace
+
 int CAlbumEditorSite::CountSelectedExplorerImages()
 {
-    int images = 0, audio = 0, folders = 0, videos = 0;
-    if (ExploreBarDlg* bar = exploreBar())
-        bar->CountSelectedByType(&images, &audio, &folders, &videos);
-    return images;
+    return selectedExplorerCounts().images;
+}
+
+int CAlbumEditorSite::CountSelectedExplorerVideos()
+{
+    return selectedExplorerCounts().videos;
 }
 
 QStringList CAlbumEditorSite::SelectedExplorerAudioFiles()

@@ -100,6 +100,7 @@ public:
 
     // --- the explorer bar -------------------------------------------------------
     virtual int CountSelectedExplorerImages();
+    virtual int CountSelectedExplorerVideos();
     // The paths of the audio files selected in the explorer, in list order.
     virtual QStringList SelectedExplorerAudioFiles();
     virtual void AddSelectedExplorerItems(BOOL images, BOOL videos, BOOL music);

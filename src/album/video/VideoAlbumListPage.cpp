@@ -116,7 +116,7 @@ BOOL CVideoAlbumListPage::OnInitDialog()
     m_list->SetTileSize(QSize(kTileSize, kTileSize));
     const char* headings[] = {"#", "Name", "Size", "Duration", "Dimensions", "Path"};
     for (int c = 0; c < CPhotoListCtrl::kColumnCount; ++c)
-        m_list->SetColumnHeading(c, QString::fromLatin1(headings[c]));
+        m_list->SetColumnHeading(c, LookupDictionary(QString::fromLatin1(headings[c])));
     m_list->SetTilePainter([this](QPainter& p, const QRect& r, int row, int frame) { DrawTile(p, r, row, frame); });
     GetWindowRegistry()->m_pVideoMediaList = m_list;
     GetWindowRegistry()->m_pVideoMediaPage = this;
@@ -220,8 +220,8 @@ void CVideoAlbumListPage::DrawTile(QPainter& p, const QRect& r, int row, int fra
         p.fillRect(thumb, Qt::black);
     }
     // The smallest of the tile texts' sizes that lets the longest line fit.
-    const QString from = QStringLiteral("From:  ") + hms(clip->timing.nInPoint) + QStringLiteral(" ->  ")
-                         + hms(clip->timing.nOutPoint);
+    const QString from = LookupDictionary(QStringLiteral("From:")) + QStringLiteral("  ") + hms(clip->timing.nInPoint)
+                         + QStringLiteral(" ->  ") + hms(clip->timing.nOutPoint);
     QFont f = p.font();
     f.setPointSizeF(7.2);
     while (f.pointSizeF() > 5.0 && QFontMetrics(f).horizontalAdvance(from) > r.width() - 6)
@@ -233,8 +233,8 @@ void CVideoAlbumListPage::DrawTile(QPainter& p, const QRect& r, int row, int fra
         p.drawText(QRect(x + 4, r.top() + dy, 30, 14), Qt::AlignLeft | Qt::AlignVCenter, label);
         p.drawText(QRect(x + 34, r.top() + dy, r.width() - 36, 14), Qt::AlignLeft | Qt::AlignVCenter, value);
     };
-    line(72, QStringLiteral("Dura.: "), hms(clip->ClipLength()));
-    line(88, QStringLiteral("Res.:"), ResolutionText(*clip));
+    line(72, LookupDictionary(QStringLiteral("Dura.:")), hms(clip->ClipLength()));
+    line(88, LookupDictionary(QStringLiteral("Res.:")), ResolutionText(*clip));
     p.drawText(QRect(x + 4, r.top() + 104, r.width() - 6, 14), Qt::AlignLeft | Qt::AlignVCenter, from);
 }
 
@@ -286,8 +286,14 @@ void CVideoAlbumListPage::OnBarButton(int button)
 void CVideoAlbumListPage::AddVideos()
 {
     StopPreview();
-    if (QWidget* main = GetWindowRegistry()->m_pMainWindow)
+    // Clips picked in the explorer bar go in directly; otherwise the file dialog opens.
+    CAlbumEditorSite* site = CAlbumEditorSite::Find();
+    if (site && site->CountSelectedExplorerVideos() > 0) {
+        site->AddSelectedExplorerItems(FALSE, TRUE, FALSE);
+        UpdateRemoveButton();
+    } else if (QWidget* main = GetWindowRegistry()->m_pMainWindow) {
         PostMessage(main, WM_COMMAND, ID_ADD_VIDEO_CLIPS);
+    }
 }
 
 void CVideoAlbumListPage::AddAllFromExplorer()

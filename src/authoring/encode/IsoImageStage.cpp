@@ -134,6 +134,17 @@ bool WriteGraftList(const CDVDProject& project, const QString& path)
 
 namespace {
 
+// Why the stage failed. genisoimage ended on its own (a missing program,
+// its own error) says it itself; stopped by this stage because the writing
+// side failed, the writing side's reason is the cause (a full disk, say).
+QString failureReason(const QString& writerReason, CCmdEncoder& mkiso)
+{
+    const qfu::ToolResult r = mkiso.Result();
+    if (r.succeeded() || (r.status == qfu::ToolResult::Status::Cancelled && !writerReason.isEmpty()))
+        return writerReason;
+    return QStringLiteral("genisoimage %1: %2").arg(r.describe(), mkiso.ErrorLines().join(QLatin1Char(' ')));
+}
+
 // The stream into the burn engine: a burn of the working recorder's disc,
 // with the image file written from the same stream when asked.
 template <class EndStage>
@@ -167,10 +178,7 @@ IsoStageResult burnStream(const IsoStageParams& p, long long size, CCmdEncoder& 
     if (p.cancelEvent && p.cancelEvent->isSet())
         return endStage(QString());
     if (!ok) {
-        QString reason = burn.reason;
-        if (!mkiso.Result().succeeded())
-            reason = QStringLiteral("genisoimage %1: %2")
-                         .arg(mkiso.Result().describe(), mkiso.ErrorLines().join(QLatin1Char(' ')));
+        const QString reason = failureReason(burn.reason, mkiso);
         return endStage(QStringLiteral("Error while burning the disc: %1").arg(reason));
     }
     if (p.writeImage && !burn.imageError.isEmpty())
@@ -278,10 +286,7 @@ IsoStageResult RunIsoImageStage(const IsoStageParams& p)
     if (p.cancelEvent && p.cancelEvent->isSet())
         return endStage(QString());
     if (!ok) {
-        QString reason = writer.GetLastResult().reason;
-        if (!mkiso.Result().succeeded())
-            reason = QStringLiteral("genisoimage %1: %2")
-                         .arg(mkiso.Result().describe(), mkiso.ErrorLines().join(QLatin1Char(' ')));
+        const QString reason = failureReason(writer.GetLastResult().reason, mkiso);
         return endStage(QStringLiteral("Error while making the disc image: %1").arg(reason));
     }
     if (QFileInfo(p.imageFile).size() != size * 2048)

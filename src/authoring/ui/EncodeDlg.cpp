@@ -190,7 +190,9 @@ void CEncodeDlg::onRunFailed(const RunFailure& failure)
     m_run.Wait();
     const QString text = TranslateRunText(failure.message);
     LogPrintf("The DVD run ended early: %s (%s)", qUtf8Printable(text), qUtf8Printable(failure.detail));
-    showErrorInfo(text);
+    // The cause (the tool and its reason) under the message, not only in the log.
+    showErrorInfo(failure.detail.isEmpty() || text.contains(failure.detail) ? text
+                                                                           : text + QStringLiteral("\n\n") + failure.detail);
     if (failure.close) {
         m_closing = true;
         if (m_owner)

@@ -1,5 +1,7 @@
 #include "controls/video/VideoFrameStatic.h"
 
+#include <cstdlib>
+
 #include <QMetaObject>
 #include <QPainter>
 
@@ -77,6 +79,10 @@ void CVideoFrameStatic::paintEvent(QPaintEvent*)
         return;
     }
     QSize s = frame.size().scaled(r.size(), Qt::KeepAspectRatio);
+    // Frames are rendered at sizes rounded to the encoder's block size: a
+    // difference of a few pixels is stretched away, not shown as a black line.
+    if (std::abs(s.width() - r.width()) <= 4 && std::abs(s.height() - r.height()) <= 4)
+        s = r.size();
     const QRect target(QPoint((r.width() - s.width()) / 2, (r.height() - s.height()) / 2), s);
     if (target != r)
         p.fillRect(r, Qt::black);

@@ -7,6 +7,7 @@
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMediaDevices>
 #include <QThread>
@@ -47,7 +48,7 @@ public:
             if (written < 0)
                 return false;
             if (written == 0) {
-                QThread::msleep(10);
+                waitForRoom();
                 continue;
             }
             data += written;
@@ -65,12 +66,19 @@ public:
         waited.start();
         while (!(cancel && cancel->isSet()) && m_sink->bytesFree() < m_sink->bufferSize()
                && m_sink->state() == QAudio::ActiveState && waited.elapsed() < 3000)
-            QThread::msleep(20);
+            waitForRoom();
         m_sink->stop();
         m_sink.reset();
     }
 
 private:
+    // The sink's timers (state, underrun) run on this thread's events.
+    static void waitForRoom()
+    {
+        QThread::msleep(10);
+        QCoreApplication::processEvents();
+    }
+
     std::unique_ptr<QAudioSink> m_sink;
     QIODevice* m_io = nullptr;
     int m_bytesPerFrame = 4;
@@ -99,11 +107,12 @@ BOOL CMusicPreviewPlayer::Start(const QList<PreviewSegment>& schedule, long long
     std::lock_guard<std::mutex> guard(m_lock);
     if (m_playing.load())
         return FALSE;
-    if (m_worker.joinable())
-        m_worker.join(); // the last run ended by itself
+    if (m_worker)
+        m_worker->wait(); // the last run ended by itself
     m_stop.reset();
     m_playing = true;
-    m_worker = std::thread(&CMusicPreviewPlayer::Run, this, schedule, fromMs, toMs, owner);
+    m_worker.reset(QThread::create([this, schedule, fromMs, toMs, owner] { Run(schedule, fromMs, toMs, owner); }));
+    m_worker->start();
     return TRUE;
 }
 
@@ -111,8 +120,8 @@ void CMusicPreviewPlayer::Stop()
 {
     std::lock_guard<std::mutex> guard(m_lock);
     m_stop.set();
-    if (m_worker.joinable())
-        m_worker.join();
+    if (m_worker)
+        m_worker->wait();
 }
 
 void CMusicPreviewPlayer::Run(QList<PreviewSegment> schedule, long long fromMs, long long toMs, CPostTarget owner)

@@ -11,13 +11,13 @@
 #include "platform/sync/ManualResetEvent.h"
 
 #include <QList>
+#include <QThread>
 
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <thread>
 
 namespace audio {
 
@@ -59,7 +59,8 @@ private:
 
     SinkFactory m_factory;
     std::mutex m_lock; // Start and Stop
-    std::thread m_worker;
+    // A QThread, not a std::thread: the sound output starts Qt timers on it.
+    std::unique_ptr<QThread> m_worker;
     qfu::ManualResetEvent m_stop;
     std::atomic<bool> m_playing{false};
 };

@@ -48,8 +48,10 @@ int fnDVDCompile(const QString& dvdXml, const QString& folder, qfu::ManualResetE
         if (line.trimmed().startsWith(QLatin1String("ERR:")))
             errors << line.trimmed();
     QString why;
-    if (!r.succeeded())
-        why = r.describe();
+    if (r.status == qfu::ToolResult::Status::NotFound || r.status == qfu::ToolResult::Status::StartFailed)
+        why = r.describe(); // names the program
+    else if (!r.succeeded())
+        why = QStringLiteral("dvdauthor failed (%1)").arg(r.describe());
     else if (runner.SawErrorLine())
         why = QStringLiteral("dvdauthor reported an error");
     else if (!QFileInfo::exists(QDir(folder).filePath(QStringLiteral("VIDEO_TS/VIDEO_TS.IFO"))))

@@ -86,6 +86,10 @@ bool waitUntil(const std::function<bool()>& done, int ms)
 struct PreviewFixture : OrganiseFixture {
     CDVDAlbumImage* album = nullptr;
     AlbumPreviewContainer* page = nullptr;
+    // The album is made whole before the page shows it: slides taken away
+    // behind the photo list's back would leave its rows and its thumbnail
+    // loader with freed slides.
+    int photos = 5;
 
     void SetUp() override
     {
@@ -94,7 +98,7 @@ struct PreviewFixture : OrganiseFixture {
             LoadBuiltinTransitions();
         const QString dir = qfutest::freshDir("photos");
         album = editor->CreatePhotoAlbum(QStringLiteral("Preview"));
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < photos; ++i) {
             auto* s = new CDVDImage(album, makePhoto(dir, i));
             album->AddDVDImage(s);
             s->Set_strTransName(QStringLiteral("Fade[Pellary]"));
@@ -105,12 +109,24 @@ struct PreviewFixture : OrganiseFixture {
         t->bEnabled = 1;
         t->nDuration = 2;
         ASSERT_TRUE(album->AddBackgroundMusic(makeMusic(dir)));
+        shape();
         editor->SelectAlbumObject(album);
         editor->SelectAlbumTab(3);
         QApplication::processEvents();
         page = editor->GetPhotoSheet()->GetPreviewPage();
         ASSERT_TRUE(page && page->isVisible());
         page->GetPreviewWindow()->SetOutputFactory([] { return audio::makeNullOutput(); });
+    }
+    virtual void shape() {}
+};
+
+// A short album: one picture of one second, no title.
+struct ShortPreviewFixture : PreviewFixture {
+    ShortPreviewFixture() { photos = 1; }
+    void shape() override
+    {
+        album->GetAlbumEffect().GetTitleRecord()->bEnabled = 0;
+        album->Set_nOneDuration(-1, 0);
     }
 };
 
@@ -141,15 +157,10 @@ TEST_F(PreviewFixture, PlayFromTheCurrentPictureSkipsTheTitleAndStartsTheMusicTh
     EXPECT_EQ(preview->GetLastSlideIndex(), 3);
 }
 
-TEST_F(PreviewFixture, PlayFromTheBeginningRunsToTheEndAndResetsTheButtons)
+TEST_F(ShortPreviewFixture, PlayFromTheBeginningRunsToTheEndAndResetsTheButtons)
 {
     AlbumPreviewDlg* preview = page->GetPreviewWindow();
-    // A short album: one picture of one second, no title.
-    while (album->GetDVDImageCount() > 1)
-        if (CDVDImage* s = album->GetDVDImage(1); album->RemoveDVDImage(s))
-            delete s;
-    album->GetAlbumEffect().GetTitleRecord()->bEnabled = 0;
-    album->Set_nOneDuration(-1, 0);
+    ASSERT_EQ(album->GetDVDImageCount(), 1);
     SendMessage(page, AlbumPreviewContainer::WM_PREVIEW_PLAY_BEGIN_BAR, 0);
     EXPECT_TRUE(page->IsPlaying());
     EXPECT_EQ(preview->Music()->StartMs(), 0);

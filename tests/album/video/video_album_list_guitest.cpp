@@ -166,3 +166,35 @@ TEST_F(VideoListFixture, RemoveReorderAndDuplicateReachTheDvdRun)
     EXPECT_EQ(album->Get_nVideoItemCount(), 0);
     EXPECT_EQ(list->GetItemCount(), 0);
 }
+
+// Dragging with the mouse: a plain drop moves the clip, a drop with Ctrl
+// held makes a copy. While the drag runs the page holds the mouse grab, so
+// the moves and the release go to the grabbing window as the window system
+// sends them.
+TEST_F(VideoListFixture, DraggingMovesAndCtrlDraggingDuplicates)
+{
+    addClips(3);
+    CPhotoListCtrl* list = page->GetList();
+    QAbstractItemView* view = list->CurrentView();
+    auto tile = [&](int row) { return view->visualRect(view->model()->index(row, 0)); };
+    auto drag = [&](int fromRow, int toRow, Qt::KeyboardModifiers keys) {
+        const QPoint start = tile(fromRow).center();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, start);
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, start);
+        for (int step = 1; step <= 4 && !QWidget::mouseGrabber(); ++step)
+            QTest::mouseMove(view->viewport(), start + QPoint(step * 6, step * 2));
+        QWidget* grabber = QWidget::mouseGrabber();
+        ASSERT_EQ(grabber, page) << "the drag started";
+        const QPoint drop = grabber->mapFromGlobal(view->viewport()->mapToGlobal(tile(toRow).center()));
+        QTest::mouseMove(grabber, drop);
+        QTest::mouseRelease(grabber, Qt::LeftButton, keys, drop);
+        QApplication::processEvents();
+    };
+    drag(2, 0, {});
+    EXPECT_EQ(order(), QStringList({"c03.mp4", "c01.mp4", "c02.mp4"}));
+    drag(1, 0, Qt::ControlModifier);
+    EXPECT_EQ(order(), QStringList({"c01.mp4", "c03.mp4", "c01.mp4", "c02.mp4"}));
+    EXPECT_EQ(list->GetItemCount(), 4);
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+}
+

@@ -194,6 +194,14 @@ public:
         f.close();
         f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
+    // Only the stand-ins and these real programs are found from now on:
+    // anything else is a missing program.
+    void onlyWith(const QStringList& realPrograms)
+    {
+        for (const QString& program : realPrograms)
+            QFile::link(real(program), m_dir + "/" + program);
+        qputenv("PATH", m_dir.toLocal8Bit());
+    }
     // The real program's path (before the stand-ins).
     QString real(const QString& program) const
     {

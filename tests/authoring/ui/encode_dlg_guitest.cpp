@@ -83,11 +83,13 @@ TEST(EncodeDlg, CancelAsksThenStopsTheRunAndCloses)
     EXPECT_FALSE(QFileInfo::exists(p.image()));
 }
 
-TEST(EncodeDlg, ARunThatFailsShowsWhyAndOffersClose)
+namespace {
+
+// Runs the dialog on a one-photo project with the tools as they are set up;
+// returns what the processing-error dialog showed (empty: none showed).
+QString failingRunShows(bool* sawClose)
 {
     SmallProject p(1, 1);
-    FakeTools fake;
-    fake.add("dvdauthor", "exit 1");
     qfu::CScriptedPrompts prompts;
     qfu::ScopedPromptService use(prompts);
     Owner owner;
@@ -110,22 +112,48 @@ TEST(EncodeDlg, ARunThatFailsShowsWhyAndOffersClose)
             w->close(); // the log viewer
         }
     });
-    bool sawClose = false;
+    *sawClose = false;
     whileModal([&] {
         if (!dlg.IsShowingClose() || QApplication::activeModalWidget() != &dlg)
             return false;
         auto* button = qfu::findControl<QPushButton>(&dlg, IDCANCEL);
-        sawClose = button->text() == "Close" && button->isEnabled() && dlg.isVisible();
+        *sawClose = button->text() == "Close" && button->isEnabled() && dlg.isVisible();
         QTest::mouseClick(button, Qt::LeftButton);
         return true;
     });
     EXPECT_EQ(dlg.DoModal(), QDialog::Rejected);
-    EXPECT_TRUE(sawClose);
     EXPECT_EQ(order, (QStringList{"CEncodeDlg", "CErrorInfoDlg", "QDialog"}));
-    EXPECT_EQ(shown, FormatTextArgs(LoadLangString(57497), {LoadLangString(57498)}));
     EXPECT_TRUE(prompts.calls().isEmpty()); // no "really cancel?"
     EXPECT_EQ(dlg.GetStatusText(), LoadLangString(57498));
     EXPECT_TRUE(guardReleased());
+    return shown;
+}
+
+} // namespace
+
+// The message names the tool that failed and why, not only the step.
+TEST(EncodeDlg, ARunThatFailsShowsWhyAndOffersClose)
+{
+    const QString step = FormatTextArgs(LoadLangString(57497), {LoadLangString(57498)});
+    {
+        FakeTools fake;
+        fake.add("dvdauthor", "echo 'ERR:  no video found' >&2; exit 1");
+        bool sawClose = false;
+        const QString shown = failingRunShows(&sawClose);
+        EXPECT_TRUE(sawClose);
+        EXPECT_TRUE(shown.startsWith(step)) << qPrintable(shown);
+        EXPECT_TRUE(shown.contains("dvdauthor failed (exit code 1)")) << qPrintable(shown);
+        EXPECT_TRUE(shown.contains("ERR:  no video found")) << qPrintable(shown);
+    }
+    {
+        FakeTools fake;
+        fake.onlyWith({"ffmpeg", "ffprobe", "genisoimage", "spumux", "mplex"});
+        bool sawClose = false;
+        const QString shown = failingRunShows(&sawClose);
+        EXPECT_TRUE(sawClose);
+        EXPECT_TRUE(shown.contains("dvdauthor")) << qPrintable(shown);
+        EXPECT_TRUE(shown.contains("not found")) << qPrintable(shown);
+    }
 }
 
 TEST(EncodeDlg, RecorderPercentIsDoneOfTotal)

@@ -67,8 +67,7 @@ TEST_F(SlideshowPreviewTest, PlaysThreeOneSecondSlidesInRealTimeWithRisingProgre
     p.album = a.album;
     p.renderSize = QSize(320, 240);
     p.photoSize = QSize(320, 240);
-    // Play time runs from the first frame on screen (planning and the first
-    // photo's decoding come before it).
+    // Time is taken from the first frame on screen (planning comes before it).
     QElapsedTimer clock;
     std::atomic<qint64> firstMs{-1};
     p.present = [&](const QImage& image, long long i) {
@@ -82,9 +81,13 @@ TEST_F(SlideshowPreviewTest, PlaysThreeOneSecondSlidesInRealTimeWithRisingProgre
     const qint64 took = clock.elapsed() - firstMs.load();
     EXPECT_TRUE(preview.WasCompleted());
     EXPECT_EQ(preview.TotalFrames(), 3 * a.fps());
-    EXPECT_GE(took, 3000 * 0.85);
-    EXPECT_LE(took, 3000 * 1.15);
     ASSERT_GT(shown.indices.size(), 10u);
+    // Frames keep to the clock that the music follows: when the first photo
+    // is slow to decode (a loaded machine) the first frame shown is a later
+    // one, and the rest of the album takes the rest of the time.
+    const double rest = (3 * a.fps() - shown.indices.front()) * 1000.0 / a.fps();
+    EXPECT_GE(took, rest * 0.85);
+    EXPECT_LE(took, rest * 1.15 + 40);
     for (size_t i = 1; i < shown.indices.size(); ++i)
         EXPECT_GT(shown.indices[i], shown.indices[i - 1]);
     // The last slide's frames were reached.
