@@ -71,8 +71,9 @@ QStringList segmentsLeft(const QString& work)
 
 // A recorder that holds `capacity` sectors and must never be written.
 struct SmallDisc : ICdDaoWriter {
-    long capacity = 0;
+    long capacity = 0; // -1: the disc information cannot be read
     std::atomic<int> writes{0};
+    std::atomic<int> reads{0};
     void SetCueSheet(const std::vector<std::uint8_t>&) override {}
     void SetCDWritingMode(int) override {}
     bool InitDAO(qfu::ManualResetEvent*) override { return true; }
@@ -87,8 +88,9 @@ struct SmallDisc : ICdDaoWriter {
     bool IsCDWritingRawMode() const override { return false; }
     bool ReadDiscCapacity(long* sectors, qfu::ManualResetEvent*) override
     {
+        ++reads;
         *sectors = capacity;
-        return true;
+        return capacity >= 0;
     }
     QString LastError() const override { return {}; }
 };
@@ -216,4 +218,29 @@ TEST(VcdRun, AFailingAlbumIsReportedAsAnErrorAndNoImageIsMade)
         EXPECT_FALSE(m.message == WM_RUN_STATUS && m.wParam == 57408);
     EXPECT_FALSE(QFile::exists(p.dir + "/disc.cue"));
     EXPECT_TRUE(guardReleased());
+}
+
+TEST(VcdRun, AnUnreadableDiscIsAskedAboutUntilTheUserGivesUp)
+{
+    VcdProject p(false);
+    Recorder recorder;
+    ScriptedHandler handler;
+    handler.answers = {IDRETRY, IDCANCEL};
+    SmallDisc disc;
+    disc.capacity = -1;
+    VcdJobRecord job = p.job(VcdOutputBurn);
+    job.writer = &disc;
+    CVcdEncodeRun run(p.project, handler);
+    run.SetJob(job);
+    EXPECT_EQ(runIt(run, recorder), CVcdEncodeRun::Outcome::Failed);
+    ASSERT_EQ(handler.asked.size(), 2);
+    for (const auto& question : handler.asked) {
+        EXPECT_EQ(question.first.stringId, 57480u);
+        EXPECT_EQ(question.first.captionId, 57481u);
+        EXPECT_EQ(question.second & 0xF, UINT(MB_RETRYCANCEL));
+    }
+    EXPECT_EQ(disc.reads.load(), 2);
+    EXPECT_EQ(disc.writes.load(), 0);
+    EXPECT_TRUE(recorder.has(WM_RUN_ABORT));
+    EXPECT_FALSE(recorder.has(WM_CDWRITE_INIT));
 }
