@@ -427,13 +427,16 @@ VcdLayoutResult Layout::run()
         r.cancelled = true;
         return r;
     }
-    if (written != 0)
-        return failed(QStringLiteral("the image could not be written: %1").arg(VcdImageLastError(image).detail), -1);
-    if (writer && writer->GetResult() != CCdWriterThread::Result::Done) {
-        // The writer reported its failure itself.
+    if (writer && writer->GetResult() == CCdWriterThread::Result::Failed) {
+        // The writer reported its failure itself (and stopped the image,
+        // whose own failure is only the consequence).
+        LogError("The disc was not written; the image stopped: %s",
+                 qUtf8Printable(VcdImageLastError(image).detail));
         r.result = -1;
         return r;
     }
+    if (written != 0 || (writer && writer->GetResult() != CCdWriterThread::Result::Done))
+        return failed(QStringLiteral("the image could not be written: %1").arg(VcdImageLastError(image).detail), -1);
     r.result = 1;
     return r;
 }

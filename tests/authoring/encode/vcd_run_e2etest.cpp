@@ -74,9 +74,10 @@ struct SmallDisc : ICdDaoWriter {
     long capacity = 0; // -1: the disc information cannot be read
     std::atomic<int> writes{0};
     std::atomic<int> reads{0};
+    bool refuseInit = false;
     void SetCueSheet(const std::vector<std::uint8_t>&) override {}
     void SetCDWritingMode(int) override {}
-    bool InitDAO(qfu::ManualResetEvent*) override { return true; }
+    bool InitDAO(qfu::ManualResetEvent*) override { return !refuseInit; }
     bool StartDAO(const CPostTarget&, qfu::ManualResetEvent*) override { return true; }
     bool WriteData(long, const std::uint8_t*, int, qfu::ManualResetEvent*) override
     {
@@ -243,4 +244,30 @@ TEST(VcdRun, AnUnreadableDiscIsAskedAboutUntilTheUserGivesUp)
     EXPECT_EQ(disc.writes.load(), 0);
     EXPECT_TRUE(recorder.has(WM_RUN_ABORT));
     EXPECT_FALSE(recorder.has(WM_CDWRITE_INIT));
+}
+
+TEST(VcdRun, ARecorderThatRefusesStopsTheImageAndSaysSo)
+{
+    VcdProject p(false);
+    Recorder recorder;
+    ScriptedHandler handler;
+    SmallDisc disc;
+    disc.capacity = 360000;
+    disc.refuseInit = true;
+    // Burning only: whether the image could have finished before the
+    // recorder refused does not matter then.
+    VcdJobRecord job = p.job(VcdOutputBurn);
+    job.writer = &disc;
+    CVcdEncodeRun run(p.project, handler);
+    run.SetJob(job);
+    EXPECT_EQ(runIt(run, recorder), CVcdEncodeRun::Outcome::Failed);
+    EXPECT_EQ(recorder.count(WM_CDWRITE_INIT), 2); // mode 1, then mode 2
+    EXPECT_EQ(recorder.count(WM_CDWRITE_FAILED), 1);
+    // The burn's own message stays: no general error after it, no success.
+    EXPECT_FALSE(recorder.has(WM_RUN_ERROR));
+    EXPECT_FALSE(recorder.has(WM_RUN_FINISHED));
+    EXPECT_EQ(disc.writes.load(), 0);
+    EXPECT_FALSE(QFile::exists(p.dir + "/disc.cue"));
+    EXPECT_TRUE(QDir(p.dir).entryList({"*.part"}).isEmpty());
+    EXPECT_TRUE(guardReleased());
 }
