@@ -4,6 +4,10 @@
 //   dvd_encode_bench --road     the whole road from the Burn button to the ISO
 //                               for 50 photos of 12 MP, 5 s each (run it under
 //                               `taskset -c 0,1` for the two-core figure)
+//   dvd_encode_bench --long     the album stream of 300 photos at 3 s each
+//                               (22,500 frames) only
+//   --pieces N                  encode every album in N pieces (default: by
+//                               the album's length and the processors)
 //
 // Default mode: the reference album (20 photos of 3000 x 2000, 3 s each with
 // a 1 s cross-fade, zooming from the full-height 4:3 crop to a 70 % centre
@@ -16,8 +20,9 @@
 // be at least 90 % of that. Last, the DVD folder and the ISO image are made
 // from the album stream.
 //
-// Prints "name value unit" lines (peak_rss_mb: this process; the encoder is a
-// separate ffmpeg process). Photos and music are made once and kept in the
+// Prints "name value unit" lines (peak_rss_mb: this process; the encoders are
+// separate ffmpeg processes; load_average: the machine's one-minute load
+// when the run began, as figures measured on a busy machine mean little). Photos and music are made once and kept in the
 // cache folder ($XDG_CACHE_HOME/qfu-render-bench, shared with render_bench).
 // --log FILE writes the runs' log there.
 
@@ -29,6 +34,7 @@
 #include "app/lang/LangText.h"
 #include "platform/audio/DSTLAudio.h"
 #include "authoring/encode/AlbumEncode.h"
+#include "authoring/encode/AlbumPieces.h"
 #include "authoring/encode/AlbumStreamPlan.h"
 #include "authoring/encode/DVDAuthorXML.h"
 #include "authoring/encode/IsoImageStage.h"
@@ -65,34 +71,67 @@ void line(const char* name, double value, const char* unit)
     std::fflush(stdout);
 }
 
-int referenceWorkload()
+int g_pieces = 0; // --pieces
+
+double loadAverage()
 {
+    QFile f("/proc/loadavg");
+    return f.open(QIODevice::ReadOnly) ? f.readAll().split(' ').value(0).toDouble() : 0.0;
+}
+
+// A PAL 4:3 project holding one album of count slides of the reference
+// photos (in turn) over the reference music; null when the workload's media
+// cannot be made.
+CDVDAlbumImage* referenceProject(CDVDProject& project, int count)
+{
+    line("load_average", loadAverage(), "");
     const QStringList photos = workload::MakePhotos(20, 3000, 2000);
     const QString music = workload::MakeReferenceMusic();
     if (photos.isEmpty() || music.isEmpty())
-        return 1;
+        return nullptr;
     LoadBuiltinTransitions();
     CDVDProject::SetDefaultPipeNames();
-    CDVDProject project;
     project.NewProject();
     project.GetOptionsData()->bPAL = 1;
     project.GetOptionsData()->nCorrection = 1;
-    CDVDAlbumImage* album = workload::AddReferenceAlbum(project, photos, 20, 2, music);
+    return workload::AddReferenceAlbum(project, photos, count, 2, music);
+}
+
+// Encodes the album as the DVD run does; its seconds, -1 when it failed.
+double encodeAlbum(CDVDAlbumImage* album, AlbumEncodeContext& ctx)
+{
+    int written = 0;
+    QElapsedTimer timer;
+    timer.start();
+    if (!EncodePhotoAlbumForDvd(album, &written, 1, ctx)) {
+        std::fprintf(stderr, "album encode failed: %s\n", qUtf8Printable(ctx.failureText));
+        return -1;
+    }
+    return timer.nsecsElapsed() / 1e9;
+}
+
+int referenceWorkload()
+{
+    CDVDProject project;
+    CDVDAlbumImage* album = referenceProject(project, 20);
+    if (!album)
+        return 1;
     const dvdenc::DvdVideoFormat format = DvdFormatForProject(project);
     const AlbumStreamPlan plan = PlanPhotoAlbumStream(*album, format);
 
     // The album as the DVD run encodes it.
     AlbumEncodeContext ctx;
     ctx.renderThreads = qEnvironmentVariableIntValue("QFU_RENDER_THREADS");
-    int written = 0;
-    QElapsedTimer timer;
-    timer.start();
-    const int ok = EncodePhotoAlbumForDvd(album, &written, 1, ctx);
-    const double albumSeconds = timer.nsecsElapsed() / 1e9;
-    if (!ok) {
-        std::fprintf(stderr, "album encode failed: %s\n", qUtf8Printable(ctx.failureText));
+    ctx.pieces = g_pieces;
+    const int pieces = int(CutAlbumIntoPieces(plan.frames, plan.cuts,
+                                              g_pieces > 0 ? g_pieces
+                                                           : AlbumPieceCount(plan.frames, format.framesPerSecond(),
+                                                                             QThread::idealThreadCount()))
+                               .size());
+    line("album_pieces", pieces, "pieces");
+    const double albumSeconds = encodeAlbum(album, ctx);
+    if (albumSeconds < 0)
         return 1;
-    }
     const QString stream = album->Get_strEncodeFileAllName() + ".mpg";
     const dvdenc::ProgramStreamInfo info = dvdenc::ProbeProgramStream(stream);
     line("album_frames", info.videoFrames, "frames");
@@ -110,7 +149,8 @@ int referenceWorkload()
                      "-ac", "2", "-i", pcm, "-map", "0:v", "-map", "1:a"};
     args << dvdenc::Mpeg2EncoderSettings(format, plan.keyFrames) << dvdenc::AudioEncoderSettings(true) << "-f"
          << "dvd" << "-muxrate" << "10080000" << "-packetsize" << "2048" << alone;
-    timer.restart();
+    QElapsedTimer timer;
+    timer.start();
     if (!workload::RunFfmpegJobs({args}))
         return 1;
     const double aloneSeconds = timer.nsecsElapsed() / 1e9;
@@ -118,6 +158,7 @@ int referenceWorkload()
     line("ffmpeg_alone_seconds", aloneSeconds, "s");
     line("ffmpeg_alone_fps", aloneFps, "frames/s");
     line("album_fps_share_of_ffmpeg_alone", 100.0 * albumFps / aloneFps, "%");
+    line("album_stream_ratio_to_ffmpeg_alone", albumSeconds / aloneSeconds, "x");
     QFile::remove(y4m);
     QFile::remove(pcm);
     QFile::remove(alone);
@@ -148,6 +189,28 @@ int referenceWorkload()
     line("iso_sectors", double(r.sectors), "sectors");
     line("peak_rss_mb", workload::PeakRssMb(), "MB");
     return info.videoFrames == 1500 ? 0 : 2;
+}
+
+// The album stream stage of a long album: 300 slides of the reference
+// photos (in turn), 3 s each, 22,500 PAL frames over the looped music.
+int longAlbum(int count)
+{
+    CDVDProject project;
+    CDVDAlbumImage* album = referenceProject(project, count);
+    if (!album)
+        return 1;
+    const dvdenc::DvdVideoFormat format = DvdFormatForProject(project);
+    const AlbumStreamPlan plan = PlanPhotoAlbumStream(*album, format);
+    AlbumEncodeContext ctx;
+    ctx.pieces = g_pieces;
+    const double seconds = encodeAlbum(album, ctx);
+    if (seconds < 0)
+        return 1;
+    const dvdenc::ProgramStreamInfo info = dvdenc::ProbeProgramStream(album->Get_strEncodeFileAllName() + ".mpg");
+    line("long_album_frames", info.videoFrames, "frames");
+    line("long_album_stream_seconds", seconds, "s");
+    line("peak_rss_mb", workload::PeakRssMb(), "MB");
+    return info.videoFrames == plan.frames ? 0 : 2;
 }
 
 // From the Burn button to the finished image, through the burn page and the
@@ -211,6 +274,10 @@ int main(int argc, char** argv)
     // With --log FILE the runs' log lines go there (where the time goes).
     if (const int at = args.indexOf("--log"); at > 0 && at + 1 < args.size())
         LogOpen(args[at + 1]);
+    if (const int at = args.indexOf("--pieces"); at > 0 && at + 1 < args.size())
+        g_pieces = args[at + 1].toInt();
+    if (args.contains("--long"))
+        return longAlbum(300);
     if (args.contains("--road")) {
         const int at = args.indexOf("--photos");
         return wholeRoad(at > 0 && at + 1 < args.size() ? args[at + 1].toInt() : 50);

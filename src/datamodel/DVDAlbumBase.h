@@ -110,5 +110,9 @@ struct CAlbumBreakLinkInfo {
     CDVDAlbumBase* pAlbum = nullptr;
     QList<CDVDImage*> missingSlides;
     CStringArray missingFiles;
+    // There, but not a picture or sound the program can decode (a text file
+    // named .jpg): the run would show a blank slide or play silence.
+    QList<CDVDImage*> unreadableSlides;
+    CStringArray unreadableFiles;
 };
 using CAlbumBreakLinkInfoArray = QList<CAlbumBreakLinkInfo>;

@@ -4,6 +4,7 @@
 #include "platform/core/WorkFolderLock.h"
 #include "platform/log/Log.h"
 #include "platform/media/MediaProbe.h"
+#include "platform/media/PhotoLoader.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -279,10 +280,17 @@ BOOL CDVDProject::FindInvalidObject(CDVDAlbumArray& invalidAlbums,
                 slidePaths.insert(s->Get_strPathName());
                 if (!QFileInfo(s->Get_strPathName()).isFile())
                     info.missingSlides.append(s);
+                else if (!ReadPhotoSize(s->Get_strPathName()).isValid())
+                    info.unreadableSlides.append(s);
             }
             for (const QString& f : p->GetReferencedFiles())
                 if (!slidePaths.contains(f) && !QFileInfo(f).isFile() && !info.missingFiles.contains(f))
                     info.missingFiles.append(f);
+            for (int i = 0; i < p->GetBackgroundMusicCount(); ++i) {
+                const QString music = p->GetBackgroundMusic(i)->strPathName;
+                if (QFileInfo(music).isFile() && GetMusicDurationMs(music) <= 0 && !info.unreadableFiles.contains(music))
+                    info.unreadableFiles.append(music);
+            }
         } else if (auto* m = dynamic_cast<CDVDAlbumMovie*>(a)) {
             if (m->Get_nVideoItemCount() == 0)
                 invalidAlbums.append(a);
@@ -290,7 +298,8 @@ BOOL CDVDProject::FindInvalidObject(CDVDAlbumArray& invalidAlbums,
                 if (!QFileInfo(f).isFile() && !info.missingFiles.contains(f))
                     info.missingFiles.append(f);
         }
-        if (!info.missingSlides.isEmpty() || !info.missingFiles.isEmpty())
+        if (!info.missingSlides.isEmpty() || !info.missingFiles.isEmpty() || !info.unreadableSlides.isEmpty()
+            || !info.unreadableFiles.isEmpty())
             brokenLinks.append(info);
     }
     return (!invalidAlbums.isEmpty() || !brokenLinks.isEmpty()) ? TRUE : FALSE;

@@ -126,8 +126,9 @@ public:
     // Frames of the whole project at Get_nFramesPerSecond: photo albums'
     // title + slides + credits, video albums' clip lengths.
     int GetTotalFrames() const;
-    // Albums without slides or clips, and the missing files per album.
-    // TRUE when something was found.
+    // Albums without slides or clips, and per album the missing files and
+    // the photos and music that are there but cannot be decoded. TRUE when
+    // something was found.
     BOOL FindInvalidObject(CDVDAlbumArray& invalidAlbums, CAlbumBreakLinkInfoArray& brokenLinks) const;
     // Lists every referenced file that does not exist. TRUE when none is
     // missing. The flag is unused (1).

@@ -137,6 +137,28 @@ QString CErrorReportDlg::BuildReport() const
             for (const QString& path : info.missingFiles)
                 report += line(IDS_REPORT_FILE_LINE, 0, path.toUtf8().constData());
         }
+        // Files that are there but hold no picture or sound the program
+        // can decode: without this list they would become blank slides and
+        // silence on a disc reported as made.
+        bool headed = false;
+        for (const CAlbumBreakLinkInfo& info : *m_pBrokenLinks) {
+            const auto* photos = dynamic_cast<const CDVDAlbumImage*>(info.pAlbum);
+            if (!info.pAlbum || (info.unreadableSlides.isEmpty() && info.unreadableFiles.isEmpty()))
+                continue;
+            if (!headed) {
+                report += QStringLiteral("\r\n") + LookupDictionary(QStringLiteral("The following files cannot be read:"))
+                          + QStringLiteral("\r\n");
+                headed = true;
+            }
+            report += line(IDS_REPORT_ALBUM_LINE, positionOf(info.pAlbum),
+                           info.pAlbum->Get_strAlbumName().toUtf8().constData());
+            if (photos)
+                for (const CDVDImage* slide : info.unreadableSlides)
+                    report += line(IDS_REPORT_FILE_LINE, photos->IndexOf(slide) + 1,
+                                   slide->Get_strPathName().toUtf8().constData());
+            for (const QString& path : info.unreadableFiles)
+                report += line(IDS_REPORT_FILE_LINE, 0, path.toUtf8().constData());
+        }
     }
     return report;
 }

@@ -5,9 +5,11 @@
 // Photo album: the album's music is mixed to PCM and encoded to AC-3 (base
 // ".ac3") while its slideshow is rendered as 4:2:0 frames and encoded, with
 // one encoder thread, to MPEG-2 (base ".m2v"); both go through FIFOs into
-// their own ffmpeg, so sound and pictures are made side by side. The two are
-// multiplexed (ffmpeg's DVD muxer, mplex as the retry); an album with slide
-// subtitles gets its subpicture track from spumux.
+// ffmpeg, so sound and pictures are made side by side. A long album is
+// encoded as several pieces at once, cut at photo starts, whose video
+// streams are joined (PhotoAlbumPieces.h). The two are multiplexed (ffmpeg's
+// DVD muxer, mplex as the retry); an album with slide subtitles gets its
+// subpicture track from spumux.
 //
 // Video album: the album's clips are encoded through the timeline (one ffmpeg
 // filter graph) into "temp.m2v" and "temp.ac3" of the album's own work
@@ -35,6 +37,14 @@ struct AlbumEncodeContext {
     std::function<void(int frames)> progress;
     // Drawing threads of the renderer (0: its own choice).
     int renderThreads = 0;
+    // Processors this album may use (0: all the process may use) and the
+    // pieces a photo album is encoded in (0: by its length and those
+    // processors; see AlbumPieces.h).
+    int cores = 0;
+    int pieces = 0;
+    // Seed of the slideshow's random choices (0: the clock); the same seed
+    // gives the same show however it is cut into pieces.
+    unsigned seed = 0;
     // Filled on failure: the message for the user (a string id and its
     // formatted text, or only a text) - empty after a cancel.
     UINT failureStringId = 0;

@@ -40,6 +40,7 @@ AlbumStreamPlan finish(int frames, const QList<int>& chapters, const dvdenc::Dvd
     QList<int> gopChapters;
     plan.keyFrames = dvdenc::PlanKeyFrames(chapters, frames, f.gopMin(), f.gopMax(), &gopChapters);
     plan.chapters = LimitChaptersPerTitle(gopChapters);
+    plan.cuts = gopChapters;
     return plan;
 }
 

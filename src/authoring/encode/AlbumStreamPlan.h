@@ -22,11 +22,14 @@ struct AlbumStreamPlan {
     int frames = 0;         // pictures of the whole stream
     QList<int> chapters;    // chapter frames that start GOPs (0 first)
     QList<int> keyFrames;   // every GOP start
+    QList<int> cuts;        // where the stream may be cut into pieces: each photo's (or clip's) first frame on the key-frame grid
 };
 
 // A DVD-Video title holds at most 99 chapters (each chapter here is one cell,
 // well inside the 255 cells a program chain may hold).
 constexpr int kMaxChaptersPerTitle = 99;
+// Titles a DVD-Video disc can hold; every album is one title.
+constexpr int kMaxDvdTitles = 99;
 
 // The chapter rule of a title: all chapter frames when they fit, otherwise
 // the first and then every k-th, k = ceil(count / max), so a long album still

@@ -44,6 +44,9 @@ public:
 
     // Albums encoded at once (0: from the processors the process may use).
     void SetParallelAlbums(int albums) { m_parallel = albums; }
+    // Pieces each photo album is encoded in (0: by its length and the
+    // processors it may use; see AlbumPieces.h).
+    void SetAlbumPieces(int pieces) { m_pieces = pieces; }
     // The engine that burns the disc when the options ask for one (its
     // working recorder is the one the burn page chose), and whether DVD
     // tracks are padded. Without an engine only the image file can be made.
@@ -95,6 +98,7 @@ private:
     EncodeRunState m_state;
     CPostTarget m_notify;
     int m_parallel = 0;
+    int m_pieces = 0;
     CBurnEngine* m_burnEngine = nullptr;
     bool m_paddingDvd = false;
     std::thread m_thread;

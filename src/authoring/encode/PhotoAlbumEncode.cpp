@@ -1,6 +1,8 @@
 #include "authoring/encode/AlbumEncode.h"
 
+#include "authoring/encode/AlbumPieces.h"
 #include "authoring/encode/AlbumStreamPlan.h"
+#include "authoring/encode/PhotoAlbumPieces.h"
 #include "authoring/encode/StageParts.h"
 #include "authoring/encode/SubtitleFiles.h"
 #include "render/slideshow/SlideEncoder.h"
@@ -18,6 +20,9 @@
 #include "platform/process/Fifo.h"
 
 #include <QFileInfo>
+#include <QThread>
+
+#include <algorithm>
 
 namespace {
 
@@ -83,17 +88,6 @@ int EncodePhotoAlbumForDvd(CDVDAlbumImage* album, int* written, int engineFlag, 
     qfu::ManualResetEvent stop;
     CEventRelay relay(ctx.cancelEvent, stop);
 
-    const QString pcmFifo = AlbumFifoPath(CDVDProject::g_m_strPCMDumpPipeName, QStringLiteral("tarv_wmq_pcm_pp"), *album);
-    const QString videoFifo =
-        AlbumFifoPath(CDVDProject::g_m_strMPEG2DumpPipeName, QStringLiteral("tarv_wmq_mpeg2enc_pp"), *album);
-    QString error;
-    if (!qfu::CreateFifo(pcmFifo, &error) || !qfu::CreateFifo(videoFifo, &error)) {
-        LogError("CreateNamedPipe for mpeg2enc failed: %s", qUtf8Printable(error));
-        qfu::RemoveFifo(pcmFifo);
-        return fail(QStringLiteral("cannot create the FIFOs of the album: %1").arg(error));
-    }
-    FifoRemover removePcm(pcmFifo);
-    FifoRemover removeVideo(videoFifo);
     const QString audioFile = base + (discFormat == 2 ? QStringLiteral(".mp2") : QStringLiteral(".ac3"));
     const QString m2vFile = base + QStringLiteral(".m2v");
     const bool subtitles = AlbumHasSubtitles(*album);
@@ -101,99 +95,162 @@ int EncodePhotoAlbumForDvd(CDVDAlbumImage* album, int* written, int engineFlag, 
     const QString muxed = subtitles ? base + QStringLiteral("_temp.mpg") : mpgFile;
     QFile::remove(mpgFile);
 
-    // One ffmpeg encodes the pictures (one encoder thread) and the sound and
-    // multiplexes them - the first multiplex - while it also keeps both
-    // elementary streams for the retry. The renderer feeds it 4:2:0 frames
-    // and the mixer the album's sound, each through a FIFO.
-    qfu::ManualResetEvent encoded, mixed, rendered;
-    CCmdEncoder encoder;
-    encoder.SetDoneEvent(&encoded);
-    encoder.SetFrameCallback(ctx.progress);
-    encoder.SetProgressInfo(CPostTarget(), 0, CCmdEncoder::Progress::FfmpegFrames, plan.frames);
-    dvdenc::AlbumStreamFiles files{videoFifo, pcmFifo, muxed, m2vFile, audioFile};
-    qfu::ToolCommand cmd = dvdenc::AlbumStreamEncodeOptions(format, files, sampleRate, 2, samples, discFormat != 2,
-                                                            discFormat, plan.keyFrames)
-                               .ToCommand();
-    cmd.cancelEvent = &stop;
-    dvdenc::AddFrameReaderTuning(cmd.environment);
-    LogPrintf("Album encode: %s", qUtf8Printable(cmd.toDisplayString().left(1000)));
-    encoder.Open(cmd);
+    // A long album is encoded in pieces side by side; a short one, or one
+    // without photo starts to cut at, in one piece.
+    const int cores = ctx.cores > 0 ? ctx.cores : std::max(1, QThread::idealThreadCount());
+    const int pieceCount =
+        ctx.pieces > 0 ? ctx.pieces : AlbumPieceCount(plan.frames, format.framesPerSecond(), cores);
+    const QList<AlbumPiece> pieces = CutAlbumIntoPieces(plan.frames, plan.cuts, pieceCount);
+    if (pieces.size() > 1) {
+        LogPrintf("Album encode in %d pieces", int(pieces.size()));
+        PieceEncodeJob job;
+        job.album = album;
+        job.format = format;
+        job.plan = plan;
+        job.pieces = pieces;
+        job.discFormat = discFormat;
+        job.sampleRate = sampleRate;
+        job.musicLength = musicLength;
+        job.samples = samples;
+        job.photoSize = photoSize;
+        job.cropRatio = opt->nCropRatio;
+        // The album's drawing threads are shared out among its pieces.
+        const int albumThreads = ctx.renderThreads > 0 ? ctx.renderThreads : cores - 1;
+        job.renderThreads = std::max(1, albumThreads / int(pieces.size()));
+        job.m2vFile = m2vFile;
+        job.audioFile = audioFile;
+        job.programFile = muxed;
+        job.progress = ctx.progress;
+        job.seed = ctx.seed;
+        QString why;
+        const bool ok = EncodePhotoAlbumInPieces(job, stop, &why);
+        if (ctx.cancelEvent && ctx.cancelEvent->isSet()) {
+            QFile::remove(muxed);
+            QFile::remove(m2vFile);
+            QFile::remove(audioFile);
+            ctx.cancelled = true;
+            return 0;
+        }
+        if (!ok) {
+            QFile::remove(muxed);
+            QFile::remove(m2vFile);
+            QFile::remove(audioFile);
+            return fail(why);
+        }
+    } else {
+        const QString pcmFifo = AlbumFifoPath(CDVDProject::g_m_strPCMDumpPipeName, QStringLiteral("tarv_wmq_pcm_pp"), *album);
+        const QString videoFifo =
+            AlbumFifoPath(CDVDProject::g_m_strMPEG2DumpPipeName, QStringLiteral("tarv_wmq_mpeg2enc_pp"), *album);
+        QString error;
+        if (!qfu::CreateFifo(pcmFifo, &error) || !qfu::CreateFifo(videoFifo, &error)) {
+            LogError("CreateNamedPipe for mpeg2enc failed: %s", qUtf8Printable(error));
+            qfu::RemoveFifo(pcmFifo);
+            return fail(QStringLiteral("cannot create the FIFOs of the album: %1").arg(error));
+        }
+        FifoRemover removePcm(pcmFifo);
+        FifoRemover removeVideo(videoFifo);
+        // One ffmpeg encodes the pictures (one encoder thread) and the sound and
+        // multiplexes them - the first multiplex - while it also keeps both
+        // elementary streams for the retry. The renderer feeds it 4:2:0 frames
+        // and the mixer the album's sound, each through a FIFO.
+        qfu::ManualResetEvent encoded, mixed, rendered;
+        CCmdEncoder encoder;
+        encoder.SetDoneEvent(&encoded);
+        encoder.SetFrameCallback(ctx.progress);
+        encoder.SetProgressInfo(CPostTarget(), 0, CCmdEncoder::Progress::FfmpegFrames, plan.frames);
+        dvdenc::AlbumStreamFiles files{videoFifo, pcmFifo, muxed, m2vFile, audioFile};
+        qfu::ToolCommand cmd = dvdenc::AlbumStreamEncodeOptions(format, files, sampleRate, 2, samples, discFormat != 2,
+                                                                discFormat, plan.keyFrames)
+                                   .ToCommand();
+        cmd.cancelEvent = &stop;
+        dvdenc::AddFrameReaderTuning(cmd.environment);
+        LogPrintf("Album encode: %s", qUtf8Printable(cmd.toDisplayString().left(1000)));
+        encoder.Open(cmd);
 
-    // ffmpeg opens its inputs in order and reads some frames before it opens
-    // the sound: the renderer starts first. A wait for ffmpeg to open an
-    // input ends as soon as ffmpeg has ended without doing so.
-    qfu::ManualResetEvent abort;
-    CEventRelay onStop(&stop, abort), onEnd(&encoded, abort);
-    CSlideEncoder renderer(1);
-    bool rendering = false;
-    {
-        qfu::UniqueFd fd;
-        if (ConnectEncoderInput(videoFifo, abort, "pictures", fd, error, kConnectTimeoutMs)) {
+        // ffmpeg opens its inputs in order and reads some frames before it opens
+        // the sound: the renderer starts first, and loads its first photos
+        // and draws while ffmpeg starts; it opens the pictures' FIFO on its
+        // own thread. A wait for ffmpeg to open an input ends as soon as
+        // ffmpeg has ended without doing so.
+        qfu::ManualResetEvent abort;
+        CEventRelay onStop(&stop, abort), onEnd(&encoded, abort);
+        QString picturesError;
+        CSlideEncoder renderer(1);
+        bool rendering = false;
+        {
             renderer.SetFrameFormat(format.width, format.height, format.pal ? 1 : 0, opt->nCropRatio);
             renderer.SetPhotoSize(photoSize.width(), photoSize.height());
             renderer.SetStartDelay(0);
+            renderer.SetRandomSeed(ctx.seed);
             renderer.SetRenderThreads(ctx.renderThreads);
             SlideEncodeParams p;
             p.album = album;
             p.cancelEvent = &stop;
             p.doneEvent = &rendered;
-            p.output = fd.release();
+            p.openOutput = [&videoFifo, &abort, &picturesError] {
+                qfu::UniqueFd fd;
+                return ConnectEncoderInput(videoFifo, abort, "pictures", fd, picturesError, kConnectTimeoutMs)
+                           ? fd.release()
+                           : -1;
+            };
             p.mode = discFormat == 2 ? 2 : 0;
             p.outputIsPipe = TRUE;
             rendering = renderer.Start(p) != FALSE;
+            if (!rendering) {
+                stop.set();
+                rendered.set();
+            }
         }
-        if (!rendering) {
+        CDSTLAudio mixer;
+        bool mixing = false;
+        if (rendering) {
+            qfu::UniqueFd fd;
+            if (ConnectEncoderInput(pcmFifo, abort, "sound", fd, error, kConnectTimeoutMs)) {
+                _DSTLAUDIO_DECODE_IMAGEALBUM_PARAM p;
+                p.pAlbum = album;
+                p.hCancelEvent = &stop;
+                p.hDoneEvent = &mixed;
+                p.hPipe = fd.release();
+                p.nSampleRate = sampleRate;
+                p.nMusicLength = musicLength;
+                p.nChannels = 2;
+                mixing = mixer.StartDecode(p) != FALSE;
+            }
+        }
+        if (!mixing) {
             stop.set();
-            rendered.set();
+            mixed.set();
         }
-    }
-    CDSTLAudio mixer;
-    bool mixing = false;
-    if (rendering) {
-        qfu::UniqueFd fd;
-        if (ConnectEncoderInput(pcmFifo, abort, "sound", fd, error, kConnectTimeoutMs)) {
-            _DSTLAUDIO_DECODE_IMAGEALBUM_PARAM p;
-            p.pAlbum = album;
-            p.hCancelEvent = &stop;
-            p.hDoneEvent = &mixed;
-            p.hPipe = fd.release();
-            p.nSampleRate = sampleRate;
-            p.nMusicLength = musicLength;
-            p.nChannels = 2;
-            mixing = mixer.StartDecode(p) != FALSE;
-        }
-    }
-    if (!mixing) {
-        stop.set();
-        mixed.set();
-    }
 
-    const bool partsOk = WaitForStageParts(
-        {
-            {&encoded, [&] { return encoder.Result().succeeded(); }},
-            {&mixed, [&] { return mixing && mixer.LastResult() == audio::MixResult::Done; }},
-            {&rendered, [&] { return rendering && renderer.WasCompleted() && renderer.FramesWritten() == plan.frames; }},
-        },
-        stop);
-    encoder.Close();
-    mixer.WaitDecode();
-    renderer.Wait();
-    if (ctx.cancelEvent && ctx.cancelEvent->isSet()) {
-        ctx.cancelled = true;
-        return 0;
-    }
-    if (!partsOk) {
-        if (!error.isEmpty())
-            return fail(QStringLiteral("%1: %2 %3")
-                            .arg(error, encoder.Result().describe(), encoder.ErrorLines().join(QLatin1Char(' '))));
-        if (!encoder.Result().succeeded())
-            return fail(QStringLiteral("the encoder failed (%1): %2")
-                            .arg(encoder.Result().describe(), encoder.ErrorLines().join(QLatin1Char(' '))));
-        if (!mixing || mixer.LastResult() != audio::MixResult::Done)
-            return fail(QStringLiteral("the album's sound could not be made"));
-        return fail(QStringLiteral("the slideshow was not rendered completely (%1 of %2 frames)")
-                        .arg(renderer.FramesWritten())
-                        .arg(plan.frames));
+        const bool partsOk = WaitForStageParts(
+            {
+                {&encoded, [&] { return encoder.Result().succeeded(); }},
+                {&mixed, [&] { return mixing && mixer.LastResult() == audio::MixResult::Done; }},
+                {&rendered, [&] { return rendering && renderer.WasCompleted() && renderer.FramesWritten() == plan.frames; }},
+            },
+            stop);
+        encoder.Close();
+        mixer.WaitDecode();
+        renderer.Wait();
+        if (ctx.cancelEvent && ctx.cancelEvent->isSet()) {
+            ctx.cancelled = true;
+            return 0;
+        }
+        if (!partsOk) {
+            if (error.isEmpty())
+                error = picturesError;
+            if (!error.isEmpty())
+                return fail(QStringLiteral("%1: %2 %3")
+                                .arg(error, encoder.Result().describe(), encoder.ErrorLines().join(QLatin1Char(' '))));
+            if (!encoder.Result().succeeded())
+                return fail(QStringLiteral("the encoder failed (%1): %2")
+                                .arg(encoder.Result().describe(), encoder.ErrorLines().join(QLatin1Char(' '))));
+            if (!mixing || mixer.LastResult() != audio::MixResult::Done)
+                return fail(QStringLiteral("the album's sound could not be made"));
+            return fail(QStringLiteral("the slideshow was not rendered completely (%1 of %2 frames)")
+                            .arg(renderer.FramesWritten())
+                            .arg(plan.frames));
+        }
     }
     LogPrintf("Encoding audio finished.");
 

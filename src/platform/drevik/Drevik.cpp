@@ -60,31 +60,45 @@ BOOL CDrevik::InitYUV(int fd, int width, int height, double fps, DWORD bg, int)
 BOOL CDrevik::init(int fd, int width, int height, int num, int den, DWORD bg)
 {
     drevik::IgnoreBrokenPipeSignal();
-    m_fd = fd;
+    m_fd = fd; // owned from here on, also when the format is refused
     m_frames = 0;
     m_failed = false;
     m_format.width = width & ~1;
     m_format.height = height & ~1;
     m_format.bt709 = m_format.height > 576;
     m_format.background = bg;
-    if (m_format.width <= 0 || m_format.height <= 0 || fd < 0) {
+    m_header.clear();
+    if (m_format.width <= 0 || m_format.height <= 0) {
         m_failed = true;
         return FALSE;
     }
+    if (m_mode != 0)
+        m_header = QByteArray("YUV4MPEG2 W") + QByteArray::number(m_format.width) + " H"
+                   + QByteArray::number(m_format.height) + " F" + QByteArray::number(num) + ":"
+                   + QByteArray::number(den) + " Ip A0:0 C420jpeg XYSCSS=420JPEG XCOLORRANGE=LIMITED\n";
+    if (fd < 0) {
+        m_failed = true;
+        return FALSE;
+    }
+    return AttachOutput(fd);
+}
+
+BOOL CDrevik::AttachOutput(int fd)
+{
+    m_fd = fd;
+    if (fd < 0 || m_format.width <= 0) {
+        m_failed = true;
+        return FALSE;
+    }
+    m_failed = false;
     // Writes wait on a full pipe through poll(), so that a cancel can end the
     // wait; that needs a non-blocking descriptor (no effect on plain files).
     if (const int flags = fcntl(fd, F_GETFL); flags >= 0 && !(flags & O_NONBLOCK))
         fcntl(fd, F_SETFL, flags | O_NONBLOCK);
     // A larger pipe buffer lets the reader take a whole frame per wake-up.
     fcntl(fd, F_SETPIPE_SZ, 1 << 20);
-    m_header.clear();
-    if (m_mode != 0) {
-        m_header = QByteArray("YUV4MPEG2 W") + QByteArray::number(m_format.width) + " H"
-                   + QByteArray::number(m_format.height) + " F" + QByteArray::number(num) + ":"
-                   + QByteArray::number(den) + " Ip A0:0 C420jpeg XYSCSS=420JPEG XCOLORRANGE=LIMITED\n";
-        if (!writeAll(m_header.constData(), size_t(m_header.size())))
-            return FALSE;
-    }
+    if (!m_header.isEmpty() && !writeAll(m_header.constData(), size_t(m_header.size())))
+        return FALSE;
     return TRUE;
 }
 

@@ -57,6 +57,12 @@ public:
     // cancels, or found its reader dead). May be null.
     void SetCancelEvent(qfu::ManualResetEvent* cancel) { m_cancel = cancel; }
 
+    // The output of a writer whose InitYUV was given no descriptor (-1: it
+    // returned FALSE but took the format, so frames can be converted before
+    // the reader has opened its end): writes the stream header into fd,
+    // which the writer owns from now on. FALSE when the write failed.
+    BOOL AttachOutput(int fd);
+
     // Closes the output. Further appends fail.
     BOOL CloseFile();
 

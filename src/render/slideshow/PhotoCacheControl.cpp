@@ -1,9 +1,12 @@
 #include "render/slideshow/PhotoCacheControl.h"
 
 #include <atomic>
+#include <mutex>
 
 namespace {
 std::atomic<IPhotoCacheControl*> g_cache{nullptr};
+std::mutex g_pauseLock;
+int g_pauses = 0;
 }
 
 IPhotoCacheControl* GetImageCacheWorker()
@@ -14,4 +17,22 @@ IPhotoCacheControl* GetImageCacheWorker()
 void SetImageCacheWorker(IPhotoCacheControl* cache)
 {
     g_cache.store(cache);
+}
+
+void HoldPhotoCachePause(IPhotoCacheControl* cache)
+{
+    if (!cache)
+        return;
+    std::lock_guard lock(g_pauseLock);
+    if (g_pauses++ == 0)
+        cache->SetPaused(TRUE);
+}
+
+void ReleasePhotoCachePause(IPhotoCacheControl* cache)
+{
+    if (!cache)
+        return;
+    std::lock_guard lock(g_pauseLock);
+    if (g_pauses > 0 && --g_pauses == 0)
+        cache->SetPaused(FALSE);
 }

@@ -25,3 +25,11 @@ protected:
 // The process's photo cache (null until one registers).
 IPhotoCacheControl* GetImageCacheWorker();
 void SetImageCacheWorker(IPhotoCacheControl* cache);
+
+// Renderers pause the cache through these: it stays paused while any
+// renderer holds a pause (albums, and the pieces of one album, render side by
+// side, and the first to end must not wake the cache while others still
+// render). The cache's SetPaused is called on the first hold and the last
+// release only.
+void HoldPhotoCachePause(IPhotoCacheControl* cache);
+void ReleasePhotoCachePause(IPhotoCacheControl* cache);

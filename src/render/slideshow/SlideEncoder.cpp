@@ -42,7 +42,32 @@ bool cancelled(const qfu::ManualResetEvent* e)
     return e && e->isSet();
 }
 
+QSize renderSizeForMode(const CDVDAlbumImage& album, int mode, QSize frameSize)
+{
+    const CDVDProject* project = album.GetProject();
+    const _PROJECT_OPTIONS_DATA* options = project ? project->GetOptionsData() : nullptr;
+    if (mode == 0 || mode == 2)
+        return slideshow::renderSizeFor(mode, frameSize, options ? options->bCropEnable : FALSE,
+                                        options ? options->nCropRatio : 0);
+    return slideshow::renderSizeFor(mode, frameSize, FALSE, 0);
+}
+
 } // namespace
+
+std::shared_ptr<const slideshow::SlideshowSetup> MakeEncoderSetup(CDVDAlbumImage& album, int mode, QSize frameSize,
+                                                                  QSize photoSize, unsigned seed)
+{
+    std::srand(seed ? seed : RendererTickCount());
+    return slideshow::makeSetup(album, renderSizeForMode(album, mode, frameSize), photoSize,
+                                slideshow::framesPerSecond(album));
+}
+
+void CSlideEncoder::SetSlice(std::shared_ptr<const slideshow::SlideshowSetup> setup, long long begin, long long end)
+{
+    m_sliceSetup = std::move(setup);
+    m_sliceBegin = begin;
+    m_sliceEnd = end;
+}
 
 CSlideEncoder::CSlideEncoder(int writerMode) : m_writer(writerMode) {}
 
@@ -105,7 +130,8 @@ void CSlideEncoder::run()
     qfu::ManualResetEvent* const cancel = m_params.cancelEvent;
     const CPostTarget& notify = m_params.notifyWindow;
     CDVDAlbumImage* album = m_album;
-    if (m_params.output < 0 || !album) {
+    const bool openLater = m_params.output < 0 && m_params.openOutput;
+    if ((m_params.output < 0 && !openLater) || !album) {
         qfu::UniqueFd owned(m_params.output); // the thread owns the output: closed here
         if (m_params.doneEvent)
             m_params.doneEvent->set();
@@ -117,11 +143,9 @@ void CSlideEncoder::run()
         QThread::msleep(m_startDelayMs);
 
     IPhotoCacheControl* cache = GetImageCacheWorker();
-    if (cache) {
-        cache->SetPaused(TRUE);
+    HoldPhotoCachePause(cache);
+    if (cache)
         cache->SetRequiredPictureSize(m_photoSize);
-    }
-    std::srand(m_seed ? m_seed : RendererTickCount());
     pellary::KeepLargeBuffersForReuse();
     const int photos = album->GetDVDImageCount();
     LogPrintf("Encode YUV video(%d)...", photos);
@@ -133,41 +157,65 @@ void CSlideEncoder::run()
     const int antiFlicker = options ? options->bAntiFlicker : 0;
     const int mode = m_params.mode;
 
-    // The writer and the size frames are drawn at.
+    // The writer and the size frames are drawn at (without an output yet, the
+    // writer only takes the format: the frames are converted all the same).
     m_writer.SetCancelEvent(cancel);
-    if (mode == 0 || mode == 2) {
+    if (mode == 0 || mode == 2)
         m_writer.InitYUV(m_params.output, m_frameSize.width(), m_frameSize.height(), m_tvSystem, bg, antiFlicker);
-        m_renderSize = slideshow::renderSizeFor(mode, m_frameSize, options ? options->bCropEnable : FALSE,
-                                                options ? options->nCropRatio : 0);
-    } else {
+    else
         m_writer.InitYUV(m_params.output, m_frameSize.width(), m_frameSize.height(), double(fps), bg, 1);
-        m_renderSize = slideshow::renderSizeFor(mode, m_frameSize, FALSE, 0);
-    }
+    m_renderSize = renderSizeForMode(*album, mode, m_frameSize);
 
-    const auto setup = slideshow::makeSetup(*album, m_renderSize, m_photoSize, fps);
+    // A slice draws from the album's shared setup; a whole album makes its own.
+    std::shared_ptr<const slideshow::SlideshowSetup> setup = m_sliceSetup;
+    if (!setup)
+        setup = MakeEncoderSetup(*album, mode, m_frameSize, m_photoSize, m_seed);
     const slideshow::Plan& plan = setup->plan;
 
+    const long long total = plan.totalFrames();
+    const long long begin = std::clamp(m_sliceSetup ? m_sliceBegin : 0LL, 0LL, total);
+    const long long end = std::clamp(m_sliceSetup && m_sliceEnd >= 0 ? m_sliceEnd : total, begin, total);
     int threads = m_threads > 0 ? m_threads : std::max(1, QThread::idealThreadCount() - 1);
-    const int loaders = std::clamp(QThread::idealThreadCount() / 3, 1, 3);
-    slideshow::PhotoStore store(plan, loaders, 2 + loaders);
+    const int loaders = m_loaders > 0 ? m_loaders : std::clamp(QThread::idealThreadCount() / 3, 1, 3);
+    // The photos of the slice only: from the one its first frame shows (the
+    // store adds the one a transition comes from) to the one of its last
+    // frame; none for a slice of title or credits alone.
+    auto showsPhoto = [](const slideshow::FrameJob& j) {
+        return j.kind == slideshow::JobKind::Hold || j.kind == slideshow::JobKind::Transition;
+    };
+    const slideshow::FrameJob firstJob = plan.jobAt(begin);
+    const slideshow::FrameJob lastJob = plan.jobAt(std::max(begin, end - 1));
+    const int firstPhoto = showsPhoto(firstJob) ? firstJob.slide : 0;
+    int endPhoto = -1;
+    if (showsPhoto(lastJob))
+        endPhoto = lastJob.slide + 1;
+    else if (lastJob.kind == slideshow::JobKind::Title || (firstJob.kind == slideshow::JobKind::Credit))
+        endPhoto = 0;
+    slideshow::PhotoStore store(plan, loaders, 2 + loaders, firstPhoto, endPhoto);
     slideshow::FrameSources sources = setup->sources(&store);
     sources.writer = &m_writer;
-    slideshow::FramePipeline pipeline(sources, threads);
+    slideshow::FramePipeline pipeline(sources, threads, begin, end);
 
-    const long long total = plan.totalFrames();
     const long long photoBegin = plan.titleFrames;
     const long long photoEnd = total - plan.creditFrames;
+    const long long clockStart = std::max(begin, photoBegin);
     const long long expected = (long long)album->Get_nSlideshowLen(-1) * fps;
     bool stopped = false;
+    if (openLater) {
+        // The photos load and the first frames are drawn while the encoder
+        // starts and opens its input.
+        const int fd = m_params.openOutput();
+        stopped = fd < 0 || !m_writer.AttachOutput(fd);
+    }
     DWORD lastPost = 0;
-    for (long long g = 0; g < total; ++g) {
+    for (long long g = begin; !stopped && g < end; ++g) {
         if (cancelled(cancel)) {
             if (g >= photoEnd)
                 LogLine(QStringLiteral("\nUser Breaked"));
             stopped = true;
             break;
         }
-        if (g == photoBegin) {
+        if (g == clockStart) {
             m_frameCounter = 0;
             m_startTick = RendererTickCount();
             m_endTick = m_startTick - 1;
@@ -205,6 +253,5 @@ void CSlideEncoder::run()
     LogPrintf("Encode YUV video Finished.");
     if (m_params.doneEvent)
         m_params.doneEvent->set();
-    if (cache)
-        cache->SetPaused(FALSE);
+    ReleasePhotoCachePause(cache);
 }

@@ -21,12 +21,16 @@
 #include <QSize>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
 
 class CDVDAlbumImage;
 namespace qfu {
 class ManualResetEvent;
+}
+namespace slideshow {
+struct SlideshowSetup;
 }
 
 // Posted to the notify window while frames are written: wParam frames done,
@@ -42,6 +46,11 @@ struct SlideEncodeParams {
     qfu::ManualResetEvent* cancelEvent = nullptr;
     qfu::ManualResetEvent* doneEvent = nullptr; // set when the thread ends; may be null
     int output = -1;                          // descriptor; the renderer closes it at its end
+    // With output -1: called on the renderer's thread once its photos load
+    // and its frames are being drawn, to open the output (an encoder's FIFO,
+    // which opens only when the encoder has started); returns the descriptor,
+    // or -1 when there is none (the render ends, not completed).
+    std::function<int()> openOutput;
     int ignored = 0;
     int mode = 0;                             // output type: 0 DVD, 1 VCD, 2 SVCD, 3 Blu-ray, 5 video files
     BOOL outputIsPipe = FALSE;
@@ -74,6 +83,13 @@ public:
     void SetStartDelay(int ms) { m_startDelayMs = ms; }
     // Seed of the random choices (transitions, presets); 0 seeds from the clock.
     void SetRandomSeed(unsigned seed) { m_seed = seed; }
+    // Photo loading threads (0: a third of the processors, 1 to 3).
+    void SetLoaderThreads(int threads) { m_loaders = threads; }
+    // Renders only frames [begin, end) of setup - one slice of an album that
+    // several renderers encode side by side. Every slice must share the one
+    // setup (made by MakeEncoderSetup): its random choices are the album's.
+    // The album still has to be given to Start (its options and colours).
+    void SetSlice(std::shared_ptr<const slideshow::SlideshowSetup> setup, long long begin, long long end);
     // Waits until the thread has ended.
     void Wait();
 
@@ -94,7 +110,10 @@ private:
     int m_tvSystem = 0;
     int m_threads = 0;
     int m_startDelayMs = 1000;
+    int m_loaders = 0;
     unsigned m_seed = 0;
+    std::shared_ptr<const slideshow::SlideshowSetup> m_sliceSetup;
+    long long m_sliceBegin = 0, m_sliceEnd = -1;
     CDrevik m_writer;
     std::thread m_thread;
     std::atomic<int> m_frameCounter{0};
@@ -103,6 +122,13 @@ private:
     std::atomic<int> m_framesWritten{0};
     std::atomic<bool> m_completed{false};
 };
+
+// The setup the renderer draws album from for the stream of disc mode mode
+// (as in SlideEncodeParams) and frame size, with its random choices seeded by
+// seed (0: the clock): made once and shared by the renderers of an album's
+// slices. Seeds the process's rand().
+std::shared_ptr<const slideshow::SlideshowSetup> MakeEncoderSetup(CDVDAlbumImage& album, int mode, QSize frameSize,
+                                                                  QSize photoSize, unsigned seed);
 
 class CxImage;
 // Makes image a picture of size (24 bits per pixel, recreated when its size

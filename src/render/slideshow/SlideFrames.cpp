@@ -43,11 +43,12 @@ QString usableCachedPath(const QString& path, QSize canvas)
 
 } // namespace
 
-PhotoStore::PhotoStore(const Plan& plan, int loaders, int lookahead, int firstPhoto)
+PhotoStore::PhotoStore(const Plan& plan, int loaders, int lookahead, int firstPhoto, int endPhoto)
     : m_plan(plan), m_lookahead(std::max(1, lookahead)), m_slots(plan.slides.size())
 {
     const int first = std::clamp(firstPhoto - 1, 0, std::max(0, int(m_slots.size()) - 1));
     m_first = m_next = m_current = m_wanted = first;
+    m_end = endPhoto < 0 ? int(m_slots.size()) : std::clamp(endPhoto, first, int(m_slots.size()));
     // The blank picture is one colour: a small canvas is as good as a large one.
     m_blank = pellary::PanZoomMotion::create(plan.blankMotion, colourCanvas(QSize(64, 48), plan.background));
     for (int i = 0; i < std::max(1, loaders); ++i)
@@ -74,7 +75,7 @@ void PhotoStore::stop()
 
 std::shared_ptr<const pellary::PanZoomMotion> PhotoStore::get(int i)
 {
-    if (i < 0 || i < m_first) // never loaded here: the background, not a wait that never ends
+    if (i < 0 || i < m_first || i >= m_end) // never loaded here: the background, not a wait that never ends
         return m_blank;
     std::unique_lock lock(m_mutex);
     if (i > m_wanted) {
@@ -104,7 +105,7 @@ void PhotoStore::loaderLoop()
     for (;;) {
         m_changed.wait(lock, [&] {
             return m_stop
-                   || (m_next < int(m_slots.size()) && m_next <= std::max(m_current + m_lookahead, m_wanted));
+                   || (m_next < m_end && m_next <= std::max(m_current + m_lookahead, m_wanted));
         });
         if (m_stop)
             return;
@@ -148,10 +149,13 @@ std::shared_ptr<const pellary::PanZoomMotion> PhotoStore::prepare(int i) const
     return pellary::PanZoomMotion::create(s.motion, image.GetImage());
 }
 
-FramePipeline::FramePipeline(FrameSources sources, int threads) : m_src(std::move(sources))
+FramePipeline::FramePipeline(FrameSources sources, int threads, long long begin, long long end)
+    : m_src(std::move(sources)), m_slots(size_t(2 * std::max(1, threads) + 2))
 {
     const int n = std::max(1, threads);
-    m_slots.resize(size_t(2 * n + 2));
+    m_end = end < 0 ? m_src.plan->totalFrames() : end;
+    m_next = begin;
+    m_released = begin;
     for (int i = 0; i < n; ++i)
         m_workers.emplace_back([this] { workerLoop(); });
 }
@@ -167,7 +171,8 @@ void FramePipeline::stop()
         std::lock_guard lock(m_mutex);
         m_stop = true;
     }
-    m_changed.notify_all();
+    for (Slot& slot : m_slots)
+        slot.changed.notify_all();
     if (m_src.photos)
         m_src.photos->stop();
     for (std::thread& t : m_workers)
@@ -180,43 +185,47 @@ const drevik::YuvFrame* FramePipeline::wait(long long index)
 {
     Slot& slot = m_slots[size_t(index % (long long)m_slots.size())];
     std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [&] { return m_stop || slot.index == index; });
+    slot.changed.wait(lock, [&] { return m_stop || slot.index == index; });
     return m_stop ? nullptr : &slot.frame;
 }
 
 void FramePipeline::release(long long index)
 {
+    const long long ring = (long long)m_slots.size();
+    long long from = 0;
     {
         std::lock_guard lock(m_mutex);
+        from = m_released;
         m_released = std::max(m_released, index + 1);
     }
-    m_changed.notify_all();
+    // Only the slots freed now can have a drawing thread waiting.
+    for (long long i = from; i <= index && i < from + ring; ++i)
+        m_slots[size_t(i % ring)].changed.notify_all();
 }
 
 void FramePipeline::workerLoop()
 {
-    const long long total = m_src.plan->totalFrames();
     const long long ring = (long long)m_slots.size();
     QImage picture;
     for (;;) {
         const long long g = m_next.fetch_add(1);
-        if (g >= total)
+        if (g >= m_end)
             return;
+        Slot& slot = m_slots[size_t(g % ring)];
         {
             // Wait until the slot's previous frame has been written.
             std::unique_lock lock(m_mutex);
-            m_changed.wait(lock, [&] { return m_stop || g - m_released < ring; });
+            slot.changed.wait(lock, [&] { return m_stop || g - m_released < ring; });
             if (m_stop)
                 return;
         }
         drawFrame(m_src, g, picture);
-        Slot& slot = m_slots[size_t(g % ring)];
         m_src.writer->MakeYuvFrame(picture, slot.frame);
         {
             std::lock_guard lock(m_mutex);
             slot.index = g;
         }
-        m_changed.notify_all();
+        slot.changed.notify_all();
     }
 }
 

@@ -30,7 +30,10 @@ public:
     // Loading begins at photo firstPhoto - 1 (the picture the transition
     // into firstPhoto starts from): a preview that starts or seeks into the
     // album does not decode the photos before it.
-    PhotoStore(const Plan& plan, int loaders, int lookahead, int firstPhoto = 0);
+    // Photos from endPhoto on are never loaded (-1: every photo to the
+    // album's last): a renderer of one slice of the album prepares only its
+    // own photos.
+    PhotoStore(const Plan& plan, int loaders, int lookahead, int firstPhoto = 0, int endPhoto = -1);
     ~PhotoStore();
     PhotoStore(const PhotoStore&) = delete;
     PhotoStore& operator=(const PhotoStore&) = delete;
@@ -58,6 +61,7 @@ private:
     std::condition_variable m_changed;
     std::vector<Slot> m_slots;
     int m_first = 0;       // first photo this store loads
+    int m_end = 0;         // one past the last photo this store loads
     int m_next = 0;        // next photo to prepare
     int m_current = 0;     // the writer's photo
     int m_wanted = 0;      // highest photo a frame asked for
@@ -76,11 +80,15 @@ struct FrameSources {
     const CDrevik* writer = nullptr; // converts to the stream's YUV format
 };
 
-// Draws frames [0, plan.totalFrames()) on `threads` threads into a ring of
-// YUV frames; the writer takes them in order.
+// Draws frames [begin, end) (end -1: plan.totalFrames()) on `threads`
+// threads into a ring of YUV frames; the writer takes them in order.
+//
+// Each slot of the ring has its own condition variable: a finished frame
+// wakes only the writer (and the one drawing thread waiting for that slot),
+// not every thread, which on few cores costs more than the drawing gains.
 class FramePipeline {
 public:
-    FramePipeline(FrameSources sources, int threads);
+    FramePipeline(FrameSources sources, int threads, long long begin = 0, long long end = -1);
     ~FramePipeline();
     FramePipeline(const FramePipeline&) = delete;
     FramePipeline& operator=(const FramePipeline&) = delete;
@@ -100,14 +108,15 @@ private:
     struct Slot {
         drevik::YuvFrame frame;
         long long index = -1; // the frame the slot holds once drawn
+        std::condition_variable changed; // drawn, or freed by the writer
     };
     void workerLoop();
 
     FrameSources m_src;
+    long long m_end = 0;
     std::vector<Slot> m_slots;
     std::atomic<long long> m_next{0};
     std::mutex m_mutex;
-    std::condition_variable m_changed;
     long long m_released = 0;
     bool m_stop = false;
     std::vector<std::thread> m_workers;

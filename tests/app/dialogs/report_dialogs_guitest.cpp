@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -68,6 +69,60 @@ TEST(ErrorReport, MissingSlidesThenTheOtherMissingFiles)
                                                 "      #0005  /photos/Two/5.jpg\r\n"
                                                 "      #0012  /photos/Two/12.jpg\r\n"
                                                 "      #0000  /music/theme.mp3\r\n"));
+}
+
+// Files that are there but hold nothing the program can decode are found
+// before a run and listed, never turned silently into blank slides and
+// silence.
+TEST(ErrorReport, PhotosAndMusicThatCannotBeReadAreListed)
+{
+    const QString dir = qfutest::freshDir(QStringLiteral("unreadable"));
+    auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile f(dir + QLatin1Char('/') + name);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return f.fileName();
+    };
+    QImage picture(32, 24, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    const QString good = dir + QStringLiteral("/good.jpg");
+    ASSERT_TRUE(picture.save(good));
+    const QString text = write(QStringLiteral("notes.jpg"), QByteArray(4000, 'x'));
+    const QString song = dir + QStringLiteral("/song.wav");
+    ASSERT_EQ(qfutest::runTool(QStringLiteral("ffmpeg"), {"-v", "error", "-y", "-f", "lavfi", "-i",
+                                                          "sine=frequency=440:duration=3", "-ac", "2", song}),
+              0);
+    const QString noise = write(QStringLiteral("noise.mp3"), QByteArray(40000, 'y'));
+
+    CDVDProject project;
+    CDVDAlbumImage* album = project.AllocImageAlbum(nullptr);
+    album->Set_strAlbumName(QStringLiteral("Trip"));
+    album->AddDVDImage(new CDVDImage(album, good));
+    album->AddDVDImage(new CDVDImage(album, text));
+    project.AddAlbum(album);
+    while (album->GetBackgroundMusicCount() > 0)
+        album->RemoveBackgroundMusic(album->GetBackgroundMusic(0));
+    ASSERT_TRUE(album->AddBackgroundMusic(song));
+    // As a project file names it: the file dialog would not have taken it.
+    _AUDIO_SOURCE corrupt;
+    corrupt.strPathName = noise;
+    ASSERT_TRUE(album->AddBackgroundMusic(corrupt));
+
+    CDVDAlbumArray invalid;
+    CAlbumBreakLinkInfoArray broken;
+    EXPECT_TRUE(project.FindInvalidObject(invalid, broken));
+    ASSERT_EQ(broken.size(), 1);
+    EXPECT_TRUE(broken[0].missingSlides.isEmpty());
+    EXPECT_EQ(broken[0].unreadableSlides, QList<CDVDImage*>{album->GetDVDImage(1)});
+    EXPECT_EQ(broken[0].unreadableFiles, CStringArray{noise});
+    CErrorReportDlg dlg;
+    dlg.SetSource(invalid, broken);
+    EXPECT_TRUE(dlg.BuildReport().endsWith(QStringLiteral("The following files cannot be read:\r\n"
+                                                          "   (#01) Album Name: Trip\r\n"
+                                                          "      #0002  %1\r\n"
+                                                          "      #0000  %2\r\n")
+                                               .arg(text, noise)))
+        << qPrintable(dlg.BuildReport());
 }
 
 TEST(ErrorReport, EnterDoesNotCloseItButCloseDoes)

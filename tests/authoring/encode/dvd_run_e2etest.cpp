@@ -41,13 +41,14 @@ QString readFrom(const QString& path, qint64 offset)
 // Runs to the end; cancelWhen (may be empty) is asked after each delivered
 // message and cancels the run when it says so.
 RunResult runProject(CDVDProject& project, Recorder& recorder,
-                     const std::function<bool(const Recorder&)>& cancelWhen = {})
+                     const std::function<bool(const Recorder&)>& cancelWhen = {}, int albumPieces = 0)
 {
     const QString logPath = qfutest::tempHome() + "/run.log";
     LogOpen(logPath);
     const qint64 from = QFileInfo(logPath).size();
     ScriptedHandler handler;
     CDvdEncodeRun run(project, handler);
+    run.SetAlbumPieces(albumPieces);
     EXPECT_TRUE(run.Start(CPostTarget(&recorder)));
     bool cancelled = false;
     EXPECT_TRUE(pumpUntil([&] {
@@ -138,6 +139,30 @@ TEST(DvdRun, UnchangedAlbumsAreReusedAndChangedPhotosEncodedAgain)
     EXPECT_EQ(MarkChangedAlbumsEncodeDirty(p.project), 0);
 }
 
+TEST(DvdRun, AnAlbumInPiecesMakesItsImageAndIsReusedWhenUnchanged)
+{
+    SmallProject p(6, 1, true);
+    Recorder first;
+    const RunResult r = runProject(p.project, first, {}, 3);
+    ASSERT_EQ(r.outcome, CDvdEncodeRun::Outcome::Finished) << r.log.toStdString();
+    EXPECT_TRUE(r.log.contains("Album encode in 3 pieces"));
+    EXPECT_TRUE(r.log.contains("multiplex subtitle finished successfully"));
+    EXPECT_TRUE(QFileInfo(p.image()).size() > 0);
+    // Progress reached the album's frames over all pieces.
+    int last = 0;
+    for (const Posted& m : first.posted)
+        if (m.message == WM_ENCODE_FRAMES_DONE)
+            last = std::max(last, int(m.wParam));
+    EXPECT_EQ(unsigned(last), CDvdEncodeRun::TotalFrames(p.project));
+    expectNothingLeft(p.project);
+
+    Recorder second;
+    QFile::remove(p.image());
+    const RunResult again = runProject(p.project, second, {}, 3);
+    ASSERT_EQ(again.outcome, CDvdEncodeRun::Outcome::Finished);
+    EXPECT_TRUE(again.log.contains("Smart encoding for album(photo) no. 1"));
+}
+
 TEST(DvdRun, CancelDuringTheAlbumEncodeStopsEverything)
 {
     SmallProject p(2, 9); // 20 s: long enough to be caught encoding
@@ -178,6 +203,29 @@ TEST(DvdRun, CancelDuringTheImageStageLeavesNoImage)
     const RunResult result = runProject(p.project, r, [](const Recorder& rec) { return rec.has(WM_MKISO_SIZE); });
     EXPECT_EQ(result.outcome, CDvdEncodeRun::Outcome::Cancelled);
     EXPECT_FALSE(r.has(WM_RUN_FINISHED));
+    EXPECT_FALSE(QFileInfo::exists(p.image()));
+    expectNothingLeft(p.project);
+}
+
+// A disc holds 99 titles, one an album: a project of 100 albums is refused
+// at once, naming the limit, before any album is encoded.
+TEST(DvdRun, MoreAlbumsThanADiscHasTitlesAreRefusedBeforeEncoding)
+{
+    SmallProject p(1, 1);
+    for (int i = 1; i < 100; ++i) {
+        CDVDAlbumImage* album = p.project.AllocImageAlbum(nullptr);
+        album->AddDVDImage(new CDVDImage(album, p.album->GetDVDImage(0)->Get_strPathName()));
+        p.project.AddAlbum(album);
+    }
+    ASSERT_EQ(p.project.GetAlbumCount(), 100);
+    Recorder r;
+    const RunResult result = runProject(p.project, r);
+    EXPECT_EQ(result.outcome, CDvdEncodeRun::Outcome::Failed);
+    EXPECT_EQ(result.failure.message.stringId, 62001u);
+    EXPECT_EQ(result.failure.message.args, (QVariantList{99, 100}));
+    EXPECT_TRUE(result.failure.detail.contains("at most 99 titles")) << result.failure.detail.toStdString();
+    EXPECT_FALSE(r.has(WM_ENCODE_STAGE_FRAMES));
+    EXPECT_FALSE(result.log.contains("Album encode")) << "nothing was encoded";
     EXPECT_FALSE(QFileInfo::exists(p.image()));
     expectNothingLeft(p.project);
 }

@@ -1,12 +1,17 @@
 // The slideshow frame renderer: how many frames an album makes and in which
 // stream form, the cropped render sizes, frames that do not depend on the
-// thread count, photos that fail to load, and cancelling.
+// thread count, slices of one setup that join into the whole album, photos
+// that fail to load, cancelling, and the photo cache paused while any
+// renderer runs.
 
 #include "RendererFixtures.h"
 
 #include "render/slideshow/SlideshowPlan.h"
+#include "render/slideshow/SlideshowSetup.h"
 
 #include <gtest/gtest.h>
+
+#include <QThread>
 
 #include <mutex>
 #include <thread>
@@ -235,4 +240,150 @@ TEST_F(SlideEncoderTest, CancelWhileWritingClosesThePipeAndLeavesNoThread)
     }
     EXPECT_EQ(n, 0);
     ::close(fds[0]);
+}
+
+namespace {
+
+// Renders frames [begin, end) of setup into a file and reads it back.
+RunResult renderSlice(Album& a, std::shared_ptr<const slideshow::SlideshowSetup> setup, long long begin,
+                      long long end)
+{
+    const QString path = qfutest::freshDir("slice") + "/out.y4m";
+    const int fd = ::open(path.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    qfu::ManualResetEvent done;
+    CSlideEncoder enc(1);
+    enc.SetFrameFormat(720, 576, 1);
+    enc.SetPhotoSize(768, 576);
+    enc.SetStartDelay(0);
+    enc.SetRenderThreads(2);
+    enc.SetLoaderThreads(1);
+    enc.SetSlice(std::move(setup), begin, end);
+    SlideEncodeParams p;
+    p.album = a.album;
+    p.doneEvent = &done;
+    p.output = fd;
+    enc.Start(p);
+    done.wait(120000);
+    enc.Wait();
+    RunResult r;
+    r.stream = readY4m(path);
+    r.completed = enc.WasCompleted();
+    r.written = enc.FramesWritten();
+    return r;
+}
+
+QByteArray frameBytes(const Stream& s)
+{
+    return s.data.mid(s.header.size() + 1);
+}
+
+} // namespace
+
+TEST_F(SlideEncoderTest, SlicesOfOneSetupJoinIntoTheWholeAlbum)
+{
+    Album a;
+    const QString dir = qfutest::freshDir("photos");
+    a.addPhotos(dir, 4, QString()); // random transitions: the shared setup must carry them
+    a.album->Set_bAutoPanZoom(TRUE);
+    a.enableTitle(1);
+    a.enableCredits(1);
+    const RunResult whole = render(a, 0, 2, QSize(720, 576), nullptr, 7);
+    ASSERT_TRUE(whole.completed);
+    const auto setup = MakeEncoderSetup(*a.album, 0, QSize(720, 576), QSize(768, 576), 7);
+    const long long total = setup->plan.totalFrames();
+    ASSERT_EQ(total, whole.stream.frames);
+    // Joints inside the title, inside a transition, at a photo start and in
+    // the credits.
+    const QList<long long> joints{0, 10, 25 + 60, 25 + 100, total - 5, total};
+    QByteArray joined;
+    for (qsizetype i = 0; i + 1 < joints.size(); ++i) {
+        const RunResult slice = renderSlice(a, setup, joints[i], joints[i + 1]);
+        EXPECT_TRUE(slice.completed);
+        EXPECT_EQ(slice.written, joints[i + 1] - joints[i]);
+        EXPECT_TRUE(slice.stream.header == whole.stream.header);
+        joined += frameBytes(slice.stream);
+    }
+    EXPECT_TRUE(joined == frameBytes(whole.stream));
+}
+
+TEST_F(SlideEncoderTest, AnOutputOpenedOnceDrawingHasStartedGetsTheSameStream)
+{
+    Album a;
+    const QString dir = qfutest::freshDir("photos");
+    a.addPhotos(dir, 2);
+    const RunResult direct = render(a);
+    ASSERT_TRUE(direct.completed);
+
+    for (bool opens : {true, false}) {
+        SCOPED_TRACE(opens ? "the output opens" : "no output");
+        const QString path = qfutest::freshDir("later") + "/out.y4m";
+        std::atomic<bool> asked{false};
+        qfu::ManualResetEvent done;
+        CSlideEncoder enc(1);
+        enc.SetFrameFormat(720, 576, 1);
+        enc.SetPhotoSize(768, 576);
+        enc.SetStartDelay(0);
+        enc.SetRenderThreads(2);
+        enc.SetRandomSeed(7);
+        SlideEncodeParams p;
+        p.album = a.album;
+        p.doneEvent = &done;
+        p.openOutput = [&] {
+            asked = true;
+            return opens ? ::open(path.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644) : -1;
+        };
+        ASSERT_TRUE(enc.Start(p));
+        ASSERT_TRUE(done.wait(120000));
+        enc.Wait();
+        EXPECT_TRUE(asked.load());
+        EXPECT_EQ(enc.WasCompleted() != FALSE, opens);
+        if (opens)
+            EXPECT_TRUE(readY4m(path).data == direct.stream.data);
+        else
+            EXPECT_EQ(enc.FramesWritten(), 0);
+    }
+}
+
+TEST_F(SlideEncoderTest, ThePhotoCacheStaysPausedUntilTheLastOfSeveralRenderersEnds)
+{
+    Album a;
+    a.addPhotos(qfutest::freshDir("photos"), 2);
+    RecordingCache cache;
+    SetImageCacheWorker(&cache);
+    // The first renderer holds its pause while it waits for its output,
+    // until the second has rendered the whole album and ended.
+    qfu::ManualResetEvent secondEnded, firstDone;
+    const QString path = qfutest::freshDir("first") + "/out.y4m";
+    CSlideEncoder first(1);
+    first.SetFrameFormat(720, 576, 1);
+    first.SetPhotoSize(768, 576);
+    first.SetStartDelay(0);
+    SlideEncodeParams p;
+    p.album = a.album;
+    p.doneEvent = &firstDone;
+    p.openOutput = [&] {
+        secondEnded.wait(120000);
+        return ::open(path.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    };
+    ASSERT_TRUE(first.Start(p));
+    for (int i = 0; i < 2000; ++i) {
+        {
+            std::lock_guard lock(cache.m);
+            if (!cache.calls.isEmpty())
+                break;
+        }
+        QThread::msleep(5);
+    }
+    const RunResult second = render(a);
+    EXPECT_TRUE(second.completed);
+    {
+        std::lock_guard lock(cache.m);
+        EXPECT_EQ(cache.calls, QStringList({"pause"}));
+    }
+    secondEnded.set();
+    ASSERT_TRUE(firstDone.wait(120000));
+    first.Wait();
+    SetImageCacheWorker(nullptr);
+    EXPECT_TRUE(first.WasCompleted());
+    EXPECT_EQ(cache.calls, QStringList({"pause", "resume"}));
 }

@@ -1,0 +1,41 @@
+#pragma once
+// Cutting one album stream into pieces that encode side by side. One MPEG-2
+// encoder thread cannot keep up with what the other processors could draw,
+// so a long album is cut at photo starts - each a key frame that starts a
+// closed GOP (the encoders make no B-frames) - and every piece gets its own
+// renderer slice and encoder. The elementary video streams of the pieces are
+// joined end to end; the sound is encoded once for the whole album.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+struct AlbumPiece {
+    int begin = 0; // first frame of the album stream
+    int end = 0;   // one past the last
+    int frames() const { return end - begin; }
+};
+
+// A piece has at least this many seconds: a short album stays one piece (its
+// encoder start-up would cost more than the split gains).
+constexpr int kMinPieceSeconds = 10;
+
+// How many pieces an album of frames at fps is cut into when cores
+// processors are its own: each piece wants about two (its renderer and its
+// encoder), and no piece is shorter than kMinPieceSeconds. At least 1.
+int AlbumPieceCount(int frames, int fps, int cores);
+
+// The pieces of a stream of frames cut at cuts (frames that may start a
+// piece, ascending; 0 and frames outside (0, frames) are ignored) into at
+// most pieces parts as even as the cuts allow. Without cuts, one piece.
+QList<AlbumPiece> CutAlbumIntoPieces(int frames, const QList<int>& cuts, int pieces);
+
+// The key frames of piece, counted from its first frame (which is one).
+QList<int> PieceKeyFrames(const QList<int>& keyFrames, const AlbumPiece& piece);
+
+// Joins the elementary video streams pieces, in order, into output (written
+// under a temporary name and renamed into place). Every piece but the last
+// loses a sequence end code at its end: one inside a stream would end it for
+// a player. False (and no output) when a piece is missing or empty or a
+// write fails.
+bool JoinVideoPieces(const QStringList& pieces, const QString& output, QString* error);

@@ -1,0 +1,113 @@
+// Cutting an album stream into pieces that encode side by side: how many
+// pieces, where the joints fall, each piece's key frames, and joining the
+// elementary video streams.
+
+#include "authoring/encode/AlbumPieces.h"
+
+#include "support/TestEnv.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+TEST(AlbumPieces, CountFollowsProcessorsAndLength)
+{
+    const struct {
+        int frames, fps, cores, expected;
+    } cases[] = {
+        {1500, 25, 8, 4},   // the reference show, 60 s PAL: two processors a piece
+        {1500, 25, 2, 1},   // two processors: the renderer and one encoder
+        {1500, 25, 1, 1},
+        {200, 25, 8, 1},    // 8 s: shorter than two pieces' minimum
+        {500, 25, 8, 2},    // 20 s: two pieces of 10 s
+        {22500, 25, 8, 4},  // 300 photos of 3 s
+        {22500, 25, 64, 32},
+        {0, 25, 8, 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AlbumPieceCount(c.frames, c.fps, c.cores), c.expected)
+            << c.frames << " frames on " << c.cores << " cores";
+}
+
+TEST(AlbumPieces, JointsFallOnCutsNearEvenShares)
+{
+    // Photo starts every 75 frames (3 s PAL), 1500 frames.
+    QList<int> cuts;
+    for (int f = 0; f < 1500; f += 75)
+        cuts << f;
+    const QList<AlbumPiece> four = CutAlbumIntoPieces(1500, cuts, 4);
+    ASSERT_EQ(four.size(), 4);
+    const int joints[] = {375, 750, 1125};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(four[i].end, joints[i]);
+        EXPECT_EQ(four[i + 1].begin, joints[i]);
+    }
+    EXPECT_EQ(four.first().begin, 0);
+    EXPECT_EQ(four.last().end, 1500);
+
+    // Uneven cuts: each joint takes the nearest cut after the previous one,
+    // and no piece is empty.
+    const QList<AlbumPiece> two = CutAlbumIntoPieces(1000, {0, 100, 900}, 2);
+    ASSERT_EQ(two.size(), 2);
+    EXPECT_EQ(two[0].end, 100); // 100 is as near 500 as 900 is; the first wins
+    const QList<AlbumPiece> many = CutAlbumIntoPieces(1000, {0, 400}, 5);
+    ASSERT_EQ(many.size(), 2);
+    for (const AlbumPiece& p : many)
+        EXPECT_GT(p.frames(), 0);
+
+    // Without a cut inside the stream (one photo) the album stays whole.
+    for (const QList<int>& none : {QList<int>{}, QList<int>{0}, QList<int>{0, 1000, 1200}}) {
+        const QList<AlbumPiece> one = CutAlbumIntoPieces(1000, none, 4);
+        ASSERT_EQ(one.size(), 1);
+        EXPECT_EQ(one[0].begin, 0);
+        EXPECT_EQ(one[0].end, 1000);
+    }
+}
+
+TEST(AlbumPieces, KeyFramesAreCountedFromThePieceStart)
+{
+    const QList<int> keys{0, 12, 25, 40, 50, 62, 75};
+    EXPECT_EQ(PieceKeyFrames(keys, AlbumPiece{0, 50}), (QList<int>{0, 12, 25, 40}));
+    EXPECT_EQ(PieceKeyFrames(keys, AlbumPiece{50, 80}), (QList<int>{0, 12, 25}));
+}
+
+namespace {
+
+QString writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    return path;
+}
+
+QByteArray readBytes(const QString& path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+} // namespace
+
+TEST(AlbumPieces, JoinDropsSequenceEndsInsideTheStream)
+{
+    const QString dir = qfutest::freshDir("join");
+    const QByteArray seqHeader("\x00\x00\x01\xB3" "abc", 7);
+    const QByteArray seqEnd("\x00\x00\x01\xB7", 4);
+    const QString a = writeBytes(dir + "/a", seqHeader + "one" + seqEnd);
+    const QString b = writeBytes(dir + "/b", seqHeader + "two"); // no end code: kept as it is
+    const QString c = writeBytes(dir + "/c", seqHeader + "three" + seqEnd);
+    QString error;
+    ASSERT_TRUE(JoinVideoPieces({a, b, c}, dir + "/out.m2v", &error)) << error.toStdString();
+    EXPECT_EQ(readBytes(dir + "/out.m2v"), seqHeader + "one" + seqHeader + "two" + seqHeader + "three" + seqEnd);
+
+    // A missing or empty piece: no output at all, not a shorter stream.
+    for (const QString& bad : {dir + "/missing", writeBytes(dir + "/empty", {})}) {
+        QFile::remove(dir + "/out2.m2v");
+        EXPECT_FALSE(JoinVideoPieces({a, bad, c}, dir + "/out2.m2v", &error));
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(dir + "/out2.m2v"));
+    }
+}
