@@ -4,9 +4,13 @@
 // 1500 PAL frames written as yuv4mpeg to /dev/null. With --photos N the album
 // has N photos (the 20 reused in turn), for the memory figure of a long album.
 //
-//   render_bench [--photos N] [--threads T]
+//   render_bench [--photos N] [--threads T] [--objects]
 //
-// Prints: render_fps, render_seconds, peak_rss_mb (whole process).
+// Prints: render_fps, render_seconds, peak_rss_mb (whole process). With
+// --objects the album is rendered twice, the second time with two objects on
+// every slide (a text in a gradient style and a clip-art picture), and the
+// second run's figures and the cost of the objects are printed too
+// (render_fps_objects, objects_cost_percent; target under 10 %).
 // Run under `taskset -c 0` for the one-core figure.
 
 #include "ReferenceWorkload.h"
@@ -14,7 +18,10 @@
 #include "render/transitions/TransitionCatalogue.h"
 #include "render/slideshow/SlideEncoder.h"
 #include "datamodel/DVDAlbumImage.h"
+#include "datamodel/DVDImage.h"
+#include "datamodel/DVDImageSprite.h"
 #include "datamodel/DVDProject.h"
+#include "platform/core/Paths.h"
 #include "platform/sync/ManualResetEvent.h"
 
 #include <QCoreApplication>
@@ -26,7 +33,73 @@
 #include <QStandardPaths>
 
 #include <cstdio>
+#include <ctime>
 #include <fcntl.h>
+
+namespace {
+
+// Two objects on every slide: a text in a gradient style and a clip-art drawing.
+void addObjects(CDVDAlbumImage* album)
+{
+    const QString clip = qfu::joinPath(qfu::contentDir(), QStringLiteral("ArtClip/nature/sun.svg"));
+    for (int i = 0; i < album->GetDVDImageCount(); ++i) {
+        CDVDImage* slide = album->GetDVDImage(i);
+        auto* text = new CDVDImageText(slide);
+        _DVDImageTextFont font;
+        CDVDImageText::SetDefaultTextFontData(font);
+        font.nFontSize = 48;
+        font.effect.brush.nType = 1;
+        text->SetDVDImageTextFont(font);
+        text->Set_strText(QStringLiteral("Slide $[p] of $[P]"));
+        text->Set_ptPosition(QPoint(60, 450));
+        text->SetTextSize();
+        slide->AddImageSprite(text);
+        auto* picture = new CDVDImageProps(slide);
+        picture->Set_strPathName(clip);
+        picture->Set_ptPosition(QPoint(560, 40));
+        picture->Set_szSize(QSize(160, 160));
+        slide->AddImageSprite(picture);
+    }
+}
+
+struct RunResult {
+    int frames = 0;
+    double seconds = 0;
+    double cpuSeconds = 0; // of the whole process: steadier than wall time on a busy machine
+};
+
+double processCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + t.tv_nsec / 1e9;
+}
+
+RunResult renderOnce(CDVDAlbumImage* album, int threads)
+{
+    const int fd = ::open("/dev/null", O_WRONLY);
+    qfu::ManualResetEvent done;
+    CSlideEncoder encoder(1);
+    encoder.SetFrameFormat(720, 576, 1);
+    encoder.SetPhotoSize(768, 576);
+    encoder.SetStartDelay(0);
+    encoder.SetRenderThreads(threads);
+    SlideEncodeParams params;
+    params.album = album;
+    params.doneEvent = &done;
+    params.output = fd;
+    params.mode = 0;
+    QElapsedTimer timer;
+    timer.start();
+    const double cpu = processCpuSeconds();
+    encoder.Start(params);
+    done.wait();
+    encoder.Wait();
+    ::close(fd);
+    return {encoder.FramesWritten(), timer.nsecsElapsed() / 1e9, processCpuSeconds() - cpu};
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -42,6 +115,7 @@ int main(int argc, char** argv)
         if (args[i] == "--threads")
             threads = args[i + 1].toInt();
     }
+    const bool objects = args.contains(QStringLiteral("--objects"));
     const QStringList photos = workload::MakePhotos(20, 3000, 2000);
     if (photos.isEmpty())
         return 1;
@@ -55,28 +129,22 @@ int main(int argc, char** argv)
     album->Set_nTwoDuration(-1, 2);
     workload::AddKenBurnsSlides(album, photos, count);
 
-    const int fd = ::open("/dev/null", O_WRONLY);
-    qfu::ManualResetEvent done;
-    CSlideEncoder encoder(1);
-    encoder.SetFrameFormat(720, 576, 1);
-    encoder.SetPhotoSize(768, 576);
-    encoder.SetStartDelay(0);
-    encoder.SetRenderThreads(threads);
-    SlideEncodeParams params;
-    params.album = album;
-    params.doneEvent = &done;
-    params.output = fd;
-    params.mode = 0;
-    QElapsedTimer timer;
-    timer.start();
-    encoder.Start(params);
-    done.wait();
-    encoder.Wait();
-    const double seconds = timer.nsecsElapsed() / 1e9;
-    const int frames = encoder.FramesWritten();
-    std::printf("render_frames %d frames\n", frames);
-    std::printf("render_seconds %.3f s\n", seconds);
-    std::printf("render_fps %.1f frames/s\n", frames / seconds);
+    const RunResult plain = renderOnce(album, threads);
+    std::printf("render_frames %d frames\n", plain.frames);
+    std::printf("render_seconds %.3f s\n", plain.seconds);
+    std::printf("render_fps %.1f frames/s\n", plain.frames / plain.seconds);
+    int frames = plain.frames;
+    if (objects) {
+        addObjects(album);
+        const RunResult with = renderOnce(album, threads);
+        std::printf("render_seconds_objects %.3f s\n", with.seconds);
+        std::printf("render_fps_objects %.1f frames/s\n", with.frames / with.seconds);
+        std::printf("objects_cost_percent %.1f %%\n", (with.seconds / plain.seconds - 1.0) * 100.0);
+        std::printf("render_cpu_seconds %.3f s\n", plain.cpuSeconds);
+        std::printf("render_cpu_seconds_objects %.3f s\n", with.cpuSeconds);
+        std::printf("objects_cpu_cost_percent %.1f %%\n", (with.cpuSeconds / plain.cpuSeconds - 1.0) * 100.0);
+        frames = std::min(frames, with.frames);
+    }
     std::printf("peak_rss_mb %.1f MB\n", workload::PeakRssMb());
     return frames == count * 75 ? 0 : 2;
 }

@@ -262,14 +262,23 @@ BOOL CDVDImage::DrawThumbnail(QPainter& dc, const QRect& rect, const QPoint& off
     }
     if (!m_thumbnail || !m_thumbnail->IsValid())
         return FALSE;
+    const CxImage* shown = m_thumbnail.get();
+    if (HasAdjustments()) {
+        if (!m_adjustedThumbnail || m_adjustedAt != m_changes) {
+            m_adjustedThumbnail = std::make_unique<CxImage>(*m_thumbnail);
+            ApplyAdjustments(*m_adjustedThumbnail);
+            m_adjustedAt = m_changes;
+        }
+        shown = m_adjustedThumbnail.get();
+    }
     QRect target;
-    if (!CalcZoomRect(box, m_thumbnail->GetSize(), target, 1))
+    if (!CalcZoomRect(box, shown->GetSize(), target, 1))
         return FALSE;
     if (m_imageType == TypePictureFile)
         dc.fillRect(box, toQColor(m_clrBackground));
     dc.save();
     dc.setRenderHint(QPainter::SmoothPixmapTransform);
-    dc.drawImage(target, m_thumbnail->GetImage());
+    dc.drawImage(target, shown->GetImage());
     dc.restore();
     return TRUE;
 }
@@ -341,7 +350,13 @@ BOOL CDVDImage::LoadToCxImage(const QString& path, CxImage& image, const QSize* 
     }
     if (picture.isNull())
         return FALSE;
-    return image.CreateFromQImage(picture) ? TRUE : FALSE;
+    if (!image.CreateFromQImage(picture))
+        return FALSE;
+    if (frame.isValid()) {
+        ApplyAdjustments(image);
+        DrawImageFrame(image);
+    }
+    return TRUE;
 }
 
 BOOL CDVDImage::DrawImageFrame(CxImage& image)
@@ -359,18 +374,18 @@ BOOL CDVDImage::DrawImageFrame(CxImage& image)
     macro.Put_nSlideIndex(m_album ? std::max(0, m_album->IndexOf(this)) : 0);
     QPainter dc(&picture);
     dc.setRenderHint(QPainter::Antialiasing);
+    // Loaders draw on worker threads while the editor may paint the same
+    // objects: each is drawn through a private copy, never changed in place.
     auto drawAll = [&](const CDVDImageSpriteArray& sprites) {
         for (int i = 0; i < sprites.GetSize(); ++i) {
-            CDVDImageSprite* s = sprites.GetAt(i);
-            const float before = s->Get_fFactor();
+            std::unique_ptr<CDVDImageSprite> s(sprites.GetAt(i)->Clone(nullptr));
             s->Set_fFactor(factor);
-            if (auto* t = dynamic_cast<CDVDImageText*>(s)) {
+            if (auto* t = dynamic_cast<CDVDImageText*>(s.get())) {
                 QString expanded;
                 macro.ConvertNormalOutput(t->Get_strText(), expanded);
                 t->Set_strConverterText(expanded);
             }
             s->Draw(dc, QPoint(0, 0), 0);
-            s->Set_fFactor(before);
         }
     };
     if (m_album)
@@ -644,6 +659,19 @@ QString CTextMacro::GetMacroString(int index)
     return QString::fromLatin1(kMacros[index]);
 }
 
+namespace {
+std::function<QDate()>& macroClock()
+{
+    static std::function<QDate()> clock;
+    return clock;
+}
+} // namespace
+
+void CTextMacro::SetClock(std::function<QDate()> clock)
+{
+    macroClock() = std::move(clock);
+}
+
 BOOL CTextMacro::ConvertNormalOutput(const QString& text, QString& result) const
 {
     result.clear();
@@ -662,7 +690,7 @@ BOOL CTextMacro::ConvertNormalOutput(const QString& text, QString& result) const
             case 'f': value = fi.completeBaseName(); break;
             case 'e': value = fi.suffix(); break;
             case 't': value = m_photo ? m_photo->Get_strPhotoDateTime(0).left(10) : QString(); break;
-            case 'T': value = QDate::currentDate().toString(Qt::ISODate); break;
+            case 'T': value = (macroClock() ? macroClock()() : QDate::currentDate()).toString(Qt::ISODate); break;
             case 'P': value = QString::number(m_count); break;
             case 'p': value = QString::number(m_index + 1); break;
             case 'o': value = path.isEmpty() ? QString() : fi.absoluteDir().dirName(); break;

@@ -17,6 +17,7 @@
 #include "datamodel/DVDImageSprite.h"
 #include "datamodel/DataModelTypes.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <QImage>
 #include <QList>
@@ -25,6 +26,7 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -131,7 +133,11 @@ public:
     // Loads the slide's picture into image, rotated, fitted into *size (null:
     // the picture's own size) on background, centred with bars; a colour slide
     // gives a plain picture. mode: 1 fit with the project's photo scale mode
-    // (0 fit, 1 fill), 0 always fit. TRUE when loaded.
+    // (0 fit, 1 fill), 0 always fit. With a size, the result is the slide as
+    // every output shows it: adjustments applied (ApplyAdjustments) and the
+    // objects drawn (DrawImageFrame); without one (the photo editor, which
+    // draws objects and adjustments itself) it is the bare picture. TRUE when
+    // loaded.
     BOOL LoadToCxImage(CxImage& image, const QSize* size, COLORREF background, int mode);
     // The same with the picture read from path instead of the slide's own
     // file (the photo cache's copy).
@@ -220,6 +226,14 @@ public:
     // editor's image processing (see docs/project-format.md).
     static BOOL PerformIntensity(const CxImage& source, const _tagPhotoIntensityParam& param,
                                  CxImage& dest);
+    // Automatic exposure: stretches the picture's levels so that its darkest
+    // and lightest half percent become black and white (one stretch for all
+    // channels, so the colour balance stays).
+    static BOOL UpdateAutoAdjustImage(CxImage& image);
+    // Applies the slide's adjustments and automatic exposure to image.
+    BOOL ApplyAdjustments(CxImage& image) const;
+    // TRUE when the slide has adjustments or automatic exposure.
+    BOOL HasAdjustments() const;
 
     // --- caption --------------------------------------------------------
     // The caption as typed (macros unexpanded).
@@ -265,6 +279,10 @@ private:
 
     CDVDAlbumImage* m_album = nullptr;
     std::unique_ptr<CxImage> m_thumbnail;
+    // The thumbnail with the adjustments applied, and the change count it
+    // was made at.
+    std::unique_ptr<CxImage> m_adjustedThumbnail;
+    quint64 m_adjustedAt = ~quint64(0);
     quint64 m_changes = 0;
     quint64 m_cookie = 0;
 };
@@ -299,6 +317,8 @@ public:
     // Expands every macro of text into result. Unknown "$[x]" stay as typed.
     // TRUE when something was expanded.
     BOOL ConvertNormalOutput(const QString& text, QString& result) const;
+    // The clock "$[T]" reads (null: today's date). For tests.
+    static void SetClock(std::function<QDate()> clock);
 
 private:
     const CDVDImage* m_photo = nullptr;

@@ -1,5 +1,8 @@
 #include "datamodel/DVDImageSprite.h"
 
+#include "datamodel/Metafile.h"
+#include "datamodel/PhotoTextEffect.h"
+
 #include "platform/core/Paths.h"
 
 #include <QDir>
@@ -224,32 +227,7 @@ void CDVDImageText::Draw(QPainter& dc, const QPoint& origin, int state) const
     const QString text = m_converted.isEmpty() ? m_text : m_converted;
     QFont font;
     FillLogFont(m_font, font, Get_fFactor());
-    const int align = (m_font.nAlign == 0 ? Qt::AlignLeft : m_font.nAlign == 2 ? Qt::AlignRight : Qt::AlignHCenter)
-                    | Qt::AlignVCenter;
-    dc.save();
-    dc.setFont(font);
-    dc.setRenderHint(QPainter::TextAntialiasing);
-    if (m_font.bShadowEnable) {
-        const QPoint off(qRound(m_font.nShadowXOffset * Get_fFactor()), qRound(m_font.nShadowYOffset * Get_fFactor()));
-        dc.setPen(colourOf(m_font.clrShadow, m_font.nShadowTransparency));
-        dc.drawText(r.translated(off), align, text);
-    }
-    const _TextBrushStyle& brush = m_font.effect.brush;
-    QBrush fill(colourOf(m_font.clrText, m_font.nTransparency));
-    if (brush.nType == 1) {
-        QLinearGradient g(r.topLeft(), r.bottomLeft());
-        g.setColorAt(0, colourOf(brush.clrGradient1, m_font.nTransparency));
-        g.setColorAt(1, colourOf(brush.clrGradient2, m_font.nTransparency));
-        fill = QBrush(g);
-    } else if (brush.nType >= 2) {
-        const QImage texture(qfu::joinPath(qfu::joinPath(qfu::contentDir(), QStringLiteral("texteffect/texture")),
-                                           GetOptionsText(brush.szTextureName)));
-        if (!texture.isNull())
-            fill = QBrush(texture);
-    }
-    dc.setPen(QPen(fill, 1));
-    dc.drawText(r, align, text);
-    dc.restore();
+    CPhotoTextEffect::DrawTextObject(dc, QRectF(r), font, text, m_font, Get_fFactor());
     DrawTracker(dc, origin, state);
 }
 
@@ -297,7 +275,8 @@ void CDVDImageText::FillLogFont(const _DVDImageTextFont& font, QFont& out, float
 CDVDImageProps::CDVDImageProps(CDVDImage* photo) : CDVDImageSprite(KindProps, photo) {}
 
 CDVDImageProps::CDVDImageProps(const CDVDImageProps& other, CDVDImage* photo)
-    : CDVDImageSprite(other, photo), m_path(other.m_path)
+    : CDVDImageSprite(other, photo), m_path(other.m_path), m_picture(other.m_picture), m_vector(other.m_vector),
+      m_picturePath(other.m_picturePath)
 {
 }
 
@@ -325,15 +304,27 @@ BOOL CDVDImageProps::IsExternalImage() const
 
 void CDVDImageProps::Draw(QPainter& dc, const QPoint& origin, int state) const
 {
+    const QRect r = GetBoundRect(origin);
+    const bool vector = CEMF::IsMetafilePath(m_path);
     if (m_picturePath != m_path) {
         m_picturePath = m_path;
-        QImageReader reader(m_path);
-        reader.setAutoTransform(true);
-        m_picture = reader.read();
+        m_picture = QImage();
+        m_vector.reset();
+        if (vector) {
+            auto emf = std::make_shared<CEMF>();
+            if (emf->Load(m_path))
+                m_vector = std::move(emf);
+        } else {
+            QImageReader reader(m_path);
+            reader.setAutoTransform(true);
+            m_picture = reader.read();
+        }
     }
-    const QRect r = GetBoundRect(origin);
     dc.save();
-    if (m_picture.isNull()) {
+    if (m_vector) {
+        dc.setRenderHint(QPainter::Antialiasing);
+        m_vector->Draw(dc, QRectF(r));
+    } else if (m_picture.isNull()) {
         dc.setPen(QColor(128, 128, 128));
         dc.setBrush(Qt::NoBrush);
         dc.drawRect(r.adjusted(0, 0, -1, -1));

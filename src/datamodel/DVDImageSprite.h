@@ -20,8 +20,10 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class CDVDImageSpriteArray;
+class CEMF;
 class QPainter;
 
 class CDVDImageSprite {
@@ -163,6 +165,7 @@ public:
 private:
     QString m_path;
     mutable QImage m_picture;   // the decoded picture, made on first draw
+    mutable std::shared_ptr<const CEMF> m_vector;   // or the vector picture
     mutable QString m_picturePath;
 };
 

@@ -415,7 +415,8 @@ TEST(Objects, CanvasGeometryAndDrawing)
     font.bShadowEnable = 0;
     text->SetDVDImageTextFont(font);
     ASSERT_TRUE(s->DrawImageFrame(frame));
-    EXPECT_EQ(text->Get_strConverterText(), QStringLiteral("slide 1"));
+    // Objects are drawn through copies: the slide's own object is untouched.
+    EXPECT_TRUE(text->Get_strConverterText().isEmpty());
     int lit = 0;
     for (int y = 50; y < 90; ++y)
         for (int x = 100; x < 300; ++x)

@@ -1,13 +1,14 @@
 // e2e_drive [--menu TEMPLATE [--title TEXT] [--music FILE]] PROJECT OUTPUT-TYPE OUTDIR [PROFILE-GROUP] [SECONDS]
 //
 // Drives the real main window offscreen through one run: opens PROJECT,
-// selects the output type (the project's output-type number: 0 DVD, 3
-// Blu-ray folder, 5 video files), presses the burn view's Burn button and
+// selects the output type (the project's output-type number: 0 DVD, 1 Video
+// CD, 2 Super Video CD, 3 Blu-ray folder, 5 video files), presses the burn view's Burn button and
 // waits for the run dialog to end; prints every message box and window the
 // run showed and exits non-zero when the run failed or did not finish within
 // SECONDS (default 600; the run is then cancelled).
 //   0: asks for the disc image OUTDIR/dvd.iso and leaves the DVD folder
 //      (OUTDIR/DVD_Folder) and the image in OUTDIR;
+//   1, 2: asks for the disc image OUTDIR/vcd.cue (with OUTDIR/vcd.bin);
 //   3: leaves the Blu-ray folder in OUTDIR/Bluray_Folder;
 //   5: writes the video files of PROFILE-GROUP (a profile group's folder
 //      name, "MP4" by default) into OUTDIR/videos.
@@ -102,7 +103,7 @@ int main(int argc, char** argv)
     const int outputType = positional[1].toInt(&typeOk);
     // Other numbers are passed on: the program says what it cannot make.
     if (!typeOk) {
-        std::fprintf(stderr, "OUTPUT-TYPE must be a number: 0 DVD, 3 Blu-ray folder, 5 video files\n");
+        std::fprintf(stderr, "OUTPUT-TYPE must be a number: 0 DVD, 1 VCD, 2 SVCD, 3 Blu-ray folder, 5 video files\n");
         return 2;
     }
 
@@ -129,8 +130,10 @@ int main(int argc, char** argv)
             std::printf("message: %s\n", qUtf8Printable(text.simplified()));
         std::printf("time %lld ms\n", (long long)r.milliseconds);
         if (r.ok) {
-            if (!r.image.isEmpty())
+            if (!r.image.isEmpty() && !r.dvdFolder.isEmpty())
                 std::printf("DVD folder: %s\nimage: %s\n", qUtf8Printable(r.dvdFolder), qUtf8Printable(r.image));
+            else if (!r.image.isEmpty())
+                std::printf("image: %s\n", qUtf8Printable(r.image));
             for (const QString& file : r.videoFiles)
                 std::printf("video file: %s\n", qUtf8Printable(file));
             if (!r.blurayFolder.isEmpty())

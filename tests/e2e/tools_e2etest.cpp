@@ -1,14 +1,18 @@
-// The road's tools as a script runs them. e2e_drive: a run that fails, an
-// output this version cannot make and a run past its time limit each end the
-// program with a non-zero status, the reason printed, within the run's time.
+// The road's tools as a script runs them. e2e_drive: a run that fails and a
+// run past its time limit each end the program with a non-zero status, the
+// reason printed, within the run's time; the Video CD and Super Video CD
+// outputs leave images that libcdio reads.
 // dvd_encode_bench --road: prints its figures on a machine without a writer.
 
 #include "support/TestEnv.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -58,12 +62,38 @@ TEST(E2eDrive, AFailedRunPrintsWhyAndExitsNonZero)
     EXPECT_TRUE(d.output.contains("run failed")) << d.output.toStdString();
 }
 
-TEST(E2eDrive, AnOutputThisVersionCannotMakeIsAFailure)
+TEST(E2eDrive, VideoCdAndSuperVideoCdImagesThatLibcdioReads)
 {
-    const Drive d = drive("1", "60");
-    EXPECT_NE(d.status, 0);
-    EXPECT_NE(d.status, -1);
-    EXPECT_TRUE(d.output.contains("run failed")) << d.output.toStdString();
+    // The sample: two photo albums of three photos and a video album.
+    const struct {
+        const char* type;
+        QStringList names;
+    } discs[] = {
+        {"1", {"Video CD", "/VCD/", "info.vcd", "psd.vcd", "/SEGMENT/", "item0001.dat", "item0007.dat", "/MPEGAV/",
+               "avseq01.dat"}},
+        {"2", {"Super Video CD", "/SVCD/", "info.svd", "tracks.svd", "/MPEG2/", "avseq01.mpg", "avseq03.mpg", "/EXT/",
+               "scandata.dat", "/SEGMENT/", "item0001.mpg"}},
+    };
+    for (const auto& disc : discs) {
+        SCOPED_TRACE(disc.type);
+        const Drive d = drive(disc.type, "280");
+        ASSERT_EQ(d.status, 0) << d.output.toStdString();
+        const QRegularExpressionMatch m = QRegularExpression("^image: (.*)$", QRegularExpression::MultilineOption)
+                                              .match(d.output);
+        ASSERT_TRUE(m.hasMatch()) << d.output.toStdString();
+        const QString cue = m.captured(1).trimmed();
+        EXPECT_TRUE(cue.endsWith("/vcd.cue"));
+        EXPECT_GT(QFileInfo(cue.left(cue.size() - 4) + ".bin").size(), 0);
+        QString out;
+        ASSERT_EQ(qfutest::runTool("cd-info", {"--no-vcd", "--no-header", "--no-device-info", "--iso9660",
+                                               "--cue-file=" + cue},
+                                   &out),
+                  0)
+            << out.toStdString();
+        EXPECT_TRUE(out.contains("Disc mode is listed as: CD DATA (Mode 2)")) << out.toStdString();
+        for (const QString& name : disc.names)
+            EXPECT_TRUE(out.contains(name, Qt::CaseInsensitive)) << name.toStdString() << "\n" << out.toStdString();
+    }
 }
 
 TEST(E2eDrive, ARunPastItsTimeIsCancelledAndReported)
@@ -77,9 +107,11 @@ TEST(E2eDrive, ARunPastItsTimeIsCancelledAndReported)
 
 TEST(DvdEncodeBench, TheRoadPrintsItsFiguresWithoutAWriter)
 {
+    const QString bench = QCoreApplication::applicationDirPath() + "/dvd_encode_bench";
+    if (!QFileInfo::exists(bench))
+        GTEST_SKIP() << "the benchmarks are not built (QFU_BUILD_BENCH off)";
     QString out;
-    const int status = qfutest::runTool(QCoreApplication::applicationDirPath() + "/dvd_encode_bench",
-                                        {"--road", "--photos", "3"}, &out, 300000);
+    const int status = qfutest::runTool(bench, {"--road", "--photos", "3"}, &out, 300000);
     EXPECT_EQ(status, 0) << out.toStdString();
     EXPECT_TRUE(out.contains("road_photos 3.000 photos")) << out.toStdString();
     EXPECT_TRUE(out.contains("road_seconds ")) << out.toStdString();

@@ -210,8 +210,8 @@ void CFullScreenViewer::LoadPicture()
     CxImage image;
     // The picture at the screen's shape, photos fitted on the background colour.
     const QSize size = this->size().isEmpty() ? QSize(800, 600) : this->size().boundedTo(QSize(1920, 1200));
+    // Loaded at a size, the slide comes with its adjustments and objects.
     if (slide && slide->LoadToCxImage(image, &size, m_album->Get_clrBackground(), 1)) {
-        slide->DrawImageFrame(image);
         m_picture = image.GetImage().convertToFormat(QImage::Format_RGB32);
     } else {
         m_picture = QImage(size, QImage::Format_RGB32);

@@ -1,5 +1,7 @@
 #include "album/media/AlbumEditorSite.h"
 
+#include "album/photoconfig/PhotoConfigDlg.h"
+
 #include "album/explorer/ExploreBarDlg.h"
 #include "album/explorer/ExplorerItem.h"
 #include "album/explorer/FolderAddProgress.h"
@@ -230,11 +232,19 @@ QMenu* CAlbumEditorSite::GetPhotoMoreMenu()
 
 BOOL CAlbumEditorSite::CanRunPhotoConfig()
 {
-    return FALSE;
+    return TRUE;
 }
 
-CDVDImage* CAlbumEditorSite::RunPhotoConfig(int, CDVDImage*, const QList<int>&)
+CDVDImage* CAlbumEditorSite::RunPhotoConfig(int startPage, CDVDImage* slide, const QList<int>& positions)
 {
-    LogPrintf("The photo configuration dialog is not available in this editor");
-    return nullptr;
+    CDVDAlbumImage* album = GetSelectedPhotoAlbum();
+    if (!album || !slide)
+        return nullptr;
+    CPhotoConfigDlg dlg(startPage, EditorWindow());
+    dlg.SetAlbum(album);
+    dlg.m_photoSubset = positions;
+    dlg.SetCurrentImage(slide);
+    dlg.DoModal();
+    PostUpdateStatus();
+    return dlg.GetCurrentImage();
 }

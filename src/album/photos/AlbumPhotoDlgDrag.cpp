@@ -3,6 +3,7 @@
 // with the list scrolling while the mouse is above or below it.
 
 #include "album/photos/AlbumPhotoDlg.h"
+#include "album/photos/RowDrag.h"
 
 #include "album/dragdrop/DragImage.h"
 #include "album/media/AlbumEditorSite.h"
@@ -21,21 +22,13 @@
 
 void AlbumPhotoDlg::OnBeginDrag(const DragStart& start)
 {
-    if (!m_dragHelper)
-        return;
-    QList<QWidget*> targets{m_list};
-    if (QWidget* albums = GetWindowRegistry()->m_pAlbumList)
-        targets.append(albums);
-    GetWindowRegistry()->m_bDragActive = true;
-    DragBeginRecord record;
-    record.nKind = DragBeginRecord::ListCtrl;
-    record.pOwnerSource = m_list->CurrentView();
-    record.pSource = m_list->CurrentView();
-    record.bSelfDrop = 1;
-    if (m_thumbnailView)
-        record.pfnMakeImage = [this](const DragBeginRecord& r, QPoint* origin) { return MakeSelectionDragImage(r, origin); };
-    record.lOwnerValue1 = m_thumbnailView ? 1 : 0;
-    m_dragHelper->BeginDrag(record, start, targets);
+    BeginRowDrag(m_dragHelper, m_list, start, [this](DragBeginRecord& record) {
+        if (m_thumbnailView)
+            record.pfnMakeImage = [this](const DragBeginRecord& r, QPoint* origin) {
+                return MakeSelectionDragImage(r, origin);
+            };
+        record.lOwnerValue1 = m_thumbnailView ? 1 : 0;
+    });
 }
 
 void AlbumPhotoDlg::mouseMoveEvent(QMouseEvent* e)

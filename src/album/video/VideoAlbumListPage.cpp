@@ -6,6 +6,7 @@
 #include "album/media/AlbumEditorSite.h"
 #include "album/organise/PageEditorNew.h"
 #include "album/photos/PhotoListCtrl.h"
+#include "album/photos/RowDrag.h"
 #include "album/sheets/VideoAlbumSheet.h"
 #include "app/core/CommandIds.h"
 #include "app/core/WindowRegistry.h"
@@ -379,18 +380,7 @@ void CVideoAlbumListPage::OnContextMenu(const QPoint& globalPos)
 
 void CVideoAlbumListPage::OnBeginDrag(const DragStart& start)
 {
-    if (!m_dragHelper)
-        return;
-    QList<QWidget*> targets{m_list};
-    if (QWidget* albums = GetWindowRegistry()->m_pAlbumList)
-        targets.append(albums);
-    GetWindowRegistry()->m_bDragActive = true;
-    DragBeginRecord record;
-    record.nKind = DragBeginRecord::ListCtrl;
-    record.pOwnerSource = m_list->CurrentView();
-    record.pSource = m_list->CurrentView();
-    record.bSelfDrop = 1;
-    m_dragHelper->BeginDrag(record, start, targets);
+    BeginRowDrag(m_dragHelper, m_list, start);
 }
 
 void CVideoAlbumListPage::mouseMoveEvent(QMouseEvent* e)

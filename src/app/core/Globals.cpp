@@ -1,6 +1,7 @@
 #include "app/core/Globals.h"
 
 #include "datamodel/DVDProject.h"
+#include "datamodel/PanZoomParams.h"
 
 CDVDProject* GetDVDProject()
 {
@@ -12,4 +13,16 @@ int& EstimatedProjectSizeMB()
 {
     static int mb = 0;
     return mb;
+}
+
+_tagPanZoomWorkParamEx& GetPanZoomClipboard()
+{
+    static _tagPanZoomWorkParamEx clipboard;
+    return clipboard;
+}
+
+bool& PanZoomPositionCopied()
+{
+    static bool copied = false;
+    return copied;
 }

@@ -10,3 +10,11 @@ CDVDProject* GetDVDProject();
 // The estimated size of the project's output in MB, written by the disc-use
 // estimate and read by the burn view.
 int& EstimatedProjectSizeMB();
+
+struct _tagPanZoomWorkParamEx;
+
+// The program-wide copy buffer of pan-and-zoom positions ("Copy Position" of
+// the photo editor fills it, "Paste Position" of any photo reads it), and
+// whether it has been filled in this run.
+_tagPanZoomWorkParamEx& GetPanZoomClipboard();
+bool& PanZoomPositionCopied();

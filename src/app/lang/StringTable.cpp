@@ -321,6 +321,7 @@ constexpr ResString kStrings[] = {
     {57691, "Ma&ximize"},
     {57692, "&Close\tAlt+F4"},
     {61713, "Please enter a number."},
+    {62001, "A DVD-Video disc holds at most %d titles, one for each album, but this project has %d albums. Put some of them on another disc."},
 };
 
 // LoadResString searches by halves: the table must stay in id order (new

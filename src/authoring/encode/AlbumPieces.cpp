@@ -15,6 +15,13 @@ int AlbumPieceCount(int frames, int fps, int cores)
     return std::clamp(std::min(byCores, byLength), 1, 64);
 }
 
+int PiecesForKeyFrameList(qsizetype listBytes)
+{
+    // A margin of a quarter: the cuts fall at photo starts, not at even shares.
+    const qsizetype perPiece = kMaxKeyFrameListBytes * 3 / 4;
+    return int(std::clamp<qsizetype>((listBytes + perPiece - 1) / perPiece, 1, 64));
+}
+
 QList<AlbumPiece> CutAlbumIntoPieces(int frames, const QList<int>& cuts, int pieces)
 {
     QList<int> usable;

@@ -25,6 +25,15 @@ constexpr int kMinPieceSeconds = 10;
 // encoder), and no piece is shorter than kMinPieceSeconds. At least 1.
 int AlbumPieceCount(int frames, int fps, int cores);
 
+// No tool argument grows with the album: the encoder gets its key frames as
+// one list argument, and the kernel takes at most 128 KiB in one argument.
+// Half of that is the most a piece's list may hold.
+constexpr int kMaxKeyFrameListBytes = 64 * 1024;
+
+// The fewest pieces whose key frame lists each stay under
+// kMaxKeyFrameListBytes, for an album whose whole list is listBytes long.
+int PiecesForKeyFrameList(qsizetype listBytes);
+
 // The pieces of a stream of frames cut at cuts (frames that may start a
 // piece, ascending; 0 and frames outside (0, frames) are ignored) into at
 // most pieces parts as even as the cuts allow. Without cuts, one piece.

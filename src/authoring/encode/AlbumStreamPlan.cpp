@@ -10,7 +10,8 @@ dvdenc::DvdVideoFormat DvdFormatForProject(const CDVDProject& project)
     const _PROJECT_OPTIONS_DATA* o = project.GetOptionsData();
     dvdenc::DvdVideoFormat f;
     f.pal = o->bPAL != 0;
-    f.width = 720;
+    // A Super Video CD's pictures are 480 wide; every other disc's 720.
+    f.width = project.GetOutputDiscFormat() == 2 ? 480 : 720;
     f.height = f.pal ? 576 : 480;
     dvdenc::PictureSizeForCorrection(o->nCorrection, f.pal, nullptr, &f.aspectCode);
     f.quality = CDVDProject::GetEmVideoEncodeEngine() == 1;

@@ -28,6 +28,8 @@ struct AlbumStreamPlan {
 // A DVD-Video title holds at most 99 chapters (each chapter here is one cell,
 // well inside the 255 cells a program chain may hold).
 constexpr int kMaxChaptersPerTitle = 99;
+// Titles a DVD-Video disc can hold; every album is one title.
+constexpr int kMaxDvdTitles = 99;
 
 // The chapter rule of a title: all chapter frames when they fit, otherwise
 // the first and then every k-th, k = ceil(count / max), so a long album still

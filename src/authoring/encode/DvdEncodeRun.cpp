@@ -36,6 +36,9 @@ unsigned tickCount()
     return unsigned(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
+// "A DVD-Video disc holds at most %d titles ..." (the album count follows).
+constexpr UINT kTooManyTitlesStringId = 62001;
+
 const char* kindName(const CDVDAlbumBase& album)
 {
     return album.IsMovieAlbum() ? "video" : "photo";
@@ -169,6 +172,15 @@ void CDvdEncodeRun::run()
             m_outcome = s.isCancelled() ? Outcome::Cancelled : Outcome::Failed;
         m_running = false;
     };
+
+    // A layout the disc format cannot take is refused before anything is
+    // encoded in vain (dvdauthor would find it only after every album).
+    if (const int albums = m_project.GetAlbumCount(); albums > kMaxDvdTitles) {
+        failed(RunText::id(kTooManyTitlesStringId, {kMaxDvdTitles, albums}),
+               QStringLiteral("%1 albums, but a DVD-Video disc holds at most %2 titles").arg(albums).arg(kMaxDvdTitles));
+        endEarly();
+        return;
+    }
 
     if (!encodeAlbums()) {
         endEarly();

@@ -31,9 +31,10 @@ QString recordPath(const CDVDProject& project)
     return menuFolder(project) + QStringLiteral("pages.json");
 }
 
-// The template the stage uses (see the header).
-std::optional<discmenu::MenuTemplate> menuTemplateFor(const CDVDProject& project,
-                                                      qfu::ManualResetEvent* cancel, bool mayAskUi)
+} // namespace
+
+std::optional<discmenu::MenuTemplate> MenuTemplateForRun(const CDVDProject& project, qfu::ManualResetEvent* cancel,
+                                                         bool mayAskUi)
 {
     QString path = theDVDMenu.GetXMLFile();
     if (!path.isEmpty() && !QFileInfo::exists(path) && mayAskUi) {
@@ -56,6 +57,8 @@ std::optional<discmenu::MenuTemplate> menuTemplateFor(const CDVDProject& project
     }
     return t;
 }
+
+namespace {
 
 // What the pages were made from.
 QJsonObject signatureOf(const CDVDProject& project, const discmenu::MenuTemplate& t,
@@ -135,7 +138,7 @@ dvdenc::DvdVideoFormat MenuFormatForProject(const CDVDProject& project)
 
 unsigned MenuStageFrames(const CDVDProject& project)
 {
-    const std::optional<discmenu::MenuTemplate> t = menuTemplateFor(project, nullptr, false);
+    const std::optional<discmenu::MenuTemplate> t = MenuTemplateForRun(project, nullptr, false);
     if (!t)
         return 0;
     MenuEncodeParams p;
@@ -149,7 +152,7 @@ unsigned MenuStageFrames(const CDVDProject& project)
 MenuStageResult RunMenuStage(CDVDProject* project, const CPostTarget& notify, qfu::ManualResetEvent* cancel)
 {
     MenuStageResult r;
-    const std::optional<discmenu::MenuTemplate> t = menuTemplateFor(*project, cancel, true);
+    const std::optional<discmenu::MenuTemplate> t = MenuTemplateForRun(*project, cancel, true);
     if (!t) {
         r.failure = QStringLiteral("no disc menu template can be read");
         return r;

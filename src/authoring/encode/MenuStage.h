@@ -19,8 +19,11 @@
 #include "platform/encoding/DvdFormat.h"
 #include "platform/messages/Messages.h"
 
+#include "authoring/menu/engine/MenuTemplate.h"
+
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class CDVDProject;
@@ -44,6 +47,12 @@ dvdenc::DvdVideoFormat MenuFormatForProject(const CDVDProject& project);
 // Frames of the whole menu (pages x frames per page), for the run's
 // progress; 0 when there is no template.
 unsigned MenuStageFrames(const CDVDProject& project);
+
+// The template a run's menu uses (see above): mayAskUi lets it switch the
+// program's menu to the default template on the UI thread. Empty when no
+// template can be read.
+std::optional<discmenu::MenuTemplate> MenuTemplateForRun(const CDVDProject& project, qfu::ManualResetEvent* cancel,
+                                                         bool mayAskUi);
 
 // Runs the stage on the calling (worker) thread.
 MenuStageResult RunMenuStage(CDVDProject* project, const CPostTarget& notify, qfu::ManualResetEvent* cancel);

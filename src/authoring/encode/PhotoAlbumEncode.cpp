@@ -11,6 +11,7 @@
 #include "datamodel/DVDProject.h"
 #include "datamodel/ZwQuery.h"
 #include "platform/encoding/CmdEncoder.h"
+#include "platform/encoding/DvdFormat.h"
 #include "platform/encoding/DvdToolOptions.h"
 #include "platform/encoding/EventRelay.h"
 #include "platform/encoding/Multiplex.h"
@@ -98,8 +99,13 @@ int EncodePhotoAlbumForDvd(CDVDAlbumImage* album, int* written, int engineFlag, 
     // A long album is encoded in pieces side by side; a short one, or one
     // without photo starts to cut at, in one piece.
     const int cores = ctx.cores > 0 ? ctx.cores : std::max(1, QThread::idealThreadCount());
+    // However few the processors, a piece's key frame list stays one
+    // argument the kernel takes (a two-hour album lists some 15,000).
     const int pieceCount =
-        ctx.pieces > 0 ? ctx.pieces : AlbumPieceCount(plan.frames, format.framesPerSecond(), cores);
+        ctx.pieces > 0 ? ctx.pieces
+                       : std::max(AlbumPieceCount(plan.frames, format.framesPerSecond(), cores),
+                                  PiecesForKeyFrameList(
+                                      dvdenc::KeyFrameList(plan.keyFrames, format.fpsNum(), format.fpsDen()).size()));
     const QList<AlbumPiece> pieces = CutAlbumIntoPieces(plan.frames, plan.cuts, pieceCount);
     if (pieces.size() > 1) {
         LogPrintf("Album encode in %d pieces", int(pieces.size()));

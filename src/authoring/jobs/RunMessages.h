@@ -19,3 +19,5 @@ constexpr UINT WM_MUX_ERROR = 0x6c7;
 constexpr UINT WM_MKISO_ERROR = 0xfbc;
 // The Blu-ray folder is being written: wParam percent (the video-file run).
 constexpr UINT WM_BLURAY_FOLDER_PROGRESS = 0x11af;
+// The Video CD run's image is about to be written: wParam its sectors.
+constexpr UINT WM_VCD_IMAGE_SECTORS = 0x77c;

@@ -15,9 +15,13 @@ struct RunText {
     UINT stringId = 0;
     QVariantList args; // the conversions' values, in order
     QString literal;   // shown as it stands when stringId is 0
+    // A question's window title: a string id, else a text as it stands;
+    // neither: the product's title.
+    UINT captionId = 0;
+    QString captionText;
 
-    static RunText id(UINT stringId, QVariantList args = {}) { return RunText{stringId, std::move(args), {}}; }
-    static RunText text(const QString& literal) { return RunText{0, {}, literal}; }
+    static RunText id(UINT stringId, QVariantList args = {}) { return RunText{stringId, std::move(args), {}, 0, {}}; }
+    static RunText text(const QString& literal) { return RunText{0, {}, literal, 0, {}}; }
     bool isEmpty() const { return stringId == 0 && literal.isEmpty(); }
 };
 

@@ -3,6 +3,7 @@
 #include "app/core/Helpers.h"
 #include "app/skin/SkinMinor.h"
 #include "app/core/Globals.h"
+#include "app/lang/LangText.h"
 #include "authoring/jobs/ProgressDisplay.h"
 #include "authoring/ui/RunTextTranslation.h"
 #include "burning/engines/GuiCall.h"
@@ -111,7 +112,10 @@ int AskForRun(QWidget* parent, const RunText& question, UINT type, qfu::ManualRe
 {
     return AskOnGuiThread(
         [parent, question, type] {
-            return qfu::Prompts().MessageBox(parent, TranslateRunText(question), GetProductTitle(), type);
+            const QString caption = question.captionId        ? LoadLangString(question.captionId)
+                                    : !question.captionText.isEmpty() ? LookupDictionary(question.captionText)
+                                                                      : GetProductTitle();
+            return qfu::Prompts().MessageBox(parent, TranslateRunText(question), caption, type);
         },
         cancel, IDCANCEL);
 }

@@ -274,9 +274,15 @@ int BinCueSink::free(bool complete)
     if (Burning()) {
         if (complete)
             complete = FlushChunk(CdWriteRecord::LastChunk, true);
-        CdWriteRecord end;
-        end.kind = CdWriteRecord::End;
-        m_job->cdWriteQueue->Push(std::move(end), false);
+        if (complete) {
+            CdWriteRecord end;
+            end.kind = CdWriteRecord::End;
+            m_job->cdWriteQueue->Push(std::move(end), false);
+        } else {
+            // An image that stopped half-way must not be closed as a disc:
+            // the writer sees the queue end without its end record.
+            m_job->cdWriteQueue->Close();
+        }
     }
     if (!complete || !m_opened) {
         Discard();

@@ -20,6 +20,11 @@
 #include "authoring/encode/VideoFileNames.h"
 #include "authoring/ui/EncodeOptParametersPage.h"
 #include "authoring/ui/EncodeVideoDlg.h"
+#include "authoring/ui/VcdProgressDlg.h"
+#include "authoring/menu/engine/DVDMenu.h"
+#include "burning/vcd/VcdData.h"
+#include "platform/burn/CdrdaoWriter.h"
+#include "platform/burn/Recorder.h"
 #include "burning/view/BurnImagePath.h"
 #include "burning/engines/ActiveBurnEngine.h"
 #include "burning/engines/EraseDiscDlg.h"
@@ -594,7 +599,7 @@ void CPageBurn::OnButtonBurnWrite()
 
     if (m_project->GetOutputDiscFormat() == 1 || m_project->GetOutputDiscFormat() == 2) {
         LogPrintf("###Burn VCD or SVCD using internal burning engin.");
-        MessageBoxText(LookupDictionary(QStringLiteral("This output cannot be made by this version yet.")), MB_OK);
+        BurnVcdInternal();
         return;
     }
 
@@ -647,6 +652,69 @@ void CPageBurn::OnButtonBurnWrite()
         MessageBoxById(opt->bOutputBurnDVD ? 133 : 57447, MB_OK);
     if (engine && engine == GetActiveBurnEngine())
         CCorvash::PreventRemove(engine->GetDevice(), 0);
+}
+
+void CPageBurn::BurnVcdInternal()
+{
+    _PROJECT_OPTIONS_DATA* opt = m_project->GetOptionsData();
+    if (!opt->bOutputBurnDVD && !opt->bCreateImageFile) {
+        LogPrintf("Burning parameters error.");
+        AfxMessageBox(LoadResString(136), MB_OK);
+        return;
+    }
+    QString path;
+    if (opt->bCreateImageFile) {
+        path = m_editImageFile->text().trimmed();
+        if (path.isEmpty()) {
+            AfxMessageBox(LoadResString(140), MB_OK);
+            m_editImageFile->setFocus();
+            return;
+        }
+        NormalizeImageFilePath(path);
+        if (path != m_editImageFile->text())
+            m_editImageFile->setText(path);
+        // The extension is compared without case; the path keeps its case
+        // (file names here are case-sensitive).
+        if (!path.endsWith(QStringLiteral(".cue"), Qt::CaseInsensitive)) {
+            MessageBoxById(57405, MB_OK);
+            return;
+        }
+        if (!SetOptionsText(opt->szImageFile, path)) {
+            AfxMessageBox(LoadResString(140), MB_OK);
+            m_editImageFile->setFocus();
+            return;
+        }
+    } else {
+        // Burning only: the sink writes no files, the names are never used.
+        path = m_project->Get_strTempFilePath() + QStringLiteral("videocd.cue");
+    }
+    saveProjectQuiet();
+
+    std::unique_ptr<CCdrdaoWriter> writer;
+    if (opt->bOutputBurnDVD) {
+        m_engineChoice->InitCorvashEngine(opt->nDriverMode, opt->nCdWritingMode);
+        CBurnEngine* engine = GetActiveBurnEngine();
+        if (!engine || !CheckCdMedia(engine)) {
+            if (!engine)
+                MessageBoxById(IDS_NO_DVD_WRITER, MB_OK);
+            return;
+        }
+        ScsiImpUse* device = engine->GetDevice();
+        const QString address = device && device->recorder() ? device->recorder()->address() : QString();
+        // Mode 2 tracks are written with cdrdao (see docs/hardware-checks.md).
+        writer = std::make_unique<CCdrdaoWriter>(address, CdSpeedKBs(opt->nWriteSpeed) / 150,
+                                                 opt->nSimulateWriting == 0, m_project->Get_strTempFilePath());
+    }
+    VcdJobRecord job;
+    job.albumsPerPage = std::max(1, theDVDMenu.GetMaxAlbumCountPerPage());
+    job.albumCount = m_project->GetAlbumCount();
+    job.cuePath = path;
+    job.binPath = path.left(path.size() - 4) + QStringLiteral(".bin");
+    job.outputFlags = (opt->bOutputBurnDVD ? VcdOutputBurn : 0u) | (opt->bCreateImageFile ? VcdOutputImageFiles : 0u);
+    job.writer = writer.get();
+    CDlgProgress dialog(this, *m_project, window());
+    dialog.SetJob(job);
+    dialog.DoModal();
 }
 
 void CPageBurn::RunVideoFileOutput()

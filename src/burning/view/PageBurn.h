@@ -79,6 +79,8 @@ public:
     // Video files and Blu-ray: the encoder options page stores its values,
     // then the run's dialog runs.
     void RunVideoFileOutput();
+    // VCD and SVCD: the image file and/or the burn, the run's dialog.
+    void BurnVcdInternal();
     // The folder the file outputs go to (the Blu-ray folder of the work
     // folder, or the active profile group's output folder), and opening it
     // on the desktop (WM_OPEN_OUTPUT_FOLDER, after a successful run).

@@ -22,11 +22,19 @@ QStringList Mpeg2EncoderSettings(const DvdVideoFormat& f, const QList<int>& keyF
     a << "-threads" << "1" << "-c:v" << "mpeg2video" << "-pix_fmt" << "yuv420p";
     a << "-r" << f.rateText() << "-s" << QStringLiteral("%1x%2").arg(f.width).arg(f.height);
     a << "-aspect" << f.aspectText();
-    if (f.quality)
-        a << "-b:v" << "8000k" << "-mbd" << "rd" << "-cmp" << "2" << "-subcmp" << "2";
-    else
-        a << "-b:v" << "6000k";
-    a << "-maxrate" << "9000k" << "-minrate" << "0" << "-bufsize" << "1835008";
+    if (f.width == 480) {
+        // Super Video CD: at most 2.6 Mbit/s for pictures and sound together
+        // (224 kbit/s of MPEG audio), the players' 224 KiB video buffer.
+        a << "-b:v" << "2000k" << "-maxrate" << "2300k" << "-minrate" << "0" << "-bufsize" << "1835008";
+        if (f.quality)
+            a << "-mbd" << "rd" << "-cmp" << "2" << "-subcmp" << "2";
+    } else {
+        if (f.quality)
+            a << "-b:v" << "8000k" << "-mbd" << "rd" << "-cmp" << "2" << "-subcmp" << "2";
+        else
+            a << "-b:v" << "6000k";
+        a << "-maxrate" << "9000k" << "-minrate" << "0" << "-bufsize" << "1835008";
+    }
     a << "-g" << QString::number(f.gopMax()) << "-bf" << "0";
     // Scene cuts must not add I-frames between the planned ones: an I-frame
     // closer than 0.4 s to the GOP before it would start no VOBU.

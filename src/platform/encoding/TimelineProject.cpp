@@ -68,7 +68,8 @@ struct CTimelineProject::Impl {
     {
         dvdenc::DvdVideoFormat f;
         f.pal = pal;
-        f.width = 720;
+        // MPEG audio goes with a Super Video CD, whose pictures are 480 wide.
+        f.width = ac3 ? 720 : 480;
         f.height = pal ? 576 : 480;
         dvdenc::PictureSizeForCorrection(correction, pal, nullptr, &f.aspectCode);
         f.interlaced = fieldOrderSet;
@@ -355,7 +356,7 @@ int CTimelineProject::EncodeIt()
     t.rate = f.rateText();
     t.fpsNum = f.fpsNum();
     t.fpsDen = f.fpsDen();
-    t.sampleRate = 48000;
+    t.sampleRate = d->ac3 ? 48000 : 44100;
     t.sampleFormat = QStringLiteral("fltp");
 
     CFFMpegOpts o;

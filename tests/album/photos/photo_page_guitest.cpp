@@ -6,6 +6,7 @@
 #include "album/media/AlbumMediaAdder.h"
 #include "album/photocache/PhotoCache.h"
 #include "album/photos/AlbumPhotoCommands.h"
+#include "album/photoconfig/PhotoConfigDlg.h"
 
 #include "FakeAlbumEditor.h"
 #include "support/TestEnv.h"
@@ -19,7 +20,9 @@
 #include <QListView>
 #include <QMenu>
 #include <QScrollBar>
+#include <QListWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
@@ -423,4 +426,28 @@ TEST_F(PhotoPageTest, ABlackSlideGoesAfterTheClickedTileAndRemoveAllEmptiesTheAl
 
     page->OnCommand(ID_PHOTO_REMOVE_ALL);
     EXPECT_EQ(album->GetDVDImageCount(), 0);
+}
+
+TEST_F(PhotoPageTest, ADoubleClickedPhotoOpensThePhotoConfigurationOnIt)
+{
+    CDVDAlbumImage* album = albumOf(3);
+    QAbstractItemView* view = list->CurrentView();
+    const QRect tile = view->visualRect(view->model()->index(1, 0));
+    CDVDImage* seen = nullptr;
+    int photos = 0;
+    // The dialog is modal: look at it and close it once it shows.
+    QTimer::singleShot(0, [&] {
+        QTest::qWaitFor([] { return qobject_cast<CPhotoConfigDlg*>(QApplication::activeModalWidget()); }, 5000);
+        if (auto* dlg = qobject_cast<CPhotoConfigDlg*>(QApplication::activeModalWidget())) {
+            seen = dlg->GetCurrentImage();
+            photos = dlg->PhotoList()->count();
+            dlg->accept();
+        }
+    });
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, tile.center());
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, tile.center());
+    QApplication::processEvents();
+    EXPECT_EQ(seen, album->GetDVDImage(1));
+    EXPECT_EQ(photos, 3);
+    EXPECT_EQ(album->Get_pCurrentImage(), album->GetDVDImage(1));
 }

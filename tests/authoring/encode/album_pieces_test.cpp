@@ -3,6 +3,10 @@
 // elementary video streams.
 
 #include "authoring/encode/AlbumPieces.h"
+#include "authoring/encode/AlbumStreamPlan.h"
+#include "datamodel/DVDAlbumImage.h"
+#include "datamodel/DVDProject.h"
+#include "platform/encoding/DvdFormat.h"
 
 #include "support/TestEnv.h"
 
@@ -110,4 +114,34 @@ TEST(AlbumPieces, JoinDropsSequenceEndsInsideTheStream)
         EXPECT_FALSE(error.isEmpty());
         EXPECT_FALSE(QFileInfo::exists(dir + "/out2.m2v"));
     }
+}
+
+// A two-hour album of a thousand photos at 7 s: the encoder's key frame list
+// would pass the kernel's limit for one argument; cut into pieces, no
+// piece's list comes near it, whatever the processor count.
+TEST(AlbumPieces, NoKeyFrameListOutgrowsOneArgument)
+{
+    EXPECT_EQ(PiecesForKeyFrameList(0), 1);
+    EXPECT_EQ(PiecesForKeyFrameList(kMaxKeyFrameListBytes * 3 / 4), 1);
+    EXPECT_EQ(PiecesForKeyFrameList(kMaxKeyFrameListBytes * 3 / 4 + 1), 2);
+
+    CDVDProject project;
+    project.NewProject();
+    project.GetOptionsData()->bPAL = 1;
+    CDVDAlbumImage* album = project.AllocImageAlbum(nullptr);
+    album->Set_nOneDuration(-1, 2);
+    album->Set_nTwoDuration(-1, 5);
+    for (int i = 0; i < 1030; ++i)
+        album->AddDVDImage(new CDVDImage(album, QStringLiteral("/photos/%1.jpg").arg(i)));
+    project.AddAlbum(album);
+    const dvdenc::DvdVideoFormat format = DvdFormatForProject(project);
+    const AlbumStreamPlan plan = PlanPhotoAlbumStream(*album, format);
+    ASSERT_GE(plan.frames, 2 * 3600 * 25);
+    const qsizetype whole = dvdenc::KeyFrameList(plan.keyFrames, format.fpsNum(), format.fpsDen()).size();
+    EXPECT_GT(whole, 128 * 1024) << "the whole list would not pass as one argument";
+    const QList<AlbumPiece> pieces = CutAlbumIntoPieces(plan.frames, plan.cuts, PiecesForKeyFrameList(whole));
+    ASSERT_GT(pieces.size(), 1);
+    for (const AlbumPiece& piece : pieces)
+        EXPECT_LE(dvdenc::KeyFrameList(PieceKeyFrames(plan.keyFrames, piece), format.fpsNum(), format.fpsDen()).size(),
+                  kMaxKeyFrameListBytes);
 }

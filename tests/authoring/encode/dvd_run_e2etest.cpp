@@ -207,6 +207,29 @@ TEST(DvdRun, CancelDuringTheImageStageLeavesNoImage)
     expectNothingLeft(p.project);
 }
 
+// A disc holds 99 titles, one an album: a project of 100 albums is refused
+// at once, naming the limit, before any album is encoded.
+TEST(DvdRun, MoreAlbumsThanADiscHasTitlesAreRefusedBeforeEncoding)
+{
+    SmallProject p(1, 1);
+    for (int i = 1; i < 100; ++i) {
+        CDVDAlbumImage* album = p.project.AllocImageAlbum(nullptr);
+        album->AddDVDImage(new CDVDImage(album, p.album->GetDVDImage(0)->Get_strPathName()));
+        p.project.AddAlbum(album);
+    }
+    ASSERT_EQ(p.project.GetAlbumCount(), 100);
+    Recorder r;
+    const RunResult result = runProject(p.project, r);
+    EXPECT_EQ(result.outcome, CDvdEncodeRun::Outcome::Failed);
+    EXPECT_EQ(result.failure.message.stringId, 62001u);
+    EXPECT_EQ(result.failure.message.args, (QVariantList{99, 100}));
+    EXPECT_TRUE(result.failure.detail.contains("at most 99 titles")) << result.failure.detail.toStdString();
+    EXPECT_FALSE(r.has(WM_ENCODE_STAGE_FRAMES));
+    EXPECT_FALSE(result.log.contains("Album encode")) << "nothing was encoded";
+    EXPECT_FALSE(QFileInfo::exists(p.image()));
+    expectNothingLeft(p.project);
+}
+
 TEST(DvdRun, FailingToolsAreReportedNotWaitedFor)
 {
     const struct {

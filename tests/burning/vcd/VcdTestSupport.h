@@ -228,4 +228,69 @@ private:
     Log& m_log;
 };
 
+// A small Mode 2 reader over a .bin of 2352-byte sectors.
+struct BinReader {
+    Bytes bin;
+
+    const std::uint8_t* Sector(std::uint32_t lsn) const { return bin.data() + std::size_t(lsn) * 2352; }
+    std::uint32_t Sectors() const { return std::uint32_t(bin.size() / 2352); }
+
+    // The directory record of path ("MPEGAV/AVSEQ01.DAT;1"): extent and size.
+    bool Find(const QString& path, std::uint32_t* extent, std::uint32_t* size) const
+    {
+        const std::uint8_t* pvd = Sector(16) + 24;
+        std::uint32_t ext = pvd[158] | pvd[159] << 8 | pvd[160] << 16 | std::uint32_t(pvd[161]) << 24;
+        std::uint32_t len = pvd[166] | pvd[167] << 8 | pvd[168] << 16 | std::uint32_t(pvd[169]) << 24;
+        for (const QString& part : path.split('/')) {
+            bool found = false;
+            for (std::uint32_t off = 0; off < len && !found;) {
+                const std::uint8_t* r = Sector(ext + off / 2048) + 24 + off % 2048;
+                if (r[0] == 0) {
+                    off = (off / 2048 + 1) * 2048;
+                    continue;
+                }
+                const QString name = QString::fromLatin1(reinterpret_cast<const char*>(r + 33), r[32]);
+                if (name == part) {
+                    ext = r[2] | r[3] << 8 | r[4] << 16 | std::uint32_t(r[5]) << 24;
+                    len = r[10] | r[11] << 8 | r[12] << 16 | std::uint32_t(r[13]) << 24;
+                    found = true;
+                }
+                off += r[0];
+            }
+            if (!found)
+                return false;
+        }
+        *extent = ext;
+        *size = len;
+        return true;
+    }
+
+    // The data of a Form 2 file (2324 bytes a sector) or of track 1 as a
+    // plain ISO image (2048 bytes a sector).
+    Bytes Extract(std::uint32_t first, std::uint32_t count, bool form2) const
+    {
+        Bytes out;
+        for (std::uint32_t i = 0; i < count; ++i) {
+            const std::uint8_t* d = Sector(first + i) + 24;
+            out.insert(out.end(), d, d + (form2 ? 2324 : 2048));
+        }
+        return out;
+    }
+};
+
+inline void WriteBytes(const QString& path, const Bytes& b)
+{
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(reinterpret_cast<const char*>(b.data()), qint64(b.size()));
+}
+
+// cd-info on a cue/bin with its ISO 9660 listing (its own VCD reader off).
+inline int CdInfo(const QString& cue, QString* out)
+{
+    return qfutest::runTool("cd-info", {"--no-vcd", "--no-header", "--no-device-info", "--iso9660",
+                                        "--cue-file=" + cue},
+                            out);
+}
+
 } // namespace vcdtest

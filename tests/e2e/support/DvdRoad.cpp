@@ -20,6 +20,7 @@
 #include "burning/view/PageBurn.h"
 #include "app/dialogs/ErrorInfoDlg.h"
 #include "app/dialogs/ReportDialogs.h"
+#include "authoring/ui/VcdProgressDlg.h"
 #include "authoring/ui/EncodeDlg.h"
 #include "authoring/ui/EncodeVideoDlg.h"
 #include "authoring/ui/WebAlbumDlg.h"
@@ -202,6 +203,10 @@ private:
         // their own questions come through the prompt service.
         if (qobject_cast<CEncodeVideoDlg*>(modal) || qobject_cast<CWebAlbumDlg*>(modal))
             return;
+        if (auto* vcd = qobject_cast<CDlgProgress*>(modal)) {
+            lookAtVcdRun(vcd);
+            return;
+        }
         auto* run = qobject_cast<CEncodeDlg*>(modal);
         if (!run) {
             m_said << modalText(modal);
@@ -218,6 +223,22 @@ private:
         } else if (!m_timedOut && m_clock.elapsed() > m_limitMs && cancel && cancel->isEnabled()) {
             m_timedOut = true;
             m_prompts.answerMessageBox(IDYES); // "really cancel?"
+            cancel->click();
+        }
+    }
+
+    // The Video CD run's window stays on its last state with Close: that
+    // state is what the run said at its end.
+    void lookAtVcdRun(CDlgProgress* run)
+    {
+        auto* cancel = qfu::findControl<QPushButton>(run, IDCANCEL);
+        if (run->IsDone()) {
+            m_said << run->GetStatusText();
+            if (cancel && cancel->isEnabled())
+                cancel->click();
+        } else if (!m_timedOut && m_clock.elapsed() > m_limitMs && cancel && cancel->isEnabled()) {
+            m_timedOut = true;
+            m_prompts.answerMessageBox(IDYES);
             cancel->click();
         }
     }
@@ -276,6 +297,10 @@ DriveResult press(CMainFrameDlg& window, const QString& outDir, int limitMs)
         copyFolder(project->Get_strTempFilePath() + "Bluray_Folder", result.blurayFolder);
         result.ok = result.prompts.contains(LoadLangString(290)) &&
                     QFileInfo::exists(result.blurayFolder + "/BDMV/index.bdmv");
+    } else if (type == CDVDProject::OutputTypeVCD || type == CDVDProject::OutputTypeSVCD) {
+        result.image = GetOptionsText(project->GetOptionsData()->szImageFile);
+        const QString written = LoadLangString(57401).replace(QStringLiteral("%s"), result.image);
+        result.ok = result.prompts.contains(written) && QFileInfo(result.image).size() > 0;
     } else {
         result.dvdFolder = outDir + "/DVD_Folder";
         copyFolder(project->Get_strTempFilePath() + "DVD_Folder", result.dvdFolder);
@@ -331,7 +356,8 @@ QString OpenForBurn(CMainFrameDlg& window, const QString& projectPath, int outpu
     _PROJECT_OPTIONS_DATA* o = project->GetOptionsData();
     o->bOutputBurnDVD = 0;
     o->bCreateImageFile = 1;
-    SetOptionsText(o->szImageFile, QDir(outDir).absoluteFilePath(QStringLiteral("dvd.iso")));
+    const bool cd = outputType == CDVDProject::OutputTypeVCD || outputType == CDVDProject::OutputTypeSVCD;
+    SetOptionsText(o->szImageFile, QDir(outDir).absoluteFilePath(cd ? QStringLiteral("vcd.cue") : QStringLiteral("dvd.iso")));
     SendMessageToDescendants(&window, WM_PROJECT_CHANGED, 1, 0);
     QApplication::processEvents();
     return {};

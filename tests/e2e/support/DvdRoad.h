@@ -37,6 +37,7 @@ struct DriveResult {
 // person would answer are read into prompts and closed (the processing-error
 // dialog, the run dialog once it offers Close); a run still going after
 // limitMs is cancelled and counts as failed. Always returns.
+// Video CD and Super Video CD (1, 2) ask for the image outDir/"vcd.cue".
 // Video files (output type 5) use the profile group with the folder name
 // group and go to outDir/"videos"; the Blu-ray folder (3) is copied to
 // outDir/"Bluray_Folder".

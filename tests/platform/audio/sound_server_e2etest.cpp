@@ -38,6 +38,9 @@ public:
         m_rec.start(QStringLiteral("parec"), {"-d", "qfu_null.monitor", "--raw", "--format=s16le",
                                               QStringLiteral("--rate=%1").arg(kRate), "--channels=2", "--latency-msec=20"});
         ASSERT_TRUE(m_rec.waitForStarted(5000));
+        // The idle null sink's monitor gives silence all the time: its first
+        // bytes say the recording runs, so nothing played is missed.
+        ASSERT_TRUE(m_rec.waitForReadyRead(10000)) << "parec delivered nothing";
     }
     std::vector<int16_t> stop()
     {

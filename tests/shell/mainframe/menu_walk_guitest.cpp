@@ -473,9 +473,9 @@ TEST_F(MenuWalk, TheOrganizeMenuWithOnePhotoSelected)
     walk({1});
     const QString all = walked.join(QLatin1Char('\n'));
     EXPECT_TRUE(all.contains(QStringLiteral("Organize > Set as Album Thumbnail: the project changes"))) << all.toStdString();
-    // The photo configuration dialog is not part of the editor: its commands stay off.
-    EXPECT_TRUE(all.contains(QStringLiteral("Organize > Add Text or Artclip: disabled")));
-    EXPECT_TRUE(all.contains(QStringLiteral("Organize > Custom Transition  Pan  Zoom ...: disabled")));
+    // Both open the photo configuration dialog on the selected photo.
+    EXPECT_TRUE(all.contains(QStringLiteral("Organize > Add Text or Artclip: dialog CPhotoConfigDlg"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("Organize > Custom Transition  Pan  Zoom ...: dialog CPhotoConfigDlg")));
 }
 
 TEST_F(MenuWalk, PhotoCommandsFollowTheSelectionOfThePhotoList)

@@ -1,0 +1,424 @@
+#include "album/photoconfig/PanZoomCustomPage.h"
+
+#include "app/core/Globals.h"
+#include "app/core/Helpers.h"
+#include "app/lang/Translator.h"
+#include "datamodel/DVDImage.h"
+#include "datamodel/DVDProject.h"
+#include "platform/pellary/PanZoom.h"
+#include "platform/ui/ControlIds.h"
+
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QSlider>
+
+namespace {
+
+template <class W>
+W* withId(W* w, int id)
+{
+    qfu::setControlId(w, id);
+    return w;
+}
+
+double hundredths(double v)
+{
+    RoundToHundredths(&v);
+    return v;
+}
+
+PanZoomPosition rounded(PanZoomPosition p)
+{
+    p.dPanX = hundredths(p.dPanX);
+    p.dPanY = hundredths(p.dPanY);
+    p.dZoom = hundredths(p.dZoom);
+    p.dRotate = hundredths(p.dRotate);
+    return p;
+}
+
+bool wideProject()
+{
+    const CDVDProject* p = GetDVDProject();
+    return p && p->GetOptionsData()->nCorrection == 2;
+}
+
+} // namespace
+
+// --- the position preview ----------------------------------------------------------
+
+CPanZoomPositionPreview::CPanZoomPositionPreview(const CxImage* source, CDVDImage** current, QWidget* parent)
+    : QWidget(parent), m_source(source), m_current(current)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+COLORREF CPanZoomPositionPreview::background() const
+{
+    return (m_current && *m_current) ? (*m_current)->Get_clrAlbumBG() : 0;
+}
+
+void CPanZoomPositionPreview::GetDisplayRect(const QRect& client, QRect* out)
+{
+    const bool wide = wideProject();
+    int w = int(client.height() * (wide ? 1.7777778 : 1.3333333333333333));
+    int h = client.height();
+    if (client.width() < w) {
+        w = client.width();
+        h = int(client.width() * (wide ? 0.5625 : 0.75));
+    }
+    *out = QRect(client.left() + (client.width() - w) / 2, client.top() + (client.height() - h) / 2, w, h);
+}
+
+BOOL CPanZoomPositionPreview::PreparePicture()
+{
+    m_prepared = nullptr;
+    if (m_source && m_source->IsValid()) {
+        const int c = wideProject() ? 16 : 4;
+        const int b = wideProject() ? 9 : 3;
+        const QSize s = m_source->GetSize();
+        if (s.height() * c == s.width() * b) {
+            m_prepared = m_source;
+        } else {
+            const int n = std::min(256, std::max(s.width() / c, s.height() / b));
+            CDVDImage::ResizeXImage(*m_source, background(), c * n, b * n, m_letterboxed, 0, 0, 0);
+            m_prepared = &m_letterboxed;
+        }
+    }
+    Render();
+    return TRUE;
+}
+
+BOOL CPanZoomPositionPreview::Render()
+{
+    if (!m_prepared || !m_prepared->IsValid())
+        return FALSE;
+    QRect area;
+    GetDisplayRect(rect(), &area);
+    if (area.isEmpty())
+        return FALSE;
+    m_params.nFlag1 = 1;
+    m_params.nFlag3 = 0;
+    m_params.clrBackground = background();
+    m_params.nSteps = 120;
+    m_params.nWidth = area.width();
+    m_params.nHeight = area.height();
+    CPanZoomExIPP renderer;
+    if (!renderer.SetPanZoomExWorkParam(m_params, m_prepared->GetImage()))
+        return FALSE;
+    if (const QImage* frame = renderer.StepIt(0))
+        m_rendered = frame->copy();
+    update();
+    return TRUE;
+}
+
+BOOL CPanZoomPositionPreview::SetEnabled(BOOL enabled)
+{
+    m_enabled = enabled;
+    setCursor(enabled ? Qt::SizeAllCursor : Qt::ForbiddenCursor);
+    update();
+    return TRUE;
+}
+
+void CPanZoomPositionPreview::paintEvent(QPaintEvent*)
+{
+    QPainter dc(this);
+    dc.fillRect(rect(), QColor(0xA0, 0xA0, 0xA0));
+    QRect area;
+    GetDisplayRect(rect(), &area);
+    if (!m_rendered.isNull()) {
+        QRect target;
+        CDVDImage::CalcZoomRect(area, m_rendered.size(), target, 0);
+        dc.setRenderHint(QPainter::SmoothPixmapTransform);
+        dc.drawImage(target, m_rendered);
+    }
+    if (!m_enabled)
+        dc.fillRect(rect(), QColor(255, 255, 255, 0xA0));
+}
+
+void CPanZoomPositionPreview::mousePressEvent(QMouseEvent* event)
+{
+    if (!m_enabled || event->button() != Qt::LeftButton)
+        return;
+    m_dragging = true;
+    m_last = event->position().toPoint();
+}
+
+void CPanZoomPositionPreview::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_enabled || !m_dragging || width() <= 0 || height() <= 0)
+        return;
+    const QPoint p = event->position().toPoint();
+    const double dx = p.x() - m_last.x(), dy = p.y() - m_last.y();
+    m_params.start.dPanX = hundredths(std::clamp(m_params.start.dPanX + dx / width() * 100.0, -100.0, 100.0));
+    m_params.start.dPanY = hundredths(std::clamp(m_params.start.dPanY + dy / height() * 100.0, -100.0, 100.0));
+    m_params.end.dPanX = m_params.start.dPanX;
+    m_params.end.dPanY = m_params.start.dPanY;
+    m_last = p;
+    emit dragged();
+    Render();
+}
+
+void CPanZoomPositionPreview::mouseReleaseEvent(QMouseEvent*)
+{
+    m_dragging = false;
+}
+
+// --- the page --------------------------------------------------------------------
+
+CPanZoomCustomPage::CPanZoomCustomPage(CDVDImage** current, QWidget* parent) : QWidget(parent), m_current(current)
+{
+    m_hint = withId(new QLabel(QStringLiteral("Please click \"Custom\" radio box for customizing Pan&&Zoom feature."),
+                               this),
+                    1483);
+    QFont bold = m_hint->font();
+    bold.setBold(true);
+    m_hint->setFont(bold);
+    m_start = withId(new CPanZoomPositionPreview(&m_picture, current, this), 1468);
+    m_end = withId(new CPanZoomPositionPreview(&m_picture, current, this), 1469);
+    for (CPanZoomPositionPreview* p : {m_start, m_end})
+        p->setMinimumSize(200, 150);
+    const int ids[ValueCount] = {1085, 1086, 1089, 1090, 1087, 1091, 1088, 1092};
+    for (int i = 0; i < ValueCount; ++i) {
+        auto* spin = withId(new QDoubleSpinBox(this), ids[i]);
+        spin->setDecimals(2);
+        if (i < StartZoom) {
+            spin->setRange(-100, 100);
+            spin->setSingleStep(0.5);
+        } else if (i < StartRotate) {
+            spin->setRange(20, 500);
+            spin->setValue(100);
+        } else {
+            spin->setRange(-360, 360);
+        }
+        m_spins[size_t(i)] = spin;
+        connect(spin, &QDoubleSpinBox::valueChanged, this, [this, i] { valueEdited(i); });
+    }
+    const int sliderIds[4] = {1464, 1466, 1465, 1467};
+    for (int i = 0; i < 4; ++i) {
+        auto* slider = withId(new QSlider(Qt::Horizontal, this), sliderIds[i]);
+        slider->setRange(i < 2 ? 20 : 0, i < 2 ? 500 : 720);
+        m_sliders[size_t(i)] = slider;
+        const int value = StartZoom + (i == 0 ? 0 : i == 1 ? 1 : i == 2 ? 2 : 3);
+        connect(slider, &QSlider::sliderMoved, this, [this, i, value](int p) {
+            m_spins[size_t(value)]->setValue(i < 2 ? p : p - 360);
+        });
+    }
+    m_copy = withId(new QPushButton(QStringLiteral("Copy Position"), this), 1486);
+    m_paste = withId(new QPushButton(QStringLiteral("Paste Position"), this), 1487);
+    m_resetStart = withId(new QPushButton(QStringLiteral("S"), this), 1481);
+    m_resetEnd = withId(new QPushButton(QStringLiteral("E"), this), 1482);
+    m_resetStart->setFixedSize(52, 22);
+    m_resetEnd->setFixedSize(52, 22);
+    m_resetStart->setToolTip(QStringLiteral("Reset the starting position"));
+    m_resetEnd->setToolTip(QStringLiteral("Reset the ending position"));
+
+    auto* g = new QGridLayout(this);
+    auto* startLabel = withId(new QLabel(QStringLiteral("Starting Position Image"), this), 1471);
+    auto* endLabel = withId(new QLabel(QStringLiteral("Ending Position Image"), this), 1472);
+    g->addWidget(startLabel, 0, 0, 1, 2);
+    g->addWidget(m_resetStart, 0, 2);
+    g->addWidget(endLabel, 0, 3, 1, 2);
+    g->addWidget(m_resetEnd, 0, 5);
+    g->addWidget(m_start, 1, 0, 1, 3);
+    g->addWidget(m_end, 1, 3, 1, 3);
+    const char* names[4] = {"Pan X:", "Pan Y:", "Zoom:", "Rotate:"};
+    for (int row = 0; row < 4; ++row) {
+        g->addWidget(withId(new QLabel(QString::fromUtf8(names[row]), this), 1473 + row), 2 + row, 0);
+        g->addWidget(withId(new QLabel(QString::fromUtf8(names[row]), this), 1473 + row), 2 + row, 3);
+    }
+    g->addWidget(m_spins[StartPanX], 2, 1);
+    g->addWidget(m_spins[StartPanY], 3, 1);
+    g->addWidget(m_spins[EndPanX], 2, 4);
+    g->addWidget(m_spins[EndPanY], 3, 4);
+    g->addWidget(m_spins[StartZoom], 4, 1);
+    g->addWidget(m_sliders[0], 4, 2);
+    g->addWidget(m_spins[EndZoom], 4, 4);
+    g->addWidget(m_sliders[1], 4, 5);
+    g->addWidget(m_spins[StartRotate], 5, 1);
+    g->addWidget(m_sliders[2], 5, 2);
+    g->addWidget(m_spins[EndRotate], 5, 4);
+    g->addWidget(m_sliders[3], 5, 5);
+    g->addWidget(m_hint, 6, 0, 1, 4);
+    g->addWidget(m_copy, 6, 4);
+    g->addWidget(m_paste, 6, 5);
+    g->setRowStretch(1, 1);
+
+    auto fromPreview = [this](CPanZoomPositionPreview* p, int x, int y) {
+        m_fromPreview = true;
+        m_spins[size_t(x)]->setValue(hundredths(p->m_params.start.dPanX));
+        m_spins[size_t(y)]->setValue(hundredths(p->m_params.start.dPanY));
+        m_fromPreview = false;
+    };
+    connect(m_start, &CPanZoomPositionPreview::dragged, this, [this, fromPreview] { fromPreview(m_start, StartPanX, StartPanY); });
+    connect(m_end, &CPanZoomPositionPreview::dragged, this, [this, fromPreview] { fromPreview(m_end, EndPanX, EndPanY); });
+    connect(m_copy, &QPushButton::clicked, this, &CPanZoomCustomPage::CopyPosition);
+    connect(m_paste, &QPushButton::clicked, this, &CPanZoomCustomPage::PastePosition);
+    connect(m_resetStart, &QPushButton::clicked, this, [this] {
+        const _tagPhotoPanZoomSaveParam defaults;
+        SetFromSaveParam(&defaults, TRUE, FALSE);
+    });
+    connect(m_resetEnd, &QPushButton::clicked, this, [this] {
+        const _tagPhotoPanZoomSaveParam defaults;
+        SetFromSaveParam(&defaults, FALSE, TRUE);
+    });
+}
+
+BOOL CPanZoomCustomPage::OnInitDialog()
+{
+    TranslateDialog(this, IDD);
+    CDVDImage* photo = m_current ? *m_current : nullptr;
+    const int code = photo ? photo->Get_nPanZoom() : -1;
+    if (code == -1) {
+        EnableCustom(FALSE);
+        ApplyPreset(0);
+    } else if (code == -2 && photo->GetpPhotoPanZoomSaveParam()) {
+        EnableCustom(TRUE);
+        SetFromSaveParam(photo->GetpPhotoPanZoomSaveParam(), TRUE, TRUE);
+    } else {
+        EnableCustom(TRUE);
+        ApplyPreset(std::max(0, code) % std::max(1, CPanZoomEx::GetPanZoomType_PresetCount()));
+    }
+    return TRUE;
+}
+
+PanZoomPosition& CPanZoomCustomPage::positionOf(int value)
+{
+    const bool start = value == StartPanX || value == StartPanY || value == StartZoom || value == StartRotate;
+    return (start ? m_start : m_end)->m_params.start;
+}
+
+void CPanZoomCustomPage::valueEdited(int value)
+{
+    if ((value <= EndPanY && m_fromPreview))
+        return;
+    CPanZoomPositionPreview* preview =
+        (value == StartPanX || value == StartPanY || value == StartZoom || value == StartRotate) ? m_start : m_end;
+    PanZoomPosition& p = positionOf(value);
+    const double v = hundredths(m_spins[size_t(value)]->value());
+    switch (value) {
+    case StartPanX: case EndPanX: p.dPanX = v; break;
+    case StartPanY: case EndPanY: p.dPanY = v; break;
+    case StartZoom: case EndZoom: p.dZoom = v; break;
+    default: p.dRotate = v; break;
+    }
+    preview->m_params.end = p;
+    if (value >= StartZoom) {
+        const int slider = value - StartZoom;
+        const QSignalBlocker block(m_sliders[size_t(slider)]);
+        m_sliders[size_t(slider)]->setValue(int(value >= StartRotate ? v + 360.5 : v + 0.5));
+    }
+    if (!m_renderSuppressed)
+        preview->Render();
+}
+
+void CPanZoomCustomPage::showValues()
+{
+    const PanZoomPosition s = m_start->m_params.start, e = m_end->m_params.start;
+    const double values[ValueCount] = {s.dPanX, s.dPanY, e.dPanX, e.dPanY, s.dZoom, e.dZoom, s.dRotate, e.dRotate};
+    m_renderSuppressed = true;
+    for (int i = 0; i < ValueCount; ++i)
+        m_spins[size_t(i)]->setValue(values[i]);
+    m_renderSuppressed = false;
+    // The spins clamp what they show; the previews keep the exact positions.
+    m_start->m_params.start = m_start->m_params.end = s;
+    m_end->m_params.start = m_end->m_params.end = e;
+    RenderPreviews();
+}
+
+void CPanZoomCustomPage::EnableCustom(BOOL enable)
+{
+    m_enabled = enable != 0;
+    m_start->SetEnabled(enable);
+    m_end->SetEnabled(enable);
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w == m_hint || w == m_start || w == m_end || !w->isWidgetType())
+            continue;
+        if (qobject_cast<QLabel*>(w))
+            continue;
+        w->setEnabled(w == m_paste ? (PanZoomPositionCopied() || enable) : bool(enable));
+    }
+    m_hint->setVisible(!enable);
+}
+
+void CPanZoomCustomPage::ApplyPreset(int index)
+{
+    _tagPanZoomWorkParamEx work;
+    int type = 0;
+    CPanZoomEx::GetPanZoomType_PresetValue(index, type, work);
+    m_start->m_params.start = m_start->m_params.end = rounded(work.start);
+    m_end->m_params.start = m_end->m_params.end = rounded(work.end);
+    showValues();
+}
+
+void CPanZoomCustomPage::GetSaveParam(int* presetIndex, _tagPhotoPanZoomSaveParam* save)
+{
+    _tagPanZoomWorkParamEx work;
+    work.start = m_start->m_params.start;
+    work.end = m_end->m_params.start;
+    _tagPhotoPanZoomSaveParam::ConvertDataFromPanZoomExWorkParam(*save, work);
+    if (presetIndex)
+        *presetIndex = save->GetPanZoomPresetIndex();
+}
+
+void CPanZoomCustomPage::SetFromSaveParam(const _tagPhotoPanZoomSaveParam* save, BOOL start, BOOL end)
+{
+    if (!save)
+        return;
+    _tagPanZoomWorkParamEx work;
+    _tagPhotoPanZoomSaveParam::ConvertDataToPanZoomExWorkParam(work, *save);
+    if (start)
+        m_start->m_params.start = m_start->m_params.end = rounded(work.start);
+    if (end)
+        m_end->m_params.start = m_end->m_params.end = rounded(work.end);
+    showValues();
+}
+
+BOOL CPanZoomCustomPage::PreparePictures()
+{
+    m_picture.Destroy();
+    CDVDImage* photo = m_current ? *m_current : nullptr;
+    if (photo) {
+        // The photo as the outputs show it: adjustments and objects included.
+        const QSize frame = wideProject() ? QSize(768, 432) : QSize(768, 576);
+        photo->LoadToCxImage(m_picture, &frame, photo->Get_clrAlbumBG(), 1);
+    }
+    const BOOL a = m_start->PreparePicture();
+    const BOOL b = m_end->PreparePicture();
+    return a && b;
+}
+
+void CPanZoomCustomPage::RenderPreviews()
+{
+    if (m_renderSuppressed)
+        return;
+    m_start->Render();
+    m_end->Render();
+}
+
+void CPanZoomCustomPage::CopyPosition()
+{
+    PanZoomPositionCopied() = true;
+    _tagPanZoomWorkParamEx& clip = GetPanZoomClipboard();
+    clip = _tagPanZoomWorkParamEx();
+    clip.nFlag1 = clip.nFlag2 = clip.nFlag3 = 1;
+    clip.clrBackground = m_start->m_params.clrBackground;
+    clip.start = m_start->m_params.start;
+    clip.end = m_end->m_params.start;
+    m_paste->setEnabled(true);
+}
+
+void CPanZoomCustomPage::PastePosition()
+{
+    if (!PanZoomPositionCopied())
+        return;
+    if (m_switchToCustom)
+        m_switchToCustom();
+    const _tagPanZoomWorkParamEx& clip = GetPanZoomClipboard();
+    m_start->m_params.start = m_start->m_params.end = rounded(clip.start);
+    m_end->m_params.start = m_end->m_params.end = rounded(clip.end);
+    showValues();
+}

@@ -1,0 +1,109 @@
+#pragma once
+// The custom pan and zoom page that takes the canvas's place while the
+// photo editor's "Pan&Zoom" tab is shown: the start and end positions of the
+// current photo's movement (pan X and Y in percent, zoom in percent, rotation
+// in degrees), each shown in a preview the user drags to pan, with copy and
+// paste of both positions through a program-wide clipboard.
+
+#include "datamodel/PanZoomParams.h"
+#include "platform/core/WinTypes.h"
+#include "platform/media/CxImage.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class CDVDImage;
+class QDoubleSpinBox;
+class QLabel;
+class QPushButton;
+class QSlider;
+
+// One position's preview: renders the prepared picture at the position and
+// pans it when dragged.
+class CPanZoomPositionPreview : public QWidget {
+    Q_OBJECT
+public:
+    CPanZoomPositionPreview(const CxImage* source, CDVDImage** current, QWidget* parent = nullptr);
+
+    _tagPanZoomWorkParamEx m_params;
+    BOOL PreparePicture();
+    BOOL Render();
+    BOOL SetEnabled(BOOL enabled);
+    BOOL IsPreviewEnabled() const { return m_enabled; }
+    // The largest rectangle of the project's aspect centred in client.
+    static void GetDisplayRect(const QRect& client, QRect* out);
+    const QImage& Rendered() const { return m_rendered; }
+
+signals:
+    void dragged();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    COLORREF background() const;
+
+    const CxImage* m_source;
+    CDVDImage** m_current;
+    CxImage m_letterboxed;
+    const CxImage* m_prepared = nullptr;
+    QImage m_rendered;
+    bool m_dragging = false;
+    QPoint m_last;
+    BOOL m_enabled = TRUE;
+};
+
+class CPanZoomCustomPage : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int IDD = 374;
+    // The eight values in the order the spins are set.
+    enum Value { StartPanX, StartPanY, EndPanX, EndPanY, StartZoom, EndZoom, StartRotate, EndRotate, ValueCount };
+
+    explicit CPanZoomCustomPage(CDVDImage** current, QWidget* parent = nullptr);
+
+    // The owning pan and zoom page switches itself to custom (paste).
+    void SetSwitchToCustom(std::function<void()> f) { m_switchToCustom = std::move(f); }
+    BOOL OnInitDialog();
+    void EnableCustom(BOOL enable);
+    void ApplyPreset(int index);
+    void GetSaveParam(int* presetIndex, _tagPhotoPanZoomSaveParam* save);
+    void SetFromSaveParam(const _tagPhotoPanZoomSaveParam* save, BOOL start, BOOL end);
+    // Loads the current photo as the outputs show it and renders both previews.
+    BOOL PreparePictures();
+    void RenderPreviews();
+    void CopyPosition();
+    void PastePosition();
+
+    CPanZoomPositionPreview* StartPreview() const { return m_start; }
+    CPanZoomPositionPreview* EndPreview() const { return m_end; }
+    QDoubleSpinBox* Spin(int value) const { return m_spins[size_t(value)]; }
+    QPushButton* PasteButton() const { return m_paste; }
+    QLabel* HintLabel() const { return m_hint; }
+
+private:
+    void valueEdited(int value);
+    void showValues();
+    PanZoomPosition& positionOf(int value);
+
+    CDVDImage** m_current;
+    CxImage m_picture;
+    CPanZoomPositionPreview* m_start = nullptr;
+    CPanZoomPositionPreview* m_end = nullptr;
+    std::array<QDoubleSpinBox*, ValueCount> m_spins{};
+    std::array<QSlider*, 4> m_sliders{}; // start zoom, end zoom, start rotate, end rotate
+    QLabel* m_hint = nullptr;
+    QPushButton* m_copy = nullptr;
+    QPushButton* m_paste = nullptr;
+    QPushButton* m_resetStart = nullptr;
+    QPushButton* m_resetEnd = nullptr;
+    bool m_renderSuppressed = false;
+    bool m_fromPreview = false;
+    bool m_enabled = true;
+    std::function<void()> m_switchToCustom;
+};

@@ -1,0 +1,248 @@
+#include "authoring/encode/VcdEncodeRun.h"
+
+#include "authoring/encode/AlbumEncode.h"
+#include "authoring/encode/AlbumStreamPlan.h"
+#include "authoring/encode/EncodedSources.h"
+#include "authoring/encode/VcdMenuStills.h"
+#include "authoring/encode/VcdStills.h"
+#include "authoring/jobs/RunHandler.h"
+#include "authoring/jobs/RunMessages.h"
+#include "datamodel/DVDAlbumImage.h"
+#include "datamodel/DVDProject.h"
+#include "platform/encoding/StreamCheck.h"
+#include "platform/log/Log.h"
+#include "platform/messages/MessageIds.h"
+#include "platform/sync/PumpingWait.h"
+
+#include <QFile>
+
+#include <chrono>
+
+namespace {
+
+unsigned tickCount()
+{
+    using namespace std::chrono;
+    return unsigned(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+bool isSvcd(const CDVDProject& project)
+{
+    return project.GetOutputDiscFormat() == 2;
+}
+
+} // namespace
+
+CVcdEncodeRun::CVcdEncodeRun(CDVDProject& project, IRunHandler& handler)
+    : m_project(project)
+    , m_handler(handler)
+{
+    m_ended.set();
+}
+
+CVcdEncodeRun::~CVcdEncodeRun()
+{
+    if (m_running.load())
+        Cancel();
+    Wait();
+}
+
+unsigned CVcdEncodeRun::TotalWorkUnits(const CDVDProject& project, int albumsPerPage)
+{
+    const int pages = VcdMenuPageCount(project.GetAlbumCount(), albumsPerPage);
+    if (!isSvcd(project))
+        return unsigned(std::max(0, project.GetTotalImages()) * 2 + pages);
+    return unsigned(std::max(0, project.GetTotalFrames()) + 2 * pages);
+}
+
+BOOL CVcdEncodeRun::Start(const CPostTarget& notifyTarget)
+{
+    if (m_running.load() || DvdEncodeGuard().IsLocked())
+        return FALSE;
+    Wait();
+    m_state.reset();
+    m_notify = notifyTarget;
+    m_job.window = notifyTarget;
+    m_failure = RunFailure();
+    m_outcome = Outcome::Running;
+    m_running = true;
+    m_ended.reset();
+    DvdEncodeGuard().Lock();
+    m_thread = std::thread([this] { run(); });
+    return TRUE;
+}
+
+void CVcdEncodeRun::Cancel()
+{
+    m_state.cancel();
+}
+
+void CVcdEncodeRun::Wait()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void CVcdEncodeRun::CancelAndWait()
+{
+    Cancel();
+    qfu::PumpWaitOptions options;
+    qfu::PumpingWaitAll({&m_ended}, nullptr, options);
+    Wait();
+}
+
+void CVcdEncodeRun::failed(const RunText& message, const QString& detail)
+{
+    m_failure = RunFailure{message, detail, false};
+    m_outcome = Outcome::Failed;
+    LogError("The VCD run failed: %s", qUtf8Printable(detail));
+    m_notify.Post(WM_DVD_RUN_FAILED, 0, LPARAM(message.stringId), QVariant::fromValue(m_failure));
+}
+
+bool CVcdEncodeRun::encodeAlbums()
+{
+    const bool svcd = isSvcd(m_project);
+    const int engineFlag = CDVDProject::GetEmVideoEncodeEngine() == 1 ? 0 : 1;
+    const dvdenc::DvdVideoFormat format = DvdFormatForProject(m_project);
+    unsigned framesBefore = 0;
+    for (int i = 0; i < m_project.GetAlbumCount(); ++i) {
+        if (m_state.isCancelled())
+            return false;
+        CDVDAlbumBase* album = m_project.GetAlbum(i);
+        m_notify.Post(WM_RUN_STATUS, 57410, LPARAM(i + 1));
+        const unsigned frames = unsigned(PlanAlbumStream(*album, format).frames);
+        QString failure;
+        if (auto* photos = dynamic_cast<CDVDAlbumImage*>(album)) {
+            if (!svcd) {
+                VcdStillContext ctx;
+                ctx.cancel = &m_state.cancelEvent;
+                ctx.notify = m_notify;
+                if (!EncodeVcdStillAlbum(i, photos, ctx)) {
+                    if (!ctx.cancelled)
+                        failed(RunText::id(57402), QStringLiteral("album %1: %2").arg(i + 1).arg(ctx.failure));
+                    return false;
+                }
+            } else {
+                // A stream of this album made for another disc (a DVD's 720
+                // wide pictures) is no Super Video CD stream.
+                const QString mpg = album->Get_strEncodeFileAllName() + QStringLiteral(".mpg");
+                const bool svcdStream = dvdenc::ProbeProgramStream(mpg).width == 480;
+                if (AlbumNeedsEncoding(*album) || !svcdStream) {
+                    AlbumEncodeContext ctx;
+                    ctx.cancelEvent = &m_state.cancelEvent;
+                    ctx.progress = [this, framesBefore](int done) {
+                        m_notify.Post(WM_ENCODE_FRAMES_DONE, WPARAM(framesBefore + unsigned(done)));
+                    };
+                    int written = 0;
+                    if (!EncodePhotoAlbumForDvd(photos, &written, engineFlag, ctx) || !written) {
+                        if (!ctx.cancelled)
+                            failed(ctx.failureStringId ? RunText::id(ctx.failureStringId) : RunText::id(57402),
+                                   QStringLiteral("album %1: %2").arg(i + 1).arg(ctx.failureText));
+                        return false;
+                    }
+                    RecordAlbumSources(*album);
+                    album->Put_bEncodeDirty(FALSE);
+                    if (!m_handler.SaveProjectQuiet())
+                        m_saveFailed = true;
+                }
+            }
+            m_notify.Post(WM_RUN_STATUS, 57411, LPARAM(i + 1));
+        } else if (svcd && album->IsMovieAlbum()) {
+            AlbumEncodeContext ctx;
+            ctx.cancelEvent = &m_state.cancelEvent;
+            ctx.progress = [this, framesBefore](int done) {
+                m_notify.Post(WM_ENCODE_FRAMES_DONE, WPARAM(framesBefore + unsigned(done)));
+            };
+            int written = 0;
+            if (!EncodeVideoAlbum(album, &written, 0, ctx) || !written) {
+                if (!ctx.cancelled)
+                    failed(ctx.failureStringId ? RunText::id(ctx.failureStringId) : RunText::id(57402),
+                           QStringLiteral("album %1: %2").arg(i + 1).arg(ctx.failureText));
+                return false;
+            }
+        }
+        framesBefore += frames;
+        if (svcd)
+            m_notify.Post(WM_ENCODE_FRAMES_DONE, WPARAM(framesBefore));
+    }
+    return true;
+}
+
+void CVcdEncodeRun::removeSegments()
+{
+    // The segments are made anew by every run: none is left behind.
+    const QString work = m_project.Get_strTempFilePath();
+    const int pages = VcdMenuPageCount(m_project.GetAlbumCount(), m_job.albumsPerPage);
+    for (int p = 1; p <= pages; ++p)
+        QFile::remove(VcdMenuSegmentPath(work, p));
+    for (int a = 0; a < m_project.GetAlbumCount(); ++a)
+        if (auto* photos = dynamic_cast<CDVDAlbumImage*>(m_project.GetAlbum(a)))
+            for (int k = 1; k <= photos->GetDVDImageCount(); ++k)
+                QFile::remove(VcdStillSegmentPath(work, a + 1, k));
+}
+
+void CVcdEncodeRun::run()
+{
+    struct Release {
+        qfu::ManualResetEvent& ended;
+        ~Release()
+        {
+            DvdEncodeGuard().Unlock();
+            ended.set();
+        }
+    } release{m_ended};
+    const unsigned start = tickCount();
+    const bool svcd = isSvcd(m_project);
+    m_saveFailed = false;
+    auto end = [this](Outcome outcome) {
+        removeSegments();
+        if (m_saveFailed)
+            m_project.Put_bDirty(TRUE);
+        if (m_outcome.load() == Outcome::Running)
+            m_outcome = m_state.isCancelled() ? Outcome::Cancelled : outcome;
+        m_running = false;
+    };
+
+    m_notify.Post(WM_RUN_STATUS, 57407, 0);
+    if (!encodeAlbums()) {
+        end(Outcome::Failed);
+        return;
+    }
+    m_notify.Post(WM_RUN_STATUS, 57408, 0);
+
+    m_notify.Post(WM_MENU_ENCODE_BEGIN);
+    VcdStillContext menu;
+    menu.cancel = &m_state.cancelEvent;
+    menu.notify = m_notify;
+    const int pages = VcdMenuPageCount(m_project.GetAlbumCount(), m_job.albumsPerPage);
+    const int menuOk = EncodeVcdMenuPages(&m_project, svcd, pages, m_mayAskUi, menu);
+    m_notify.Post(WM_MENU_ENCODE_END);
+    if (!menuOk) {
+        // A disc without its menu is no finished disc: said, not hidden.
+        if (!menu.cancelled)
+            failed(RunText::id(57402), QStringLiteral("the disc menu: %1").arg(menu.failure));
+        end(Outcome::Failed);
+        return;
+    }
+
+    const VcdLayoutResult layout = BuildVcdDiscImage(m_project, m_job, svcd, m_handler, &m_state.cancelEvent);
+    if (layout.cancelled || m_state.isCancelled()) {
+        end(Outcome::Cancelled);
+        return;
+    }
+    if (layout.result != 1) {
+        m_failure = layout.failure;
+        if (!layout.failure.detail.isEmpty())
+            LogError("The VCD run failed: %s", qUtf8Printable(layout.failure.detail));
+        m_outcome = Outcome::Failed;
+        if (!layout.failure.message.isEmpty())
+            m_notify.Post(WM_RUN_ERROR);
+        if (layout.result == 0)
+            m_notify.Post(WM_RUN_ABORT);
+        end(Outcome::Failed);
+        return;
+    }
+    m_outcome = Outcome::Finished;
+    m_notify.Post(WM_RUN_FINISHED, WPARAM(tickCount() - start));
+    end(Outcome::Finished);
+}

@@ -1,0 +1,81 @@
+#pragma once
+// The Video CD / Super Video CD run without its window: one worker thread
+// that encodes the albums (VCD: every photo as a still segment; SVCD: every
+// album as an MPEG-2 program stream, photo albums only when they changed),
+// the menu pages as stills, lays the disc out and writes it as a bin/cue
+// image, burns it with the CD writer, or both (see VcdDiscLayout.h).
+//
+// It reports only by posting to its notify target: WM_RUN_STATUS (a string
+// id and its one number), WM_ENCODE_FRAMES_DONE, WM_MENU_ENCODE_BEGIN/END,
+// the image writer's WM_IMAGE_PROGRESS and WM_IMAGE_WRITTEN, the CD
+// writer's WM_CDWRITE_* messages, WM_RUN_ERROR when the layout failed,
+// WM_RUN_ABORT when the window should close, WM_DVD_RUN_FAILED with a
+// RunFailure when an album or the menu failed; and WM_RUN_FINISHED at the
+// end of a run that made everything it was asked for. Its questions go to
+// its handler.
+//
+// The run owns its cancel state; the worker holds the disc runs' guard.
+
+#include "authoring/encode/EncodeRunState.h"
+#include "authoring/encode/VcdDiscLayout.h"
+#include "authoring/jobs/RunText.h"
+#include "platform/messages/Messages.h"
+
+#include <atomic>
+#include <thread>
+
+class CDVDProject;
+class IRunHandler;
+
+class CVcdEncodeRun {
+public:
+    enum class Outcome { NotRun, Running, Finished, Failed, Cancelled };
+
+    CVcdEncodeRun(CDVDProject& project, IRunHandler& handler);
+    ~CVcdEncodeRun();
+    CVcdEncodeRun(const CVcdEncodeRun&) = delete;
+    CVcdEncodeRun& operator=(const CVcdEncodeRun&) = delete;
+
+    // What to make: the .cue and .bin paths, the output flags, the writer
+    // (burning), the menu's albums per page. The window is the notify target.
+    void SetJob(const VcdJobRecord& job) { m_job = job; }
+    const VcdJobRecord& GetJob() const { return m_job; }
+    // Whether the menu may switch to the default template on the UI thread
+    // (not in tests without one).
+    void SetMayAskUi(bool may) { m_mayAskUi = may; }
+
+    // The work units of the progress: two stills a photo and one a menu page
+    // (VCD), or every frame and two a menu page (SVCD).
+    static unsigned TotalWorkUnits(const CDVDProject& project, int albumsPerPage);
+
+    BOOL Start(const CPostTarget& notifyTarget);
+    void Cancel();
+    void Wait();
+    // Cancels and waits with the calling thread's events flowing.
+    void CancelAndWait();
+    BOOL IsRunning() const { return m_running.load() ? TRUE : FALSE; }
+    qfu::ManualResetEvent& CancelEvent() { return m_state.cancelEvent; }
+    qfu::ManualResetEvent& EndedEvent() { return m_ended; }
+
+    Outcome GetOutcome() const { return m_outcome.load(); }
+    RunFailure GetFailure() const { return m_failure; }
+
+private:
+    void run();
+    bool encodeAlbums();
+    void failed(const RunText& message, const QString& detail);
+    void removeSegments();
+
+    CDVDProject& m_project;
+    IRunHandler& m_handler;
+    VcdJobRecord m_job;
+    bool m_mayAskUi = true;
+    EncodeRunState m_state;
+    CPostTarget m_notify;
+    std::thread m_thread;
+    std::atomic<bool> m_running{false};
+    qfu::ManualResetEvent m_ended;
+    std::atomic<Outcome> m_outcome{Outcome::NotRun};
+    RunFailure m_failure;
+    bool m_saveFailed = false;
+};

@@ -1,0 +1,199 @@
+#include "authoring/encode/VcdStills.h"
+
+#include "datamodel/DVDAlbumImage.h"
+#include "datamodel/DVDImage.h"
+#include "datamodel/DVDProject.h"
+#include "datamodel/ZwQuery.h"
+#include "platform/drevik/YuvConvert.h"
+#include "platform/encoding/VcdStillTools.h"
+#include "platform/log/Log.h"
+#include "platform/media/CxImage.h"
+#include "platform/messages/MessageIds.h"
+#include "platform/sync/ManualResetEvent.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+QSize VcdStillPictureSize(int correction, bool pal)
+{
+    switch (correction) {
+    case 1:
+        return pal ? QSize(768, 576) : QSize(640, 480);
+    case 2:
+        return pal ? QSize(1024, 576) : QSize(853, 480);
+    default:
+        return pal ? QSize(704, 576) : QSize(704, 480);
+    }
+}
+
+int VcdStillAspectCode(int correction)
+{
+    return correction == 1 ? 2 : correction == 2 ? 3 : 1;
+}
+
+QSize VcdStillCropSize(bool crop, int ratio, bool pal)
+{
+    const int lines = pal ? 576 : 480;
+    if (!crop)
+        return QSize(704, lines);
+    const int r = ratio < 0 || ratio > 25 ? 10 : ratio;
+    const int width = (int(std::trunc((100 - r) * 7.04)) + 3) / 4 * 4;
+    const int height = int(std::trunc((100 - r) * lines * 0.01));
+    return QSize(width, height);
+}
+
+void BoxFilterStill(QImage& image)
+{
+    if (image.isNull())
+        return;
+    const int w = image.width(), h = image.height();
+    const int kernel = (w >= 2304 || h >= 1728) ? 7 : (w >= 1612 || h >= 1209) ? 5 : 3;
+    const int half = kernel / 2;
+    const QImage src = image.convertToFormat(QImage::Format_RGB888);
+    QImage out(w, h, QImage::Format_RGB888);
+    // Rows first, then columns: the same mean as the square kernel.
+    std::vector<int> tmp(std::size_t(w) * h * 3);
+    for (int y = 0; y < h; ++y) {
+        const uchar* row = src.constScanLine(y);
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c) {
+                int sum = 0;
+                for (int k = -half; k <= half; ++k)
+                    sum += row[std::clamp(x + k, 0, w - 1) * 3 + c];
+                tmp[(std::size_t(y) * w + x) * 3 + c] = sum;
+            }
+    }
+    const int area = kernel * kernel;
+    for (int y = 0; y < h; ++y) {
+        uchar* row = out.scanLine(y);
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c) {
+                int sum = 0;
+                for (int k = -half; k <= half; ++k)
+                    sum += tmp[(std::size_t(std::clamp(y + k, 0, h - 1)) * w + x) * 3 + c];
+                row[x * 3 + c] = uchar((sum + area / 2) / area);
+            }
+    }
+    image = out.convertToFormat(image.format());
+}
+
+QByteArray MakeStillFrame(const QImage& picture, int width, int height, bool pal, COLORREF background)
+{
+    drevik::YuvFormat format;
+    format.width = width;
+    format.height = height;
+    format.background = background;
+    drevik::YuvFrame frame;
+    frame.allocate(width, height);
+    drevik::convertToYuv420(picture, frame, format);
+    QByteArray out = QStringLiteral("YUV4MPEG2 W%1 H%2 F%3 Ip A1:1 C420jpeg\nFRAME\n")
+                         .arg(width)
+                         .arg(height)
+                         .arg(pal ? QStringLiteral("25:1") : QStringLiteral("30000:1001"))
+                         .toLatin1();
+    out.append(reinterpret_cast<const char*>(frame.data()), qsizetype(frame.size()));
+    return out;
+}
+
+QString VcdStillSegmentPath(const QString& workFolder, int albumNumber, int photoNumber)
+{
+    return QDir(workFolder).filePath(QString::asprintf("menu_%02d_pic_%02d.mpg", albumNumber, photoNumber));
+}
+
+namespace {
+
+QString stillPath(const QString& folder, int photo, bool high)
+{
+    return QDir(folder).filePath(QString::asprintf("temp_%02d_%s.m1v", photo, high ? "d" : "x"));
+}
+
+bool cancelled(VcdStillContext& ctx)
+{
+    if (ctx.cancel && ctx.cancel->isSet()) {
+        ctx.cancelled = true;
+        return true;
+    }
+    return false;
+}
+
+// One still pass over every photo of the album.
+bool stillPass(CDVDAlbumImage* album, bool high, VcdStillContext& ctx)
+{
+    CDVDProject* project = album->GetProject();
+    const _PROJECT_OPTIONS_DATA* opt = project->GetOptionsData();
+    const bool pal = opt->bPAL != 0;
+    const QString folder = project->Get_strTempFilePath();
+    const int lines = high ? (pal ? 576 : 480) : (pal ? 288 : 240);
+    const int width = high ? 704 : 352;
+    const COLORREF background = album->Get_clrBackground();
+    for (int k = 1; k <= album->GetDVDImageCount(); ++k) {
+        if (cancelled(ctx))
+            return false;
+        CDVDImage* photo = album->GetDVDImage(k - 1);
+        CxImage image;
+        const QSize size = high ? VcdStillPictureSize(opt->nCorrection, pal) : QSize(352, lines);
+        if (!photo->LoadToCxImage(image, &size, background, high ? 0 : 1)) {
+            ctx.failure = QStringLiteral("cannot load %1").arg(photo->Get_strPathName());
+            return false;
+        }
+        QImage picture = image.GetImage();
+        if (high) {
+            if (opt->bAntiFlicker)
+                BoxFilterStill(picture);
+            const QSize target = VcdStillCropSize(opt->bCropEnable != 0, opt->nCropRatio, pal);
+            picture = picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        } else if (picture.size() != QSize(width, lines)) {
+            picture = picture.scaled(width, lines, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+        const QByteArray frame = MakeStillFrame(picture, width, lines, pal, background);
+        QString why;
+        if (!vcdstill::EncodeStill(frame, high ? vcdstill::StillKind::VcdHigh : vcdstill::StillKind::VcdNormal,
+                                   VcdStillAspectCode(opt->nCorrection), stillPath(folder, k, high), ctx.cancel,
+                                   &why)) {
+            if (!cancelled(ctx))
+                ctx.failure = why;
+            return false;
+        }
+        ctx.notify.Post(WM_ENCODE_FRAMES_DONE, 0, 0);
+    }
+    return true;
+}
+
+} // namespace
+
+int EncodeVcdStillAlbum(int albumIndex, CDVDAlbumImage* album, VcdStillContext& ctx)
+{
+    if (!album || !album->IsImageAlbum() || !album->GetProject())
+        return 0;
+    if (!stillPass(album, true, ctx) || !stillPass(album, false, ctx))
+        return 0;
+    CDVDProject* project = album->GetProject();
+    const QString folder = project->Get_strTempFilePath();
+    int result = 1;
+    for (int k = 1; k <= album->GetDVDImageCount(); ++k) {
+        if (cancelled(ctx))
+            return 0;
+        const QString segment = VcdStillSegmentPath(folder, albumIndex + 1, k);
+        const QStringList stills{stillPath(folder, k, true), stillPath(folder, k, false)};
+        QString why;
+        // A segment that stays empty is tried once more before it counts as
+        // failed; the other photos are still made.
+        if (!vcdstill::MultiplexStills(false, stills, segment, ctx.cancel, &why) &&
+            !vcdstill::MultiplexStills(false, stills, segment, ctx.cancel, &why)) {
+            if (cancelled(ctx))
+                return 0;
+            ctx.failure = why;
+            result = 0;
+        }
+    }
+    if (project->GetOptionsData()->bDeleteTempFiles)
+        for (int k = 1; k <= album->GetDVDImageCount(); ++k) {
+            CZwQuery::DeleteFileFromFileName(stillPath(folder, k, true), 1);
+            CZwQuery::DeleteFileFromFileName(stillPath(folder, k, false), 1);
+        }
+    return result;
+}

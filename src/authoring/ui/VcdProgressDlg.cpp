@@ -1,0 +1,244 @@
+#include "authoring/ui/VcdProgressDlg.h"
+
+#include "app/core/Globals.h"
+#include "app/core/Helpers.h"
+#include "app/core/ProjectCommands.h"
+#include "app/dialogs/ErrorInfoDlg.h"
+#include "app/lang/LangText.h"
+#include "app/lang/Translator.h"
+#include "app/skin/SkinMinor.h"
+#include "authoring/ui/RunDialogParts.h"
+#include "authoring/ui/RunTextTranslation.h"
+#include "authoring/ui/ShutdownComputer.h"
+#include "burning/engines/GuiCall.h"
+#include "burning/vcd/VcdData.h"
+#include "controls/BitmapStatic.h"
+#include "controls/LinkLabel.h"
+#include "controls/SkinProgressBar.h"
+#include "datamodel/DVDProject.h"
+#include "platform/log/Log.h"
+#include "platform/messages/MessageIds.h"
+#include "platform/ui/ControlIds.h"
+#include "platform/ui/PromptService.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+
+CDlgProgress::CDlgProgress(IRunDialogOwner* owner, CDVDProject& project, QWidget* parent)
+    : CMessageReceiver<QDialog>(parent)
+    , m_owner(owner)
+    , m_project(project)
+    , m_run(project, *this)
+{
+    setObjectName(QStringLiteral("CDlgProgress"));
+    qfu::setControlId(this, IDD_VCD_PROGRESS_DLG);
+    setWindowTitle(QStringLiteral("Writing Video CD"));
+    setFixedSize(504, 236);
+
+    m_hint = new CBitmapStatic(this);
+    qfu::setControlId(m_hint, 1453);
+    m_hint->setGeometry(0, 0, 504, 50);
+    m_status = new QLabel(QStringLiteral("Message"), this);
+    qfu::setControlId(m_status, IDC_VCD_STATUS);
+    m_status->setGeometry(15, 58, 474, 52);
+    m_status->setWordWrap(true);
+    m_status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_bar = new CSkinProgressBar(this);
+    qfu::setControlId(m_bar, IDC_VCD_PROGRESS);
+    m_bar->setGeometry(15, 116, 474, 22);
+    m_bar->SetRange(0, 100);
+    m_help = new CLinkLabel(this);
+    qfu::setControlId(m_help, IDC_VCD_HELP_LINK);
+    m_help->setGeometry(15, 146, 474, 20);
+    m_help->SetLinkText(QStringLiteral("Click here to get help from the software website."));
+    m_help->hide();
+    m_shutdown = new QCheckBox(QStringLiteral("Shutdown the computer when done"), this);
+    qfu::setControlId(m_shutdown, 1186);
+    m_shutdown->setGeometry(15, 194, 330, 22);
+    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    qfu::setControlId(m_cancel, IDCANCEL);
+    m_cancel->setGeometry(398, 190, 91, 28);
+    m_cancel->setAutoDefault(false);
+    connect(m_cancel, &QPushButton::clicked, this, [this] { OnCancel(); });
+
+    if (m_owner)
+        m_owner->SetRunCancelled(0);
+    for (const UINT message : CVcdProgressModel::Messages())
+        MapMessage(message, [this, message](WPARAM w, LPARAM l, const QVariant& payload) -> LRESULT {
+            apply(m_model.OnMessage(message, w, l, payload));
+            return 0;
+        });
+}
+
+CDlgProgress::~CDlgProgress()
+{
+    if (m_run.IsRunning())
+        m_run.Cancel();
+    m_run.Wait();
+    if (m_owner) {
+        m_owner->SetRunCancelled(1);
+        m_owner->SetRunDialog(nullptr);
+    }
+}
+
+void CDlgProgress::SetJob(const VcdJobRecord& job)
+{
+    m_job = job;
+    m_run.SetJob(job);
+    startModel();
+}
+
+void CDlgProgress::startModel()
+{
+    m_model.Start(m_project.GetOutputDiscFormat() == 2, CVcdEncodeRun::TotalWorkUnits(m_project, m_job.albumsPerPage),
+                  m_job.cuePath, (m_job.outputFlags & VcdOutputImageFiles) != 0,
+                  (m_job.outputFlags & VcdOutputBurn) != 0 && m_job.writer);
+}
+
+bool CDlgProgress::SaveProjectQuiet()
+{
+    return AskOnGuiThread(
+               [] {
+                   IProjectCommands* commands = GetProjectCommands();
+                   return commands && commands->SaveProjectDuringRun() ? 1 : 0;
+               },
+               &m_run.CancelEvent(), 0)
+           != 0;
+}
+
+int CDlgProgress::Ask(const RunText& question, UINT type)
+{
+    return AskForRun(this, question, type, &m_run.CancelEvent());
+}
+
+int CDlgProgress::DoModal()
+{
+    OnInitDialog();
+    return exec();
+}
+
+BOOL CDlgProgress::OnInitDialog()
+{
+    if (m_initialised)
+        return TRUE;
+    m_initialised = true;
+    TranslateDialog(this, IDD_VCD_PROGRESS_DLG);
+    if (m_owner)
+        m_owner->SetRunDialog(this);
+    const bool svcd = m_project.GetOutputDiscFormat() == 2;
+    setWindowTitle(LoadLangString(svcd ? 57417 : 57418));
+    if (CSkinMinor* skin = GetUiResources()) {
+        const QImage hint = skin->m_hintBitmaps.LoadDialogHintBitmap(10);
+        if (!hint.isNull())
+            m_hint->SetBitmap(hint);
+    }
+    m_help->SetURL(QString::fromLatin1(CErrorInfoDlg::kTroubleShootingUrl));
+    m_help->SetUnderline(TRUE);
+    m_help->SetColours(0xC80000, 0x960000, 0x00C800);
+    m_help->SetLinkText(LoadLangString(57496));
+    m_help->hide();
+    m_shutdown->setChecked(m_project.GetOptionsData()->bShutdownWhenDone != 0);
+    startModel();
+    if (!m_run.Start(CPostTarget(this))) {
+        LogError("The VCD run could not start: another run is going.");
+        apply(m_model.OnMessage(WM_RUN_ERROR, 0, 0, {}));
+    }
+    return TRUE;
+}
+
+QString CDlgProgress::GetStatusText() const
+{
+    return m_status->text();
+}
+
+QString CDlgProgress::GetBarText() const
+{
+    return m_bar->GetWindowText();
+}
+
+bool CDlgProgress::IsHelpLinkVisible() const
+{
+    return m_help->isVisible();
+}
+
+void CDlgProgress::apply(const VcdDisplayUpdate& u)
+{
+    if (!u.handled || m_closing)
+        return;
+    m_model.SetShutdownAsked(m_shutdown->isChecked());
+    if (u.status)
+        m_status->setText(TranslateRunText(*u.status));
+    if (u.barPos)
+        m_bar->SetPos(*u.barPos);
+    if (u.barText)
+        m_bar->SetText(LookupDictionary(TranslateRunText(*u.barText)));
+    if (u.barVisible)
+        m_bar->setVisible(*u.barVisible);
+    if (u.showHelpLink)
+        m_help->show();
+    if (u.done)
+        m_done = true;
+    if (u.showClose) {
+        m_showClose = true;
+        m_cancel->setText(LookupDictionary(QStringLiteral("&Close")));
+        m_cancel->setEnabled(true);
+    }
+    if (u.shutdown) {
+        m_run.Wait();
+        ShutdownComputer();
+        return;
+    }
+    if (u.closeWindow)
+        closeNow();
+}
+
+void CDlgProgress::closeNow()
+{
+    if (m_closing)
+        return;
+    m_closing = true;
+    m_run.CancelAndWait();
+    if (m_owner)
+        m_owner->SetRunCancelled(1);
+    QDialog::reject();
+}
+
+void CDlgProgress::OnCancel()
+{
+    if (m_closing)
+        return;
+    if (!m_done) {
+        if (qfu::Prompts().MessageBox(this, LoadLangString(57396), GetProductTitle(), MB_YESNO | MB_ICONQUESTION) !=
+            IDYES)
+            return;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        m_cancel->setEnabled(false);
+        m_closing = true;
+        m_run.CancelAndWait();
+        QApplication::restoreOverrideCursor();
+    } else {
+        m_closing = true;
+        m_run.CancelAndWait();
+    }
+    if (m_owner)
+        m_owner->SetRunCancelled(1);
+    QDialog::reject();
+}
+
+void CDlgProgress::reject()
+{
+    OnCancel();
+}
+
+void CDlgProgress::closeEvent(QCloseEvent* event)
+{
+    if (m_closing) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    OnCancel();
+}

@@ -1,0 +1,187 @@
+// The photo edit canvas: geometry, hit order, handle resizing, in-place
+// editing, cascading new texts and moving objects to the whole album.
+#include "PhotoConfigFixture.h"
+
+#include <QMenu>
+#include <QMouseEvent>
+
+using namespace pctest;
+
+TEST_F(PhotoConfigFixture, FrameFollowsTheProjectAspectAndObjectsScale)
+{
+    CDVDImage* photo = addPhoto("a.jpg");
+    open(photo);
+    canvas()->resize(800, 500);
+    canvas()->repaint();
+    QRect frame = canvas()->FrameRect();
+    EXPECT_EQ(frame.height(), 498);
+    EXPECT_EQ(frame.width(), 498 * 4 / 3);
+    project->GetOptionsData()->nCorrection = 2;
+    canvas()->repaint();
+    frame = canvas()->FrameRect();
+    EXPECT_EQ(frame.width(), 798);
+    EXPECT_EQ(frame.height(), int(798 * 0.5625));
+    EXPECT_EQ(frame.top(), 1 + (498 - frame.height()) / 2);
+    EXPECT_NEAR(canvas()->Factor(), 798.0f / 768.0f, 0.001f);
+    // The bands above and below a 16:9 frame keep the canvas grey.
+    const QImage shown = canvas()->grab().toImage();
+    EXPECT_EQ(QColor(shown.pixel(400, frame.top() - 5)), QColor(0xDE, 0xDE, 0xDE));
+}
+
+TEST_F(PhotoConfigFixture, APhotoTextOverAnAlbumTextIsTheOneClicked)
+{
+    CDVDImage* photo = addPhoto("a.jpg");
+    open(photo);
+    auto* shared = new CDVDImageText(nullptr);
+    shared->Set_strText("album");
+    shared->Set_ptPosition(QPoint(100, 100));
+    shared->SetTextSize();
+    album->AddImageSprite(shared);
+    auto* own = new CDVDImageText(photo);
+    own->Set_strText("photo");
+    own->Set_ptPosition(QPoint(100, 100));
+    own->SetTextSize();
+    photo->AddImageSprite(own);
+    canvas()->repaint();
+    QTest::mouseClick(canvas(), Qt::LeftButton, {}, canvasPoint(QPoint(110, 110)));
+    EXPECT_EQ(canvas()->GetSelected(), own);
+    QTest::mouseClick(canvas(), Qt::LeftButton, {}, canvasPoint(QPoint(600, 500)));
+    EXPECT_EQ(canvas()->GetSelected(), nullptr);
+}
+
+TEST_F(PhotoConfigFixture, OneOutwardStepOnACornerRaisesTheSizeByOnePoint)
+{
+    CDVDImage* photo = addPhoto("a.jpg");
+    open(photo);
+    canvas()->AddDefaultText();
+    auto* text = textOf(*photo, 0);
+    ASSERT_TRUE(text);
+    canvas()->repaint();
+    const int size = text->GetDVDImageTextFont().nFontSize;
+    const QPoint topLeft = text->Get_ptRefPosition();
+    QRect bound = text->GetBoundRect(canvas()->Origin());
+    // Press the bottom-right handle (the object is selected), one step out.
+    const QPoint handle = text->GetHandle(canvas()->Origin(), 5).center();
+    QTest::mousePress(canvas(), Qt::LeftButton, {}, handle);
+    const int step = int(double(bound.width()) / size) + 1;
+    QTest::mouseMove(canvas(), handle + QPoint(step, step));
+    QTest::mouseRelease(canvas(), Qt::LeftButton, {}, handle + QPoint(step, step));
+    EXPECT_EQ(text->GetDVDImageTextFont().nFontSize, size + 1);
+    EXPECT_EQ(text->Get_ptRefPosition(), topLeft);
+    // The page shows the new size.
+    QApplication::processEvents();
+    EXPECT_EQ(dlg->TextPage()->SizeSpin()->value(), size + 1);
+}
+
+TEST_F(PhotoConfigFixture, NewTextsCascadeAndWrapInsideTheFrame)
+{
+    CDVDImage* photo = addPhoto("a.jpg");
+    open(photo);
+    QList<QPoint> positions;
+    for (int i = 0; i < 35; ++i) {
+        canvas()->AddDefaultText();
+        positions.append(textOf(*photo, i)->Get_ptRefPosition());
+    }
+    EXPECT_EQ(positions[0], QPoint(50, 50));
+    EXPECT_EQ(positions[1], QPoint(70, 70));
+    EXPECT_EQ(positions[23], QPoint(510, 510));
+    EXPECT_EQ(positions[24], QPoint(530, 50));   // y back to 50 after 510
+    EXPECT_EQ(positions[33], QPoint(710, 230));
+    EXPECT_EQ(positions[34], QPoint(50, 250));   // x back to 50 after 710
+}
+
+TEST_F(PhotoConfigFixture, ACommittedEmptyTextIsDeleted)
+{
+    CDVDImage* photo = addPhoto("a.jpg");
+    open(photo);
+    canvas()->AddDefaultText();
+    CDVDImageText* text = textOf(*photo, 0);
+    canvas()->RunCommand(CPhotoEditCanvas::ID_SPRITE_COPY);
+    canvas()->repaint();
+    // The default text opens as an empty edit; committed empty it goes.
+    QTest::mouseDClick(canvas(), Qt::LeftButton, {}, canvasPoint(text->Get_ptRefPosition() + QPoint(4, 4)));
+    ASSERT_TRUE(canvas()->IsEditing());
+    EXPECT_TRUE(canvas()->InplaceEdit()->toPlainText().isEmpty());
+    QTest::keyClick(canvas()->InplaceEdit(), Qt::Key_Return);
+    EXPECT_EQ(photo->GetImageSpriteArray().GetSize(), 0);
+    EXPECT_EQ(canvas()->GetSelected(), nullptr);
+    // Paste after the copied object was deleted pastes nothing.
+    EXPECT_FALSE(canvas()->IsCommandEnabled(CPhotoEditCanvas::ID_SPRITE_PASTE));
+    canvas()->RunCommand(CPhotoEditCanvas::ID_SPRITE_PASTE);
+    EXPECT_EQ(photo->GetImageSpriteArray().GetSize(), 0);
+}
+
+TEST_F(PhotoConfigFixture, ApplyToAllMovesObjectsToTheAlbumOnce)
+{
+    CDVDImage* photo = addPhoto("a.jpg");
+    CDVDImage* other = addPhoto("b.jpg");
+    open(photo);
+    canvas()->AddDefaultText();
+    canvas()->AddDefaultText();
+    canvas()->SelectObject(nullptr);
+    canvas()->RunCommand(CPhotoEditCanvas::ID_APPLY_TO_ALL);
+    EXPECT_EQ(photo->GetImageSpriteArray().GetSize(), 0);
+    ASSERT_EQ(album->GetImageSpriteArray().GetSize(), 2);
+    EXPECT_TRUE(other->HasSprites());
+    // An object already applied to all (range 1) is never in two arrays.
+    CDVDImageSprite* shared = album->GetImageSpriteArray().GetAt(0);
+    EXPECT_EQ(shared->Get_srRange(), CDVDImageSprite::RangeAlbum);
+    canvas()->SelectObject(shared);
+    canvas()->RunCommand(CPhotoEditCanvas::ID_APPLY_TO_ALL);
+    EXPECT_EQ(album->GetImageSpriteArray().GetSize(), 2);
+    EXPECT_EQ(photo->GetImageSpriteArray().IndexOf(shared), -1);
+    // Deleting an album object removes it from every photo.
+    canvas()->RunCommand(CPhotoEditCanvas::ID_SPRITE_DELETE);
+    EXPECT_EQ(album->GetImageSpriteArray().GetSize(), 1);
+    // Z-order commands follow the array's ends.
+    canvas()->AddDefaultText();
+    canvas()->AddDefaultText();
+    CDVDImageSprite* top = photo->GetImageSpriteArray().GetAt(1);
+    canvas()->SelectObject(top);
+    EXPECT_FALSE(canvas()->IsCommandEnabled(CPhotoEditCanvas::ID_SPRITE_FRONT));
+    canvas()->RunCommand(CPhotoEditCanvas::ID_SPRITE_BACK);
+    EXPECT_EQ(photo->GetImageSpriteArray().IndexOf(top), 0);
+}
+
+TEST_F(PhotoConfigFixture, TheTvAspectItemThatIsSetChangesNothing)
+{
+    CDVDImage* photo = addPhoto("a.jpg");
+    open(photo);
+    CDVDAlbumImage* a = album;
+    a->Put_bEncodeDirty(FALSE);
+    canvas()->RunCommand(CPhotoEditCanvas::ID_ASPECT_4_3);
+    EXPECT_FALSE(a->Get_bEncodeDirty());
+    EXPECT_TRUE(canvas()->IsCommandChecked(CPhotoEditCanvas::ID_ASPECT_4_3));
+    canvas()->RunCommand(CPhotoEditCanvas::ID_ASPECT_16_9);
+    EXPECT_EQ(project->GetOptionsData()->nCorrection, 2);
+    EXPECT_TRUE(a->Get_bEncodeDirty());
+}
+
+TEST_F(PhotoConfigFixture, ClipArtDroppedOnTheCanvasLandsAtTheDropPoint)
+{
+    CDVDImage* photo = addPhoto("a.jpg");
+    open(photo);
+    clickTab(CPhotoConfigDlg::PageClipArt);
+    CClipArtPage* page = dlg->ClipArtPage();
+    ASSERT_GT(page->List()->count(), 0);
+    const QPoint drop = canvas()->Origin() + QPoint(200, 150);
+    ASSERT_TRUE(page->DropItem(0, drop));
+    ASSERT_EQ(photo->GetImageSpriteArray().GetSize(), 1);
+    const QRect placed = photo->GetImageSpriteArray().GetAt(0)->GetBoundRect(canvas()->Origin());
+    // The picture's 120-pixel box is centred on the pointer's grab point.
+    EXPECT_TRUE(placed.contains(drop)) << placed.x() << "," << placed.y();
+    EXPECT_LE(std::max(placed.width(), placed.height()), 121);
+    // The context menu offers Paste only after a Copy, and ticks the project's settings.
+    QMenu* menu = canvas()->ContextMenu();
+    ASSERT_TRUE(menu);
+    canvas()->SelectObject(nullptr);
+    EXPECT_FALSE(canvas()->IsCommandEnabled(CPhotoEditCanvas::ID_SPRITE_PASTE));
+    EXPECT_FALSE(canvas()->IsCommandEnabled(CPhotoEditCanvas::ID_SPRITE_DELETE));
+    EXPECT_TRUE(canvas()->IsCommandEnabled(CPhotoEditCanvas::ID_ASPECT_16_9));
+    EXPECT_TRUE(canvas()->IsCommandChecked(CPhotoEditCanvas::ID_SCALE_FIT));
+    canvas()->SelectObject(photo->GetImageSpriteArray().GetAt(0));
+    canvas()->RunCommand(CPhotoEditCanvas::ID_SPRITE_COPY);
+    EXPECT_TRUE(canvas()->IsCommandEnabled(CPhotoEditCanvas::ID_SPRITE_PASTE));
+    canvas()->RunCommand(CPhotoEditCanvas::ID_SPRITE_PASTE);
+    EXPECT_EQ(photo->GetImageSpriteArray().GetSize(), 2);
+}

@@ -1,0 +1,281 @@
+// The pages of the photo configuration dialog: pan and zoom (drag, copy and
+// paste, the display shape), image processing, text look, caption font and
+// transition.
+#include "PhotoConfigFixture.h"
+
+#include "app/settings/AppSettings.h"
+#include "platform/pellary/PanZoom.h"
+#include "platform/ui/ControlIds.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QLineEdit>
+#include <QCheckBox>
+
+#include <QComboBox>
+#include <QFile>
+#include <QDoubleSpinBox>
+#include <QSlider>
+#include <QSpinBox>
+
+using namespace pctest;
+
+namespace {
+QPushButton* findCopy(QWidget* page)
+{
+    for (QPushButton* b : page->findChildren<QPushButton*>())
+        if (qfu::controlId(b, 0) == 1486)
+            return b;
+    return nullptr;
+}
+} // namespace
+
+TEST_F(PhotoConfigFixture, DraggingTheStartPreviewPansUpToItsLimit)
+{
+    CDVDImage* photo = addPhoto("a.jpg");
+    photo->Set_nPanZoom(0);
+    open(photo);
+    clickTab(CPhotoConfigDlg::PagePanZoom);
+    CPanZoomCustomPage* custom = dlg->CustomPanZoomPage();
+    CPanZoomPositionPreview* start = custom->StartPreview();
+    ASSERT_TRUE(start->IsPreviewEnabled());
+    const int y = start->height() / 2;
+    QTest::mousePress(start, Qt::LeftButton, {}, QPoint(0, y));
+    QTest::mouseMove(start, QPoint(start->width() / 2, y));
+    QTest::mouseMove(start, QPoint(start->width(), y));
+    QTest::mouseRelease(start, Qt::LeftButton, {}, QPoint(start->width(), y));
+    EXPECT_DOUBLE_EQ(start->m_params.start.dPanX, 100.0);
+    EXPECT_DOUBLE_EQ(custom->Spin(CPanZoomCustomPage::StartPanX)->value(), 100.0);
+    QTest::mousePress(start, Qt::LeftButton, {}, QPoint(0, y));
+    QTest::mouseMove(start, QPoint(start->width() / 3, y));
+    QTest::mouseRelease(start, Qt::LeftButton, {}, QPoint(start->width() / 3, y));
+    EXPECT_DOUBLE_EQ(start->m_params.start.dPanX, 100.0); // clamped
+}
+
+TEST_F(PhotoConfigFixture, PositionsCopiedOnOnePhotoPasteOnAnother)
+{
+    CDVDImage* a = addPhoto("a.jpg");
+    CDVDImage* b = addPhoto("b.jpg");
+    open(a);
+    clickTab(CPhotoConfigDlg::PagePanZoom);
+    CPanZoomCustomPage* custom = dlg->CustomPanZoomPage();
+    QTest::mouseClick(dlg->PanZoomPage()->CustomRadio(), Qt::LeftButton);
+    custom->Spin(CPanZoomCustomPage::StartPanX)->setValue(-30.5);
+    custom->Spin(CPanZoomCustomPage::EndZoom)->setValue(180);
+    custom->Spin(CPanZoomCustomPage::EndRotate)->setValue(12.25);
+    QTest::mouseClick(findCopy(custom), Qt::LeftButton);
+    // Photo b follows the album: its page is off, but Paste is offered.
+    QListWidget* list = dlg->PhotoList();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    QTest::qWait(20);
+    ASSERT_EQ(dlg->GetCurrentImage(), b);
+    EXPECT_FALSE(custom->StartPreview()->IsPreviewEnabled());
+    EXPECT_TRUE(custom->PasteButton()->isEnabled());
+    QTest::mouseClick(custom->PasteButton(), Qt::LeftButton);
+    EXPECT_TRUE(dlg->PanZoomPage()->CustomRadio()->isChecked());
+    dlg->accept();
+    ASSERT_TRUE(a->GetpPhotoPanZoomSaveParam());
+    ASSERT_TRUE(b->GetpPhotoPanZoomSaveParam());
+    EXPECT_EQ(*a->GetpPhotoPanZoomSaveParam(), *b->GetpPhotoPanZoomSaveParam());
+    EXPECT_DOUBLE_EQ(b->GetpPhotoPanZoomSaveParam()->start.dPanX, -30.5);
+    EXPECT_DOUBLE_EQ(b->GetpPhotoPanZoomSaveParam()->end.dZoom, 180.0);
+}
+
+TEST_F(PhotoConfigFixture, AWideProjectPreviewsIn16By9WithGreyBands)
+{
+    project->GetOptionsData()->nCorrection = 2;
+    CDVDImage* photo = addPhoto("a.jpg", QColor(200, 30, 30));
+    photo->Set_nPanZoom(0);
+    open(photo);
+    clickTab(CPhotoConfigDlg::PagePanZoom);
+    CPanZoomPositionPreview* start = dlg->CustomPanZoomPage()->StartPreview();
+    start->resize(240, 180);
+    dlg->CustomPanZoomPage()->PreparePictures();
+    QRect area;
+    CPanZoomPositionPreview::GetDisplayRect(QRect(0, 0, 240, 180), &area);
+    EXPECT_EQ(area, QRect(0, 22, 240, 135));
+    EXPECT_EQ(start->Rendered().size(), QSize(240, 135));
+    const QImage shown = start->grab().toImage();
+    EXPECT_EQ(QColor(shown.pixel(120, 5)), QColor(0xA0, 0xA0, 0xA0));
+    EXPECT_EQ(QColor(shown.pixel(120, 175)), QColor(0xA0, 0xA0, 0xA0));
+    EXPECT_GT(QColor(shown.pixel(120, 90)).red(), 150);
+}
+
+TEST_F(PhotoConfigFixture, ProcessingSlidersResetsAndTheMarkAtTheSwitch)
+{
+    EXPECT_EQ(CPhotoEditOperProcessPage::ValueFromPosition(CPhotoEditOperProcessPage::Brightness, 0), -255);
+    EXPECT_EQ(CPhotoEditOperProcessPage::ValueFromPosition(CPhotoEditOperProcessPage::Contrast, 200), 100);
+    EXPECT_EQ(CPhotoEditOperProcessPage::ValueFromPosition(CPhotoEditOperProcessPage::Gamma, 37), 37);
+    CDVDImage* a = addPhoto("a.jpg");
+    CDVDImage* b = addPhoto("b.jpg");
+    _tagPhotoIntensityParam p;
+    p.nBrightness = 40;
+    p.nGamma = 70;
+    p.nCyanRed = 30;
+    p.nMagentaGreen = -10;
+    a->Set_pPhotoIntensityParam(&p);
+    open(a);
+    clickTab(CPhotoConfigDlg::PageProcess);
+    CPhotoEditOperProcessPage* page = dlg->ProcessPage();
+    EXPECT_EQ(page->Slider(CPhotoEditOperProcessPage::Brightness)->value(), 295);
+    const QImage before = canvas()->WorkingImage().GetImage();
+    page->ResetLevels();
+    const _tagPhotoIntensityParam* now = a->Get_pPhotoIntensityParam();
+    ASSERT_TRUE(now);
+    EXPECT_EQ(now->nBrightness, 0);
+    EXPECT_EQ(now->nGamma, 50);
+    EXPECT_EQ(now->nCyanRed, 30);
+    EXPECT_EQ(now->nMagentaGreen, -10);
+    EXPECT_EQ(now->nYellowBlue, 0);
+    EXPECT_NE(canvas()->WorkingImage().GetImage().pixel(10, 10), before.pixel(10, 10));
+    // Auto exposure through its check box; the canvas and the flag follow.
+    QTest::mouseClick(page->AutoExposureCheck(), Qt::LeftButton);
+    EXPECT_TRUE(a->Get_bAutoAdjustExposure());
+    a->UpdateCookie();
+    QSlider* contrast = page->Slider(CPhotoEditOperProcessPage::Contrast);
+    contrast->setFocus();
+    QTest::keyClick(contrast, Qt::Key_Right);
+    EXPECT_TRUE(a->HasPendingChanges());
+    QListWidget* list = dlg->PhotoList();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    QTest::qWait(20);
+    EXPECT_EQ(dlg->GetCurrentImage(), b);
+    EXPECT_FALSE(a->HasPendingChanges());
+    EXPECT_EQ(page->Slider(CPhotoEditOperProcessPage::Brightness)->value(), 255);
+}
+
+TEST_F(PhotoConfigFixture, TextLookStylesAndSizes)
+{
+    CDVDImage* photo = addPhoto("a.jpg");
+    open(photo);
+    clickTab(CPhotoConfigDlg::PageText);
+    CPhotoTextPage* page = dlg->TextPage();
+    canvas()->AddDefaultText();
+    CDVDImageText* text = textOf(*photo, 0);
+    ASSERT_TRUE(canvas()->IsTextSelected());
+    // A size of 500 is kept as 500.
+    page->SizeSpin()->setValue(500);
+    EXPECT_EQ(text->GetDVDImageTextFont().nFontSize, 500);
+    page->SizeSpin()->setValue(40);
+    // "B" makes the selected text bold.
+    QTest::mouseClick(page->BoldCheck(), Qt::LeftButton);
+    EXPECT_TRUE(text->GetDVDImageTextFont().bBold);
+    // A style changes the selected text's effect but not its face or size.
+    const QString face = QString::fromUtf8(text->GetDVDImageTextFont().szFaceName);
+    CTextEffectListBox* styles = page->StyleList();
+    int texture = -1;
+    for (int i = 0; i < styles->count() && texture < 0; ++i)
+        if (styles->Style(i)->brush.nType == 2)
+            texture = i;
+    ASSERT_GE(texture, 0);
+    QTest::mouseClick(styles->viewport(), Qt::LeftButton, {}, styles->visualItemRect(styles->item(texture)).center());
+    EXPECT_EQ(text->GetDVDImageTextFont().effect.brush.nType, 2);
+    EXPECT_EQ(text->GetDVDImageTextFont().nFontSize, 40);
+    EXPECT_EQ(QString::fromUtf8(text->GetDVDImageTextFont().szFaceName), face);
+    // With nothing selected a double click adds a text in that style.
+    canvas()->SelectObject(nullptr);
+    // A double click follows a press on the same item.
+    const QPoint first = styles->visualItemRect(styles->item(0)).center();
+    QTest::mouseClick(styles->viewport(), Qt::LeftButton, {}, first);
+    QTest::mouseDClick(styles->viewport(), Qt::LeftButton, {}, first);
+    ASSERT_EQ(photo->GetImageSpriteArray().GetSize(), 2);
+    EXPECT_EQ(textOf(*photo, 1)->GetDVDImageTextFont().effect.brush.nType, styles->Style(0)->brush.nType);
+    dlg->accept();
+    EXPECT_EQ(GetAppSettings()->m_textFont.m_font.nRecentStyle, 0);
+}
+
+TEST_F(PhotoConfigFixture, TheAlbumCaptionFontChangesOnlyWhenModifyIsTicked)
+{
+    CDVDImage* photo = addPhoto("a.jpg");
+    CDVDSubtitleFont font = album->GetDVDSubtitleFont();
+    font.Set_nFontSize(40);
+    album->SetDVDSubtitleFont(font);
+    open(photo);
+    CPhotoEditOperSubtitlePage* page = dlg->SubtitlePage();
+    EXPECT_EQ(page->SizeSpin()->value(), 36);
+    EXPECT_FALSE(page->SizeSpin()->isEnabled());
+    dlg->accept();
+    EXPECT_EQ(album->GetDVDSubtitleFont().Get_nFontSize(), 40);
+
+    open(photo);
+    page = dlg->SubtitlePage();
+    QTest::mouseClick(page->ModifyCheck(), Qt::LeftButton);
+    EXPECT_TRUE(page->SizeSpin()->isEnabled());
+    page->SizeSpin()->setValue(20);
+    // Two "$[p]" items append the macro twice; "Apply to all" asks first.
+    page->RunCommand(CPhotoEditOperSubtitlePage::ID_MACRO_FIRST + 6);
+    page->RunCommand(CPhotoEditOperSubtitlePage::ID_MACRO_FIRST + 6);
+    EXPECT_EQ(page->CaptionEdit()->text(), QStringLiteral("$[p]$[p]"));
+    prompts.answerMessageBox(IDNO);
+    page->RunCommand(CPhotoEditOperSubtitlePage::ID_APPLY_ALL);
+    EXPECT_TRUE(photo->Get_strOrgSubtilte().isEmpty());
+    dlg->accept();
+    EXPECT_EQ(album->GetDVDSubtitleFont().Get_nFontSize(), 20);
+    EXPECT_EQ(photo->Get_strOrgSubtilte(), QStringLiteral("$[p]$[p]"));
+}
+
+TEST_F(PhotoConfigFixture, DurationsAndAnUnknownTransitionName)
+{
+    CDVDImage* a = addPhoto("a.jpg");
+    CDVDImage* b = addPhoto("b.jpg");
+    a->Set_strTransName(QStringLiteral("Gone[Nowhere]"));
+    open(a);
+    CPhotoDurationPage* page = dlg->DurationPage();
+    EXPECT_TRUE(page->AlbumRadio()->isChecked());
+    EXPECT_FALSE(page->TransitionSpin()->isEnabled());
+    QTest::mouseClick(page->CustomRadio(), Qt::LeftButton);
+    page->TransitionSpin()->setValue(0);
+    page->PhotoSpin()->setValue(0);
+    EXPECT_EQ(page->PhotoSpin()->value(), 1); // both zero: the photo keeps one second
+    EXPECT_EQ(page->TransitionSpin()->maximum(), 99);
+    QListWidget* list = dlg->PhotoList();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    QTest::qWait(20);
+    ASSERT_EQ(dlg->GetCurrentImage(), b);
+    EXPECT_EQ(a->Get_nOneDurationOwn(), 0);
+    EXPECT_EQ(a->Get_nTwoDurationOwn(), 1);
+    EXPECT_EQ(a->Get_strTransName(), QStringLiteral("Gone[Nowhere]"));
+}
+
+TEST_F(PhotoConfigFixture, ClipArtStylesFilesAndSizes)
+{
+    const QString ini = base + "/artclip.ini";
+    QFile f(ini);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Base]\nStyleCount=3\n[Style1]\nName=One\nPath=one\n[Style2]\nName=Two\n[Style3]\nName=Three\nPath=three\n");
+    f.close();
+    const QList<CClipArtPage::Style> styles = CClipArtPage::ReadStyles(ini);
+    ASSERT_EQ(styles.size(), 2);
+    EXPECT_EQ(styles[1].name, QStringLiteral("Three"));
+    EXPECT_TRUE(CClipArtPage::ReadStyles(base + "/missing.ini").isEmpty());
+    QDir().mkpath(base + "/one");
+    for (const char* name : {"a.WMF", "b.emf", "c.png", "d.svg"}) {
+        QFile file(base + "/one/" + name);
+        file.open(QIODevice::WriteOnly);
+    }
+    const QStringList files = CClipArtPage::StyleFiles(base + "/one");
+    ASSERT_EQ(files.size(), 3);
+    EXPECT_TRUE(files[0].endsWith("a.WMF"));
+    EXPECT_TRUE(files[1].endsWith("b.emf"));
+    EXPECT_EQ(CClipArtPage::FittedSize(QSize(400, 200)), QSize(120, 60));
+    EXPECT_EQ(CClipArtPage::FittedSize(QSize(10, 40)), QSize(30, 120));
+
+    // Double clicks cascade by 20 from (40, 40) inside the frame.
+    CDVDImage* photo = addPhoto("a.jpg");
+    open(photo);
+    clickTab(CPhotoConfigDlg::PageClipArt);
+    CClipArtPage* page = dlg->ClipArtPage();
+    EXPECT_EQ(page->NextPosition(), QPoint(40, 40));
+    ASSERT_TRUE(page->PlaceItem(0));
+    EXPECT_EQ(page->NextPosition(), QPoint(60, 60));
+    auto* placed = photo->GetImageSpriteArray().GetAt(0);
+    EXPECT_EQ(placed->Get_ptRefPosition(), canvas()->ToReference(QPoint(40, 40)));
+    // A picture file chosen with "More...".
+    const QString png = makeJpeg(base + "/pick.jpg", 400, 200, Qt::blue);
+    prompts.answerOpenFile({png});
+    page->OnMore();
+    ASSERT_EQ(photo->GetImageSpriteArray().GetSize(), 2);
+    EXPECT_EQ(photo->GetImageSpriteArray().GetAt(1)->Get_szRefSize(), canvas()->ToReference(QSize(120, 60)));
+    // A file that is gone adds nothing.
+    EXPECT_FALSE(canvas()->AddPicture(base + "/gone.svg", 10, 10, 20, 20));
+}

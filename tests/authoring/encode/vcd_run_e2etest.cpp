@@ -1,0 +1,273 @@
+// The Video CD run without its window, checked with readers we did not
+// write: cd-info (libcdio) reads the bin/cue, ffprobe the stream taken out
+// of the image. A VCD of two photo albums, an SVCD of one album, and a disc
+// that is too small for the image.
+#include "authoring/encode/VcdEncodeRun.h"
+#include "authoring/jobs/RunMessages.h"
+#include "burning/vcd/VcdData.h"
+#include "platform/burn/CdDaoWriter.h"
+#include "platform/messages/MessageIds.h"
+
+#include "RunFixtures.h"
+#include "burning/vcd/VcdTestSupport.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+using namespace runtest;
+
+namespace {
+
+// Two photo albums of three photos (1 s transition, 2 s photo), PAL, the
+// image dir/disc.cue; disc format 1 (VCD) or 2 (SVCD, one album).
+struct VcdProject : SmallProject {
+    explicit VcdProject(bool svcd)
+        : SmallProject(3, 2)
+    {
+        project.SetOutputDiscFormat(svcd ? 2 : 1);
+        project.SetEmOutputType(svcd ? 2 : 1);
+        project.SetMenuTemplateName("19basic.xml");
+        project.Put_strTempFilePathBase(dir + "/work");
+        _PROJECT_OPTIONS_DATA* o = project.GetOptionsData();
+        o->bDeleteTempFiles = 1;
+        o->bSaveOriginalImages = 1;
+        SetOptionsText(o->szVolumeLabel, "HOLIDAY");
+        if (!svcd) {
+            CDVDAlbumImage* second = project.AllocImageAlbum(nullptr);
+            second->Set_nOneDuration(-1, 1);
+            second->Set_nTwoDuration(-1, 2);
+            for (int i = 10; i < 13; ++i)
+                second->AddDVDImage(new CDVDImage(second, writePhoto(dir, i)));
+            project.AddAlbum(second);
+        }
+    }
+    VcdJobRecord job(unsigned flags = VcdOutputImageFiles) const
+    {
+        VcdJobRecord j;
+        j.albumsPerPage = 6;
+        j.albumCount = project.GetAlbumCount();
+        j.cuePath = dir + "/disc.cue";
+        j.binPath = dir + "/disc.bin";
+        j.outputFlags = flags;
+        return j;
+    }
+};
+
+CVcdEncodeRun::Outcome runIt(CVcdEncodeRun& run, Recorder& recorder)
+{
+    run.SetMayAskUi(false);
+    EXPECT_TRUE(run.Start(CPostTarget(&recorder)));
+    EXPECT_TRUE(pumpUntil([&] { return !run.IsRunning(); }, 300000));
+    run.Wait();
+    QCoreApplication::processEvents();
+    return run.GetOutcome();
+}
+
+QStringList segmentsLeft(const QString& work)
+{
+    return QDir(work).entryList({"menu_*.mpg", "*.m1v"}, QDir::Files);
+}
+
+// A recorder that holds `capacity` sectors and must never be written.
+struct SmallDisc : ICdDaoWriter {
+    long capacity = 0; // -1: the disc information cannot be read
+    std::atomic<int> writes{0};
+    std::atomic<int> reads{0};
+    bool refuseInit = false;
+    void SetCueSheet(const std::vector<std::uint8_t>&) override {}
+    void SetCDWritingMode(int) override {}
+    bool InitDAO(qfu::ManualResetEvent*) override { return !refuseInit; }
+    bool StartDAO(const CPostTarget&, qfu::ManualResetEvent*) override { return true; }
+    bool WriteData(long, const std::uint8_t*, int, qfu::ManualResetEvent*) override
+    {
+        ++writes;
+        return true;
+    }
+    void SetLeadoutStart(long) override {}
+    bool FinishDAO(const CPostTarget&, qfu::ManualResetEvent*) override { return true; }
+    bool IsCDWritingRawMode() const override { return false; }
+    bool ReadDiscCapacity(long* sectors, qfu::ManualResetEvent*) override
+    {
+        ++reads;
+        *sectors = capacity;
+        return capacity >= 0;
+    }
+    QString LastError() const override { return {}; }
+};
+
+} // namespace
+
+TEST(VcdRun, TwoPhotoAlbumsMakeAVideoCdThatLibcdioReads)
+{
+    VcdProject p(false);
+    Recorder recorder;
+    ScriptedHandler handler;
+    CVcdEncodeRun run(p.project, handler);
+    run.SetJob(p.job());
+    ASSERT_EQ(runIt(run, recorder), CVcdEncodeRun::Outcome::Finished) << run.GetFailure().detail.toStdString();
+    EXPECT_TRUE(recorder.has(WM_IMAGE_WRITTEN));
+    EXPECT_TRUE(recorder.has(WM_RUN_FINISHED));
+    EXPECT_FALSE(recorder.has(WM_DVD_RUN_FAILED));
+    // Two stills a photo and one menu page: 13 work units.
+    EXPECT_EQ(recorder.count(WM_ENCODE_FRAMES_DONE), 13);
+    EXPECT_EQ(CVcdEncodeRun::TotalWorkUnits(p.project, 6), 13u);
+
+    QString out;
+    ASSERT_EQ(vcdtest::CdInfo(p.dir + "/disc.cue", &out), 0) << out.toStdString();
+    EXPECT_TRUE(out.contains("Disc mode is listed as: CD DATA (Mode 2)")) << out.toStdString();
+    EXPECT_TRUE(out.contains(QRegularExpression(R"(^\s*1:\s+00:02:00\s+000000 XA)", QRegularExpression::MultilineOption)));
+    EXPECT_TRUE(out.contains(QRegularExpression(R"(^\s*2:\s+\S+\s+\d+ XA)", QRegularExpression::MultilineOption)));
+    EXPECT_TRUE(out.contains("Video CD")) << out.toStdString();
+    EXPECT_TRUE(out.contains(QRegularExpression(R"(^Volume\s*: HOLIDAY$)", QRegularExpression::MultilineOption)));
+    // The menu page and six photos: segment items 1 to 7.
+    for (const char* name : {"/VCD/", "info.vcd", "psd.vcd", "lot.vcd", "/SEGMENT/", "item0001.dat", "item0007.dat",
+                             "/MPEGAV/", "avseq01.dat", "album_01", "01_photo0.jpg", "album_02", "03_photo12.jpg"})
+        EXPECT_TRUE(out.contains(name, Qt::CaseInsensitive)) << name << "\n" << out.toStdString();
+    EXPECT_FALSE(out.contains("item0008.dat", Qt::CaseInsensitive));
+    // A still segment is the two stills of a photo, as mplex made them.
+    vcdtest::BinReader r{vcdtest::ReadAll(p.dir + "/disc.bin")};
+    std::uint32_t extent = 0, size = 0;
+    ASSERT_TRUE(r.Find("SEGMENT/ITEM0002.DAT;1", &extent, &size));
+    const QString item = p.dir + "/item0002.mpg";
+    vcdtest::WriteBytes(item, r.Extract(extent, size / 2048, true));
+    QString probe;
+    qfutest::runTool("ffprobe", {"-v", "error", "-show_entries", "stream=codec_name,width,height", "-of", "csv=p=0", item},
+                     &probe);
+    EXPECT_TRUE(probe.contains("mpeg1video,704,576")) << probe.toStdString();
+    EXPECT_TRUE(probe.contains("mpeg1video,352,288")) << probe.toStdString();
+
+    // The segments and stills were work files only.
+    EXPECT_TRUE(segmentsLeft(p.project.Get_strTempFilePath()).isEmpty())
+        << segmentsLeft(p.project.Get_strTempFilePath()).join(' ').toStdString();
+    EXPECT_TRUE(guardReleased());
+}
+
+TEST(VcdRun, OneAlbumSvcdCarriesItsStreamWithEveryPlannedFrameAndSound)
+{
+    VcdProject p(true);
+    Recorder recorder;
+    ScriptedHandler handler;
+    CVcdEncodeRun run(p.project, handler);
+    run.SetJob(p.job());
+    ASSERT_EQ(runIt(run, recorder), CVcdEncodeRun::Outcome::Finished) << run.GetFailure().detail.toStdString();
+    EXPECT_EQ(handler.saves.load(), 1);
+    EXPECT_FALSE(p.album->Get_bEncodeDirty());
+
+    QString out;
+    ASSERT_EQ(vcdtest::CdInfo(p.dir + "/disc.cue", &out), 0) << out.toStdString();
+    EXPECT_TRUE(out.contains("Super Video CD")) << out.toStdString();
+    for (const char* name : {"/SVCD/", "info.svd", "tracks.svd", "/MPEG2/", "avseq01.mpg", "/EXT/", "scandata.dat",
+                             "/SEGMENT/", "item0001.mpg"})
+        EXPECT_TRUE(out.contains(name, Qt::CaseInsensitive)) << name << "\n" << out.toStdString();
+
+    vcdtest::BinReader r{vcdtest::ReadAll(p.dir + "/disc.bin")};
+    std::uint32_t extent = 0, size = 0;
+    ASSERT_TRUE(r.Find("MPEG2/AVSEQ01.MPG;1", &extent, &size));
+    const QString stream = p.dir + "/avseq01.mpg";
+    vcdtest::WriteBytes(stream, r.Extract(extent, size / 2048, true));
+    QString probe;
+    qfutest::runTool("ffprobe", {"-v", "error", "-count_frames", "-show_entries",
+                                 "stream=codec_name,width,height,nb_read_frames,sample_rate", "-of", "csv=p=0", stream},
+                     &probe);
+    // Three photos of 2 s with 1 s transitions: 9 s at 25 frames.
+    EXPECT_TRUE(probe.contains("mpeg2video,480,576,225")) << probe.toStdString();
+    EXPECT_TRUE(probe.contains(QRegularExpression("mp2,44100,\\d+"))) << probe.toStdString();
+}
+
+TEST(VcdRun, AnImageLargerThanTheDiscIsRefusedAndNothingIsWritten)
+{
+    VcdProject p(false);
+    Recorder recorder;
+    ScriptedHandler handler;
+    SmallDisc disc;
+    disc.capacity = 400; // sectors: far less than the image
+    VcdJobRecord job = p.job(VcdOutputImageFiles | VcdOutputBurn);
+    job.writer = &disc;
+    CVcdEncodeRun run(p.project, handler);
+    run.SetJob(job);
+    EXPECT_EQ(runIt(run, recorder), CVcdEncodeRun::Outcome::Failed);
+    ASSERT_EQ(handler.asked.size(), 1);
+    EXPECT_EQ(handler.asked[0].first.stringId, 57479u);
+    EXPECT_EQ(handler.asked[0].first.captionText, QStringLiteral("Disc Space Error"));
+    EXPECT_EQ(handler.asked[0].first.args.value(0).toInt(), int((250L * 2352) >> 20));
+    EXPECT_TRUE(recorder.has(WM_RUN_ABORT));
+    EXPECT_FALSE(recorder.has(WM_IMAGE_WRITTEN));
+    EXPECT_FALSE(recorder.has(WM_CDWRITE_INIT));
+    EXPECT_EQ(disc.writes.load(), 0);
+    EXPECT_FALSE(QFile::exists(p.dir + "/disc.cue"));
+    EXPECT_FALSE(QFile::exists(p.dir + "/disc.bin"));
+    EXPECT_TRUE(QDir(p.dir).entryList({"*.part"}).isEmpty());
+}
+
+TEST(VcdRun, AFailingAlbumIsReportedAsAnErrorAndNoImageIsMade)
+{
+    VcdProject p(false);
+    // A photo that cannot be read any more.
+    QFile::remove(p.album->GetDVDImage(1)->Get_strPathName());
+    QFile(p.album->GetDVDImage(1)->Get_strPathName()).open(QIODevice::WriteOnly);
+    Recorder recorder;
+    ScriptedHandler handler;
+    CVcdEncodeRun run(p.project, handler);
+    run.SetJob(p.job());
+    EXPECT_EQ(runIt(run, recorder), CVcdEncodeRun::Outcome::Failed);
+    ASSERT_TRUE(recorder.has(WM_DVD_RUN_FAILED));
+    EXPECT_FALSE(recorder.has(WM_IMAGE_WRITTEN));
+    EXPECT_FALSE(recorder.has(WM_MENU_ENCODE_BEGIN));
+    // The run never says the albums were encoded successfully.
+    for (const Posted& m : recorder.posted)
+        EXPECT_FALSE(m.message == WM_RUN_STATUS && m.wParam == 57408);
+    EXPECT_FALSE(QFile::exists(p.dir + "/disc.cue"));
+    EXPECT_TRUE(guardReleased());
+}
+
+TEST(VcdRun, AnUnreadableDiscIsAskedAboutUntilTheUserGivesUp)
+{
+    VcdProject p(false);
+    Recorder recorder;
+    ScriptedHandler handler;
+    handler.answers = {IDRETRY, IDCANCEL};
+    SmallDisc disc;
+    disc.capacity = -1;
+    VcdJobRecord job = p.job(VcdOutputBurn);
+    job.writer = &disc;
+    CVcdEncodeRun run(p.project, handler);
+    run.SetJob(job);
+    EXPECT_EQ(runIt(run, recorder), CVcdEncodeRun::Outcome::Failed);
+    ASSERT_EQ(handler.asked.size(), 2);
+    for (const auto& question : handler.asked) {
+        EXPECT_EQ(question.first.stringId, 57480u);
+        EXPECT_EQ(question.first.captionId, 57481u);
+        EXPECT_EQ(question.second & 0xF, UINT(MB_RETRYCANCEL));
+    }
+    EXPECT_EQ(disc.reads.load(), 2);
+    EXPECT_EQ(disc.writes.load(), 0);
+    EXPECT_TRUE(recorder.has(WM_RUN_ABORT));
+    EXPECT_FALSE(recorder.has(WM_CDWRITE_INIT));
+}
+
+TEST(VcdRun, ARecorderThatRefusesStopsTheImageAndSaysSo)
+{
+    VcdProject p(false);
+    Recorder recorder;
+    ScriptedHandler handler;
+    SmallDisc disc;
+    disc.capacity = 360000;
+    disc.refuseInit = true;
+    // Burning only: whether the image could have finished before the
+    // recorder refused does not matter then.
+    VcdJobRecord job = p.job(VcdOutputBurn);
+    job.writer = &disc;
+    CVcdEncodeRun run(p.project, handler);
+    run.SetJob(job);
+    EXPECT_EQ(runIt(run, recorder), CVcdEncodeRun::Outcome::Failed);
+    EXPECT_EQ(recorder.count(WM_CDWRITE_INIT), 2); // mode 1, then mode 2
+    EXPECT_EQ(recorder.count(WM_CDWRITE_FAILED), 1);
+    // The burn's own message stays: no general error after it, no success.
+    EXPECT_FALSE(recorder.has(WM_RUN_ERROR));
+    EXPECT_FALSE(recorder.has(WM_RUN_FINISHED));
+    EXPECT_EQ(disc.writes.load(), 0);
+    EXPECT_FALSE(QFile::exists(p.dir + "/disc.cue"));
+    EXPECT_TRUE(QDir(p.dir).entryList({"*.part"}).isEmpty());
+    EXPECT_TRUE(guardReleased());
+}

@@ -1,0 +1,144 @@
+// The Video CD run's window offscreen: a whole VCD run ends on the image
+// text with Close, Cancel asks while the run works (No goes on, Yes stops
+// it), and with both an image and a burn, Close comes only after the disc.
+
+#include "RunFixtures.h"
+
+#include "app/lang/LangText.h"
+#include "authoring/jobs/RunMessages.h"
+#include "authoring/ui/VcdProgressDlg.h"
+#include "burning/vcd/VcdData.h"
+#include "platform/burn/CdDaoWriter.h"
+#include "platform/messages/MessageIds.h"
+#include "platform/ui/ControlIds.h"
+#include "platform/ui/ScriptedPrompts.h"
+
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace runtest;
+
+namespace {
+
+struct Owner : IRunDialogOwner {
+    QDialog* dialog = nullptr;
+    QList<int> cancelled;
+    void SetRunDialog(QDialog* d) override { dialog = d; }
+    void SetRunCancelled(int c) override { cancelled << c; }
+};
+
+struct VcdSmall : SmallProject {
+    VcdSmall(int photos, int hold)
+        : SmallProject(photos, hold)
+    {
+        project.SetOutputDiscFormat(1);
+        project.SetEmOutputType(1);
+        project.SetMenuTemplateName("19basic.xml");
+        project.Put_strTempFilePathBase(dir + "/work");
+    }
+    VcdJobRecord job() const
+    {
+        VcdJobRecord j;
+        j.albumsPerPage = 6;
+        j.albumCount = 1;
+        j.cuePath = dir + "/disc.cue";
+        j.binPath = dir + "/disc.bin";
+        j.outputFlags = VcdOutputImageFiles;
+        return j;
+    }
+};
+
+QPushButton* button(QDialog* d)
+{
+    return qfu::findControl<QPushButton>(d, IDCANCEL);
+}
+
+} // namespace
+
+TEST(VcdProgressDlg, AVcdRunEndsOnTheImageTextWithClose)
+{
+    VcdSmall p(2, 1);
+    qfu::CScriptedPrompts prompts;
+    qfu::ScopedPromptService use(prompts);
+    Owner owner;
+    CDlgProgress dlg(&owner, p.project);
+    dlg.SetJob(p.job());
+    whileModal([&] {
+        if (!dlg.IsShowingClose())
+            return false;
+        EXPECT_EQ(dlg.GetStatusText(), LoadLangString(57401).replace("%s", p.dir + "/disc.cue"));
+        EXPECT_EQ(button(&dlg)->text(), LookupDictionary("&Close"));
+        QTest::mouseClick(button(&dlg), Qt::LeftButton);
+        return true;
+    });
+    EXPECT_EQ(dlg.DoModal(), QDialog::Rejected);
+    EXPECT_EQ(dlg.windowTitle(), LoadLangString(57418));
+    EXPECT_TRUE(prompts.calls().isEmpty()); // Close asks nothing
+    EXPECT_EQ(dlg.GetRun().GetOutcome(), CVcdEncodeRun::Outcome::Finished);
+    EXPECT_GT(QFileInfo(p.dir + "/disc.bin").size(), 0);
+    EXPECT_EQ(owner.cancelled.last(), 1);
+    EXPECT_TRUE(guardReleased());
+}
+
+TEST(VcdProgressDlg, CancelAsksThenStopsTheRun)
+{
+    VcdSmall p(12, 1);
+    qfu::CScriptedPrompts prompts;
+    qfu::ScopedPromptService use(prompts);
+    prompts.answerMessageBox(IDNO);
+    prompts.answerMessageBox(IDYES);
+    Owner owner;
+    CDlgProgress dlg(&owner, p.project);
+    dlg.SetJob(p.job());
+    int presses = 0;
+    whileModal([&] {
+        if (dlg.GetBarText().isEmpty())
+            return false; // the first still is not made yet
+        QTest::mouseClick(button(&dlg), Qt::LeftButton);
+        return ++presses == 2;
+    });
+    EXPECT_EQ(dlg.DoModal(), QDialog::Rejected);
+    ASSERT_EQ(prompts.calls().size(), 2);
+    EXPECT_EQ(prompts.calls()[0].text, LoadLangString(57396));
+    EXPECT_EQ(dlg.GetRun().GetOutcome(), CVcdEncodeRun::Outcome::Cancelled);
+    EXPECT_FALSE(QFile::exists(p.dir + "/disc.cue"));
+    EXPECT_TRUE(guardReleased());
+}
+
+TEST(VcdProgressDlg, WithImageAndBurnCloseWaitsForTheDisc)
+{
+    VcdSmall p(1, 1);
+    Owner owner;
+    CDlgProgress dlg(&owner, p.project);
+    VcdJobRecord job = p.job();
+    job.outputFlags = VcdOutputImageFiles | VcdOutputBurn;
+    struct NoWriter : ICdDaoWriter {
+        void SetCueSheet(const std::vector<std::uint8_t>&) override {}
+        void SetCDWritingMode(int) override {}
+        bool InitDAO(qfu::ManualResetEvent*) override { return false; }
+        bool StartDAO(const CPostTarget&, qfu::ManualResetEvent*) override { return false; }
+        bool WriteData(long, const std::uint8_t*, int, qfu::ManualResetEvent*) override { return false; }
+        void SetLeadoutStart(long) override {}
+        bool FinishDAO(const CPostTarget&, qfu::ManualResetEvent*) override { return false; }
+        bool IsCDWritingRawMode() const override { return false; }
+        bool ReadDiscCapacity(long*, qfu::ManualResetEvent*) override { return false; }
+        QString LastError() const override { return {}; }
+    } writer;
+    job.writer = &writer;
+    dlg.SetJob(job);
+    // The messages as the image writer and the CD writer post them (the run
+    // itself is not started here).
+    SendMessage(&dlg, WM_CDWRITE_INIT, 0, 0);
+    SendMessage(&dlg, WM_IMAGE_WRITTEN, 0, 0);
+    EXPECT_FALSE(dlg.IsDone());
+    EXPECT_FALSE(dlg.IsShowingClose());
+    EXPECT_EQ(button(&dlg)->text(), "Cancel");
+    SendMessage(&dlg, WM_CDWRITE_PROGRESS, 10, 20);
+    EXPECT_EQ(dlg.GetStatusText(), LoadLangString(57391));
+    SendMessage(&dlg, WM_CDWRITE_FAILED, 0, 0);
+    EXPECT_TRUE(dlg.IsDone());
+    EXPECT_TRUE(dlg.IsShowingClose());
+    EXPECT_EQ(dlg.GetStatusText(), LoadLangString(57397));
+}
