@@ -522,6 +522,7 @@ LRESULT AlbumOptionsOneDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam
     case WM_OPTIONS_COMMIT:
         CommitSettings();
         return 1;
+    case WM_BEFORE_PROJECT_OPEN: // the albums are about to go: let go of them now
     case WM_PROJECT_CHANGED:
         m_album = nullptr;
         RefreshAll();
