@@ -526,11 +526,7 @@ LRESULT AlbumOptionsOneDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam
     case WM_OPTIONS_COMMIT:
         CommitSettings();
         return 1;
-    case WM_BEFORE_PROJECT_OPEN:
-        // The albums are about to go: the page lets go of its album while it
-        // still exists (a page hidden later would write to a freed one).
-        SetAlbum(nullptr);
-        break;
+    case WM_BEFORE_PROJECT_OPEN: // the albums are about to go: let go of them now
     case WM_PROJECT_CHANGED:
         m_album = nullptr;
         RefreshAll();

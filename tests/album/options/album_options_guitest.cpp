@@ -186,3 +186,15 @@ TEST_F(OptionsPage, MusicMovedInTheListReachesTheTimelineBeforeItsNextMove)
     EXPECT_EQ(album->GetBackgroundMusic(1)->nTimeInTrack, 6000);
     EXPECT_EQ(timeline->MusicTrack()->GetAudioSourceList()[1], album->GetBackgroundMusic(1));
 }
+
+// A new project lets the page go of the old albums at once, before the news
+// of the change arrives: hiding the page right after (closing the window,
+// say) must not reach a freed album.
+TEST_F(OptionsPage, ANewProjectLetsGoOfTheOldAlbumAtOnce)
+{
+    ASSERT_TRUE(page->NewProject());
+    EXPECT_EQ(options->GetAlbum(), nullptr);
+    page->hide();
+    QApplication::processEvents();
+    EXPECT_EQ(options->GetAlbum(), nullptr);
+}
