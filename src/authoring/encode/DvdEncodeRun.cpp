@@ -60,17 +60,13 @@ struct CDvdEncodeRun::AlbumJob {
 };
 
 CDvdEncodeRun::CDvdEncodeRun(CDVDProject& project, IRunHandler& handler)
-    : m_project(project)
-    , m_handler(handler)
+    : CDiscRun(project, handler)
 {
-    m_ended.set();
 }
 
 CDvdEncodeRun::~CDvdEncodeRun()
 {
-    if (m_running.load())
-        Cancel();
-    Wait();
+    stopAndJoin();
 }
 
 unsigned CDvdEncodeRun::TotalFrames(const CDVDProject& project)
@@ -80,50 +76,9 @@ unsigned CDvdEncodeRun::TotalFrames(const CDVDProject& project)
     return menu + unsigned(std::max(0, project.GetTotalFrames()));
 }
 
-BOOL CDvdEncodeRun::Start(const CPostTarget& notifyTarget)
-{
-    if (m_running.load() || DvdEncodeGuard().IsLocked())
-        return FALSE;
-    Wait();
-    m_state.reset();
-    m_notify = notifyTarget;
-    m_failure = RunFailure();
-    m_outcome = Outcome::Running;
-    m_running = true;
-    m_ended.reset();
-    // The guard is taken here, on the starting thread, so that a second
-    // start right after this one is refused; the worker releases it.
-    DvdEncodeGuard().Lock();
-    m_thread = std::thread([this] { run(); });
-    return TRUE;
-}
-
-void CDvdEncodeRun::Cancel()
-{
-    m_state.cancel();
-}
-
-void CDvdEncodeRun::Wait()
-{
-    if (m_thread.joinable())
-        m_thread.join();
-}
-
-void CDvdEncodeRun::CancelAndWait()
-{
-    Cancel();
-    qfu::PumpWaitOptions options;
-    qfu::PumpingWaitAll({&m_ended}, nullptr, options);
-    Wait();
-}
-
 void CDvdEncodeRun::failed(const RunText& message, const QString& detail, bool close)
 {
-    m_failure = RunFailure{message, detail, close};
-    m_outcome = Outcome::Failed;
-    if (!detail.isEmpty())
-        LogError("The DVD run failed: %s", qUtf8Printable(detail));
-    m_notify.Post(WM_DVD_RUN_FAILED, close ? 1 : 0, LPARAM(message.stringId), QVariant::fromValue(m_failure));
+    postFailure(message, detail, close, "DVD");
 }
 
 void CDvdEncodeRun::postStageFrames(unsigned stageFrames, unsigned framesDone)
@@ -141,16 +96,6 @@ void CDvdEncodeRun::saveProject()
 
 void CDvdEncodeRun::run()
 {
-    // Leaving the worker in any way releases the guard and tells
-    // CancelAndWait that the run is over.
-    struct Release {
-        qfu::ManualResetEvent& ended;
-        ~Release()
-        {
-            DvdEncodeGuard().Unlock();
-            ended.set();
-        }
-    } release{m_ended};
     m_startTick = tickCount();
     EncodeRunState& s = m_state;
 

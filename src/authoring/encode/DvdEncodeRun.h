@@ -19,6 +19,7 @@
 // The run owns its state (cancel flag and event, stage events); the worker
 // holds the guard "DVDEncodeAndBurn" for its whole life: one run at a time.
 
+#include "authoring/encode/DiscRun.h"
 #include "authoring/encode/EncodeRunState.h"
 #include "authoring/jobs/RunText.h"
 #include "platform/messages/Messages.h"
@@ -26,21 +27,16 @@
 #include <QString>
 
 #include <atomic>
-#include <thread>
 
 class CBurnEngine;
 class CDVDProject;
 class IRunHandler;
 
-class CDvdEncodeRun {
+class CDvdEncodeRun : public CDiscRun {
 public:
-    enum class Outcome { NotRun, Running, Finished, Failed, Cancelled };
-
     CDvdEncodeRun(CDVDProject& project, IRunHandler& handler);
     // Cancels a run still going and joins the worker.
     ~CDvdEncodeRun();
-    CDvdEncodeRun(const CDvdEncodeRun&) = delete;
-    CDvdEncodeRun& operator=(const CDvdEncodeRun&) = delete;
 
     // Albums encoded at once (0: from the processors the process may use).
     void SetParallelAlbums(int albums) { m_parallel = albums; }
@@ -60,52 +56,23 @@ public:
     // what the dialog shows as the play time.
     static unsigned TotalFrames(const CDVDProject& project);
 
-    // Starts the worker, posting to notifyTarget. FALSE when a run is
-    // already going (this one or another: the guard is held).
-    BOOL Start(const CPostTarget& notifyTarget);
-    // Cancels: sets the run's cancel flag and event; the stages stop their
-    // tools, and a question waiting in the handler returns.
-    void Cancel();
-    // Joins the worker.
-    void Wait();
-    // Cancels, keeps the calling thread's events flowing until the worker
-    // has ended (its questions to a dialog on this thread are answered or
-    // dropped), and joins it.
-    void CancelAndWait();
-    BOOL IsRunning() const { return m_running.load() ? TRUE : FALSE; }
-
-    // The event a handler's wait watches: set when the run is cancelled.
-    qfu::ManualResetEvent& CancelEvent() { return m_state.cancelEvent; }
-
-    Outcome GetOutcome() const { return m_outcome.load(); }
-    // Why the run ended early (empty unless Failed).
-    RunFailure GetFailure() const { return m_failure; }
     // The folder and the image the run made.
     QString GetDvdFolder() const { return m_dvdFolder; }
     QString GetImageFile() const { return m_imageFile; }
 
 private:
     struct AlbumJob;
-    void run();
+    void run() override;
     bool encodeAlbums();
     bool burnStage();
     void saveProject();
     void failed(const RunText& message, const QString& detail, bool close = false);
     void postStageFrames(unsigned stageFrames, unsigned framesDone);
 
-    CDVDProject& m_project;
-    IRunHandler& m_handler;
-    EncodeRunState m_state;
-    CPostTarget m_notify;
     int m_parallel = 0;
     int m_pieces = 0;
     CBurnEngine* m_burnEngine = nullptr;
     bool m_paddingDvd = false;
-    std::thread m_thread;
-    std::atomic<bool> m_running{false};
-    qfu::ManualResetEvent m_ended;
-    std::atomic<Outcome> m_outcome{Outcome::NotRun};
-    RunFailure m_failure;
     QString m_dvdFolder;
     QString m_imageFile;
     unsigned m_startTick = 0;

@@ -34,17 +34,13 @@ bool isSvcd(const CDVDProject& project)
 } // namespace
 
 CVcdEncodeRun::CVcdEncodeRun(CDVDProject& project, IRunHandler& handler)
-    : m_project(project)
-    , m_handler(handler)
+    : CDiscRun(project, handler)
 {
-    m_ended.set();
 }
 
 CVcdEncodeRun::~CVcdEncodeRun()
 {
-    if (m_running.load())
-        Cancel();
-    Wait();
+    stopAndJoin();
 }
 
 unsigned CVcdEncodeRun::TotalWorkUnits(const CDVDProject& project, int albumsPerPage)
@@ -55,48 +51,9 @@ unsigned CVcdEncodeRun::TotalWorkUnits(const CDVDProject& project, int albumsPer
     return unsigned(std::max(0, project.GetTotalFrames()) + 2 * pages);
 }
 
-BOOL CVcdEncodeRun::Start(const CPostTarget& notifyTarget)
-{
-    if (m_running.load() || DvdEncodeGuard().IsLocked())
-        return FALSE;
-    Wait();
-    m_state.reset();
-    m_notify = notifyTarget;
-    m_job.window = notifyTarget;
-    m_failure = RunFailure();
-    m_outcome = Outcome::Running;
-    m_running = true;
-    m_ended.reset();
-    DvdEncodeGuard().Lock();
-    m_thread = std::thread([this] { run(); });
-    return TRUE;
-}
-
-void CVcdEncodeRun::Cancel()
-{
-    m_state.cancel();
-}
-
-void CVcdEncodeRun::Wait()
-{
-    if (m_thread.joinable())
-        m_thread.join();
-}
-
-void CVcdEncodeRun::CancelAndWait()
-{
-    Cancel();
-    qfu::PumpWaitOptions options;
-    qfu::PumpingWaitAll({&m_ended}, nullptr, options);
-    Wait();
-}
-
 void CVcdEncodeRun::failed(const RunText& message, const QString& detail)
 {
-    m_failure = RunFailure{message, detail, false};
-    m_outcome = Outcome::Failed;
-    LogError("The VCD run failed: %s", qUtf8Printable(detail));
-    m_notify.Post(WM_DVD_RUN_FAILED, 0, LPARAM(message.stringId), QVariant::fromValue(m_failure));
+    postFailure(message, detail, false, "VCD");
 }
 
 bool CVcdEncodeRun::encodeAlbums()
@@ -183,14 +140,6 @@ void CVcdEncodeRun::removeSegments()
 
 void CVcdEncodeRun::run()
 {
-    struct Release {
-        qfu::ManualResetEvent& ended;
-        ~Release()
-        {
-            DvdEncodeGuard().Unlock();
-            ended.set();
-        }
-    } release{m_ended};
     const unsigned start = tickCount();
     const bool svcd = isSvcd(m_project);
     m_saveFailed = false;

@@ -16,25 +16,20 @@
 //
 // The run owns its cancel state; the worker holds the disc runs' guard.
 
+#include "authoring/encode/DiscRun.h"
 #include "authoring/encode/EncodeRunState.h"
 #include "authoring/encode/VcdDiscLayout.h"
 #include "authoring/jobs/RunText.h"
 #include "platform/messages/Messages.h"
 
-#include <atomic>
-#include <thread>
 
 class CDVDProject;
 class IRunHandler;
 
-class CVcdEncodeRun {
+class CVcdEncodeRun : public CDiscRun {
 public:
-    enum class Outcome { NotRun, Running, Finished, Failed, Cancelled };
-
     CVcdEncodeRun(CDVDProject& project, IRunHandler& handler);
     ~CVcdEncodeRun();
-    CVcdEncodeRun(const CVcdEncodeRun&) = delete;
-    CVcdEncodeRun& operator=(const CVcdEncodeRun&) = delete;
 
     // What to make: the .cue and .bin paths, the output flags, the writer
     // (burning), the menu's albums per page. The window is the notify target.
@@ -48,34 +43,14 @@ public:
     // (VCD), or every frame and two a menu page (SVCD).
     static unsigned TotalWorkUnits(const CDVDProject& project, int albumsPerPage);
 
-    BOOL Start(const CPostTarget& notifyTarget);
-    void Cancel();
-    void Wait();
-    // Cancels and waits with the calling thread's events flowing.
-    void CancelAndWait();
-    BOOL IsRunning() const { return m_running.load() ? TRUE : FALSE; }
-    qfu::ManualResetEvent& CancelEvent() { return m_state.cancelEvent; }
-    qfu::ManualResetEvent& EndedEvent() { return m_ended; }
-
-    Outcome GetOutcome() const { return m_outcome.load(); }
-    RunFailure GetFailure() const { return m_failure; }
-
 private:
-    void run();
+    void onStart() override { m_job.window = m_notify; }
+    void run() override;
     bool encodeAlbums();
     void failed(const RunText& message, const QString& detail);
     void removeSegments();
 
-    CDVDProject& m_project;
-    IRunHandler& m_handler;
     VcdJobRecord m_job;
     bool m_mayAskUi = true;
-    EncodeRunState m_state;
-    CPostTarget m_notify;
-    std::thread m_thread;
-    std::atomic<bool> m_running{false};
-    qfu::ManualResetEvent m_ended;
-    std::atomic<Outcome> m_outcome{Outcome::NotRun};
-    RunFailure m_failure;
     bool m_saveFailed = false;
 };
