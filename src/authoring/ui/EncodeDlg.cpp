@@ -67,17 +67,7 @@ void CEncodeDlg::SetBurnEngine(CBurnEngine* engine, bool paddingDvd)
 
 bool CEncodeDlg::SaveProjectQuiet()
 {
-    return AskOnGuiThread(
-               [] {
-                   IProjectCommands* commands = GetProjectCommands();
-                   if (!commands) {
-                       LogError("No project commands: the project is not saved during the run.");
-                       return 0;
-                   }
-                   return commands->SaveProjectDuringRun() ? 1 : 0;
-               },
-               &m_run.CancelEvent(), 0)
-           != 0;
+    return SaveProjectForRun(&m_run.CancelEvent());
 }
 
 bool CEncodeDlg::WaitForMedium()

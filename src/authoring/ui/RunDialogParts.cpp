@@ -1,6 +1,7 @@
 #include "authoring/ui/RunDialogParts.h"
 
 #include "app/core/Helpers.h"
+#include "app/core/ProjectCommands.h"
 #include "app/skin/SkinMinor.h"
 #include "app/core/Globals.h"
 #include "app/lang/LangText.h"
@@ -10,6 +11,7 @@
 #include "controls/BitmapStatic.h"
 #include "controls/SkinProgressBar.h"
 #include "datamodel/DVDProject.h"
+#include "platform/log/Log.h"
 #include "platform/ui/ControlIds.h"
 #include "platform/ui/PromptService.h"
 
@@ -118,6 +120,21 @@ int AskForRun(QWidget* parent, const RunText& question, UINT type, qfu::ManualRe
             return qfu::Prompts().MessageBox(parent, TranslateRunText(question), caption, type);
         },
         cancel, IDCANCEL);
+}
+
+bool SaveProjectForRun(qfu::ManualResetEvent* cancel)
+{
+    return AskOnGuiThread(
+               [] {
+                   IProjectCommands* commands = GetProjectCommands();
+                   if (!commands) {
+                       LogError("No project commands: the project is not saved during the run.");
+                       return 0;
+                   }
+                   return commands->SaveProjectDuringRun() ? 1 : 0;
+               },
+               cancel, 0)
+           != 0;
 }
 
 unsigned RunTickCount()

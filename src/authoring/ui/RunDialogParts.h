@@ -59,6 +59,11 @@ void ApplyRunBars(RunDialogControls& controls, const RunDisplayUpdate& update);
 // when the run is cancelled first.
 int AskForRun(QWidget* parent, const RunText& question, UINT type, qfu::ManualResetEvent* cancel);
 
+// The project saved on the UI thread for a run's worker, as the run's
+// handler does it. False when it could not be saved or the run was cancelled
+// while it waited.
+bool SaveProjectForRun(qfu::ManualResetEvent* cancel);
+
 // Milliseconds of a steady clock (the progress model's time).
 unsigned RunTickCount();
 

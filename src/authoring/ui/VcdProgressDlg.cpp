@@ -100,13 +100,7 @@ void CDlgProgress::startModel()
 
 bool CDlgProgress::SaveProjectQuiet()
 {
-    return AskOnGuiThread(
-               [] {
-                   IProjectCommands* commands = GetProjectCommands();
-                   return commands && commands->SaveProjectDuringRun() ? 1 : 0;
-               },
-               &m_run.CancelEvent(), 0)
-           != 0;
+    return SaveProjectForRun(&m_run.CancelEvent());
 }
 
 int CDlgProgress::Ask(const RunText& question, UINT type)
