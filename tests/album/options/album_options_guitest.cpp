@@ -196,5 +196,7 @@ TEST_F(OptionsPage, ANewProjectLetsGoOfTheOldAlbumAtOnce)
     EXPECT_EQ(options->GetAlbum(), nullptr);
     page->hide();
     QApplication::processEvents();
-    EXPECT_EQ(options->GetAlbum(), nullptr);
+    // The new project's own album may have been selected meanwhile.
+    CDVDAlbumImage* shown = options->GetAlbum();
+    EXPECT_TRUE(!shown || GetDVDProject()->GetAlbumArray().contains(shown));
 }
