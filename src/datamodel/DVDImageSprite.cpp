@@ -211,16 +211,6 @@ void CDVDImageText::SetTextSize()
                      int(std::ceil(box.height())) + extraY + 2));
 }
 
-namespace {
-
-QColor colourOf(COLORREF c, int transparency)
-{
-    const int alpha = std::clamp(255 - transparency * 255 / 100, 0, 255);
-    return QColor(GetRValue(c), GetGValue(c), GetBValue(c), alpha);
-}
-
-} // namespace
-
 void CDVDImageText::Draw(QPainter& dc, const QPoint& origin, int state) const
 {
     const QRect r = GetBoundRect(origin);
