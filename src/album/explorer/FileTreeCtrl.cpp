@@ -384,33 +384,26 @@ void CFileTreeCtrl::selectQuietly(QTreeWidgetItem* item)
 
 bool CFileTreeCtrl::GoBack()
 {
-    // Places that are gone are skipped.
-    while (!m_back.isEmpty()) {
-        const QString path = m_back.takeLast();
-        const QString before = GetSelectedPath();
-        m_navigating = true;
-        QTreeWidgetItem* item = SelectPath(path, false);
-        m_navigating = false;
-        if (item) {
-            if (!before.isEmpty())
-                m_forward.append(before);
-            return true;
-        }
-    }
-    return false;
+    return stepHistory(m_back, m_forward);
 }
 
 bool CFileTreeCtrl::GoForward()
 {
-    while (!m_forward.isEmpty()) {
-        const QString path = m_forward.takeLast();
+    return stepHistory(m_forward, m_back);
+}
+
+bool CFileTreeCtrl::stepHistory(QStringList& from, QStringList& to)
+{
+    // Places that are gone are skipped.
+    while (!from.isEmpty()) {
+        const QString path = from.takeLast();
         const QString before = GetSelectedPath();
         m_navigating = true;
         QTreeWidgetItem* item = SelectPath(path, false);
         m_navigating = false;
         if (item) {
             if (!before.isEmpty())
-                m_back.append(before);
+                to.append(before);
             return true;
         }
     }

@@ -102,6 +102,9 @@ private:
     void onCurrentChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous);
     void onDirectoryChanged();
     void selectQuietly(QTreeWidgetItem* item);
+    // One step back or forward: the last place of from that still exists is
+    // selected, and the place left goes to to.
+    bool stepHistory(QStringList& from, QStringList& to);
     static bool hasSubFolders(const QString& path);
     QTreeWidgetItem* childWithPath(QTreeWidgetItem* parent, const QString& path) const;
     // The top-level or volume item whose path is the longest prefix of path.
