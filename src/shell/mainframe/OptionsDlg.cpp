@@ -1,5 +1,7 @@
 #include "shell/mainframe/OptionsDlg.h"
 
+#include "app/lang/LangText.h"
+
 #include "album/music/MusicOptionsPage.h"
 #include "app/lang/Translator.h"
 #include "platform/ui/ControlIds.h"
@@ -112,13 +114,15 @@ BOOL COptionsDlg::OnInitDialog()
         return TRUE;
     m_initDone = true;
     TranslateDialog(this, IDD);
-    m_captions = {QStringLiteral("General Options"), QStringLiteral("Album Default Options")};
-    // The two names are the program's own, not the language file's.
+    // The captions and the two names are the program's own English texts;
+    // a language file may translate them in its dictionary.
+    m_captions = {LookupDictionary(QStringLiteral("General Options")),
+                  LookupDictionary(QStringLiteral("Album Default Options"))};
     QStyle* style = QApplication::style();
     const QIcon icons[] = {style->standardIcon(QStyle::SP_ComputerIcon), style->standardIcon(QStyle::SP_MediaVolume)};
     const char* names[] = {"General", "Album Default"};
     for (int i = 0; i < 2; ++i) {
-        auto* item = new QListWidgetItem(icons[i], QString::fromLatin1(names[i]), m_list);
+        auto* item = new QListWidgetItem(icons[i], LookupDictionary(QString::fromLatin1(names[i])), m_list);
         item->setData(Qt::UserRole, i);
         item->setTextAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     }
