@@ -437,7 +437,8 @@ TEST_F(PhotoPageTest, ADoubleClickedPhotoOpensThePhotoConfigurationOnIt)
     int photos = 0;
     // The dialog is modal: look at it and close it once it shows.
     QTimer::singleShot(0, [&] {
-        QTest::qWaitFor([] { return qobject_cast<CPhotoConfigDlg*>(QApplication::activeModalWidget()); }, 5000);
+        // (Whether it came is looked at just below.)
+        (void)QTest::qWaitFor([] { return qobject_cast<CPhotoConfigDlg*>(QApplication::activeModalWidget()); }, 5000);
         if (auto* dlg = qobject_cast<CPhotoConfigDlg*>(QApplication::activeModalWidget())) {
             seen = dlg->GetCurrentImage();
             photos = dlg->PhotoList()->count();

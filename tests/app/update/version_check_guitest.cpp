@@ -162,8 +162,9 @@ TEST_F(UpdateFixture, WhatEachAnswerOfTheServerMeans)
             EXPECT_TRUE(o.failureText.contains(QString::fromLatin1(c.reason) + "\nPlease make sure your internet "
                                                                                "connection is working."))
                 << o.failureText.toStdString();
-            if (c.status != 200)
+            if (c.status != 200) {
                 EXPECT_FALSE(QFile::exists(storedFile())) << "an error page is not stored";
+            }
         }
     }
 }

@@ -81,8 +81,9 @@ TEST(VcdProgressModel, FinalStates)
         EXPECT_EQ(m.IsDone(), c.done);
         EXPECT_EQ(u.showClose, c.close);
         EXPECT_EQ(u.showHelpLink, c.help);
-        if (c.message == WM_IMAGE_WRITTEN)
+        if (c.message == WM_IMAGE_WRITTEN) {
             EXPECT_EQ(u.status->args, QVariantList{"/out/disc.cue"});
+        }
     }
     CVcdProgressModel m;
     m.Start(false, 10, "", true, true);

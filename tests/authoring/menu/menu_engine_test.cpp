@@ -152,8 +152,9 @@ TEST(MenuEngine, TextsFollowTheProjectsSwitchesAndFontRecords)
     for (const CMenuObject* obj : page->pointers) {
         EXPECT_EQ(dynamic_cast<const CMenuTitleText*>(obj), nullptr);
         EXPECT_EQ(dynamic_cast<const CMenuThumbnail*>(obj), nullptr);
-        if (const auto* at = dynamic_cast<const CMenuAlbumText*>(obj))
+        if (const auto* at = dynamic_cast<const CMenuAlbumText*>(obj)) {
             EXPECT_EQ(at->DisplayText(), at->GetText());
+        }
     }
     // Without thumbnails each button is its title alone.
     for (const MenuButtonArea& b : albumButtons(*page)) {
@@ -195,10 +196,12 @@ TEST(MenuEngine, EveryProgramTemplateHasSeparateButtonsInsideTheSafeArea)
         ASSERT_FALSE(t.name.isEmpty()) << file.toStdString();
         EXPECT_TRUE(QFile::exists(t.MediaPath(t.previewImage))) << file.toStdString();
         EXPECT_TRUE(QFile::exists(t.MediaPath(t.music))) << file.toStdString();
-        if (!t.background.image.isEmpty())
+        if (!t.background.image.isEmpty()) {
             EXPECT_TRUE(QFile::exists(t.MediaPath(t.background.image))) << file.toStdString();
-        if (!t.background.video.isEmpty())
+        }
+        if (!t.background.video.isEmpty()) {
             EXPECT_TRUE(QFile::exists(t.MediaPath(t.background.video))) << file.toStdString();
+        }
         // A project that fills two pages: page 2 of it has both page buttons
         // when there are three pages.
         menutest::MenuProject p(int(t.albumSlots.size()) * 2 + 1, "tpl");

@@ -126,8 +126,9 @@ TEST(WebAlbumDlg, CancelAsksFirstAndYesStopsTheRunLeavingNoFolder)
             return;
         ++clicks;
         QTest::mouseClick(cancel, Qt::LeftButton);
-        if (clicks == 1)
+        if (clicks == 1) {
             EXPECT_TRUE(dialog.isVisible()); // "No": nothing changed
+        }
     });
     clicker.start();
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);

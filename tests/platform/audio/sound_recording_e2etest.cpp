@@ -27,7 +27,8 @@ TEST(SoundRecordingE2e, ANullSourceRecordsIntoAWavOfTheTimeItRan)
     // The server's sources reach Qt's device list a moment after it connects.
     QStringList inputs;
     int input = -1;
-    QTest::qWaitFor([&] {
+    // (What it found is looked at below.)
+    (void)QTest::qWaitFor([&] {
         inputs = recording.InputNames();
         for (int i = 0; i < inputs.size(); ++i)
             if (inputs[i] == QLatin1String("Null Input"))

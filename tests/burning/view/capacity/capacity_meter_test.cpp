@@ -140,8 +140,9 @@ TEST(CapacityMeter, LabelsAreWholeAndApartAtEveryWidth)
                     EXPECT_TRUE(client.contains(r)) << width << "x" << height << " " << labels[i].text.toStdString();
                     EXPECT_GE(r.width(), fm.horizontalAdvance(labels[i].text));
                     EXPECT_GE(r.height(), fm.ascent()) << width << "x" << height; // no letter cut in half
-                    if (i > 0)
+                    if (i > 0) {
                         EXPECT_GT(r.left(), labels[i - 1].rect.right()) << width << "x" << height;
+                    }
                 }
                 // The full scale is always named.
                 EXPECT_EQ(labels.last().text, dvd ? QStringLiteral("4.8 G") : QStringLiteral("800 M"));
