@@ -34,7 +34,7 @@
 #include "app/lang/LangText.h"
 #include "platform/audio/DSTLAudio.h"
 #include "authoring/encode/AlbumEncode.h"
-#include "authoring/encode/AlbumPieces.h"
+#include "authoring/encode/AlbumSplit.h"
 #include "authoring/encode/AlbumStreamPlan.h"
 #include "authoring/encode/DVDAuthorXML.h"
 #include "authoring/encode/IsoImageStage.h"

@@ -7,7 +7,7 @@
 // one encoder thread, to MPEG-2 (base ".m2v"); both go through FIFOs into
 // ffmpeg, so sound and pictures are made side by side. A long album is
 // encoded as several pieces at once, cut at photo starts, whose video
-// streams are joined (PhotoAlbumPieces.h). The two are multiplexed (ffmpeg's
+// streams are joined (PhotoAlbumSplitEncode.h). The two are multiplexed (ffmpeg's
 // DVD muxer, mplex as the retry); an album with slide subtitles gets its
 // subpicture track from spumux.
 //
@@ -39,7 +39,7 @@ struct AlbumEncodeContext {
     int renderThreads = 0;
     // Processors this album may use (0: all the process may use) and the
     // pieces a photo album is encoded in (0: by its length and those
-    // processors; see AlbumPieces.h).
+    // processors; see AlbumSplit.h).
     int cores = 0;
     int pieces = 0;
     // Seed of the slideshow's random choices (0: the clock); the same seed

@@ -41,7 +41,7 @@ public:
     // Albums encoded at once (0: from the processors the process may use).
     void SetParallelAlbums(int albums) { m_parallel = albums; }
     // Pieces each photo album is encoded in (0: by its length and the
-    // processors it may use; see AlbumPieces.h).
+    // processors it may use; see AlbumSplit.h).
     void SetAlbumPieces(int pieces) { m_pieces = pieces; }
     // The engine that burns the disc when the options ask for one (its
     // working recorder is the one the burn page chose), and whether DVD

@@ -1,8 +1,8 @@
 #include "authoring/encode/AlbumEncode.h"
 
-#include "authoring/encode/AlbumPieces.h"
+#include "authoring/encode/AlbumSplit.h"
 #include "authoring/encode/AlbumStreamPlan.h"
-#include "authoring/encode/PhotoAlbumPieces.h"
+#include "authoring/encode/PhotoAlbumSplitEncode.h"
 #include "authoring/encode/StageParts.h"
 #include "authoring/encode/SubtitleFiles.h"
 #include "render/slideshow/SlideEncoder.h"

@@ -1,4 +1,4 @@
-#include "authoring/encode/PhotoAlbumPieces.h"
+#include "authoring/encode/PhotoAlbumSplitEncode.h"
 
 #include "authoring/encode/StageParts.h"
 #include "datamodel/DVDAlbumImage.h"

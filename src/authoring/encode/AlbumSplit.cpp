@@ -1,4 +1,4 @@
-#include "authoring/encode/AlbumPieces.h"
+#include "authoring/encode/AlbumSplit.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -9,7 +9,7 @@
 #include "RunFixtures.h"
 
 #include "authoring/encode/AlbumEncode.h"
-#include "authoring/encode/AlbumPieces.h"
+#include "authoring/encode/AlbumSplit.h"
 #include "authoring/encode/AlbumStreamPlan.h"
 #include "authoring/encode/DVDAuthorXML.h"
 #include "platform/encoding/StreamCheck.h"

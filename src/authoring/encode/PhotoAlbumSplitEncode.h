@@ -1,12 +1,12 @@
 #pragma once
 // The photo album stream of a DVD run encoded as several pieces at once
-// (see AlbumPieces.h): every piece's renderer slice feeds its own one-thread
+// (see AlbumSplit.h): every piece's renderer slice feeds its own one-thread
 // MPEG-2 encoder through its own FIFO, all drawing from one shared slideshow
 // setup, while the album's whole sound is mixed and encoded once by an
 // encoder of its own. The video pieces are then joined into the album's
 // elementary stream and multiplexed once with the sound.
 
-#include "authoring/encode/AlbumPieces.h"
+#include "authoring/encode/AlbumSplit.h"
 #include "authoring/encode/AlbumStreamPlan.h"
 #include "platform/encoding/DvdFormat.h"
 #include "platform/sync/ManualResetEvent.h"

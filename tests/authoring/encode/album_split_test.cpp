@@ -2,7 +2,7 @@
 // pieces, where the joints fall, each piece's key frames, and joining the
 // elementary video streams.
 
-#include "authoring/encode/AlbumPieces.h"
+#include "authoring/encode/AlbumSplit.h"
 #include "authoring/encode/AlbumStreamPlan.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDProject.h"
