@@ -33,12 +33,7 @@ using namespace cdaudio;
 
 namespace {
 
-template <class W>
-W* withId(W* w, int id)
-{
-    qfu::setControlId(w, id);
-    return w;
-}
+using qfu::withId;
 
 // Posted when a listened track has played to its end.
 constexpr UINT WM_LISTENED_TRACK_ENDED = 0x7a0;

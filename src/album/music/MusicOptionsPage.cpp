@@ -31,12 +31,7 @@ const char kMusicFilter[] = "Music Files(*.mp3;*.WMA;*.wav)|*.mp3;*.WMA;*.wav|\t
                             "MP3 (*.mp3)|*.mp3|Windows Media Audio(*.wma)|*.wma|Wave(*.wav)|*.wav||";
 constexpr int kPlayTickMs = 500;
 
-template <class W>
-W* withId(W* w, int id)
-{
-    qfu::setControlId(w, id);
-    return w;
-}
+using qfu::withId;
 
 CTransitionSettings& section()
 {

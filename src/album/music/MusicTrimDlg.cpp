@@ -27,12 +27,7 @@ namespace {
 constexpr int kTickMs = 10;
 constexpr COLORREF kFace = 0xD8E9EC;
 
-template <class W>
-W* withId(W* w, int id)
-{
-    qfu::setControlId(w, id);
-    return w;
-}
+using qfu::withId;
 
 CCoolButtonBar* trimBar()
 {

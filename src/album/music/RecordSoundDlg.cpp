@@ -32,12 +32,7 @@ namespace {
 
 const char kFolderValue[] = "RecordSoundPath";
 
-template <class W>
-W* withId(W* w, int id)
-{
-    qfu::setControlId(w, id);
-    return w;
-}
+using qfu::withId;
 
 QString withSlash(QString folder)
 {

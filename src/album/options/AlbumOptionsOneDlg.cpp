@@ -61,12 +61,7 @@ QString clockText(int seconds)
     return QString::asprintf("%01d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
-template <class W>
-W* withId(W* w, int id)
-{
-    qfu::setControlId(w, id);
-    return w;
-}
+using qfu::withId;
 
 QLabel* label(QWidget* parent, int id)
 {

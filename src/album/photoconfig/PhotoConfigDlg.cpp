@@ -40,12 +40,7 @@
 
 namespace {
 
-template <class W>
-W* withId(W* w, int id)
-{
-    qfu::setControlId(w, id);
-    return w;
-}
+using qfu::withId;
 
 constexpr UINT kTabs[CPhotoConfigDlg::PageCount][2] = {{225, 226}, {227, 228}, {202, 203},
                                                        {204, 205}, {229, 230}, {231, 232}};

@@ -18,12 +18,7 @@
 #include <QSpinBox>
 
 namespace {
-template <class W>
-W* withId(W* w, int id)
-{
-    qfu::setControlId(w, id);
-    return w;
-}
+using qfu::withId;
 } // namespace
 
 CPhotoDurationPage::CPhotoDurationPage(QWidget* parent) : QWidget(parent)

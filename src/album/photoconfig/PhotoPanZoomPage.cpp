@@ -16,12 +16,7 @@
 #include <QRadioButton>
 
 namespace {
-template <class W>
-W* withId(W* w, int id)
-{
-    qfu::setControlId(w, id);
-    return w;
-}
+using qfu::withId;
 } // namespace
 
 CPhotoEditOperPanZoomPage::CPhotoEditOperPanZoomPage(QWidget* parent) : QWidget(parent)

@@ -26,12 +26,7 @@ constexpr SliderInfo kSliders[] = {
     {1056, 1389, 255, 510}, {1057, 1390, 255, 510}, {1058, 1391, 255, 510},
 };
 
-template <class W>
-W* withId(W* w, int id)
-{
-    qfu::setControlId(w, id);
-    return w;
-}
+using qfu::withId;
 
 int& field(_tagPhotoIntensityParam& p, int setting)
 {

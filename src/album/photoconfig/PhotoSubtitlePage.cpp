@@ -19,12 +19,7 @@
 #include <QSpinBox>
 
 namespace {
-template <class W>
-W* withId(W* w, int id)
-{
-    qfu::setControlId(w, id);
-    return w;
-}
+using qfu::withId;
 const char* const kMacroTexts[] = {
     "$[F]  =>  File name with extension", "$[f]  =>  File name only", "$[e]  =>  Extension only",
     "$[t]  =>  File/photo date",          "$[T]  =>  Current date",   "$[P]  =>  Total number of slides",

@@ -23,12 +23,7 @@
 
 namespace {
 
-template <class W>
-W* withId(W* w, int id)
-{
-    qfu::setControlId(w, id);
-    return w;
-}
+using qfu::withId;
 
 const char* const kMacroTexts[] = {
     "$[F]  =>  File name with extension", "$[f]  =>  File name only", "$[e]  =>  Extension only",

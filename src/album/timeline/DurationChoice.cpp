@@ -12,12 +12,7 @@
 
 namespace {
 
-template <class W>
-W* withId(W* w, int id)
-{
-    qfu::setControlId(w, id);
-    return w;
-}
+using qfu::withId;
 
 QSpinBox* seconds(QWidget* parent, int id, bool readOnly)
 {

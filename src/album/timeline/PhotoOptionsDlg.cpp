@@ -32,12 +32,7 @@ namespace {
 const char kAudioFilter[] = "Audio Files(*.mp3;*.wav;*.wma;*.ogg;*.flac;*.m4a)|*.mp3;*.wav;*.wma;*.ogg;*.flac;*.m4a|"
                             "All Files(*.*)|*.*||";
 
-template <class W>
-W* withId(W* w, int id)
-{
-    qfu::setControlId(w, id);
-    return w;
-}
+using qfu::withId;
 
 QString lengthText(int ms)
 {

@@ -19,12 +19,7 @@
 
 namespace {
 
-template <class W>
-W* withId(W* w, int id)
-{
-    qfu::setControlId(w, id);
-    return w;
-}
+using qfu::withId;
 
 // The first catalogue entry whose full name is name (letter case ignored), -1.
 int entryOf(const QString& name, bool last)

@@ -15,12 +15,7 @@
 #include <QStyleOptionButton>
 
 namespace {
-template <class W>
-W* withId(W* w, int id)
-{
-    qfu::setControlId(w, id);
-    return w;
-}
+using qfu::withId;
 } // namespace
 
 // --- the brush sample ---------------------------------------------------------------

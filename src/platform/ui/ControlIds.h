@@ -30,6 +30,15 @@ T* findControl(QObject* parent, int id)
     return qobject_cast<T*>(findControlObject(parent, id));
 }
 
+// Gives control the id and returns it, so that a control is made and
+// numbered in one expression.
+template <class T>
+T* withId(T* control, int id)
+{
+    setControlId(control, id);
+    return control;
+}
+
 // Creates a T child of parent carrying id, placed at rect (dialogs built in
 // code lay their controls out this way).
 template <class T>

@@ -27,12 +27,7 @@
 
 namespace {
 
-template <class W>
-W* withId(W* w, int id)
-{
-    qfu::setControlId(w, id);
-    return w;
-}
+using qfu::withId;
 
 QLineEdit* readOnly(QWidget* parent, int id)
 {
