@@ -1,5 +1,10 @@
 #include "authoring/encode/AlbumSplit.h"
 
+#include "platform/log/Log.h"
+#include "platform/process/Fifo.h"
+#include "platform/process/UniqueFd.h"
+#include "platform/sync/ManualResetEvent.h"
+
 #include <QFile>
 #include <QSaveFile>
 #include <QString>
@@ -58,46 +63,130 @@ QList<int> PieceKeyFrames(const QList<int>& keyFrames, const AlbumPiece& piece)
 
 bool JoinVideoPieces(const QStringList& pieces, const QString& output, QString* error)
 {
-    QSaveFile out(output);
-    if (!out.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = QStringLiteral("cannot write %1: %2").arg(output, out.errorString());
-        return false;
+    qfu::ManualResetEvent ended(true), stop;
+    std::vector<GrowingPiece> whole;
+    for (const QString& file : pieces)
+        whole.push_back({file, &ended, [] { return true; }});
+    qfu::UniqueFd noPipe;
+    return FollowAndJoinPieces(whole, output, noPipe, stop, error);
+}
+
+namespace {
+
+const QByteArray kSequenceEnd("\x00\x00\x01\xB7", 4);
+
+// Where a joined stream goes: the output file (when there is one) and, while
+// its reader stays, the multiplexer's FIFO.
+class JoinSinks {
+public:
+    JoinSinks(QSaveFile& file, qfu::UniqueFd& pipe, qfu::ManualResetEvent& stop)
+        : m_file(file)
+        , m_pipe(pipe)
+        , m_stop(stop)
+    {
     }
-    static const QByteArray kSequenceEnd("\x00\x00\x01\xB7", 4);
-    for (qsizetype i = 0; i < pieces.size(); ++i) {
-        QFile in(pieces.at(i));
-        if (!in.open(QIODevice::ReadOnly) || in.size() == 0) {
-            if (error)
-                *error = QStringLiteral("the video piece %1 is missing or empty").arg(pieces.at(i));
-            out.cancelWriting();
+    // False when the file cannot be written or stop was set.
+    bool write(const char* data, qint64 size)
+    {
+        if (m_file.isOpen() && m_file.write(data, size) != size)
             return false;
+        if (!m_pipe.isValid())
+            return true;
+        switch (qfu::WriteAll(m_pipe.get(), data, size, &m_stop)) {
+        case qfu::IoResult::Done:
+            return true;
+        case qfu::IoResult::Cancelled:
+            return false;
+        case qfu::IoResult::Closed:
+        case qfu::IoResult::Failed:
+            // The multiplexer went away: its result is checked afterwards
+            // and multiplexed again from the file, so the file goes on.
+            LogError("The multiplexer stopped reading the joined pieces; the joined stream is still written");
+            m_pipe.reset();
+            return true;
         }
-        const bool last = i + 1 == pieces.size();
-        qint64 keep = in.size();
-        if (!last && keep >= 4) {
-            in.seek(keep - 4);
-            if (in.read(4) == kSequenceEnd)
-                keep -= 4;
-            in.seek(0);
-        }
-        // Copied in large blocks: a piece is tens of megabytes.
-        QByteArray block;
-        while (keep > 0) {
-            block = in.read(std::min<qint64>(keep, 4 << 20));
-            if (block.isEmpty() || out.write(block) != block.size()) {
-                if (error)
-                    *error = QStringLiteral("cannot join the video pieces into %1").arg(output);
-                out.cancelWriting();
-                return false;
-            }
-            keep -= block.size();
-        }
+        return true;
     }
-    if (!out.commit()) {
-        if (error)
-            *error = QStringLiteral("cannot write %1: %2").arg(output, out.errorString());
+
+private:
+    QSaveFile& m_file;
+    qfu::UniqueFd& m_pipe;
+    qfu::ManualResetEvent& m_stop;
+};
+
+} // namespace
+
+bool FollowAndJoinPieces(const std::vector<GrowingPiece>& pieces, const QString& output, qfu::UniqueFd& pipe,
+                         qfu::ManualResetEvent& stop, QString* error)
+{
+    QSaveFile out(output);
+    auto fail = [&](const QString& text) {
+        if (error && !stop.isSet())
+            *error = text;
+        out.cancelWriting();
+        pipe.reset(); // the reader sees the end and stops
         return false;
+    };
+    if (!output.isEmpty() && !out.open(QIODevice::WriteOnly))
+        return fail(QStringLiteral("cannot write %1: %2").arg(output, out.errorString()));
+    JoinSinks sinks(out, pipe, stop);
+    std::vector<qfu::ManualResetEvent*> watched{&stop};
+    for (const GrowingPiece& p : pieces)
+        watched.push_back(p.ended);
+    qfu::EventChangeSignal changed(watched);
+    // Copied in large blocks: a piece is tens or hundreds of megabytes.
+    std::vector<char> block(size_t(4) << 20);
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const GrowingPiece& piece = pieces[i];
+        const bool last = i + 1 == pieces.size();
+        QFile in(piece.file);
+        qint64 copied = 0;
+        for (;;) {
+            const unsigned seen = changed.generation();
+            if (stop.isSet())
+                return fail(QString());
+            // Ended is read before the size: all the encoder wrote is then in it.
+            const bool ended = piece.ended->isSet();
+            if (!in.isOpen() && !in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+                if (ended)
+                    return fail(QStringLiteral("the video piece %1 is missing or empty").arg(piece.file));
+                changed.waitPast(seen, 10);
+                continue;
+            }
+            if (ended && !piece.succeeded())
+                return fail(QStringLiteral("the video piece %1 was not encoded completely").arg(piece.file));
+            const qint64 size = in.size();
+            if (ended && size == 0)
+                return fail(QStringLiteral("the video piece %1 is missing or empty").arg(piece.file));
+            // A sequence end code inside the joined stream would end it for a
+            // player: the last four bytes of a piece wait until it is known
+            // whether they are one.
+            qint64 end = last && ended ? size : std::max<qint64>(copied, size - 4);
+            if (ended && !last) {
+                end = size;
+                if (size >= 4 && in.seek(size - 4) && in.read(4) == kSequenceEnd)
+                    end = size - 4;
+            }
+            if (copied < end && !in.seek(copied))
+                return fail(QStringLiteral("cannot read the video piece %1").arg(piece.file));
+            while (copied < end) {
+                const qint64 got = in.read(block.data(), std::min<qint64>(end - copied, qint64(block.size())));
+                if (got <= 0)
+                    return fail(QStringLiteral("cannot read the video piece %1").arg(piece.file));
+                if (!sinks.write(block.data(), got))
+                    return stop.isSet() ? fail(QString())
+                                        : fail(QStringLiteral("cannot join the video pieces into %1").arg(output));
+                copied += got;
+            }
+            if (ended) {
+                LogPrintf("Video piece %d joined (%lld bytes)", int(i), (long long)copied);
+                break;
+            }
+            // The encoder writes in small blocks: wait a moment for more.
+            changed.waitPast(seen, 10);
+        }
     }
+    if (!output.isEmpty() && !out.commit())
+        return fail(QStringLiteral("cannot write %1: %2").arg(output, out.errorString()));
     return true;
 }

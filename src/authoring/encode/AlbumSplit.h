@@ -10,6 +10,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <vector>
+
+namespace qfu {
+class ManualResetEvent;
+class UniqueFd;
+} // namespace qfu
+
 struct AlbumPiece {
     int begin = 0; // first frame of the album stream
     int end = 0;   // one past the last
@@ -48,3 +56,22 @@ QList<int> PieceKeyFrames(const QList<int>& keyFrames, const AlbumPiece& piece);
 // a player. False (and no output) when a piece is missing or empty or a
 // write fails.
 bool JoinVideoPieces(const QStringList& pieces, const QString& output, QString* error);
+
+// A piece whose encoder may still be writing it.
+struct GrowingPiece {
+    QString file;
+    qfu::ManualResetEvent* ended = nullptr;  // set once its encoder has ended in any way
+    std::function<bool()> succeeded;         // asked after ended: is the file whole?
+};
+
+// JoinVideoPieces while the pieces are being encoded: each piece is copied
+// as its file grows and finished once its encoder has ended, so the joined
+// stream is ready moments after the last encoder. The stream goes to output
+// (none when empty) and to pipe (a connected FIFO, or invalid) for a
+// multiplexer that reads it as it comes; a reader that leaves early is let
+// go (logged, pipe made invalid) and the file is still made. At the end pipe
+// is left open (the caller sees whether its reader stayed) unless the join
+// failed. False on a failure (error says what; a failed encoder's piece is
+// one) or when stop was set (error empty); then no output is left.
+bool FollowAndJoinPieces(const std::vector<GrowingPiece>& pieces, const QString& output, qfu::UniqueFd& pipe,
+                         qfu::ManualResetEvent& stop, QString* error);

@@ -107,6 +107,8 @@ int EncodePhotoAlbumForDvd(CDVDAlbumImage* album, int* written, int engineFlag, 
                                   PiecesForKeyFrameList(
                                       dvdenc::KeyFrameList(plan.keyFrames, format.fpsNum(), format.fpsDen()).size()));
     const QList<AlbumPiece> pieces = CutAlbumIntoPieces(plan.frames, plan.cuts, pieceCount);
+    // The pieces' road reads its stream back itself.
+    bool checkedComplete = false;
     if (pieces.size() > 1) {
         LogPrintf("Album encode in %d pieces", int(pieces.size()));
         PieceEncodeJob job;
@@ -129,7 +131,7 @@ int EncodePhotoAlbumForDvd(CDVDAlbumImage* album, int* written, int engineFlag, 
         job.progress = ctx.progress;
         job.seed = ctx.seed;
         QString why;
-        const bool ok = EncodePhotoAlbumInPieces(job, stop, &why);
+        const bool ok = EncodePhotoAlbumInPieces(job, stop, &why, &checkedComplete);
         if (ctx.cancelEvent && ctx.cancelEvent->isSet()) {
             QFile::remove(muxed);
             QFile::remove(m2vFile);
@@ -268,7 +270,7 @@ int EncodePhotoAlbumForDvd(CDVDAlbumImage* album, int* written, int engineFlag, 
     auto muxedComplete = [&] {
         return dvdenc::CheckAlbumStream(dvdenc::ProbeProgramStream(muxed), plan.frames, false, &why);
     };
-    if (!muxedComplete()) {
+    if (!checkedComplete && !muxedComplete()) {
         LogPrintf("Try multiplex video and audio again...");
         LogError("The multiplexed stream is not complete: %s", qUtf8Printable(why));
         CMultiplex mux;

@@ -8,6 +8,7 @@
 #include "platform/encoding/DvdToolOptions.h"
 #include "platform/encoding/EventRelay.h"
 #include "platform/encoding/Multiplex.h"
+#include "platform/encoding/StreamCheck.h"
 #include "platform/log/Log.h"
 #include "platform/process/Fifo.h"
 #include "platform/process/UniqueFd.h"
@@ -19,6 +20,7 @@
 
 #include <atomic>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -41,8 +43,11 @@ struct Piece {
 
 } // namespace
 
-bool EncodePhotoAlbumInPieces(const PieceEncodeJob& job, qfu::ManualResetEvent& stop, QString* error)
+bool EncodePhotoAlbumInPieces(const PieceEncodeJob& job, qfu::ManualResetEvent& stop, QString* error,
+                              bool* checkedComplete)
 {
+    if (checkedComplete)
+        *checkedComplete = false;
     CDVDAlbumImage* album = job.album;
     QString why;
     auto failed = [&](const QString& text) {
@@ -196,6 +201,67 @@ bool EncodePhotoAlbumInPieces(const PieceEncodeJob& job, qfu::ManualResetEvent& 
         mixed.set();
     }
 
+    // The pieces are joined as they are written, and the joined stream is
+    // multiplexed with the sound as it comes (through a FIFO) once the sound
+    // is encoded: when the last encoder ends, only its last moments are left
+    // to join and multiplex. The joined elementary stream is written to a
+    // file only when it is needed (no FIFO, or a multiplex that is not
+    // complete): written beside the multiplex it halved the join's speed.
+    qfu::ManualResetEvent muxStarting, muxEnded, joined;
+    std::vector<GrowingPiece> growing;
+    for (auto& p : pieces) {
+        Piece* piece = p.get();
+        growing.push_back({piece->file, &piece->encoded, [piece] { return piece->encoder.Result().succeeded(); }});
+    }
+    const QString joinFifo = videoFifo + QStringLiteral("_joined");
+    const bool piping = qfu::CreateFifo(joinFifo, &fifoError);
+    if (piping)
+        removers.push_back(std::make_unique<FifoRemover>(joinFifo));
+    else
+        LogError("No FIFO for the joined pieces (%s): they are multiplexed once joined", qUtf8Printable(fifoError));
+    bool muxOk = false;
+    std::thread muxer([&] {
+        {
+            qfu::ManualResetEvent go;
+            CEventRelay onSound(&soundEncoded, go), onStop(&stop, go);
+            go.wait();
+        }
+        if (piping && !stop.isSet() && soundEncoder.Result().succeeded()) {
+            muxStarting.set();
+            CMultiplex mux;
+            muxOk = mux.MultiplexPipedVideo(job.programFile, joinFifo, job.audioFile, job.discFormat, &stop) == 0;
+            if (!muxOk && !stop.isSet())
+                LogError("The multiplex of the pieces as they were joined failed: %s", qUtf8Printable(mux.LastError()));
+        }
+        muxEnded.set();
+    });
+    bool joinOk = false, pipedToTheEnd = false, joinedToFile = false;
+    QString joinError;
+    std::thread joiner([&] {
+        qfu::UniqueFd pipe;
+        {
+            qfu::ManualResetEvent go;
+            CEventRelay onStart(&muxStarting, go), onEnd(&muxEnded, go), onStop(&stop, go);
+            go.wait();
+        }
+        if (muxStarting.isSet()) {
+            qfu::ManualResetEvent abort;
+            CEventRelay onEnd(&muxEnded, abort), onStop(&stop, abort);
+            QString e;
+            if (ConnectEncoderInput(joinFifo, abort, "joined pictures", pipe, e, kConnectTimeoutMs))
+                qfu::EnlargePipeBuffer(pipe.get(), 1 << 20);
+            else if (!stop.isSet())
+                LogError("The multiplexer did not open the joined pieces: %s", qUtf8Printable(e));
+        }
+        // Without a reader the pieces are joined into the file at once.
+        const QString file = pipe.isValid() ? QString() : job.m2vFile;
+        joinOk = FollowAndJoinPieces(growing, file, pipe, stop, &joinError);
+        pipedToTheEnd = joinOk && pipe.isValid();
+        joinedToFile = joinOk && !file.isEmpty();
+        pipe.reset(); // the end of the stream for the multiplexer
+        joined.set();
+    });
+
     std::vector<StagePart> parts;
     parts.push_back({&soundEncoded, [&] { return soundEncoder.Result().succeeded(); }});
     parts.push_back({&mixed, [&] { return mixing && mixer.LastResult() == audio::MixResult::Done; }});
@@ -207,7 +273,13 @@ bool EncodePhotoAlbumInPieces(const PieceEncodeJob& job, qfu::ManualResetEvent& 
                                     && piece->renderer.FramesWritten() == piece->range.frames();
                          }});
     }
+    parts.push_back({&joined, [&] { return joinOk; }});
+    // A failed multiplex is not the album's failure: the stream is checked
+    // and multiplexed again from the joined file.
+    parts.push_back({&muxEnded, nullptr});
     const bool partsOk = WaitForStageParts(parts, stop);
+    joiner.join();
+    muxer.join();
     soundEncoder.Close();
     mixer.WaitDecode();
     for (auto& p : pieces) {
@@ -237,19 +309,34 @@ bool EncodePhotoAlbumInPieces(const PieceEncodeJob& job, qfu::ManualResetEvent& 
                                   .arg(p->range.begin)
                                   .arg(p->range.end));
         }
+        if (!joinOk && !joinError.isEmpty())
+            return failed(joinError);
         return failed(QStringLiteral("the album encode stopped"));
     }
-
-    // The pieces become the album's one video stream, multiplexed once with
-    // the sound.
-    QStringList files;
-    for (const auto& p : pieces)
-        files << p->file;
-    if (!JoinVideoPieces(files, job.m2vFile, &why))
-        return failed(why);
-    LogPrintf("Album pieces joined: %d pieces into %s", int(pieces.size()), qUtf8Printable(job.m2vFile));
-    CMultiplex mux;
-    if (mux.Multiplex(job.programFile, job.m2vFile, job.audioFile, job.discFormat, &stop, 0) != 0)
-        LogError("The multiplex of the joined pieces failed: %s", qUtf8Printable(mux.LastError()));
+    LogPrintf("Album pieces joined: %d pieces", int(pieces.size()));
+    bool complete = false;
+    if (pipedToTheEnd && muxOk) {
+        complete = dvdenc::CheckAlbumStream(dvdenc::ProbeProgramStream(job.programFile), job.plan.frames, false, &why);
+        if (!complete)
+            LogError("The stream multiplexed as the pieces were joined is not complete: %s", qUtf8Printable(why));
+    }
+    if (checkedComplete)
+        *checkedComplete = complete;
+    if (!complete) {
+        // The joined elementary stream, to multiplex from now (nothing was
+        // multiplexed) or for the caller's second multiplex.
+        if (!joinedToFile) {
+            QStringList files;
+            for (const auto& p : pieces)
+                files << p->file;
+            if (!JoinVideoPieces(files, job.m2vFile, &why))
+                return failed(why);
+        }
+        if (!muxStarting.isSet()) {
+            CMultiplex mux;
+            if (mux.Multiplex(job.programFile, job.m2vFile, job.audioFile, job.discFormat, &stop, 0) != 0)
+                LogError("The multiplex of the joined pieces failed: %s", qUtf8Printable(mux.LastError()));
+        }
+    }
     return !stop.isSet();
 }

@@ -38,9 +38,11 @@ struct PieceEncodeJob {
     std::function<void(int frames)> progress;
 };
 
-// True when the program stream was written (the caller reads it back and
-// multiplexes again from the elementary streams when it is not complete).
-// False on a failure (error says what) or when stop was set (error empty).
-// Every piece's processes and threads have ended when it returns, and the
-// piece files are gone.
-bool EncodePhotoAlbumInPieces(const PieceEncodeJob& job, qfu::ManualResetEvent& stop, QString* error);
+// True when the program stream was written. *checkedComplete (may be null)
+// is true when the stream was read back here and holds every frame and the
+// sound; otherwise the caller reads it back and multiplexes again from the
+// elementary streams, which are then both there. False on a failure (error
+// says what) or when stop was set (error empty). Every piece's processes and
+// threads have ended when it returns, and the piece files are gone.
+bool EncodePhotoAlbumInPieces(const PieceEncodeJob& job, qfu::ManualResetEvent& stop, QString* error,
+                              bool* checkedComplete = nullptr);

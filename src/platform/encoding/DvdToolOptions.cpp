@@ -130,13 +130,24 @@ CFFMpegOpts AlbumStreamEncodeOptions(const DvdVideoFormat& format, const AlbumSt
     return o;
 }
 
-CFFMpegOpts FfmpegMuxOptions(const QString& video, const QString& audio, const QString& output, int discFormat)
+CFFMpegOpts FfmpegMuxOptions(const QString& video, const QString& audio, const QString& output, int discFormat,
+                             bool videoFromPipe)
 {
     CFFMpegOpts o;
     o.AddAll(FfmpegCommonOptions());
     // A raw elementary stream carries no time stamps; the DVD muxer places
     // its navigation packs by them, so they are made up from the frame rate.
     o.Add(0, "-fflags", "+genpts");
+    if (videoFromPipe) {
+        // With two inputs ffmpeg polls each input's packet queue and sleeps
+        // 10 ms whenever one is empty: with the default queue of 8 small
+        // packets a pipe ran ten times slower than a file. A queue of 256
+        // packets of 64 KiB reads it as fast as a file (deeper queues only
+        // hold more memory).
+        o.Add(0, "-f", "mpegvideo");
+        o.Add(0, "-thread_queue_size", "256");
+        o.Add(0, "-raw_packet_size", "65536");
+    }
     o.Add(0, "-i", video);
     o.Add(0, "-i", audio);
     o.Add(0, "-map", "0:v:0");

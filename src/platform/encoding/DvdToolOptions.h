@@ -59,9 +59,11 @@ CFFMpegOpts AudioEncodeOptions(int sampleRate, int channels, const QString& pcmI
 
 // Multiplexing an elementary video stream and an audio file into a program
 // stream for disc format 0 DVD, 1 VCD, 2 SVCD: ffmpeg (version 0) and
-// mjpegtools' mplex (version 1, the retry).
+// mjpegtools' mplex (version 1, the retry). videoFromPipe: the video comes
+// through a FIFO while it is being written (its format is named, as nothing
+// can be probed ahead).
 CFFMpegOpts FfmpegMuxOptions(const QString& video, const QString& audio, const QString& output,
-                             int discFormat);
+                             int discFormat, bool videoFromPipe = false);
 CCmdOpts MplexOptions(const QString& video, const QString& audio, const QString& output, int discFormat);
 
 // spumux adding the subpicture stream described by a control file as

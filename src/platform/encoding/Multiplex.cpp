@@ -56,8 +56,26 @@ int CMultiplex::Multiplex(const QString& output, const QString& video, const QSt
         LogError("Multiplex: %s", qUtf8Printable(m_lastError));
         return -1;
     }
-    CCmdOpts opts = version == 0 ? CCmdOpts(dvdenc::FfmpegMuxOptions(video, audio, output, discFormat))
-                                 : dvdenc::MplexOptions(video, audio, output, discFormat);
+    const CCmdOpts opts = version == 0 ? CCmdOpts(dvdenc::FfmpegMuxOptions(video, audio, output, discFormat))
+                                       : dvdenc::MplexOptions(video, audio, output, discFormat);
+    return run(opts, output, cancelEvent, version);
+}
+
+int CMultiplex::MultiplexPipedVideo(const QString& output, const QString& videoFifo, const QString& audio,
+                                    int discFormat, qfu::ManualResetEvent* cancelEvent)
+{
+    m_lastError.clear();
+    QFile::remove(output);
+    if (QFileInfo(audio).size() <= 0) {
+        m_lastError = QStringLiteral("missing or empty input %1").arg(audio);
+        LogError("Multiplex: %s", qUtf8Printable(m_lastError));
+        return -1;
+    }
+    return run(dvdenc::FfmpegMuxOptions(videoFifo, audio, output, discFormat, true), output, cancelEvent, 0);
+}
+
+int CMultiplex::run(const CCmdOpts& opts, const QString& output, qfu::ManualResetEvent* cancelEvent, int version)
+{
     qfu::ToolCommand cmd = opts.ToCommand();
     cmd.cancelEvent = cancelEvent;
     QStringList errors;

@@ -8,6 +8,7 @@
 // A failed or cancelled multiplex returns -1 and leaves no output file: a
 // half-written program stream must never pass for a result.
 
+#include "platform/encoding/CmdOpts.h"
 #include "platform/messages/Messages.h"
 #include "platform/sync/ManualResetEvent.h"
 
@@ -24,10 +25,18 @@ public:
     int Multiplex(const QString& output, const QString& video, const QString& audio, int discFormat,
                   qfu::ManualResetEvent* cancelEvent, int version);
 
+    // Version 0 with the video read from a FIFO as another thread writes it
+    // (the album's pieces joined while they are encoded); the audio is a
+    // finished file.
+    int MultiplexPipedVideo(const QString& output, const QString& videoFifo, const QString& audio, int discFormat,
+                            qfu::ManualResetEvent* cancelEvent);
+
     // The tool's last error lines, for the log and messages.
     QString LastError() const { return m_lastError; }
 
 private:
+    int run(const CCmdOpts& opts, const QString& output, qfu::ManualResetEvent* cancelEvent, int version);
+
     UINT m_message = 0;
     CPostTarget m_window;
     int m_frames = 0;

@@ -221,6 +221,12 @@ IoResult WriteAll(int fd, const void* data, qint64 size, ManualResetEvent* cance
     return IoResult::Done;
 }
 
+void EnlargePipeBuffer(int fd, int bytes)
+{
+    if (fd >= 0 && bytes > 0)
+        ::fcntl(fd, F_SETPIPE_SZ, bytes);
+}
+
 IoResult ReadSome(int fd, void* buffer, qint64 capacity, qint64* got, ManualResetEvent* cancel)
 {
     *got = 0;

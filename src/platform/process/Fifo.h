@@ -54,6 +54,11 @@ FifoConnect ConnectFifoWriter(const QString& path, UniqueFd& fd, CancelWaker& wa
 FifoConnect ConnectFifoReader(const QString& path, UniqueFd& fd, CancelWaker& waker, int timeoutMs,
                               QString* error = nullptr);
 
+// Asks for a pipe buffer of bytes for a connected FIFO descriptor, so that a
+// fast reader takes large blocks per wake-up; the system may refuse (the
+// pipe then keeps its size, which only costs speed).
+void EnlargePipeBuffer(int fd, int bytes);
+
 // "connected", "not connected", "cancelled", "failed".
 const char* FifoConnectName(FifoConnect result);
 

@@ -255,6 +255,39 @@ TEST(AlbumPiecesEncode, TheJoinedStreamAuthorsWithoutWarnings)
     EXPECT_FALSE(out.contains("ERR:")) << out.toStdString();
 }
 
+// The pieces are multiplexed as they are joined, through a FIFO. When that
+// multiplexer fails - at once, or after reading part of the stream - the
+// pieces are joined into the elementary stream file and multiplexed again
+// from it: the album still gets every frame and its sound.
+TEST(AlbumPiecesEncode, AMultiplexOfTheJoinedPiecesThatFailsIsMadeAgainFromTheFile)
+{
+    const struct {
+        const char* name;
+        const char* beforeFailing; // what the stand-in multiplexer does first
+    } cases[] = {
+        {"fails at once", ":"},
+        {"reads part of the stream, then fails", "head -c 100000 \"$fifo\" > /dev/null"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SmallProject p(20, 1);
+        const AlbumStreamPlan plan = PlanPhotoAlbumStream(*p.album, DvdFormatForProject(p.project));
+        FakeTools fake;
+        fake.add("ffmpeg", QStringLiteral("case \"$*\" in *mpegvideo*)\n"
+                                          "  prev=; fifo=; for a; do [ \"$prev\" = -i ] && [ -z \"$fifo\" ] && fifo=\"$a\";"
+                                          " prev=\"$a\"; last=\"$a\"; done\n"
+                                          "  %1; head -c 4096 /dev/urandom > \"$last\"; exit 1;;\nesac\nexec %2 \"$@\"")
+                               .arg(QLatin1String(c.beforeFailing), fake.real("ffmpeg")));
+        const Encoded cut = encode(p, 4, "remuxed.mpg");
+        ASSERT_TRUE(cut.ok) << cut.failure.toStdString();
+        QString why;
+        EXPECT_TRUE(dvdenc::CheckAlbumStream(dvdenc::ProbeProgramStream(cut.stream), plan.frames, false, &why))
+            << why.toStdString();
+        EXPECT_TRUE(QFileInfo(p.album->Get_strEncodeFileAllName() + ".m2v").size() > 0);
+        EXPECT_EQ(childProcesses(), QStringList());
+    }
+}
+
 TEST(AlbumPiecesEncode, CancelStopsEveryPieceWithinASecond)
 {
     for (int percent : {10, 50, 90}) {

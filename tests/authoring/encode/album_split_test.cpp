@@ -7,6 +7,9 @@
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDProject.h"
 #include "platform/encoding/DvdFormat.h"
+#include "platform/process/Fifo.h"
+#include "platform/process/UniqueFd.h"
+#include "platform/sync/ManualResetEvent.h"
 
 #include "support/TestEnv.h"
 
@@ -14,6 +17,9 @@
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 TEST(AlbumPieces, CountFollowsProcessorsAndLength)
 {
@@ -113,6 +119,111 @@ TEST(AlbumPieces, JoinDropsSequenceEndsInsideTheStream)
         EXPECT_FALSE(JoinVideoPieces({a, bad, c}, dir + "/out2.m2v", &error));
         EXPECT_FALSE(error.isEmpty());
         EXPECT_FALSE(QFileInfo::exists(dir + "/out2.m2v"));
+    }
+}
+
+// Pieces joined while their encoders still write them, into the FIFO a
+// multiplexer reads: the reader gets the whole stream, in order, with the
+// end codes inside it dropped, though the pieces end out of order and in
+// small writes; a piece whose encoder failed, or a stop, ends the join with
+// nothing left behind and the reader told the stream is over.
+TEST(AlbumPieces, PiecesAreJoinedIntoThePipeAsTheyAreWritten)
+{
+    const QString dir = qfutest::freshDir("follow");
+    const QByteArray seqHeader("\x00\x00\x01\xB3" "hdr", 7);
+    const QByteArray seqEnd("\x00\x00\x01\xB7", 4);
+    QList<QByteArray> content;
+    for (int i = 0; i < 3; ++i) {
+        QByteArray body = seqHeader;
+        for (int k = 0; k < 3000; ++k)
+            body += char('a' + (i * 7 + k) % 26);
+        content << body + seqEnd;
+    }
+    const QByteArray expected = content[0].chopped(4) + content[1].chopped(4) + content[2];
+
+    struct Case {
+        const char* name;
+        int failingPiece; // -1: none
+        bool stopHalfway;
+    };
+    for (const Case& c : {Case{"whole", -1, false}, Case{"failed piece", 1, false}, Case{"stopped", -1, true}}) {
+        SCOPED_TRACE(c.name);
+        const QString fifo = dir + "/joined.fifo";
+        ASSERT_TRUE(qfu::CreateFifo(fifo));
+        qfu::ManualResetEvent ended[3], stop;
+        std::vector<GrowingPiece> pieces;
+        for (int i = 0; i < 3; ++i) {
+            const QString file = dir + QStringLiteral("/piece%1").arg(i);
+            QFile::remove(file);
+            pieces.push_back({file, &ended[i], [i, &c] { return i != c.failingPiece; }});
+        }
+        // The reader: the multiplexer's side of the FIFO.
+        QByteArray received;
+        std::thread reader([&] {
+            qfu::UniqueFd in;
+            ASSERT_EQ(qfu::ConnectFifoReader(fifo, in, nullptr, 10000), qfu::FifoConnect::Connected);
+            char buf[4096];
+            qint64 got = 0;
+            while (qfu::ReadSome(in.get(), buf, sizeof buf, &got, nullptr) == qfu::IoResult::Done)
+                received.append(buf, got);
+        });
+        // The encoders: piece 2 and 1 end before piece 0; each writes in small blocks.
+        std::thread encoders([&] {
+            QFile out[3];
+            for (int i = 0; i < 3; ++i) {
+                out[i].setFileName(pieces[size_t(i)].file);
+                ASSERT_TRUE(out[i].open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            }
+            for (int at = 0; at < content[0].size(); at += 500) {
+                for (int i = 0; i < 3; ++i)
+                    out[i].write(content[i].mid(at, 500));
+                if (c.stopHalfway && at >= 1500)
+                    stop.set();
+                std::this_thread::sleep_for(std::chrono::milliseconds(3));
+            }
+            for (int i : {2, 1, 0}) {
+                out[i].close();
+                ended[i].set();
+            }
+        });
+        qfu::UniqueFd pipe;
+        ASSERT_EQ(qfu::ConnectFifoWriter(fifo, pipe, nullptr, 10000), qfu::FifoConnect::Connected);
+        QString error;
+        const bool ok = FollowAndJoinPieces(pieces, QString(), pipe, stop, &error);
+        const bool pipeLeftOpen = pipe.isValid();
+        pipe.reset();
+        encoders.join();
+        reader.join();
+        qfu::RemoveFifo(fifo);
+        if (c.failingPiece < 0 && !c.stopHalfway) {
+            EXPECT_TRUE(ok) << error.toStdString();
+            EXPECT_TRUE(pipeLeftOpen);
+            EXPECT_EQ(received, expected);
+        } else {
+            EXPECT_FALSE(ok);
+            EXPECT_FALSE(pipeLeftOpen);
+            EXPECT_EQ(error.isEmpty(), c.stopHalfway) << error.toStdString();
+            if (c.failingPiece >= 0) {
+                EXPECT_TRUE(error.contains("piece1")) << error.toStdString();
+            }
+            EXPECT_LT(received.size(), expected.size());
+        }
+    }
+
+    // With a file as well: the same stream, and no file after a failure.
+    {
+        qfu::ManualResetEvent ended(true), stop;
+        std::vector<GrowingPiece> pieces;
+        for (int i = 0; i < 3; ++i)
+            pieces.push_back({writeBytes(dir + QStringLiteral("/whole%1").arg(i), content[i]), &ended,
+                              [] { return true; }});
+        qfu::UniqueFd noPipe;
+        QString error;
+        ASSERT_TRUE(FollowAndJoinPieces(pieces, dir + "/joined.m2v", noPipe, stop, &error)) << error.toStdString();
+        EXPECT_EQ(readBytes(dir + "/joined.m2v"), expected);
+        pieces[1].succeeded = [] { return false; };
+        EXPECT_FALSE(FollowAndJoinPieces(pieces, dir + "/failed.m2v", noPipe, stop, &error));
+        EXPECT_FALSE(QFileInfo::exists(dir + "/failed.m2v"));
     }
 }
 
