@@ -16,6 +16,7 @@
 #include "render/slideshow/SlideshowSetup.h"
 
 #include <QFile>
+#include <QSaveFile>
 #include <QStringList>
 
 #include <atomic>
@@ -219,6 +220,12 @@ bool EncodePhotoAlbumInPieces(const PieceEncodeJob& job, qfu::ManualResetEvent& 
         removers.push_back(std::make_unique<FifoRemover>(joinFifo));
     else
         LogError("No FIFO for the joined pieces (%s): they are multiplexed once joined", qUtf8Printable(fifoError));
+    // The multiplexer writes into a FIFO too: the program stream is read
+    // back (its pictures counted) while it is written, and kept.
+    const QString muxFifo = videoFifo + QStringLiteral("_muxed");
+    const bool muxPiping = piping && qfu::CreateFifo(muxFifo, &fifoError);
+    if (muxPiping)
+        removers.push_back(std::make_unique<FifoRemover>(muxFifo));
     bool muxOk = false;
     std::thread muxer([&] {
         {
@@ -226,14 +233,44 @@ bool EncodePhotoAlbumInPieces(const PieceEncodeJob& job, qfu::ManualResetEvent& 
             CEventRelay onSound(&soundEncoded, go), onStop(&stop, go);
             go.wait();
         }
-        if (piping && !stop.isSet() && soundEncoder.Result().succeeded()) {
+        if (muxPiping && !stop.isSet() && soundEncoder.Result().succeeded()) {
             muxStarting.set();
             CMultiplex mux;
-            muxOk = mux.MultiplexPipedVideo(job.programFile, joinFifo, job.audioFile, job.discFormat, &stop) == 0;
+            muxOk = mux.MultiplexPipes(muxFifo, joinFifo, job.audioFile, job.discFormat, &stop) == 0;
             if (!muxOk && !stop.isSet())
                 LogError("The multiplex of the pieces as they were joined failed: %s", qUtf8Printable(mux.LastError()));
         }
         muxEnded.set();
+    });
+    bool complete = false;
+    qfu::ManualResetEvent checked;
+    std::thread checker([&] {
+        {
+            qfu::ManualResetEvent go;
+            CEventRelay onStart(&muxStarting, go), onEnd(&muxEnded, go), onStop(&stop, go);
+            go.wait();
+        }
+        qfu::UniqueFd in;
+        qfu::ManualResetEvent abort;
+        CEventRelay onEnd(&muxEnded, abort), onStop(&stop, abort);
+        if (muxStarting.isSet()
+            && qfu::ConnectFifoReader(muxFifo, in, &abort, kConnectTimeoutMs) == qfu::FifoConnect::Connected) {
+            QSaveFile out(job.programFile);
+            bool copied = false;
+            dvdenc::ProgramStreamInfo info;
+            if (out.open(QIODevice::WriteOnly))
+                info = dvdenc::ProbeProgramStreamFromPipe(in.get(), out, &stop, &copied);
+            in.reset();
+            muxEnded.wait();
+            QString why = info.error;
+            if (muxOk && copied && info.opened && out.commit())
+                complete = dvdenc::CheckAlbumStream(info, job.plan.frames, false, &why);
+            else
+                out.cancelWriting();
+            if (!complete && !stop.isSet())
+                LogError("The stream multiplexed as the pieces were joined is not complete: %s", qUtf8Printable(why));
+        }
+        checked.set();
     });
     bool joinOk = false, pipedToTheEnd = false, joinedToFile = false;
     QString joinError;
@@ -277,9 +314,11 @@ bool EncodePhotoAlbumInPieces(const PieceEncodeJob& job, qfu::ManualResetEvent& 
     // A failed multiplex is not the album's failure: the stream is checked
     // and multiplexed again from the joined file.
     parts.push_back({&muxEnded, nullptr});
+    parts.push_back({&checked, nullptr});
     const bool partsOk = WaitForStageParts(parts, stop);
     joiner.join();
     muxer.join();
+    checker.join();
     soundEncoder.Close();
     mixer.WaitDecode();
     for (auto& p : pieces) {
@@ -314,12 +353,7 @@ bool EncodePhotoAlbumInPieces(const PieceEncodeJob& job, qfu::ManualResetEvent& 
         return failed(QStringLiteral("the album encode stopped"));
     }
     LogPrintf("Album pieces joined: %d pieces", int(pieces.size()));
-    bool complete = false;
-    if (pipedToTheEnd && muxOk) {
-        complete = dvdenc::CheckAlbumStream(dvdenc::ProbeProgramStream(job.programFile), job.plan.frames, false, &why);
-        if (!complete)
-            LogError("The stream multiplexed as the pieces were joined is not complete: %s", qUtf8Printable(why));
-    }
+    complete = complete && pipedToTheEnd;
     if (checkedComplete)
         *checkedComplete = complete;
     if (!complete) {

@@ -61,17 +61,16 @@ int CMultiplex::Multiplex(const QString& output, const QString& video, const QSt
     return run(opts, output, cancelEvent, version);
 }
 
-int CMultiplex::MultiplexPipedVideo(const QString& output, const QString& videoFifo, const QString& audio,
-                                    int discFormat, qfu::ManualResetEvent* cancelEvent)
+int CMultiplex::MultiplexPipes(const QString& outputFifo, const QString& videoFifo, const QString& audio,
+                               int discFormat, qfu::ManualResetEvent* cancelEvent)
 {
     m_lastError.clear();
-    QFile::remove(output);
     if (QFileInfo(audio).size() <= 0) {
         m_lastError = QStringLiteral("missing or empty input %1").arg(audio);
         LogError("Multiplex: %s", qUtf8Printable(m_lastError));
         return -1;
     }
-    return run(dvdenc::FfmpegMuxOptions(videoFifo, audio, output, discFormat, true), output, cancelEvent, 0);
+    return run(dvdenc::FfmpegMuxOptions(videoFifo, audio, outputFifo, discFormat, true), QString(), cancelEvent, 0);
 }
 
 int CMultiplex::run(const CCmdOpts& opts, const QString& output, qfu::ManualResetEvent* cancelEvent, int version)
@@ -99,12 +98,14 @@ int CMultiplex::run(const CCmdOpts& opts, const QString& output, qfu::ManualRese
     const qfu::ToolResult r = qfu::RunTool(cmd);
     // mplex writes its informational lines to standard error too; only a
     // failed run makes them an error.
-    if (!r.succeeded() || QFileInfo(output).size() <= 0) {
+    // Into a FIFO (no output name here) the reader judges what came.
+    if (!r.succeeded() || (!output.isEmpty() && QFileInfo(output).size() <= 0)) {
         m_lastError = r.succeeded() ? QStringLiteral("no output written") : r.describe();
         if (!errors.isEmpty())
             m_lastError += QStringLiteral(": ") + errors.join(QLatin1Char(' '));
         LogError("Multiplex (version %d) failed: %s", version, qUtf8Printable(m_lastError));
-        QFile::remove(output);
+        if (!output.isEmpty())
+            QFile::remove(output);
         return -1;
     }
     if (m_message)

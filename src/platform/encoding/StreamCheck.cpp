@@ -1,5 +1,10 @@
 #include "platform/encoding/StreamCheck.h"
 
+#include "platform/process/Fifo.h"
+#include "platform/sync/ManualResetEvent.h"
+
+#include <QIODevice>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -8,6 +13,7 @@ extern "C" {
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace dvdenc {
 
@@ -29,21 +35,12 @@ struct FormatContext {
     }
 };
 
-} // namespace
-
-ProgramStreamInfo ProbeProgramStream(const QString& path)
+// What a stream holds, read to its end from an opened context.
+ProgramStreamInfo readOpened(FormatContext& fc, ProgramStreamInfo info)
 {
-    ProgramStreamInfo info;
-    FormatContext fc;
-    const QByteArray file = path.toUtf8();
-    int rc = avformat_open_input(&fc.ctx, file.constData(), nullptr, nullptr);
+    int rc = avformat_find_stream_info(fc.ctx, nullptr);
     if (rc < 0) {
-        info.error = QStringLiteral("cannot open %1: %2").arg(path, avError(rc));
-        return info;
-    }
-    rc = avformat_find_stream_info(fc.ctx, nullptr);
-    if (rc < 0) {
-        info.error = QStringLiteral("cannot read %1: %2").arg(path, avError(rc));
+        info.error = avError(rc);
         return info;
     }
     info.opened = true;
@@ -102,6 +99,103 @@ ProgramStreamInfo ProbeProgramStream(const QString& path)
         info.videoSeconds = info.videoFrames / info.frameRate;
     if (audio >= 0 && audioEnd > audioFirst)
         info.audioSeconds = double(audioEnd - audioFirst) * av_q2d(fc.ctx->streams[audio]->time_base);
+    return info;
+}
+
+// The reading end of a FIFO as libavformat's input; every byte read goes to
+// the copy too.
+struct PipeSource {
+    int fd = -1;
+    QIODevice* copy = nullptr;
+    qfu::ManualResetEvent* stop = nullptr;
+    bool copied = true;
+    bool cancelled = false;
+
+    // Bytes read into buf (copied), 0 at the end of the data, -1 on a failure
+    // or a stop.
+    qint64 read(uint8_t* buf, int size)
+    {
+        qint64 got = 0;
+        switch (qfu::ReadSome(fd, buf, size, &got, stop)) {
+        case qfu::IoResult::Done:
+            if (copy->write(reinterpret_cast<const char*>(buf), got) != got)
+                copied = false;
+            return got;
+        case qfu::IoResult::Closed:
+            return 0;
+        case qfu::IoResult::Cancelled:
+            cancelled = true;
+            return -1;
+        case qfu::IoResult::Failed:
+            break;
+        }
+        copied = false;
+        return -1;
+    }
+};
+
+int readPipePacket(void* opaque, uint8_t* buf, int size)
+{
+    const qint64 n = static_cast<PipeSource*>(opaque)->read(buf, size);
+    return n > 0 ? int(n) : n == 0 ? AVERROR_EOF : AVERROR(EIO);
+}
+
+} // namespace
+
+ProgramStreamInfo ProbeProgramStream(const QString& path)
+{
+    ProgramStreamInfo info;
+    FormatContext fc;
+    const QByteArray file = path.toUtf8();
+    const int rc = avformat_open_input(&fc.ctx, file.constData(), nullptr, nullptr);
+    if (rc < 0) {
+        info.error = QStringLiteral("cannot open %1: %2").arg(path, avError(rc));
+        return info;
+    }
+    info = readOpened(fc, info);
+    if (!info.error.isEmpty())
+        info.error = QStringLiteral("cannot read %1: %2").arg(path, info.error);
+    return info;
+}
+
+ProgramStreamInfo ProbeProgramStreamFromPipe(int fd, QIODevice& copy, qfu::ManualResetEvent* stop, bool* copied)
+{
+    ProgramStreamInfo info;
+    PipeSource source{fd, &copy, stop};
+    constexpr int kBlock = 1 << 20;
+    auto* buffer = static_cast<unsigned char*>(av_malloc(kBlock));
+    AVIOContext* pb = buffer ? avio_alloc_context(buffer, kBlock, 0, &source, readPipePacket, nullptr, nullptr)
+                             : nullptr;
+    if (!pb) {
+        av_free(buffer);
+        info.error = QStringLiteral("out of memory");
+    } else {
+        FormatContext fc;
+        fc.ctx = avformat_alloc_context();
+        if (fc.ctx) {
+            fc.ctx->pb = pb;
+            fc.ctx->flags |= AVFMT_FLAG_CUSTOM_IO;
+            const int rc = avformat_open_input(&fc.ctx, "", av_find_input_format("mpeg"), nullptr);
+            if (rc < 0)
+                info.error = QStringLiteral("cannot open the stream: %1").arg(avError(rc));
+            else if (info = readOpened(fc, info); !info.error.isEmpty())
+                info.error = QStringLiteral("cannot read the stream: %1").arg(info.error);
+            // Custom I/O stays the caller's: libavformat frees neither it
+            // nor its buffer.
+            if (fc.ctx)
+                avformat_close_input(&fc.ctx);
+        }
+        av_freep(&pb->buffer);
+        avio_context_free(&pb);
+    }
+    // Whatever the probe left unread still belongs in the copy.
+    std::vector<uint8_t> rest(kBlock);
+    while (!source.cancelled && source.read(rest.data(), kBlock) > 0) {
+    }
+    if (source.cancelled)
+        info.error = QStringLiteral("stopped");
+    if (copied)
+        *copied = source.copied && !source.cancelled;
     return info;
 }
 

@@ -10,6 +10,12 @@
 
 #include <QString>
 
+class QIODevice;
+
+namespace qfu {
+class ManualResetEvent;
+}
+
 namespace dvdenc {
 
 struct ProgramStreamInfo {
@@ -34,6 +40,13 @@ struct ProgramStreamInfo {
 
 // Reads the whole file once.
 ProgramStreamInfo ProbeProgramStream(const QString& path);
+
+// The same for a program stream that a tool writes into a FIFO: fd is the
+// FIFO's connected reading end. The stream is probed as it comes and every
+// byte read is also written to copy (the file that keeps it), to the end of
+// the data even when the probe stops early. *copied tells whether all of it
+// reached copy. stop ends the read (error then says so).
+ProgramStreamInfo ProbeProgramStreamFromPipe(int fd, QIODevice& copy, qfu::ManualResetEvent* stop, bool* copied);
 
 // What a finished album stream must be: expectedFrames pictures exactly, a
 // sound track no shorter and no longer than the pictures by more than one

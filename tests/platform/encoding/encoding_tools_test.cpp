@@ -12,6 +12,9 @@
 #include "platform/encoding/StreamCheck.h"
 #include "platform/encoding/SubpictureMux.h"
 #include "platform/messages/MessageIds.h"
+#include "platform/process/Fifo.h"
+#include "platform/process/UniqueFd.h"
+#include "platform/sync/ManualResetEvent.h"
 #include "support/TestEnv.h"
 
 #include <QCoreApplication>
@@ -20,6 +23,8 @@
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 using namespace dvdenc;
 
@@ -145,6 +150,67 @@ TEST(StreamCheck, MissingPicturesOrMissingVideoFailTheCheck)
     EXPECT_FALSE(CheckAlbumStream(ProbeProgramStream(soundOnly), 50, false, &why));
     EXPECT_EQ(why, "the stream has no video");
     EXPECT_FALSE(ProbeProgramStream(dir + "/none.mpg").opened);
+}
+
+// From FIFO to FIFO: the video written into one FIFO as the multiplexer
+// reads it, the program stream read back from the other as it is written.
+// The probe sees what it sees in the file, the copy is the file byte for
+// byte, and a stop ends the read with the copy marked incomplete.
+TEST(StreamCheck, AStreamReadFromAPipeIsProbedAndCopiedWhole)
+{
+    const QString dir = qfutest::freshDir("pipecheck");
+    const QString reference = muxed(dir);
+    QFile m2v(media().m2v);
+    ASSERT_TRUE(m2v.open(QIODevice::ReadOnly));
+    const QByteArray video = m2v.readAll();
+    for (bool stopEarly : {false, true}) {
+        SCOPED_TRACE(stopEarly ? "stopped" : "whole");
+        const QString in = dir + "/in.fifo", out = dir + "/out.fifo";
+        ASSERT_TRUE(qfu::CreateFifo(in));
+        ASSERT_TRUE(qfu::CreateFifo(out));
+        qfu::ManualResetEvent stop, muxEnded;
+        int muxResult = 0;
+        std::thread muxer([&] {
+            CMultiplex mux;
+            muxResult = mux.MultiplexPipes(out, in, media().ac3, 0, &stop);
+            muxEnded.set();
+        });
+        std::thread feeder([&] {
+            qfu::UniqueFd fd;
+            if (qfu::ConnectFifoWriter(in, fd, &muxEnded, 10000) == qfu::FifoConnect::Connected)
+                qfu::WriteAll(fd.get(), video.constData(), video.size(), &stop);
+        });
+        qfu::UniqueFd fd;
+        ASSERT_EQ(qfu::ConnectFifoReader(out, fd, &muxEnded, 10000), qfu::FifoConnect::Connected);
+        QFile copy(dir + "/copy.mpg");
+        ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+        if (stopEarly)
+            stop.set();
+        bool copied = false;
+        const ProgramStreamInfo info = ProbeProgramStreamFromPipe(fd.get(), copy, &stop, &copied);
+        fd.reset();
+        copy.close();
+        feeder.join();
+        muxer.join();
+        qfu::RemoveFifo(in);
+        qfu::RemoveFifo(out);
+        if (stopEarly) {
+            EXPECT_FALSE(copied);
+            EXPECT_EQ(info.error, "stopped");
+            EXPECT_EQ(muxResult, -1);
+            continue;
+        }
+        EXPECT_EQ(muxResult, 0);
+        EXPECT_TRUE(copied);
+        QString why;
+        EXPECT_TRUE(CheckAlbumStream(info, 50, false, &why)) << why.toStdString();
+        const ProgramStreamInfo fromFile = ProbeProgramStream(reference);
+        EXPECT_EQ(info.videoFrames, fromFile.videoFrames);
+        EXPECT_DOUBLE_EQ(info.audioSeconds, fromFile.audioSeconds);
+        QFile a(reference), b(dir + "/copy.mpg");
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(a.readAll() == b.readAll());
+    }
 }
 
 TEST(SubpictureMux, TextSubtitlesBecomeASubpictureStream)
