@@ -1,6 +1,7 @@
 #include "platform/drevik/YuvConvert.h"
 
-#include <emmintrin.h>
+#include "platform/drevik/YuvRows.h"
+#include "platform/pellary/SimdLevel.h"
 
 #include <algorithm>
 #include <cstring>
@@ -9,125 +10,16 @@ namespace drevik {
 
 namespace {
 
-// Fixed-point (x 256) studio-range coefficients.
-struct Coeffs {
-    int yr, yg, yb;
-    int ur, ug, ub;
-    int vr, vg, vb;
-};
-constexpr Coeffs kBt601{66, 129, 25, -38, -74, 112, 112, -94, -18};
-constexpr Coeffs kBt709{47, 157, 16, -26, -87, 112, 112, -102, -10};
-
-inline uint8_t clamp8(int v)
-{
-    return uint8_t(std::clamp(v, 0, 255));
-}
-
-inline uint8_t lumaOf(const Coeffs& c, int r, int g, int b)
-{
-    return clamp8(((c.yr * r + c.yg * g + c.yb * b + 128) >> 8) + 16);
-}
-
-// Splits four RGB32 pixels of p into their channels, as 32-bit lanes.
-inline void split4(__m128i p, __m128i& r, __m128i& g, __m128i& b)
-{
-    const __m128i m = _mm_set1_epi32(0xff);
-    b = _mm_and_si128(p, m);
-    g = _mm_and_si128(_mm_srli_epi32(p, 8), m);
-    r = _mm_and_si128(_mm_srli_epi32(p, 16), m);
-}
-
-// Channels of eight pixels as 16-bit lanes.
-inline void split8(const uint32_t* px, __m128i& r, __m128i& g, __m128i& b)
-{
-    __m128i r0, g0, b0, r1, g1, b1;
-    split4(_mm_loadu_si128(reinterpret_cast<const __m128i*>(px)), r0, g0, b0);
-    split4(_mm_loadu_si128(reinterpret_cast<const __m128i*>(px + 4)), r1, g1, b1);
-    r = _mm_packs_epi32(r0, r1);
-    g = _mm_packs_epi32(g0, g1);
-    b = _mm_packs_epi32(b0, b1);
-}
-
-// Luma of eight pixels (16-bit lanes). The weighted sum stays below 65536, so
-// unsigned 16-bit arithmetic is exact even where a coefficient times 255
-// exceeds the signed range.
-inline __m128i luma8(__m128i r, __m128i g, __m128i b, const Coeffs& c)
-{
-    __m128i s = _mm_add_epi16(_mm_mullo_epi16(r, _mm_set1_epi16(short(c.yr))),
-                              _mm_mullo_epi16(g, _mm_set1_epi16(short(c.yg))));
-    s = _mm_add_epi16(s, _mm_mullo_epi16(b, _mm_set1_epi16(short(c.yb))));
-    s = _mm_add_epi16(s, _mm_set1_epi16(128));
-    return _mm_add_epi16(_mm_srli_epi16(s, 8), _mm_set1_epi16(16));
-}
-
-// Chroma of eight averaged samples (16-bit lanes, values 0..255).
-inline __m128i chroma8(__m128i r, __m128i g, __m128i b, int cr, int cg, int cb)
-{
-    __m128i s = _mm_add_epi16(_mm_mullo_epi16(r, _mm_set1_epi16(short(cr))),
-                              _mm_mullo_epi16(g, _mm_set1_epi16(short(cg))));
-    s = _mm_add_epi16(s, _mm_mullo_epi16(b, _mm_set1_epi16(short(cb))));
-    s = _mm_add_epi16(s, _mm_set1_epi16(128));
-    return _mm_add_epi16(_mm_srai_epi16(s, 8), _mm_set1_epi16(128));
-}
-
-// Sums adjacent pairs of 16-bit lanes of a and b into eight 16-bit lanes.
-inline __m128i pairSums(__m128i a, __m128i b)
-{
-    const __m128i ones = _mm_set1_epi16(1);
-    return _mm_packs_epi32(_mm_madd_epi16(a, ones), _mm_madd_epi16(b, ones));
-}
-
-// Converts rows y and y + 1 of src (w x h RGB32, w and h even) into the planes.
-void convertRowPair(const uint32_t* row0, const uint32_t* row1, int w, uint8_t* y0, uint8_t* y1,
-                    uint8_t* u, uint8_t* v, const Coeffs& c)
-{
-    int x = 0;
-    for (; x + 16 <= w; x += 16) {
-        __m128i ra, ga, ba, rb, gb, bb; // first and second eight pixels of row 0
-        __m128i rc, gc, bc, rd, gd, bd; // ... of row 1
-        split8(row0 + x, ra, ga, ba);
-        split8(row0 + x + 8, rb, gb, bb);
-        split8(row1 + x, rc, gc, bc);
-        split8(row1 + x + 8, rd, gd, bd);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(y0 + x),
-                         _mm_packus_epi16(luma8(ra, ga, ba, c), luma8(rb, gb, bb, c)));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(y1 + x),
-                         _mm_packus_epi16(luma8(rc, gc, bc, c), luma8(rd, gd, bd, c)));
-        // 2 x 2 sums (at most 1020), then rounded averages.
-        const __m128i two = _mm_set1_epi16(2);
-        const __m128i r = _mm_srli_epi16(
-            _mm_add_epi16(pairSums(_mm_add_epi16(ra, rc), _mm_add_epi16(rb, rd)), two), 2);
-        const __m128i g = _mm_srli_epi16(
-            _mm_add_epi16(pairSums(_mm_add_epi16(ga, gc), _mm_add_epi16(gb, gd)), two), 2);
-        const __m128i b = _mm_srli_epi16(
-            _mm_add_epi16(pairSums(_mm_add_epi16(ba, bc), _mm_add_epi16(bb, bd)), two), 2);
-        const __m128i uu = chroma8(r, g, b, c.ur, c.ug, c.ub);
-        const __m128i vv = chroma8(r, g, b, c.vr, c.vg, c.vb);
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(u + x / 2), _mm_packus_epi16(uu, uu));
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(v + x / 2), _mm_packus_epi16(vv, vv));
-    }
-    for (; x + 2 <= w; x += 2) {
-        int rs = 0, gs = 0, bs = 0;
-        const uint32_t px[4] = {row0[x], row0[x + 1], row1[x], row1[x + 1]};
-        uint8_t* ys[4] = {y0 + x, y0 + x + 1, y1 + x, y1 + x + 1};
-        for (int k = 0; k < 4; ++k) {
-            const int r = (px[k] >> 16) & 0xff, g = (px[k] >> 8) & 0xff, b = px[k] & 0xff;
-            *ys[k] = lumaOf(c, r, g, b);
-            rs += r;
-            gs += g;
-            bs += b;
-        }
-        rs = (rs + 2) >> 2;
-        gs = (gs + 2) >> 2;
-        bs = (bs + 2) >> 2;
-        u[x / 2] = clamp8(((c.ur * rs + c.ug * gs + c.ub * bs + 128) >> 8) + 128);
-        v[x / 2] = clamp8(((c.vr * rs + c.vg * gs + c.vb * bs + 128) >> 8) + 128);
-    }
-}
+using detail::Coeffs;
+using detail::kBt601;
+using detail::kBt709;
 
 void convertExact(const QImage& src, YuvFrame& frame, const Coeffs& c)
 {
     const int w = frame.width(), h = frame.height();
+    const auto convertRowPair = pellary::detail::simdLevel() == pellary::detail::SimdLevel::Avx2
+                                    ? detail::convertRowPairAvx2
+                                    : detail::convertRowPairSse2;
     for (int y = 0; y + 1 < h; y += 2) {
         convertRowPair(reinterpret_cast<const uint32_t*>(src.constScanLine(y)),
                        reinterpret_cast<const uint32_t*>(src.constScanLine(y + 1)), w,
@@ -150,9 +42,9 @@ void YuvFrame::allocate(int width, int height)
 void rgbToYuv(int r, int g, int b, bool bt709, uint8_t& y, uint8_t& u, uint8_t& v)
 {
     const Coeffs& c = bt709 ? kBt709 : kBt601;
-    y = lumaOf(c, r, g, b);
-    u = clamp8(((c.ur * r + c.ug * g + c.ub * b + 128) >> 8) + 128);
-    v = clamp8(((c.vr * r + c.vg * g + c.vb * b + 128) >> 8) + 128);
+    y = detail::lumaOf(c, r, g, b);
+    u = detail::chromaOf(c.ur, c.ug, c.ub, r, g, b);
+    v = detail::chromaOf(c.vr, c.vg, c.vb, r, g, b);
 }
 
 void convertToYuv420(const QImage& picture, YuvFrame& frame, const YuvFormat& format)

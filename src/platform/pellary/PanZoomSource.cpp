@@ -1,8 +1,8 @@
 #include "platform/pellary/PanZoomSource.h"
 
+#include "platform/pellary/PanZoomPasses.h"
 #include "platform/pellary/PixelOps.h"
-
-#include <emmintrin.h>
+#include "platform/pellary/SimdLevel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,69 +29,15 @@ QImage withBorder(const QImage& src, QRgb border)
     return out;
 }
 
-// Horizontal half of the separable bilinear sample: pixel i of the output is
-// tmp[tap[i]] and tmp[tap[i] + 1] weighted by the 16-bit lanes of weights[i]
-// (four lanes 256 - w, then four lanes w). Two pixels per step: their taps are
-// loaded as pixel pairs, weighted, and each pair's halves added.
-struct Weights {
-    __m128i v;
-};
-
-void horizontalPass(const uint32_t* tmp, const int* tap, const Weights* weights, uint32_t* out, int n)
-{
-    const __m128i zero = _mm_setzero_si128();
-    int i = 0;
-    for (; i + 2 <= n; i += 2) {
-        const __m128i p0 = _mm_unpacklo_epi8(
-            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(tmp + tap[i])), zero);
-        const __m128i p1 = _mm_unpacklo_epi8(
-            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(tmp + tap[i + 1])), zero);
-        const __m128i m0 = _mm_mullo_epi16(p0, weights[i].v);
-        const __m128i m1 = _mm_mullo_epi16(p1, weights[i + 1].v);
-        __m128i s = _mm_add_epi16(_mm_unpacklo_epi64(m0, m1), _mm_unpackhi_epi64(m0, m1));
-        s = _mm_srli_epi16(s, 8);
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(s, s));
-    }
-    for (; i < n; ++i) {
-        const __m128i p = _mm_unpacklo_epi8(
-            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(tmp + tap[i])), zero);
-        __m128i m = _mm_mullo_epi16(p, weights[i].v);
-        m = _mm_srli_epi16(_mm_add_epi16(m, _mm_srli_si128(m, 8)), 8);
-        out[i] = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(m, m)));
-    }
-}
-
-inline uint32_t lerpPixel(uint32_t a, uint32_t b, uint32_t w)
-{
-    const uint32_t iw = 256 - w;
-    const uint32_t rb = (((a & 0x00ff00ffu) * iw + (b & 0x00ff00ffu) * w) >> 8) & 0x00ff00ffu;
-    const uint32_t ag = (((a >> 8) & 0x00ff00ffu) * iw + ((b >> 8) & 0x00ff00ffu) * w) & 0xff00ff00u;
-    return rb | ag;
-}
-
 // Vertical [1 2 1] / 4 low-pass over the whole picture, in place.
 void antiFlickerFilter(QImage& img)
 {
-    const int w = img.width(), h = img.height();
-    if (h < 3)
-        return;
-    thread_local std::vector<uint32_t> prev, cur;
-    prev.assign(rowOf(img, 0), rowOf(img, 0) + w);
-    for (int y = 0; y < h; ++y) {
-        uint32_t* row = rowOf(img, y);
-        cur.assign(row, row + w);
-        const uint32_t* below = y + 1 < h ? rowOf(img, y + 1) : cur.data();
-        int x = 0;
-        for (; x + 4 <= w; x += 4) {
-            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(prev.data() + x));
-            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cur.data() + x));
-            const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(below + x));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_avg_epu8(_mm_avg_epu8(a, c), b));
-        }
-        for (; x < w; ++x)
-            row[x] = lerpPixel(lerpPixel(prev[size_t(x)], below[x], 128), cur[size_t(x)], 128);
-        std::swap(prev, cur);
-    }
+    uint32_t* pixels = rowOf(img, 0);
+    const ptrdiff_t stride = img.bytesPerLine() / 4;
+    if (detail::simdLevel() == detail::SimdLevel::Avx2)
+        detail::antiFlickerAvx2(pixels, stride, img.width(), img.height());
+    else
+        detail::antiFlickerSse2(pixels, stride, img.width(), img.height());
 }
 
 // One axis of an axis-aligned view: for each output index the first tap (in
@@ -236,7 +182,8 @@ void PanZoomSource::renderAxisAligned(const QImage& lv, const PanZoomView& view,
     const int lw = lv.width() - 2, lh = lv.height() - 2;
     thread_local AxisMap cols, rows;
     thread_local std::vector<int> relTap;
-    thread_local std::vector<Weights> weights;
+    thread_local std::vector<detail::HorizontalWeightSse2> weightsSse2;
+    thread_local std::vector<uint64_t> weightsAvx2;
     thread_local std::vector<uint32_t> tmp;
     mapAxis(cols, outW, view.cx, view.w, lw);
     mapAxis(rows, outH, view.cy, view.h, lh);
@@ -247,16 +194,22 @@ void PanZoomSource::renderAxisAligned(const QImage& lv, const PanZoomView& view,
         return;
     }
     // The source columns a row needs, and each output column's tap relative
-    // to the first of them.
+    // to the first of them, with its weights laid out for the width in use.
+    const bool avx2 = detail::simdLevel() == detail::SimdLevel::Avx2;
     const int j0 = cols.tap[size_t(cols.first)];
     const int j1 = cols.tap[size_t(cols.last - 1)] + 2;
     relTap.resize(size_t(outW));
-    weights.resize(size_t(outW));
+    if (avx2)
+        weightsAvx2.resize(size_t(outW));
+    else
+        weightsSse2.resize(size_t(outW));
     for (int x = cols.first; x < cols.last; ++x) {
         relTap[size_t(x)] = cols.tap[size_t(x)] - j0;
-        const short w = short(cols.weight[size_t(x)]);
-        weights[size_t(x)].v = _mm_set_epi16(w, w, w, w, short(256 - w), short(256 - w), short(256 - w),
-                                           short(256 - w));
+        const int w = cols.weight[size_t(x)];
+        if (avx2)
+            weightsAvx2[size_t(x)] = detail::horizontalWeightAvx2(w);
+        else
+            weightsSse2[size_t(x)] = detail::horizontalWeightSse2(w);
     }
     tmp.resize(size_t(j1 - j0) + 4);
     for (int y = 0; y < outH; ++y) {
@@ -270,8 +223,12 @@ void PanZoomSource::renderAxisAligned(const QImage& lv, const PanZoomView& view,
         const uint32_t* r1 = rowOf(lv, ty + 1) + j0;
         blendRowConst(r0, r1, rows.weight[size_t(y)], tmp.data(), j1 - j0);
         fillRow(o, bg, cols.first);
-        horizontalPass(tmp.data(), relTap.data() + cols.first, weights.data() + cols.first,
-                       o + cols.first, cols.last - cols.first);
+        const int n = cols.last - cols.first;
+        const int* taps = relTap.data() + cols.first;
+        if (avx2)
+            detail::horizontalPassAvx2(tmp.data(), taps, weightsAvx2.data() + cols.first, o + cols.first, n);
+        else
+            detail::horizontalPassSse2(tmp.data(), taps, weightsSse2.data() + cols.first, o + cols.first, n);
         fillRow(o + cols.last, bg, outW - cols.last);
     }
 }
@@ -309,7 +266,8 @@ void PanZoomSource::renderRotated(const QImage& lv, const PanZoomView& view, QIm
             }
             const uint32_t wx = uint32_t((sx & 0xffff) >> 8), wy = uint32_t((sy & 0xffff) >> 8);
             const uint32_t* p = base + iy * stride + ix;
-            o[x] = lerpPixel(lerpPixel(p[0], p[1], wx), lerpPixel(p[stride], p[stride + 1], wx), wy);
+            o[x] = detail::lerpPixel(detail::lerpPixel(p[0], p[1], wx),
+                                    detail::lerpPixel(p[stride], p[stride + 1], wx), wy);
         }
     }
 }

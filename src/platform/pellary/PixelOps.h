@@ -1,8 +1,9 @@
 #pragma once
 // Row kernels shared by the transitions, the pan-and-zoom engine and the frame
 // writer. Pixels are 32-bit 0xAARRGGBB words (QImage::Format_RGB32). The
-// kernels are written for SSE2 (every x86-64 processor has it), with scalar
-// tails; results are bit-identical whatever the row length or alignment.
+// blends run on AVX2 where the processor has it and on SSE2 (every x86-64
+// processor has that) elsewhere, with scalar tails; results are bit-identical
+// whatever the processor, row length or alignment.
 
 #include <QImage>
 
