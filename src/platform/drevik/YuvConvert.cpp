@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace drevik {
 
@@ -14,18 +15,55 @@ using detail::Coeffs;
 using detail::kBt601;
 using detail::kBt709;
 
+using RowPairConverter = void (*)(const uint32_t*, const uint32_t*, int, uint8_t*, uint8_t*, uint8_t*, uint8_t*,
+                                  const Coeffs&);
+
+RowPairConverter rowPairConverter()
+{
+    return pellary::detail::simdLevel() == pellary::detail::SimdLevel::Avx2 ? detail::convertRowPairAvx2
+                                                                             : detail::convertRowPairSse2;
+}
+
 void convertExact(const QImage& src, YuvFrame& frame, const Coeffs& c)
 {
     const int w = frame.width(), h = frame.height();
-    const auto convertRowPair = pellary::detail::simdLevel() == pellary::detail::SimdLevel::Avx2
-                                    ? detail::convertRowPairAvx2
-                                    : detail::convertRowPairSse2;
+    const RowPairConverter convertRowPair = rowPairConverter();
     for (int y = 0; y + 1 < h; y += 2) {
         convertRowPair(reinterpret_cast<const uint32_t*>(src.constScanLine(y)),
                        reinterpret_cast<const uint32_t*>(src.constScanLine(y + 1)), w,
                        frame.y() + size_t(y) * w, frame.y() + size_t(y + 1) * w,
                        frame.u() + size_t(y / 2) * (w / 2), frame.v() + size_t(y / 2) * (w / 2), c);
     }
+}
+
+// The frame of pic (RGB32, at most the frame's size) placed at (ox, oy) on the
+// background, converted a pair of rows at a time. Composing the whole frame
+// first cost a frame's worth of fill and copy per frame, more than the
+// conversion's own reads; two rows stay in the cache. The rows converted are
+// the same as those of the composed frame, so are the bytes.
+void convertPlaced(const QImage& pic, int ox, int oy, uint32_t background, YuvFrame& frame, const Coeffs& c)
+{
+    const int w = frame.width(), h = frame.height();
+    thread_local std::vector<uint32_t> backgroundRow, rows[2];
+    backgroundRow.assign(size_t(w), background);
+    const int pw = pic.isNull() ? 0 : pic.width(), ph = pic.isNull() ? 0 : pic.height();
+    auto rowAt = [&](int y, std::vector<uint32_t>& scratch) -> const uint32_t* {
+        if (y < oy || y >= oy + ph)
+            return backgroundRow.data();
+        const auto* src = reinterpret_cast<const uint32_t*>(pic.constScanLine(y - oy));
+        if (ox == 0 && pw == w)
+            return src;
+        scratch.resize(size_t(w));
+        std::fill(scratch.begin(), scratch.begin() + ox, background);
+        std::memcpy(scratch.data() + ox, src, size_t(pw) * 4);
+        std::fill(scratch.begin() + ox + pw, scratch.end(), background);
+        return scratch.data();
+    };
+    const RowPairConverter convertRowPair = rowPairConverter();
+    for (int y = 0; y + 1 < h; y += 2)
+        convertRowPair(rowAt(y, rows[0]), rowAt(y + 1, rows[1]), w, frame.y() + size_t(y) * w,
+                       frame.y() + size_t(y + 1) * w, frame.u() + size_t(y / 2) * (w / 2),
+                       frame.v() + size_t(y / 2) * (w / 2), c);
 }
 
 } // namespace
@@ -58,25 +96,16 @@ void convertToYuv420(const QImage& picture, YuvFrame& frame, const YuvFormat& fo
         convertExact(picture, frame, c);
         return;
     }
-    // Compose the frame first: the picture (scaled down when too large)
-    // centred on the background, at an even offset so that chroma blocks
-    // stay aligned with the picture.
-    thread_local QImage composed;
-    if (composed.width() != w || composed.height() != h || composed.format() != QImage::Format_RGB32)
-        composed = QImage(w, h, QImage::Format_RGB32);
+    // The picture (scaled down when too large) centred on the background, at
+    // an even offset so that chroma blocks stay aligned with the picture.
     const COLORREF bg = format.background;
-    composed.fill(qRgb(GetRValue(bg), GetGValue(bg), GetBValue(bg)));
     QImage pic = picture.format() == QImage::Format_RGB32 ? picture
                                                            : picture.convertToFormat(QImage::Format_RGB32);
     if (pic.width() > w || pic.height() > h)
         pic = pic.scaled(w, h, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    if (!pic.isNull()) {
-        const int ox = ((w - pic.width()) / 2) & ~1, oy = ((h - pic.height()) / 2) & ~1;
-        for (int y = 0; y < pic.height(); ++y)
-            std::memcpy(composed.scanLine(oy + y) + size_t(ox) * 4, pic.constScanLine(y),
-                        size_t(pic.width()) * 4);
-    }
-    convertExact(composed, frame, c);
+    const int ox = pic.isNull() ? 0 : ((w - pic.width()) / 2) & ~1;
+    const int oy = pic.isNull() ? 0 : ((h - pic.height()) / 2) & ~1;
+    convertPlaced(pic, ox, oy, qRgb(GetRValue(bg), GetGValue(bg), GetBValue(bg)), frame, c);
 }
 
 } // namespace drevik

@@ -2,7 +2,9 @@
 // colour standards, rows and planes off any alignment, against the scalar
 // formulas, and nothing written outside a plane's row. (Whole frames at both
 // widths are checked with pan and zoom in pellary/pixel_kernels_test.cpp.)
+// Last, a picture smaller than the frame, placed on the background row by row.
 
+#include "platform/drevik/YuvConvert.h"
 #include "platform/drevik/YuvRows.h"
 #include "platform/pellary/SimdLevel.h"
 
@@ -107,4 +109,42 @@ TEST(YuvConvertSimd, RowPairsGiveTheScalarBytesAtBothWidths)
             }
     if (!avx2)
         GTEST_SKIP() << "no AVX2 on this processor: only SSE2 was checked";
+}
+
+// A picture smaller than the frame is converted a pair of rows at a time,
+// never composed into a whole frame first: the bytes are those of the frame
+// composed by hand (the picture copied onto the background at the centred,
+// even offset) and converted as it is - for odd heights and widths, a
+// picture as wide or as high as the frame, one of a single pixel, and a
+// picture that is not RGB32.
+TEST(YuvConvertPlaced, ASmallerPictureGivesTheBytesOfTheComposedFrame)
+{
+    const int w = 720, h = 576;
+    drevik::YuvFormat format;
+    format.width = w;
+    format.height = h;
+    format.background = RGB(12, 200, 77);
+    const QRgb bg = qRgb(12, 200, 77);
+    std::mt19937 random(7);
+    for (const QSize size : {QSize(684, 547), QSize(720, 501), QSize(643, 576), QSize(1, 1), QSize(2, 3)}) {
+        for (const QImage::Format pixels : {QImage::Format_RGB32, QImage::Format_ARGB32}) {
+            SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << " format " << int(pixels));
+            QImage pic(size, pixels);
+            for (int y = 0; y < pic.height(); ++y)
+                for (int x = 0; x < pic.width(); ++x)
+                    pic.setPixel(x, y, 0xff000000u | (random() & 0xffffffu));
+            QImage composed(w, h, QImage::Format_RGB32);
+            composed.fill(bg);
+            const QImage rgb = pic.convertToFormat(QImage::Format_RGB32);
+            const int ox = ((w - pic.width()) / 2) & ~1, oy = ((h - pic.height()) / 2) & ~1;
+            for (int y = 0; y < rgb.height(); ++y)
+                std::copy_n(reinterpret_cast<const uint32_t*>(rgb.constScanLine(y)), rgb.width(),
+                            reinterpret_cast<uint32_t*>(composed.scanLine(oy + y)) + ox);
+            drevik::YuvFrame placed, whole;
+            drevik::convertToYuv420(pic, placed, format);
+            drevik::convertToYuv420(composed, whole, format);
+            ASSERT_EQ(placed.size(), whole.size());
+            EXPECT_TRUE(std::equal(placed.data(), placed.data() + placed.size(), whole.data()));
+        }
+    }
 }
