@@ -15,7 +15,7 @@
 
 int AlbumPieceCount(int frames, int fps, int cores)
 {
-    const int byCores = std::max(1, cores / 2);
+    const int byCores = std::max(1, cores * 3 / 4);
     const int byLength = std::max(1, frames / std::max(1, kMinPieceSeconds * fps));
     return std::clamp(std::min(byCores, byLength), 1, 64);
 }
@@ -99,8 +99,9 @@ public:
             return false;
         case qfu::IoResult::Closed:
         case qfu::IoResult::Failed:
-            // The multiplexer went away: its result is checked afterwards
-            // and multiplexed again from the file, so the file goes on.
+            // The multiplexer went away: the caller finds its stream missing
+            // or short and multiplexes again from the joined file, so the
+            // join goes on.
             LogError("The multiplexer stopped reading the joined pieces; the joined stream is still written");
             m_pipe.reset();
             return true;
@@ -132,7 +133,8 @@ bool FollowAndJoinPieces(const std::vector<GrowingPiece>& pieces, const QString&
     JoinSinks sinks(out, pipe, stop);
     std::vector<qfu::ManualResetEvent*> watched{&stop};
     for (const GrowingPiece& p : pieces)
-        watched.push_back(p.ended);
+        if (std::find(watched.begin(), watched.end(), p.ended) == watched.end())
+            watched.push_back(p.ended);
     qfu::EventChangeSignal changed(watched);
     // Copied in large blocks: a piece is tens or hundreds of megabytes.
     std::vector<char> block(size_t(4) << 20);

@@ -29,8 +29,12 @@ struct AlbumPiece {
 constexpr int kMinPieceSeconds = 10;
 
 // How many pieces an album of frames at fps is cut into when cores
-// processors are its own: each piece wants about two (its renderer and its
-// encoder), and no piece is shorter than kMinPieceSeconds. At least 1.
+// processors are its own: three for every four processors, and no piece
+// shorter than kMinPieceSeconds. At least 1. A piece's encoder is one thread
+// and needs a processor of its own; its renderer, drawing with vector
+// instructions, needs less than another. With one piece for every two
+// processors the encoders were the slowest part; three for four keeps every
+// processor busy (two processors: one piece).
 int AlbumPieceCount(int frames, int fps, int cores);
 
 // No tool argument grows with the album: the encoder gets its key frames as

@@ -26,13 +26,14 @@ TEST(AlbumPieces, CountFollowsProcessorsAndLength)
     const struct {
         int frames, fps, cores, expected;
     } cases[] = {
-        {1500, 25, 8, 4},   // the reference show, 60 s PAL: two processors a piece
+        {1500, 25, 8, 6},   // the reference show, 60 s PAL: three pieces for four processors
         {1500, 25, 2, 1},   // two processors: the renderer and one encoder
+        {1500, 25, 4, 3},
         {1500, 25, 1, 1},
         {200, 25, 8, 1},    // 8 s: shorter than two pieces' minimum
         {500, 25, 8, 2},    // 20 s: two pieces of 10 s
-        {22500, 25, 8, 4},  // 300 photos of 3 s
-        {22500, 25, 64, 32},
+        {22500, 25, 8, 6},  // 300 photos of 3 s
+        {22500, 25, 64, 48},
         {0, 25, 8, 1},
     };
     for (const auto& c : cases)
