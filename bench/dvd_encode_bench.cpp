@@ -139,6 +139,8 @@ int referenceWorkload()
     line("album_encode_seconds", albumSeconds, "s");
     const double albumFps = info.videoFrames / albumSeconds;
     line("album_encode_fps", albumFps, "frames/s");
+    // The run's own peak, before the comparison below renders the frames again.
+    line("album_peak_rss_mb", workload::PeakRssMb(), "MB");
 
     // ffmpeg alone on the same frames and sound with the same settings.
     const QString work = project.Get_strTempFilePath();
