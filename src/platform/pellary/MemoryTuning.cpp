@@ -14,8 +14,8 @@ void KeepLargeBuffersForReuse()
         mallopt(M_MMAP_THRESHOLD, 64 << 20);
         mallopt(M_TRIM_THRESHOLD, 256 << 20);
         // Kept memory is kept per arena, and every drawing thread of an album
-        // in pieces would get its own: eight arenas hold an eight-piece album
-        // under 400 MB (instead of 550) at the same speed.
+        // in pieces would get its own: eight arenas keep an eight-piece album
+        // below the 550 MB it reached without a cap, at the same speed.
         mallopt(M_ARENA_MAX, 8);
     });
 }
