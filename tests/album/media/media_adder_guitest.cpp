@@ -150,7 +150,10 @@ TEST_F(MediaAdderTest, DroppedFilesFillTheAlbumUnderTheBusyCursorAndThumbnailsFo
     };
     QElapsedTimer wait;
     wait.start();
-    while (!allFilled() && wait.elapsed() < 30000)
+    // Until the loop has ticked too: the thumbnails may all be in before the
+    // timer first fires (under load one pass of the loop can outlast the
+    // wait), and the event loop must still be seen running.
+    while ((!allFilled() || ticks == 0) && wait.elapsed() < 30000)
         QTest::qWait(20);
     tick.stop();
     EXPECT_TRUE(allFilled());
