@@ -1,5 +1,6 @@
 #include "authoring/encode/PhotoAlbumSplitEncode.h"
 
+#include "authoring/encode/PiecesMux.h"
 #include "authoring/encode/StageParts.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDProject.h"
@@ -8,7 +9,6 @@
 #include "platform/encoding/DvdToolOptions.h"
 #include "platform/encoding/EventRelay.h"
 #include "platform/encoding/Multiplex.h"
-#include "platform/encoding/StreamCheck.h"
 #include "platform/log/Log.h"
 #include "platform/process/Fifo.h"
 #include "platform/process/UniqueFd.h"
@@ -16,12 +16,10 @@
 #include "render/slideshow/SlideshowSetup.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <atomic>
 #include <memory>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -202,102 +200,23 @@ bool EncodePhotoAlbumInPieces(const PieceEncodeJob& job, qfu::ManualResetEvent& 
         mixed.set();
     }
 
-    // The pieces are joined as they are written, and the joined stream is
-    // multiplexed with the sound as it comes (through a FIFO) once the sound
-    // is encoded: when the last encoder ends, only its last moments are left
-    // to join and multiplex. The joined elementary stream is written to a
-    // file only when it is needed (no FIFO, or a multiplex that is not
-    // complete): written beside the multiplex it halved the join's speed.
-    qfu::ManualResetEvent muxStarting, muxEnded, joined;
-    std::vector<GrowingPiece> growing;
+    // The pieces are joined and multiplexed with the sound while they are
+    // encoded (see PiecesMux.h).
+    PiecesMuxJob muxJob;
     for (auto& p : pieces) {
         Piece* piece = p.get();
-        growing.push_back({piece->file, &piece->encoded, [piece] { return piece->encoder.Result().succeeded(); }});
+        muxJob.pieces.push_back(
+            {piece->file, &piece->encoded, [piece] { return piece->encoder.Result().succeeded(); }});
     }
-    const QString joinFifo = videoFifo + QStringLiteral("_joined");
-    const bool piping = qfu::CreateFifo(joinFifo, &fifoError);
-    if (piping)
-        removers.push_back(std::make_unique<FifoRemover>(joinFifo));
-    else
-        LogError("No FIFO for the joined pieces (%s): they are multiplexed once joined", qUtf8Printable(fifoError));
-    // The multiplexer writes into a FIFO too: the program stream is read
-    // back (its pictures counted) while it is written, and kept.
-    const QString muxFifo = videoFifo + QStringLiteral("_muxed");
-    const bool muxPiping = piping && qfu::CreateFifo(muxFifo, &fifoError);
-    if (muxPiping)
-        removers.push_back(std::make_unique<FifoRemover>(muxFifo));
-    bool muxOk = false;
-    std::thread muxer([&] {
-        {
-            qfu::ManualResetEvent go;
-            CEventRelay onSound(&soundEncoded, go), onStop(&stop, go);
-            go.wait();
-        }
-        if (muxPiping && !stop.isSet() && soundEncoder.Result().succeeded()) {
-            muxStarting.set();
-            CMultiplex mux;
-            muxOk = mux.MultiplexPipes(muxFifo, joinFifo, job.audioFile, job.discFormat, &stop) == 0;
-            if (!muxOk && !stop.isSet())
-                LogError("The multiplex of the pieces as they were joined failed: %s", qUtf8Printable(mux.LastError()));
-        }
-        muxEnded.set();
-    });
-    bool complete = false;
-    qfu::ManualResetEvent checked;
-    std::thread checker([&] {
-        {
-            qfu::ManualResetEvent go;
-            CEventRelay onStart(&muxStarting, go), onEnd(&muxEnded, go), onStop(&stop, go);
-            go.wait();
-        }
-        qfu::UniqueFd in;
-        qfu::ManualResetEvent abort;
-        CEventRelay onEnd(&muxEnded, abort), onStop(&stop, abort);
-        if (muxStarting.isSet()
-            && qfu::ConnectFifoReader(muxFifo, in, &abort, kConnectTimeoutMs) == qfu::FifoConnect::Connected) {
-            QSaveFile out(job.programFile);
-            bool copied = false;
-            dvdenc::ProgramStreamInfo info;
-            if (out.open(QIODevice::WriteOnly))
-                info = dvdenc::ProbeProgramStreamFromPipe(in.get(), out, &stop, &copied);
-            in.reset();
-            muxEnded.wait();
-            QString why = info.error;
-            if (muxOk && copied && info.opened && out.commit())
-                complete = dvdenc::CheckAlbumStream(info, job.plan.frames, false, &why);
-            else
-                out.cancelWriting();
-            if (!complete && !stop.isSet())
-                LogError("The stream multiplexed as the pieces were joined is not complete: %s", qUtf8Printable(why));
-        }
-        checked.set();
-    });
-    bool joinOk = false, pipedToTheEnd = false, joinedToFile = false;
-    QString joinError;
-    std::thread joiner([&] {
-        qfu::UniqueFd pipe;
-        {
-            qfu::ManualResetEvent go;
-            CEventRelay onStart(&muxStarting, go), onEnd(&muxEnded, go), onStop(&stop, go);
-            go.wait();
-        }
-        if (muxStarting.isSet()) {
-            qfu::ManualResetEvent abort;
-            CEventRelay onEnd(&muxEnded, abort), onStop(&stop, abort);
-            QString e;
-            if (ConnectEncoderInput(joinFifo, abort, "joined pictures", pipe, e, kConnectTimeoutMs))
-                qfu::EnlargePipeBuffer(pipe.get(), 1 << 20);
-            else if (!stop.isSet())
-                LogError("The multiplexer did not open the joined pieces: %s", qUtf8Printable(e));
-        }
-        // Without a reader the pieces are joined into the file at once.
-        const QString file = pipe.isValid() ? QString() : job.m2vFile;
-        joinOk = FollowAndJoinPieces(growing, file, pipe, stop, &joinError);
-        pipedToTheEnd = joinOk && pipe.isValid();
-        joinedToFile = joinOk && !file.isEmpty();
-        pipe.reset(); // the end of the stream for the multiplexer
-        joined.set();
-    });
+    muxJob.fifoBase = videoFifo;
+    muxJob.soundEncoded = &soundEncoded;
+    muxJob.soundSucceeded = [&soundEncoder] { return soundEncoder.Result().succeeded(); };
+    muxJob.audioFile = job.audioFile;
+    muxJob.m2vFile = job.m2vFile;
+    muxJob.programFile = job.programFile;
+    muxJob.discFormat = job.discFormat;
+    muxJob.frames = job.plan.frames;
+    CPiecesMux muxer(std::move(muxJob), stop);
 
     std::vector<StagePart> parts;
     parts.push_back({&soundEncoded, [&] { return soundEncoder.Result().succeeded(); }});
@@ -310,15 +229,10 @@ bool EncodePhotoAlbumInPieces(const PieceEncodeJob& job, qfu::ManualResetEvent& 
                                     && piece->renderer.FramesWritten() == piece->range.frames();
                          }});
     }
-    parts.push_back({&joined, [&] { return joinOk; }});
-    // A failed multiplex is not the album's failure: the stream is checked
-    // and multiplexed again from the joined file.
-    parts.push_back({&muxEnded, nullptr});
-    parts.push_back({&checked, nullptr});
+    for (const StagePart& part : muxer.Parts())
+        parts.push_back(part);
     const bool partsOk = WaitForStageParts(parts, stop);
-    joiner.join();
-    muxer.join();
-    checker.join();
+    muxer.Wait();
     soundEncoder.Close();
     mixer.WaitDecode();
     for (auto& p : pieces) {
@@ -348,25 +262,25 @@ bool EncodePhotoAlbumInPieces(const PieceEncodeJob& job, qfu::ManualResetEvent& 
                                   .arg(p->range.begin)
                                   .arg(p->range.end));
         }
-        if (!joinOk && !joinError.isEmpty())
-            return failed(joinError);
+        if (!muxer.JoinSucceeded() && !muxer.JoinError().isEmpty())
+            return failed(muxer.JoinError());
         return failed(QStringLiteral("the album encode stopped"));
     }
     LogPrintf("Album pieces joined: %d pieces", int(pieces.size()));
-    complete = complete && pipedToTheEnd;
+    const bool complete = muxer.Complete();
     if (checkedComplete)
         *checkedComplete = complete;
     if (!complete) {
         // The joined elementary stream, to multiplex from now (nothing was
         // multiplexed) or for the caller's second multiplex.
-        if (!joinedToFile) {
+        if (!muxer.JoinedToFile()) {
             QStringList files;
             for (const auto& p : pieces)
                 files << p->file;
             if (!JoinVideoPieces(files, job.m2vFile, &why))
                 return failed(why);
         }
-        if (!muxStarting.isSet()) {
+        if (!muxer.MultiplexStarted()) {
             CMultiplex mux;
             if (mux.Multiplex(job.programFile, job.m2vFile, job.audioFile, job.discFormat, &stop, 0) != 0)
                 LogError("The multiplex of the joined pieces failed: %s", qUtf8Printable(mux.LastError()));

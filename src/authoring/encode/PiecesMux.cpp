@@ -1,0 +1,124 @@
+#include "authoring/encode/PiecesMux.h"
+
+#include "platform/encoding/EventRelay.h"
+#include "platform/encoding/Multiplex.h"
+#include "platform/encoding/StreamCheck.h"
+#include "platform/log/Log.h"
+#include "platform/process/Fifo.h"
+#include "platform/process/UniqueFd.h"
+
+#include <QSaveFile>
+
+#include <initializer_list>
+
+namespace {
+
+constexpr int kConnectTimeoutMs = 30000;
+
+// Waits until one of events is set.
+void waitForAny(std::initializer_list<qfu::ManualResetEvent*> events)
+{
+    qfu::ManualResetEvent any;
+    std::vector<std::unique_ptr<CEventRelay>> relays;
+    for (qfu::ManualResetEvent* e : events)
+        relays.push_back(std::make_unique<CEventRelay>(e, any));
+    any.wait();
+}
+
+} // namespace
+
+CPiecesMux::CPiecesMux(PiecesMuxJob job, qfu::ManualResetEvent& stop)
+    : m_job(std::move(job))
+    , m_stop(stop)
+    , m_joinFifo(m_job.fifoBase + QStringLiteral("_joined"))
+    , m_muxFifo(m_job.fifoBase + QStringLiteral("_muxed"))
+{
+    QString error;
+    m_piping = qfu::CreateFifo(m_joinFifo, &error);
+    if (!m_piping)
+        LogError("No FIFO for the joined pieces (%s): they are multiplexed once joined", qUtf8Printable(error));
+    m_muxPiping = m_piping && qfu::CreateFifo(m_muxFifo, &error);
+    m_threads.emplace_back([this] { multiplex(); });
+    m_threads.emplace_back([this] { check(); });
+    m_threads.emplace_back([this] { join(); });
+}
+
+CPiecesMux::~CPiecesMux()
+{
+    Wait();
+    qfu::RemoveFifo(m_joinFifo);
+    qfu::RemoveFifo(m_muxFifo);
+}
+
+std::vector<StagePart> CPiecesMux::Parts()
+{
+    return {{&m_joined, [this] { return m_joinOk; }}, {&m_muxEnded, nullptr}, {&m_checked, nullptr}};
+}
+
+void CPiecesMux::Wait()
+{
+    for (std::thread& t : m_threads)
+        if (t.joinable())
+            t.join();
+}
+
+void CPiecesMux::multiplex()
+{
+    waitForAny({m_job.soundEncoded, &m_stop});
+    if (m_muxPiping && !m_stop.isSet() && m_job.soundSucceeded()) {
+        m_muxStarting.set();
+        CMultiplex mux;
+        m_muxOk = mux.MultiplexPipes(m_muxFifo, m_joinFifo, m_job.audioFile, m_job.discFormat, &m_stop) == 0;
+        if (!m_muxOk && !m_stop.isSet())
+            LogError("The multiplex of the pieces as they were joined failed: %s", qUtf8Printable(mux.LastError()));
+    }
+    m_muxEnded.set();
+}
+
+void CPiecesMux::check()
+{
+    waitForAny({&m_muxStarting, &m_muxEnded, &m_stop});
+    qfu::UniqueFd in;
+    qfu::ManualResetEvent abort;
+    CEventRelay onEnd(&m_muxEnded, abort), onStop(&m_stop, abort);
+    if (m_muxStarting.isSet()
+        && qfu::ConnectFifoReader(m_muxFifo, in, &abort, kConnectTimeoutMs) == qfu::FifoConnect::Connected) {
+        QSaveFile out(m_job.programFile);
+        bool copied = false;
+        dvdenc::ProgramStreamInfo info;
+        if (out.open(QIODevice::WriteOnly))
+            info = dvdenc::ProbeProgramStreamFromPipe(in.get(), out, &m_stop, &copied);
+        in.reset();
+        m_muxEnded.wait();
+        QString why = info.error;
+        if (m_muxOk && copied && info.opened && out.commit())
+            m_complete = dvdenc::CheckAlbumStream(info, m_job.frames, false, &why);
+        else
+            out.cancelWriting();
+        if (!m_complete && !m_stop.isSet())
+            LogError("The stream multiplexed as the pieces were joined is not complete: %s", qUtf8Printable(why));
+    }
+    m_checked.set();
+}
+
+void CPiecesMux::join()
+{
+    qfu::UniqueFd pipe;
+    waitForAny({&m_muxStarting, &m_muxEnded, &m_stop});
+    if (m_muxStarting.isSet()) {
+        qfu::ManualResetEvent abort;
+        CEventRelay onEnd(&m_muxEnded, abort), onStop(&m_stop, abort);
+        QString e;
+        if (ConnectEncoderInput(m_joinFifo, abort, "joined pictures", pipe, e, kConnectTimeoutMs))
+            qfu::EnlargePipeBuffer(pipe.get(), 1 << 20);
+        else if (!m_stop.isSet())
+            LogError("The multiplexer did not open the joined pieces: %s", qUtf8Printable(e));
+    }
+    // Without a reader the pieces are joined into the file at once.
+    const QString file = pipe.isValid() ? QString() : m_job.m2vFile;
+    m_joinOk = FollowAndJoinPieces(m_job.pieces, file, pipe, m_stop, &m_joinError);
+    m_pipedToTheEnd = m_joinOk && pipe.isValid();
+    m_joinedToFile = m_joinOk && !file.isEmpty();
+    pipe.reset(); // the end of the stream for the multiplexer
+    m_joined.set();
+}
