@@ -27,8 +27,6 @@
 
 namespace {
 
-constexpr int kConnectTimeoutMs = 30000;
-
 void logAlbumSound(const CDVDAlbumImage& album)
 {
     LogPrintf("Slideshow duration:%d seconds", album.Get_nSlideshowLen(-1));
@@ -197,7 +195,7 @@ int EncodePhotoAlbumForDvd(CDVDAlbumImage* album, int* written, int engineFlag, 
             p.doneEvent = &rendered;
             p.openOutput = [&videoFifo, &abort, &picturesError] {
                 qfu::UniqueFd fd;
-                return ConnectEncoderInput(videoFifo, abort, "pictures", fd, picturesError, kConnectTimeoutMs)
+                return ConnectEncoderInput(videoFifo, abort, "pictures", fd, picturesError, kEncoderConnectTimeoutMs)
                            ? fd.release()
                            : -1;
             };
@@ -213,7 +211,7 @@ int EncodePhotoAlbumForDvd(CDVDAlbumImage* album, int* written, int engineFlag, 
         bool mixing = false;
         if (rendering) {
             qfu::UniqueFd fd;
-            if (ConnectEncoderInput(pcmFifo, abort, "sound", fd, error, kConnectTimeoutMs)) {
+            if (ConnectEncoderInput(pcmFifo, abort, "sound", fd, error, kEncoderConnectTimeoutMs)) {
                 _DSTLAUDIO_DECODE_IMAGEALBUM_PARAM p;
                 p.pAlbum = album;
                 p.hCancelEvent = &stop;

@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr int kConnectTimeoutMs = 30000;
-
 // One piece: its FIFO, its encoder, its renderer slice and their events.
 struct Piece {
     AlbumPiece range;
@@ -164,7 +162,7 @@ bool EncodePhotoAlbumInPieces(const PieceEncodeJob& job, qfu::ManualResetEvent& 
         sp.openOutput = [piece] {
             qfu::UniqueFd fd;
             return ConnectEncoderInput(piece->fifo, piece->abort, "pictures", fd, piece->connectError,
-                                       kConnectTimeoutMs)
+                                       kEncoderConnectTimeoutMs)
                        ? fd.release()
                        : -1;
         };
@@ -183,7 +181,7 @@ bool EncodePhotoAlbumInPieces(const PieceEncodeJob& job, qfu::ManualResetEvent& 
         qfu::ManualResetEvent abort;
         CEventRelay onStop(&stop, abort), onEnd(&soundEncoded, abort);
         qfu::UniqueFd fd;
-        if (!stop.isSet() && ConnectEncoderInput(pcmFifo, abort, "sound", fd, connectError, kConnectTimeoutMs)) {
+        if (!stop.isSet() && ConnectEncoderInput(pcmFifo, abort, "sound", fd, connectError, kEncoderConnectTimeoutMs)) {
             _DSTLAUDIO_DECODE_IMAGEALBUM_PARAM mp;
             mp.pAlbum = album;
             mp.hCancelEvent = &stop;

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kConnectTimeoutMs = 30000;
-
 // Waits until one of events is set.
 void waitForAny(std::initializer_list<qfu::ManualResetEvent*> events)
 {
@@ -82,7 +80,7 @@ void CPiecesMux::check()
     qfu::ManualResetEvent abort;
     CEventRelay onEnd(&m_muxEnded, abort), onStop(&m_stop, abort);
     if (m_muxStarting.isSet()
-        && qfu::ConnectFifoReader(m_muxFifo, in, &abort, kConnectTimeoutMs) == qfu::FifoConnect::Connected) {
+        && qfu::ConnectFifoReader(m_muxFifo, in, &abort, kEncoderConnectTimeoutMs) == qfu::FifoConnect::Connected) {
         QSaveFile out(m_job.programFile);
         bool copied = false;
         dvdenc::ProgramStreamInfo info;
@@ -109,7 +107,7 @@ void CPiecesMux::join()
         qfu::ManualResetEvent abort;
         CEventRelay onEnd(&m_muxEnded, abort), onStop(&m_stop, abort);
         QString e;
-        if (ConnectEncoderInput(m_joinFifo, abort, "joined pictures", pipe, e, kConnectTimeoutMs))
+        if (ConnectEncoderInput(m_joinFifo, abort, "joined pictures", pipe, e, kEncoderConnectTimeoutMs))
             qfu::EnlargePipeBuffer(pipe.get(), 1 << 20);
         else if (!m_stop.isSet())
             LogError("The multiplexer did not open the joined pieces: %s", qUtf8Printable(e));

@@ -33,6 +33,10 @@ namespace qfu {
 class UniqueFd;
 }
 
+// How long an encoder may take to open a FIFO of the album's before the
+// album fails (ffmpeg starting on a busy machine takes seconds at most).
+constexpr int kEncoderConnectTimeoutMs = 30000;
+
 // Connects the writing end of one of an encoder's input FIFOs, giving up
 // when abort is set or after timeoutMs; on failure error says which input
 // (what: "pictures", "sound") did not open.
