@@ -154,6 +154,9 @@ bool EncodePhotoAlbumInPieces(const PieceEncodeJob& job, qfu::ManualResetEvent& 
         piece->renderer.SetStartDelay(0);
         piece->renderer.SetRenderThreads(job.renderThreads);
         piece->renderer.SetLoaderThreads(1);
+        // A piece draws at its encoder's pace, a photo a second or so: the
+        // next photo ready is enough, and every piece holds its own.
+        piece->renderer.SetPhotosAhead(1);
         piece->renderer.SetSlice(setup, piece->range.begin, piece->range.end);
         SlideEncodeParams sp;
         sp.album = album;

@@ -20,4 +20,22 @@ void KeepLargeBuffersForReuse()
     });
 }
 
+bool ReturnSpareMemory()
+{
+    // One trim at a time: loaders side by side would only wait on each
+    // other's arena locks to give back the same pages.
+    static std::mutex trimming;
+    std::unique_lock lock(trimming, std::try_to_lock);
+    if (!lock.owns_lock())
+        return false;
+    // The free bytes count pages already given back as well, so once past
+    // the bound every photo trims: a few milliseconds on the loader's thread,
+    // and only where many renderers run side by side. Reading the figures
+    // locks each arena in turn.
+    if (mallinfo2().fordblks <= kKeptFreeBytes)
+        return false;
+    malloc_trim(0);
+    return true;
+}
+
 } // namespace pellary

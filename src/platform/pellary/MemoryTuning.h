@@ -6,8 +6,20 @@
 // times slower than the work itself. Renderers call this once to have freed
 // blocks kept and reused instead.
 
+#include <cstddef>
+
 namespace pellary {
 
 void KeepLargeBuffersForReuse();
+
+// Kept blocks are kept per arena, and many renderers side by side (an album
+// in pieces) each keep their own: past this many free bytes in all arenas
+// together, the spare pages go back to the system. One renderer alone keeps
+// far less, so it keeps all of them.
+inline constexpr std::size_t kKeptFreeBytes = std::size_t(64) << 20;
+
+// Gives the arenas' free pages back when they hold more than
+// kKeptFreeBytes; photo loaders call it after each photo. True when it did.
+bool ReturnSpareMemory();
 
 } // namespace pellary

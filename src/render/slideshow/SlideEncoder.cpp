@@ -191,7 +191,7 @@ void CSlideEncoder::run()
         endPhoto = lastJob.slide + 1;
     else if (lastJob.kind == slideshow::JobKind::Title || (firstJob.kind == slideshow::JobKind::Credit))
         endPhoto = 0;
-    slideshow::PhotoStore store(plan, loaders, 2 + loaders, firstPhoto, endPhoto);
+    slideshow::PhotoStore store(plan, loaders, m_photosAhead > 0 ? m_photosAhead : 2 + loaders, firstPhoto, endPhoto);
     slideshow::FrameSources sources = setup->sources(&store);
     sources.writer = &m_writer;
     slideshow::FramePipeline pipeline(sources, threads, begin, end);

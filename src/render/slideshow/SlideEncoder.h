@@ -85,6 +85,9 @@ public:
     void SetRandomSeed(unsigned seed) { m_seed = seed; }
     // Photo loading threads (0: a third of the processors, 1 to 3).
     void SetLoaderThreads(int threads) { m_loaders = threads; }
+    // Photos prepared ahead of the one shown (0: two more than the loaders).
+    // Each costs a few megabytes for as long as it waits.
+    void SetPhotosAhead(int photos) { m_photosAhead = photos; }
     // Renders only frames [begin, end) of setup - one slice of an album that
     // several renderers encode side by side. Every slice must share the one
     // setup (made by MakeEncoderSetup): its random choices are the album's.
@@ -111,6 +114,7 @@ private:
     int m_threads = 0;
     int m_startDelayMs = 1000;
     int m_loaders = 0;
+    int m_photosAhead = 0;
     unsigned m_seed = 0;
     std::shared_ptr<const slideshow::SlideshowSetup> m_sliceSetup;
     long long m_sliceBegin = 0, m_sliceEnd = -1;

@@ -8,6 +8,7 @@
 #include "platform/drevik/Drevik.h"
 #include "platform/log/Log.h"
 #include "platform/media/CxImage.h"
+#include "platform/pellary/MemoryTuning.h"
 #include "platform/media/PhotoLoader.h"
 
 #include <algorithm>
@@ -113,6 +114,8 @@ void PhotoStore::loaderLoop()
         m_slots[size_t(i)].state = Slot::Loading;
         lock.unlock();
         auto motion = prepare(i);
+        // The photo's passing buffers are free now.
+        pellary::ReturnSpareMemory();
         lock.lock();
         m_slots[size_t(i)].motion = std::move(motion);
         m_slots[size_t(i)].state = Slot::Ready;
