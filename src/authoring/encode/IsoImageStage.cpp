@@ -1,6 +1,6 @@
 #include "authoring/encode/IsoImageStage.h"
 
-#include "authoring/encode/StageParts.h"
+#include "authoring/encode/StageTasks.h"
 #include "platform/burn/BurnEngine.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDAlbumMovie.h"
@@ -167,7 +167,7 @@ IsoStageResult burnStream(const IsoStageParams& p, long long size, CCmdEncoder& 
               p.writeImage ? " and write the image file" : "");
     engine->Burn(CBurnStream::fromPath(p.fifoPath), DWORD(size), p.imageFile, p.writeImage ? TRUE : FALSE,
                  p.simulate ? TRUE : FALSE, 1);
-    const bool ok = WaitForStageParts({{&isoEnded, [&] { return mkiso.Result().succeeded(); }},
+    const bool ok = WaitForStageTasks({{&isoEnded, [&] { return mkiso.Result().succeeded(); }},
                                        {&burnEnded, [&] { return engine->GetLastResult().succeeded(); }}},
                                       stop);
     if (!ok)
@@ -278,7 +278,7 @@ IsoStageResult RunIsoImageStage(const IsoStageParams& p)
     writer.Write(CBurnStream::fromPath(p.fifoPath), DWORD(size), TRUE);
 
     const bool ok =
-        WaitForStageParts({{&isoEnded, [&] { return mkiso.Result().succeeded(); }},
+        WaitForStageTasks({{&isoEnded, [&] { return mkiso.Result().succeeded(); }},
                            {&writerEnded, [&] { return writer.GetLastResult().succeeded(); }}},
                           stop);
     mkiso.Close();

@@ -3,7 +3,7 @@
 #include "authoring/encode/AlbumSplit.h"
 #include "authoring/encode/AlbumStreamPlan.h"
 #include "authoring/encode/PhotoAlbumSplitEncode.h"
-#include "authoring/encode/StageParts.h"
+#include "authoring/encode/StageTasks.h"
 #include "authoring/encode/SubtitleFiles.h"
 #include "render/slideshow/SlideEncoder.h"
 #include "platform/audio/DSTLAudio.h"
@@ -228,7 +228,7 @@ int EncodePhotoAlbumForDvd(CDVDAlbumImage* album, int* written, int engineFlag, 
             mixed.set();
         }
 
-        const bool partsOk = WaitForStageParts(
+        const bool tasksOk = WaitForStageTasks(
             {
                 {&encoded, [&] { return encoder.Result().succeeded(); }},
                 {&mixed, [&] { return mixing && mixer.LastResult() == audio::MixResult::Done; }},
@@ -242,7 +242,7 @@ int EncodePhotoAlbumForDvd(CDVDAlbumImage* album, int* written, int engineFlag, 
             ctx.cancelled = true;
             return 0;
         }
-        if (!partsOk) {
+        if (!tasksOk) {
             if (error.isEmpty())
                 error = picturesError;
             if (!error.isEmpty())

@@ -1,7 +1,7 @@
 #include "authoring/encode/PhotoAlbumSplitEncode.h"
 
 #include "authoring/encode/PiecesMux.h"
-#include "authoring/encode/StageParts.h"
+#include "authoring/encode/StageTasks.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDProject.h"
 #include "platform/audio/DSTLAudio.h"
@@ -219,20 +219,20 @@ bool EncodePhotoAlbumInPieces(const PieceEncodeJob& job, qfu::ManualResetEvent& 
     muxJob.frames = job.plan.frames;
     CPiecesMux muxer(std::move(muxJob), stop);
 
-    std::vector<StagePart> parts;
-    parts.push_back({&soundEncoded, [&] { return soundEncoder.Result().succeeded(); }});
-    parts.push_back({&mixed, [&] { return mixing && mixer.LastResult() == audio::MixResult::Done; }});
+    std::vector<StageTask> tasks;
+    tasks.push_back({&soundEncoded, [&] { return soundEncoder.Result().succeeded(); }});
+    tasks.push_back({&mixed, [&] { return mixing && mixer.LastResult() == audio::MixResult::Done; }});
     for (auto& p : pieces) {
         Piece* piece = p.get();
-        parts.push_back({&piece->encoded, [piece] { return piece->encoder.Result().succeeded(); }});
-        parts.push_back({&piece->rendered, [piece] {
+        tasks.push_back({&piece->encoded, [piece] { return piece->encoder.Result().succeeded(); }});
+        tasks.push_back({&piece->rendered, [piece] {
                              return piece->rendering && piece->renderer.WasCompleted()
                                     && piece->renderer.FramesWritten() == piece->range.frames();
                          }});
     }
-    for (const StagePart& part : muxer.Parts())
-        parts.push_back(part);
-    const bool partsOk = WaitForStageParts(parts, stop);
+    for (const StageTask& task : muxer.Tasks())
+        tasks.push_back(task);
+    const bool tasksOk = WaitForStageTasks(tasks, stop);
     muxer.Wait();
     soundEncoder.Close();
     mixer.WaitDecode();
@@ -240,7 +240,7 @@ bool EncodePhotoAlbumInPieces(const PieceEncodeJob& job, qfu::ManualResetEvent& 
         p->encoder.Close();
         p->renderer.Wait();
     }
-    if (!partsOk) {
+    if (!tasksOk) {
         for (const auto& p : pieces)
             if (connectError.isEmpty())
                 connectError = p->connectError;

@@ -48,7 +48,7 @@ CPiecesMux::~CPiecesMux()
     qfu::RemoveFifo(m_muxFifo);
 }
 
-std::vector<StagePart> CPiecesMux::Parts()
+std::vector<StageTask> CPiecesMux::Tasks()
 {
     return {{&m_joined, [this] { return m_joinOk; }}, {&m_muxEnded, nullptr}, {&m_checked, nullptr}};
 }

@@ -9,7 +9,7 @@
 // first are left to join and multiplex, and nothing is read again.
 
 #include "authoring/encode/AlbumSplit.h"
-#include "authoring/encode/StageParts.h"
+#include "authoring/encode/StageTasks.h"
 #include "platform/sync/ManualResetEvent.h"
 
 #include <QString>
@@ -44,7 +44,7 @@ public:
 
     // For the album's wait: the join (a failed join fails the album), the
     // multiplex and the check (a failure of these is mended afterwards).
-    std::vector<StagePart> Parts();
+    std::vector<StageTask> Tasks();
     // Waits for the threads; the results below are read after it.
     void Wait();
 

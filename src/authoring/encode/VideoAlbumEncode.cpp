@@ -1,7 +1,7 @@
 #include "authoring/encode/AlbumEncode.h"
 
 #include "authoring/encode/AlbumStreamPlan.h"
-#include "authoring/encode/StageParts.h"
+#include "authoring/encode/StageTasks.h"
 #include "datamodel/DVDAlbumMovie.h"
 #include "datamodel/DVDProject.h"
 #include "datamodel/TimelineProject.h"
@@ -68,7 +68,7 @@ int EncodeVideoAlbum(CDVDAlbumBase* base, int* written, int ac3, AlbumEncodeCont
 
     if (timeline.EncodeIt() < 0)
         return fail(QStringLiteral("Failed while encoding: %1").arg(timeline.GetLastError()));
-    WaitForStageParts({{&encoded, [&] { return timeline.EncodeSucceeded() != FALSE; }}}, stop);
+    WaitForStageTasks({{&encoded, [&] { return timeline.EncodeSucceeded() != FALSE; }}}, stop);
     if (timeline.GetCancelHandle()->isSet() && ctx.cancelEvent && ctx.cancelEvent->isSet()) {
         ctx.cancelled = true;
         return 0;

@@ -9,7 +9,7 @@
 
 #include "authoring/encode/VideoFileRun.h"
 
-#include "authoring/encode/StageParts.h"
+#include "authoring/encode/StageTasks.h"
 #include "datamodel/AVOutputProfile.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDAlbumMovie.h"
@@ -184,7 +184,7 @@ int CVideoFileRun::EncodePhotoAlbum(CDVDAlbumImage* album, int* failed)
         rendered.set();
     }
 
-    const bool partsOk = WaitForStageParts(
+    const bool tasksOk = WaitForStageTasks(
         {
             {&a.encoded, [&] { return a.encoder.Result().succeeded(); }},
             {&mixed, [&] { return mixing && mixer.LastResult() == audio::MixResult::Done; }},
@@ -199,7 +199,7 @@ int CVideoFileRun::EncodePhotoAlbum(CDVDAlbumImage* album, int* failed)
         return 0;
     }
     QString why;
-    if (!partsOk) {
+    if (!tasksOk) {
         if (!a.encoder.Result().succeeded())
             why = encoderFailure(a);
         else if (!a.error.isEmpty())
@@ -255,7 +255,7 @@ int CVideoFileRun::EncodeVideoAlbum(CDVDAlbumMovie* album, int* failed)
 
     startEncoder(a, videoenc::TimelineVideoFileOptions(*m_profile, source, album->Get_strAlbumName(), a.writing), fps,
                  m_notify);
-    WaitForStageParts({{&a.encoded, [&] { return a.encoder.Result().succeeded(); }}}, a.stop);
+    WaitForStageTasks({{&a.encoded, [&] { return a.encoder.Result().succeeded(); }}}, a.stop);
     a.encoder.Close();
     if (m_state.isCancelled()) {
         QFile::remove(a.writing);

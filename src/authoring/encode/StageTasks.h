@@ -1,10 +1,10 @@
 #pragma once
-// Waiting for the parts of an album encode (the sound mixer and its encoder,
-// the renderer and its encoder, a timeline's encoder): each part sets its
-// done event when it ends in any way. When one part ends in failure the
+// Waiting for the tasks of an album encode (the sound mixer and its encoder,
+// the renderer and its encoder, a timeline's encoder): each task sets its
+// done event when it ends in any way. When one task ends in failure the
 // stop event is set so that the others, which watch it, end too instead of
 // waiting on a partner that has gone; the wait always lasts until every
-// part has ended (and so released its FIFOs, files and threads).
+// task has ended (and so released its FIFOs, files and threads).
 
 #include "platform/sync/ManualResetEvent.h"
 
@@ -13,14 +13,14 @@
 #include <functional>
 #include <vector>
 
-struct StagePart {
+struct StageTask {
     qfu::ManualResetEvent* done = nullptr;
-    // Asked once, after the part ended: did it succeed?
+    // Asked once, after the task ended: did it succeed?
     std::function<bool()> succeeded;
 };
 
-// Returns true when every part succeeded and stop was not set.
-bool WaitForStageParts(const std::vector<StagePart>& parts, qfu::ManualResetEvent& stop);
+// Returns true when every task succeeded and stop was not set.
+bool WaitForStageTasks(const std::vector<StageTask>& tasks, qfu::ManualResetEvent& stop);
 
 class CDVDAlbumBase;
 

@@ -1,4 +1,4 @@
-#include "authoring/encode/StageParts.h"
+#include "authoring/encode/StageTasks.h"
 
 #include "datamodel/DVDAlbumBase.h"
 #include "datamodel/DVDProject.h"
@@ -6,23 +6,23 @@
 
 #include <QString>
 
-bool WaitForStageParts(const std::vector<StagePart>& parts, qfu::ManualResetEvent& stop)
+bool WaitForStageTasks(const std::vector<StageTask>& tasks, qfu::ManualResetEvent& stop)
 {
-    std::vector<bool> ended(parts.size(), false);
+    std::vector<bool> ended(tasks.size(), false);
     bool allOk = true;
-    size_t left = parts.size();
+    size_t left = tasks.size();
     std::vector<qfu::ManualResetEvent*> events;
-    for (const StagePart& p : parts)
+    for (const StageTask& p : tasks)
         events.push_back(p.done);
     qfu::EventChangeSignal changed(events);
     while (left > 0) {
         const unsigned seen = changed.generation();
-        for (size_t i = 0; i < parts.size(); ++i) {
-            if (ended[i] || !parts[i].done->isSet())
+        for (size_t i = 0; i < tasks.size(); ++i) {
+            if (ended[i] || !tasks[i].done->isSet())
                 continue;
             ended[i] = true;
             --left;
-            if (parts[i].succeeded && !parts[i].succeeded()) {
+            if (tasks[i].succeeded && !tasks[i].succeeded()) {
                 allOk = false;
                 stop.set();
             }
