@@ -1,0 +1,73 @@
+#pragma once
+// The framework's own strings (key names, menu and customisation texts), by
+// named id, in English and German. The framework shows only these through
+// UIFString, so switching the language (SetUIFLanguage) switches every text it
+// makes afterwards; texts already shown stay until their owner asks again.
+//
+// UI thread only (the language is a plain process-wide switch).
+
+#include <QString>
+
+// One line per string: id, English, German. Key names are those a keyboard
+// layout of the language gives, in the framework's capitalisation (first letter
+// upper case, the rest lower case).
+#define UIF_STRING_TABLE(X)                                                     \
+    X(KeyCtrl, "Ctrl", "Strg")                                                  \
+    X(KeyShift, "Shift", "Umschalt")                                            \
+    X(KeyAlt, "Alt", "Alt")                                                     \
+    X(KeyPause, "Pause", "Pause")                                               \
+    X(KeyBackspace, "Backspace", "Rück")                                        \
+    X(KeyTab, "Tab", "Tab")                                                     \
+    X(KeyEnter, "Enter", "Eingabe")                                             \
+    X(KeyEsc, "Esc", "Esc")                                                     \
+    X(KeySpace, "Space", "Leer")                                                \
+    X(KeyPageUp, "Page up", "Bild-auf")                                         \
+    X(KeyPageDown, "Page down", "Bild-ab")                                      \
+    X(KeyEnd, "End", "Ende")                                                    \
+    X(KeyHome, "Home", "Pos1")                                                  \
+    X(KeyLeft, "Left", "Nach-links")                                            \
+    X(KeyUp, "Up", "Nach-oben")                                                 \
+    X(KeyRight, "Right", "Nach-rechts")                                         \
+    X(KeyDown, "Down", "Nach-unten")                                            \
+    X(KeyPrintScreen, "Print screen", "Druck")                                  \
+    X(KeyInsert, "Insert", "Einfg")                                             \
+    X(KeyDelete, "Delete", "Entf")                                              \
+    X(KeyHelp, "Help", "Hilfe")                                                 \
+    X(KeyNumLock, "Num lock", "Num")                                            \
+    X(KeyScrollLock, "Scroll lock", "Rollen")                                   \
+    X(KeyCapsLock, "Caps lock", "Feststell")                                    \
+    X(KeyNumPad, "Num %1", "%1 (Zehnertastatur)")                               \
+    X(KeyNumMultiply, "Num *", "* (Zehnertastatur)")                            \
+    X(KeyNumAdd, "Num +", "+ (Zehnertastatur)")                                 \
+    X(KeyNumSubtract, "Num -", "- (Zehnertastatur)")                            \
+    X(KeyNumDecimal, "Num del", "Komma (Zehnertastatur)")                       \
+    X(KeyNumDivide, "Num /", "/ (Zehnertastatur)")                              \
+    X(KeyUnknown, "Key %1", "Taste %1")                                         \
+    X(MenuShowAll, "Show all commands", "Alle Befehle anzeigen")                \
+    X(MenuExpandTip, "Expand (%1)", "Erweitern (%1)")                           \
+    X(UserToolNew, "New tool", "Neues Werkzeug")                                \
+    X(ContextMenuDefault, "Context menu", "Kontextmenü")
+
+enum class UIFStringId {
+#define UIF_STRING_ENUM(id, en, de) id,
+    UIF_STRING_TABLE(UIF_STRING_ENUM)
+#undef UIF_STRING_ENUM
+        Count
+};
+
+// The text of a string in the current language.
+QString UIFString(UIFStringId id);
+// The text of a string in a given language ("en" or "de"); English for any other.
+QString UIFString(UIFStringId id, const QString& language);
+// The id named (its enumerator name, e.g. "KeyCtrl"); false and id
+// untouched when no string has the name.
+bool UIFStringIdFromName(const QString& name, UIFStringId& id);
+// The enumerator name of an id.
+QString UIFStringName(UIFStringId id);
+
+// Switches the framework's language: "en" or "de" (a region suffix such as
+// "de_DE" or "de-AT" counts as its language). false and no change for any
+// other language.
+bool SetUIFLanguage(const QString& language);
+// "en" (the start) or "de".
+QString GetUIFLanguage();
