@@ -46,7 +46,11 @@
     X(MenuShowAll, "Show all commands", "Alle Befehle anzeigen")                \
     X(MenuExpandTip, "Expand (%1)", "Erweitern (%1)")                           \
     X(UserToolNew, "New tool", "Neues Werkzeug")                                \
-    X(ContextMenuDefault, "Context menu", "Kontextmenü")
+    X(ContextMenuDefault, "Context menu", "Kontextmenü")                         \
+    /* Dialogs and property sheets. */                                          \
+    X(DialogOk, "OK", "OK")                                                     \
+    X(DialogCancel, "Cancel", "Abbrechen")                                      \
+    X(SheetPages, "Pages", "Seiten")
 
 enum class UIFStringId {
 #define UIF_STRING_ENUM(id, en, de) id,

@@ -1,8 +1,14 @@
 #include "uiframework/foundation/GlobalState.h"
 
 #include "platform/ui/GdiHelpers.h"
+#include "uiframework/foundation/MenuGlyphs.h"
+#include "uiframework/foundation/VisualManager.h"
 
 #include <QApplication>
+#include <QPainter>
+#include <QPointer>
+#include <QStyle>
+#include <QWidget>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
@@ -30,6 +36,27 @@ bool haveGuiApp()
     return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
 }
 
+// Watches the application for desktop colour and font changes: the record
+// reloads, the current look recomputes its colours and every window repaints.
+class DesktopChangeWatch : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        const QEvent::Type t = e->type();
+        if ((t == QEvent::ApplicationPaletteChange || t == QEvent::ApplicationFontChange) &&
+            watched == QCoreApplication::instance()) {
+            if (t == QEvent::ApplicationPaletteChange)
+                theGlobalState.ReloadSystemColors();
+            else
+                theGlobalState.UpdateFonts();
+            CUIFVisualManager::OnDesktopChanged();
+        }
+        return false;
+    }
+};
+
+QPointer<DesktopChangeWatch> g_watch;
+
 } // namespace
 
 CUIFGlobalState::CUIFGlobalState()
@@ -46,6 +73,11 @@ void CUIFGlobalState::EnsureInitialised()
     ReloadSystemColors();
     UpdateFonts();
     RefreshDesktopSettings();
+    if (!g_watch) {
+        g_watch = new DesktopChangeWatch;
+        g_watch->setParent(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(g_watch);
+    }
 }
 
 void CUIFGlobalState::ReloadSystemColors()
@@ -89,6 +121,9 @@ void CUIFGlobalState::ReloadSystemColors()
     selectionBrush = QBrush(UIFColor(selectionColor));
     darkShadowBrush = QBrush(UIFColor(darkShadowColor));
     windowBrush = QBrush(UIFColor(windowColor));
+    highlightSysBrush = QBrush(UIFColor(GetSysColor(COLOR_BTNHIGHLIGHT)));
+    shadowSysBrush = QBrush(UIFColor(GetSysColor(COLOR_BTNSHADOW)));
+    windowSysBrush = QBrush(UIFColor(GetSysColor(COLOR_WINDOW)));
     selectionPen = solidPen(selectionColor);
     barFacePen = solidPen(barFaceColor);
     barShadowPen = solidPen(barShadowColor);
@@ -107,6 +142,8 @@ void CUIFGlobalState::ReloadSystemColors()
                 checker.setPixelColor(x, y, UIFColor(((x + y) % 2) ? highlightColor : faceColor));
         halftoneBrush = QBrush(checker);
     }
+    // The glyphs are drawn again in the new colours on their next use.
+    CUIFMenuGlyphs::CleanUp();
 }
 
 void CUIFGlobalState::UpdateFonts()
@@ -126,6 +163,20 @@ void CUIFGlobalState::UpdateFonts()
     underlineFont.setUnderline(true);
     boldFont = regularFont;
     boldFont.setWeight(QFont::Bold);
+    // The caption-button and size-box marks are drawn as glyphs; this font is
+    // the regular one at the height of a menu check mark.
+    QStyle* style = qobject_cast<QApplication*>(QCoreApplication::instance()) ? QApplication::style() : nullptr;
+    glyphFont = regularFont;
+    glyphFont.setPixelSize(qMax(1, (style ? style->pixelMetric(QStyle::PM_IndicatorHeight) : 13) - 1));
+    // Text running down (rotated by the painter) and up, for vertical bars.
+    vertDownFont = vertUpFont = regularFont;
+    const QFont gui = QApplication::font();
+    guiUnderlineFont = gui;
+    guiUnderlineFont.setUnderline(true);
+    guiBoldFont = gui;
+    guiBoldFont.setWeight(QFont::Bold);
+    const int icon = style ? style->pixelMetric(QStyle::PM_SmallIconSize) : 16;
+    smallIconSize = QSize(icon, icon);
     MeasureFonts();
 }
 
@@ -135,6 +186,10 @@ void CUIFGlobalState::MeasureFonts()
     const int m = fm.height() < 15 ? 2 : 5;
     horzTextHeight = fm.height() + m;
     horzTextWidth = fm.maxWidth() + m;
+    const QFontMetrics vm(vertDownFont);
+    const int vmargin = vm.height() < 15 ? 2 : 5;
+    vertTextHeight = vm.height() + vmargin;
+    vertTextWidth = vm.maxWidth() + vmargin;
 }
 
 void CUIFGlobalState::RefreshDesktopSettings()
@@ -144,6 +199,9 @@ void CUIFGlobalState::RefreshDesktopSettings()
     workArea = QRect();
     for (const QScreen* screen : QGuiApplication::screens())
         workArea = workArea.united(screen->availableGeometry());
+    // Menus open without animation: the desktop offers no such setting here.
+    menuAnimation = FALSE;
+    menuFade = FALSE;
 }
 
 COLORREF CUIFGlobalState::GetColor(int index) const
@@ -181,9 +239,33 @@ void CUIFGlobalState::LoadSizeCursors()
     sizeCursorsLoaded = TRUE;
 }
 
+BOOL CUIFGlobalState::PaintParentBackground(QWidget* child, QPainter* dc, const QRect* clip)
+{
+    QWidget* parent = child ? child->parentWidget() : nullptr;
+    if (!parent || !dc)
+        return FALSE;
+    QRect area = child->rect();
+    if (clip)
+        area &= *clip;
+    // The parent's own drawing (its background and what it paints itself),
+    // without its children, under the child's area.
+    const QRect inParent = area.translated(child->mapTo(parent, QPoint(0, 0)));
+    dc->save();
+    dc->fillRect(area, parent->palette().brush(parent->backgroundRole()));
+    parent->render(dc, area.topLeft(), QRegion(inParent), QWidget::DrawWindowBackground);
+    dc->restore();
+    return TRUE;
+}
+
 void CUIFGlobalState::CleanUp()
 {
     halftoneBrush = QBrush();
     regularFont = boldFont = underlineFont = tooltipFont = QFont();
+    guiBoldFont = guiUnderlineFont = vertDownFont = vertUpFont = glyphFont = QFont();
+    if (g_watch) {
+        if (QCoreApplication::instance())
+            QCoreApplication::instance()->removeEventFilter(g_watch);
+        delete g_watch;
+    }
     m_initialised = FALSE;
 }

@@ -8,7 +8,9 @@
 //
 // The record is filled on first use (a visual manager's construction, a
 // framework control's initialisation) once the GUI application exists, and
-// reloaded after a desktop colour or font change. UI thread only.
+// reloaded after a desktop colour or font change: once filled, it watches the
+// application for palette and font changes, reloads itself, lets the current
+// look recompute its colours and repaints every window. UI thread only.
 
 #include "platform/core/WinTypes.h"
 
@@ -17,8 +19,10 @@
 #include <QFont>
 #include <QPen>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
+class QPainter;
 class QWidget;
 
 class CUIFGlobalState {
@@ -41,9 +45,15 @@ public:
     COLORREF GetColor(int index) const;
     // Loads the two splitter cursors on first use.
     void LoadSizeCursors();
-    // Releases what the library clean-up must release (the halftone brush and
-    // the derived fonts); the record stays readable.
+    // Paints into dc what child's parent shows behind child (dc in child's
+    // coordinates; clip, when given, limits the area). FALSE without a parent.
+    BOOL PaintParentBackground(QWidget* child, QPainter* dc, const QRect* clip = nullptr);
+    // Releases what the library clean-up must release (the halftone brush,
+    // the derived fonts, the desktop-change watch); the record stays
+    // readable and fills itself again on the next use.
     void CleanUp();
+    // TRUE while the record is filled (between first use and clean-up).
+    BOOL IsInitialised() const { return m_initialised; }
 
     // Colours (COLORREF 0x00BBGGRR).
     COLORREF faceColor = 0, shadowColor = 0, highlightColor = 0, buttonTextColor = 0;
@@ -64,19 +74,27 @@ public:
     QBrush activeCaptionBrush, inactiveCaptionBrush, windowBrush, barFaceBrush;
     // One-pixel solid pens.
     QPen selectionPen, barFacePen, barShadowPen;
+    // Brushes of the desktop's button highlight, button shadow and window colours.
+    QBrush highlightSysBrush, shadowSysBrush, windowSysBrush;
 
     // The property grid's column divider and description splitter cursors.
     QCursor horzSizeCursor, vertSizeCursor;
     BOOL sizeCursorsLoaded = FALSE;
 
-    QFont regularFont, tooltipFont, boldFont, underlineFont, smallFont;
-    int horzTextHeight = 0, horzTextWidth = 0;
+    QFont regularFont, tooltipFont, boldFont, guiBoldFont, underlineFont, guiUnderlineFont;
+    QFont vertDownFont, vertUpFont, smallFont, glyphFont;
+    int horzTextHeight = 0, vertTextHeight = 0, horzTextWidth = 0, vertTextWidth = 0;
+    QSize smallIconSize{16, 16};
 
     int bitsPerPixel = 32;
     BOOL isDarkHighContrast = FALSE;
     BOOL isLightHighContrast = FALSE;
     int maxTooltipWidth = -1;
     QRect workArea;
+    BOOL menuAnimation = FALSE, menuFade = FALSE;
+    // The bars take their high-colour images when this is set, the screen has
+    // 16 bits or more and no high-contrast scheme is active.
+    BOOL useHighColorImages = TRUE;
 
 private:
     BOOL m_initialised = FALSE;

@@ -1,57 +1,111 @@
 #include "uiframework/foundation/MenuGlyphs.h"
 
 #include "uiframework/foundation/GlobalState.h"
+#include "uiframework/foundation/ImageStrip.h"
 
 #include <QImage>
 #include <QPainter>
 
 namespace {
 
-QImage g_strip;
+constexpr COLORREF kKey = RGB(255, 0, 255);
 
-enum class Arrow { Down, Up, Left, Right };
+// Each glyph as 9 rows of 9 pixels ('#' ink, anything else the key).
+struct Shape {
+    const char* rows[9];
+};
 
-// A filled arrow of 7, 5, 3 and 1 pixels across, centred in the cell.
-void drawArrow(QPainter& p, int cell, Arrow a, const QColor& colour)
+constexpr Shape kDown = {{".........", ".........", ".........", ".#######.", "..#####..", "...###...",
+                          "....#....", ".........", "........."}};
+constexpr Shape kUp = {{".........", ".........", "....#....", "...###...", "..#####..", ".#######.",
+                        ".........", ".........", "........."}};
+constexpr Shape kRight = {{".........", "...#.....", "...##....", "...###...", "...####..", "...###...",
+                           "...##....", "...#.....", "........."}};
+constexpr Shape kLeft = {{".........", ".....#...", "....##...", "...###...", "..####...", "...###...",
+                          "....##...", ".....#...", "........."}};
+constexpr Shape kCheckMark = {{".........", ".......#.", "......##.", ".#...###.", ".##.###..", ".#####...",
+                               "..###....", "...#.....", "........."}};
+constexpr Shape kDot = {{".........", ".........", "...###...", "..#####..", "..#####..", "..#####..",
+                         "...###...", ".........", "........."}};
+constexpr Shape kMin = {{".........", ".........", ".........", ".........", ".........", ".........",
+                         ".######..", ".######..", "........."}};
+constexpr Shape kMax = {{".........", "#########", "#########", "#.......#", "#.......#", "#.......#",
+                         "#.......#", "#########", "........."}};
+constexpr Shape kRestoreShape = {{"..######.", "..######.", "..#....#.", "######.#.", "######.#.",
+                                  "#....####", "#....#...", "######...", "........."}};
+constexpr Shape kCloseShape = {{".........", ".##...##.", "..##.##..", "...###...", "...###...", "..##.##..",
+                                ".##...##.", ".........", "........."}};
+constexpr Shape kShowAllShape = {{".........", "..#...#..", "...#.#...", "....#....", ".........", "..#...#..",
+                                  "...#.#...", "....#....", "........."}};
+constexpr Shape kChevronShape = {{".........", ".#...#...", "..#...#..", "...#...#.", "....#...#", "...#...#.",
+                                  "..#...#..", ".#...#...", "........."}};
+
+void paint(QImage& strip, int cell, const Shape& shape, COLORREF colour)
 {
-    const int x0 = cell * CUIFMenuGlyphs::kCell;
-    for (int i = 0; i < 4; ++i) {
-        const int from = 1 + i, to = 7 - i, at = (a == Arrow::Down || a == Arrow::Right) ? 3 + i : 5 - i;
-        if (a == Arrow::Down || a == Arrow::Up)
-            p.fillRect(QRect(x0 + from, at, to - from + 1, 1), colour);
-        else
-            p.fillRect(QRect(x0 + at, from, 1, to - from + 1), colour);
-    }
+    const QRgb ink = qRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 9; ++x)
+            if (shape.rows[y][x] == '#')
+                strip.setPixel(cell * CUIFMenuGlyphs::kCell + x, y, ink);
+}
+
+CUIFImageStrip& glyphStrip()
+{
+    static CUIFImageStrip strip;
+    return strip;
 }
 
 } // namespace
 
+CUIFImageStrip& CUIFMenuGlyphs::Strip()
+{
+    return glyphStrip();
+}
+
 BOOL CUIFMenuGlyphs::Initialize()
 {
-    if (!g_strip.isNull())
+    CUIFImageStrip& strip = glyphStrip();
+    if (strip.GetCount() > 0)
         return TRUE;
     theGlobalState.EnsureInitialised();
-    QImage strip(kCell * kCount, kCell, QImage::Format_ARGB32_Premultiplied);
-    if (strip.isNull())
+    QImage image(kCell * kCount, kCell, QImage::Format_RGB32);
+    if (image.isNull())
         return FALSE;
-    strip.fill(Qt::transparent);
-    QPainter p(&strip);
-    const QColor text = UIFColor(theGlobalState.buttonTextColor);
-    const QColor grey = UIFColor(theGlobalState.grayTextColor);
+    image.fill(qRgb(255, 0, 255));
+    const COLORREF text = theGlobalState.buttonTextColor;
+    const COLORREF grey = theGlobalState.grayTextColor;
+    const COLORREF selected = theGlobalState.selectionTextColor;
+    // Normal glyphs with their disabled forms in the next cell.
     const struct {
         int cell;
-        Arrow arrow;
-        QColor colour;
-    } glyphs[] = {
-        {0, Arrow::Down, text},  {1, Arrow::Down, grey},   {2, Arrow::Left, text},
-        {3, Arrow::Left, grey},  {16, Arrow::Up, text},    {17, Arrow::Up, grey},
-        {19, Arrow::Right, text}, {20, Arrow::Right, grey},
-        {28, Arrow::Down, UIFColor(theGlobalState.selectionTextColor)},
-    };
-    for (const auto& g : glyphs)
-        drawArrow(p, g.cell, g.arrow, g.colour);
-    p.end();
-    g_strip = strip;
+        const Shape* shape;
+    } pairs[] = {{kArrowDown, &kDown},   {kArrowRight, &kRight},       {kCheck, &kCheckMark},
+                 {kMinimize, &kMin},     {kRestore, &kRestoreShape},  {kClose, &kCloseShape},
+                 {kMaximize, &kMax},     {kArrowUp, &kUp},            {kArrowLeft, &kLeft},
+                 {kRadio, &kDot},        {kMenuButtonDown, &kDown},   {kMenuButtonRight, &kRight}};
+    for (const auto& g : pairs) {
+        paint(image, g.cell, *g.shape, text);
+        paint(image, g.cell + 1, *g.shape, grey);
+    }
+    paint(image, kArrowRightSelected, kRight, selected);
+    paint(image, kShowAll, kShowAllShape, text);
+    paint(image, kChevron, kChevronShape, text);
+    paint(image, kArrowDownSelected, kDown, selected);
+    paint(image, 29, kMin, selected);
+    paint(image, 30, kRestoreShape, selected);
+    paint(image, 31, kCloseShape, selected);
+
+    strip.Clear();
+    strip.SetImageSize(QSize(kCell, kCell));
+    // The glyphs are drawn in the current colours already.
+    strip.SetMapTo3DColors(FALSE);
+    if (strip.AddImage(image, TRUE) < 0)
+        return FALSE;
+    if (strip.GetTransparentColor() != kKey) {
+        strip.SetTransparentColor(kKey);
+        strip.BuildShadedImage(FALSE);
+        strip.BuildShadedImage(TRUE);
+    }
     return TRUE;
 }
 
@@ -59,9 +113,12 @@ void CUIFMenuGlyphs::Draw(QPainter* dc, int glyph, const QPoint& pt, const QSize
 {
     if (!dc || glyph < 0 || glyph >= kCount || !Initialize())
         return;
-    const QRect source(glyph * kCell, 0, kCell, kCell);
-    const QSize target = (size.width() <= 0 || size.height() <= 0) ? QSize(kCell, kCell) : size;
-    dc->drawImage(QRect(pt, target), g_strip, source);
+    CUIFImageStrip& strip = glyphStrip();
+    StripDrawContext ctx;
+    if (!strip.BeginDraw(ctx, size.width(), size.height()))
+        return;
+    strip.Draw(dc, pt.x(), pt.y(), glyph);
+    strip.EndDraw(ctx);
 }
 
 void CUIFMenuGlyphs::DrawCentered(QPainter* dc, int glyph, const QRect& rect, QSize size)
@@ -76,10 +133,11 @@ void CUIFMenuGlyphs::DrawCentered(QPainter* dc, int glyph, const QRect& rect, QS
 
 void CUIFMenuGlyphs::CleanUp()
 {
-    g_strip = QImage();
+    if (glyphStrip().GetCount() > 0)
+        glyphStrip().Clear();
 }
 
 BOOL CUIFMenuGlyphs::IsInitialized()
 {
-    return g_strip.isNull() ? FALSE : TRUE;
+    return glyphStrip().GetCount() > 0 ? TRUE : FALSE;
 }

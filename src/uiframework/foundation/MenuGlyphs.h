@@ -1,13 +1,20 @@
 #pragma once
-// The framework's small 9 x 9 glyphs (arrows of drop-down and spin buttons,
-// ...), drawn by index. The strip is made on first use in the current text
-// colours and emptied after a colour change, so the next glyph drawn shows
-// the new colours.
+// The framework's built-in 9 x 9 glyphs (arrows, check mark, radio dot,
+// caption buttons, chevrons), drawn by index from one process-wide image
+// strip. The strip is drawn on first use in the current text colours on a
+// magenta key and emptied after a colour change and by the library clean-up,
+// so the next glyph drawn shows the current colours.
 //
-// Indexes: 0 down arrow, 1 down arrow disabled, 2 left arrow, 3 left arrow
-// disabled, 16 up arrow, 17 up arrow disabled, 19 right arrow, 20 right arrow
-// disabled, 28 down arrow in the selection text colour (a dropped button).
-// Other indexes draw nothing.
+// Indexes (the one after a normal glyph is its disabled form where noted):
+//   0/1 down arrow, 2/3 right arrow, 4 right arrow on a selected row,
+//   6/7 check mark, 8/9 minimise, 10/11 restore, 12/13 close, 14/15 maximise,
+//   16/17 up arrow, 18 show-all mark (double down chevron), 19/20 left arrow,
+//   21 chevron (double right), 22/23 radio dot, 24/25 menu button's down
+//   arrow, 26/27 menu button's right arrow, 28 down arrow on a selected
+//   (dropped) button, 29/30/31 minimise, restore and close on a pressed
+//   highlighted button. Other indexes draw nothing.
+// Glyph 2 points right everywhere (sub-menu marks, menu buttons, horizontal
+// spins); the left arrow is 19.
 
 #include "platform/core/WinTypes.h"
 
@@ -15,12 +22,30 @@
 #include <QRect>
 #include <QSize>
 
+class CUIFImageStrip;
 class QPainter;
 
 class CUIFMenuGlyphs {
 public:
     static constexpr int kCell = 9;
     static constexpr int kCount = 40;
+
+    static constexpr int kArrowDown = 0;
+    static constexpr int kArrowRight = 2;
+    static constexpr int kArrowRightSelected = 4;
+    static constexpr int kCheck = 6;
+    static constexpr int kMinimize = 8;
+    static constexpr int kRestore = 10;
+    static constexpr int kClose = 12;
+    static constexpr int kMaximize = 14;
+    static constexpr int kArrowUp = 16;
+    static constexpr int kShowAll = 18;
+    static constexpr int kArrowLeft = 19;
+    static constexpr int kChevron = 21;
+    static constexpr int kRadio = 22;
+    static constexpr int kMenuButtonDown = 24;
+    static constexpr int kMenuButtonRight = 26;
+    static constexpr int kArrowDownSelected = 28;
 
     // Makes the strip when it is empty; FALSE when it cannot be made.
     static BOOL Initialize();
@@ -32,4 +57,6 @@ public:
     static void CleanUp();
     // TRUE while the strip is made.
     static BOOL IsInitialized();
+    // The strip itself (for a button that draws glyphs as its image).
+    static CUIFImageStrip& Strip();
 };

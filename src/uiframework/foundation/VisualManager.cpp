@@ -65,6 +65,7 @@ void CUIFVisualManager::SetDefaultManager(const CUIFRuntimeClass* pRTI)
     defaultClass = pRTI;
     delete current; // whatever its origin: the old look must not survive the switch
     current = nullptr;
+    theGlobalState.ReloadSystemColors();
     RedrawAll();
 }
 
@@ -85,6 +86,13 @@ void CUIFVisualManager::RedrawAll()
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible())
             w->update();
+}
+
+void CUIFVisualManager::OnDesktopChanged()
+{
+    if (current)
+        current->OnUpdateSystemColors();
+    RedrawAll();
 }
 
 void CUIFVisualManager::UseClassicTasksPaneMetrics()

@@ -14,11 +14,15 @@
 //
 // UI thread only: the statics are not synchronised.
 
-#include "uiframework/foundation/RuntimeClass.h"
+#include "uiframework/foundation/ThemeBase.h"
 
 #include <QRect>
+#include <QSize>
+#include <QString>
 
 class CUIFFlatSpinButton;
+class CUIFToolbarMenuButton;
+class QImage;
 class CUIFPropList;
 class CUIFSortHeaderCtrl;
 class CUIFToolbarButton;
@@ -29,7 +33,7 @@ class QWidget;
 // How a toolbar button is to be drawn.
 enum ButtonDrawState { ButtonDrawRegular = 0, ButtonDrawPressed = 1, ButtonDrawHighlighted = 2 };
 
-class CUIFVisualManager : public CUIFObject {
+class CUIFVisualManager : public CUIFThemeBase {
     UIF_DECLARE_DYNCREATE(CUIFVisualManager)
 public:
     explicit CUIFVisualManager(BOOL bTemporary = FALSE);
@@ -49,6 +53,12 @@ public:
     static void DestroyAutoManager(BOOL bAutoOnly);
     // Repaints every top-level window of the application.
     static void RedrawAll();
+    // After a desktop colour or font change (the global state has reloaded):
+    // the current look recomputes its colours, then everything repaints.
+    static void OnDesktopChanged();
+
+    // Switches the "2000" variant of the classic look and repaints everything.
+    void SetLook2000(BOOL bLook2000);
 
     // Recomputes the colours of the look; run when the manager is made by
     // GetActiveManager and when the desktop colours change. The classic look
@@ -84,6 +94,62 @@ public:
     // state: 1 first half pressed, 2 second half pressed, 4 first half hot,
     // 8 second half hot, 16 disabled.
     virtual void OnDrawSpinButtons(QPainter* dc, QRect rect, int state, BOOL horizontal, CUIFFlatSpinButton* spin);
+
+    // Themed parts: forwarded to the theme part, which answers whether it drew.
+    virtual BOOL OnDrawPushButtonWinXP(QPainter* dc, QRect rect, CUIFButton* button, UINT itemState);
+    virtual BOOL OnDrawComboDropButtonWinXP(QPainter* dc, QRect rect, BOOL disabled, BOOL dropped, BOOL highlighted);
+    virtual BOOL OnDrawComboBorderWinXP(QPainter* dc, QRect rect, BOOL disabled, BOOL dropped, BOOL highlighted);
+
+    // Captions. The caption of a docked pane: fills it and returns its text colour.
+    virtual COLORREF OnDrawControlBarCaption(QPainter* dc, QWidget* bar, BOOL active, QRect caption, QRect buttons);
+    virtual COLORREF OnFillActiveCaption(QPainter* dc, QRect rect, int value);
+    virtual void OnDrawTearOffCaption(QPainter* dc, QRect rect, BOOL active);
+    // Bold text on the bar face, vertically centred.
+    virtual void OnDrawCaptionText(QPainter* dc, int value, QRect rect, const QString& text);
+
+    // Frames and areas of bars, panes and dialogs.
+    virtual void OnFillBarArea(QPainter* dc, QRect rect);
+    virtual void OnDrawRaisedFrame(QPainter* dc, QRect rect);
+    virtual void OnDrawPaneFrame(QPainter* dc, QWidget* wnd, QRect rect);
+    virtual void OnDrawPaneBorder(QPainter* dc, QWidget* wnd, QRect& rect);
+    virtual void OnFillPane(QPainter* dc, QWidget* wnd, QRect rect);
+    // An etched 2-pixel line across the middle of rect.
+    virtual void OnDrawSeparator(QPainter* dc, QWidget* bar, QRect rect, BOOL horizontal);
+
+    // Menus.
+    virtual void OnDrawMenuBorder(QPainter* dc, QWidget* menu, QRect rect);
+    virtual void OnDrawMenuShadow(QPainter* dc, const QRect& client, const QRect& exclude, int depth, int minBrightness,
+                                  int maxBrightness, QImage* saveBottom, QImage* saveRight, BOOL rightToLeft);
+    // The check mark (glyph 6) or radio dot (glyph 22) centred in rect.
+    virtual void OnDrawMenuCheck(QPainter* dc, CUIFToolbarMenuButton* item, QRect rect, BOOL highlighted, BOOL radio);
+    virtual COLORREF GetMenuItemTextColor(CUIFToolbarMenuButton* item, BOOL highlighted, BOOL disabled);
+    virtual void OnHighlightRarelyUsedMenuItems(QPainter* dc, QRect rect);
+    virtual int GetShowAllMenuItemsHeight(const QSize& defaultSize);
+    virtual void OnDrawShowAllMenuItems(QPainter* dc, QRect rect, ButtonDrawState state);
+
+    // Queries read by bars, menus, image strips and panes.
+    virtual BOOL IsFlatMenuLook();
+    virtual BOOL HidesMenuCheckFrame();
+    // The colour the image strip greys disabled images toward; -1: the
+    // highlight colour.
+    virtual COLORREF GetGrayImageBlendColor();
+    virtual BOOL UsesToolbarWindowRegion(QWidget* toolbar);
+    // The colour whose 67 % shade the image strips' shadow images take.
+    virtual COLORREF GetToolbarHighlightColor();
+    virtual COLORREF GetCaptionBarTextColor(QWidget* captionBar);
+    virtual BOOL HotTracksStyle4Tabs();
+    virtual BOOL AlwaysHotTrackTabs();
+    virtual QSize GetButtonExtraBorder();
+    virtual int GetMenuImageMargin();
+    virtual int GetSubmenuOffset();
+    virtual BOOL IsLook2000Supported();
+    virtual int GetDropDownArrowMargin();
+    virtual BOOL ShiftsPressedButtonImage();
+    virtual BOOL IsMenuAttachedToButton();
+    virtual int GetPopupMenuBorderSize();
+    virtual BOOL IsFrameMenuCheckedItems();
+    virtual int GetOutlookCustomizeButtonStyle();
+    virtual BOOL HasSizingBarEdges();
 
     // Look parameters read by the controls (classic defaults).
     BOOL look2000 = FALSE;

@@ -149,7 +149,9 @@ void CUIFVisualManager::OnDrawSpinButtons(QPainter* dc, QRect rect, int state, B
     QRect halves[2];
     SpinHalves(rect, horizontal, halves);
     const int pressed = (state & 3) - 1;
-    const int glyphs[2] = {horizontal ? 2 : 16, horizontal ? 19 : 0};
+    // Left and right arrows for a horizontal spin, up and down for a vertical one.
+    const int glyphs[2] = {horizontal ? CUIFMenuGlyphs::kArrowLeft : CUIFMenuGlyphs::kArrowUp,
+                           horizontal ? CUIFMenuGlyphs::kArrowRight : CUIFMenuGlyphs::kArrowDown};
     for (int i = 0; i < 2; ++i) {
         if (i == pressed)
             Draw3dRect(*dc, halves[i], g.barShadowColor, g.barHighlightColor);

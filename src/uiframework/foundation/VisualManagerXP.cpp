@@ -171,7 +171,9 @@ void CUIFVisualManagerXP::OnDrawSpinButtons(QPainter* dc, QRect rect, int state,
     SpinHalves(rect, horizontal, halves);
     const int pressed = (state & 3) - 1;
     const int hot = (state & 4) ? 0 : ((state & 8) ? 1 : -1);
-    const int glyphs[2] = {horizontal ? 2 : 16, horizontal ? 19 : 0};
+    // Left and right arrows for a horizontal spin, up and down for a vertical one.
+    const int glyphs[2] = {horizontal ? CUIFMenuGlyphs::kArrowLeft : CUIFMenuGlyphs::kArrowUp,
+                           horizontal ? CUIFMenuGlyphs::kArrowRight : CUIFMenuGlyphs::kArrowDown};
     for (int i = 0; i < 2; ++i) {
         if (i == pressed) {
             OnFillHighlightedArea(dc, halves[i], highlightPressedBrush, nullptr);
@@ -199,4 +201,124 @@ COLORREF CUIFVisualManagerXP::GetPropListGroupTextColor(CUIFPropList* grid)
 {
     const bool bar = grid && grid->DrawsControlBarColors();
     return bar ? theGlobalState.barShadowColor : theGlobalState.shadowColor;
+}
+
+COLORREF CUIFVisualManagerXP::OnDrawControlBarCaption(QPainter* dc, QWidget*, BOOL active, QRect caption, QRect)
+{
+    const CUIFGlobalState& g = theGlobalState;
+    caption.adjust(0, 1, 0, -1);
+    if (active)
+        caption.adjust(-1, -1, 1, 1);
+    dc->save();
+    dc->setRenderHint(QPainter::Antialiasing, false);
+    dc->setPen(onePixelPen(active ? g.barLightColor : g.barShadowColor));
+    dc->setBrush(active ? g.activeCaptionBrush : g.barFaceBrush);
+    // A rectangle with corners rounded by one pixel.
+    dc->drawRoundedRect(caption.adjusted(0, 0, -1, -1), 1, 1);
+    dc->restore();
+    return active ? g.captionTextColor : g.barTextColor;
+}
+
+COLORREF CUIFVisualManagerXP::OnFillActiveCaption(QPainter* dc, QRect rect, int)
+{
+    dc->fillRect(rect, highlightFillBrush);
+    return theGlobalState.barTextColor;
+}
+
+void CUIFVisualManagerXP::OnDrawTearOffCaption(QPainter* dc, QRect rect, BOOL active)
+{
+    const CUIFGlobalState& g = theGlobalState;
+    dc->fillRect(rect, menuBackBrush);
+    rect.adjust(1, 1, -1, -1);
+    OnFillHighlightedArea(dc, rect, active ? highlightFillBrush : barBackBrush, nullptr);
+    // The grip band: a horizontal stripe pattern in the middle.
+    const int band = std::max(20, 2 * 16);
+    QRect grip(rect.center().x() - band / 2, rect.top() + (active ? 2 : 1), band,
+               rect.height() - (active ? 4 : 2));
+    dc->fillRect(grip, UIFColor(active ? highlightFillColor : barBackColor));
+    dc->fillRect(grip, QBrush(UIFColor(active ? g.barDarkShadowColor : g.barShadowColor), Qt::HorPattern));
+    if (active)
+        FrameRect(*dc, rect, g.barDarkShadowColor);
+}
+
+void CUIFVisualManagerXP::OnFillBarArea(QPainter* dc, QRect rect)
+{
+    dc->fillRect(rect, menuBackBrush);
+}
+
+void CUIFVisualManagerXP::OnDrawRaisedFrame(QPainter* dc, QRect rect)
+{
+    FrameRect(*dc, rect, menuBorderColor);
+    rect.adjust(1, 1, -1, -1);
+    FrameRect(*dc, rect, menuBackColor);
+}
+
+void CUIFVisualManagerXP::OnDrawFramedPane(QPainter* dc, QWidget*, QRect rect)
+{
+    dc->fillRect(rect, barBackBrush);
+    FrameRect(*dc, rect, menuBorderColor);
+}
+
+void CUIFVisualManagerXP::OnDrawPaneFrame(QPainter* dc, QWidget*, QRect rect)
+{
+    FrameRect(*dc, rect, theGlobalState.barShadowColor);
+    rect.adjust(1, 1, -1, -1);
+    FrameRect(*dc, rect, theGlobalState.barFaceColor);
+}
+
+void CUIFVisualManagerXP::OnDrawPaneBorder(QPainter* dc, QWidget*, QRect& rect)
+{
+    FrameRect(*dc, rect, theGlobalState.barFaceColor);
+}
+
+void CUIFVisualManagerXP::OnDrawSeparator(QPainter* dc, QWidget*, QRect rect, BOOL horizontal)
+{
+    dc->save();
+    dc->setPen(separatorPen);
+    const int x1 = rect.left(), x2 = rect.left() + rect.width(), y1 = rect.top(), y2 = rect.top() + rect.height();
+    if (horizontal) {
+        const int x = (x1 + x2) / 2;
+        dc->drawLine(x, y1, x, y2 - 2);
+    } else {
+        const int y = (y1 + y2) / 2;
+        dc->drawLine(x1, y, x2 - 1, y);
+    }
+    dc->restore();
+}
+
+void CUIFVisualManagerXP::OnHighlightRarelyUsedMenuItems(QPainter* dc, QRect rect)
+{
+    rect.setLeft(rect.left() - 1);
+    rect.setWidth(16 + 2 * GetMenuImageMargin() + 2);
+    dc->fillRect(rect, rarelyUsedColumnBrush);
+}
+
+BOOL CUIFVisualManagerXP::IsFlatMenuLook()
+{
+    return TRUE;
+}
+
+COLORREF CUIFVisualManagerXP::GetToolbarHighlightColor()
+{
+    return highlightFillColor;
+}
+
+int CUIFVisualManagerXP::GetMenuImageMargin()
+{
+    return 3;
+}
+
+int CUIFVisualManagerXP::GetSubmenuOffset()
+{
+    return 0;
+}
+
+BOOL CUIFVisualManagerXP::IsLook2000Supported()
+{
+    return FALSE;
+}
+
+BOOL CUIFVisualManagerXP::HasSizingBarEdges()
+{
+    return FALSE;
 }

@@ -24,6 +24,24 @@ public:
     COLORREF GetPropListGroupColor(CUIFPropList* grid) override;
     COLORREF GetPropListGroupTextColor(CUIFPropList* grid) override;
 
+    COLORREF OnDrawControlBarCaption(QPainter* dc, QWidget* bar, BOOL active, QRect caption, QRect buttons) override;
+    COLORREF OnFillActiveCaption(QPainter* dc, QRect rect, int value) override;
+    void OnDrawTearOffCaption(QPainter* dc, QRect rect, BOOL active) override;
+    void OnFillBarArea(QPainter* dc, QRect rect) override;
+    void OnDrawRaisedFrame(QPainter* dc, QRect rect) override;
+    void OnDrawPaneFrame(QPainter* dc, QWidget* wnd, QRect rect) override;
+    void OnDrawPaneBorder(QPainter* dc, QWidget* wnd, QRect& rect) override;
+    void OnDrawSeparator(QPainter* dc, QWidget* bar, QRect rect, BOOL horizontal) override;
+    void OnHighlightRarelyUsedMenuItems(QPainter* dc, QRect rect) override;
+    BOOL IsFlatMenuLook() override;
+    COLORREF GetToolbarHighlightColor() override;
+    int GetMenuImageMargin() override;
+    int GetSubmenuOffset() override;
+    BOOL IsLook2000Supported() override;
+    BOOL HasSizingBarEdges() override;
+    // A pane framed in the menu border colour on the bar background.
+    virtual void OnDrawFramedPane(QPainter* dc, QWidget* wnd, QRect rect);
+
     // Fills a highlighted area (the Windows XP look keeps this).
     virtual void OnFillHighlightedArea(QPainter* dc, QRect rect, const QBrush& brush, CUIFToolbarButton* button);
     // The window colour the blends start from.

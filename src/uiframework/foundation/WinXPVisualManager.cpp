@@ -15,12 +15,34 @@ CUIFWinXPVisualManager::CUIFWinXPVisualManager(BOOL bTemporary)
 void CUIFWinXPVisualManager::OnUpdateSystemColors()
 {
     CUIFVisualManagerXP::OnUpdateSystemColors();
+    // The theme may have changed with the colours.
+    OpenThemeHandles();
     // Without a theme, images are drawn the office way and need their shadows.
     prepareShadowImages = IsWinXPThemeOpen() ? FALSE : TRUE;
 }
 
 BOOL CUIFWinXPVisualManager::IsWinXPThemeOpen()
 {
-    // No window theme is ever open here (see the header).
+    return windowTheme ? TRUE : FALSE;
+}
+
+BOOL CUIFWinXPVisualManager::IsFlatMenuLook()
+{
+    // Menus keep the plain system manner even where the office look draws them.
     return FALSE;
+}
+
+int CUIFWinXPVisualManager::GetSubmenuOffset()
+{
+    return 1;
+}
+
+QSize CUIFWinXPVisualManager::GetButtonExtraBorder()
+{
+    return windowTheme ? QSize(2, 2) : QSize(0, 0);
+}
+
+BOOL CUIFWinXPVisualManager::AlwaysHotTrackTabs()
+{
+    return TRUE;
 }

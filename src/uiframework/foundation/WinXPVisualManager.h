@@ -18,4 +18,8 @@ public:
     void OnUpdateSystemColors() override;
     // TRUE only while the window theme is open.
     BOOL IsWinXPThemeOpen() override;
+    BOOL IsFlatMenuLook() override;
+    int GetSubmenuOffset() override;
+    QSize GetButtonExtraBorder() override;
+    BOOL AlwaysHotTrackTabs() override;
 };
