@@ -114,6 +114,7 @@ void CUIFButton::SetImage(const QImage& normal, const QImage& hot, const QImage&
                                                                               : theGlobalState.faceColor);
         strip.AddImage(image, TRUE);
     }
+    updateGeometry();
     update();
 }
 
@@ -124,6 +125,7 @@ void CUIFButton::SetGlyphImage(int glyph, int disabledGlyph)
     m_glyph = glyph;
     m_disabledGlyph = disabledGlyph;
     m_imageSize = QSize(CUIFMenuGlyphs::kCell, CUIFMenuGlyphs::kCell);
+    updateGeometry();
     update();
 }
 
@@ -519,4 +521,9 @@ QSize CUIFButton::SizeToContent(BOOL calcOnly)
 QSize CUIFButton::sizeHint() const
 {
     return const_cast<CUIFButton*>(this)->SizeToContent(TRUE);
+}
+
+QSize CUIFButton::minimumSizeHint() const
+{
+    return sizeHint();
 }

@@ -85,7 +85,10 @@ public:
     // The pointer is over the button (the look's highlighted state).
     BOOL IsHighlighted() const { return m_hot; }
     BOOL IsPushed() const { return isDown() ? TRUE : FALSE; }
+    // The size that fits the content (SizeToContent); a layout neither
+    // stretches a button below it nor cuts its caption.
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     // Settings read while drawing (set before the button is shown).
     int borderStyle = 0; // 0 full 3-D, 1 semi-flat (edge only while hot), 2 flat, 3 none

@@ -2,6 +2,7 @@
 
 #include "uiframework/foundation/GlobalState.h"
 #include "uiframework/foundation/ImageStrip.h"
+#include "uiframework/foundation/VisualManager.h"
 
 #include <QImage>
 #include <QPainter>
@@ -67,7 +68,9 @@ BOOL CUIFMenuGlyphs::Initialize()
     CUIFImageStrip& strip = glyphStrip();
     if (strip.GetCount() > 0)
         return TRUE;
-    theGlobalState.EnsureInitialised();
+    // Making the look reloads the colours, which empties this strip: the
+    // look must exist before the glyphs are drawn.
+    CUIFVisualManager::GetActiveManager();
     QImage image(kCell * kCount, kCell, QImage::Format_RGB32);
     if (image.isNull())
         return FALSE;

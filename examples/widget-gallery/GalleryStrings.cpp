@@ -1,0 +1,99 @@
+#include "GalleryStrings.h"
+
+#include "uiframework/foundation/FrameworkStrings.h"
+
+namespace {
+
+struct Text {
+    const char* en;
+    const char* de;
+};
+
+// In the order of GalleryText.
+const Text kTexts[] = {
+    {"Widget gallery", "Steuerelement-Galerie"},
+    {"&Look:", "&Darstellung:"},
+    {"Classic", "Klassisch"},
+    {"Office XP", "Office XP"},
+    {"Windows XP", "Windows XP"},
+    {"Buttons", "Schaltflächen"},
+    {"Push buttons", "Schaltflächen"},
+    {"&Push", "&Drücken"},
+    {"&Flat", "&Flach"},
+    {"&Semi-flat", "&Halbflach"},
+    {"&No border", "&Ohne Rand"},
+    {"Disabled", "Deaktiviert"},
+    {"&Repeat (hold)", "&Wiederholen (halten)"},
+    {"Check boxes and radio buttons", "Kontrollkästchen und Optionsfelder"},
+    {"&Bold", "&Fett"},
+    {"&Italic", "&Kursiv"},
+    {"&Left", "&Links"},
+    {"&Centre", "&Mitte"},
+    {"&Right", "&Rechts"},
+    {"Last action: %1", "Letzte Aktion: %1"},
+    {"none yet", "noch keine"},
+    {"\"%1\" clicked", "„%1“ angeklickt"},
+    {"\"%1\" checked", "„%1“ eingeschaltet"},
+    {"\"%1\" unchecked", "„%1“ ausgeschaltet"},
+    {"repeated %1 times", "%1-mal wiederholt"},
+    {"Menu glyphs", "Menüsymbole"},
+    {"Captions", "Titelleisten"},
+    {"Active pane", "Aktiver Bereich"},
+    {"Inactive pane", "Inaktiver Bereich"},
+    {"Caption text", "Beschriftung"},
+    {"Dialogs", "Dialoge"},
+    {"Open &dialog...", "&Dialog öffnen..."},
+    {"Open property &sheet...", "&Eigenschaftenfenster öffnen..."},
+    {"Dialog on the framework's base", "Dialog auf der Basis des Frameworks"},
+    {"This dialog paints a tiled background image. The link below opens the project's web page.",
+     "Dieser Dialog zeichnet ein gekacheltes Hintergrundbild. Der Verweis unten öffnet die Webseite des Projekts."},
+    {"www.example.org/glennary", "www.example.org/glennary"},
+    {"&Close", "&Schließen"},
+    {"Options", "Optionen"},
+    {"General", "Allgemein"},
+    {"Appearance", "Darstellung"},
+    {"Colours", "Farben"},
+    {"Fonts", "Schriften"},
+    {"General settings of the show.", "Allgemeine Einstellungen der Schau."},
+    {"Colours of captions and backgrounds.", "Farben der Titel und Hintergründe."},
+    {"Fonts of captions and texts.", "Schriften der Titel und Texte."},
+    {"Property grid", "Eigenschaftenraster"},
+    {"Property", "Eigenschaft"},
+    {"Value", "Wert"},
+    {"Slide", "Dia"},
+    {"Title", "Titel"},
+    {"Holiday 2026", "Urlaub 2026"},
+    {"Duration (s)", "Dauer (s)"},
+    {"Transition", "Übergang"},
+    {"Loop", "Wiederholen"},
+    {"Background", "Hintergrund"},
+    {"\"%1\" changed", "„%1“ geändert"},
+    {"Fade", "Überblenden"},
+    {"Wipe", "Wischen"},
+    {"Push", "Schieben"},
+    {"Zoom", "Zoomen"},
+    {"Yes", "Ja"},
+    {"No", "Nein"},
+};
+static_assert(sizeof(kTexts) / sizeof(kTexts[0]) == int(GalleryText::Count), "one text per id");
+
+QString g_language = QStringLiteral("en");
+
+} // namespace
+
+QString GalleryString(GalleryText id)
+{
+    const Text& t = kTexts[int(id)];
+    return QString::fromUtf8(g_language == QLatin1String("de") ? t.de : t.en);
+}
+
+void SetGalleryLanguage(const QString& language)
+{
+    g_language = language.startsWith(QLatin1String("de")) ? QStringLiteral("de") : QStringLiteral("en");
+    SetUIFLanguage(g_language);
+}
+
+QString GetGalleryLanguage()
+{
+    return g_language;
+}

@@ -1,0 +1,373 @@
+#include "GalleryWindow.h"
+
+#include "GalleryPieces.h"
+#include "GalleryStrings.h"
+#include "platform/core/WinTypes.h"
+#include "uiframework/foundation/Button.h"
+#include "uiframework/foundation/Dialog.h"
+#include "uiframework/foundation/LinkButton.h"
+#include "uiframework/foundation/MenuGlyphs.h"
+#include "uiframework/foundation/PropertySheet.h"
+#include "uiframework/foundation/VisualManager.h"
+#include "uiframework/foundation/VisualManagerXP.h"
+#include "uiframework/foundation/WinXPVisualManager.h"
+#include "uiframework/foundation/WindowStyles.h"
+#include "uiframework/propgrid/ColorProp.h"
+#include "uiframework/propgrid/Prop.h"
+#include "uiframework/propgrid/PropList.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr UINT kGridId = 2001;
+
+struct LookEntry {
+    GalleryText name;
+    const char* tag;
+    const CUIFRuntimeClass* cls;
+};
+
+const LookEntry kLooks[] = {
+    {GalleryText::LookClassic, "classic", UIF_RUNTIME_CLASS(CUIFVisualManager)},
+    {GalleryText::LookOffice, "officexp", UIF_RUNTIME_CLASS(CUIFVisualManagerXP)},
+    {GalleryText::LookWindowsXP, "winxp", UIF_RUNTIME_CLASS(CUIFWinXPVisualManager)},
+};
+
+QString Plain(const QString& caption)
+{
+    return QString(caption).remove(QLatin1Char('&'));
+}
+
+// A group box whose frame shows the look's bar area behind framework buttons.
+QGroupBox* Group(GalleryText title, QWidget* parent)
+{
+    auto* box = new QGroupBox(GalleryString(title), parent);
+    return box;
+}
+
+} // namespace
+
+GalleryWindow::GalleryWindow(QWidget* parent)
+    : CMessageReceiver<QWidget>(parent)
+{
+    setWindowTitle(GalleryString(GalleryText::WindowTitle));
+
+    auto* top = new QVBoxLayout(this);
+    auto* lookRow = new QHBoxLayout;
+    auto* lookLabel = new QLabel(GalleryString(GalleryText::Look), this);
+    m_looks = new QComboBox(this);
+    for (const LookEntry& l : kLooks)
+        m_looks->addItem(GalleryString(l.name));
+    lookLabel->setBuddy(m_looks);
+    lookRow->addWidget(lookLabel);
+    lookRow->addWidget(m_looks);
+    lookRow->addStretch(1);
+    top->addLayout(lookRow);
+
+    auto* columns = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    BuildButtons(left);
+
+    auto* pieces = new QHBoxLayout;
+    QGroupBox* glyphs = Group(GalleryText::Glyphs, this);
+    auto* glyphLayout = new QVBoxLayout(glyphs);
+    glyphLayout->addWidget(new GlyphTable(glyphs));
+    pieces->addWidget(glyphs);
+    QGroupBox* captions = Group(GalleryText::Captions, this);
+    auto* captionLayout = new QVBoxLayout(captions);
+    captionLayout->addWidget(new CaptionSample(captions));
+    captionLayout->addStretch(1);
+    pieces->addWidget(captions, 1);
+    left->addLayout(pieces);
+
+    QGroupBox* windows = Group(GalleryText::Windows, this);
+    auto* windowRow = new QHBoxLayout(windows);
+    CUIFButton* openDialog = AddButton(windows, GalleryString(GalleryText::OpenDialog), BS_PUSHBUTTON);
+    openDialog->SetImage(MakeSampleImage(SampleImage::Page));
+    CUIFButton* openSheet = AddButton(windows, GalleryString(GalleryText::OpenSheet), BS_PUSHBUTTON);
+    openSheet->SetImage(MakeSampleImage(SampleImage::Gear));
+    windowRow->addWidget(openDialog);
+    windowRow->addWidget(openSheet);
+    windowRow->addStretch(1);
+    connect(openDialog, &QAbstractButton::clicked, this, [this] { OpenDialog(); });
+    connect(openSheet, &QAbstractButton::clicked, this, [this] { OpenSheet(); });
+    left->addWidget(windows);
+    columns->addLayout(left);
+
+    QGroupBox* gridBox = Group(GalleryText::Grid, this);
+    auto* gridLayout = new QVBoxLayout(gridBox);
+    m_grid = new CUIFPropList;
+    m_grid->Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, QRect(0, 0, 300, 320), gridBox, kGridId);
+    m_grid->SetOwner(this);
+    m_grid->EnableHeaderCtrl(TRUE, GalleryString(GalleryText::GridProperty), GalleryString(GalleryText::GridValue));
+    m_grid->EnableDescriptionArea(TRUE);
+    m_grid->SetBoolLabels(GalleryString(GalleryText::Yes), GalleryString(GalleryText::No));
+    auto* slide = new CUIFProp(GalleryString(GalleryText::GroupSlide));
+    slide->AddSubItem(new CUIFProp(GalleryString(GalleryText::Title),
+                                   CUIFVariant::Bstr(GalleryString(GalleryText::TitleValue)),
+                                   GalleryString(GalleryText::Title)));
+    auto* duration = new CUIFProp(GalleryString(GalleryText::Duration), CUIFVariant::I4(5),
+                                  GalleryString(GalleryText::Duration));
+    duration->EnableSpinControl(TRUE, 1, 60);
+    slide->AddSubItem(duration);
+    auto* transition = new CUIFProp(GalleryString(GalleryText::Transition), CUIFVariant::Bstr(GalleryString(GalleryText::Fade)),
+                                    GalleryString(GalleryText::Transition));
+    for (GalleryText t : {GalleryText::Fade, GalleryText::Wipe, GalleryText::Push2, GalleryText::Zoom})
+        transition->AddOption(GalleryString(t));
+    transition->AllowEdit(FALSE);
+    slide->AddSubItem(transition);
+    slide->AddSubItem(new CUIFProp(GalleryString(GalleryText::Loop), CUIFVariant::Bool(true),
+                                   GalleryString(GalleryText::Loop)));
+    slide->AddSubItem(new CUIFColorProp(GalleryString(GalleryText::Background), RGB(32, 64, 128),
+                                        GalleryString(GalleryText::Background)));
+    m_grid->AddProperty(slide);
+    m_grid->setMinimumSize(300, 320);
+    gridLayout->addWidget(m_grid, 1);
+    columns->addWidget(gridBox, 1);
+    top->addLayout(columns, 1);
+
+    m_status = new QLabel(this);
+    top->addWidget(m_status);
+    Report(GalleryString(GalleryText::NothingYet));
+
+    MapMessage(CUIFPropList::PropertyChangedMessage(), [this](WPARAM, LPARAM l, const QVariant&) -> LRESULT {
+        if (auto* prop = reinterpret_cast<CUIFProp*>(l))
+            Report(GalleryString(GalleryText::PropertyChanged).arg(prop->GetName()));
+        return 0;
+    });
+
+    connect(m_looks, &QComboBox::currentIndexChanged, this, [this](int look) { SetLook(look); });
+    // The program's own look is the Windows XP one.
+    m_looks->setCurrentIndex(LookCount() - 1);
+}
+
+int GalleryWindow::LookCount()
+{
+    return int(sizeof(kLooks) / sizeof(kLooks[0]));
+}
+
+QString GalleryWindow::LookTag(int look)
+{
+    return QString::fromLatin1(kLooks[look].tag);
+}
+
+void GalleryWindow::SetLook(int look)
+{
+    if (look < 0 || look >= LookCount())
+        return;
+    if (m_looks->currentIndex() != look)
+        m_looks->setCurrentIndex(look); // comes back here through the signal
+    CUIFVisualManager::SetDefaultManager(kLooks[look].cls);
+}
+
+CUIFButton* GalleryWindow::AddButton(QWidget* parent, const QString& caption, unsigned long style)
+{
+    auto* b = new CUIFButton;
+    b->Create(caption, DWORD(style) | WS_VISIBLE | WS_TABSTOP, QRect(0, 0, 10, 10), parent, 0);
+    connect(b, &QAbstractButton::clicked, this, [this, b] { OnButtonClicked(b); });
+    return b;
+}
+
+void GalleryWindow::BuildButtons(QVBoxLayout* column)
+{
+    QGroupBox* pushes = Group(GalleryText::PushButtons, this);
+    auto* pushRow = new QHBoxLayout(pushes);
+    const struct {
+        GalleryText caption;
+        int border;
+        SampleImage image;
+    } pushList[] = {{GalleryText::Push, 0, SampleImage::Star},
+                    {GalleryText::Flat, 2, SampleImage::Circle},
+                    {GalleryText::SemiFlat, 1, SampleImage::Square},
+                    {GalleryText::Borderless, 3, SampleImage::Triangle}};
+    for (const auto& p : pushList) {
+        CUIFButton* b = AddButton(pushes, GalleryString(p.caption), BS_PUSHBUTTON);
+        b->borderStyle = p.border;
+        b->SetImage(MakeSampleImage(p.image), MakeSampleImage(p.image, true));
+        b->SetTooltipText(Plain(GalleryString(p.caption)));
+        pushRow->addWidget(b);
+    }
+    CUIFButton* off = AddButton(pushes, GalleryString(GalleryText::Disabled), BS_PUSHBUTTON);
+    off->SetImage(MakeSampleImage(SampleImage::Page));
+    off->setEnabled(false);
+    pushRow->addWidget(off);
+    CUIFButton* repeat = AddButton(pushes, GalleryString(GalleryText::Repeat), BS_PUSHBUTTON);
+    repeat->SetGlyphImage(CUIFMenuGlyphs::kArrowUp, CUIFMenuGlyphs::kArrowUp + 1);
+    repeat->SetAutorepeatMode(150);
+    pushRow->addWidget(repeat);
+    pushRow->addStretch(1);
+    column->addWidget(pushes);
+
+    QGroupBox* checks = Group(GalleryText::CheckAndRadio, this);
+    auto* checkRow = new QHBoxLayout(checks);
+    const struct {
+        GalleryText caption;
+        DWORD style;
+        SampleImage image;
+    } checkList[] = {{GalleryText::Bold, BS_AUTOCHECKBOX, SampleImage::Page},
+                     {GalleryText::Italic, BS_AUTOCHECKBOX, SampleImage::Gear}};
+    for (const auto& c : checkList) {
+        CUIFButton* b = AddButton(checks, GalleryString(c.caption), c.style);
+        b->SetImage(MakeSampleImage(c.image), MakeSampleImage(c.image, true));
+        checkRow->addWidget(b);
+    }
+    checkRow->addSpacing(16);
+    // The radio buttons sit in a frame of their own: one exclusive group.
+    auto* radios = new QWidget(checks);
+    auto* radioRow = new QHBoxLayout(radios);
+    radioRow->setContentsMargins(0, 0, 0, 0);
+    const struct {
+        GalleryText caption;
+        SampleImage image;
+    } radioList[] = {{GalleryText::AlignLeft, SampleImage::Triangle},
+                     {GalleryText::AlignCentre, SampleImage::Circle},
+                     {GalleryText::AlignRight, SampleImage::Square}};
+    CUIFButton* first = nullptr;
+    for (const auto& r : radioList) {
+        CUIFButton* b = AddButton(radios, GalleryString(r.caption), BS_AUTORADIOBUTTON);
+        b->SetImage(MakeSampleImage(r.image), MakeSampleImage(r.image, true));
+        radioRow->addWidget(b);
+        if (!first)
+            first = b;
+    }
+    first->SetCheck(1);
+    checkRow->addWidget(radios);
+    checkRow->addStretch(1);
+    column->addWidget(checks);
+}
+
+void GalleryWindow::Report(const QString& what)
+{
+    m_status->setText(GalleryString(GalleryText::LastAction).arg(what));
+}
+
+void GalleryWindow::OnButtonClicked(CUIFButton* button)
+{
+    const QString name = Plain(button->text());
+    if (button->IsCheckBox() || button->IsRadioButton()) {
+        Report(GalleryString(button->GetCheck() ? GalleryText::Checked : GalleryText::Unchecked).arg(name));
+    } else if (button->autoRepeat()) {
+        Report(GalleryString(GalleryText::RepeatCount).arg(++m_repeats));
+    } else {
+        Report(GalleryString(GalleryText::Clicked).arg(name));
+    }
+}
+
+QWidget* GalleryWindow::MakeDialog()
+{
+    auto* dialog = new CUIFDialog(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(GalleryString(GalleryText::DialogTitle));
+    dialog->SetBackgroundImage(MakeBackgroundTile(), CUIFDialog::Tile);
+    auto* layout = new QVBoxLayout(dialog);
+    auto* text = new QLabel(GalleryString(GalleryText::DialogText), dialog);
+    text->setWordWrap(true);
+    text->setMinimumWidth(320);
+    layout->addWidget(text);
+    auto* link = new CUIFURLLinkButton;
+    link->Create(GalleryString(GalleryText::LinkCaption), WS_VISIBLE | WS_TABSTOP, QRect(0, 0, 10, 10), dialog, 0);
+    link->SetURLPrefix(QStringLiteral("https://"));
+    link->SetTooltipText(link->Target());
+    connect(link, &QAbstractButton::clicked, this,
+            [this, link] { Report(GalleryString(GalleryText::Clicked).arg(link->Target())); });
+    layout->addWidget(link, 0, Qt::AlignLeft);
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    auto* close = new CUIFButton;
+    close->Create(GalleryString(GalleryText::Close), WS_VISIBLE | WS_TABSTOP, QRect(0, 0, 10, 10), dialog, 0);
+    close->transparentBackground = TRUE;
+    connect(close, &QAbstractButton::clicked, dialog, &QDialog::accept);
+    row->addWidget(close);
+    layout->addLayout(row);
+    return dialog;
+}
+
+QWidget* GalleryWindow::MakeSheet()
+{
+    auto* sheet = new CUIFPropertySheet(GalleryString(GalleryText::SheetTitle), this);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    auto page = [sheet](GalleryText text) {
+        auto* w = new QWidget(sheet);
+        auto* l = new QVBoxLayout(w);
+        auto* label = new QLabel(GalleryString(text), w);
+        label->setWordWrap(true);
+        l->addWidget(label);
+        l->addStretch(1);
+        return w;
+    };
+    QList<QIcon> icons;
+    for (SampleImage i : {SampleImage::Page, SampleImage::Gear, SampleImage::Star, SampleImage::Circle}) {
+        QImage image = MakeSampleImage(i).convertToFormat(QImage::Format_ARGB32);
+        // The key colour is the background: transparent in a tree icon.
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) == QColor(192, 192, 192))
+                    image.setPixelColor(x, y, Qt::transparent);
+        icons << QIcon(QPixmap::fromImage(image));
+    }
+    sheet->SetIconsList(icons);
+    sheet->AddPage(page(GalleryText::SheetGeneralText), GalleryString(GalleryText::SheetGeneral), nullptr, 0, 2);
+    CUIFPropertySheetCategory* appearance = sheet->AddTreeCategory(GalleryString(GalleryText::SheetAppearance), 1, 1);
+    sheet->AddPage(page(GalleryText::SheetColoursText), GalleryString(GalleryText::SheetColours), appearance, 3, 2);
+    sheet->AddPage(page(GalleryText::SheetFontsText), GalleryString(GalleryText::SheetFonts), appearance, 3, 2);
+    sheet->resize(480, 260);
+    return sheet;
+}
+
+void GalleryWindow::OpenDialog()
+{
+    QWidget* dialog = MakeDialog();
+    static_cast<QDialog*>(dialog)->open();
+}
+
+void GalleryWindow::OpenSheet()
+{
+    QWidget* sheet = MakeSheet();
+    static_cast<QDialog*>(sheet)->open();
+}
+
+bool GalleryWindow::TakeScreenshots(const QString& dir)
+{
+    QDir().mkpath(dir);
+    const QString suffix = GetGalleryLanguage() == QLatin1String("de") ? QStringLiteral("-de") : QString();
+    // The whole window, even where it is larger than the (virtual) screen.
+    resize(sizeHint());
+    show();
+    QPointer<QWidget> dialog = MakeDialog();
+    QPointer<QWidget> sheet = MakeSheet();
+    dialog->adjustSize();
+    dialog->show();
+    sheet->show();
+    bool ok = true;
+    for (int look = 0; look < LookCount(); ++look) {
+        SetLook(look);
+        QApplication::processEvents();
+        const QImage main = grab().toImage();
+        const QImage d = dialog->grab().toImage();
+        const QImage s = sheet->grab().toImage();
+        // The window on the left, the dialog and the sheet beside it.
+        const int gap = 12;
+        QImage all(main.width() + gap + std::max(d.width(), s.width()) + gap,
+                   std::max(main.height(), d.height() + gap + s.height()) + 2 * gap, QImage::Format_RGB32);
+        all.fill(QColor(90, 100, 110));
+        QPainter p(&all);
+        p.drawImage(QPoint(0, gap), main);
+        p.drawImage(QPoint(main.width() + gap, gap), d);
+        p.drawImage(QPoint(main.width() + gap, gap + d.height() + gap), s);
+        p.end();
+        const QString file = QDir(dir).filePath(QStringLiteral("widget-gallery-%1%2.png").arg(LookTag(look), suffix));
+        ok = all.save(file, "PNG") && ok;
+    }
+    delete dialog;
+    delete sheet;
+    return ok;
+}

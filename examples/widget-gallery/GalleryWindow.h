@@ -1,0 +1,48 @@
+#pragma once
+// The gallery's one window: a look switcher and, drawn by the framework in the
+// chosen look, its buttons (push, check and radio, with images and glyphs),
+// the menu glyphs, pane captions, a dialog on the dialog base with a link
+// button, a property sheet and the property grid. A status line tells what
+// the last control did.
+
+#include "platform/messages/Messages.h"
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class CUIFButton;
+class CUIFPropList;
+class QComboBox;
+class QLabel;
+
+class GalleryWindow : public CMessageReceiver<QWidget> {
+public:
+    explicit GalleryWindow(QWidget* parent = nullptr);
+
+    // The looks in the switcher's order, with their file-name tags.
+    static int LookCount();
+    static QString LookTag(int look);
+    // Switches to a look (an index into the switcher).
+    void SetLook(int look);
+
+    // One picture per look of the window, the dialog and the property sheet,
+    // written to dir as widget-gallery-<look>[-de].png. FALSE when a file
+    // cannot be written.
+    bool TakeScreenshots(const QString& dir);
+
+private:
+    void BuildButtons(class QVBoxLayout* column);
+    CUIFButton* AddButton(QWidget* parent, const QString& caption, unsigned long style);
+    void Report(const QString& what);
+    void OnButtonClicked(CUIFButton* button);
+    QWidget* MakeDialog();
+    QWidget* MakeSheet();
+    void OpenDialog();
+    void OpenSheet();
+
+    QComboBox* m_looks = nullptr;
+    QLabel* m_status = nullptr;
+    CUIFPropList* m_grid = nullptr;
+    int m_repeats = 0;
+};
