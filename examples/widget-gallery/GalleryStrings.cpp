@@ -74,6 +74,11 @@ const Text kTexts[] = {
     {"Zoom", "Zoomen"},
     {"Yes", "Ja"},
     {"No", "Nein"},
+    {"The title shown over the slide.", "Der Titel, der über dem Dia steht."},
+    {"How long the slide stays, in seconds (1 to 60).", "Wie lange das Dia bleibt, in Sekunden (1 bis 60)."},
+    {"How the next slide comes in.", "Wie das nächste Dia erscheint."},
+    {"Start again after the last slide.", "Nach dem letzten Dia von vorn beginnen."},
+    {"The colour behind the photo.", "Die Farbe hinter dem Foto."},
 };
 static_assert(sizeof(kTexts) / sizeof(kTexts[0]) == int(GalleryText::Count), "one text per id");
 

@@ -67,6 +67,11 @@ enum class GalleryText {
     Zoom,
     Yes,
     No,
+    TitleHelp,
+    DurationHelp,
+    TransitionHelp,
+    LoopHelp,
+    BackgroundHelp,
     Count
 };
 

@@ -114,21 +114,21 @@ GalleryWindow::GalleryWindow(QWidget* parent)
     auto* slide = new CUIFProp(GalleryString(GalleryText::GroupSlide));
     slide->AddSubItem(new CUIFProp(GalleryString(GalleryText::Title),
                                    CUIFVariant::Bstr(GalleryString(GalleryText::TitleValue)),
-                                   GalleryString(GalleryText::Title)));
+                                   GalleryString(GalleryText::TitleHelp)));
     auto* duration = new CUIFProp(GalleryString(GalleryText::Duration), CUIFVariant::I4(5),
-                                  GalleryString(GalleryText::Duration));
+                                  GalleryString(GalleryText::DurationHelp));
     duration->EnableSpinControl(TRUE, 1, 60);
     slide->AddSubItem(duration);
     auto* transition = new CUIFProp(GalleryString(GalleryText::Transition), CUIFVariant::Bstr(GalleryString(GalleryText::Fade)),
-                                    GalleryString(GalleryText::Transition));
+                                    GalleryString(GalleryText::TransitionHelp));
     for (GalleryText t : {GalleryText::Fade, GalleryText::Wipe, GalleryText::Push2, GalleryText::Zoom})
         transition->AddOption(GalleryString(t));
     transition->AllowEdit(FALSE);
     slide->AddSubItem(transition);
     slide->AddSubItem(new CUIFProp(GalleryString(GalleryText::Loop), CUIFVariant::Bool(true),
-                                   GalleryString(GalleryText::Loop)));
+                                   GalleryString(GalleryText::LoopHelp)));
     slide->AddSubItem(new CUIFColorProp(GalleryString(GalleryText::Background), RGB(32, 64, 128),
-                                        GalleryString(GalleryText::Background)));
+                                        GalleryString(GalleryText::BackgroundHelp)));
     m_grid->AddProperty(slide);
     m_grid->setMinimumSize(300, 320);
     gridLayout->addWidget(m_grid, 1);
