@@ -16,12 +16,14 @@
 
 #include "uiframework/foundation/ThemeBase.h"
 
+#include <QMargins>
 #include <QRect>
 #include <QSize>
 #include <QString>
 
 class CUIFFlatSpinButton;
-class CUIFToolbarMenuButton;
+class CUIFStatusBar;
+class CUIFToolbarEditBoxButton;
 class QImage;
 class CUIFPropList;
 class CUIFSortHeaderCtrl;
@@ -116,13 +118,47 @@ public:
     // An etched 2-pixel line across the middle of rect.
     virtual void OnDrawSeparator(QPainter* dc, QWidget* bar, QRect rect, BOOL horizontal);
 
+    // Bars, their grippers and status bars.
+    // The background of a bar (clip empty: the whole client rectangle).
+    virtual void OnFillBarBackground(QPainter* dc, QWidget* bar, QRect client, QRect clip, BOOL nonClient = FALSE);
+    // Two raised gripper lines (one in the 2000 look) across the middle of rect.
+    virtual void OnDrawBarGripper(QPainter* dc, QRect gripper, BOOL horizontal, QWidget* bar);
+    // A caption button of a menu bar: command SC_MINIMIZE, SC_CLOSE or
+    // SC_RESTORE; style bits TBBS_PRESSED and TBBS_DISABLED.
+    virtual void OnDrawMenuSystemButton(QPainter* dc, QRect rect, UINT command, UINT style, BOOL highlighted);
+    // style: the pane's SBPS_ bits.
+    virtual void OnDrawStatusBarPaneBorder(QPainter* dc, CUIFStatusBar* bar, QRect pane, UINT id, UINT style);
+    // The done part of a progress bar (a gradient when barEnd is not -1)
+    // with an optional percentage label.
+    virtual void OnDrawStatusBarProgress(QPainter* dc, CUIFStatusBar* bar, QRect progress, int total, int current,
+                                         COLORREF barColor, COLORREF barEnd, COLORREF textColor, BOOL showText);
+    virtual void OnDrawStatusBarSizeBox(QPainter* dc, CUIFStatusBar* bar, QRect rect);
+    virtual void OnDrawComboBorder(QPainter* dc, QRect rect, BOOL disabled, BOOL dropped, BOOL highlighted,
+                                   CUIFToolbarComboBoxButton* button);
+    virtual void OnDrawEditBorder(QPainter* dc, QRect rect, BOOL disabled, BOOL highlighted,
+                                  CUIFToolbarEditBoxButton* button);
+    // The frame dragged while a bar moves: outer strips in the face colour,
+    // inner ones in the halftone.
+    virtual void OnDrawDragFrame(QPainter* dc, QRect rect, QMargins widths);
+
+    // Toolbar buttons.
+    virtual void OnFillButtonInterior(QPainter* dc, CUIFToolbarButton* button, QRect rect, ButtonDrawState state);
+    virtual void OnDrawButtonSeparator(QPainter* dc, CUIFToolbarButton* button, QRect rect, ButtonDrawState state,
+                                       BOOL horizontal);
+    virtual COLORREF GetToolbarButtonTextColor(CUIFToolbarButton* button, ButtonDrawState state);
+    // A row of a command list: returns its text colour.
+    virtual COLORREF OnFillCommandsListBackground(QPainter* dc, QRect rect, BOOL selected = FALSE);
+    virtual BOOL IsMenuButtonThemed(QWidget* menuButton);
+
     // Menus.
+    virtual void OnHighlightMenuItem(QPainter* dc, CUIFToolbarButton* item, QRect rect, COLORREF& text);
+    virtual COLORREF GetHighlightedMenuItemTextColor(CUIFToolbarButton* item);
     virtual void OnDrawMenuBorder(QPainter* dc, QWidget* menu, QRect rect);
     virtual void OnDrawMenuShadow(QPainter* dc, const QRect& client, const QRect& exclude, int depth, int minBrightness,
                                   int maxBrightness, QImage* saveBottom, QImage* saveRight, BOOL rightToLeft);
     // The check mark (glyph 6) or radio dot (glyph 22) centred in rect.
-    virtual void OnDrawMenuCheck(QPainter* dc, CUIFToolbarMenuButton* item, QRect rect, BOOL highlighted, BOOL radio);
-    virtual COLORREF GetMenuItemTextColor(CUIFToolbarMenuButton* item, BOOL highlighted, BOOL disabled);
+    virtual void OnDrawMenuCheck(QPainter* dc, CUIFToolbarButton* item, QRect rect, BOOL highlighted, BOOL radio);
+    virtual COLORREF GetMenuItemTextColor(CUIFToolbarButton* item, BOOL highlighted, BOOL disabled);
     virtual void OnHighlightRarelyUsedMenuItems(QPainter* dc, QRect rect);
     virtual int GetShowAllMenuItemsHeight(const QSize& defaultSize);
     virtual void OnDrawShowAllMenuItems(QPainter* dc, QRect rect, ButtonDrawState state);

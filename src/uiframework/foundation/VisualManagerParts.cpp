@@ -119,12 +119,12 @@ void CUIFVisualManager::OnDrawMenuShadow(QPainter* dc, const QRect& client, cons
                                 rightToLeft ? FALSE : TRUE);
 }
 
-void CUIFVisualManager::OnDrawMenuCheck(QPainter* dc, CUIFToolbarMenuButton*, QRect rect, BOOL, BOOL radio)
+void CUIFVisualManager::OnDrawMenuCheck(QPainter* dc, CUIFToolbarButton*, QRect rect, BOOL, BOOL radio)
 {
     CUIFMenuGlyphs::DrawCentered(dc, radio ? CUIFMenuGlyphs::kRadio : CUIFMenuGlyphs::kCheck, rect);
 }
 
-COLORREF CUIFVisualManager::GetMenuItemTextColor(CUIFToolbarMenuButton*, BOOL highlighted, BOOL disabled)
+COLORREF CUIFVisualManager::GetMenuItemTextColor(CUIFToolbarButton*, BOOL highlighted, BOOL disabled)
 {
     const CUIFGlobalState& g = theGlobalState;
     if (highlighted)

@@ -3,6 +3,7 @@
 #include "platform/ui/GdiHelpers.h"
 #include "uiframework/foundation/GlobalState.h"
 #include "uiframework/foundation/MenuGlyphs.h"
+#include "uiframework/bars/ToolbarButton.h"
 #include "uiframework/foundation/Painter.h"
 #include "uiframework/propgrid/PropList.h"
 
@@ -321,4 +322,63 @@ BOOL CUIFVisualManagerXP::IsLook2000Supported()
 BOOL CUIFVisualManagerXP::HasSizingBarEdges()
 {
     return FALSE;
+}
+
+void CUIFVisualManagerXP::OnDrawMenuSystemButton(QPainter* dc, QRect rect, UINT command, UINT style,
+                                                 BOOL highlighted)
+{
+    int glyph;
+    switch (command) {
+    case 0xF020: glyph = CUIFMenuGlyphs::kMinimize; break;
+    case 0xF120: glyph = CUIFMenuGlyphs::kRestore; break;
+    case 0xF060: glyph = CUIFMenuGlyphs::kClose; break;
+    default: return;
+    }
+    const bool disabled = (style & TBBS_DISABLED) != 0;
+    const bool pressed = (style & TBBS_PRESSED) != 0;
+    if (disabled)
+        ++glyph;
+    else if (highlighted && pressed)
+        glyph = 29 + (glyph - CUIFMenuGlyphs::kMinimize) / 2; // 29, 30, 31: in the selection text colour
+    if (highlighted && !disabled) {
+        OnFillHighlightedArea(dc, rect, pressed ? highlightPressedBrush : highlightFillBrush, nullptr);
+        FrameRect(*dc, rect, highlightFrameColor);
+    }
+    CUIFMenuGlyphs::DrawCentered(dc, glyph, rect);
+}
+
+COLORREF CUIFVisualManagerXP::OnFillCommandsListBackground(QPainter* dc, QRect rect, BOOL selected)
+{
+    if (selected) {
+        if (fillAllButtonInteriors)
+            rect.setLeft(0);
+        OnFillHighlightedArea(dc, rect, highlightFillBrush, nullptr);
+        FrameRect(*dc, rect, highlightFrameColor);
+        const bool dark = GetRValue(highlightFillColor) < 129 || GetGValue(highlightFillColor) < 129 ||
+                          GetBValue(highlightFillColor) < 129;
+        return dark ? RGB(255, 255, 255) : RGB(0, 0, 0);
+    }
+    dc->fillRect(rect, menuBackBrush);
+    // The image column (a menu image is 16 pixels wide).
+    dc->fillRect(QRect(rect.left(), rect.top(), GetMenuImageMargin() + 16 + 2, rect.height()), barBackBrush);
+    return theGlobalState.barTextColor;
+}
+
+void CUIFVisualManagerXP::OnHighlightMenuItem(QPainter* dc, CUIFToolbarButton* item, QRect rect, COLORREF& text)
+{
+    rect.adjust(1, 0, -1, 0);
+    const bool disabled = item && (item->nStyle & TBBS_DISABLED);
+    OnFillHighlightedArea(dc, rect, disabled ? menuBackBrush : highlightFillBrush, item);
+    FrameRect(*dc, rect, highlightFrameColor);
+    text = GetHighlightedMenuItemTextColor(item);
+}
+
+COLORREF CUIFVisualManagerXP::GetHighlightedMenuItemTextColor(CUIFToolbarButton* item)
+{
+    if (item && (item->nStyle & TBBS_DISABLED))
+        return theGlobalState.grayTextColor;
+    // White on a dark highlight, black on a light one.
+    const bool dark = GetRValue(highlightFillColor) <= 128 || GetGValue(highlightFillColor) <= 128 ||
+                      GetBValue(highlightFillColor) <= 128;
+    return dark ? RGB(255, 255, 255) : RGB(0, 0, 0);
 }

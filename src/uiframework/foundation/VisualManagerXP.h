@@ -33,6 +33,10 @@ public:
     void OnDrawPaneBorder(QPainter* dc, QWidget* wnd, QRect& rect) override;
     void OnDrawSeparator(QPainter* dc, QWidget* bar, QRect rect, BOOL horizontal) override;
     void OnHighlightRarelyUsedMenuItems(QPainter* dc, QRect rect) override;
+    void OnDrawMenuSystemButton(QPainter* dc, QRect rect, UINT command, UINT style, BOOL highlighted) override;
+    COLORREF OnFillCommandsListBackground(QPainter* dc, QRect rect, BOOL selected = FALSE) override;
+    void OnHighlightMenuItem(QPainter* dc, CUIFToolbarButton* item, QRect rect, COLORREF& text) override;
+    COLORREF GetHighlightedMenuItemTextColor(CUIFToolbarButton* item) override;
     BOOL IsFlatMenuLook() override;
     COLORREF GetToolbarHighlightColor() override;
     int GetMenuImageMargin() override;

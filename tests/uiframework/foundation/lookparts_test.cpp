@@ -1,0 +1,133 @@
+// What the classic look draws for bars, status bars and menu items, and the
+// answers of the look queries in each look, on known desktop colours.
+
+#include "uiframework/bars/ToolbarButton.h"
+#include "uiframework/foundation/VisualManager.h"
+#include "uiframework/foundation/VisualManagerXP.h"
+#include "uiframework/foundation/WinXPVisualManager.h"
+#include "uiframework/support/KnownColours.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QColor kCanvas(10, 200, 10);
+
+QImage Canvas(int w, int h)
+{
+    QImage image(w, h, QImage::Format_ARGB32);
+    image.fill(kCanvas);
+    return image;
+}
+
+class LookParts : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        UseKnownColours();
+        CUIFVisualManager::SetDefaultManager(nullptr);
+    }
+    void TearDown() override { CUIFVisualManager::SetDefaultManager(nullptr); }
+    static CUIFVisualManager* Look() { return CUIFVisualManager::GetActiveManager(); }
+};
+
+} // namespace
+
+TEST_F(LookParts, ProgressFillsItsShareAndNothingForAZeroTotal)
+{
+    QImage image = Canvas(100, 10);
+    QPainter p(&image);
+    Look()->OnDrawStatusBarProgress(&p, nullptr, image.rect(), 200, 50, RGB(255, 0, 0), COLORREF(-1),
+                                    COLORREF(-1), FALSE);
+    Look()->OnDrawStatusBarProgress(&p, nullptr, image.rect(), 0, 50, RGB(0, 0, 255), COLORREF(-1),
+                                    COLORREF(-1), FALSE);
+    p.end();
+    // 100 x 50 / 200 = 25 columns.
+    EXPECT_EQ(Px(image, 24, 5), QColor(255, 0, 0));
+    EXPECT_EQ(Px(image, 25, 5), kCanvas);
+}
+
+TEST_F(LookParts, TheGripperOfAHorizontalBarIsTwoRaisedLinesFourApart)
+{
+    QImage image = Canvas(20, 30);
+    QPainter p(&image);
+    Look()->OnDrawBarGripper(&p, image.rect(), TRUE, nullptr);
+    p.end();
+    // Shrunk by 2 at top and bottom: rows 2..27; left = 20 / 2 - 2 = 8, three
+    // columns wide (8..10), the second line at 12..14.
+    EXPECT_EQ(Px(image, 8, 5), QColor(255, 255, 255));
+    EXPECT_EQ(Px(image, 10, 5), QColor(128, 128, 128));
+    EXPECT_EQ(Px(image, 12, 5), QColor(255, 255, 255));
+    EXPECT_EQ(Px(image, 14, 5), QColor(128, 128, 128));
+    EXPECT_EQ(Px(image, 8, 1), kCanvas);
+    EXPECT_EQ(Px(image, 11, 5), kCanvas);
+    // The shadow side's corner pixel in the highlight colour.
+    EXPECT_EQ(Px(image, 8, 27), QColor(255, 255, 255));
+
+    Look()->SetLook2000(TRUE);
+    QImage one = Canvas(20, 30);
+    QPainter q(&one);
+    Look()->OnDrawBarGripper(&q, one.rect(), TRUE, nullptr);
+    q.end();
+    // One line, shrunk by 3: left = 10 - 1 = 9.
+    EXPECT_EQ(Px(one, 9, 5), QColor(255, 255, 255));
+    EXPECT_EQ(Px(one, 13, 5), kCanvas);
+    EXPECT_EQ(Px(one, 9, 2), kCanvas);
+}
+
+TEST_F(LookParts, StatusPanesAndComboBordersFollowTheirStyle)
+{
+    QImage image = Canvas(10, 10);
+    QPainter p(&image);
+    Look()->OnDrawStatusBarPaneBorder(&p, nullptr, image.rect(), 0, 0);
+    p.end();
+    EXPECT_EQ(Px(image, 0, 0), QColor(128, 128, 128)); // sunken
+    EXPECT_EQ(Px(image, 9, 9), QColor(255, 255, 255));
+
+    QImage none = Canvas(10, 10);
+    QPainter q(&none);
+    Look()->OnDrawStatusBarPaneBorder(&q, nullptr, none.rect(), 0, 0x100); // no borders
+    Look()->OnDrawComboBorder(&q, none.rect(), FALSE, FALSE, FALSE, nullptr); // neither dropped nor hot
+    q.end();
+    EXPECT_EQ(Px(none, 0, 0), kCanvas);
+}
+
+TEST_F(LookParts, MenuTextColoursAndQueriesPerLook)
+{
+    // A highlighted disabled item takes the face colour, not the grey text.
+    EXPECT_EQ(Look()->GetMenuItemTextColor(nullptr, TRUE, TRUE), RGB(192, 192, 192));
+    EXPECT_EQ(Look()->GetMenuItemTextColor(nullptr, FALSE, TRUE), RGB(128, 128, 128));
+    CUIFToolbarButton disabled;
+    disabled.nStyle = TBBS_DISABLED;
+    EXPECT_EQ(Look()->GetHighlightedMenuItemTextColor(&disabled), RGB(128, 128, 128));
+
+    struct Answers {
+        const CUIFRuntimeClass* look;
+        BOOL flatMenus;
+        int imageMargin, submenuOffset;
+        BOOL look2000, sizingEdges, hotTabs;
+    } table[] = {
+        {nullptr, FALSE, 2, 1, TRUE, TRUE, FALSE},
+        {UIF_RUNTIME_CLASS(CUIFVisualManagerXP), TRUE, 3, 0, FALSE, FALSE, FALSE},
+        {UIF_RUNTIME_CLASS(CUIFWinXPVisualManager), FALSE, 3, 1, FALSE, FALSE, TRUE},
+    };
+    for (const Answers& a : table) {
+        CUIFVisualManager::SetDefaultManager(a.look);
+        CUIFVisualManager* look = Look();
+        SCOPED_TRACE(look->GetRuntimeClass()->m_lpszClassName);
+        EXPECT_EQ(look->IsFlatMenuLook(), a.flatMenus);
+        EXPECT_EQ(look->GetMenuImageMargin(), a.imageMargin);
+        EXPECT_EQ(look->GetSubmenuOffset(), a.submenuOffset);
+        EXPECT_EQ(look->IsLook2000Supported(), a.look2000);
+        EXPECT_EQ(look->HasSizingBarEdges(), a.sizingEdges);
+        EXPECT_EQ(look->AlwaysHotTrackTabs(), a.hotTabs);
+        EXPECT_EQ(look->GetGrayImageBlendColor(), COLORREF(-1));
+        EXPECT_EQ(look->GetDropDownArrowMargin(), 2);
+        EXPECT_FALSE(look->IsWinXPThemeOpen());
+        EXPECT_EQ(look->GetStandardWinXPTheme(), -1);
+        EXPECT_FALSE(look->OnDrawPushButtonWinXP(nullptr, QRect(), nullptr, 0));
+    }
+}
