@@ -150,6 +150,21 @@ public:
     virtual COLORREF OnFillCommandsListBackground(QPainter* dc, QRect rect, BOOL selected = FALSE);
     virtual BOOL IsMenuButtonThemed(QWidget* menuButton);
 
+    // Parts of tab windows, outlook bars and tasks panes that need nothing of
+    // those windows (their other parts join with them).
+    virtual void OnEraseTabsButton(QPainter* dc, QRect rect, CUIFButton* button, QWidget* tabs);
+    // Leaves rect shrunk to where the caller draws the glyph.
+    virtual void OnDrawTabsButtonBorder(QPainter* dc, QRect& rect, CUIFButton* button, UINT state, QWidget* tabs);
+    virtual void OnFillOutlookScrollButton(QPainter* dc, QRect rect, CUIFButton* button);
+    virtual void OnDrawOutlookBarSplitter(QPainter* dc, QRect rect);
+    virtual void OnFillOutlookBarCaption(QPainter* dc, QRect rect, COLORREF& text);
+    virtual void OnFillTasksPaneBackground(QPainter* dc, QRect rect);
+    // A hook of the tasks pane; no look draws anything in it.
+    virtual void OnDrawTasksGroupHook(QPainter* dc, QWidget* group, BOOL highlighted, BOOL pushed, BOOL canCollapse);
+    virtual void OnFillTasksGroupInterior(QPainter* dc, QRect rect, BOOL special = FALSE);
+    virtual void OnDrawTasksGroupAreaBorder(QPainter* dc, QRect rect, BOOL special = FALSE, BOOL noTitle = FALSE);
+    virtual void OnDrawScrollButtons(QPainter* dc, const QRect& rect, int borderSize, int glyph, BOOL highlighted);
+
     // Menus.
     virtual void OnHighlightMenuItem(QPainter* dc, CUIFToolbarButton* item, QRect rect, COLORREF& text);
     virtual COLORREF GetHighlightedMenuItemTextColor(CUIFToolbarButton* item);

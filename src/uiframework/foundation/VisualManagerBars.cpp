@@ -232,3 +232,77 @@ COLORREF CUIFVisualManager::GetHighlightedMenuItemTextColor(CUIFToolbarButton* i
     return (item && (item->nStyle & TBBS_DISABLED)) ? theGlobalState.grayTextColor
                                                     : theGlobalState.selectionTextColor;
 }
+
+void CUIFVisualManager::OnEraseTabsButton(QPainter* dc, QRect rect, CUIFButton*, QWidget*)
+{
+    dc->fillRect(rect, theGlobalState.barFaceBrush);
+}
+
+void CUIFVisualManager::OnDrawTabsButtonBorder(QPainter* dc, QRect& rect, CUIFButton*, UINT state, QWidget*)
+{
+    const CUIFGlobalState& g = theGlobalState;
+    constexpr UINT kSelected = 0x0001; // pushed and highlighted, or ODS_SELECTED
+    if (state & kSelected) {
+        Draw3dRect(*dc, rect, g.darkShadowColor, g.highlightColor);
+        rect.setLeft(rect.left() + 2);
+        rect.setTop(rect.top() + 2);
+    } else {
+        Draw3dRect(*dc, rect, g.highlightColor, g.darkShadowColor);
+    }
+    rect.adjust(2, 2, -2, -2);
+}
+
+void CUIFVisualManager::OnFillOutlookScrollButton(QPainter* dc, QRect rect, CUIFButton*)
+{
+    dc->fillRect(rect, theGlobalState.barFaceBrush);
+}
+
+void CUIFVisualManager::OnDrawOutlookBarSplitter(QPainter* dc, QRect rect)
+{
+    dc->fillRect(rect, theGlobalState.barFaceBrush);
+    Draw3dRect(*dc, rect, theGlobalState.barHighlightColor, theGlobalState.barShadowColor);
+}
+
+void CUIFVisualManager::OnFillOutlookBarCaption(QPainter* dc, QRect rect, COLORREF& text)
+{
+    dc->fillRect(rect, UIFColor(theGlobalState.barFaceColor));
+    Draw3dRect(*dc, rect, theGlobalState.barHighlightColor, theGlobalState.barShadowColor);
+    text = theGlobalState.barTextColor;
+}
+
+void CUIFVisualManager::OnFillTasksPaneBackground(QPainter* dc, QRect rect)
+{
+    dc->fillRect(rect, UIFColor(GetSysColor(COLOR_WINDOW)));
+}
+
+void CUIFVisualManager::OnDrawTasksGroupHook(QPainter*, QWidget*, BOOL, BOOL, BOOL) {}
+
+void CUIFVisualManager::OnFillTasksGroupInterior(QPainter*, QRect, BOOL) {}
+
+void CUIFVisualManager::OnDrawTasksGroupAreaBorder(QPainter* dc, QRect rect, BOOL special, BOOL noTitle)
+{
+    const CUIFGlobalState& g = theGlobalState;
+    dc->save();
+    dc->setPen(special ? g.selectionPen : g.barFacePen);
+    // Edges as exclusive coordinates: the lines run one pixel inside them.
+    const int left = rect.left(), top = rect.top(), right = rect.left() + rect.width(),
+              bottom = rect.top() + rect.height();
+    dc->drawLine(left, top, left, bottom - 1);
+    dc->drawLine(left, bottom - 1, right - 1, bottom - 1);
+    dc->drawLine(right - 1, bottom - 1, right - 1, top);
+    if (noTitle)
+        dc->drawLine(right - 1, top, left, top);
+    dc->restore();
+}
+
+void CUIFVisualManager::OnDrawScrollButtons(QPainter* dc, const QRect& rect, int borderSize, int glyph,
+                                            BOOL highlighted)
+{
+    const CUIFGlobalState& g = theGlobalState;
+    dc->fillRect(rect.adjusted(0, -borderSize, 0, 0), g.barFaceBrush);
+    if (highlighted) {
+        CUIFPainter(*dc).HighlightRect(rect);
+        Draw3dRect(*dc, rect, g.barHighlightColor, g.barDarkShadowColor);
+    }
+    CUIFMenuGlyphs::DrawCentered(dc, glyph, rect);
+}
