@@ -218,3 +218,33 @@ TEST(UIFTearOff, IdsAreHandedOutAndFreed)
 }
 
 } // namespace
+
+#include "uiframework/bars/MenuSounds.h"
+#include "uiframework/foundation/CleanUp.h"
+#include "uiframework/foundation/KeyboardManager.h"
+
+namespace {
+
+// The clean-up releases the caches and images the managers hold, and may run twice.
+TEST(UIFCleanUp, ReleasesTheManagersCaches)
+{
+    CUIFMenu key, bar;
+    bar.AddCommand(1, "One");
+    ASSERT_TRUE(GetMenuStateCache().SaveMenuBar(&key, bar));
+    GetCommandManager()->SetCmdImage(10, 1, FALSE);
+    GetCommandManager()->EnableMenuItemImage(11, FALSE);
+    auto table = std::make_shared<const UIFAccelTable>(UIFAccelTable{{FVIRTKEY, 'A', 1}});
+    EXPECT_TRUE(CUIFKeyboardManager::IsKeyHandled('A', FVIRTKEY, table, true));
+    const int copies = CUIFKeyboardManager::CacheCopies();
+
+    CleanUpUILibrary();
+    CleanUpUILibrary();
+    EXPECT_EQ(GetMenuStateCache().Size(), 0u);
+    EXPECT_EQ(GetCommandManager()->GetCmdImage(10, FALSE), -1);
+    EXPECT_TRUE(GetCommandManager()->CommandsWithoutImages().isEmpty());
+    EXPECT_FALSE(GetMenuSounds().HasWorker());
+    EXPECT_TRUE(CUIFKeyboardManager::IsKeyHandled('A', FVIRTKEY, table, true));
+    EXPECT_EQ(CUIFKeyboardManager::CacheCopies(), copies + 1); // the freed cache copies anew
+}
+
+} // namespace
