@@ -34,9 +34,7 @@ BOOL CUIFMenuStateCache::SaveMenuBar(const CUIFMenu* menu, const CUIFMenu& bar)
     QByteArray image;
     {
         Serializing flag;
-        CUIFArchive ar;
-        const_cast<CUIFMenu&>(bar).Serialize(ar);
-        image = ar.Bytes();
+        image = UIFSerializeToBytes(const_cast<CUIFMenu&>(bar));
     }
     if (file->write(image) != image.size() || !file->flush())
         return FALSE; // the new file goes; the earlier entry stays

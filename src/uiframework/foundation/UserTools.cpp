@@ -8,7 +8,6 @@
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QPainter>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QStyle>
 
@@ -16,6 +15,39 @@ UIF_IMPLEMENT_SERIAL(CUIFUserTool, CUIFObject, 1)
 
 namespace {
 const QString kToolsValue = QStringLiteral("Tools");
+
+// Splits an argument text as a command line does, without a shell: blanks
+// separate arguments, double quotes group blanks into one, and a doubled quote
+// inside quotes stands for a quote.
+QStringList SplitArguments(const QString& text)
+{
+    QStringList args;
+    QString current;
+    bool quoted = false, any = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('"')) {
+            if (quoted && i + 1 < text.size() && text[i + 1] == QLatin1Char('"')) {
+                current += c;
+                ++i;
+            } else {
+                quoted = !quoted;
+            }
+            any = true;
+        } else if (!quoted && c.isSpace()) {
+            if (any)
+                args << current;
+            current.clear();
+            any = false;
+        } else {
+            current += c;
+            any = true;
+        }
+    }
+    if (any)
+        args << current;
+    return args;
+}
 
 QString ToolsPath(const QString& profile)
 {
@@ -29,7 +61,7 @@ BOOL CUIFUserTool::Invoke()
     if (command.isEmpty() || !manager || !manager->launcher)
         return FALSE;
     // The argument text splits as a command line would, without a shell.
-    return manager->launcher(command, QProcess::splitCommand(arguments), initialDirectory);
+    return manager->launcher(command, SplitArguments(arguments), initialDirectory);
 }
 
 void CUIFUserTool::SetCommand(const QString& newCommand)

@@ -94,7 +94,7 @@ TEST_F(UIFManagersTest, UserToolsRoundTripAndTakeTheLowestFreeId)
         EXPECT_EQ(tools.CreateNewTool()->commandId, 0x9001u); // the gap is reused
         a->name = "Editor";
         a->SetCommand("no-such-program-here");
-        a->arguments = "--line 3 \"my file\"";
+        a->arguments = "--line 3 \"my file\" \"\" \"say \"\"hi\"\"\"";
         a->initialDirectory = "/tmp";
         EXPECT_TRUE(tools.MoveToolDown(a));
         EXPECT_FALSE(tools.MoveToolUp(tools.Tools().first())); // already first
@@ -113,7 +113,7 @@ TEST_F(UIFManagersTest, UserToolsRoundTripAndTakeTheLowestFreeId)
     EXPECT_EQ(editor->GetCommand(), "no-such-program-here");
     EXPECT_EQ(tools.Tools().indexOf(editor), 1);
     EXPECT_TRUE(tools.RunToolByCommand(0x9000));
-    EXPECT_EQ(launched, (QStringList{"no-such-program-here", "--line", "3", "my file", "/tmp"}));
+    EXPECT_EQ(launched, (QStringList{"no-such-program-here", "--line", "3", "my file", "", "say \"hi\"", "/tmp"}));
     EXPECT_FALSE(tools.RunToolByCommand(0x9003));   // outside the range
     EXPECT_FALSE(tools.RunToolByCommand(0x9001));   // a tool without a program
     EXPECT_EQ(tools.FindToolByCommand(0x8FFF), nullptr);
@@ -245,6 +245,55 @@ TEST(UIFCleanUp, ReleasesTheManagersCaches)
     EXPECT_FALSE(GetMenuSounds().HasWorker());
     EXPECT_TRUE(CUIFKeyboardManager::IsKeyHandled('A', FVIRTKEY, table, true));
     EXPECT_EQ(CUIFKeyboardManager::CacheCopies(), copies + 1); // the freed cache copies anew
+}
+
+} // namespace
+
+#include "uiframework/foundation/RebarState.h"
+
+namespace {
+
+// A rebar of plain band records.
+class CTestRebar : public CUIFRebarLayout {
+public:
+    explicit CTestRebar(UINT id) : id(id) {}
+    UINT RebarId() const override { return id; }
+    int BandCount() const override { return int(bands.size()); }
+    CUIFRebarBand Band(int index) const override { return bands[index]; }
+    void MoveBand(int from, int to) override { bands.move(from, to); }
+    void SetBand(int index, const CUIFRebarBand& band) override
+    {
+        const UINT child = bands[index].childId;
+        bands[index] = band;
+        bands[index].childId = child;
+    }
+    UINT id;
+    QList<CUIFRebarBand> bands;
+};
+
+TEST_F(UIFManagersTest, RebarLayoutsAreRestoredInTheStoredOrder)
+{
+    CTestRebar saved(59392);
+    saved.bands = {{0, 50, 22, 300, 1001, 280, 8}, {CUIFRebarBand::kFixedSize, 40, 22, 120, 1002, 0, 8}};
+    ASSERT_TRUE(SaveRebarState(kBase, {&saved}));
+
+    CTestRebar moved(59392);
+    moved.bands = {{0, 40, 22, 80, 1002, 0, 8}, {0, 10, 22, 90, 1001, 0, 8}};
+    EXPECT_TRUE(LoadRebarState(kBase, {&moved}));
+    ASSERT_EQ(moved.BandCount(), 2);
+    EXPECT_EQ(moved.bands[0], saved.bands[0]);
+    CUIFRebarBand fixed = saved.bands[1];
+    fixed.minChildWidth += 4; // room for the gripper
+    EXPECT_EQ(moved.bands[1], fixed);
+
+    CTestRebar grown(59392);
+    grown.bands = {{0, 1, 1, 1, 1002, 0, 0}, {0, 1, 1, 1, 1001, 0, 0}, {0, 1, 1, 1, 1003, 0, 0}};
+    const auto before = grown.bands;
+    EXPECT_TRUE(LoadRebarState(kBase, {&grown}));
+    EXPECT_EQ(grown.bands, before); // a band more since the save: left as it is
+
+    CTestRebar unknown(7);
+    EXPECT_FALSE(LoadRebarState(kBase, {&unknown}));
 }
 
 } // namespace
