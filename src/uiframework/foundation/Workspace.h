@@ -77,6 +77,9 @@ public:
     // for an empty sub-section.
     QString GetRegSectionPath(const QString& subSection = QString()) const;
 
+    // The main window is closing: saves the state (SaveState with no section).
+    virtual BOOL OnClosingMainFrame(CUIFFrameCore* core) { return SaveState(QString(), core); }
+
     // Reads the main window's placement; TRUE only when all three values were
     // read (each is read only when the one before it was).
     virtual BOOL ReloadWindowPlacement(QRect& rect, int& flags, int& showCmd);
