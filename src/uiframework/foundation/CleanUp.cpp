@@ -1,21 +1,28 @@
 #include "uiframework/foundation/CleanUp.h"
 
+#include "uiframework/bars/MenuSounds.h"
+#include "uiframework/bars/MenuStateCache.h"
+#include "uiframework/foundation/CommandManager.h"
 #include "uiframework/foundation/GlobalState.h"
 #include "uiframework/foundation/ImageStrip.h"
+#include "uiframework/foundation/KeyboardManager.h"
 #include "uiframework/foundation/MenuGlyphs.h"
 #include "uiframework/foundation/VisualManager.h"
 
 void CleanUpUILibrary()
 {
-    // Order: shared drawing state, menu-state cache, toolbar images, menu
-    // glyphs, command images, cached accelerators, then the visual manager.
-    // Each step leaves its holder usable: the next use fills it again.
+    // Order: shared drawing state (with the menu sound worker), menu-state
+    // cache, toolbar images, menu glyphs, command images, cached
+    // accelerators, then the visual manager. The menu sound worker stops for
+    // good; every other holder stays usable and fills itself again on its
+    // next use.
+    PlayMenuSound(CUIFMenuSounds::kStop);
     theGlobalState.CleanUp();
-    // The menu-state cache, the toolbars' shared images, the command images
-    // and the keyboard manager's cached accelerators join here as those
-    // holders arrive. The image strips' shared drawing buffers go with the
-    // toolbar images.
+    GetMenuStateCache().CleanUp();
+    // The image strips' shared drawing buffers go with the toolbar images.
     CUIFImageStrip::CleanUp();
     CUIFMenuGlyphs::CleanUp();
+    GetCommandManager()->ClearAllCmdImages();
+    CUIFKeyboardManager::FreeCachedTables();
     CUIFVisualManager::DestroyAutoManager(TRUE);
 }

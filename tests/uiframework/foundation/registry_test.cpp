@@ -199,6 +199,26 @@ TEST_F(UIFRegistryTest, MissingValueLeavesOutputAlone)
               });
 }
 
+// An object stored under a class of another kind is not made from the settings.
+TEST_F(UIFRegistryTest, StoredClassOfAnotherKindIsRefused)
+{
+    CTestSound sound;
+    QList<CUIFObject*> mixed{&sound};
+    RoundTrip(
+        [&](CUIFRegistry& r) {
+            EXPECT_TRUE(r.WriteObject("Object", &sound));
+            EXPECT_TRUE(r.WriteObjectList("List", mixed));
+        },
+        [&](CUIFRegistry& r) {
+            CUIFObject* made = &sound;
+            EXPECT_FALSE(r.ReadObject("Object", made, UIF_RUNTIME_CLASS(CTestShape)));
+            EXPECT_EQ(made, nullptr);
+            QList<CTestShape*> shapes;
+            EXPECT_FALSE(r.ReadObjectList("List", shapes, UIF_RUNTIME_CLASS(CTestShape)));
+            EXPECT_TRUE(shapes.isEmpty());
+        });
+}
+
 TEST_F(UIFRegistryTest, KeyTreeIsDeletedWhole)
 {
     CUIFRegistryHolder holder;
