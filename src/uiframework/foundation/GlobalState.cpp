@@ -1,6 +1,7 @@
 #include "uiframework/foundation/GlobalState.h"
 
 #include "platform/ui/GdiHelpers.h"
+#include "uiframework/foundation/Environment.h"
 #include "uiframework/foundation/MenuGlyphs.h"
 #include "uiframework/foundation/VisualManager.h"
 
@@ -12,7 +13,6 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
-#include <QScreen>
 
 CUIFGlobalState theGlobalState;
 
@@ -86,8 +86,7 @@ void CUIFGlobalState::ReloadSystemColors()
         return;
     isDarkHighContrast = (GetSysColor(COLOR_3DLIGHT) == RGB(255, 255, 255) && GetSysColor(COLOR_BTNFACE) == 0);
     isLightHighContrast = (GetSysColor(COLOR_3DDKSHADOW) == 0 && GetSysColor(COLOR_BTNFACE) == RGB(255, 255, 255));
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        bitsPerPixel = screen->depth();
+    bitsPerPixel = GetUIFEnvironment().ColorDepth();
 
     faceColor = barFaceColor = GetSysColor(COLOR_BTNFACE);
     shadowColor = barShadowColor = GetSysColor(COLOR_BTNSHADOW);
@@ -197,8 +196,8 @@ void CUIFGlobalState::RefreshDesktopSettings()
     if (!haveGuiApp())
         return;
     workArea = QRect();
-    for (const QScreen* screen : QGuiApplication::screens())
-        workArea = workArea.united(screen->availableGeometry());
+    for (const QRect& area : GetUIFEnvironment().WorkAreas())
+        workArea = workArea.united(area);
     // Menus open without animation: the desktop offers no such setting here.
     menuAnimation = FALSE;
     menuFade = FALSE;

@@ -3,6 +3,7 @@
 // comments), not by the colour functions under test.
 
 #include "uiframework/support/KnownColours.h"
+#include "uiframework/foundation/FakeEnvironment.h"
 #include "uiframework/foundation/Painter.h"
 
 #include <QImage>
@@ -196,4 +197,25 @@ TEST_F(PainterEffects, EffectsNeedAnImageDevice)
     QPixmap pixmap(4, 4);
     QPainter q(&pixmap);
     EXPECT_FALSE(CUIFPainter(q).HighlightRect(QRect(0, 0, 4, 4), 150));
+}
+
+TEST_F(PainterEffects, OnAScreenOfFewColoursTheEffectsPaintTheHalftone)
+{
+    CUIFFakeEnvironment few;
+    few.colorDepth = 8;
+    {
+        CUIFScopedEnvironment scope(few);
+        theGlobalState.ReloadSystemColors();
+        QImage image = Picture();
+        QPainter p(&image);
+        EXPECT_TRUE(CUIFPainter(p).HighlightRect(QRect(0, 0, 4, 2), 150, COLORREF(-1), 0, RGB(0, 0, 0)));
+        p.end();
+        // The 8 x 8 checker of face (192) and highlight (white), whatever the
+        // arguments: even a refused blend draws it.
+        EXPECT_EQ(Px(image, 0, 0), QColor(192, 192, 192));
+        EXPECT_EQ(Px(image, 1, 0), QColor(255, 255, 255));
+        EXPECT_EQ(Px(image, 3, 1), QColor(192, 192, 192));
+    }
+    theGlobalState.ReloadSystemColors();
+    EXPECT_EQ(theGlobalState.bitsPerPixel, 32);
 }
