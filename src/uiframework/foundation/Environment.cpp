@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 
@@ -101,11 +102,8 @@ QImage CUIFQtEnvironment::GrabRect(const QRect& global) const
             continue;
         if (shot.size() != part.size())
             shot = shot.scaled(part.size());
-        shot = shot.convertToFormat(QImage::Format_RGB32);
-        const QPoint at = part.topLeft() - global.topLeft();
-        for (int y = 0; y < part.height(); ++y)
-            for (int x = 0; x < part.width(); ++x)
-                out.setPixel(at.x() + x, at.y() + y, shot.pixel(x, y));
+        QPainter painter(&out);
+        painter.drawImage(part.topLeft() - global.topLeft(), shot);
     }
     return out;
 }

@@ -119,9 +119,14 @@ BOOL CUIFWorkspace::LoadState(const QString& sectionName, CUIFFrameCore* core)
         CUIFRegistryHolder holder;
         CUIFRegistry* reg = holder.Create(FALSE, TRUE);
         if (reg->Open(base + kVersionKey)) {
-            // A value that cannot be read leaves its part as it was.
-            reg->Read(QStringLiteral("Major"), storedMajorVersion);
-            reg->Read(QStringLiteral("Minor"), storedMinorVersion);
+            // A value that cannot be read, or that no version has (the stored
+            // data is user-writable and the version is packed into one int),
+            // leaves its part as it was.
+            int major = -1, minor = -1;
+            if (reg->Read(QStringLiteral("Major"), major) && major >= 0 && major <= 0x7FFF)
+                storedMajorVersion = major;
+            if (reg->Read(QStringLiteral("Minor"), minor) && minor >= 0 && minor <= 99)
+                storedMinorVersion = minor;
         }
     }
     // Each part loads on its own; one that cannot be read is skipped.

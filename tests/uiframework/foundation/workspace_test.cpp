@@ -215,14 +215,14 @@ TEST_F(UIFWorkspaceStateTest, SavesAndLoadsTheWholeState)
 
 // Readers see the stored version while the load runs; afterwards it is this
 // build's. A newer build's state reads as the newest format; a version
-// without its minor part counts as none.
+// without its minor part, or with a part no version has, counts as none.
 TEST_F(UIFWorkspaceStateTest, StoredVersions)
 {
     struct Row {
         int major, minor, seen;
     };
     for (const Row& row : {Row{7, 10, 0x70100}, Row{7, 5, 0x70500}, Row{4, 71, 0x40710}, Row{8, 2, 0x80200},
-                           Row{7, -1, -1}}) {
+                           Row{7, -1, -1}, Row{0x12345, 1, -1}, Row{7, 100, -1}}) {
         CVersionWatcher ws;
         ws.Store(row.major, row.minor);
         EXPECT_TRUE(ws.LoadState());
