@@ -1,4 +1,5 @@
 #include "datamodel/DVDImageSprite.h"
+#include "platform/core/RegularFile.h"
 
 #include "datamodel/Metafile.h"
 #include "datamodel/PhotoTextEffect.h"
@@ -304,7 +305,7 @@ void CDVDImageProps::Draw(QPainter& dc, const QPoint& origin, int state) const
             auto emf = std::make_shared<CEMF>();
             if (emf->Load(m_path))
                 m_vector = std::move(emf);
-        } else {
+        } else if (qfu::IsRegularFile(m_path)) {
             QImageReader reader(m_path);
             reader.setAutoTransform(true);
             m_picture = reader.read();

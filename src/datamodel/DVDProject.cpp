@@ -446,18 +446,27 @@ void CDVDProject::Put_strTempFilePathBase(const QString& folder)
 
 QString CDVDProject::Get_strTempFilePath() const
 {
-    const QString folder = qfu::joinPath(m_tempBase, m_sessionId);
+    QString folder = qfu::joinPath(m_tempBase, m_sessionId);
     if (!m_workLock)
         m_workLock = std::make_unique<qfu::WorkFolderLock>();
-    // A cleaning in another copy may take a folder between its making and
-    // its lock: make and lock again until the lock stands in the folder.
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        CreateAllDirectories(folder);
-        if (m_workLock->take(folder) && QFileInfo::exists(folder))
-            break;
-        m_workLock = std::make_unique<qfu::WorkFolderLock>();
-        if (attempt == 2)
-            LogPrintf("Work folder %s: its in-use lock cannot be taken", qUtf8Printable(folder));
+    if (!m_workLock->held() || m_workLock->folder() != folder || !QFileInfo::exists(folder)) {
+        // The folder is made here, not when the name was chosen: another
+        // copy started in the same second may have chosen the same name and
+        // made it since. Only the copy that makes a folder works in it; the
+        // other moves on to the next free name.
+        for (int attempt = 0; attempt < 100 && !m_workLock->claim(folder); ++attempt) {
+            m_workLock = std::make_unique<qfu::WorkFolderLock>();
+            m_sessionId = newSessionId(m_tempBase);
+            folder = qfu::joinPath(m_tempBase, m_sessionId);
+        }
+        // A cleaning in another copy may take a folder between its making and
+        // its lock: make and lock again until the lock stands in the folder.
+        for (int attempt = 0; attempt < 3 && !(m_workLock->take(folder) && QFileInfo::exists(folder)); ++attempt) {
+            CreateAllDirectories(folder);
+            m_workLock = std::make_unique<qfu::WorkFolderLock>();
+            if (attempt == 2)
+                LogPrintf("Work folder %s: its in-use lock cannot be taken", qUtf8Printable(folder));
+        }
     }
     return qfu::withTrailingSlash(folder);
 }

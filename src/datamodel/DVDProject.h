@@ -308,7 +308,7 @@ private:
     qint64 m_extraSize = 0;
     QList<const _ALBUM_THEME*> m_themes;
     QString m_tempBase;
-    QString m_sessionId;
+    mutable QString m_sessionId; // may move on when another copy made its folder first
     // Held while the work folder exists, so that no cleaning (of this or
     // another copy of the program) removes it under a run.
     mutable std::unique_ptr<qfu::WorkFolderLock> m_workLock;

@@ -1,4 +1,5 @@
 #include "datamodel/Metafile.h"
+#include "platform/core/RegularFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -153,7 +154,7 @@ bool CEMF::IsMetafilePath(const QString& path)
 BOOL CEMF::Load(const QString& path)
 {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
+    if (!qfu::IsRegularFile(path) || !f.open(QIODevice::ReadOnly)) {
         *this = CEMF();
         return FALSE;
     }

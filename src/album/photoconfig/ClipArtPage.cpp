@@ -1,4 +1,5 @@
 #include "album/photoconfig/ClipArtPage.h"
+#include "platform/core/RegularFile.h"
 
 #include "album/photoconfig/PhotoEditCanvas.h"
 #include "app/lang/IniFile.h"
@@ -244,6 +245,8 @@ BOOL CClipArtPage::PlaceFile(const QString& path)
                || lower.endsWith(QLatin1String(".pcx")) || lower.endsWith(QLatin1String(".tif"))
                || lower.endsWith(QLatin1String(".png")) || lower.endsWith(QLatin1String(".jpeg"))
                || lower.endsWith(QLatin1String(".tiff"))) {
+        if (!qfu::IsRegularFile(path))
+            return FALSE;
         QImageReader reader(path);
         reader.setAutoTransform(true);
         const QSize s = reader.size();

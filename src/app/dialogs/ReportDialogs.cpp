@@ -112,54 +112,63 @@ void CErrorReportDlg::SetSource(CDVDAlbumArray& invalidAlbums, CAlbumBreakLinkIn
 
 QString CErrorReportDlg::BuildReport() const
 {
+    // A heading stands only over a list that has lines: an empty heading
+    // would tell the user of a fault the project does not have.
     QString report;
-    if (m_pInvalidAlbums) {
-        report += line(IDS_REPORT_EMPTY_ALBUMS);
+    auto section = [&report](const QString& heading) {
+        if (!report.isEmpty())
+            report += QStringLiteral("\r\n");
+        report += heading;
+    };
+    QString emptyAlbums;
+    if (m_pInvalidAlbums)
         for (const CDVDAlbumBase* album : *m_pInvalidAlbums)
             if (album)
-                report += line(IDS_REPORT_EMPTY_ALBUM_LINE, positionOf(album),
-                               album->Get_strAlbumName().toUtf8().constData());
+                emptyAlbums += line(IDS_REPORT_EMPTY_ALBUM_LINE, positionOf(album),
+                                    album->Get_strAlbumName().toUtf8().constData());
+    if (!emptyAlbums.isEmpty())
+        section(line(IDS_REPORT_EMPTY_ALBUMS) + emptyAlbums);
+    if (!m_pBrokenLinks)
+        return report;
+
+    QString missing;
+    for (const CAlbumBreakLinkInfo& info : *m_pBrokenLinks) {
+        const CDVDAlbumBase* album = info.pAlbum;
+        const auto* photos = dynamic_cast<const CDVDAlbumImage*>(album);
+        if (!album || (info.missingSlides.isEmpty() && info.missingFiles.isEmpty()))
+            continue;
+        missing += line(IDS_REPORT_ALBUM_LINE, positionOf(album), album->Get_strAlbumName().toUtf8().constData());
+        if (photos)
+            for (const CDVDImage* slide : info.missingSlides)
+                if (slide)
+                    missing += line(IDS_REPORT_FILE_LINE, photos->IndexOf(slide) + 1,
+                                    slide->Get_strPathName().toUtf8().constData());
+        for (const QString& path : info.missingFiles)
+            missing += line(IDS_REPORT_FILE_LINE, 0, path.toUtf8().constData());
     }
-    if (m_pBrokenLinks) {
-        report += QStringLiteral("\r\n");
-        report += line(IDS_REPORT_MISSING_FILES);
-        for (const CAlbumBreakLinkInfo& info : *m_pBrokenLinks) {
-            const CDVDAlbumBase* album = info.pAlbum;
-            const auto* photos = dynamic_cast<const CDVDAlbumImage*>(album);
-            if (!album)
-                continue;
-            report += line(IDS_REPORT_ALBUM_LINE, positionOf(album), album->Get_strAlbumName().toUtf8().constData());
-            if (photos)
-                for (const CDVDImage* slide : info.missingSlides)
-                    if (slide)
-                        report += line(IDS_REPORT_FILE_LINE, photos->IndexOf(slide) + 1,
-                                       slide->Get_strPathName().toUtf8().constData());
-            for (const QString& path : info.missingFiles)
-                report += line(IDS_REPORT_FILE_LINE, 0, path.toUtf8().constData());
-        }
-        // Files that are there but hold no picture or sound the program
-        // can decode: without this list they would become blank slides and
-        // silence on a disc reported as made.
-        bool headed = false;
-        for (const CAlbumBreakLinkInfo& info : *m_pBrokenLinks) {
-            const auto* photos = dynamic_cast<const CDVDAlbumImage*>(info.pAlbum);
-            if (!info.pAlbum || (info.unreadableSlides.isEmpty() && info.unreadableFiles.isEmpty()))
-                continue;
-            if (!headed) {
-                report += QStringLiteral("\r\n") + LookupDictionary(QStringLiteral("The following files cannot be read:"))
-                          + QStringLiteral("\r\n");
-                headed = true;
-            }
-            report += line(IDS_REPORT_ALBUM_LINE, positionOf(info.pAlbum),
+    if (!missing.isEmpty())
+        section(line(IDS_REPORT_MISSING_FILES) + missing);
+
+    // Files that are there but hold no picture or sound the program can
+    // decode: without this list they would become blank slides and silence
+    // on a disc reported as made.
+    QString unreadable;
+    for (const CAlbumBreakLinkInfo& info : *m_pBrokenLinks) {
+        const auto* photos = dynamic_cast<const CDVDAlbumImage*>(info.pAlbum);
+        if (!info.pAlbum || (info.unreadableSlides.isEmpty() && info.unreadableFiles.isEmpty()))
+            continue;
+        unreadable += line(IDS_REPORT_ALBUM_LINE, positionOf(info.pAlbum),
                            info.pAlbum->Get_strAlbumName().toUtf8().constData());
-            if (photos)
-                for (const CDVDImage* slide : info.unreadableSlides)
-                    report += line(IDS_REPORT_FILE_LINE, photos->IndexOf(slide) + 1,
+        if (photos)
+            for (const CDVDImage* slide : info.unreadableSlides)
+                unreadable += line(IDS_REPORT_FILE_LINE, photos->IndexOf(slide) + 1,
                                    slide->Get_strPathName().toUtf8().constData());
-            for (const QString& path : info.unreadableFiles)
-                report += line(IDS_REPORT_FILE_LINE, 0, path.toUtf8().constData());
-        }
+        for (const QString& path : info.unreadableFiles)
+            unreadable += line(IDS_REPORT_FILE_LINE, 0, path.toUtf8().constData());
     }
+    if (!unreadable.isEmpty())
+        section(LookupDictionary(QStringLiteral("The following files cannot be read:")) + QStringLiteral("\r\n")
+                + unreadable);
     return report;
 }
 

@@ -1,4 +1,5 @@
 #include "platform/audio/MusicMixer.h"
+#include "platform/core/RegularFile.h"
 
 #include "platform/drevik/BrokenPipe.h"
 #include "platform/log/Log.h"
@@ -72,6 +73,8 @@ public:
 private:
     bool open()
     {
+        if (!qfu::IsRegularFile(m_clip.path))
+            return false;
         const QByteArray path = m_clip.path.toUtf8();
         if (avformat_open_input(&m_format, path.constData(), nullptr, nullptr) < 0)
             return false;

@@ -64,6 +64,16 @@ bool WorkFolderLock::take(const QString& folder)
     return true;
 }
 
+bool WorkFolderLock::claim(const QString& folder)
+{
+    const QFileInfo info(folder);
+    // QDir::mkdir makes the last level only and fails when it exists: the
+    // making is the claim.
+    if (!QDir().mkpath(info.absolutePath()) || !QDir().mkdir(info.absoluteFilePath()))
+        return false;
+    return take(folder);
+}
+
 bool IsWorkFolderInUse(const QString& folder)
 {
     {

@@ -27,7 +27,13 @@ public:
     // again for the same folder does nothing; another folder lets go of the
     // first.
     bool take(const QString& folder);
+    // Makes folder, which must not exist yet, and takes its lock. False when
+    // the folder exists already (another copy made it, or a killed run left
+    // it): two copies that chose the same name never share it, because only
+    // one of them can make it.
+    bool claim(const QString& folder);
     QString folder() const { return m_folder; }
+    bool held() const { return m_lock != nullptr; }
 
 private:
     QString m_folder;

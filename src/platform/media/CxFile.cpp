@@ -1,5 +1,6 @@
 // The two byte streams of the image class: memory and disk file.
 #include "CxImage.h"
+#include "platform/core/RegularFile.h"
 
 #include <QFile>
 
@@ -155,6 +156,8 @@ bool CxIOFile::Open(const QString& path, const char* mode)
     case 'a': m = (plus ? QIODevice::ReadWrite : QIODevice::WriteOnly) | QIODevice::Append; break;
     default: return false;
     }
+    if (mode[0] == 'r' && !qfu::IsRegularFile(path))
+        return false;
     m_file = new QFile(path);
     if (!m_file->open(m)) {
         delete m_file;

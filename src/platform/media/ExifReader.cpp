@@ -1,4 +1,5 @@
 #include "ExifReader.h"
+#include "platform/core/RegularFile.h"
 
 #include <QFile>
 
@@ -212,6 +213,8 @@ bool ReadExifFromJpeg(const unsigned char* data, size_t size, ExifSummary* out)
 
 bool ReadExifFromFile(const QString& path, ExifSummary* out)
 {
+    if (!qfu::IsRegularFile(path))
+        return false;
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return false;

@@ -1,4 +1,5 @@
 #include "LibavUtil.h"
+#include "platform/core/RegularFile.h"
 
 #include <mutex>
 
@@ -22,6 +23,11 @@ void quietLibav()
 
 bool openMedia(const QString& path, FormatContext& fmt, QString* error)
 {
+    if (!qfu::IsRegularFile(path)) {
+        if (error)
+            *error = QStringLiteral("not a regular file");
+        return false;
+    }
     quietLibav();
     AVDictionary* options = nullptr;
     av_dict_set(&options, "protocol_whitelist", "file", 0);

@@ -1,4 +1,5 @@
 #include "PhotoDecode.h"
+#include "platform/core/RegularFile.h"
 
 #include "ExifReader.h"
 #include "JpegDecoder.h"
@@ -208,6 +209,11 @@ QImage ApplyTransformation(const QImage& image, QImageIOHandler::Transformations
 
 DecodedPhoto DecodePhoto(const QString& path, QSize box, const QByteArray& formatHint)
 {
+    if (!qfu::IsRegularFile(path)) {
+        DecodedPhoto out;
+        out.error = QStringLiteral("not a regular file");
+        return out;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         DecodedPhoto out;

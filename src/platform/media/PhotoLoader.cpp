@@ -1,4 +1,5 @@
 #include "PhotoLoader.h"
+#include "platform/core/RegularFile.h"
 
 #include "ExifReader.h"
 #include "PhotoDecode.h"
@@ -97,6 +98,8 @@ QImage LoadPhotoFitted(const QString& path, QSize frame, COLORREF background, in
 
 QSize ReadPhotoSize(const QString& path)
 {
+    if (!qfu::IsRegularFile(path))
+        return {};
     QImageReader reader(path);
     const QSize stored = reader.size();
     if (stored.isValid() && !stored.isEmpty())

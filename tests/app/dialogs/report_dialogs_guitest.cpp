@@ -44,9 +44,7 @@ TEST(ErrorReport, AlbumsWithoutPhotosAreNamedByTheirProjectPosition)
     dlg.SetSource(invalid, broken);
     EXPECT_EQ(dlg.BuildReport(), QStringLiteral("There are no photos in the following albums:\r\n"
                                                 "   (#01) Album Name: Beach\r\n"
-                                                "   (#03) Album Name: Snow\r\n"
-                                                "\r\n"
-                                                "The following files are missing:\r\n"));
+                                                "   (#03) Album Name: Snow\r\n"));
 }
 
 TEST(ErrorReport, MissingSlidesThenTheOtherMissingFiles)
@@ -62,9 +60,7 @@ TEST(ErrorReport, MissingSlidesThenTheOtherMissingFiles)
     CAlbumBreakLinkInfoArray broken{info};
     CErrorReportDlg dlg;
     dlg.SetSource(invalid, broken);
-    EXPECT_EQ(dlg.BuildReport(), QStringLiteral("There are no photos in the following albums:\r\n"
-                                                "\r\n"
-                                                "The following files are missing:\r\n"
+    EXPECT_EQ(dlg.BuildReport(), QStringLiteral("The following files are missing:\r\n"
                                                 "   (#02) Album Name: Two\r\n"
                                                 "      #0005  /photos/Two/5.jpg\r\n"
                                                 "      #0012  /photos/Two/12.jpg\r\n"
@@ -117,12 +113,12 @@ TEST(ErrorReport, PhotosAndMusicThatCannotBeReadAreListed)
     EXPECT_EQ(broken[0].unreadableFiles, CStringArray{noise});
     CErrorReportDlg dlg;
     dlg.SetSource(invalid, broken);
-    EXPECT_TRUE(dlg.BuildReport().endsWith(QStringLiteral("The following files cannot be read:\r\n"
-                                                          "   (#01) Album Name: Trip\r\n"
-                                                          "      #0002  %1\r\n"
-                                                          "      #0000  %2\r\n")
-                                               .arg(text, noise)))
-        << qPrintable(dlg.BuildReport());
+    // Only the list that has lines is headed: nothing is missing here.
+    EXPECT_EQ(dlg.BuildReport(), QStringLiteral("The following files cannot be read:\r\n"
+                                                "   (#01) Album Name: Trip\r\n"
+                                                "      #0002  %1\r\n"
+                                                "      #0000  %2\r\n")
+                                     .arg(text, noise));
 }
 
 TEST(ErrorReport, EnterDoesNotCloseItButCloseDoes)
