@@ -8,10 +8,10 @@
 # folder is the longest prefix of its path. An include "x/y.h" that names a
 # file under src/ must belong to the same module or to one the including
 # module depends on, directly or through other modules. Includes found next to
-# the including file are checked where they land. Outside src/platform/, no
-# source may include the headers of the operating system or of the outside
-# libraries the platform layers wrap (POSIX, libav*, libburn, libcdio,
-# QProcess): only the platform layers talk to them.
+# the including file are checked where they land. Outside the platform layers
+# (PLATFORM_FOLDERS below), no source may include the headers of the operating
+# system or of the outside libraries the platform layers wrap (POSIX, libav*,
+# libburn, libcdio, QProcess): only the platform layers talk to them.
 # Exits with an error listing every include that runs against the graph.
 
 cmake_minimum_required(VERSION 3.25)
@@ -19,6 +19,11 @@ cmake_minimum_required(VERSION 3.25)
 if(NOT GRAPH OR NOT SRC)
   message(FATAL_ERROR "usage: cmake -DGRAPH=<file> -DSRC=<src folder> -P CheckIncludes.cmake")
 endif()
+
+# The platform layers: src/platform holds those below the data model;
+# src/mediaplatform those above it that still talk to the system (the render
+# platform calls libav* and libcdio, the encoding layer runs the tools).
+set(PLATFORM_FOLDERS platform mediaplatform)
 
 file(STRINGS ${GRAPH} lines)
 set(modules)
@@ -96,7 +101,8 @@ foreach(rel ${sources})
     continue()
   endif()
   get_filename_component(here ${rel} DIRECTORY)
-  if(NOT rel MATCHES "^platform/")
+  string(REGEX REPLACE "/.*$" "" top "${rel}")
+  if(NOT top IN_LIST PLATFORM_FOLDERS)
     file(STRINGS ${SRC}/${rel} sysincs REGEX "^[ \t]*#[ \t]*include[ \t]*<(unistd\\.h|fcntl\\.h|signal\\.h|spawn\\.h|poll\\.h|dlfcn\\.h|sys/|libav|libsw|libburn|cdio/|QProcess)")
     foreach(inc ${sysincs})
       list(APPEND errors "${rel} (${own}) includes a platform header: ${inc}")

@@ -11,7 +11,7 @@
 #include "authoring/ui/RunTextTranslation.h"
 #include "authoring/ui/ShutdownComputer.h"
 #include "burning/engines/GuiCall.h"
-#include "burning/vcd/VcdData.h"
+#include "platform/vcd/VcdData.h"
 #include "controls/BitmapStatic.h"
 #include "controls/LinkLabel.h"
 #include "controls/SkinProgressBar.h"

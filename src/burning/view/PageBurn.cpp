@@ -22,7 +22,7 @@
 #include "authoring/ui/EncodeVideoDlg.h"
 #include "authoring/ui/VcdProgressDlg.h"
 #include "authoring/menu/engine/DVDMenu.h"
-#include "burning/vcd/VcdData.h"
+#include "platform/vcd/VcdData.h"
 #include "platform/burn/CdrdaoWriter.h"
 #include "platform/burn/Recorder.h"
 #include "burning/view/BurnImagePath.h"
