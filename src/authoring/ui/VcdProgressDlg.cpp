@@ -10,7 +10,7 @@
 #include "authoring/ui/RunDialogParts.h"
 #include "authoring/ui/RunTextTranslation.h"
 #include "authoring/ui/ShutdownComputer.h"
-#include "burning/engines/GuiCall.h"
+#include "platform/ui/GuiCall.h"
 #include "platform/vcd/VcdData.h"
 #include "controls/BitmapStatic.h"
 #include "controls/LinkLabel.h"

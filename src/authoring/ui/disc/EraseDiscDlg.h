@@ -1,7 +1,7 @@
 #pragma once
 // The Erase CD-RW dialog (dialog 218): the user picks quick or full erasing
-// of the rewritable disc in the recorder of the active burn engine
-// (GetActiveBurnEngine); Erase starts the blanking on a worker thread that
+// of the rewritable disc in the recorder of the burn engine it is given (the
+// CD check hands it the run's engine); Erase starts the blanking on a worker thread that
 // reports the elapsed time once a second until the engine's blank job has
 // ended, then the dialog closes.
 //
@@ -32,8 +32,8 @@ constexpr int IDC_ERASE_INFO = 1263;
 class CEraseDiscDlg : public CMessageReceiver<QDialog> {
     Q_OBJECT
 public:
-    // engine: the engine whose recorder is blanked; null means the active
-    // engine (GetActiveBurnEngine) at the time Erase is pressed.
+    // engine: the engine whose recorder is blanked; with none, Erase does
+    // nothing.
     explicit CEraseDiscDlg(QWidget* parent = nullptr, CBurnEngine* engine = nullptr);
     ~CEraseDiscDlg() override;
 

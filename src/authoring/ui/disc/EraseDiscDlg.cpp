@@ -1,11 +1,10 @@
-#include "burning/engines/EraseDiscDlg.h"
+#include "authoring/ui/disc/EraseDiscDlg.h"
 
 #include "app/core/Helpers.h"
 #include "app/lang/LangText.h"
 #include "app/lang/StringIds.h"
 #include "app/lang/StringTable.h"
 #include "app/lang/Translator.h"
-#include "burning/engines/ActiveBurnEngine.h"
 #include "platform/burn/BurnEngine.h"
 #include "platform/log/Log.h"
 #include "platform/messages/MessageIds.h"
@@ -86,7 +85,7 @@ void CEraseDiscDlg::OnSelchangeMethod()
 
 void CEraseDiscDlg::OnOK()
 {
-    CBurnEngine* engine = m_engine ? m_engine : GetActiveBurnEngine();
+    CBurnEngine* engine = m_engine;
     if (!engine || m_erasing)
         return;
     if (!engine->IsUnitReady()) {

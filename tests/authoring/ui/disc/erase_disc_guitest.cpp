@@ -2,8 +2,7 @@
 // method texts, a quick and a full blank that end the dialog, a failing blank
 // that is reported, no disc, and the elapsed-time text.
 
-#include "burning/engines/ActiveBurnEngine.h"
-#include "burning/engines/EraseDiscDlg.h"
+#include "authoring/ui/disc/EraseDiscDlg.h"
 #include "platform/burn/BurnEngine.h"
 #include "platform/burn/FakeRecorder.h"
 #include "platform/ui/ControlIds.h"
@@ -30,10 +29,8 @@ struct EraseFixture : ::testing::Test {
             std::make_shared<FakeRecorderBackend>(QList<std::shared_ptr<Recorder>>{drive}));
         ASSERT_TRUE(engine->Initialize(0));
         ASSERT_TRUE(engine->SetWorkCDBurner(0));
-        SetActiveBurnEngine(engine.get());
         scoped = std::make_unique<qfu::ScopedPromptService>(prompts);
     }
-    void TearDown() override { SetActiveBurnEngine(nullptr); }
 
     // Runs the dialog with the method chosen and waits for its end.
     int erase(CEraseDiscDlg& dlg, int method)
@@ -52,7 +49,7 @@ struct EraseFixture : ::testing::Test {
 
 TEST_F(EraseFixture, MethodsAndTheirExplanations)
 {
-    CEraseDiscDlg dlg;
+    CEraseDiscDlg dlg(nullptr, engine.get());
     EXPECT_EQ(dlg.GetEraseMethod(), -1);
     dlg.OnInitDialog();
     auto* combo = qfu::findControl<QComboBox>(&dlg, IDC_ERASE_METHOD);
@@ -71,7 +68,7 @@ TEST_F(EraseFixture, QuickAndFullBlankEndTheDialog)
     drive->setBlankBehaviour(300);
     for (int method : {0, 1}) {
         drive->setMedia(FakeMedia(kProfileCdRw, DiscStatus::Full));
-        CEraseDiscDlg dlg;
+        CEraseDiscDlg dlg(nullptr, engine.get());
         EXPECT_EQ(erase(dlg, method), IDOK);
         EXPECT_EQ(drive->lastBlankFull(), method == 1);
         EXPECT_TRUE(dlg.GetInfoText().startsWith("Erasing ReWritable, Please wait...")) << qPrintable(dlg.GetInfoText());
@@ -84,7 +81,7 @@ TEST_F(EraseFixture, QuickAndFullBlankEndTheDialog)
 TEST_F(EraseFixture, AFailedBlankIsReported)
 {
     drive->setBlankBehaviour(100, "the laser gave up");
-    CEraseDiscDlg dlg;
+    CEraseDiscDlg dlg(nullptr, engine.get());
     EXPECT_EQ(erase(dlg, 0), IDABORT);
     ASSERT_EQ(prompts.calls().size(), 1);
     EXPECT_TRUE(prompts.calls()[0].text.contains("the laser gave up")) << qPrintable(prompts.calls()[0].text);
@@ -94,7 +91,7 @@ TEST_F(EraseFixture, AFailedBlankIsReported)
 TEST_F(EraseFixture, ADiscThatCannotBeErasedIsReported)
 {
     drive->setMedia(FakeMedia(kProfileCdR, DiscStatus::Full));
-    CEraseDiscDlg dlg;
+    CEraseDiscDlg dlg(nullptr, engine.get());
     EXPECT_EQ(erase(dlg, 0), IDABORT);
     ASSERT_EQ(prompts.calls().size(), 1);
     EXPECT_TRUE(prompts.calls()[0].text.contains("cannot be erased"));
@@ -103,7 +100,7 @@ TEST_F(EraseFixture, ADiscThatCannotBeErasedIsReported)
 TEST_F(EraseFixture, NoDiscLeavesTheDialogIdle)
 {
     drive->setMedia(FakeNoDisc());
-    CEraseDiscDlg dlg;
+    CEraseDiscDlg dlg(nullptr, engine.get());
     dlg.OnInitDialog();
     dlg.show();
     dlg.OnOK();
@@ -116,7 +113,6 @@ TEST_F(EraseFixture, NoDiscLeavesTheDialogIdle)
 
 TEST_F(EraseFixture, WithoutEngineEraseDoesNothing)
 {
-    SetActiveBurnEngine(nullptr);
     CEraseDiscDlg dlg;
     dlg.OnInitDialog();
     dlg.OnOK();

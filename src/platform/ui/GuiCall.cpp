@@ -1,4 +1,4 @@
-#include "burning/engines/GuiCall.h"
+#include "platform/ui/GuiCall.h"
 
 #include "platform/ui/PromptService.h"
 

@@ -1,9 +1,9 @@
-#include "burning/engines/MediaChecks.h"
+#include "authoring/ui/disc/MediaChecks.h"
 
 #include "app/core/Helpers.h"
 #include "app/lang/StringIds.h"
 #include "app/lang/StringTable.h"
-#include "burning/engines/EraseDiscDlg.h"
+#include "authoring/ui/disc/EraseDiscDlg.h"
 #include "datamodel/ProjectOptions.h"
 #include "platform/burn/BurnEngine.h"
 #include "platform/log/Log.h"

@@ -3,10 +3,10 @@
 // answers do, and the erase dialog for a used CD-RW.
 
 #include "app/lang/StringTable.h"
-#include "burning/engines/EraseDiscDlg.h"
+#include "authoring/ui/disc/EraseDiscDlg.h"
 #include "platform/burn/BurnEngine.h"
 #include "platform/burn/FakeRecorder.h"
-#include "burning/engines/MediaChecks.h"
+#include "authoring/ui/disc/MediaChecks.h"
 #include "datamodel/ProjectOptions.h"
 #include "platform/ui/ScriptedPrompts.h"
 
