@@ -8,7 +8,7 @@
 #include "authoring/encode/MenuStage.h"
 #include "authoring/jobs/RunHandler.h"
 #include "authoring/jobs/RunMessages.h"
-#include "burning/engines/DvdCopies.h"
+#include "authoring/encode/DvdCopies.h"
 #include "platform/burn/BurnEngine.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDAlbumMovie.h"
