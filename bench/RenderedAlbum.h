@@ -4,7 +4,7 @@
 // untimed, by the same renderer and music mixer the runs feed ffmpeg with.
 
 #include "datamodel/DVDAlbumImage.h"
-#include "platform/audio/DSTLAudio.h"
+#include "mediaplatform/audio/DSTLAudio.h"
 #include "platform/sync/ManualResetEvent.h"
 #include "render/slideshow/SlideEncoder.h"
 

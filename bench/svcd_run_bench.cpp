@@ -9,8 +9,8 @@
 
 #include "authoring/encode/VcdEncodeRun.h"
 #include "authoring/jobs/RunHandler.h"
-#include "burning/vcd/VcdData.h"
-#include "platform/encoding/StreamCheck.h"
+#include "platform/vcd/VcdData.h"
+#include "mediaplatform/encoding/StreamCheck.h"
 #include "platform/log/Log.h"
 #include "render/transitions/TransitionCatalogue.h"
 

@@ -9,8 +9,8 @@
 //
 // Usage: vcd_image_bench [--mb N] (default 700)
 
-#include "burning/vcd/BinCueSink.h"
-#include "burning/vcd/VcdImage.h"
+#include "platform/vcd/BinCueSink.h"
+#include "platform/vcd/VcdImage.h"
 
 #include "ReferenceWorkload.h"
 

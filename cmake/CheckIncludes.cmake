@@ -8,17 +8,31 @@
 # folder is the longest prefix of its path. An include "x/y.h" that names a
 # file under src/ must belong to the same module or to one the including
 # module depends on, directly or through other modules. Includes found next to
-# the including file are checked where they land. Outside src/platform/, no
-# source may include the headers of the operating system or of the outside
-# libraries the platform layers wrap (POSIX, libav*, libburn, libcdio,
-# QProcess): only the platform layers talk to them.
-# Exits with an error listing every include that runs against the graph.
+# the including file are checked where they land. Outside the platform layers
+# (PLATFORM_FOLDERS below), no source may include the headers of the operating
+# system or of the outside libraries the platform layers wrap (POSIX, libav*,
+# libburn, libcdio, QProcess): only the platform layers talk to them. The
+# top-level folders are layers (FOLDER_LAYERS below): no include reaches a
+# folder above the including one.
+# Exits with an error listing every include that runs against the graph or
+# the layers.
 
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT GRAPH OR NOT SRC)
   message(FATAL_ERROR "usage: cmake -DGRAPH=<file> -DSRC=<src folder> -P CheckIncludes.cmake")
 endif()
+
+# The platform layers: src/platform holds those below the data model;
+# src/mediaplatform those above it that still talk to the system (the render
+# platform calls libav* and libcdio, the encoding layer runs the tools).
+set(PLATFORM_FOLDERS platform mediaplatform)
+# The top-level folders of src/, bottom up: each is one layer, and a source
+# includes only from its own folder's layer and those below. Folders that
+# share a layer are written together ("controls,uiframework"). A folder that
+# is not listed here fails the check until it is given its place.
+set(FOLDER_LAYERS platform datamodel mediaplatform render controls,uiframework app album
+    authoring burning shell)
 
 file(STRINGS ${GRAPH} lines)
 set(modules)
@@ -72,6 +86,22 @@ foreach(m ${modules})
 endforeach()
 list(SORT prefixes)
 
+# The layer of a path under src/ (its position in FOLDER_LAYERS), or -1.
+function(layer_of rel out)
+  string(REGEX REPLACE "/.*$" "" top "${rel}")
+  set(rank 0)
+  set(found -1)
+  foreach(layer ${FOLDER_LAYERS})
+    string(REPLACE "," ";" members "${layer}")
+    if(top IN_LIST members)
+      set(found ${rank})
+      break()
+    endif()
+    math(EXPR rank "${rank} + 1")
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
 function(module_of rel out)
   set(found "")
   foreach(p ${prefixes})
@@ -88,6 +118,7 @@ endfunction()
 
 file(GLOB_RECURSE sources RELATIVE ${SRC} ${SRC}/*.cpp ${SRC}/*.h ${SRC}/*.c)
 set(errors)
+set(climbs)
 set(orphans)
 foreach(rel ${sources})
   module_of(${rel} own)
@@ -96,7 +127,12 @@ foreach(rel ${sources})
     continue()
   endif()
   get_filename_component(here ${rel} DIRECTORY)
-  if(NOT rel MATCHES "^platform/")
+  layer_of(${rel} own_layer)
+  if(own_layer LESS 0)
+    list(APPEND climbs "${rel} lies in a folder that FOLDER_LAYERS does not place")
+  endif()
+  string(REGEX REPLACE "/.*$" "" top "${rel}")
+  if(NOT top IN_LIST PLATFORM_FOLDERS)
     file(STRINGS ${SRC}/${rel} sysincs REGEX "^[ \t]*#[ \t]*include[ \t]*<(unistd\\.h|fcntl\\.h|signal\\.h|spawn\\.h|poll\\.h|dlfcn\\.h|sys/|libav|libsw|libburn|cdio/|QProcess)")
     foreach(inc ${sysincs})
       list(APPEND errors "${rel} (${own}) includes a platform header: ${inc}")
@@ -121,6 +157,10 @@ foreach(rel ${sources})
     if(NOT theirs IN_LIST REACH_${own})
       list(APPEND errors "${rel} (${own}) includes ${target} (${theirs})")
     endif()
+    layer_of(${target_rel} their_layer)
+    if(own_layer GREATER_EQUAL 0 AND their_layer GREATER own_layer)
+      list(APPEND climbs "${rel} includes ${target}, which lies in a higher layer")
+    endif()
   endforeach()
 endforeach()
 
@@ -130,10 +170,15 @@ endforeach()
 foreach(e ${errors})
   message("against the module graph: ${e}")
 endforeach()
+foreach(c ${climbs})
+  message("against the layers: ${c}")
+endforeach()
 list(LENGTH errors nerr)
+list(LENGTH climbs nclimb)
 list(LENGTH orphans norph)
 list(LENGTH sources nsrc)
-if(nerr GREATER 0 OR norph GREATER 0)
-  message(FATAL_ERROR "${nerr} includes run against the module graph; ${norph} files belong to no module")
+if(nerr GREATER 0 OR nclimb GREATER 0 OR norph GREATER 0)
+  message(FATAL_ERROR "${nerr} includes run against the module graph; ${nclimb} against the layers; "
+                      "${norph} files belong to no module")
 endif()
 message("include check: ${nsrc} files hold to the module graph")

@@ -3,7 +3,7 @@
 
 #include "FuzzSupport.h"
 
-#include "platform/effects/EffectDocument.h"
+#include "mediaplatform/effects/EffectDocument.h"
 
 #include <QHash>
 

@@ -4,8 +4,8 @@
 
 #include "FuzzSupport.h"
 
-#include "burning/vcd/MpegSource.h"
-#include "burning/vcd/VcdData.h"
+#include "platform/vcd/MpegSource.h"
+#include "platform/vcd/VcdData.h"
 
 #include <vector>
 

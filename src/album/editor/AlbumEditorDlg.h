@@ -19,7 +19,7 @@
 #include "platform/messages/Messages.h"
 
 #include "album/fullscreen/FullScreenViewer.h"
-#include "platform/audio/PcmOutput.h"
+#include "mediaplatform/audio/PcmOutput.h"
 
 #include <QPointer>
 #include <QTimer>

@@ -9,7 +9,7 @@
 #include "app/core/WindowRegistry.h"
 #include "app/settings/AppSettings.h"
 #include "datamodel/DVDAlbumImage.h"
-#include "platform/audio/AlbumMusicPlayer.h"
+#include "mediaplatform/audio/AlbumMusicPlayer.h"
 #include "platform/messages/MessageIds.h"
 
 void AlbumEditorDlg::ShowFullScreen(CDVDAlbumImage* album, BOOL useSelection)

@@ -6,7 +6,7 @@
 #include "app/lang/Translator.h"
 #include "app/settings/AppSettings.h"
 #include "datamodel/DVDAlbumImage.h"
-#include "platform/audio/AlbumMusicPlayer.h"
+#include "mediaplatform/audio/AlbumMusicPlayer.h"
 #include "platform/media/CxImage.h"
 #include "platform/ui/ControlIds.h"
 

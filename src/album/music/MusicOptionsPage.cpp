@@ -8,8 +8,8 @@
 #include "app/settings/AppSettings.h"
 #include "controls/ColorPickerButton.h"
 #include "datamodel/DVDProject.h"
-#include "platform/audio/MusicPlayer.h"
-#include "platform/pellary/PanZoom.h"
+#include "mediaplatform/audio/MusicPlayer.h"
+#include "mediaplatform/pellary/PanZoom.h"
 #include "platform/ui/ControlIds.h"
 #include "platform/ui/PromptService.h"
 

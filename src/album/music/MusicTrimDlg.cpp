@@ -7,7 +7,7 @@
 #include "controls/BitmapStatic.h"
 #include "controls/buttonbar/CoolButtonBar.h"
 #include "controls/numeric/NumericControls.h"
-#include "platform/audio/ClipAudioPlayer.h"
+#include "mediaplatform/audio/ClipAudioPlayer.h"
 #include "platform/log/Log.h"
 #include "platform/ui/ControlIds.h"
 #include "platform/ui/PromptService.h"

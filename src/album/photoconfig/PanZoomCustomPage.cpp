@@ -5,7 +5,7 @@
 #include "app/lang/Translator.h"
 #include "datamodel/DVDImage.h"
 #include "datamodel/DVDProject.h"
-#include "platform/pellary/PanZoom.h"
+#include "mediaplatform/pellary/PanZoom.h"
 #include "platform/ui/ControlIds.h"
 
 #include <QDoubleSpinBox>

@@ -4,7 +4,7 @@
 #include "app/lang/Translator.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDImage.h"
-#include "platform/pellary/PanZoom.h"
+#include "mediaplatform/pellary/PanZoom.h"
 #include "platform/ui/ControlIds.h"
 
 #include <QButtonGroup>

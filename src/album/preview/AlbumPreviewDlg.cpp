@@ -4,7 +4,7 @@
 #include "app/lang/LangText.h"
 #include "app/lang/Translator.h"
 #include "datamodel/DVDAlbumImage.h"
-#include "platform/audio/AlbumMusicPlayer.h"
+#include "mediaplatform/audio/AlbumMusicPlayer.h"
 #include "platform/log/Log.h"
 #include "platform/messages/MessageIds.h"
 #include "platform/ui/ControlIds.h"

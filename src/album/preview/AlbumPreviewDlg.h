@@ -7,7 +7,7 @@
 // of progress (WM_PREVIEW_PROGRESS) and of the end (WM_PREVIEW_NAVIGATE 6000).
 
 #include "controls/video/VideoFrameStatic.h"
-#include "platform/audio/PcmOutput.h"
+#include "mediaplatform/audio/PcmOutput.h"
 #include "platform/messages/Messages.h"
 #include "render/slideshow/SlideshowPreview.h"
 

@@ -11,7 +11,7 @@
 #include "datamodel/DVDImage.h"
 #include "datamodel/DVDProject.h"
 #include "platform/media/MediaProbe.h"
-#include "platform/pellary/PanZoom.h"
+#include "mediaplatform/pellary/PanZoom.h"
 #include "platform/ui/ControlIds.h"
 #include "platform/ui/PromptService.h"
 

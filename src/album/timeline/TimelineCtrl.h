@@ -15,8 +15,8 @@
 // WM_TIMELINE_MUSIC_CHANGED after a clip was moved and WM_TIMELINE_EDIT_MUSIC
 // when a clip is double-clicked.
 
-#include "platform/audio/MusicPreviewPlayer.h"
-#include "platform/audio/PreviewSchedule.h"
+#include "mediaplatform/audio/MusicPreviewPlayer.h"
+#include "mediaplatform/audio/PreviewSchedule.h"
 #include "platform/messages/Messages.h"
 
 #include <QImage>

@@ -10,7 +10,7 @@
 // into a control that is being destroyed.
 
 #include "platform/core/WinTypes.h"
-#include "platform/pellary/Transition.h"
+#include "mediaplatform/pellary/Transition.h"
 
 #include <QImage>
 #include <QTimer>

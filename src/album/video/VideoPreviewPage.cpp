@@ -6,7 +6,7 @@
 #include "datamodel/DVDAlbumMovie.h"
 #include "platform/messages/MessageIds.h"
 #include "platform/ui/ControlIds.h"
-#include "platform/video/ClipPlayer.h"
+#include "mediaplatform/video/ClipPlayer.h"
 
 #include <QResizeEvent>
 

@@ -7,7 +7,7 @@
 #include "datamodel/DVDImage.h"
 #include "datamodel/DVDImageSprite.h"
 #include "datamodel/DVDProject.h"
-#include "platform/pellary/PanZoom.h"
+#include "mediaplatform/pellary/PanZoom.h"
 
 #include <QDir>
 #include <QRandomGenerator>

@@ -3,7 +3,7 @@
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDAlbumMovie.h"
 #include "datamodel/DVDProject.h"
-#include "datamodel/TimelineProject.h"
+#include "mediaplatform/encoding/TimelineProject.h"
 
 dvdenc::DvdVideoFormat DvdFormatForProject(const CDVDProject& project)
 {

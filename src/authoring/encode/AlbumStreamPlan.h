@@ -5,7 +5,7 @@
 // the picture format of the project, the stream's frames, the chapter
 // frames (each photo's first frame, or each clip's) and the key-frame grid.
 
-#include "platform/encoding/DvdFormat.h"
+#include "mediaplatform/encoding/DvdFormat.h"
 
 #include <QList>
 

@@ -5,7 +5,7 @@
 #include "authoring/menu/engine/DVDMenu.h"
 #include "authoring/menu/engine/MenuEncoder.h"
 #include "authoring/menu/engine/MenuMusic.h"
-#include "burning/engines/GuiCall.h"
+#include "platform/ui/GuiCall.h"
 #include "datamodel/DVDProject.h"
 #include "platform/log/Log.h"
 #include "platform/sync/ManualResetEvent.h"

@@ -16,7 +16,7 @@
 
 #include "authoring/encode/DVDAuthorXML.h"
 
-#include "platform/encoding/DvdFormat.h"
+#include "mediaplatform/encoding/DvdFormat.h"
 #include "platform/messages/Messages.h"
 
 #include "authoring/menu/engine/MenuTemplate.h"

@@ -8,7 +8,7 @@
 
 #include "authoring/encode/AlbumSplit.h"
 #include "authoring/encode/AlbumStreamPlan.h"
-#include "platform/encoding/DvdFormat.h"
+#include "mediaplatform/encoding/DvdFormat.h"
 #include "platform/sync/ManualResetEvent.h"
 
 #include <QSize>

@@ -1,8 +1,8 @@
 #include "authoring/encode/PiecesMux.h"
 
-#include "platform/encoding/EventRelay.h"
-#include "platform/encoding/Multiplex.h"
-#include "platform/encoding/StreamCheck.h"
+#include "mediaplatform/encoding/EventRelay.h"
+#include "mediaplatform/encoding/Multiplex.h"
+#include "mediaplatform/encoding/StreamCheck.h"
 #include "platform/log/Log.h"
 #include "platform/process/Fifo.h"
 #include "platform/process/UniqueFd.h"

@@ -14,7 +14,7 @@
 // placeholder).
 
 #include "authoring/jobs/RunText.h"
-#include "burning/vcd/VcdPbc.h"
+#include "platform/vcd/VcdPbc.h"
 #include "platform/messages/Messages.h"
 
 #include <QString>

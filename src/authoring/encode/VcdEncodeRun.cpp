@@ -9,7 +9,7 @@
 #include "authoring/jobs/RunMessages.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDProject.h"
-#include "platform/encoding/StreamCheck.h"
+#include "mediaplatform/encoding/StreamCheck.h"
 #include "platform/log/Log.h"
 #include "platform/messages/MessageIds.h"
 #include "platform/sync/PumpingWait.h"

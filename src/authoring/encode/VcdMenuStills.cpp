@@ -4,7 +4,7 @@
 #include "authoring/menu/engine/MenuStill.h"
 #include "datamodel/DVDProject.h"
 #include "datamodel/ZwQuery.h"
-#include "platform/encoding/VcdStillTools.h"
+#include "mediaplatform/encoding/VcdStillTools.h"
 #include "platform/log/Log.h"
 #include "platform/messages/MessageIds.h"
 #include "platform/sync/ManualResetEvent.h"

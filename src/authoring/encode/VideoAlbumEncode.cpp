@@ -4,11 +4,11 @@
 #include "authoring/encode/StageTasks.h"
 #include "datamodel/DVDAlbumMovie.h"
 #include "datamodel/DVDProject.h"
-#include "datamodel/TimelineProject.h"
+#include "mediaplatform/encoding/TimelineProject.h"
 #include "datamodel/ZwQuery.h"
-#include "platform/encoding/EventRelay.h"
-#include "platform/encoding/Multiplex.h"
-#include "platform/encoding/StreamCheck.h"
+#include "mediaplatform/encoding/EventRelay.h"
+#include "mediaplatform/encoding/Multiplex.h"
+#include "mediaplatform/encoding/StreamCheck.h"
 #include "platform/log/Log.h"
 
 #include <QFileInfo>

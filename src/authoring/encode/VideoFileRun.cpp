@@ -11,7 +11,7 @@
 #include "platform/bluray/BdmvWriter.h"
 #include "platform/bluray/MuxMeta.h"
 #include "platform/core/AtomicFile.h"
-#include "platform/encoding/StreamCheck.h"
+#include "mediaplatform/encoding/StreamCheck.h"
 #include "platform/log/Log.h"
 #include "platform/messages/MessageIds.h"
 #include "platform/sync/PumpingWait.h"

@@ -7,7 +7,7 @@
 #include "app/lang/LangText.h"
 #include "authoring/jobs/ProgressDisplay.h"
 #include "authoring/ui/RunTextTranslation.h"
-#include "burning/engines/GuiCall.h"
+#include "platform/ui/GuiCall.h"
 #include "controls/BitmapStatic.h"
 #include "controls/SkinProgressBar.h"
 #include "datamodel/DVDProject.h"

@@ -9,7 +9,7 @@
 #include "authoring/ui/RunDialogMinimiser.h"
 #include "authoring/ui/RunDialogParts.h"
 #include "authoring/ui/RunTextTranslation.h"
-#include "burning/engines/GuiCall.h"
+#include "platform/ui/GuiCall.h"
 #include "controls/BitmapStatic.h"
 #include "controls/SkinProgressBar.h"
 #include "datamodel/DVDProject.h"

@@ -3,7 +3,7 @@
 // sheet first, then the write opened in writing mode 1 (or 2 when the
 // recorder refuses mode 1), the image's 2352-byte sectors in order, the
 // lead-out start, and the close. CCdrdaoWriter writes with cdrdao; tests
-// script a fake. The CD writer thread (burning/vcd/CdWriterThread.h) drives
+// script a fake. The CD writer thread (platform/vcd/CdWriterThread.h) drives
 // it; every call comes from that one thread.
 //
 // stop: set when the run ends or is cancelled; a call that waits (for the

@@ -8,7 +8,7 @@
 #include "datamodel/DVDProject.h"
 #include "platform/log/Log.h"
 #include "platform/media/CxImage.h"
-#include "platform/pellary/MemoryTuning.h"
+#include "mediaplatform/pellary/MemoryTuning.h"
 #include "platform/sync/ManualResetEvent.h"
 
 #include <QThread>

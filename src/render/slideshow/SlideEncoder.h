@@ -15,7 +15,7 @@
 // once), wait for the done event, destroy.
 
 #include "platform/core/WinTypes.h"
-#include "platform/drevik/Drevik.h"
+#include "mediaplatform/drevik/Drevik.h"
 #include "platform/messages/Messages.h"
 
 #include <QSize>

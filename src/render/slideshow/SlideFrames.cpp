@@ -5,10 +5,10 @@
 #include "render/slideshow/PhotoCacheControl.h"
 #include "datamodel/DVDImage.h"
 #include "datamodel/DVDProject.h"
-#include "platform/drevik/Drevik.h"
+#include "mediaplatform/drevik/Drevik.h"
 #include "platform/log/Log.h"
 #include "platform/media/CxImage.h"
-#include "platform/pellary/MemoryTuning.h"
+#include "mediaplatform/pellary/MemoryTuning.h"
 #include "platform/media/PhotoLoader.h"
 
 #include <algorithm>

@@ -6,9 +6,9 @@
 
 #include "render/slideshow/SlideshowPlan.h"
 
-#include "platform/drevik/YuvConvert.h"
-#include "platform/effects/EffectPlayer.h"
-#include "platform/pellary/PanZoom.h"
+#include "mediaplatform/drevik/YuvConvert.h"
+#include "mediaplatform/effects/EffectPlayer.h"
+#include "mediaplatform/pellary/PanZoom.h"
 
 #include <QImage>
 

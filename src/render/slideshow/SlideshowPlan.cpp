@@ -2,7 +2,7 @@
 
 #include "render/transitions/TransitionCatalogue.h"
 #include "datamodel/DVDAlbumImage.h"
-#include "platform/pellary/PanZoom.h"
+#include "mediaplatform/pellary/PanZoom.h"
 
 #include <algorithm>
 #include <cmath>

@@ -12,7 +12,7 @@
 
 #include "platform/core/WinTypes.h"
 #include "datamodel/PanZoomParams.h"
-#include "platform/pellary/Transition.h"
+#include "mediaplatform/pellary/Transition.h"
 
 #include <QSize>
 #include <QString>

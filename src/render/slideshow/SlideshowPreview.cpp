@@ -6,7 +6,7 @@
 #include "render/slideshow/SlideshowSetup.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "platform/log/Log.h"
-#include "platform/pellary/MemoryTuning.h"
+#include "mediaplatform/pellary/MemoryTuning.h"
 
 #include <algorithm>
 #include <chrono>

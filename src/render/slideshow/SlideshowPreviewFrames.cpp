@@ -2,7 +2,7 @@
 
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDProject.h"
-#include "platform/effects/AlbumEffectPlayers.h"
+#include "mediaplatform/effects/AlbumEffectPlayers.h"
 #include "render/slideshow/SlideEncoder.h"
 #include "render/slideshow/SlideFrames.h"
 #include "render/slideshow/SlideshowPlan.h"

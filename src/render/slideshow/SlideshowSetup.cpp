@@ -5,7 +5,7 @@
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDProject.h"
 #include "platform/core/Paths.h"
-#include "platform/effects/AlbumEffectPlayers.h"
+#include "mediaplatform/effects/AlbumEffectPlayers.h"
 #include "platform/log/Log.h"
 
 namespace slideshow {

@@ -7,7 +7,7 @@
 
 #include "render/slideshow/SlideshowPlan.h"
 
-#include "platform/effects/EffectPlayer.h"
+#include "mediaplatform/effects/EffectPlayer.h"
 
 #include <QImage>
 #include <QSize>

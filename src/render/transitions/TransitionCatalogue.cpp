@@ -3,7 +3,7 @@
 #include "platform/core/Paths.h"
 #include "datamodel/DVDImage.h"
 #include "platform/log/Log.h"
-#include "platform/pellary/BuiltinTransitions.h"
+#include "mediaplatform/pellary/BuiltinTransitions.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -10,7 +10,7 @@
 // transition.
 
 #include "platform/core/WinTypes.h"
-#include "platform/pellary/Transition.h"
+#include "mediaplatform/pellary/Transition.h"
 
 #include <QImage>
 #include <QList>

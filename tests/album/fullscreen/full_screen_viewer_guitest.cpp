@@ -10,7 +10,7 @@
 #include "album/sheets/AlbumPropSheet.h"
 #include "app/settings/AppSettings.h"
 #include "datamodel/DVDAlbumImage.h"
-#include "platform/audio/AlbumMusicPlayer.h"
+#include "mediaplatform/audio/AlbumMusicPlayer.h"
 #include "support/TestEnv.h"
 
 #include <QCheckBox>

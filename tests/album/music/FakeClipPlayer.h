@@ -2,7 +2,7 @@
 // A clip player for the music dialogs' tests: it plays nothing; the test sets
 // where playback is and reads what the dialog asked for.
 
-#include "platform/audio/ClipAudioPlayer.h"
+#include "mediaplatform/audio/ClipAudioPlayer.h"
 
 #include <QStringList>
 

@@ -4,7 +4,7 @@
 // so a recording lasts as long as the test lets it run. It can be told to
 // fail at the start or at the stop.
 
-#include "platform/audio/SoundSource.h"
+#include "mediaplatform/audio/SoundSource.h"
 
 #include <QElapsedTimer>
 #include <QTimer>

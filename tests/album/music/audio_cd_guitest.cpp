@@ -10,7 +10,7 @@
 #include "app/lang/LangText.h"
 #include "app/lang/StringIds.h"
 #include "datamodel/DVDProject.h"
-#include "platform/cdaudio/CdAudioDisc.h"
+#include "mediaplatform/cdaudio/CdAudioDisc.h"
 #include "platform/messages/MessageIds.h"
 #include "platform/messages/Messages.h"
 #include "platform/ui/ScriptedPrompts.h"

@@ -4,7 +4,7 @@
 #include "PhotoConfigFixture.h"
 
 #include "app/settings/AppSettings.h"
-#include "platform/pellary/PanZoom.h"
+#include "mediaplatform/pellary/PanZoom.h"
 #include "platform/ui/ControlIds.h"
 
 #include <QPushButton>

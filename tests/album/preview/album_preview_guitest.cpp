@@ -10,7 +10,7 @@
 #include "album/sheets/AlbumPropSheet.h"
 #include "controls/video/VideoFrameStatic.h"
 #include "datamodel/DVDAlbumImage.h"
-#include "platform/audio/AlbumMusicPlayer.h"
+#include "mediaplatform/audio/AlbumMusicPlayer.h"
 #include "render/transitions/TransitionCatalogue.h"
 #include "support/TestEnv.h"
 

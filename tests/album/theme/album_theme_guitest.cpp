@@ -12,8 +12,8 @@
 #include "controls/video/VideoFrameStatic.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "platform/core/Paths.h"
-#include "platform/effects/AlbumEffectPlayers.h"
-#include "platform/effects/EffectDocument.h"
+#include "mediaplatform/effects/AlbumEffectPlayers.h"
+#include "mediaplatform/effects/EffectDocument.h"
 #include "support/TestEnv.h"
 
 #include <QComboBox>

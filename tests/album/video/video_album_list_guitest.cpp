@@ -9,7 +9,7 @@
 #include "album/video/VideoAlbumListPage.h"
 #include "album/video/VideoPreviewContainerPage.h"
 #include "datamodel/DVDAlbumMovie.h"
-#include "datamodel/TimelineProject.h"
+#include "mediaplatform/encoding/TimelineProject.h"
 #include "support/TestEnv.h"
 
 #include <QAbstractItemView>

@@ -10,7 +10,7 @@
 #include "album/video/VideoPreviewPage.h"
 #include "controls/video/VideoFrameStatic.h"
 #include "datamodel/DVDAlbumMovie.h"
-#include "platform/video/ClipPlayer.h"
+#include "mediaplatform/video/ClipPlayer.h"
 #include "support/TestEnv.h"
 
 #include <QDir>

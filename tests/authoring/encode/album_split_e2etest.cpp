@@ -12,7 +12,7 @@
 #include "authoring/encode/AlbumSplit.h"
 #include "authoring/encode/AlbumStreamPlan.h"
 #include "authoring/encode/DVDAuthorXML.h"
-#include "platform/encoding/StreamCheck.h"
+#include "mediaplatform/encoding/StreamCheck.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -6,7 +6,7 @@
 #include "authoring/encode/AlbumStreamPlan.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDProject.h"
-#include "platform/encoding/DvdFormat.h"
+#include "mediaplatform/encoding/DvdFormat.h"
 #include "platform/process/Fifo.h"
 #include "platform/process/UniqueFd.h"
 #include "platform/sync/ManualResetEvent.h"

@@ -7,8 +7,8 @@
 
 #include "app/lang/StringTable.h"
 #include "authoring/encode/DvdEncodeRun.h"
-#include "burning/engines/GuiCall.h"
-#include "burning/engines/MediaChecks.h"
+#include "platform/ui/GuiCall.h"
+#include "authoring/ui/disc/MediaChecks.h"
 #include "platform/burn/BurnEngine.h"
 #include "platform/burn/FakeRecorder.h"
 #include "platform/burn/LibburnBackend.h"

@@ -8,7 +8,7 @@
 #include "authoring/encode/AlbumEncode.h"
 #include "authoring/encode/DvdEncodeRun.h"
 #include "datamodel/DVDAlbumMovie.h"
-#include "platform/encoding/StreamCheck.h"
+#include "mediaplatform/encoding/StreamCheck.h"
 #include "authoring/encode/EncodedSources.h"
 #include "platform/log/Log.h"
 #include "authoring/jobs/RunMessages.h"

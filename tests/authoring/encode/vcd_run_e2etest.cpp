@@ -4,12 +4,12 @@
 // that is too small for the image.
 #include "authoring/encode/VcdEncodeRun.h"
 #include "authoring/jobs/RunMessages.h"
-#include "burning/vcd/VcdData.h"
+#include "platform/vcd/VcdData.h"
 #include "platform/burn/CdDaoWriter.h"
 #include "platform/messages/MessageIds.h"
 
 #include "RunFixtures.h"
-#include "burning/vcd/VcdTestSupport.h"
+#include "platform/vcd/VcdTestSupport.h"
 
 #include <QRegularExpression>
 

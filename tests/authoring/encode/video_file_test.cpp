@@ -7,7 +7,7 @@
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDProject.h"
 #include "platform/bluray/MuxMeta.h"
-#include "platform/encoding/VideoFileOptions.h"
+#include "mediaplatform/encoding/VideoFileOptions.h"
 #include "support/TestEnv.h"
 
 #include <QFile>

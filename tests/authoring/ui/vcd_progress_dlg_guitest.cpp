@@ -7,7 +7,7 @@
 #include "app/lang/LangText.h"
 #include "authoring/jobs/RunMessages.h"
 #include "authoring/ui/VcdProgressDlg.h"
-#include "burning/vcd/VcdData.h"
+#include "platform/vcd/VcdData.h"
 #include "platform/burn/CdDaoWriter.h"
 #include "platform/messages/MessageIds.h"
 #include "platform/ui/ControlIds.h"

@@ -174,18 +174,30 @@ TEST(Messages, WorkerPostingWhileTheTargetDiesIsSafe)
     auto* r = new Recorder(QStringLiteral("r"), &log);
     const CPostTarget target(r);
     std::atomic<bool> stop{false};
+    std::atomic<int> accepted{0};
     std::atomic<int> refused{0};
     std::thread worker([&] {
         while (!stop.load())
-            if (!target.Post(WM_ENCODE_PERCENT, 1))
-                refused.fetch_add(1);
+            (target.Post(WM_ENCODE_PERCENT, 1) ? accepted : refused).fetch_add(1);
     });
-    QThread::msleep(20);
+    // The deletion lands while the worker is posting: after it has posted to
+    // the living target, and the worker goes on until it has been refused.
+    // Waiting for those counts rather than sleeping keeps a loaded machine
+    // from ending the test before the worker ran; the bound only keeps a
+    // broken Post from hanging it.
+    const auto waitFor = [](const std::atomic<int>& count) {
+        QElapsedTimer bound;
+        bound.start();
+        while (count.load() == 0 && bound.elapsed() < 60000)
+            QThread::yieldCurrentThread();
+    };
+    waitFor(accepted);
     delete r;
-    QThread::msleep(20);
+    waitFor(refused);
     stop.store(true);
     worker.join();
     QCoreApplication::processEvents();
+    EXPECT_GT(accepted.load(), 0);
     EXPECT_GT(refused.load(), 0);
 }
 

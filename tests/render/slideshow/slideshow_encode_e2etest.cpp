@@ -5,7 +5,7 @@
 
 #include "RendererFixtures.h"
 
-#include "platform/audio/DSTLAudio.h"
+#include "mediaplatform/audio/DSTLAudio.h"
 #include "platform/process/Fifo.h"
 
 #include <QDir>

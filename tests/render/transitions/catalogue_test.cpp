@@ -4,7 +4,7 @@
 #include "render/transitions/TransitionCatalogue.h"
 
 #include "datamodel/DVDImage.h"
-#include "platform/pellary/BuiltinTransitions.h"
+#include "mediaplatform/pellary/BuiltinTransitions.h"
 #include "platform/log/Log.h"
 #include "support/TestEnv.h"
 

@@ -17,7 +17,7 @@
 #include "authoring/menu/engine/MenuPage.h"
 #include "authoring/menu/engine/MenuTemplate.h"
 
-#include "platform/encoding/DvdFormat.h"
+#include "mediaplatform/encoding/DvdFormat.h"
 #include "platform/messages/Messages.h"
 
 #include <QString>

@@ -6,7 +6,7 @@
 #include "authoring/ui/menu/MenuIds.h"
 #include "authoring/ui/menu/MenuImagePage.h"
 #include "datamodel/DVDProject.h"
-#include "platform/audio/MusicPlayer.h"
+#include "mediaplatform/audio/MusicPlayer.h"
 #include "platform/messages/MessageIds.h"
 #include "platform/ui/PromptService.h"
 

@@ -6,7 +6,7 @@
 // also kept in the settings, so that new projects start with it. Every
 // change marks the project changed and its menu for a new encode.
 //
-// Hearing a file goes through the music player (platform/audio); the Play
+// Hearing a file goes through the music player (mediaplatform/audio); the Play
 // button shows "Stop[mm:ss/mm:ss]" while it plays. Hiding the page or the
 // view stops it.
 

@@ -22,7 +22,7 @@
 #include "controls/lists/OwnerDrawListBox.h"
 #include "controls/preview/PreviewControl.h"
 #include "controls/tabstrip/TabStrip.h"
-#include "platform/audio/MusicPlayer.h"
+#include "mediaplatform/audio/MusicPlayer.h"
 #include "platform/ui/ScriptedPrompts.h"
 
 #include <QCheckBox>

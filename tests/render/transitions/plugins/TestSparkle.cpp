@@ -1,7 +1,7 @@
 // A transition plug-in library for the catalogue tests: two transitions, one
 // of which draws a plain cut, and a factory slot that returns null.
 
-#include "platform/pellary/Transition.h"
+#include "mediaplatform/pellary/Transition.h"
 
 #include <cstring>
 

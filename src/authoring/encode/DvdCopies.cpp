@@ -1,0 +1,66 @@
+#include "authoring/encode/DvdCopies.h"
+
+#include "datamodel/ProjectOptions.h"
+#include "platform/log/Log.h"
+
+DvdPassPlan PassesForSimulationMode(int mode)
+{
+    switch (mode) {
+    case 0:
+        return {1, 1};
+    case 1:
+        return {1, 0};
+    case 2:
+        return {2, 1};
+    default:
+        return {1, -1};
+    }
+}
+
+QString NextCopyPromptText(int made, int total)
+{
+    return QString::asprintf("Successfully make disc %02d of %02d.\nPlease insert another disc to continue.Press "
+                             "CANCEL to abort.",
+                             made, total);
+}
+
+DvdCopiesEnd RunDvdCopies(_PROJECT_OPTIONS_DATA* o, bool writeImage, const DvdCopyHooks& hooks)
+{
+    if (o->nCopies < 1)
+        o->nCopies = 1;
+    bool simulate = false;
+    bool imagePending = writeImage;
+    for (int copy = 0; copy < o->nCopies; ++copy) {
+        // The disc check may have turned a simulation into a write.
+        const DvdPassPlan plan = PassesForSimulationMode(o->nSimulateWriting);
+        if (plan.simulate >= 0)
+            simulate = plan.simulate != 0;
+        for (int pass = 0; pass < plan.passes; ++pass) {
+            bool passSimulate = simulate;
+            if (pass == 1) {
+                // The test write went well: the same disc is written for real.
+                if (!hooks.loadAndCheckMedia()) {
+                    LogPrintf("The disc check after the test write failed.");
+                    return DvdCopiesEnd::EndedEarly;
+                }
+                passSimulate = false;
+            }
+            LogPrintf("Burn copy %d, pass %d (%s)", copy + 1, pass + 1, passSimulate ? "test write" : "write");
+            const bool image = imagePending;
+            imagePending = false;
+            if (!hooks.burnStage(image, passSimulate))
+                return DvdCopiesEnd::EndedEarly;
+        }
+        if (copy + 1 < o->nCopies) {
+            if (hooks.prompt(NextCopyPromptText(copy + 1, o->nCopies)) != IDOK) {
+                LogPrintf("User stopped the copies after disc %d of %d.", copy + 1, o->nCopies);
+                break;
+            }
+            if (!hooks.loadAndCheckMedia()) {
+                LogPrintf("No writable disc for copy %d.", copy + 2);
+                break;
+            }
+        }
+    }
+    return DvdCopiesEnd::Finished;
+}

@@ -1,0 +1,92 @@
+#include "mediaplatform/audio/ClipAudioPlayer.h"
+
+#include "platform/log/Log.h"
+#include "platform/media/MediaProbe.h"
+
+#include <QAudioOutput>
+#include <QFileInfo>
+#include <QMediaPlayer>
+#include <QUrl>
+
+namespace {
+
+ClipAudioPlayerFactory& factory()
+{
+    static ClipAudioPlayerFactory f;
+    return f;
+}
+
+class QtClipAudioPlayer : public IClipAudioPlayer {
+public:
+    QtClipAudioPlayer()
+    {
+        m_player.setAudioOutput(&m_output);
+        QObject::connect(&m_player, &QMediaPlayer::mediaStatusChanged, &m_player,
+                         [this](QMediaPlayer::MediaStatus s) {
+                             if (s == QMediaPlayer::EndOfMedia && m_ended)
+                                 m_ended();
+                         });
+        QObject::connect(&m_player, &QMediaPlayer::errorOccurred, &m_player,
+                         [](QMediaPlayer::Error, const QString& text) {
+                             LogError("Clip player: %s", qUtf8Printable(text));
+                         });
+    }
+    ~QtClipAudioPlayer() override { m_player.stop(); }
+
+    bool Open(const QString& path) override
+    {
+        // The probe decides: Qt Multimedia loads asynchronously and would
+        // only say later that a file has no sound.
+        if (!QFileInfo(path).isFile() || GetMusicDurationMs(path) <= 0)
+            return false;
+        m_player.setSource(QUrl::fromLocalFile(path));
+        m_open = true;
+        return true;
+    }
+    bool Play() override
+    {
+        if (!m_open)
+            return false;
+        m_player.play();
+        return true;
+    }
+    bool Pause() override
+    {
+        if (!m_open)
+            return false;
+        m_player.pause();
+        return true;
+    }
+    bool Stop() override
+    {
+        if (!m_open)
+            return false;
+        m_player.pause(); // keeps the position the caller seeks to next
+        return true;
+    }
+    void Seek(qint64 ms) override { m_player.setPosition(ms); }
+    qint64 PositionMs() const override { return m_player.position(); }
+    void SetEndedCallback(std::function<void()> ended) override { m_ended = std::move(ended); }
+
+private:
+    QMediaPlayer m_player;
+    QAudioOutput m_output;
+    std::function<void()> m_ended;
+    bool m_open = false;
+};
+
+} // namespace
+
+std::unique_ptr<IClipAudioPlayer> CreateClipAudioPlayer()
+{
+    if (factory())
+        return factory()();
+    return std::make_unique<QtClipAudioPlayer>();
+}
+
+ClipAudioPlayerFactory SetClipAudioPlayerFactory(ClipAudioPlayerFactory f)
+{
+    ClipAudioPlayerFactory old = std::move(factory());
+    factory() = std::move(f);
+    return old;
+}

@@ -1,0 +1,124 @@
+#include "mediaplatform/video/ClipPlayer.h"
+
+#include "platform/log/Log.h"
+
+#include <QAudioOutput>
+#include <QMediaPlayer>
+#include <QTimer>
+#include <QUrl>
+#include <QVideoFrame>
+#include <QVideoSink>
+
+namespace video {
+
+CClipPlayer::CClipPlayer(QObject* parent)
+    : QObject(parent)
+    , m_player(std::make_unique<QMediaPlayer>())
+    , m_sink(std::make_unique<QVideoSink>())
+    , m_audio(std::make_unique<QAudioOutput>())
+{
+    m_player->setVideoSink(m_sink.get());
+    m_player->setAudioOutput(m_audio.get());
+    connect(m_sink.get(), &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& f) { onFrame(f); });
+    connect(m_player.get(), &QMediaPlayer::positionChanged, this, [this](qint64 ms) { onPosition(ms); });
+    connect(m_player.get(), &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus s) {
+        if (m_index < 0)
+            return;
+        if ((s == QMediaPlayer::LoadedMedia || s == QMediaPlayer::BufferedMedia) && !m_seeked) {
+            m_seeked = true;
+            if (m_clips[m_index].inMs > 0)
+                m_player->setPosition(m_clips[m_index].inMs);
+        } else if (s == QMediaPlayer::EndOfMedia) {
+            next();
+        } else if (s == QMediaPlayer::InvalidMedia) {
+            LogError("Video preview: cannot play %s", qUtf8Printable(m_clips[m_index].path));
+            next();
+        }
+    });
+    connect(m_player.get(), &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString& text) {
+        LogError("Video preview: %s", qUtf8Printable(text));
+        if (m_onError)
+            m_onError(text);
+    });
+}
+
+CClipPlayer::~CClipPlayer()
+{
+    m_onFrame = nullptr;
+    m_onEnded = nullptr;
+    Stop();
+}
+
+void CClipPlayer::SetAudioEnabled(bool on)
+{
+    m_player->setAudioOutput(on ? m_audio.get() : nullptr);
+}
+
+bool CClipPlayer::Play(const QList<Clip>& clips)
+{
+    Stop();
+    if (clips.isEmpty())
+        return false;
+    m_clips = clips;
+    m_frames = 0;
+    startClip(0);
+    return true;
+}
+
+void CClipPlayer::Stop()
+{
+    m_index = -1;
+    m_player->stop();
+    m_player->setSource(QUrl());
+}
+
+void CClipPlayer::startClip(int index)
+{
+    m_index = index;
+    m_seeked = false;
+    m_player->setSource(QUrl::fromLocalFile(m_clips[index].path));
+    // Playback starts as soon as the clip is loaded; the in point is sought then.
+    m_player->play();
+}
+
+void CClipPlayer::next()
+{
+    if (m_index < 0)
+        return;
+    m_seeked = false;
+    if (m_index + 1 < m_clips.size()) {
+        // Not from inside the player's own signal: it is replacing its source.
+        const int n = m_index + 1;
+        QTimer::singleShot(0, this, [this, n] {
+            if (m_index >= 0)
+                startClip(n);
+        });
+        m_index = n;
+        return;
+    }
+    m_index = -1;
+    QTimer::singleShot(0, this, [this] {
+        m_player->stop();
+        if (m_onEnded)
+            m_onEnded();
+    });
+}
+
+void CClipPlayer::onPosition(qint64 ms)
+{
+    if (m_index < 0 || !m_seeked || m_player->playbackState() != QMediaPlayer::PlayingState)
+        return;
+    const Clip& c = m_clips[m_index];
+    if (c.outMs > 0 && ms >= c.outMs)
+        next();
+}
+
+void CClipPlayer::onFrame(const QVideoFrame& frame)
+{
+    if (m_index < 0 || !frame.isValid() || !m_onFrame)
+        return;
+    ++m_frames;
+    m_onFrame(frame.toImage());
+}
+
+} // namespace video

@@ -1,0 +1,161 @@
+// The copies and simulation passes of the DVD burn stage with scripted
+// stages, disc checks and prompts: passes per simulation mode, the prompt
+// between copies, the image written with the first stage only, and the ways
+// the loop ends.
+
+#include "authoring/encode/DvdCopies.h"
+#include "datamodel/ProjectOptions.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Script {
+    struct Stage {
+        bool image;
+        bool simulate;
+    };
+    QList<Stage> stages;
+    QStringList events; // "stage", "check", "prompt" in order
+    QStringList prompts;
+    QList<int> promptAnswers;  // IDOK unless given
+    QList<bool> checkAnswers;  // true unless given
+    int failStage = -1;        // index of a stage that fails
+
+    DvdCopyHooks hooks()
+    {
+        DvdCopyHooks h;
+        h.burnStage = [this](bool image, bool simulate) {
+            stages << Stage{image, simulate};
+            events << "stage";
+            return stages.size() - 1 != failStage;
+        };
+        h.loadAndCheckMedia = [this] {
+            events << "check";
+            return checkAnswers.isEmpty() ? true : checkAnswers.takeFirst();
+        };
+        h.prompt = [this](const QString& text) {
+            events << "prompt";
+            prompts << text;
+            return promptAnswers.isEmpty() ? IDOK : promptAnswers.takeFirst();
+        };
+        return h;
+    }
+};
+
+_PROJECT_OPTIONS_DATA record(int copies, int simulate)
+{
+    _PROJECT_OPTIONS_DATA o = qfu::options::defaults();
+    o.nCopies = copies;
+    o.nSimulateWriting = simulate;
+    return o;
+}
+
+} // namespace
+
+TEST(DvdCopies, PassesBySimulationMode)
+{
+    const struct {
+        int mode, passes, simulate;
+    } table[] = {{0, 1, 1}, {1, 1, 0}, {2, 2, 1}, {7, 1, -1}};
+    for (const auto& t : table) {
+        const DvdPassPlan plan = PassesForSimulationMode(t.mode);
+        EXPECT_EQ(plan.passes, t.passes) << t.mode;
+        EXPECT_EQ(plan.simulate, t.simulate) << t.mode;
+    }
+}
+
+TEST(DvdCopies, TwoCopiesPromptCheckAndWriteTheImageOnce)
+{
+    _PROJECT_OPTIONS_DATA o = record(2, 1);
+    Script s;
+    EXPECT_EQ(RunDvdCopies(&o, true, s.hooks()), DvdCopiesEnd::Finished);
+    EXPECT_EQ(s.events, (QStringList{"stage", "prompt", "check", "stage"}));
+    ASSERT_EQ(s.stages.size(), 2);
+    EXPECT_TRUE(s.stages[0].image);
+    EXPECT_FALSE(s.stages[1].image);
+    EXPECT_FALSE(s.stages[0].simulate);
+    EXPECT_EQ(s.prompts.value(0),
+              "Successfully make disc 01 of 02.\nPlease insert another disc to continue.Press CANCEL to abort.");
+}
+
+TEST(DvdCopies, SimulateThenWriteWritesAfterTheTest)
+{
+    _PROJECT_OPTIONS_DATA o = record(1, 2);
+    Script s;
+    EXPECT_EQ(RunDvdCopies(&o, false, s.hooks()), DvdCopiesEnd::Finished);
+    EXPECT_EQ(s.events, (QStringList{"stage", "check", "stage"}));
+    ASSERT_EQ(s.stages.size(), 2);
+    EXPECT_TRUE(s.stages[0].simulate);
+    EXPECT_FALSE(s.stages[1].simulate);
+
+    // A failed check before the real write ends the run early.
+    Script failing;
+    failing.checkAnswers = {false};
+    EXPECT_EQ(RunDvdCopies(&o, false, failing.hooks()), DvdCopiesEnd::EndedEarly);
+    EXPECT_EQ(failing.stages.size(), 1);
+}
+
+TEST(DvdCopies, SimulationOnlyIsOneTestWritePerCopy)
+{
+    _PROJECT_OPTIONS_DATA o = record(2, 0);
+    Script s;
+    EXPECT_EQ(RunDvdCopies(&o, false, s.hooks()), DvdCopiesEnd::Finished);
+    ASSERT_EQ(s.stages.size(), 2);
+    EXPECT_TRUE(s.stages[0].simulate && s.stages[1].simulate);
+}
+
+TEST(DvdCopies, CancelAtThePromptEndsTheCopiesNormally)
+{
+    _PROJECT_OPTIONS_DATA o = record(3, 1);
+    Script s;
+    s.promptAnswers = {IDCANCEL};
+    EXPECT_EQ(RunDvdCopies(&o, false, s.hooks()), DvdCopiesEnd::Finished);
+    EXPECT_EQ(s.events, (QStringList{"stage", "prompt"}));
+    EXPECT_TRUE(s.prompts.value(0).startsWith("Successfully make disc 01 of 03."));
+
+    // No writable disc after OK ends them normally too.
+    Script noDisc;
+    noDisc.checkAnswers = {false};
+    EXPECT_EQ(RunDvdCopies(&o, false, noDisc.hooks()), DvdCopiesEnd::Finished);
+    EXPECT_EQ(noDisc.stages.size(), 1);
+}
+
+TEST(DvdCopies, FewerThanOneCopyIsOneCopy)
+{
+    for (int copies : {0, -3}) {
+        _PROJECT_OPTIONS_DATA o = record(copies, 1);
+        Script s;
+        EXPECT_EQ(RunDvdCopies(&o, false, s.hooks()), DvdCopiesEnd::Finished);
+        EXPECT_EQ(s.stages.size(), 1);
+        EXPECT_EQ(o.nCopies, 1);
+    }
+}
+
+TEST(DvdCopies, AFailedStageEndsTheRunEarly)
+{
+    _PROJECT_OPTIONS_DATA o = record(2, 1);
+    Script s;
+    s.failStage = 0;
+    EXPECT_EQ(RunDvdCopies(&o, false, s.hooks()), DvdCopiesEnd::EndedEarly);
+    EXPECT_EQ(s.events, (QStringList{"stage"}));
+}
+
+TEST(DvdCopies, ADiscCheckThatTurnsSimulationIntoWriteHoldsForLaterCopies)
+{
+    _PROJECT_OPTIONS_DATA o = record(2, 0);
+    Script s;
+    DvdCopyHooks h = s.hooks();
+    h.loadAndCheckMedia = [&o, &s] {
+        s.events << "check";
+        o.nSimulateWriting = 1; // the user agreed to write on a DVD+RW
+        return true;
+    };
+    EXPECT_EQ(RunDvdCopies(&o, false, h), DvdCopiesEnd::Finished);
+    ASSERT_EQ(s.stages.size(), 2);
+    EXPECT_TRUE(s.stages[0].simulate);
+    EXPECT_FALSE(s.stages[1].simulate);
+}
