@@ -3,6 +3,7 @@
 #include "authoring/encode/AlbumEncode.h"
 #include "authoring/encode/AlbumStreamPlan.h"
 #include "authoring/encode/EncodedSources.h"
+#include "authoring/encode/MenuStage.h"
 #include "authoring/encode/VcdMenuStills.h"
 #include "authoring/encode/VcdStills.h"
 #include "authoring/jobs/RunHandler.h"
@@ -41,6 +42,14 @@ CVcdEncodeRun::CVcdEncodeRun(CDVDProject& project, IRunHandler& handler)
 CVcdEncodeRun::~CVcdEncodeRun()
 {
     stopAndJoin();
+}
+
+void CVcdEncodeRun::onStart()
+{
+    m_job.window = m_notify;
+    // Picked here, on the starting thread where the program's menu lives, so
+    // the worker reads only its own copy.
+    m_menuTemplate = MenuTemplateForRun(m_project, m_maySwitchMenu);
 }
 
 unsigned CVcdEncodeRun::TotalWorkUnits(const CDVDProject& project, int albumsPerPage)
@@ -164,7 +173,7 @@ void CVcdEncodeRun::run()
     menu.cancel = &m_state.cancelEvent;
     menu.notify = m_notify;
     const int pages = VcdMenuPageCount(m_project.GetAlbumCount(), m_job.albumsPerPage);
-    const int menuOk = EncodeVcdMenuPages(&m_project, svcd, pages, m_mayAskUi, menu);
+    const int menuOk = EncodeVcdMenuPages(&m_project, svcd, pages, m_menuTemplate, menu);
     m_notify.Post(WM_MENU_ENCODE_END);
     if (!menuOk) {
         // A disc without its menu is no finished disc: said, not hidden.

@@ -1,4 +1,4 @@
-#include "burning/engines/DvdCopies.h"
+#include "authoring/encode/DvdCopies.h"
 
 #include "datamodel/ProjectOptions.h"
 #include "platform/log/Log.h"

@@ -3,7 +3,7 @@
 // between copies, the image written with the first stage only, and the ways
 // the loop ends.
 
-#include "burning/engines/DvdCopies.h"
+#include "authoring/encode/DvdCopies.h"
 #include "datamodel/ProjectOptions.h"
 
 #include <QList>
