@@ -7,6 +7,7 @@
 #include "authoring/encode/EncodedSources.h"
 #include "authoring/encode/IsoImageStage.h"
 #include "authoring/encode/MenuStage.h"
+#include "authoring/encode/RunRandom.h"
 #include "authoring/jobs/RunHandler.h"
 #include "authoring/jobs/RunMessages.h"
 #include "platform/burn/BurnEngine.h"
@@ -227,8 +228,12 @@ bool CDvdEncodeRun::encodeAlbums()
 
     std::vector<std::unique_ptr<AlbumJob>> jobs;
     unsigned skippedFrames = 0, stageFrames = 0;
+    // Every album draws its seed, encoded or not, so an album's show does not
+    // depend on which others are reused.
+    m_random.Seed(m_project);
     for (int i = 0; i < m_project.GetAlbumCount(); ++i) {
         CDVDAlbumBase* album = m_project.GetAlbum(i);
+        const unsigned seed = m_random.NextAlbumSeed();
         if (!album->IsImageAlbum() && !album->IsMovieAlbum())
             continue;
         const int frames = PlanAlbumStream(*album, format).frames;
@@ -237,6 +242,7 @@ bool CDvdEncodeRun::encodeAlbums()
             job->index = i;
             job->album = album;
             job->plannedFrames = frames;
+            job->context.seed = seed;
             stageFrames += unsigned(frames);
             jobs.push_back(std::move(job));
         } else {

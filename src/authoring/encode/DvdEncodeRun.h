@@ -21,6 +21,7 @@
 
 #include "authoring/encode/DiscRun.h"
 #include "authoring/encode/EncodeRunState.h"
+#include "authoring/encode/RunRandom.h"
 #include "authoring/jobs/RunText.h"
 #include "authoring/menu/engine/MenuTemplate.h"
 #include "platform/messages/Messages.h"
@@ -85,4 +86,5 @@ private:
     // The disc menu's template, picked when the run starts (none without a
     // menu, or when no template can be read).
     std::optional<discmenu::MenuTemplate> m_menuTemplate;
+    RunRandom m_random;
 };

@@ -71,10 +71,12 @@ bool CVcdEncodeRun::encodeAlbums()
     const int engineFlag = CDVDProject::GetEmVideoEncodeEngine() == 1 ? 0 : 1;
     const dvdenc::DvdVideoFormat format = DvdFormatForProject(m_project);
     unsigned framesBefore = 0;
+    m_random.Seed(m_project);
     for (int i = 0; i < m_project.GetAlbumCount(); ++i) {
         if (m_state.isCancelled())
             return false;
         CDVDAlbumBase* album = m_project.GetAlbum(i);
+        const unsigned seed = m_random.NextAlbumSeed();
         m_notify.Post(WM_RUN_STATUS, 57410, LPARAM(i + 1));
         const unsigned frames = unsigned(PlanAlbumStream(*album, format).frames);
         QString failure;
@@ -96,6 +98,7 @@ bool CVcdEncodeRun::encodeAlbums()
                 if (AlbumNeedsEncoding(*album) || !svcdStream) {
                     AlbumEncodeContext ctx;
                     ctx.cancelEvent = &m_state.cancelEvent;
+                    ctx.seed = seed;
                     ctx.progress = [this, framesBefore](int done) {
                         m_notify.Post(WM_ENCODE_FRAMES_DONE, WPARAM(framesBefore + unsigned(done)));
                     };

@@ -18,6 +18,7 @@
 
 #include "authoring/encode/DiscRun.h"
 #include "authoring/encode/EncodeRunState.h"
+#include "authoring/encode/RunRandom.h"
 #include "authoring/encode/VcdDiscLayout.h"
 #include "authoring/jobs/RunText.h"
 #include "authoring/menu/engine/MenuTemplate.h"
@@ -58,5 +59,6 @@ private:
     // The menu's template, picked when the run starts (none when no template
     // can be read).
     std::optional<discmenu::MenuTemplate> m_menuTemplate;
+    RunRandom m_random;
     bool m_saveFailed = false;
 };
