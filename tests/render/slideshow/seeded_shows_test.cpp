@@ -1,14 +1,20 @@
 // Seeded slideshows are reproducible side by side: two albums whose
 // transitions and pan-and-zoom movements are left to chance, each with its
-// own seed, make the same frames when they are encoded at the same time on
-// two threads as when each is encoded alone (each plan draws from a
-// generator of its own, none from one the process shares).
+// own seed, make the same plans and the same frames when they are made at
+// the same time on two threads as when each is made alone (each plan draws
+// from a generator of its own, none from one the process shares).
 
 #include "RendererFixtures.h"
 
+#include "render/slideshow/SlideshowPlan.h"
+
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <latch>
 #include <thread>
+#include <utility>
+#include <vector>
 
 using namespace rtest;
 
@@ -25,7 +31,50 @@ void makeChancyAlbum(Album& a, const QString& photos, int count)
         a.addPhoto(QStringLiteral("%1/photo%2.jpg").arg(photos).arg(i), QString());
 }
 
+// The random choices of a plan: each slide's transition and preset.
+std::vector<std::pair<TransitionFactory, int>> choicesOf(const CDVDAlbumImage& album, unsigned seed)
+{
+    const slideshow::Plan plan = slideshow::makePlan(album, kFrame, kFrame, 25, 0, false, 0, 0, seed);
+    std::vector<std::pair<TransitionFactory, int>> choices;
+    for (const slideshow::SlidePlan& s : plan.slides)
+        choices.emplace_back(s.factory, s.motion.nPresetIndex);
+    return choices;
+}
+
 } // namespace
+
+// Many plans made at once on two threads, so that their draws interleave:
+// each is the plan its seed makes alone.
+TEST(SeededShows, PlansMadeSideBySideDrawWhatEachDrawsAlone)
+{
+    ensureCatalogue();
+    const QString photos = qfutest::freshDir("chancy-plans");
+    for (int i = 0; i < 5; ++i)
+        makePhoto(photos, i, 64, 48);
+    Album first, second;
+    for (int i = 0; i < 8; ++i) {
+        makeChancyAlbum(first, photos, 5);
+        makeChancyAlbum(second, photos, 5);
+    }
+    const auto firstAlone = choicesOf(*first.album, 11);
+    const auto secondAlone = choicesOf(*second.album, 29);
+    ASSERT_NE(firstAlone, secondAlone);
+
+    std::atomic<int> firstDiffers{0}, secondDiffers{0};
+    std::latch together(2); // both threads plan at the same time
+    auto plan = [&together](const Album& a, unsigned seed, const auto& alone, std::atomic<int>& differs) {
+        together.arrive_and_wait();
+        for (int n = 0; n < 3000; ++n)
+            if (choicesOf(*a.album, seed) != alone)
+                ++differs;
+    };
+    std::thread a([&] { plan(first, 11, firstAlone, firstDiffers); });
+    std::thread b([&] { plan(second, 29, secondAlone, secondDiffers); });
+    a.join();
+    b.join();
+    EXPECT_EQ(firstDiffers.load(), 0);
+    EXPECT_EQ(secondDiffers.load(), 0);
+}
 
 TEST(SeededShows, TwoAlbumsSideBySideMakeTheFramesEachMakesAlone)
 {
