@@ -16,9 +16,9 @@
 #include "platform/core/Paths.h"
 #include "platform/process/ToolRunner.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QStandardPaths>
@@ -29,7 +29,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     int runs = 3;
     for (int i = 1; i + 1 < argc; ++i)
         if (QString::fromLatin1(argv[i]) == QLatin1String("--runs"))

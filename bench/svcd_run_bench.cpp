@@ -14,9 +14,9 @@
 #include "platform/log/Log.h"
 #include "render/transitions/TransitionCatalogue.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QThread>
 
 #include <cstdio>
@@ -42,7 +42,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     if (const int at = app.arguments().indexOf("--log"); at > 0 && at + 1 < app.arguments().size())
         LogOpen(app.arguments()[at + 1]);
     const QStringList photos = workload::MakePhotos(20, 3000, 2000);
@@ -73,7 +73,7 @@ int main(int argc, char** argv)
     job.binPath = work + "bench_svcd.bin";
     job.outputFlags = VcdOutputImageFiles;
     run.SetJob(job);
-    run.SetMayAskUi(false);
+    run.SetMaySwitchMenuTemplate(false);
     QElapsedTimer timer;
     timer.start();
     if (!run.Start(CPostTarget()))

@@ -1,10 +1,11 @@
 # Holds every source under src/ to the module graph.
 #
-#   cmake -DGRAPH=<build>/module-graph.txt -DSRC=<repo>/src -P CheckIncludes.cmake
+#   cmake -DGRAPH=<build>/module-graph.txt -DSRC=<repo>/src
+#         [-DWIDGETS_DIR=<Qt Widgets include folder>] -P CheckIncludes.cmake
 #
-# GRAPH has one line per module, "target|folders|deps", written by
+# GRAPH has one line per module, "target|folders|deps|flags", written by
 # qfu_write_module_graph (folders relative to src/, comma separated; a folder
-# may also name a single file). A source file belongs to the module whose
+# may also name a single file; flags: windowless, widgets). A source file belongs to the module whose
 # folder is the longest prefix of its path. An include "x/y.h" that names a
 # file under src/ must belong to the same module or to one the including
 # module depends on, directly or through other modules. Includes found next to
@@ -14,8 +15,11 @@
 # libburn, libcdio, QProcess): only the platform layers talk to them. The
 # top-level folders are layers (FOLDER_LAYERS below): no include reaches a
 # folder above the including one.
-# Exits with an error listing every include that runs against the graph or
-# the layers.
+# A windowless module has no module that links Qt Widgets in its closure, and
+# none of its sources includes a Qt Widgets header (<QtWidgets/...>, or a
+# header found in WIDGETS_DIR, the folder of Qt Widgets' headers).
+# Exits with an error listing every include and dependency that runs against
+# the graph or the layers.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -42,17 +46,23 @@ foreach(line ${lines})
   list(LENGTH parts n)
   set(dirs "")
   set(deps "")
+  set(flags "")
   if(n GREATER 1)
     list(GET parts 1 dirs)
   endif()
   if(n GREATER 2)
     list(GET parts 2 deps)
   endif()
+  if(n GREATER 3)
+    list(GET parts 3 flags)
+  endif()
   string(REPLACE "," ";" dirs "${dirs}")
   string(REPLACE "," ";" deps "${deps}")
+  string(REPLACE "," ";" flags "${flags}")
   list(APPEND modules ${name})
   set(DIRS_${name} ${dirs})
   set(DEPS_${name} ${deps})
+  set(FLAGS_${name} ${flags})
 endforeach()
 
 # Transitive closure of each module's dependencies.
@@ -116,10 +126,34 @@ function(module_of rel out)
   set(${out} "${found}" PARENT_SCOPE)
 endfunction()
 
-file(GLOB_RECURSE sources RELATIVE ${SRC} ${SRC}/*.cpp ${SRC}/*.h ${SRC}/*.c)
 set(errors)
 set(climbs)
 set(orphans)
+
+# A windowless module reaches no module that links Qt Widgets.
+foreach(m ${modules})
+  if(NOT "windowless" IN_LIST FLAGS_${m})
+    continue()
+  endif()
+  foreach(d ${REACH_${m}})
+    if("widgets" IN_LIST FLAGS_${d})
+      list(APPEND errors "${m} is windowless but ${d}, which links Qt Widgets, is in its closure")
+    endif()
+  endforeach()
+endforeach()
+
+# Whether <name> is a Qt Widgets header.
+function(is_widgets_header name out)
+  set(hit FALSE)
+  if(name MATCHES "^QtWidgets/" OR name STREQUAL "QtWidgets")
+    set(hit TRUE)
+  elseif(WIDGETS_DIR AND name MATCHES "^Q[A-Za-z0-9_]+$" AND EXISTS "${WIDGETS_DIR}/${name}")
+    set(hit TRUE)
+  endif()
+  set(${out} ${hit} PARENT_SCOPE)
+endfunction()
+
+file(GLOB_RECURSE sources RELATIVE ${SRC} ${SRC}/*.cpp ${SRC}/*.h ${SRC}/*.c)
 foreach(rel ${sources})
   module_of(${rel} own)
   if(NOT own)
@@ -130,6 +164,16 @@ foreach(rel ${sources})
   layer_of(${rel} own_layer)
   if(own_layer LESS 0)
     list(APPEND climbs "${rel} lies in a folder that FOLDER_LAYERS does not place")
+  endif()
+  if("windowless" IN_LIST FLAGS_${own})
+    file(STRINGS ${SRC}/${rel} qtincs REGEX "^[ \t]*#[ \t]*include[ \t]*<Q")
+    foreach(inc ${qtincs})
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*<([^>]+)>.*$" "\\1" header "${inc}")
+      is_widgets_header("${header}" widgets)
+      if(widgets)
+        list(APPEND errors "${rel} (${own}) is windowless but includes a Qt Widgets header: <${header}>")
+      endif()
+    endforeach()
   endif()
   string(REGEX REPLACE "/.*$" "" top "${rel}")
   if(NOT top IN_LIST PLATFORM_FOLDERS)
@@ -178,7 +222,7 @@ list(LENGTH climbs nclimb)
 list(LENGTH orphans norph)
 list(LENGTH sources nsrc)
 if(nerr GREATER 0 OR nclimb GREATER 0 OR norph GREATER 0)
-  message(FATAL_ERROR "${nerr} includes run against the module graph; ${nclimb} against the layers; "
-                      "${norph} files belong to no module")
+  message(FATAL_ERROR "${nerr} includes or dependencies run against the module graph; ${nclimb} against "
+                      "the layers; ${norph} files belong to no module")
 endif()
 message("include check: ${nsrc} files hold to the module graph")

@@ -4,13 +4,17 @@
 # module; the module graph that qfu_add_module records is what the include
 # check (cmake/CheckIncludes.cmake) holds the sources to.
 
-# qfu_add_module(<target> DIRS <folders...> [DEPS <targets...>])
+# qfu_add_module(<target> [WINDOWLESS] DIRS <folders...> [DEPS <targets...>])
 # Builds a static library from every .cpp/.h/.c under the folders (recursively,
 # so no folder of a module may hold another module's folder).
+# WINDOWLESS declares that the module works without windows (a test or a
+# command-line tool drives it): the include check fails when a module that
+# links Qt Widgets is in its closure or when one of its sources includes a Qt
+# Widgets header.
 # Sources include each other from one root, src/: "platform/log/Log.h",
 # "datamodel/DVDProject.h", "render/slideshow/SlideEncoder.h".
 function(qfu_add_module target)
-  cmake_parse_arguments(M "" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(M "WINDOWLESS" "" "DIRS;DEPS" ${ARGN})
   set(srcs)
   foreach(d ${M_DIRS})
     file(GLOB_RECURSE s CONFIGURE_DEPENDS ${d}/*.cpp ${d}/*.h ${d}/*.c)
@@ -28,12 +32,20 @@ function(qfu_add_module target)
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC ${M_DEPS})
   endif()
-  _qfu_record_module(${target} "${M_DIRS}" "${M_DEPS}")
+  set(flags)
+  if(M_WINDOWLESS)
+    list(APPEND flags windowless)
+  endif()
+  if(Qt6::Widgets IN_LIST M_DEPS)
+    list(APPEND flags widgets)
+  endif()
+  _qfu_record_module(${target} "${M_DIRS}" "${M_DEPS}" "${flags}")
 endfunction()
 
-# Records a module's folders (relative to src/) and its direct module
-# dependencies for the include check.
-function(_qfu_record_module target dirs deps)
+# Records a module's folders (relative to src/), its direct module
+# dependencies and its flags (windowless: declared to need no windows;
+# widgets: links Qt Widgets itself) for the include check.
+function(_qfu_record_module target dirs deps flags)
   set(rel)
   foreach(d ${dirs})
     file(RELATIVE_PATH r ${PROJECT_SOURCE_DIR}/src ${d})
@@ -47,7 +59,8 @@ function(_qfu_record_module target dirs deps)
   endforeach()
   string(REPLACE ";" "," rel_s "${rel}")
   string(REPLACE ";" "," deps_s "${moddeps}")
-  set_property(GLOBAL APPEND PROPERTY QFU_MODULE_LINES "${target}|${rel_s}|${deps_s}")
+  string(REPLACE ";" "," flags_s "${flags}")
+  set_property(GLOBAL APPEND PROPERTY QFU_MODULE_LINES "${target}|${rel_s}|${deps_s}|${flags_s}")
 endfunction()
 
 # qfu_add_program(<target> SOURCES <files...> DEPS <modules...>)
@@ -57,10 +70,15 @@ function(qfu_add_program target)
   cmake_parse_arguments(P "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${target} ${P_SOURCES})
   target_link_libraries(${target} PRIVATE ${P_DEPS})
-  _qfu_record_module(${target} "${P_SOURCES}" "${P_DEPS}")
+  set(flags)
+  if(Qt6::Widgets IN_LIST P_DEPS)
+    set(flags widgets)
+  endif()
+  _qfu_record_module(${target} "${P_SOURCES}" "${P_DEPS}" "${flags}")
 endfunction()
 
-# qfu_write_module_graph(<file>): one line per module, "target|folders|deps".
+# qfu_write_module_graph(<file>): one line per module,
+# "target|folders|deps|flags".
 function(qfu_write_module_graph file)
   get_property(lines GLOBAL PROPERTY QFU_MODULE_LINES)
   string(REPLACE ";" "\n" text "${lines}")

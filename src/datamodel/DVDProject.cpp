@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QRandomGenerator>
 #include <QSet>
 
 #include <atomic>
@@ -73,6 +74,7 @@ CDVDProject::CDVDProject()
 {
     m_tempBase = withoutTrailingSlash(qfu::defaultTempBaseDir());
     m_sessionId = newSessionId(m_tempBase);
+    m_randomSeed = QRandomGenerator::global()->generate();
     resetState();
 }
 

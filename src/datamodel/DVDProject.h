@@ -174,6 +174,13 @@ public:
     // profile; null when there is none.
     CAVOutputProfile* GetCurrentAVOutputProfile() const;
 
+    // Seed of the random choices of the runs made from this project (the
+    // slideshows' transitions and pan-and-zoom presets): each run seeds its
+    // own generator with it, so the same seed makes the same shows whatever
+    // runs beside them. Drawn when the project object is made; not saved.
+    unsigned GetRandomSeed() const { return m_randomSeed; }
+    void SetRandomSeed(unsigned seed) { m_randomSeed = seed; }
+
     // --- disc menu -------------------------------------------------------
     QString GetMenuTemplateName() const { return m_menuTemplate; }
     void SetMenuTemplateName(const QString& name);
@@ -309,6 +316,7 @@ private:
     QList<const _ALBUM_THEME*> m_themes;
     QString m_tempBase;
     mutable QString m_sessionId; // may move on when another copy made its folder first
+    unsigned m_randomSeed = 1;
     // Held while the work folder exists, so that no cleaning (of this or
     // another copy of the program) removes it under a run.
     mutable std::unique_ptr<qfu::WorkFolderLock> m_workLock;

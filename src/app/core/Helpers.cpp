@@ -1,5 +1,6 @@
 #include "app/core/Helpers.h"
 
+#include "platform/core/FileNames.h"
 #include "platform/core/Paths.h"
 #include "platform/core/WorkFolderLock.h"
 
@@ -102,13 +103,6 @@ bool isSeparator(QChar c)
     return c == QLatin1Char('/') || c == QLatin1Char('\\');
 }
 
-void replaceControlChars(QString& s, QChar repl)
-{
-    for (QChar& c : s)
-        if (c.unicode() >= 1 && c.unicode() <= 25)
-            c = repl;
-}
-
 } // namespace
 
 int SanitizePath(QString& path, QChar repl, BOOL makeAbsolute)
@@ -123,17 +117,8 @@ int SanitizePath(QString& path, QChar repl, BOOL makeAbsolute)
     if (makeAbsolute && !path.isEmpty() && !isSeparator(path[0]))
         path = qfu::withTrailingSlash(QDir::homePath()) + path;
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    replaceControlChars(path, repl);
+    ReplaceControlChars(path, repl);
     return int(path.size());
-}
-
-void SanitizeFileName(QString& name, QChar repl)
-{
-    static const QString forbidden = QStringLiteral(":/\\*?\"<>|");
-    for (QChar& c : name)
-        if (forbidden.contains(c))
-            c = repl;
-    replaceControlChars(name, repl);
 }
 
 QString GetExeFolder()

@@ -50,11 +50,6 @@ QString GetProductTitle();
 // 6. each character with a code from 1 to 25 becomes repl.
 int SanitizePath(QString& path, QChar repl, BOOL makeAbsolute);
 
-// Replaces each of : / \ * ? " < > | and each character with a code from 1 to
-// 25 by repl, so the name is a valid file name on every file system the
-// program writes to.
-void SanitizeFileName(QString& name, QChar repl);
-
 // The installation content folder.
 QString GetExeFolder();
 

@@ -3,12 +3,13 @@
 #include "authoring/encode/AlbumEncode.h"
 #include "authoring/encode/AlbumStreamPlan.h"
 #include "authoring/encode/DVDAuthorXML.h"
+#include "authoring/encode/DvdCopies.h"
 #include "authoring/encode/EncodedSources.h"
 #include "authoring/encode/IsoImageStage.h"
 #include "authoring/encode/MenuStage.h"
+#include "authoring/encode/RunRandom.h"
 #include "authoring/jobs/RunHandler.h"
 #include "authoring/jobs/RunMessages.h"
-#include "authoring/encode/DvdCopies.h"
 #include "platform/burn/BurnEngine.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDAlbumMovie.h"
@@ -76,6 +77,15 @@ unsigned CDvdEncodeRun::TotalFrames(const CDVDProject& project)
     return menu + unsigned(std::max(0, project.GetTotalFrames()));
 }
 
+void CDvdEncodeRun::onStart()
+{
+    // Picked here, on the starting thread where the program's menu lives, so
+    // the worker reads only its own copy.
+    m_menuTemplate.reset();
+    if (m_project.GetOptionsData()->bUseDVDMenu)
+        m_menuTemplate = MenuTemplateForRun(m_project, true);
+}
+
 void CDvdEncodeRun::failed(const RunText& message, const QString& detail, bool close)
 {
     postFailure(message, detail, close, "DVD");
@@ -133,12 +143,16 @@ void CDvdEncodeRun::run()
     }
 
     MenuStageResult menu;
-    const unsigned menuFrames = opt->bUseDVDMenu ? MenuStageFrames(m_project) : 0;
+    const unsigned menuFrames =
+        opt->bUseDVDMenu && m_menuTemplate ? MenuStageFrames(m_project, *m_menuTemplate) : 0;
     if (opt->bUseDVDMenu) {
         LogPrintf("Use DVD Menu to organize DVD disc, Play Slideshow After playing menu: %d",
                   opt->bPlaySlideshowAfterPlayingMenu);
         postStageFrames(menuFrames, m_albumFrames);
-        menu = RunMenuStage(&m_project, m_notify, &s.cancelEvent);
+        if (m_menuTemplate)
+            menu = RunMenuStage(&m_project, *m_menuTemplate, m_notify, &s.cancelEvent);
+        else
+            menu.failure = QStringLiteral("no disc menu template can be read");
         if (!menu.ok && !s.isCancelled()) {
             // A menu that could not be made is a failed run, never a disc
             // that quietly lacks the menu the user set up.
@@ -214,8 +228,12 @@ bool CDvdEncodeRun::encodeAlbums()
 
     std::vector<std::unique_ptr<AlbumJob>> jobs;
     unsigned skippedFrames = 0, stageFrames = 0;
+    // Every album draws its seed, encoded or not, so an album's show does not
+    // depend on which others are reused.
+    m_random.Seed(m_project);
     for (int i = 0; i < m_project.GetAlbumCount(); ++i) {
         CDVDAlbumBase* album = m_project.GetAlbum(i);
+        const unsigned seed = m_random.NextAlbumSeed();
         if (!album->IsImageAlbum() && !album->IsMovieAlbum())
             continue;
         const int frames = PlanAlbumStream(*album, format).frames;
@@ -224,6 +242,7 @@ bool CDvdEncodeRun::encodeAlbums()
             job->index = i;
             job->album = album;
             job->plannedFrames = frames;
+            job->context.seed = seed;
             stageFrames += unsigned(frames);
             jobs.push_back(std::move(job));
         } else {

@@ -21,12 +21,15 @@
 
 #include "authoring/encode/DiscRun.h"
 #include "authoring/encode/EncodeRunState.h"
+#include "authoring/encode/RunRandom.h"
 #include "authoring/jobs/RunText.h"
+#include "authoring/menu/engine/MenuTemplate.h"
 #include "platform/messages/Messages.h"
 
 #include <QString>
 
 #include <atomic>
+#include <optional>
 
 class CBurnEngine;
 class CDVDProject;
@@ -62,6 +65,7 @@ public:
 
 private:
     struct AlbumJob;
+    void onStart() override;
     void run() override;
     bool encodeAlbums();
     bool burnStage();
@@ -79,4 +83,8 @@ private:
     bool m_saveFailed = false;
     long long m_totalMpegBytes = 0;
     unsigned m_albumFrames = 0; // frames of every album, encoded or reused
+    // The disc menu's template, picked when the run starts (none without a
+    // menu, or when no template can be read).
+    std::optional<discmenu::MenuTemplate> m_menuTemplate;
+    RunRandom m_random;
 };

@@ -5,7 +5,6 @@
 #include "authoring/menu/engine/DVDMenu.h"
 #include "authoring/menu/engine/MenuEncoder.h"
 #include "authoring/menu/engine/MenuMusic.h"
-#include "platform/ui/GuiCall.h"
 #include "datamodel/DVDProject.h"
 #include "platform/log/Log.h"
 #include "platform/sync/ManualResetEvent.h"
@@ -33,13 +32,12 @@ QString recordPath(const CDVDProject& project)
 
 } // namespace
 
-std::optional<discmenu::MenuTemplate> MenuTemplateForRun(const CDVDProject& project, qfu::ManualResetEvent* cancel,
-                                                         bool mayAskUi)
+std::optional<discmenu::MenuTemplate> MenuTemplateForRun(const CDVDProject& project, bool maySwitchMenu)
 {
     QString path = theDVDMenu.GetXMLFile();
-    if (!path.isEmpty() && !QFileInfo::exists(path) && mayAskUi) {
+    if (!path.isEmpty() && !QFileInfo::exists(path) && maySwitchMenu) {
         LogPrintf("DVD menu template %s is missing; the default template is used.", qUtf8Printable(path));
-        AskOnGuiThread([] { return SelectDefaultMenuTemplate(theDVDMenu); }, cancel, 0);
+        SelectDefaultMenuTemplate(theDVDMenu);
         path = theDVDMenu.GetXMLFile();
     }
     if (!path.isEmpty() && QFileInfo::exists(path)) {
@@ -136,32 +134,31 @@ dvdenc::DvdVideoFormat MenuFormatForProject(const CDVDProject& project)
     return f;
 }
 
-unsigned MenuStageFrames(const CDVDProject& project)
+unsigned MenuStageFrames(const CDVDProject& project, const discmenu::MenuTemplate& menuTemplate)
 {
-    const std::optional<discmenu::MenuTemplate> t = MenuTemplateForRun(project, nullptr, false);
-    if (!t)
-        return 0;
     MenuEncodeParams p;
-    p.menuTemplate = *t;
+    p.menuTemplate = menuTemplate;
     p.project = const_cast<CDVDProject*>(&project);
     p.format = MenuFormatForProject(project);
-    const int pages = discmenu::MenuPageCount(*t, project.GetAlbumCount());
+    const int pages = discmenu::MenuPageCount(menuTemplate, project.GetAlbumCount());
     return unsigned(pages) * unsigned(CMenuEncoder::FramesPerPage(p));
 }
 
-MenuStageResult RunMenuStage(CDVDProject* project, const CPostTarget& notify, qfu::ManualResetEvent* cancel)
+unsigned MenuStageFrames(const CDVDProject& project)
+{
+    const std::optional<discmenu::MenuTemplate> t = MenuTemplateForRun(project, false);
+    return t ? MenuStageFrames(project, *t) : 0;
+}
+
+MenuStageResult RunMenuStage(CDVDProject* project, const discmenu::MenuTemplate& menuTemplate,
+                             const CPostTarget& notify, qfu::ManualResetEvent* cancel)
 {
     MenuStageResult r;
-    const std::optional<discmenu::MenuTemplate> t = MenuTemplateForRun(*project, cancel, true);
-    if (!t) {
-        r.failure = QStringLiteral("no disc menu template can be read");
-        return r;
-    }
-    r.albumButtonsPerPage = int(t->albumSlots.size());
+    r.albumButtonsPerPage = int(menuTemplate.albumSlots.size());
     const dvdenc::DvdVideoFormat format = MenuFormatForProject(*project);
     LogPrintf("DVD Menu Template Name: %s , path:%s", qUtf8Printable(project->GetMenuTemplateName()),
-              qUtf8Printable(t->xmlPath));
-    const QJsonObject sig = signatureOf(*project, *t, format);
+              qUtf8Printable(menuTemplate.xmlPath));
+    const QJsonObject sig = signatureOf(*project, menuTemplate, format);
     if (!project->Get_bMenuEncodeDirty()) {
         if (const auto pages = reusablePages(*project, sig)) {
             LogPrintf("smart encoding for disc menu");
@@ -173,7 +170,7 @@ MenuStageResult RunMenuStage(CDVDProject* project, const CPostTarget& notify, qf
 
     LogPrintf("Encode disc menu...");
     MenuEncodeParams p;
-    p.menuTemplate = *t;
+    p.menuTemplate = menuTemplate;
     p.project = project;
     p.workFolder = menuFolder(*project);
     p.format = format;

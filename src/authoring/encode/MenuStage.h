@@ -5,9 +5,11 @@
 // it needs to know of them.
 //
 // Which template: the program's disc menu's current template; when its file
-// is missing the menu is switched to the default template first (on the UI
-// thread, where the menu lives); when the menu has none yet, the template the
-// project names, found in the catalogue or the program's template folder.
+// is missing the menu is switched to the default template first; when the
+// menu has none yet, the template the project names, found in the catalogue
+// or the program's template folder. A run picks it when it starts, on the
+// thread that starts it (where the program's menu lives), and hands it to the
+// stage: its worker never touches the program's menu.
 //
 // Reuse: the pages are written to "menu/" in the project's work folder with
 // a record of what they were made from (template, TV format, album count,
@@ -44,15 +46,19 @@ struct MenuStageResult {
 // the project asks for 16:9.
 dvdenc::DvdVideoFormat MenuFormatForProject(const CDVDProject& project);
 
-// Frames of the whole menu (pages x frames per page), for the run's
-// progress; 0 when there is no template.
+// Frames of the whole menu (pages x frames per page) made from menuTemplate,
+// for the run's progress.
+unsigned MenuStageFrames(const CDVDProject& project, const discmenu::MenuTemplate& menuTemplate);
+// The same with the template a run would pick now; 0 when there is none.
 unsigned MenuStageFrames(const CDVDProject& project);
 
-// The template a run's menu uses (see above): mayAskUi lets it switch the
-// program's menu to the default template on the UI thread. Empty when no
+// The template a run's menu uses (see above), on the thread the program's
+// menu lives on: maySwitchMenu lets it switch the program's menu to the
+// default template when the current one's file is gone. Empty when no
 // template can be read.
-std::optional<discmenu::MenuTemplate> MenuTemplateForRun(const CDVDProject& project, qfu::ManualResetEvent* cancel,
-                                                         bool mayAskUi);
+std::optional<discmenu::MenuTemplate> MenuTemplateForRun(const CDVDProject& project, bool maySwitchMenu);
 
-// Runs the stage on the calling (worker) thread.
-MenuStageResult RunMenuStage(CDVDProject* project, const CPostTarget& notify, qfu::ManualResetEvent* cancel);
+// Runs the stage on the calling (worker) thread with the template the run
+// picked when it started.
+MenuStageResult RunMenuStage(CDVDProject* project, const discmenu::MenuTemplate& menuTemplate,
+                             const CPostTarget& notify, qfu::ManualResetEvent* cancel);

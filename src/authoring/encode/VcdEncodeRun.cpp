@@ -3,6 +3,7 @@
 #include "authoring/encode/AlbumEncode.h"
 #include "authoring/encode/AlbumStreamPlan.h"
 #include "authoring/encode/EncodedSources.h"
+#include "authoring/encode/MenuStage.h"
 #include "authoring/encode/VcdMenuStills.h"
 #include "authoring/encode/VcdStills.h"
 #include "authoring/jobs/RunHandler.h"
@@ -43,6 +44,14 @@ CVcdEncodeRun::~CVcdEncodeRun()
     stopAndJoin();
 }
 
+void CVcdEncodeRun::onStart()
+{
+    m_job.window = m_notify;
+    // Picked here, on the starting thread where the program's menu lives, so
+    // the worker reads only its own copy.
+    m_menuTemplate = MenuTemplateForRun(m_project, m_maySwitchMenu);
+}
+
 unsigned CVcdEncodeRun::TotalWorkUnits(const CDVDProject& project, int albumsPerPage)
 {
     const int pages = VcdMenuPageCount(project.GetAlbumCount(), albumsPerPage);
@@ -62,10 +71,12 @@ bool CVcdEncodeRun::encodeAlbums()
     const int engineFlag = CDVDProject::GetEmVideoEncodeEngine() == 1 ? 0 : 1;
     const dvdenc::DvdVideoFormat format = DvdFormatForProject(m_project);
     unsigned framesBefore = 0;
+    m_random.Seed(m_project);
     for (int i = 0; i < m_project.GetAlbumCount(); ++i) {
         if (m_state.isCancelled())
             return false;
         CDVDAlbumBase* album = m_project.GetAlbum(i);
+        const unsigned seed = m_random.NextAlbumSeed();
         m_notify.Post(WM_RUN_STATUS, 57410, LPARAM(i + 1));
         const unsigned frames = unsigned(PlanAlbumStream(*album, format).frames);
         QString failure;
@@ -87,6 +98,7 @@ bool CVcdEncodeRun::encodeAlbums()
                 if (AlbumNeedsEncoding(*album) || !svcdStream) {
                     AlbumEncodeContext ctx;
                     ctx.cancelEvent = &m_state.cancelEvent;
+                    ctx.seed = seed;
                     ctx.progress = [this, framesBefore](int done) {
                         m_notify.Post(WM_ENCODE_FRAMES_DONE, WPARAM(framesBefore + unsigned(done)));
                     };
@@ -164,7 +176,7 @@ void CVcdEncodeRun::run()
     menu.cancel = &m_state.cancelEvent;
     menu.notify = m_notify;
     const int pages = VcdMenuPageCount(m_project.GetAlbumCount(), m_job.albumsPerPage);
-    const int menuOk = EncodeVcdMenuPages(&m_project, svcd, pages, m_mayAskUi, menu);
+    const int menuOk = EncodeVcdMenuPages(&m_project, svcd, pages, m_menuTemplate, menu);
     m_notify.Post(WM_MENU_ENCODE_END);
     if (!menuOk) {
         // A disc without its menu is no finished disc: said, not hidden.

@@ -18,10 +18,13 @@
 
 #include "authoring/encode/DiscRun.h"
 #include "authoring/encode/EncodeRunState.h"
+#include "authoring/encode/RunRandom.h"
 #include "authoring/encode/VcdDiscLayout.h"
 #include "authoring/jobs/RunText.h"
+#include "authoring/menu/engine/MenuTemplate.h"
 #include "platform/messages/Messages.h"
 
+#include <optional>
 
 class CDVDProject;
 class IRunHandler;
@@ -35,22 +38,27 @@ public:
     // (burning), the menu's albums per page. The window is the notify target.
     void SetJob(const VcdJobRecord& job) { m_job = job; }
     const VcdJobRecord& GetJob() const { return m_job; }
-    // Whether the menu may switch to the default template on the UI thread
-    // (not in tests without one).
-    void SetMayAskUi(bool may) { m_mayAskUi = may; }
+    // Whether the start may switch the program's disc menu to the default
+    // template when its current template's file is gone (not in tests and
+    // benches, which leave the program's menu alone).
+    void SetMaySwitchMenuTemplate(bool may) { m_maySwitchMenu = may; }
 
     // The work units of the progress: two stills a photo and one a menu page
     // (VCD), or every frame and two a menu page (SVCD).
     static unsigned TotalWorkUnits(const CDVDProject& project, int albumsPerPage);
 
 private:
-    void onStart() override { m_job.window = m_notify; }
+    void onStart() override;
     void run() override;
     bool encodeAlbums();
     void failed(const RunText& message, const QString& detail);
     void removeSegments();
 
     VcdJobRecord m_job;
-    bool m_mayAskUi = true;
+    bool m_maySwitchMenu = true;
+    // The menu's template, picked when the run starts (none when no template
+    // can be read).
+    std::optional<discmenu::MenuTemplate> m_menuTemplate;
+    RunRandom m_random;
     bool m_saveFailed = false;
 };

@@ -23,9 +23,9 @@ int VcdMenuPageCount(int albums, int albumsPerPage)
     return std::max(1, (albums + albumsPerPage - 1) / albumsPerPage);
 }
 
-int EncodeVcdMenuPages(CDVDProject* project, bool svcd, int pages, bool mayAskUi, VcdStillContext& ctx)
+int EncodeVcdMenuPages(CDVDProject* project, bool svcd, int pages,
+                       const std::optional<discmenu::MenuTemplate>& t, VcdStillContext& ctx)
 {
-    const std::optional<discmenu::MenuTemplate> t = MenuTemplateForRun(*project, ctx.cancel, mayAskUi);
     if (!t) {
         ctx.failure = QStringLiteral("no disc menu template can be read");
         return 0;

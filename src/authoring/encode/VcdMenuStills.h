@@ -7,8 +7,11 @@
 // width. Progress: one WM_ENCODE_FRAMES_DONE per page.
 
 #include "authoring/encode/VcdStills.h"
+#include "authoring/menu/engine/MenuTemplate.h"
 
 #include <QString>
+
+#include <optional>
 
 class CDVDProject;
 
@@ -18,6 +21,8 @@ QString VcdMenuSegmentPath(const QString& workFolder, int pageNumber);
 // page, also without albums).
 int VcdMenuPageCount(int albums, int albumsPerPage);
 
-// 1 when the segment of every one of pages pages was made; 0 on failure or
-// cancel (context says which). mayAskUi: see MenuTemplateForRun.
-int EncodeVcdMenuPages(CDVDProject* project, bool svcd, int pages, bool mayAskUi, VcdStillContext& context);
+// 1 when the segment of every one of pages pages was made from menuTemplate
+// (the one the run picked when it started); 0 on failure or cancel (context
+// says which), also when there is no template.
+int EncodeVcdMenuPages(CDVDProject* project, bool svcd, int pages,
+                       const std::optional<discmenu::MenuTemplate>& menuTemplate, VcdStillContext& context);

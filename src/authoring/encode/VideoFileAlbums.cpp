@@ -165,6 +165,7 @@ int CVideoFileRun::EncodePhotoAlbum(CDVDAlbumImage* album, int* failed)
             renderer.SetPhotoSize(width, height);
             renderer.SetStartDelay(0);
             renderer.SetRenderThreads(m_renderThreads);
+            renderer.SetRandomSeed(m_albumSeed);
             SlideEncodeParams p;
             p.album = album;
             p.cancelEvent = &a.stop;

@@ -1,9 +1,9 @@
 #include "authoring/encode/VideoFileNames.h"
 
-#include "app/core/Helpers.h"
 #include "datamodel/AVOutputProfile.h"
 #include "datamodel/DVDAlbumBase.h"
 #include "datamodel/DVDProject.h"
+#include "platform/core/FileNames.h"
 
 #include <QFileInfo>
 

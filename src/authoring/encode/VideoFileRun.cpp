@@ -182,12 +182,14 @@ void CVideoFileRun::run()
         fail(RunText::id(57603), QStringLiteral("no output profile"));
         failed = true;
     }
+    m_random.Seed(m_project);
     for (int i = 0; !failed && i < m_project.GetAlbumCount(); ++i) {
         if (m_state.isCancelled()) {
             failed = true;
             break;
         }
         CDVDAlbumBase* album = m_project.GetAlbum(i);
+        m_albumSeed = m_random.NextAlbumSeed();
         m_notify.Post(WM_ENCODE_ALBUM_STARTED, WPARAM(i));
         int albumFailed = 1;
         if (album->IsImageAlbum()) {

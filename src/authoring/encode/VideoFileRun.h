@@ -33,6 +33,7 @@
 // run at a time.
 
 #include "authoring/encode/EncodeRunState.h"
+#include "authoring/encode/RunRandom.h"
 #include "authoring/jobs/RunText.h"
 #include "platform/messages/Messages.h"
 #include "platform/sync/ManualResetEvent.h"
@@ -125,6 +126,10 @@ private:
     CAVOutputProfile* m_profile = nullptr;
     int m_outputType = 5;
     int m_renderThreads = 0;
+    // The run's generator and the seed it drew for the album being encoded
+    // (0, the clock, for an album encoded outside a run).
+    RunRandom m_random;
+    unsigned m_albumSeed = 0;
     EncodeRunState m_state;
     qfu::ManualResetEvent m_ended{true};
     std::thread m_thread;

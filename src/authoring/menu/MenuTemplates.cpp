@@ -1,6 +1,5 @@
 #include "authoring/menu/MenuTemplates.h"
 
-#include "app/settings/ARRegistry.h"
 #include "authoring/menu/engine/DVDMenu.h"
 #include "authoring/menu/engine/MenuTemplate.h"
 #include "datamodel/DVDProject.h"
@@ -14,9 +13,6 @@
 #include <memory>
 
 namespace {
-
-const char* const kTemplateKeys[] = {"Software\\Tarvindo\\Common\\DVDMenuTemplate",
-                                     "Software\\Brontal\\Common Files\\DVDMenuTemplate"};
 
 // text cut to fewer than maxBytes bytes of UTF-8, at a character boundary.
 QString cutToBytes(const QString& text, int maxBytes)
@@ -42,34 +38,6 @@ QString withSlash(QString folder)
 QString programTemplateFolder()
 {
     return CDVDProject::GetExeFilePath() + QStringLiteral("/template/");
-}
-
-// Reads the registry folders of one root into the scan.
-bool scanRegistryRoot(BOOL machine, IMenuTemplateList* list, QStringList& seenFolders, int& foundIndex,
-                      int& defaultIndex, QStringList& seenNames, QString& basePath, const QString& projectTemplate)
-{
-    CARRegistryHolder holder(TRUE);
-    CARRegistry* reg = holder.Create(machine, TRUE);
-    bool open = false;
-    for (const char* key : kTemplateKeys)
-        if (reg->Open(QString::fromLatin1(key))) {
-            open = true;
-            break;
-        }
-    if (!open)
-        return true;
-    for (int n = 8; n >= 1; --n) {
-        QString folder;
-        if (!reg->Read(QStringLiteral("DVDMenuTemplatePath%1").arg(n), folder) || folder.isEmpty())
-            continue;
-        if (seenFolders.contains(folder))
-            continue;
-        seenFolders << folder;
-        if (!AddMenuTemplatesFromFolder(list, folder, foundIndex, defaultIndex, seenNames, basePath,
-                                        projectTemplate))
-            return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -134,7 +102,7 @@ BOOL AddMenuTemplatesFromFolder(IMenuTemplateList* list, const QString& folderIn
     return TRUE;
 }
 
-int ScanMenuTemplates(IMenuTemplateList* list, CDVDProject* project, CDVDMenu& menu)
+int ScanMenuTemplates(IMenuTemplateList* list, CDVDProject* project, CDVDMenu& menu, const QStringList& folders)
 {
     if (!list)
         return -1;
@@ -143,11 +111,16 @@ int ScanMenuTemplates(IMenuTemplateList* list, CDVDProject* project, CDVDMenu& m
     QString basePath = CDVDProject::GetExeFilePath() + QStringLiteral("/template");
     const QString projectTemplate = project ? project->GetMenuTemplateName() : QString();
 
-    bool going = scanRegistryRoot(FALSE, list, seenFolders, foundIndex, defaultIndex, seenNames, basePath,
-                                  projectTemplate);
-    if (going)
-        going = scanRegistryRoot(TRUE, list, seenFolders, foundIndex, defaultIndex, seenNames, basePath,
-                                 projectTemplate);
+    bool going = true;
+    for (const QString& folder : folders) {
+        if (folder.isEmpty() || seenFolders.contains(folder))
+            continue;
+        seenFolders << folder;
+        going = AddMenuTemplatesFromFolder(list, folder, foundIndex, defaultIndex, seenNames, basePath,
+                                           projectTemplate);
+        if (!going)
+            break;
+    }
     if (going)
         going = AddMenuTemplatesFromFolder(list, programTemplateFolder(), foundIndex, defaultIndex, seenNames,
                                            basePath, projectTemplate);

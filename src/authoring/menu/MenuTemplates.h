@@ -2,11 +2,8 @@
 // The disc-menu template catalogue: one record per template found, in scan
 // order, filled once when the menu view initialises and emptied at shutdown.
 //
-// Scan order: the folders named by the settings store's values
-// "DVDMenuTemplatePath8" down to "DVDMenuTemplatePath1" under
-// "Software\Tarvindo\Common\DVDMenuTemplate" (or, when that key is missing,
-// "Software\Brontal\Common Files\DVDMenuTemplate"), first for the user
-// (HKEY_CURRENT_USER) and then for the machine (HKEY_LOCAL_MACHINE); then the
+// Scan order: the folders the caller hands in (the application reads them
+// from the settings store: MenuTemplateFolders), in their order; then the
 // program's own "template" folder. A folder string already scanned is not
 // scanned again; a file name already taken (whatever its letter case) is
 // skipped, so a template in an earlier folder wins; a file that does not parse
@@ -17,6 +14,7 @@
 #include <QImage>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class CDVDMenu;
 class CDVDProject;
@@ -56,7 +54,7 @@ QList<MenuTemplateEntry*>& theMenuTemplates();
 // Fills the catalogue and the list, selects the project's template (or the
 // default, then naming it in the project) and sets the menu's base path.
 // -1 for a null list, else 0.
-int ScanMenuTemplates(IMenuTemplateList* list, CDVDProject* project, CDVDMenu& menu);
+int ScanMenuTemplates(IMenuTemplateList* list, CDVDProject* project, CDVDMenu& menu, const QStringList& folders);
 
 // Adds the templates of one folder. FALSE when the scan was aborted.
 // foundIndex / defaultIndex receive the list index of the project's template

@@ -2,6 +2,7 @@
 
 #include "app/core/Helpers.h"
 #include "datamodel/DVDProject.h"
+#include "platform/core/FileNames.h"
 
 #include <QDir>
 

@@ -63,9 +63,9 @@ void CPanZoomEx::GetPanZoomType_PresetValue(int preset, _tagPanZoomWorkParamEx& 
     GetPanZoomType_PresetValue(preset, type, work);
 }
 
-void CPanZoomEx::GetRandomPanZoom_PresetValue(int& index, _tagPanZoomWorkParamEx& work)
+void CPanZoomEx::GetRandomPanZoom_PresetValue(std::mt19937& random, int& index, _tagPanZoomWorkParamEx& work)
 {
-    const int i = 1 + std::rand() % (kPresetCount - 1);
+    const int i = 1 + int(random() % unsigned(kPresetCount - 1));
     GetPanZoomType_PresetValue(i, index, work);
 }
 

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <memory>
+#include <random>
 
 // One preset movement with the name lists show.
 struct PanZoomPreset {
@@ -29,8 +30,9 @@ public:
     // The same; type receives the preset index actually used.
     static void GetPanZoomType_PresetValue(int preset, int& type, _tagPanZoomWorkParamEx& work);
     // A random moving preset (never preset 0, the still picture); index
-    // receives its number. Draws from rand().
-    static void GetRandomPanZoom_PresetValue(int& index, _tagPanZoomWorkParamEx& work);
+    // receives its number. Draws from random, the generator of the plan
+    // being made (never one shared by threads).
+    static void GetRandomPanZoom_PresetValue(std::mt19937& random, int& index, _tagPanZoomWorkParamEx& work);
 };
 
 // The bounce switch: on (the default), a movement runs over all of its steps,

@@ -57,9 +57,8 @@ QSize renderSizeForMode(const CDVDAlbumImage& album, int mode, QSize frameSize)
 std::shared_ptr<const slideshow::SlideshowSetup> MakeEncoderSetup(CDVDAlbumImage& album, int mode, QSize frameSize,
                                                                   QSize photoSize, unsigned seed)
 {
-    std::srand(seed ? seed : RendererTickCount());
     return slideshow::makeSetup(album, renderSizeForMode(album, mode, frameSize), photoSize,
-                                slideshow::framesPerSecond(album));
+                                slideshow::framesPerSecond(album), seed ? seed : unsigned(RendererTickCount()));
 }
 
 void CSlideEncoder::SetSlice(std::shared_ptr<const slideshow::SlideshowSetup> setup, long long begin, long long end)

@@ -130,7 +130,7 @@ private:
 // The setup the renderer draws album from for the stream of disc mode mode
 // (as in SlideEncodeParams) and frame size, with its random choices seeded by
 // seed (0: the clock): made once and shared by the renderers of an album's
-// slices. Seeds the process's rand().
+// slices.
 std::shared_ptr<const slideshow::SlideshowSetup> MakeEncoderSetup(CDVDAlbumImage& album, int mode, QSize frameSize,
                                                                   QSize photoSize, unsigned seed);
 

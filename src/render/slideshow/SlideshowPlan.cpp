@@ -5,6 +5,7 @@
 #include "mediaplatform/pellary/PanZoom.h"
 
 #include <algorithm>
+#include <random>
 #include <cmath>
 #include <cstdlib>
 
@@ -103,13 +104,13 @@ void fillMotionCommon(_tagPanZoomWorkParamEx& p, QSize renderSize, int steps, CO
 
 // The pan-and-zoom choice of photo i: -1 automatic (random with the album's
 // switch on, else the still preset 0), -2 the photo's saved positions, n preset n.
-void chooseMotion(const CDVDAlbumImage& album, int i, _tagPanZoomWorkParamEx& p)
+void chooseMotion(const CDVDAlbumImage& album, int i, std::mt19937& random, _tagPanZoomWorkParamEx& p)
 {
     const int code = album.Get_nPanZoom(i);
     int index = 0;
     if (code == -1) {
         if (album.Get_bAutoPanZoom())
-            CPanZoomEx::GetRandomPanZoom_PresetValue(index, p);
+            CPanZoomEx::GetRandomPanZoom_PresetValue(random, index, p);
         else
             CPanZoomEx::GetPanZoomType_PresetValue(0, p);
     } else if (code == -2) {
@@ -123,8 +124,9 @@ void chooseMotion(const CDVDAlbumImage& album, int i, _tagPanZoomWorkParamEx& p)
 } // namespace
 
 Plan makePlan(const CDVDAlbumImage& album, QSize renderSize, QSize photoSize, int fps, COLORREF background,
-              bool antiFlicker, int titleFrames, int creditFrames)
+              bool antiFlicker, int titleFrames, int creditFrames, unsigned seed)
 {
+    std::mt19937 random(seed);
     Plan plan;
     plan.renderSize = renderSize;
     plan.photoSize = photoSize;
@@ -145,10 +147,10 @@ Plan makePlan(const CDVDAlbumImage& album, QSize renderSize, QSize photoSize, in
         s.outgoingOffset = (album.Get_nTwoDuration(i - 1) + album.Get_nOneDuration(i - 1)) * fps;
         s.factory = FindTransitionByName(album.Get_strTransName(i));
         if (!s.factory && !factories.isEmpty())
-            s.factory = factories[std::rand() % factories.size()];
+            s.factory = factories[qsizetype(random() % unsigned(factories.size()))];
         const int steps = (album.Get_nOneDuration(i) + album.Get_nTwoDuration(i) + album.Get_nOneDuration(i + 1)) * fps;
         fillMotionCommon(s.motion, renderSize, steps, background, antiFlicker);
-        chooseMotion(album, i, s.motion);
+        chooseMotion(album, i, random, s.motion);
         plan.slides.push_back(s);
     }
     // The blank picture moves with the still preset over the first photo's span.

@@ -77,8 +77,10 @@ QSize renderSizeFor(int mode, QSize frame, BOOL cropEnable, int cropPercent);
 // pixel (never beyond maxSide on the longer side).
 QSize canvasSizeFor(const _tagPanZoomWorkParamEx& motion, QSize photoSize, QSize renderSize, int maxSide = 4096);
 
-// Builds the plan of album. Random choices come from rand(): the caller seeds it.
+// Builds the plan of album. Its random choices (transitions, pan-and-zoom
+// presets) come from a generator of its own seeded with seed: the same seed
+// gives the same plan, whatever else runs beside it.
 Plan makePlan(const CDVDAlbumImage& album, QSize renderSize, QSize photoSize, int fps, COLORREF background,
-              bool antiFlicker, int titleFrames, int creditFrames);
+              bool antiFlicker, int titleFrames, int creditFrames, unsigned seed);
 
 } // namespace slideshow

@@ -111,9 +111,8 @@ void CSlideshowPreview::run()
         cache->SetRequiredPictureSize(m_params.photoSize);
     }
     pellary::KeepLargeBuffersForReuse();
-    std::srand(m_params.seed);
     const int fps = framesPerSecond(*album);
-    const auto setup = makeSetup(*album, m_params.renderSize, m_params.photoSize, fps);
+    const auto setup = makeSetup(*album, m_params.renderSize, m_params.photoSize, fps, m_params.seed);
     const Plan& plan = setup->plan;
     const long long total = plan.totalFrames();
     m_fps = fps;

@@ -29,9 +29,8 @@ PreviewFrames::PreviewFrames(CDVDAlbumImage& album, QSize renderSize, unsigned s
     d->title = effects::makeSequencePlayer(effect, effects::Sequence::Title, renderSize, fps);
     d->credit = effects::makeSequencePlayer(effect, effects::Sequence::Credit, renderSize, fps);
     d->theme = effects::makeThemePlayer(effect, renderSize, fps);
-    std::srand(seed);
     d->plan = makePlan(album, renderSize, renderSize, fps, bg, false, d->title ? d->title->frameCount() : 0,
-                       d->credit ? d->credit->frameCount() : 0);
+                       d->credit ? d->credit->frameCount() : 0, seed);
     d->store = std::make_unique<PhotoStore>(d->plan, 1, 3);
     d->sources.plan = &d->plan;
     d->sources.photos = d->store.get();

@@ -44,7 +44,8 @@ FrameSources SlideshowSetup::sources(PhotoStore* photos) const
     return s;
 }
 
-std::unique_ptr<SlideshowSetup> makeSetup(CDVDAlbumImage& album, QSize renderSize, QSize photoSize, int fps)
+std::unique_ptr<SlideshowSetup> makeSetup(CDVDAlbumImage& album, QSize renderSize, QSize photoSize, int fps,
+                                          unsigned seed)
 {
     auto setup = std::make_unique<SlideshowSetup>();
     CDVDProject* project = album.GetProject();
@@ -62,7 +63,7 @@ std::unique_ptr<SlideshowSetup> makeSetup(CDVDAlbumImage& album, QSize renderSiz
     setup->theme = effects::makeThemePlayer(effect, renderSize, fps);
     setup->plan = makePlan(album, renderSize, photoSize, fps, bg, antiFlicker != 0,
                            setup->title ? setup->title->frameCount() : 0,
-                           setup->credit ? setup->credit->frameCount() : 0);
+                           setup->credit ? setup->credit->frameCount() : 0, seed);
     if (setup->plan.placeholderFrames > 0)
         setup->placeholder = placeholderPicture(renderSize, bg);
     return setup;

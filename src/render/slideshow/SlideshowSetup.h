@@ -30,9 +30,10 @@ struct SlideshowSetup {
     FrameSources sources(PhotoStore* photos) const;
 };
 
-// Builds the setup of album at renderSize. Random choices come from rand():
-// the caller seeds it (the same seed gives the same plan).
-std::unique_ptr<SlideshowSetup> makeSetup(CDVDAlbumImage& album, QSize renderSize, QSize photoSize, int fps);
+// Builds the setup of album at renderSize. Its random choices come from a
+// generator seeded with seed (the same seed gives the same plan; see makePlan).
+std::unique_ptr<SlideshowSetup> makeSetup(CDVDAlbumImage& album, QSize renderSize, QSize photoSize, int fps,
+                                          unsigned seed);
 
 // The frames per second of album's project (25 without a project).
 int framesPerSecond(const CDVDAlbumImage& album);

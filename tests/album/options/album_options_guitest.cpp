@@ -102,7 +102,7 @@ TEST_F(OptionsPage, DurationsAndATransitionForAllSurviveSaveAndDriveTheStreamLen
     }
     // The encoder's frame plan: (2 + 4) s per photo at 25 frames a second.
     const slideshow::Plan plan =
-        slideshow::makePlan(*reopened, QSize(720, 576), QSize(720, 576), 25, 0, false, 0, 0);
+        slideshow::makePlan(*reopened, QSize(720, 576), QSize(720, 576), 25, 0, false, 0, 0, 1);
     EXPECT_EQ(plan.totalFrames(), 3 * (2 + 4) * 25);
 }
 

@@ -56,7 +56,7 @@ struct VcdProject : SmallProject {
 
 CVcdEncodeRun::Outcome runIt(CVcdEncodeRun& run, Recorder& recorder)
 {
-    run.SetMayAskUi(false);
+    run.SetMaySwitchMenuTemplate(false);
     EXPECT_TRUE(run.Start(CPostTarget(&recorder)));
     EXPECT_TRUE(pumpUntil([&] { return !run.IsRunning(); }, 300000));
     run.Wait();

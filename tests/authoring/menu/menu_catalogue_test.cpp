@@ -4,7 +4,6 @@
 
 #include "MenuFixtures.h"
 
-#include "app/settings/ARRegistry.h"
 #include "authoring/menu/MenuTemplates.h"
 #include "authoring/menu/engine/DVDMenu.h"
 
@@ -15,9 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-constexpr const char* kKey = "Software\\Tarvindo\\Common\\DVDMenuTemplate";
-constexpr const char* kOtherKey = "Software\\Brontal\\Common Files\\DVDMenuTemplate";
 
 // The view's list as the scan fills it.
 class FakeList : public IMenuTemplateList {
@@ -54,19 +50,6 @@ QString writeTemplate(const QString& folder, const QString& file, const QString&
     return folder + "/" + file;
 }
 
-void setFolders(BOOL machine, const char* key, const QList<QPair<int, QString>>& values)
-{
-    CARRegistryHolder holder(TRUE);
-    CARRegistry* reg = holder.Create(machine, FALSE);
-    reg->DeleteKey(QString::fromLatin1(kKey), machine);
-    reg->DeleteKey(QString::fromLatin1(kOtherKey), machine);
-    if (values.isEmpty())
-        return;
-    reg->CreateKey(QString::fromLatin1(key));
-    for (const auto& v : values)
-        reg->Write(QStringLiteral("DVDMenuTemplatePath%1").arg(v.first), v.second);
-}
-
 class MenuCatalogue : public ::testing::Test {
 protected:
     void SetUp() override
@@ -76,8 +59,6 @@ protected:
     }
     void TearDown() override
     {
-        setFolders(FALSE, kKey, {});
-        setFolders(TRUE, kKey, {});
         FreeMenuTemplateList();
     }
     // The program's own templates, in name order.
@@ -95,21 +76,19 @@ protected:
 
 } // namespace
 
-TEST_F(MenuCatalogue, UserFoldersFromEightDownThenMachineFoldersThenTheProgramsOwn)
+TEST_F(MenuCatalogue, TheGivenFoldersInTheirOrderThenTheProgramsOwn)
 {
     const QString root = qfutest::freshDir("cat");
     writeTemplate(root + "/u8", "b.xml", "U8 b");
     writeTemplate(root + "/u8", "a.xml", "U8 a");
     writeTemplate(root + "/u2", "c.xml", "U2 c");
     writeTemplate(root + "/m5", "d.xml", "M5 d");
-    // The user's values 8 and 2 (the others are missing or empty); the
-    // machine's 5 names a folder of its own, its 7 the user's 2 again.
-    setFolders(FALSE, kKey, {{8, root + "/u8"}, {4, QString()}, {2, root + "/u2"}});
-    setFolders(TRUE, kOtherKey, {{7, root + "/u2"}, {5, root + "/m5"}});
+    // An empty folder string is skipped; the third names the second again.
     project.SetMenuTemplateName("c.xml");
 
     FakeList list;
-    ASSERT_EQ(ScanMenuTemplates(&list, &project, menu), 0);
+    ASSERT_EQ(ScanMenuTemplates(&list, &project, menu, {root + "/u8", QString(), root + "/u2", root + "/u2", root + "/m5"}),
+              0);
     QStringList expected = {"U8 a", "U8 b", "U2 c", "M5 d"};
     expected << ownNames();
     EXPECT_EQ(list.names, expected);
@@ -139,13 +118,11 @@ TEST_F(MenuCatalogue, AFolderIsScannedOnceAndAFileNameTakenOnceWhateverItsCase)
     other.open(QIODevice::WriteOnly);
     other.write("<notes>not a template</notes>");
     other.close();
-    // The same folder in both roots is scanned once; written another way
-    // (a trailing separator) it is scanned again, but its files are taken.
-    setFolders(FALSE, kKey, {{8, root + "/one"}, {7, root + "/two"}, {6, root + "/three"}});
-    setFolders(TRUE, kKey, {{8, root + "/one"}, {1, root + "/one/"}});
-
+    // The same folder given twice is scanned once; written another way (a
+    // trailing separator) it is scanned again, but its files are taken.
     FakeList list;
-    ScanMenuTemplates(&list, &project, menu);
+    ScanMenuTemplates(&list, &project, menu,
+                      {root + "/one", root + "/two", root + "/three", root + "/one", root + "/one/"});
     ASSERT_GE(list.names.size(), 1);
     EXPECT_EQ(list.names.first(), "First party");
     EXPECT_FALSE(list.names.contains("Second party"));
@@ -159,7 +136,7 @@ TEST_F(MenuCatalogue, AProjectNamingAnUnknownTemplateGetsTheDefault)
 {
     project.SetMenuTemplateName("gone-for-good.xml");
     FakeList list;
-    ScanMenuTemplates(&list, &project, menu);
+    ScanMenuTemplates(&list, &project, menu, {});
     ASSERT_GE(list.selected, 0);
     EXPECT_EQ(QFileInfo(list.entries[list.selected]->xmlPath).fileName(), "19basic.xml");
     EXPECT_EQ(project.GetMenuTemplateName(), "19basic.xml");
@@ -175,10 +152,9 @@ TEST_F(MenuCatalogue, TheDefaultInCapitalsInAUserFolderWinsOverTheProgramsOwn)
 {
     const QString root = qfutest::freshDir("def");
     writeTemplate(root + "/mine", "19BASIC.XML", "My basic");
-    setFolders(FALSE, kKey, {{3, root + "/mine"}});
     project.SetMenuTemplateName("unknown.xml");
     FakeList list;
-    ScanMenuTemplates(&list, &project, menu);
+    ScanMenuTemplates(&list, &project, menu, {root + "/mine"});
     ASSERT_EQ(list.selected, 0);
     EXPECT_EQ(list.names.first(), "My basic");
     EXPECT_EQ(list.names.count("Basic"), 0);
@@ -190,13 +166,13 @@ TEST_F(MenuCatalogue, AnEmptyCatalogueAndAnAbortedScanLeaveTheMenuAlone)
     CDVDMenu untouched;
     EXPECT_EQ(SelectDefaultMenuTemplate(untouched), 0);
     EXPECT_FALSE(untouched.HasTemplate());
-    EXPECT_EQ(ScanMenuTemplates(nullptr, &project, menu), -1);
+    EXPECT_EQ(ScanMenuTemplates(nullptr, &project, menu, {}), -1);
 
     // The view goes away during the scan: it stops at the next file and
     // selects nothing.
     FakeList list;
     list.abortAfter = 2;
-    ScanMenuTemplates(&list, &project, menu);
+    ScanMenuTemplates(&list, &project, menu, {});
     EXPECT_EQ(list.names.size(), 2);
     EXPECT_EQ(list.selected, -1);
     EXPECT_TRUE(list.done);

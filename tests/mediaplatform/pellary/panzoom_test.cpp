@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <thread>
 
 namespace {
@@ -195,9 +196,10 @@ TEST(PanZoom, PresetsWrapAndRandomOnesMove)
     CPanZoomEx::GetPanZoomType_PresetValue(CPanZoomEx::GetPanZoomType_PresetCount() + 1, type, w);
     EXPECT_EQ(type, 1);
     EXPECT_EQ(w.start.dZoom, CPanZoomEx::GetPanZoomType_Preset(1)->start.dZoom);
+    std::mt19937 random(3);
     for (int i = 0; i < 50; ++i) {
         int idx = 0;
-        CPanZoomEx::GetRandomPanZoom_PresetValue(idx, w);
+        CPanZoomEx::GetRandomPanZoom_PresetValue(random, idx, w);
         EXPECT_GT(idx, 0);
         EXPECT_LT(idx, CPanZoomEx::GetPanZoomType_PresetCount());
     }

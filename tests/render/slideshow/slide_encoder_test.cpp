@@ -181,7 +181,7 @@ TEST(SlideshowPlan, JobsFollowTheTimeline)
     Album a;
     a.addPhotos(qfutest::freshDir("photos"), 2);
     a.album->GetDVDImage(1)->Put_nOneDuration(0);
-    const slideshow::Plan plan = slideshow::makePlan(*a.album, QSize(720, 576), QSize(768, 576), 25, 0, false, 10, 5);
+    const slideshow::Plan plan = slideshow::makePlan(*a.album, QSize(720, 576), QSize(768, 576), 25, 0, false, 10, 5, 1);
     ASSERT_EQ(plan.totalFrames(), 10 + 50 + 25 + 5);
     EXPECT_EQ(plan.jobAt(9).kind, slideshow::JobKind::Title);
     EXPECT_EQ(plan.jobAt(10).kind, slideshow::JobKind::Transition);

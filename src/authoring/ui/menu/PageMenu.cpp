@@ -13,6 +13,7 @@
 #include "authoring/ui/menu/MenuImagePage.h"
 #include "authoring/ui/menu/MenuMusicPage.h"
 #include "authoring/ui/menu/MenuPreviewPage.h"
+#include "authoring/ui/menu/MenuTemplateFolders.h"
 #include "authoring/ui/menu/MenuTextPage.h"
 #include "authoring/menu/engine/DVDMenu.h"
 #include "authoring/ui/menu/preview/MenuPreviewWnd.h"
@@ -148,7 +149,7 @@ void CPageMenu::SelectTemplateItem(int index)
 
 void CPageMenu::FillTemplateList()
 {
-    ScanMenuTemplates(this, GetDVDProject(), theDVDMenu);
+    ScanMenuTemplates(this, GetDVDProject(), theDVDMenu, MenuTemplateFolders());
     LogPrintf("DVD Menu Template Count: %d", m_list->count());
 }
 
