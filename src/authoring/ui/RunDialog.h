@@ -61,9 +61,6 @@ public:
     bool WaitForMedium() override { return false; }
     int Ask(const RunText& question, UINT type) override;
 
-    // The cancel question is open (for the tests).
-    bool IsAskingToCancel() const { return m_asking; }
-
 protected:
     // run: the derived dialog's run (a member constructed after this base:
     // only its address is kept here). owner: the page told about the run

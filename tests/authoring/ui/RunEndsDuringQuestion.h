@@ -56,6 +56,9 @@ public:
     {
     }
 
+    // false: the question waits for the run's end without letting events
+    // flow, so the run's last messages come only after the answer.
+    bool lastMessagesDuringQuestion = true;
     // The run was working when the question opened, and had ended when it
     // was answered.
     bool runWorkedWhenAsked = false;
@@ -67,10 +70,14 @@ protected:
         if (text == m_question) {
             runWorkedWhenAsked = m_run.GetOutcome() == CRun::Outcome::Running;
             m_whenAsked();
-            qfu::PumpWaitOptions options;
-            qfu::PumpingWaitAll({&m_run.EndedEvent()}, nullptr, options);
-            // The run's last messages arrive while the question is open.
-            QCoreApplication::sendPostedEvents();
+            if (lastMessagesDuringQuestion) {
+                qfu::PumpWaitOptions options;
+                qfu::PumpingWaitAll({&m_run.EndedEvent()}, nullptr, options);
+                // The run's last messages arrive while the question is open.
+                QCoreApplication::sendPostedEvents();
+            } else {
+                m_run.EndedEvent().wait();
+            }
             runEndedWhenAnswered = !m_run.IsRunning();
         }
         return CScriptedPrompts::doMessageBox(parent, text, caption, type);
