@@ -24,7 +24,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimerEvent>
 
 CEncodeDlg::CEncodeDlg(IRunDialogOwner* owner, CDVDProject& project, QWidget* parent)
     : CRunDialog(m_run, owner, IDD_ENCODE_DLG, parent)
@@ -68,7 +67,7 @@ bool CEncodeDlg::WaitForMedium()
 
 void CEncodeDlg::initialise()
 {
-    m_timer = startTimer(1000);
+    startClock([this] { ShowRunElapsed(m_controls, m_model); });
     const unsigned frames = CDvdEncodeRun::TotalFrames(m_project);
     m_model.Start(frames, RunTickCount());
     ShowRunStart(m_controls, 10, m_project, frames);
@@ -103,22 +102,9 @@ void CEncodeDlg::ShowWritingProgress(int percent)
     m_controls.overall->SetPos(percent);
 }
 
-void CEncodeDlg::showElapsed()
-{
-    m_controls.elapsed->setText(encodeprogress::FormatClock(m_model.ElapsedMs(RunTickCount()) / 1000));
-}
-
 void CEncodeDlg::showEstimate(unsigned ms)
 {
     m_controls.estimate->setText(encodeprogress::FormatEstimate(ms / 1000));
-}
-
-void CEncodeDlg::timerEvent(QTimerEvent* event)
-{
-    if (event->timerId() == m_timer)
-        showElapsed();
-    else
-        CMessageReceiver<QDialog>::timerEvent(event);
 }
 
 void CEncodeDlg::apply(const RunDisplayUpdate& u)
@@ -180,9 +166,4 @@ void CEncodeDlg::OnOK()
     if (QWidget* ok = qfu::findControl(this, IDOK))
         ok->setEnabled(false);
     closeWith(QDialog::Accepted);
-}
-
-void CEncodeDlg::onClosing()
-{
-    killTimer(m_timer);
 }

@@ -69,17 +69,12 @@ public:
     bool SaveProjectQuiet() override;
     bool WaitForMedium() override;
 
-protected:
-    void timerEvent(QTimerEvent* event) override;
-
 private:
     void initialise() override;
     void startRefused() override;
     QPushButton* cancelButton() const override { return m_controls.cancel; }
-    void onClosing() override;
     void apply(const RunDisplayUpdate& update);
     void setStatus(const QString& text);
-    void showElapsed();
     void showEstimate(unsigned ms);
     void onRunFailed(const RunFailure& failure);
     void showErrorInfo(const QString& text);
@@ -90,6 +85,5 @@ private:
     CRunProgressModel m_model;
     CBurnEngine* m_burnEngine = nullptr;
     bool m_ended = false;
-    int m_timer = 0;
     RunDialogControls m_controls;
 };

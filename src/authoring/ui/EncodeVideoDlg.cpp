@@ -16,7 +16,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimerEvent>
 
 CEncodeVideoDlg::CEncodeVideoDlg(CDVDProject& project, QWidget* parent)
     : CRunDialog(m_run, nullptr, IDD_ENCODE_VIDEO_DLG, parent)
@@ -42,10 +41,10 @@ CEncodeVideoDlg::~CEncodeVideoDlg()
 void CEncodeVideoDlg::initialise()
 {
     const unsigned total = unsigned(std::max(0, m_project.GetTotalFrames()));
-    m_timer = startTimer(1000);
     m_model.Start(total, RunTickCount());
     ShowRunStart(m_controls, 12, m_project, total);
-    showElapsed();
+    ShowRunElapsed(m_controls, m_model);
+    startClock([this] { ShowRunElapsed(m_controls, m_model); });
 }
 
 void CEncodeVideoDlg::startRefused()
@@ -57,19 +56,6 @@ void CEncodeVideoDlg::startRefused()
 QString CEncodeVideoDlg::GetStatusText() const
 {
     return m_controls.status->text();
-}
-
-void CEncodeVideoDlg::showElapsed()
-{
-    m_controls.elapsed->setText(encodeprogress::FormatClock(m_model.ElapsedMs(RunTickCount()) / 1000));
-}
-
-void CEncodeVideoDlg::timerEvent(QTimerEvent* event)
-{
-    if (event->timerId() == m_timer)
-        showElapsed();
-    else
-        CMessageReceiver<QDialog>::timerEvent(event);
 }
 
 void CEncodeVideoDlg::apply(const RunDisplayUpdate& u)
@@ -109,7 +95,7 @@ void CEncodeVideoDlg::onFinished()
 {
     m_run.Wait();
     LogPrintf("Video file run finished in %u ms.", m_model.ElapsedMs(RunTickCount()));
-    killTimer(m_timer);
+    stopClock();
     if (m_controls.shutdown->isChecked()) {
         // The computer goes off; the window stays until then.
         ShutdownComputer();
@@ -125,9 +111,4 @@ void CEncodeVideoDlg::onFinished()
 void CEncodeVideoDlg::OnOK()
 {
     closeWith(QDialog::Accepted);
-}
-
-void CEncodeVideoDlg::onClosing()
-{
-    killTimer(m_timer);
 }

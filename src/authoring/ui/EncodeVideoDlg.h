@@ -57,16 +57,11 @@ public:
     // language, then the detail.
     static QString FailureMessage(const RunFailure& failure);
 
-protected:
-    void timerEvent(QTimerEvent* event) override;
-
 private:
     void initialise() override;
     void startRefused() override;
     QPushButton* cancelButton() const override { return m_controls.cancel; }
-    void onClosing() override;
     void apply(const RunDisplayUpdate& update);
-    void showElapsed();
     void onFailed(const RunFailure& failure);
     void onFinished();
 
@@ -74,6 +69,5 @@ private:
     CVideoFileRun m_run;
     CRunProgressModel m_model;
     QPointer<QObject> m_owner;
-    int m_timer = 0;
     RunDialogControls m_controls;
 };

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QTimerEvent>
 #include <QPushButton>
 
 CRunDialog::CRunDialog(CRun& run, IRunDialogOwner* owner, int dialogId, QWidget* parent)
@@ -130,7 +131,7 @@ void CRunDialog::closeWith(int result)
     m_run.CancelAndWait(); // at once when the run has ended
     if (m_owner)
         m_owner->SetRunCancelled(1);
-    onClosing();
+    stopClock();
     QDialog::done(result);
 }
 
@@ -174,6 +175,28 @@ void CRunDialog::OnCancel()
         takeLastMessages();
     m_asking = false;
     showHeldEnds();
+}
+
+void CRunDialog::startClock(std::function<void()> tick)
+{
+    stopClock();
+    m_clockTick = std::move(tick);
+    m_clockTimer = startTimer(1000);
+}
+
+void CRunDialog::stopClock()
+{
+    if (m_clockTimer)
+        killTimer(m_clockTimer);
+    m_clockTimer = 0;
+}
+
+void CRunDialog::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() == m_clockTimer && m_clockTimer)
+        m_clockTick();
+    else
+        CMessageReceiver<QDialog>::timerEvent(event);
 }
 
 void CRunDialog::reject()

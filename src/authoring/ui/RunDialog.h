@@ -80,8 +80,11 @@ protected:
     virtual QString translate(const RunText& text) const;
     // What DoModal returns for a cancelled run.
     virtual int cancelledResult() const { return QDialog::Rejected; }
-    // Just before the dialog closes (its timers stop here).
-    virtual void onClosing() {}
+
+    // The elapsed-time clock: tick each second from now until the run
+    // finishes (stopClock) or the dialog closes.
+    void startClock(std::function<void()> tick);
+    void stopClock();
 
     // The run's end as the dialog shows it: now, or once the cancel
     // question is answered when it is open. show may close the dialog.
@@ -96,6 +99,7 @@ protected:
 
     void reject() override;
     void closeEvent(QCloseEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
 
 private:
     // After the question: the ends that came meanwhile, shown in order.
@@ -113,5 +117,7 @@ private:
     bool m_asking = false;
     bool m_endShown = false;
     bool m_showingEnd = false;
+    int m_clockTimer = 0;
+    std::function<void()> m_clockTick;
     std::vector<std::function<void()>> m_heldEnds;
 };

@@ -96,6 +96,11 @@ void ShowRunStart(RunDialogControls& c, int hintBitmap, const CDVDProject& proje
         encodeprogress::FormatClock(totalFrames / unsigned(std::max(1, project.Get_nFramesPerSecond()))));
 }
 
+void ShowRunElapsed(RunDialogControls& c, const CRunProgressModel& model)
+{
+    c.elapsed->setText(encodeprogress::FormatClock(model.ElapsedMs(RunTickCount()) / 1000));
+}
+
 void ApplyRunBars(RunDialogControls& c, const RunDisplayUpdate& u)
 {
     if (u.status)

@@ -52,6 +52,9 @@ RunDialogControls BuildRunDialogControls(QDialog* dialog, const QString& estimat
 // counts and the play time of totalFrames.
 void ShowRunStart(RunDialogControls& controls, int hintBitmap, const CDVDProject& project, unsigned totalFrames);
 
+// The elapsed time of model's run.
+void ShowRunElapsed(RunDialogControls& controls, const CRunProgressModel& model);
+
 // The status line and the bars of an update.
 void ApplyRunBars(RunDialogControls& controls, const RunDisplayUpdate& update);
 
