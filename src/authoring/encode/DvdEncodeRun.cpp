@@ -61,7 +61,7 @@ struct CDvdEncodeRun::AlbumJob {
 };
 
 CDvdEncodeRun::CDvdEncodeRun(CDVDProject& project, IRunHandler& handler)
-    : CDiscRun(project, handler)
+    : CRun(project, handler, DvdEncodeGuard(), "DVD")
 {
 }
 
@@ -88,7 +88,7 @@ void CDvdEncodeRun::onStart()
 
 void CDvdEncodeRun::failed(const RunText& message, const QString& detail, bool close)
 {
-    postFailure(message, detail, close, "DVD");
+    postFailure(message, detail, close);
 }
 
 void CDvdEncodeRun::postStageFrames(unsigned stageFrames, unsigned framesDone)
@@ -123,9 +123,7 @@ void CDvdEncodeRun::run()
     auto endEarly = [this, &s] {
         if (m_saveFailed)
             m_project.Put_bDirty(TRUE);
-        if (m_outcome.load() == Outcome::Running)
-            m_outcome = s.isCancelled() ? Outcome::Cancelled : Outcome::Failed;
-        m_running = false;
+        end(s.isCancelled() ? Outcome::Cancelled : Outcome::Failed);
     };
 
     // A layout the disc format cannot take is refused before anything is
@@ -216,8 +214,7 @@ void CDvdEncodeRun::run()
     }
     if (m_saveFailed)
         m_project.Put_bDirty(TRUE);
-    m_outcome = Outcome::Finished;
-    m_running = false;
+    end(Outcome::Finished);
 }
 
 bool CDvdEncodeRun::encodeAlbums()

@@ -19,8 +19,8 @@
 // The run owns its state (cancel flag and event, stage events); the worker
 // holds the guard "DVDEncodeAndBurn" for its whole life: one run at a time.
 
-#include "authoring/encode/DiscRun.h"
-#include "authoring/encode/EncodeRunState.h"
+#include "authoring/jobs/Run.h"
+#include "authoring/jobs/EncodeRunState.h"
 #include "authoring/encode/RunRandom.h"
 #include "authoring/jobs/RunText.h"
 #include "authoring/menu/engine/MenuTemplate.h"
@@ -35,7 +35,7 @@ class CBurnEngine;
 class CDVDProject;
 class IRunHandler;
 
-class CDvdEncodeRun : public CDiscRun {
+class CDvdEncodeRun : public CRun {
 public:
     CDvdEncodeRun(CDVDProject& project, IRunHandler& handler);
     // Cancels a run still going and joins the worker.

@@ -35,7 +35,7 @@ bool isSvcd(const CDVDProject& project)
 } // namespace
 
 CVcdEncodeRun::CVcdEncodeRun(CDVDProject& project, IRunHandler& handler)
-    : CDiscRun(project, handler)
+    : CRun(project, handler, DvdEncodeGuard(), "VCD")
 {
 }
 
@@ -62,7 +62,7 @@ unsigned CVcdEncodeRun::TotalWorkUnits(const CDVDProject& project, int albumsPer
 
 void CVcdEncodeRun::failed(const RunText& message, const QString& detail)
 {
-    postFailure(message, detail, false, "VCD");
+    postFailure(message, detail, false);
 }
 
 bool CVcdEncodeRun::encodeAlbums()
@@ -159,9 +159,7 @@ void CVcdEncodeRun::run()
         removeSegments();
         if (m_saveFailed)
             m_project.Put_bDirty(TRUE);
-        if (m_outcome.load() == Outcome::Running)
-            m_outcome = m_state.isCancelled() ? Outcome::Cancelled : outcome;
-        m_running = false;
+        CRun::end(m_state.isCancelled() ? Outcome::Cancelled : outcome);
     };
 
     m_notify.Post(WM_RUN_STATUS, 57407, 0);
@@ -192,10 +190,8 @@ void CVcdEncodeRun::run()
         return;
     }
     if (layout.result != 1) {
-        m_failure = layout.failure;
-        if (!layout.failure.detail.isEmpty())
-            LogError("The VCD run failed: %s", qUtf8Printable(layout.failure.detail));
-        m_outcome = Outcome::Failed;
+        recordFailure(layout.failure.message, layout.failure.detail, layout.failure.close);
+        settleOutcome(Outcome::Failed);
         if (!layout.failure.message.isEmpty())
             m_notify.Post(WM_RUN_ERROR);
         if (layout.result == 0)
@@ -203,7 +199,7 @@ void CVcdEncodeRun::run()
         end(Outcome::Failed);
         return;
     }
-    m_outcome = Outcome::Finished;
+    settleOutcome(Outcome::Finished);
     m_notify.Post(WM_RUN_FINISHED, WPARAM(tickCount() - start));
     end(Outcome::Finished);
 }

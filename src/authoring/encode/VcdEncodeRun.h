@@ -16,8 +16,8 @@
 //
 // The run owns its cancel state; the worker holds the disc runs' guard.
 
-#include "authoring/encode/DiscRun.h"
-#include "authoring/encode/EncodeRunState.h"
+#include "authoring/jobs/Run.h"
+#include "authoring/jobs/EncodeRunState.h"
 #include "authoring/encode/RunRandom.h"
 #include "authoring/encode/VcdDiscLayout.h"
 #include "authoring/jobs/RunText.h"
@@ -29,7 +29,7 @@
 class CDVDProject;
 class IRunHandler;
 
-class CVcdEncodeRun : public CDiscRun {
+class CVcdEncodeRun : public CRun {
 public:
     CVcdEncodeRun(CDVDProject& project, IRunHandler& handler);
     ~CVcdEncodeRun();

@@ -14,7 +14,6 @@
 #include "mediaplatform/encoding/StreamCheck.h"
 #include "platform/log/Log.h"
 #include "platform/messages/MessageIds.h"
-#include "platform/sync/PumpingWait.h"
 
 #include <cmath>
 
@@ -25,16 +24,13 @@ CZKWSingleFlag& VideoEncodeGuard()
 }
 
 CVideoFileRun::CVideoFileRun(CDVDProject& project, IRunHandler& handler)
-    : m_project(project)
-    , m_handler(handler)
+    : CRun(project, handler, VideoEncodeGuard(), "video file")
 {
 }
 
 CVideoFileRun::~CVideoFileRun()
 {
-    if (m_running.load())
-        Cancel();
-    Wait();
+    stopAndJoin();
 }
 
 CAVOutputProfile* CVideoFileRun::CurrentProfile(const CDVDProject& project)
@@ -56,56 +52,15 @@ QString CVideoFileRun::MakeOutputFileName(const CDVDAlbumBase& album) const
                                    m_project.GetEmOutputType() == CDVDProject::OutputTypeBluRay);
 }
 
-BOOL CVideoFileRun::Start(const CPostTarget& notifyWindow)
+void CVideoFileRun::onStart()
 {
-    if (m_running.load() || VideoEncodeGuard().IsLocked())
-        return FALSE;
-    Wait();
-    m_notify = notifyWindow;
-    m_state.reset();
     m_outputType = m_project.GetEmOutputType();
     m_profile = CurrentProfile(m_project);
     m_albumFrames = 0;
     m_doneFrames = 0;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_failure = RunFailure();
-        m_outputFiles.clear();
-        m_outputFolder.clear();
-    }
-    m_outcome = Outcome::Running;
-    m_running = true;
-    m_ended.reset();
-    // Taken here, on the starting thread, so a second start right after
-    // this one is refused; the worker releases it.
-    VideoEncodeGuard().Lock();
-    m_thread = std::thread([this] { run(); });
-    return TRUE;
-}
-
-void CVideoFileRun::Cancel()
-{
-    m_state.cancel();
-}
-
-void CVideoFileRun::Wait()
-{
-    if (m_thread.joinable())
-        m_thread.join();
-}
-
-void CVideoFileRun::CancelAndWait()
-{
-    Cancel();
-    qfu::PumpWaitOptions options;
-    qfu::PumpingWaitAll({&m_ended}, nullptr, options);
-    Wait();
-}
-
-RunFailure CVideoFileRun::GetFailure() const
-{
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_failure;
+    m_outputFiles.clear();
+    m_outputFolder.clear();
 }
 
 QStringList CVideoFileRun::GetOutputFiles() const
@@ -122,12 +77,8 @@ QString CVideoFileRun::GetOutputFolder() const
 
 void CVideoFileRun::fail(const RunText& message, const QString& detail)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_failure.message.isEmpty())
-        return; // the first reason is the one that counts
     // The run cannot go on: its window closes after the message.
-    m_failure = RunFailure{message, detail, true};
-    LogError("Video file run failed (%u): %s", message.stringId, qUtf8Printable(detail));
+    recordFailure(message, detail, true);
 }
 
 void CVideoFileRun::albumStarts(int frames)
@@ -161,16 +112,6 @@ QString CVideoFileRun::checkOutput(const QString& file, double seconds) const
 
 void CVideoFileRun::run()
 {
-    // Leaving the worker in any way releases the guard and tells
-    // CancelAndWait that the run is over.
-    struct Release {
-        qfu::ManualResetEvent& ended;
-        ~Release()
-        {
-            VideoEncodeGuard().Unlock();
-            ended.set();
-        }
-    } release{m_ended};
     const bool bluray = m_outputType == CDVDProject::OutputTypeBluRay;
     const int fps = m_project.Get_nFramesPerSecond();
     LogPrintf("Video file run: %d albums, output type %d, profile %s", m_project.GetAlbumCount(), m_outputType,
@@ -227,15 +168,11 @@ void CVideoFileRun::run()
     const bool cancelled = m_state.isCancelled();
     if (cancelled)
         LogPrintf("Video file run cancelled.");
-    m_outcome = !failed ? Outcome::Finished : cancelled ? Outcome::Cancelled : Outcome::Failed;
-    m_running = false;
-    if (cancelled) {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_failure = RunFailure();
-    } else if (failed) {
-        const RunFailure f = GetFailure();
-        m_notify.Post(WM_DVD_RUN_FAILED, 1, LPARAM(f.message.stringId), QVariant::fromValue(f));
-    }
+    if (cancelled)
+        clearFailure();
+    end(!failed ? Outcome::Finished : cancelled ? Outcome::Cancelled : Outcome::Failed);
+    if (failed && !cancelled)
+        postRecordedFailure();
     m_notify.Post(WM_VIDEO_ENCODE_DONE, failed ? 0 : 1);
 }
 

@@ -15,7 +15,7 @@
 // Blu-ray output (type 3) encodes each album into the work folder with the
 // Blu-ray profile; those streams are removed at the end whatever happened.
 //
-// The run is a job in the shape of docs/runs.md: it owns its state, asks
+// The run derives from CRun (docs/runs.md): it owns its state, asks
 // its questions through its handler (it has none today) and reports only by
 // posting to its notify window, in string ids:
 //   WM_ENCODE_ALBUM_STARTED   wParam album index
@@ -32,11 +32,8 @@
 // The worker holds the guard "VideoEncodeEx" for its whole life: one such
 // run at a time.
 
-#include "authoring/encode/EncodeRunState.h"
 #include "authoring/encode/RunRandom.h"
-#include "authoring/jobs/RunText.h"
-#include "platform/messages/Messages.h"
-#include "platform/sync/ManualResetEvent.h"
+#include "authoring/jobs/Run.h"
 #include "platform/sync/SingleFlag.h"
 
 #include <QString>
@@ -44,7 +41,6 @@
 
 #include <atomic>
 #include <mutex>
-#include <thread>
 
 class CAVOutputProfile;
 class CDVDAlbumBase;
@@ -56,15 +52,11 @@ class IRunHandler;
 // The guard of the run ("VideoEncodeEx").
 CZKWSingleFlag& VideoEncodeGuard();
 
-class CVideoFileRun {
+class CVideoFileRun : public CRun {
 public:
-    enum class Outcome { NotRun, Running, Finished, Failed, Cancelled };
-
     CVideoFileRun(CDVDProject& project, IRunHandler& handler);
     // Cancels a run still going and joins the worker.
     ~CVideoFileRun();
-    CVideoFileRun(const CVideoFileRun&) = delete;
-    CVideoFileRun& operator=(const CVideoFileRun&) = delete;
 
     // Drawing threads of the renderer (0: its own choice).
     void SetRenderThreads(int threads) { m_renderThreads = threads; }
@@ -78,22 +70,6 @@ public:
     // The file an album is written to (a free name for video files).
     QString MakeOutputFileName(const CDVDAlbumBase& album) const;
 
-    // Starts the worker. FALSE when a run is going (the guard is held).
-    BOOL Start(const CPostTarget& notifyWindow);
-    // Stops the run: its encoders, renderer, decoders and the folder writer
-    // end, and the next album does not start.
-    void Cancel();
-    // Joins the worker.
-    void Wait();
-    // Cancels and waits for the worker while the calling thread's events
-    // keep flowing.
-    void CancelAndWait();
-    qfu::ManualResetEvent& CancelEvent() { return m_state.cancelEvent; }
-    BOOL IsRunning() const { return m_running.load() ? TRUE : FALSE; }
-
-    Outcome GetOutcome() const { return m_outcome.load(); }
-    // Why the run failed (empty when it did not, also after a cancel).
-    RunFailure GetFailure() const;
     // The files made (video files), or the Blu-ray folder.
     QStringList GetOutputFiles() const;
     QString GetOutputFolder() const;
@@ -107,7 +83,8 @@ public:
     int EncodeVideoAlbum(CDVDAlbumMovie* album, int* failed);
 
 private:
-    void run();
+    void onStart() override;
+    void run() override;
     bool makeBlurayFolder(const QStringList& streams);
     void fail(const RunText& message, const QString& detail);
     // The album's frames are known: the display's stage.
@@ -121,8 +98,6 @@ private:
     // asked for. Empty when it does, else why not.
     QString checkOutput(const QString& file, double seconds) const;
 
-    CDVDProject& m_project;
-    IRunHandler& m_handler;
     CAVOutputProfile* m_profile = nullptr;
     int m_outputType = 5;
     int m_renderThreads = 0;
@@ -130,16 +105,9 @@ private:
     // (0, the clock, for an album encoded outside a run).
     RunRandom m_random;
     unsigned m_albumSeed = 0;
-    EncodeRunState m_state;
-    qfu::ManualResetEvent m_ended{true};
-    std::thread m_thread;
-    std::atomic<bool> m_running{false};
-    std::atomic<Outcome> m_outcome{Outcome::NotRun};
     std::atomic<int> m_albumFrames{0};
     int m_doneFrames = 0;
-    CPostTarget m_notify;
     mutable std::mutex m_mutex;
-    RunFailure m_failure;
     QStringList m_outputFiles;
     QString m_outputFolder;
 };

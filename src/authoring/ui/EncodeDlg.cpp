@@ -20,18 +20,13 @@
 #include "platform/log/Log.h"
 #include "platform/messages/MessageIds.h"
 #include "platform/ui/ControlIds.h"
-#include "platform/ui/PromptService.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimerEvent>
 
 CEncodeDlg::CEncodeDlg(IRunDialogOwner* owner, CDVDProject& project, QWidget* parent)
-    : CMessageReceiver<QDialog>(parent)
-    , m_owner(owner)
+    : CRunDialog(m_run, owner, IDD_ENCODE_DLG, parent)
     , m_project(project)
     , m_run(project, *this)
 {
@@ -41,22 +36,12 @@ CEncodeDlg::CEncodeDlg(IRunDialogOwner* owner, CDVDProject& project, QWidget* pa
 
     m_controls = BuildRunDialogControls(this, QStringLiteral("Time estimated:"), QStringLiteral("Disc size:"));
     connect(m_controls.cancel, &QPushButton::clicked, this, [this] { OnCancel(); });
-
-    if (m_owner)
-        m_owner->SetRunCancelled(0);
     MapRunMessages(*this, m_model, [this](const RunDisplayUpdate& u) { apply(u); });
 }
 
 CEncodeDlg::~CEncodeDlg()
 {
-    // The window goes: the run must not outlive it.
-    if (m_run.IsRunning())
-        m_run.Cancel();
-    m_run.Wait();
-    if (m_owner) {
-        m_owner->SetRunCancelled(1);
-        m_owner->SetRunDialog(nullptr);
-    }
+    stopRunForGood();
 }
 
 void CEncodeDlg::SetBurnEngine(CBurnEngine* engine, bool paddingDvd)
@@ -80,36 +65,19 @@ bool CEncodeDlg::WaitForMedium()
            != 0;
 }
 
-int CEncodeDlg::Ask(const RunText& question, UINT type)
+void CEncodeDlg::initialise()
 {
-    return AskForRun(this, question, type, &m_run.CancelEvent());
-}
-
-int CEncodeDlg::DoModal()
-{
-    OnInitDialog();
-    return exec();
-}
-
-BOOL CEncodeDlg::OnInitDialog()
-{
-    if (m_initialised)
-        return TRUE;
-    m_initialised = true;
-    TranslateDialog(this, IDD_ENCODE_DLG);
-    if (m_owner)
-        m_owner->SetRunDialog(this);
-    m_timer = startTimer(1000);
+    startClock([this] { ShowRunElapsed(m_controls, m_model); });
     const unsigned frames = CDvdEncodeRun::TotalFrames(m_project);
     m_model.Start(frames, RunTickCount());
     ShowRunStart(m_controls, 10, m_project, frames);
     m_controls.size->setText(QString::asprintf("%d MB", EstimatedProjectSizeMB()));
+}
 
-    if (!m_run.Start(CPostTarget(this))) {
-        LogError("The DVD run could not start: another run is going.");
-        onRunFailed(RunFailure{RunText::id(57402), QStringLiteral("another run is going"), false});
-    }
-    return TRUE;
+void CEncodeDlg::startRefused()
+{
+    const RunFailure failure{RunText::id(57402), QStringLiteral("another run is going"), false};
+    runEnded([this, failure] { onRunFailed(failure); });
 }
 
 void CEncodeDlg::setStatus(const QString& text)
@@ -134,22 +102,9 @@ void CEncodeDlg::ShowWritingProgress(int percent)
     m_controls.overall->SetPos(percent);
 }
 
-void CEncodeDlg::showElapsed()
-{
-    m_controls.elapsed->setText(encodeprogress::FormatClock(m_model.ElapsedMs(RunTickCount()) / 1000));
-}
-
 void CEncodeDlg::showEstimate(unsigned ms)
 {
     m_controls.estimate->setText(encodeprogress::FormatEstimate(ms / 1000));
-}
-
-void CEncodeDlg::timerEvent(QTimerEvent* event)
-{
-    if (event->timerId() == m_timer)
-        showElapsed();
-    else
-        CMessageReceiver<QDialog>::timerEvent(event);
 }
 
 void CEncodeDlg::apply(const RunDisplayUpdate& u)
@@ -162,20 +117,13 @@ void CEncodeDlg::apply(const RunDisplayUpdate& u)
     if (u.errorBox)
         showErrorInfo(TranslateRunText(*u.errorBox));
     if (u.failure)
-        onRunFailed(*u.failure);
+        runEnded([this, failure = *u.failure] { onRunFailed(failure); });
     if (u.finishedMs)
-        onRunFinished(*u.finishedMs);
-}
-
-void CEncodeDlg::stopRunAndWait()
-{
-    m_run.CancelAndWait();
+        runEnded([this, ms = *u.finishedMs] { onRunFinished(ms); });
 }
 
 void CEncodeDlg::onRunFailed(const RunFailure& failure)
 {
-    if (m_closing)
-        return;
     m_ended = true;
     m_run.Wait();
     const QString text = TranslateRunText(failure.message);
@@ -184,10 +132,7 @@ void CEncodeDlg::onRunFailed(const RunFailure& failure)
     showErrorInfo(failure.detail.isEmpty() || text.contains(failure.detail) ? text
                                                                            : text + QStringLiteral("\n\n") + failure.detail);
     if (failure.close) {
-        m_closing = true;
-        if (m_owner)
-            m_owner->SetRunCancelled(1);
-        QDialog::reject();
+        closeWith(QDialog::Rejected);
         return;
     }
     setStatus(text);
@@ -206,8 +151,6 @@ void CEncodeDlg::showErrorInfo(const QString& text)
 
 void CEncodeDlg::onRunFinished(unsigned elapsed)
 {
-    if (m_closing)
-        return;
     m_run.Wait();
     if (m_controls.shutdown->isChecked())
         ShutdownComputer();
@@ -218,52 +161,9 @@ void CEncodeDlg::onRunFinished(unsigned elapsed)
 
 void CEncodeDlg::OnOK()
 {
-    if (m_closing)
+    if (isClosing())
         return;
-    m_closing = true;
     if (QWidget* ok = qfu::findControl(this, IDOK))
         ok->setEnabled(false);
-    stopRunAndWait();
-    if (m_owner)
-        m_owner->SetRunCancelled(1);
-    killTimer(m_timer);
-    QDialog::accept();
-}
-
-void CEncodeDlg::OnCancel()
-{
-    if (m_closing)
-        return;
-    if (!m_ended) {
-        if (qfu::Prompts().MessageBox(this, LoadLangString(152), GetProductTitle(), MB_YESNO | MB_ICONQUESTION) ==
-            IDNO)
-            return;
-        m_closing = true;
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        m_controls.cancel->setEnabled(false);
-        stopRunAndWait();
-        QApplication::restoreOverrideCursor();
-    } else {
-        m_closing = true;
-        m_run.Wait();
-    }
-    if (m_owner)
-        m_owner->SetRunCancelled(1);
-    killTimer(m_timer);
-    QDialog::reject();
-}
-
-void CEncodeDlg::reject()
-{
-    OnCancel();
-}
-
-void CEncodeDlg::closeEvent(QCloseEvent* event)
-{
-    if (m_closing) {
-        event->accept();
-        return;
-    }
-    event->ignore();
-    OnCancel();
+    closeWith(QDialog::Accepted);
 }

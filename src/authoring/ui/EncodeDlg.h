@@ -7,17 +7,15 @@
 // itself when the run has finished; when the run ends early with a reason,
 // it shows the reason and turns its Cancel button into Close.
 //
-// Every way out (the end of the run, Cancel, Close, destruction) cancels the
-// run and waits, dispatching messages, until its worker has ended.
+// Cancel, Close and the end of the run follow the run dialogs' one cancel
+// rule (CRunDialog): a run that ends while "Do you really want to cancel?"
+// is open shows how it ended.
 
 #include "authoring/encode/DvdEncodeRun.h"
-#include "authoring/jobs/RunHandler.h"
 #include "authoring/jobs/RunMessages.h"
 #include "authoring/jobs/RunProgressModel.h"
+#include "authoring/ui/RunDialog.h"
 #include "authoring/ui/RunDialogParts.h"
-#include "platform/messages/Messages.h"
-
-#include <QDialog>
 
 class CBitmapStatic;
 class CBurnEngine;
@@ -26,18 +24,6 @@ class CSkinProgressBar;
 class QCheckBox;
 class QLabel;
 class QPushButton;
-
-// What the run dialogs tell the page that opened them (the burn page).
-class IRunDialogOwner {
-public:
-    // The dialog while it is open (null when it goes).
-    virtual void SetRunDialog(QDialog* dialog) = 0;
-    // 0 when a run starts, 1 when its dialog ended it (finished or cancelled).
-    virtual void SetRunCancelled(int cancelled) = 0;
-
-protected:
-    ~IRunDialogOwner() = default;
-};
 
 // Control ids of dialog 146.
 constexpr int IDD_ENCODE_DLG = 146;
@@ -54,7 +40,7 @@ constexpr int IDC_ENCODE_SHUTDOWN = 1186;
 constexpr int IDC_ENCODE_HINT = 1453;
 constexpr UINT kEncodeClockTimer = 2346;
 
-class CEncodeDlg : public CMessageReceiver<QDialog>, public IRunHandler {
+class CEncodeDlg : public CRunDialog {
     Q_OBJECT
 public:
     CEncodeDlg(IRunDialogOwner* owner, CDVDProject& project, QWidget* parent = nullptr);
@@ -64,11 +50,6 @@ public:
     // whether DVD tracks are padded.
     void SetBurnEngine(CBurnEngine* engine, bool paddingDvd);
 
-    // Initialises the controls and starts the run (DoModal calls it first).
-    BOOL OnInitDialog();
-    int DoModal();
-
-    void OnCancel();
     void OnOK();
 
     // For the owner and the tests.
@@ -87,32 +68,22 @@ public:
     // The run's questions (IRunHandler), asked on the UI thread.
     bool SaveProjectQuiet() override;
     bool WaitForMedium() override;
-    int Ask(const RunText& question, UINT type) override;
-
-protected:
-    void reject() override;
-    void closeEvent(QCloseEvent* event) override;
-    void timerEvent(QTimerEvent* event) override;
 
 private:
+    void initialise() override;
+    void startRefused() override;
+    QPushButton* cancelButton() const override { return m_controls.cancel; }
     void apply(const RunDisplayUpdate& update);
     void setStatus(const QString& text);
-    void showElapsed();
     void showEstimate(unsigned ms);
     void onRunFailed(const RunFailure& failure);
     void showErrorInfo(const QString& text);
     void onRunFinished(unsigned elapsedMs);
-    // Cancels the run and waits for its worker (messages keep flowing).
-    void stopRunAndWait();
 
-    IRunDialogOwner* m_owner;
     CDVDProject& m_project;
     CDvdEncodeRun m_run;
     CRunProgressModel m_model;
     CBurnEngine* m_burnEngine = nullptr;
-    bool m_initialised = false;
     bool m_ended = false;
-    bool m_closing = false;
-    int m_timer = 0;
     RunDialogControls m_controls;
 };

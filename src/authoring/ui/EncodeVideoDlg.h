@@ -12,17 +12,15 @@
 // power-off instead and stays. A failed run shows why and closes; a
 // cancelled one closes.
 //
-// Cancel (after a question) and every other way out stop the run and wait,
-// dispatching messages, until its worker has released the guard
-// "VideoEncodeEx".
+// Cancel and every other way out follow the run dialogs' one cancel rule
+// (CRunDialog): a run that ends while "Do you really want to cancel?" is
+// open shows its success message or its failure.
 
 #include "authoring/encode/VideoFileRun.h"
-#include "authoring/jobs/RunHandler.h"
 #include "authoring/jobs/RunProgressModel.h"
+#include "authoring/ui/RunDialog.h"
 #include "authoring/ui/RunDialogParts.h"
-#include "platform/messages/Messages.h"
 
-#include <QDialog>
 #include <QPointer>
 
 class CBitmapStatic;
@@ -38,7 +36,7 @@ constexpr int IDD_ENCODE_VIDEO_DLG = 5103;
 constexpr int IDC_VIDEO_TIME_LEFT = 1191;
 constexpr int IDC_VIDEO_FILE_SIZE = 1200;
 
-class CEncodeVideoDlg : public CMessageReceiver<QDialog>, public IRunHandler {
+class CEncodeVideoDlg : public CRunDialog {
     Q_OBJECT
 public:
     CEncodeVideoDlg(CDVDProject& project, QWidget* parent = nullptr);
@@ -48,16 +46,7 @@ public:
     // a successful run.
     void SetOwner(QObject* owner) { m_owner = owner; }
 
-    // Initialises the controls and starts the run (DoModal calls it first).
-    BOOL OnInitDialog();
-    int DoModal();
-    void OnCancel();
     void OnOK();
-
-    // IRunHandler: the file outputs save no project and burn no disc.
-    bool SaveProjectQuiet() override { return true; }
-    bool WaitForMedium() override { return false; }
-    int Ask(const RunText& question, UINT type) override;
 
     // For the owner and the tests.
     CVideoFileRun& GetRun() { return m_run; }
@@ -68,26 +57,17 @@ public:
     // language, then the detail.
     static QString FailureMessage(const RunFailure& failure);
 
-protected:
-    void reject() override;
-    void closeEvent(QCloseEvent* event) override;
-    void timerEvent(QTimerEvent* event) override;
-
 private:
+    void initialise() override;
+    void startRefused() override;
+    QPushButton* cancelButton() const override { return m_controls.cancel; }
     void apply(const RunDisplayUpdate& update);
-    void showElapsed();
     void onFailed(const RunFailure& failure);
     void onFinished();
-    // Stops the run and waits for its worker (messages keep flowing).
-    void cancelAndWait();
 
     CDVDProject& m_project;
     CVideoFileRun m_run;
     CRunProgressModel m_model;
     QPointer<QObject> m_owner;
-    bool m_initialised = false;
-    bool m_closing = false;
-    bool m_cancelled = false;
-    int m_timer = 0;
     RunDialogControls m_controls;
 };

@@ -96,6 +96,11 @@ void ShowRunStart(RunDialogControls& c, int hintBitmap, const CDVDProject& proje
         encodeprogress::FormatClock(totalFrames / unsigned(std::max(1, project.Get_nFramesPerSecond()))));
 }
 
+void ShowRunElapsed(RunDialogControls& c, const CRunProgressModel& model)
+{
+    c.elapsed->setText(encodeprogress::FormatClock(model.ElapsedMs(RunTickCount()) / 1000));
+}
+
 void ApplyRunBars(RunDialogControls& c, const RunDisplayUpdate& u)
 {
     if (u.status)
@@ -110,14 +115,15 @@ void ApplyRunBars(RunDialogControls& c, const RunDisplayUpdate& u)
         c.overall->SetText(TranslateRunText(*u.overallText));
 }
 
-int AskForRun(QWidget* parent, const RunText& question, UINT type, qfu::ManualResetEvent* cancel)
+int AskForRun(QWidget* parent, const RunText& question, UINT type, qfu::ManualResetEvent* cancel,
+              std::function<QString(const RunText&)> translate)
 {
     return AskOnGuiThread(
-        [parent, question, type] {
+        [parent, question, type, translate] {
             const QString caption = question.captionId        ? LoadLangString(question.captionId)
                                     : !question.captionText.isEmpty() ? LookupDictionary(question.captionText)
                                                                       : GetProductTitle();
-            return qfu::Prompts().MessageBox(parent, TranslateRunText(question), caption, type);
+            return qfu::Prompts().MessageBox(parent, translate(question), caption, type);
         },
         cancel, IDCANCEL);
 }

@@ -52,12 +52,17 @@ RunDialogControls BuildRunDialogControls(QDialog* dialog, const QString& estimat
 // counts and the play time of totalFrames.
 void ShowRunStart(RunDialogControls& controls, int hintBitmap, const CDVDProject& project, unsigned totalFrames);
 
+// The elapsed time of model's run.
+void ShowRunElapsed(RunDialogControls& controls, const CRunProgressModel& model);
+
 // The status line and the bars of an update.
 void ApplyRunBars(RunDialogControls& controls, const RunDisplayUpdate& update);
 
-// A run's question, asked on the UI thread with parent as owner; IDCANCEL
-// when the run is cancelled first.
-int AskForRun(QWidget* parent, const RunText& question, UINT type, qfu::ManualResetEvent* cancel);
+// A run's question, asked on the UI thread with parent as owner and its text
+// in the current language by translate; IDCANCEL when the run is cancelled
+// first.
+int AskForRun(QWidget* parent, const RunText& question, UINT type, qfu::ManualResetEvent* cancel,
+              std::function<QString(const RunText&)> translate);
 
 // The project saved on the UI thread for a run's worker, as the run's
 // handler does it. False when it could not be saved or the run was cancelled

@@ -10,7 +10,6 @@
 #include "authoring/ui/RunDialogParts.h"
 #include "authoring/ui/RunTextTranslation.h"
 #include "authoring/ui/ShutdownComputer.h"
-#include "platform/ui/GuiCall.h"
 #include "platform/vcd/VcdData.h"
 #include "controls/BitmapStatic.h"
 #include "controls/LinkLabel.h"
@@ -19,17 +18,13 @@
 #include "platform/log/Log.h"
 #include "platform/messages/MessageIds.h"
 #include "platform/ui/ControlIds.h"
-#include "platform/ui/PromptService.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 
 CDlgProgress::CDlgProgress(IRunDialogOwner* owner, CDVDProject& project, QWidget* parent)
-    : CMessageReceiver<QDialog>(parent)
-    , m_owner(owner)
+    : CRunDialog(m_run, owner, IDD_VCD_PROGRESS_DLG, parent)
     , m_project(project)
     , m_run(project, *this)
 {
@@ -63,9 +58,6 @@ CDlgProgress::CDlgProgress(IRunDialogOwner* owner, CDVDProject& project, QWidget
     m_cancel->setGeometry(398, 190, 91, 28);
     m_cancel->setAutoDefault(false);
     connect(m_cancel, &QPushButton::clicked, this, [this] { OnCancel(); });
-
-    if (m_owner)
-        m_owner->SetRunCancelled(0);
     for (const UINT message : CVcdProgressModel::Messages())
         MapMessage(message, [this, message](WPARAM w, LPARAM l, const QVariant& payload) -> LRESULT {
             apply(m_model.OnMessage(message, w, l, payload));
@@ -75,13 +67,7 @@ CDlgProgress::CDlgProgress(IRunDialogOwner* owner, CDVDProject& project, QWidget
 
 CDlgProgress::~CDlgProgress()
 {
-    if (m_run.IsRunning())
-        m_run.Cancel();
-    m_run.Wait();
-    if (m_owner) {
-        m_owner->SetRunCancelled(1);
-        m_owner->SetRunDialog(nullptr);
-    }
+    stopRunForGood();
 }
 
 void CDlgProgress::SetJob(const VcdJobRecord& job)
@@ -103,25 +89,8 @@ bool CDlgProgress::SaveProjectQuiet()
     return SaveProjectForRun(&m_run.CancelEvent());
 }
 
-int CDlgProgress::Ask(const RunText& question, UINT type)
+void CDlgProgress::initialise()
 {
-    return AskForRun(this, question, type, &m_run.CancelEvent());
-}
-
-int CDlgProgress::DoModal()
-{
-    OnInitDialog();
-    return exec();
-}
-
-BOOL CDlgProgress::OnInitDialog()
-{
-    if (m_initialised)
-        return TRUE;
-    m_initialised = true;
-    TranslateDialog(this, IDD_VCD_PROGRESS_DLG);
-    if (m_owner)
-        m_owner->SetRunDialog(this);
     const bool svcd = m_project.GetOutputDiscFormat() == 2;
     setWindowTitle(LoadLangString(svcd ? 57417 : 57418));
     if (CSkinMinor* skin = GetUiResources()) {
@@ -136,11 +105,11 @@ BOOL CDlgProgress::OnInitDialog()
     m_help->hide();
     m_shutdown->setChecked(m_project.GetOptionsData()->bShutdownWhenDone != 0);
     startModel();
-    if (!m_run.Start(CPostTarget(this))) {
-        LogError("The VCD run could not start: another run is going.");
-        apply(m_model.OnMessage(WM_RUN_ERROR, 0, 0, {}));
-    }
-    return TRUE;
+}
+
+void CDlgProgress::startRefused()
+{
+    apply(m_model.OnMessage(WM_RUN_ERROR, 0, 0, {}));
 }
 
 QString CDlgProgress::GetStatusText() const
@@ -160,7 +129,7 @@ bool CDlgProgress::IsHelpLinkVisible() const
 
 void CDlgProgress::apply(const VcdDisplayUpdate& u)
 {
-    if (!u.handled || m_closing)
+    if (!u.handled || isClosing())
         return;
     m_model.SetShutdownAsked(m_shutdown->isChecked());
     if (u.status)
@@ -173,6 +142,12 @@ void CDlgProgress::apply(const VcdDisplayUpdate& u)
         m_bar->setVisible(*u.barVisible);
     if (u.showHelpLink)
         m_help->show();
+    if (u.done || u.showClose || u.shutdown || u.closeWindow)
+        runEnded([this, u] { showEnd(u); });
+}
+
+void CDlgProgress::showEnd(const VcdDisplayUpdate& u)
+{
     if (u.done)
         m_done = true;
     if (u.showClose) {
@@ -186,53 +161,5 @@ void CDlgProgress::apply(const VcdDisplayUpdate& u)
         return;
     }
     if (u.closeWindow)
-        closeNow();
-}
-
-void CDlgProgress::closeNow()
-{
-    if (m_closing)
-        return;
-    m_closing = true;
-    m_run.CancelAndWait();
-    if (m_owner)
-        m_owner->SetRunCancelled(1);
-    QDialog::reject();
-}
-
-void CDlgProgress::OnCancel()
-{
-    if (m_closing)
-        return;
-    if (!m_done) {
-        if (qfu::Prompts().MessageBox(this, LoadLangString(57396), GetProductTitle(), MB_YESNO | MB_ICONQUESTION) !=
-            IDYES)
-            return;
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        m_cancel->setEnabled(false);
-        m_closing = true;
-        m_run.CancelAndWait();
-        QApplication::restoreOverrideCursor();
-    } else {
-        m_closing = true;
-        m_run.CancelAndWait();
-    }
-    if (m_owner)
-        m_owner->SetRunCancelled(1);
-    QDialog::reject();
-}
-
-void CDlgProgress::reject()
-{
-    OnCancel();
-}
-
-void CDlgProgress::closeEvent(QCloseEvent* event)
-{
-    if (m_closing) {
-        event->accept();
-        return;
-    }
-    event->ignore();
-    OnCancel();
+        closeWith(QDialog::Rejected);
 }

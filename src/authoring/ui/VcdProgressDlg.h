@@ -3,19 +3,14 @@
 // of the Video CD run. It starts the run (CVcdEncodeRun) when it
 // initialises, shows what the run posts through CVcdProgressModel (status
 // line, one bar with its text, the help link after a failed burn), answers
-// the run's questions as its handler, and cancels it: Cancel asks first
-// while the run works; once the run is done the same button closes at once.
-//
-// Every way out cancels the run and waits, dispatching messages, until its
-// worker has ended; the CD writer ends with it.
+// the run's questions as its handler, and cancels it by the run dialogs'
+// one cancel rule (CRunDialog): Cancel asks first while the run works; a run
+// that ends while the question is open shows its end; once the run is done
+// the same button closes at once. The CD writer ends with the run.
 
 #include "authoring/encode/VcdEncodeRun.h"
-#include "authoring/jobs/RunHandler.h"
 #include "authoring/jobs/VcdProgressModel.h"
-#include "authoring/ui/EncodeDlg.h"
-#include "platform/messages/Messages.h"
-
-#include <QDialog>
+#include "authoring/ui/RunDialog.h"
 
 class CBitmapStatic;
 class CLinkLabel;
@@ -29,7 +24,7 @@ constexpr int IDC_VCD_STATUS = 1263;
 constexpr int IDC_VCD_PROGRESS = 1264;
 constexpr int IDC_VCD_HELP_LINK = 1342;
 
-class CDlgProgress : public CMessageReceiver<QDialog>, public IRunHandler {
+class CDlgProgress : public CRunDialog {
     Q_OBJECT
 public:
     CDlgProgress(IRunDialogOwner* owner, CDVDProject& project, QWidget* parent = nullptr);
@@ -37,10 +32,6 @@ public:
 
     // What the run makes (see VcdJobRecord); set before DoModal.
     void SetJob(const VcdJobRecord& job);
-
-    BOOL OnInitDialog();
-    int DoModal();
-    void OnCancel();
 
     CVcdEncodeRun& GetRun() { return m_run; }
     QString GetStatusText() const;
@@ -52,26 +43,24 @@ public:
 
     bool SaveProjectQuiet() override;
     bool WaitForMedium() override { return true; }
-    int Ask(const RunText& question, UINT type) override;
-
-protected:
-    void reject() override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
+    void initialise() override;
+    void startRefused() override;
+    QPushButton* cancelButton() const override { return m_cancel; }
+    UINT cancelQuestionId() const override { return 57396; }
     void startModel();
     void apply(const VcdDisplayUpdate& update);
-    void closeNow();
+    // The run's end: the button becomes Close, the computer is shut down,
+    // or the window closes, as the update says.
+    void showEnd(const VcdDisplayUpdate& update);
 
-    IRunDialogOwner* m_owner;
     CDVDProject& m_project;
     CVcdEncodeRun m_run;
     CVcdProgressModel m_model;
     VcdJobRecord m_job;
-    bool m_initialised = false;
     bool m_done = false;
     bool m_showClose = false;
-    bool m_closing = false;
     CBitmapStatic* m_hint = nullptr;
     QLabel* m_status = nullptr;
     CSkinProgressBar* m_bar = nullptr;

@@ -9,7 +9,6 @@
 #include "authoring/ui/RunDialogMinimiser.h"
 #include "authoring/ui/RunDialogParts.h"
 #include "authoring/ui/RunTextTranslation.h"
-#include "platform/ui/GuiCall.h"
 #include "controls/BitmapStatic.h"
 #include "controls/SkinProgressBar.h"
 #include "datamodel/DVDProject.h"
@@ -18,8 +17,6 @@
 #include "platform/ui/ControlIds.h"
 #include "platform/ui/PromptService.h"
 
-#include <QApplication>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -29,7 +26,7 @@ QString TranslateWebAlbumText(const RunText& text)
 }
 
 CWebAlbumDlg::CWebAlbumDlg(CDVDProject& project, CWebAlbumTemplates& templates, QWidget* parent)
-    : CMessageReceiver<QDialog>(parent)
+    : CRunDialog(m_run, nullptr, IDD_WEBALBUM_DLG, parent)
     , m_project(project)
     , m_run(project, *this, templates)
 {
@@ -59,23 +56,11 @@ CWebAlbumDlg::CWebAlbumDlg(CDVDProject& project, CWebAlbumTemplates& templates, 
 
 CWebAlbumDlg::~CWebAlbumDlg()
 {
-    // The window goes: the run must not outlive it.
-    m_run.Cancel();
-    m_run.Wait();
+    stopRunForGood();
 }
 
-int CWebAlbumDlg::DoModal()
+void CWebAlbumDlg::initialise()
 {
-    OnInitDialog();
-    return m_startFailed ? IDCANCEL : exec();
-}
-
-BOOL CWebAlbumDlg::OnInitDialog()
-{
-    if (m_initialised)
-        return TRUE;
-    m_initialised = true;
-    TranslateDialog(this, IDD_WEBALBUM_DLG);
     if (CSkinMinor* skin = GetUiResources()) {
         const QImage hint = skin->m_hintBitmaps.LoadDialogHintBitmap(10);
         if (!hint.isNull())
@@ -86,13 +71,14 @@ BOOL CWebAlbumDlg::OnInitDialog()
     m_minimiser = std::make_unique<CRunDialogMinimiser>(this, GetWindowRegistry()->m_pMainWindow);
     m_model.Start(0, RunTickCount());
     m_model.SetAlbumStatus(271, m_project.GetAlbumCount());
-    if (!m_run.Start(CPostTarget(this))) {
-        LogError("The web album run could not start: another run is going.");
-        m_closing = true;
-        m_startFailed = true;
+}
+
+void CWebAlbumDlg::startRefused()
+{
+    runEnded([this] {
         qfu::Prompts().MessageBox(this, LoadLangString(57402), GetProductTitle(), MB_OK | MB_ICONERROR);
-    }
-    return TRUE;
+        closeWith(IDCANCEL);
+    });
 }
 
 QString CWebAlbumDlg::GetStatusText() const
@@ -100,13 +86,9 @@ QString CWebAlbumDlg::GetStatusText() const
     return m_status->text();
 }
 
-int CWebAlbumDlg::Ask(const RunText& question, UINT type)
+QString CWebAlbumDlg::translate(const RunText& text) const
 {
-    return AskOnGuiThread(
-        [this, question, type] {
-            return qfu::Prompts().MessageBox(this, TranslateWebAlbumText(question), GetProductTitle(), type);
-        },
-        &m_run.CancelEvent(), IDCANCEL);
+    return TranslateWebAlbumText(text);
 }
 
 void CWebAlbumDlg::apply(const RunDisplayUpdate& u)
@@ -118,7 +100,7 @@ void CWebAlbumDlg::apply(const RunDisplayUpdate& u)
     if (u.failure)
         onRunFailed(*u.failure);
     if (u.runDone)
-        onRunDone(*u.runDone);
+        runEnded([this, made = *u.runDone] { onRunDone(made); });
 }
 
 void CWebAlbumDlg::onRunFailed(const RunFailure& failure)
@@ -129,9 +111,6 @@ void CWebAlbumDlg::onRunFailed(const RunFailure& failure)
 
 void CWebAlbumDlg::onRunDone(bool made)
 {
-    if (m_closing)
-        return;
-    m_closing = true;
     m_run.Wait();
     if (!made) {
         if (m_failure) {
@@ -143,7 +122,7 @@ void CWebAlbumDlg::onRunDone(bool made)
                 shown += QStringLiteral("\n\n") + m_failure->detail;
             qfu::Prompts().MessageBox(this, shown, GetProductTitle(), MB_OK | MB_ICONERROR);
         }
-        QDialog::done(IDCANCEL);
+        closeWith(IDCANCEL);
         return;
     }
     QString text = LoadLangString(272);
@@ -156,37 +135,5 @@ void CWebAlbumDlg::onRunDone(bool made)
     const QString index = m_run.GetFirstIndexPath();
     if (m_owner)
         PostMessage(m_owner.data(), WM_OPEN_WEB_ALBUM, 0, index.isEmpty() ? 0 : 1, index.isEmpty() ? QVariant() : QVariant(index));
-    QDialog::done(IDOK);
-}
-
-void CWebAlbumDlg::OnCancel()
-{
-    if (m_closing)
-        return;
-    if (qfu::Prompts().MessageBox(this, LoadLangString(152), GetProductTitle(), MB_YESNO | MB_ICONQUESTION) == IDNO)
-        return;
-    if (m_closing) // the run ended while the question was open
-        return;
-    m_closing = true;
-    m_cancelled = 1;
-    m_cancel->setEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_run.CancelAndWait();
-    QApplication::restoreOverrideCursor();
-    QDialog::done(IDCANCEL);
-}
-
-void CWebAlbumDlg::reject()
-{
-    OnCancel();
-}
-
-void CWebAlbumDlg::closeEvent(QCloseEvent* event)
-{
-    if (m_closing) {
-        event->accept();
-        return;
-    }
-    event->ignore();
-    OnCancel();
+    closeWith(IDOK);
 }

@@ -8,15 +8,13 @@
 // payload the path); after a failure it shows the reason. DoModal returns
 // IDOK when every album was made, IDCANCEL otherwise.
 //
-// Every way out cancels the run and waits, dispatching messages, until its
-// worker has ended.
+// Cancel and every other way out follow the run dialogs' one cancel rule
+// (CRunDialog): a run that ends while the question is open shows its end.
 
-#include "authoring/jobs/RunHandler.h"
 #include "authoring/jobs/RunProgressModel.h"
+#include "authoring/ui/RunDialog.h"
 #include "authoring/webrun/WebAlbumRun.h"
-#include "platform/messages/Messages.h"
 
-#include <QDialog>
 #include <QPointer>
 
 #include <memory>
@@ -35,7 +33,7 @@ constexpr int IDC_WEBALBUM_STATUS = 1263;
 constexpr int IDC_WEBALBUM_PROGRESS = 1264;
 constexpr int IDC_WEBALBUM_HINT = 1453;
 
-class CWebAlbumDlg : public CMessageReceiver<QDialog>, public IRunHandler {
+class CWebAlbumDlg : public CRunDialog {
     Q_OBJECT
 public:
     CWebAlbumDlg(CDVDProject& project, CWebAlbumTemplates& templates, QWidget* parent = nullptr);
@@ -44,24 +42,16 @@ public:
     // The window that gets WM_OPEN_WEB_ALBUM at the end (may stay null).
     void SetOwner(QObject* owner) { m_owner = owner; }
 
-    BOOL OnInitDialog();
-    int DoModal();
-    void OnCancel();
-
     CWebAlbumRun& GetRun() { return m_run; }
     QString GetStatusText() const;
     CSkinProgressBar* GetProgressBar() const { return m_progress; }
 
-    // IRunHandler: the web album run only asks plain questions.
-    bool SaveProjectQuiet() override { return true; }
-    bool WaitForMedium() override { return false; }
-    int Ask(const RunText& question, UINT type) override;
-
-protected:
-    void reject() override;
-    void closeEvent(QCloseEvent* event) override;
-
 private:
+    void initialise() override;
+    void startRefused() override;
+    QPushButton* cancelButton() const override { return m_cancel; }
+    QString translate(const RunText& text) const override;
+    int cancelledResult() const override { return IDCANCEL; }
     void apply(const RunDisplayUpdate& u);
     void onRunFailed(const RunFailure& failure);
     void onRunDone(bool made);
@@ -70,10 +60,6 @@ private:
     CWebAlbumRun m_run;
     CRunProgressModel m_model;
     QPointer<QObject> m_owner;
-    bool m_initialised = false;
-    bool m_closing = false;
-    bool m_startFailed = false;
-    int m_cancelled = 0;
     std::optional<RunFailure> m_failure;
     QLabel* m_status = nullptr;
     CSkinProgressBar* m_progress = nullptr;

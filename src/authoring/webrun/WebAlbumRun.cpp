@@ -8,7 +8,6 @@
 #include "datamodel/DVDProject.h"
 #include "platform/log/Log.h"
 #include "platform/messages/MessageIds.h"
-#include "platform/sync/PumpingWait.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -56,56 +55,21 @@ CZKWSingleFlag& WebAlbumEncodeGuard()
 }
 
 CWebAlbumRun::CWebAlbumRun(CDVDProject& project, IRunHandler& handler, CWebAlbumTemplates& templates)
-    : m_project(project)
-    , m_handler(handler)
+    : CRun(project, handler, WebAlbumEncodeGuard(), "web album")
     , m_templates(templates)
 {
 }
 
 CWebAlbumRun::~CWebAlbumRun()
 {
-    m_state.cancel();
-    Wait();
+    stopAndJoin();
 }
 
-BOOL CWebAlbumRun::Start(const CPostTarget& notifyTarget)
+void CWebAlbumRun::onStart()
 {
-    if (m_running.load() || WebAlbumEncodeGuard().IsLocked())
-        return FALSE;
-    Wait();
-    m_state.reset();
-    m_notify = notifyTarget;
-    m_failure = RunFailure();
     m_firstIndex.clear();
     m_folders.clear();
     m_skipped.clear();
-    m_outcome = Outcome::Running;
-    m_running = true;
-    m_ended.reset();
-    // Taken on the starting thread so that a second start is refused at
-    // once; the worker releases it when it leaves.
-    WebAlbumEncodeGuard().Lock();
-    m_thread = std::thread([this] { run(); });
-    return TRUE;
-}
-
-void CWebAlbumRun::Cancel()
-{
-    m_state.cancel();
-}
-
-void CWebAlbumRun::Wait()
-{
-    if (m_thread.joinable())
-        m_thread.join();
-}
-
-void CWebAlbumRun::CancelAndWait()
-{
-    Cancel();
-    qfu::PumpWaitOptions options;
-    qfu::PumpingWaitAll({&m_ended}, nullptr, options);
-    Wait();
 }
 
 void CWebAlbumRun::run()
@@ -128,13 +92,7 @@ void CWebAlbumRun::run()
         }
         LogPrintf("Create web album no. %d finished successfully.", i + 1);
     }
-    if (ok)
-        m_outcome = Outcome::Finished;
-    else if (m_outcome.load() != Outcome::Failed)
-        m_outcome = Outcome::Cancelled;
-    m_running = false;
-    WebAlbumEncodeGuard().Unlock();
-    m_ended.set();
+    end(ok ? Outcome::Finished : Outcome::Cancelled); // a failure has settled it already
     m_notify.Post(WM_WEBALBUM_RUN_DONE, ok ? 1 : 0);
 }
 
@@ -144,10 +102,7 @@ bool CWebAlbumRun::makeAlbum(CDVDAlbumImage& album)
     const QString base = QDir::cleanPath(m_templates.GetOutputFolder() + QStringLiteral("/WebAlbum"));
     const QString name = webalbum::AlbumFolderName(album.Get_strAlbumName());
     auto fail = [this](const RunText& message, const QString& detail) {
-        m_failure = RunFailure{message, detail, true};
-        m_outcome = Outcome::Failed;
-        LogError("Web album failed: %s %s", qUtf8Printable(message.literal), qUtf8Printable(detail));
-        m_notify.Post(WM_DVD_RUN_FAILED, 1, 0, QVariant::fromValue(m_failure));
+        postFailure(message, detail, true);
         return false;
     };
     if (!CDVDProject::CreateAllDirectories(base))

@@ -19,15 +19,11 @@
 //
 // The worker holds the guard "WebAlbumEncode" for its whole life.
 
-#include "authoring/encode/EncodeRunState.h"
+#include "authoring/jobs/Run.h"
 #include "authoring/jobs/RunHandler.h"
-#include "platform/messages/Messages.h"
 
 #include <QString>
 #include <QStringList>
-
-#include <atomic>
-#include <thread>
 
 class CDVDAlbumImage;
 class CDVDProject;
@@ -36,31 +32,14 @@ class CWebAlbumTemplates;
 // The guard of the web album run ("WebAlbumEncode").
 CZKWSingleFlag& WebAlbumEncodeGuard();
 
-class CWebAlbumRun {
+class CWebAlbumRun : public CRun {
 public:
-    enum class Outcome { NotRun, Running, Finished, Failed, Cancelled };
-
     // templates: the catalogue that names the output folder, the template
     // and the style (the program's GetWebTemplates()).
     CWebAlbumRun(CDVDProject& project, IRunHandler& handler, CWebAlbumTemplates& templates);
     // Cancels a run still going and joins the worker.
     ~CWebAlbumRun();
-    CWebAlbumRun(const CWebAlbumRun&) = delete;
-    CWebAlbumRun& operator=(const CWebAlbumRun&) = delete;
 
-    // Starts the worker. FALSE when a web album run is going already.
-    BOOL Start(const CPostTarget& notifyTarget);
-    // Cancels: the worker stops before the next photo.
-    void Cancel();
-    // Joins the worker.
-    void Wait();
-    // Cancels and waits while the calling thread's events keep flowing.
-    void CancelAndWait();
-    qfu::ManualResetEvent& CancelEvent() { return m_state.cancelEvent; }
-    BOOL IsRunning() const { return m_running.load() ? TRUE : FALSE; }
-
-    Outcome GetOutcome() const { return m_outcome.load(); }
-    RunFailure GetFailure() const { return m_failure; }
     // The first album's "index.html" (empty when no album was made), the
     // folders made, and the photos left out because they could not be read.
     QString GetFirstIndexPath() const { return m_firstIndex; }
@@ -68,20 +47,12 @@ public:
     QStringList GetSkippedPhotos() const { return m_skipped; }
 
 private:
-    void run();
+    void onStart() override;
+    void run() override;
     // One album; false when the run must stop (failed or cancelled).
     bool makeAlbum(CDVDAlbumImage& album);
 
-    CDVDProject& m_project;
-    IRunHandler& m_handler;
     CWebAlbumTemplates& m_templates;
-    EncodeRunState m_state;
-    qfu::ManualResetEvent m_ended;
-    CPostTarget m_notify;
-    std::thread m_thread;
-    std::atomic<bool> m_running{false};
-    std::atomic<Outcome> m_outcome{Outcome::NotRun};
-    RunFailure m_failure;
     QString m_firstIndex;
     QStringList m_folders;
     QStringList m_skipped;

@@ -4,7 +4,7 @@
 // real ones on PATH, and checks that a run left nothing behind (child
 // processes, FIFOs, the guard).
 
-#include "authoring/encode/EncodeRunState.h"
+#include "authoring/jobs/EncodeRunState.h"
 #include "authoring/jobs/RunHandler.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDImage.h"

@@ -3,6 +3,7 @@
 // with the reason and a Close button instead of hanging.
 
 #include "RunFixtures.h"
+#include "RunEndsDuringQuestion.h"
 
 #include "app/core/TextFormat.h"
 #include "app/dialogs/ErrorInfoDlg.h"
@@ -173,4 +174,66 @@ TEST(EncodeDlg, RecorderPercentIsDoneOfTotal)
     // No total: nothing changes.
     SendMessage(&dlg, WM_RECORDER_PERCENT, 10, 0);
     EXPECT_EQ(dlg.GetDetailedBar()->GetPos(), 100);
+}
+
+// The run ends while "Do you really want to cancel?" is open: Yes does not
+// close the dialog as if cancelled. A finished run closes as finished runs
+// do and its image stays; a failed one shows why and offers Close.
+TEST(EncodeDlg, ARunThatEndsWhileCancelIsAskedShowsHowItEnded)
+{
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "fails" : "finishes");
+        SmallProject p(2, 1);
+        FakeTools tools;
+        GatedTool gate(tools, "dvdauthor", fails ? "echo 'ERR:  no video found' >&2; exit 1" : "");
+        Owner owner;
+        CEncodeDlg dlg(&owner, p.project);
+        QuestionOpenUntilRunEnds prompts(dlg.GetRun(), LoadLangString(152), [&] { gate.open(); });
+        qfu::ScopedPromptService use(prompts);
+        prompts.answerMessageBox(IDYES);
+        QString shown;
+        qfutest::ModalWatch watch([&](QWidget* w) {
+            if (auto* info = qobject_cast<CErrorInfoDlg*>(w)) {
+                shown = info->GetShownErrorText();
+                QTimer::singleShot(0, info, [info] {
+                    QTest::mouseClick(qfu::findControl<QPushButton>(info, CErrorInfoDlg::IDC_CLOSE), Qt::LeftButton);
+                });
+            }
+        });
+        bool clicked = false;
+        bool showsClose = false;
+        whileModal([&] {
+            if (!clicked) {
+                if (!gate.reached())
+                    return false;
+                clicked = true;
+                QTest::mouseClick(qfu::findControl<QPushButton>(&dlg, IDCANCEL), Qt::LeftButton);
+                return !fails;
+            }
+            // The failure's Close, once its reason has been shown.
+            if (!dlg.IsShowingClose() || QApplication::activeModalWidget() != &dlg)
+                return false;
+            showsClose = qfu::findControl<QPushButton>(&dlg, IDCANCEL)->text() == "Close";
+            QTest::mouseClick(qfu::findControl<QPushButton>(&dlg, IDCANCEL), Qt::LeftButton);
+            return true;
+        });
+        const int result = dlg.DoModal();
+        EXPECT_TRUE(prompts.runWorkedWhenAsked);
+        EXPECT_TRUE(prompts.runEndedWhenAnswered);
+        ASSERT_EQ(prompts.calls().size(), 1);
+        EXPECT_EQ(prompts.calls()[0].text, LoadLangString(152));
+        if (fails) {
+            EXPECT_EQ(result, QDialog::Rejected);
+            EXPECT_EQ(dlg.GetRun().GetOutcome(), CDvdEncodeRun::Outcome::Failed);
+            EXPECT_TRUE(shown.contains("ERR:  no video found")) << qPrintable(shown);
+            EXPECT_TRUE(showsClose);
+        } else {
+            EXPECT_EQ(result, QDialog::Accepted);
+            EXPECT_EQ(dlg.GetRun().GetOutcome(), CDvdEncodeRun::Outcome::Finished);
+            EXPECT_EQ(dlg.GetStatusText(), LoadLangString(138));
+            EXPECT_EQ(dlg.GetOverallBar()->GetWindowText(), "100.00%");
+            EXPECT_GT(QFileInfo(p.image()).size(), 0);
+        }
+        EXPECT_TRUE(guardReleased());
+    }
 }

@@ -4,6 +4,7 @@
 // closes; with the shutdown box ticked it asks for the power-off and stays.
 
 #include "VideoRunFixtures.h"
+#include "RunEndsDuringQuestion.h"
 
 #include "app/lang/LangText.h"
 #include "authoring/ui/EncodeVideoDlg.h"
@@ -16,6 +17,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -131,4 +133,43 @@ TEST(EncodeVideoDlg, WithShutdownTickedItAsksForThePowerOffInsteadOfTheMessage)
     EXPECT_TRUE(qfu::findControl<QCheckBox>(&dlg, 1186)->isChecked());
     EXPECT_TRUE(prompts.calls().isEmpty()); // no success message, no question
     EXPECT_EQ(v.outputFiles().size(), 1);
+}
+
+// The run ends while "Do you really want to cancel?" is open: Yes does not
+// close the dialog as if cancelled; the success message comes, the owner
+// opens the folder and the file stays - whether the run's last messages came
+// while the question was open or come after the answer.
+TEST(EncodeVideoDlg, ARunThatEndsWhileCancelIsAskedShowsItsSuccess)
+{
+    for (const bool duringQuestion : {true, false}) {
+        SCOPED_TRACE(duringQuestion ? "last messages during the question" : "last messages after the answer");
+        VideoProject v;
+        v.addPhotoAlbum("Beach", 2);
+        FakeTools tools;
+        GatedTool gate(tools, "ffmpeg");
+        Recorder owner;
+        CEncodeVideoDlg dlg(v.project);
+        dlg.SetOwner(&owner);
+        QuestionOpenUntilRunEnds prompts(dlg.GetRun(), LoadLangString(152), [&] { gate.open(); });
+        prompts.lastMessagesDuringQuestion = duringQuestion;
+        qfu::ScopedPromptService use(prompts);
+        prompts.answerMessageBox(IDYES);
+        whileModal([&] {
+            if (!gate.reached())
+                return false;
+            QTest::mouseClick(qfu::findControl<QPushButton>(&dlg, IDCANCEL), Qt::LeftButton);
+            return true;
+        });
+        EXPECT_EQ(dlg.DoModal(), QDialog::Accepted);
+        EXPECT_TRUE(prompts.runWorkedWhenAsked);
+        EXPECT_TRUE(prompts.runEndedWhenAnswered);
+        ASSERT_EQ(prompts.calls().size(), 2);
+        EXPECT_EQ(prompts.calls()[0].text, LoadLangString(152));
+        EXPECT_EQ(prompts.calls()[1].text, LoadLangString(263));
+        EXPECT_EQ(dlg.GetRun().GetOutcome(), CVideoFileRun::Outcome::Finished);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(owner.has(WM_OPEN_OUTPUT_FOLDER));
+        EXPECT_EQ(v.outputFiles().size(), 1);
+        EXPECT_TRUE(videoGuardReleased());
+    }
 }

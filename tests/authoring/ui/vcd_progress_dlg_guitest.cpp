@@ -3,6 +3,7 @@
 // it), and with both an image and a burn, Close comes only after the disc.
 
 #include "RunFixtures.h"
+#include "RunEndsDuringQuestion.h"
 
 #include "app/lang/LangText.h"
 #include "authoring/jobs/RunMessages.h"
@@ -141,4 +142,40 @@ TEST(VcdProgressDlg, WithImageAndBurnCloseWaitsForTheDisc)
     EXPECT_TRUE(dlg.IsDone());
     EXPECT_TRUE(dlg.IsShowingClose());
     EXPECT_EQ(dlg.GetStatusText(), LoadLangString(57397));
+}
+
+// The run ends while "Do you really want to cancel?" is open: Yes does not
+// close the window as if cancelled; it shows the image it made with Close,
+// and the image stays.
+TEST(VcdProgressDlg, ARunThatEndsWhileCancelIsAskedShowsItsEnd)
+{
+    VcdSmall p(2, 1);
+    FakeTools tools;
+    GatedTool gate(tools, "mplex");
+    Owner owner;
+    CDlgProgress dlg(&owner, p.project);
+    dlg.SetJob(p.job());
+    QuestionOpenUntilRunEnds prompts(dlg.GetRun(), LoadLangString(57396), [&] { gate.open(); });
+    qfu::ScopedPromptService use(prompts);
+    prompts.answerMessageBox(IDYES);
+    bool stayed = false;
+    QString status;
+    whileModal([&] {
+        if (!gate.reached())
+            return false;
+        QTest::mouseClick(button(&dlg), Qt::LeftButton); // Yes, after the run ended
+        stayed = dlg.isVisible() && dlg.IsShowingClose();
+        status = dlg.GetStatusText();
+        QTest::mouseClick(button(&dlg), Qt::LeftButton); // Close
+        return true;
+    });
+    EXPECT_EQ(dlg.DoModal(), QDialog::Rejected);
+    EXPECT_TRUE(prompts.runWorkedWhenAsked);
+    EXPECT_TRUE(prompts.runEndedWhenAnswered);
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(status, LoadLangString(57401).replace("%s", p.dir + "/disc.cue"));
+    ASSERT_EQ(prompts.calls().size(), 1); // Close asks nothing
+    EXPECT_EQ(dlg.GetRun().GetOutcome(), CVcdEncodeRun::Outcome::Finished);
+    EXPECT_GT(QFileInfo(p.dir + "/disc.bin").size(), 0);
+    EXPECT_TRUE(guardReleased());
 }

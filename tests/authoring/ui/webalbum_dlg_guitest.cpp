@@ -5,6 +5,7 @@
 
 #include "authoring/encode/RunFixtures.h"
 #include "authoring/webalbum/WebAlbumFixtures.h"
+#include "RunEndsDuringQuestion.h"
 
 #include "app/core/Helpers.h"
 #include "app/lang/LangText.h"
@@ -139,4 +140,53 @@ TEST(WebAlbumDlg, CancelAsksFirstAndYesStopsTheRunLeavingNoFolder)
     EXPECT_EQ(boxes[0].text, LoadLangString(152));
     EXPECT_EQ(dialog.GetRun().GetOutcome(), CWebAlbumRun::Outcome::Cancelled);
     EXPECT_TRUE(QDir(s.out + "/WebAlbum").entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+}
+
+// The run ends while "Do you really want to cancel?" is open: Yes does not
+// close the dialog as if cancelled; the end message comes (naming the photo
+// left out), the album stays and the owner opens it.
+TEST(WebAlbumDlg, ARunThatEndsWhileCancelIsAskedShowsItsEnd)
+{
+    DialogSetup s;
+    const QString pipe = s.photos + "/slow.jpg";
+    ASSERT_EQ(qfutest::runTool(QStringLiteral("mkfifo"), {pipe}), 0);
+    addAlbum(s.project, QStringLiteral("Slow"), {makePhoto(s.photos, "1.jpg"), pipe});
+    Recorder owner;
+    CWebAlbumDlg dialog(s.project, s.templates);
+    dialog.SetOwner(&owner);
+    std::thread releasePipe;
+    // The question lets the run go on: the pipe gets its end, the photo
+    // cannot be read, and the run makes the album without it.
+    QuestionOpenUntilRunEnds prompts(dialog.GetRun(), LoadLangString(152), [&] {
+        releasePipe = std::thread([pipe] {
+            QFile writer(pipe);
+            if (writer.open(QIODevice::WriteOnly))
+                writer.close();
+        });
+    });
+    qfu::ScopedPromptService use(prompts);
+    prompts.answerMessageBox(IDYES);
+    whileModal([&] {
+        // The first photo converted: the run waits on the pipe now.
+        if (dialog.GetProgressBar()->GetPos() < 50)
+            return false;
+        QTest::mouseClick(qfu::findControl<QPushButton>(&dialog, IDCANCEL), Qt::LeftButton);
+        return true;
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    if (releasePipe.joinable())
+        releasePipe.join();
+    EXPECT_TRUE(prompts.runWorkedWhenAsked);
+    EXPECT_TRUE(prompts.runEndedWhenAnswered);
+    const auto boxes = prompts.callsOf(qfu::CScriptedPrompts::Kind::MessageBox);
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_EQ(boxes[0].text, LoadLangString(152));
+    EXPECT_TRUE(boxes[1].text.startsWith(LoadLangString(272)));
+    EXPECT_TRUE(boxes[1].text.contains(pipe));
+    EXPECT_EQ(dialog.GetRun().GetOutcome(), CWebAlbumRun::Outcome::Finished);
+    QApplication::processEvents();
+    const Posted* open = owner.first(WM_OPEN_WEB_ALBUM);
+    ASSERT_TRUE(open);
+    EXPECT_EQ(open->payload.toString(), s.out + "/WebAlbum/Slow/index.html");
+    EXPECT_TRUE(QFileInfo::exists(open->payload.toString()));
 }

@@ -6,7 +6,7 @@
 #include "app/dialogs/ReportDialogs.h"
 #include "app/lang/LangText.h"
 #include "app/lang/StringTable.h"
-#include "authoring/encode/EncodeRunState.h"
+#include "authoring/jobs/EncodeRunState.h"
 #include "burning/view/BurnImagePath.h"
 #include "burning/view/BurnPage.h"
 #include "burning/view/PageBurn.h"

@@ -1,4 +1,4 @@
-#include "authoring/encode/EncodeRunState.h"
+#include "authoring/jobs/EncodeRunState.h"
 
 CZKWSingleFlag& DvdEncodeGuard()
 {
