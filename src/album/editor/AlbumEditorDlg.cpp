@@ -178,9 +178,9 @@ BOOL AlbumEditorDlg::OnInitDialog()
     m_layout.LayoutDialog(this, rect());
     LogPrintf("AlbumEditorDlg begin to initalize (2)...");
 
-    m_photoSheet = new AlbumPropSheet(Project(), this);
+    m_photoSheet = new AlbumPropSheet(*this, this);
     m_photoSheet->Create(this, IDC_PHOTO_SHEET);
-    m_videoSheet = new CVideoAlbumSheet(this);
+    m_videoSheet = new CVideoAlbumSheet(*this, this);
     m_videoSheet->Create(this, IDC_VIDEO_SHEET);
     m_videoSheet->hide();
     GetWindowRegistry()->m_pVideoAlbumSheet = m_videoSheet;

@@ -1,12 +1,11 @@
 #include "album/media/AlbumEditorSite.h"
 
-#include "album/photoconfig/PhotoConfigDlg.h"
-
 #include "album/explorer/ExploreBarDlg.h"
 #include "album/explorer/ExplorerItem.h"
 #include "album/explorer/FolderAddProgress.h"
 #include "album/explorer/FileTypes.h"
 #include "album/media/AlbumMediaAdder.h"
+#include "album/media/AlbumTools.h"
 #include "album/photos/AlbumPhotoCommands.h"
 #include "album/photos/AlbumPhotoDlg.h"
 #include "app/core/CommandIds.h"
@@ -232,19 +231,16 @@ QMenu* CAlbumEditorSite::GetPhotoMoreMenu()
 
 BOOL CAlbumEditorSite::CanRunPhotoConfig()
 {
-    return TRUE;
+    return PhotoEditor() ? TRUE : FALSE;
 }
 
 CDVDImage* CAlbumEditorSite::RunPhotoConfig(int startPage, CDVDImage* slide, const QList<int>& positions)
 {
     CDVDAlbumImage* album = GetSelectedPhotoAlbum();
-    if (!album || !slide)
+    IPhotoEditor* editor = PhotoEditor();
+    if (!album || !slide || !editor)
         return nullptr;
-    CPhotoConfigDlg dlg(startPage, EditorWindow());
-    dlg.SetAlbum(album);
-    dlg.m_photoSubset = positions;
-    dlg.SetCurrentImage(slide);
-    dlg.DoModal();
+    CDVDImage* last = editor->Run(*album, startPage, slide, positions, EditorWindow());
     PostUpdateStatus();
-    return dlg.GetCurrentImage();
+    return last;
 }

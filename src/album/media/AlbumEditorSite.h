@@ -117,13 +117,13 @@ public:
     // The photo list's context menu and the "more" menu of its button bar.
     virtual QMenu* GetPhotoListMenu();
     virtual QMenu* GetPhotoMoreMenu();
-    // Whether this editor has the photo configuration dialog (it has: the
-    // commands that open it, Add Text and Custom Transition, are enabled).
+    // Whether this editor has the photo editor (it has once the program has
+    // installed it, see AlbumTools.h: the commands that open it, Add Text and
+    // Custom Transition, are enabled).
     virtual BOOL CanRunPhotoConfig();
-    // Runs the photo configuration dialog (CPhotoConfigDlg) on the selected
-    // photo album, starting at slide, with the album positions of the
-    // selected slides; returns the slide it ended on (null: not run, no
-    // photo album selected).
+    // Runs the installed photo editor on the selected photo album, starting
+    // at slide, with the album positions of the selected slides; returns the
+    // slide it ended on (null: not run, no photo album selected or no editor).
     virtual CDVDImage* RunPhotoConfig(int startPage, CDVDImage* slide, const QList<int>& positions);
 
     // The editor found through the window registry (null when none).

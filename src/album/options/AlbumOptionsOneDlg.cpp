@@ -93,8 +93,9 @@ QWidget* barHost(QWidget* parent, int id, QSize size)
 
 } // namespace
 
-AlbumOptionsOneDlg::AlbumOptionsOneDlg(QWidget* parent)
+AlbumOptionsOneDlg::AlbumOptionsOneDlg(CAlbumEditorSite& site, QWidget* parent)
     : CAlbumPage(IDD, QStringLiteral("AlbumOptionsOneDlg"), parent)
+    , m_site(site)
 {
     BuildControls();
 }
@@ -463,12 +464,10 @@ void AlbumOptionsOneDlg::OnLoopClicked()
 void AlbumOptionsOneDlg::OnPageShown(bool shown)
 {
     if (shown) {
-        if (CAlbumEditorSite* site = CAlbumEditorSite::Find()) {
-            CDVDAlbumImage* selected = site->GetSelectedPhotoAlbum();
-            if (selected != m_album) {
-                SetAlbum(selected);
-                return;
-            }
+        CDVDAlbumImage* selected = m_site.GetSelectedPhotoAlbum();
+        if (selected != m_album) {
+            SetAlbum(selected);
+            return;
         }
         RefreshAll();
     } else {

@@ -8,6 +8,7 @@
 // explorer's folder for the window settings.
 
 #include "album/explorer/ExploreBarDlg.h"
+#include "album/pages/PageLayout.h"
 #include "controls/ViewPage.h"
 #include "controls/layout/LayoutEngine.h"
 #include "controls/layout/SizerBar.h"
@@ -83,7 +84,7 @@ public:
     CSizerBar* GetSplitter() const { return m_splitter; }
     CLayoutEngine& GetLayoutEngine() { return m_layout; }
     // The explore bar height remembered from the splitter (-1 until known).
-    int GetRememberedExploreBarHeight() const { return m_exploreBarHeight; }
+    int GetRememberedExploreBarHeight() const { return m_pageLayout.Remembered(); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -102,8 +103,8 @@ private:
     QPointer<AlbumEditorDlg> m_editor;
     QZMenu* m_menu = nullptr;
     CLayoutEngine m_layout;
+    CPageLayout m_pageLayout;
     QPointer<CSizerBar> m_splitter;
-    int m_exploreBarHeight = -1;
     bool m_initialised = false;
     std::function<QMenu*()> m_blankImageMenu;
 };

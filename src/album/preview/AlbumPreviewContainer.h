@@ -6,7 +6,7 @@
 // slider that seeks and a time display. Space (or a click on the picture)
 // pauses and resumes.
 
-#include "album/AlbumPage.h"
+#include "album/pages/AlbumPage.h"
 #include "album/preview/AlbumPreviewDlg.h"
 
 #include <QLabel>

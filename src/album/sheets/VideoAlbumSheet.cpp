@@ -5,8 +5,9 @@
 #include "app/core/WindowRegistry.h"
 #include "platform/ui/ControlIds.h"
 
-CVideoAlbumSheet::CVideoAlbumSheet(QWidget* parent)
+CVideoAlbumSheet::CVideoAlbumSheet(CAlbumEditorSite& site, QWidget* parent)
     : CAlbumSheetBase(kPageCount, parent)
+    , m_site(site)
 {
     setObjectName(QStringLiteral("CVideoAlbumSheet"));
 }
@@ -17,7 +18,7 @@ BOOL CVideoAlbumSheet::Create(QWidget* parent, UINT id)
 {
     if (!CreateSheet(parent, id))
         return FALSE;
-    m_list = new CVideoAlbumListPage(this);
+    m_list = new CVideoAlbumListPage(m_site, this);
     m_list->OnInitDialog();
     GetWindowRegistry()->m_pVideoMediaPage = m_list;
     m_preview = new CVideoPreviewContainerPage(this);

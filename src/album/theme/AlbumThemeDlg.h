@@ -9,7 +9,7 @@
 // Everything the preview draws comes from the effect renderer the encoders
 // use (effects::EffectPlayer), so it looks as it will on the disc.
 
-#include "album/AlbumPage.h"
+#include "album/pages/AlbumPage.h"
 #include "album/theme/TitleEffectPage.h"
 #include "controls/video/VideoFrameStatic.h"
 

@@ -7,7 +7,7 @@
 // next other change); the page also keeps its own copy of what it shows,
 // which the theme page previews.
 
-#include "album/AlbumPage.h"
+#include "album/pages/AlbumPage.h"
 #include "datamodel/DataModelTypes.h"
 
 #include "controls/ColorPickerButton.h"

@@ -82,8 +82,9 @@ _DV_LIST_ITEM_DATA* AddVideoFileToAlbum(CDVDAlbumBase* album, const QString& pat
     return InsertVideoFile(album, nullptr, path, 0);
 }
 
-CVideoAlbumListPage::CVideoAlbumListPage(QWidget* parent)
+CVideoAlbumListPage::CVideoAlbumListPage(CAlbumEditorSite& site, QWidget* parent)
     : CAlbumPage(IDD, QStringLiteral("CVideoAlbumListPage"), parent)
+    , m_site(site)
 {
     MapMessage(WM_VIDEO_LIST_BUTTON, [this](WPARAM w, LPARAM, const QVariant&) {
         OnBarButton(int(w));
@@ -288,9 +289,8 @@ void CVideoAlbumListPage::AddVideos()
 {
     StopPreview();
     // Clips picked in the explorer bar go in directly; otherwise the file dialog opens.
-    CAlbumEditorSite* site = CAlbumEditorSite::Find();
-    if (site && site->CountSelectedExplorerVideos() > 0) {
-        site->AddSelectedExplorerItems(FALSE, TRUE, FALSE);
+    if (m_site.CountSelectedExplorerVideos() > 0) {
+        m_site.AddSelectedExplorerItems(FALSE, TRUE, FALSE);
         UpdateRemoveButton();
     } else if (QWidget* main = GetWindowRegistry()->m_pMainWindow) {
         PostMessage(main, WM_COMMAND, ID_ADD_VIDEO_CLIPS);
@@ -300,8 +300,7 @@ void CVideoAlbumListPage::AddVideos()
 void CVideoAlbumListPage::AddAllFromExplorer()
 {
     StopPreview();
-    if (CAlbumEditorSite* site = CAlbumEditorSite::Find())
-        site->AddAllExplorerItems();
+    m_site.AddAllExplorerItems();
     UpdateRemoveButton();
 }
 
@@ -325,8 +324,7 @@ void CVideoAlbumListPage::RemoveSelected()
         m_list->SetItemSelected(next, true);
         m_list->EnsureVisible(next);
     }
-    if (CAlbumEditorSite* site = CAlbumEditorSite::Find())
-        site->RedrawAlbumList();
+    m_site.RedrawAlbumList();
     if (QWidget* main = GetWindowRegistry()->m_pMainWindow)
         PostMessage(main, WM_UPDATE_STATUS);
     UpdateRemoveButton();

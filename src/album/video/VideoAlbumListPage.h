@@ -8,12 +8,13 @@
 // InsertVideoFile is the routine every insertion of a video file into an
 // album goes through: an unsupported file is reported and not added.
 
-#include "album/AlbumPage.h"
+#include "album/pages/AlbumPage.h"
 #include "album/photos/PhotoListCtrl.h"
 
 #include <QList>
 #include <QPointer>
 
+class CAlbumEditorSite;
 class CDVDAlbumBase;
 class CDVDAlbumMovie;
 class CListCtrlDragHelper;
@@ -36,7 +37,8 @@ public:
     static constexpr UINT WM_VIDEO_LIST_BUTTON = 0x1143;
     static constexpr int kTileSize = 128;
 
-    explicit CVideoAlbumListPage(QWidget* parent = nullptr);
+    // The clip list of site's video albums.
+    explicit CVideoAlbumListPage(CAlbumEditorSite& site, QWidget* parent = nullptr);
     ~CVideoAlbumListPage() override;
 
     BOOL OnInitDialog() override;
@@ -77,6 +79,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    CAlbumEditorSite& m_site;
     void DrawTile(QPainter& p, const QRect& r, int row, int frame) const;
     void OnContextMenu(const QPoint& globalPos);
     void OnBarButton(int button);

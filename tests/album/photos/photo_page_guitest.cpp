@@ -7,6 +7,7 @@
 #include "album/photocache/PhotoCache.h"
 #include "album/photos/AlbumPhotoCommands.h"
 #include "album/photoconfig/PhotoConfigDlg.h"
+#include "album/photoconfig/PhotoEditorTool.h"
 
 #include "FakeAlbumEditor.h"
 #include "support/TestEnv.h"
@@ -33,6 +34,8 @@ class PhotoPageTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The photo editor the double-click opens, as the program has it.
+        InstallPhotoEditor();
         base = qfutest::freshDir("page");
         project = freshProject(base + "/temp");
         editor = std::make_unique<FakeAlbumEditor>();
