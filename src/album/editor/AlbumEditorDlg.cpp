@@ -65,9 +65,9 @@ LAYOUTRULE* buildRules(LAYOUTRULE* r)
 
 } // namespace
 
-AlbumEditorDlg::AlbumEditorDlg(CDVDProject& project, QWidget* parent)
+AlbumEditorDlg::AlbumEditorDlg(CDVDProject& project, const IAlbumMenus& menus, QWidget* parent)
     : CMessageReceiver<QWidget>(parent)
-    , CAlbumEditorSite(project)
+    , CAlbumEditorSite(project, menus)
     , m_layout(buildRules(m_rules))
 {
     setObjectName(QStringLiteral("AlbumEditorDlg"));

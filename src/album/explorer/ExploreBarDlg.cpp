@@ -9,7 +9,6 @@
 #include "album/explorer/FileTreeCtrl.h"
 #include "album/media/AlbumEditorSite.h"
 #include "album/media/BusyCursor.h"
-#include "album/organise/PageEditorNew.h"
 #include "app/core/CommandIds.h"
 #include "app/core/Helpers.h"
 #include "app/core/SystemIcons.h"
@@ -367,8 +366,7 @@ void ExploreBarDlg::UpdateMenu(QZMenu* popup) const
 
 void ExploreBarDlg::ShowContextMenu(const QPoint& globalPos)
 {
-    auto* view = qobject_cast<CPageEditorNew*>(GetWindowRegistry()->m_pOrganiseView.data());
-    QZMenu* popup = view ? view->GetFileListMenu() : nullptr;
+    QZMenu* popup = m_site.Menus().GetFileListMenu();
     if (!popup || !popup->GetMenu())
         return;
     UpdateMenu(popup);

@@ -16,8 +16,9 @@
 #include "platform/messages/Messages.h"
 
 
-CAlbumEditorSite::CAlbumEditorSite(CDVDProject& project)
+CAlbumEditorSite::CAlbumEditorSite(CDVDProject& project, const IAlbumMenus& menus)
     : m_project(project),
+      m_menus(menus),
       m_media(std::make_unique<CAlbumMediaAdder>(*this)),
       m_photoCommands(std::make_unique<CAlbumPhotoCommands>(*this))
 {
@@ -25,9 +26,10 @@ CAlbumEditorSite::CAlbumEditorSite(CDVDProject& project)
 
 CAlbumEditorSite::~CAlbumEditorSite() = default;
 
-CAlbumEditorSite* CAlbumEditorSite::Find()
+const IAlbumMenus& CAlbumEditorSite::NoMenus()
 {
-    return dynamic_cast<CAlbumEditorSite*>(GetWindowRegistry()->m_pAlbumEditor.data());
+    static const CNoAlbumMenus none;
+    return none;
 }
 
 AlbumPhotoDlg* CAlbumEditorSite::PhotoPage()
@@ -114,6 +116,12 @@ void CAlbumEditorSite::PostUpdateStatus()
 {
     if (QWidget* main = GetWindowRegistry()->m_pMainWindow)
         PostMessage(main, WM_UPDATE_STATUS);
+}
+
+void CAlbumEditorSite::PostMainCommand(UINT id)
+{
+    if (QWidget* main = GetWindowRegistry()->m_pMainWindow)
+        PostMessage(main, WM_COMMAND, id);
 }
 
 CDVDAlbumMovie* CAlbumEditorSite::MakeVideoAlbum()
@@ -243,4 +251,20 @@ CDVDImage* CAlbumEditorSite::RunPhotoConfig(int startPage, CDVDImage* slide, con
     CDVDImage* last = editor->Run(*album, startPage, slide, positions, EditorWindow());
     PostUpdateStatus();
     return last;
+}
+
+BOOL CAlbumEditorSite::SelectAlbumObject(CDVDAlbumBase* album)
+{
+    const int index = Project().IndexOfAlbum(album);
+    if (!album || index < 0)
+        return FALSE;
+    SetAlbumListSel(index);
+    SelectAlbum(TRUE, TRUE);
+    return TRUE;
+}
+
+void CAlbumEditorSite::ReloadSelectedPhotoList(BOOL wait)
+{
+    if (AlbumPhotoDlg* photos = PhotoPage())
+        photos->LoadAlbumAt(GetAlbumListSel(), wait);
 }

@@ -1,8 +1,19 @@
 #include "album/media/AlbumTools.h"
 
 namespace {
+
 ISoundTools* g_soundTools = nullptr;
 IPhotoEditor* g_photoEditor = nullptr;
+
+// Puts value in slot; returns what was there.
+template <class T>
+T* exchange(T*& slot, T* value)
+{
+    T* previous = slot;
+    slot = value;
+    return previous;
+}
+
 } // namespace
 
 ISoundTools* SoundTools()
@@ -12,9 +23,7 @@ ISoundTools* SoundTools()
 
 ISoundTools* SetSoundTools(ISoundTools* tools)
 {
-    ISoundTools* previous = g_soundTools;
-    g_soundTools = tools;
-    return previous;
+    return exchange(g_soundTools, tools);
 }
 
 IPhotoEditor* PhotoEditor()
@@ -24,7 +33,5 @@ IPhotoEditor* PhotoEditor()
 
 IPhotoEditor* SetPhotoEditor(IPhotoEditor* editor)
 {
-    IPhotoEditor* previous = g_photoEditor;
-    g_photoEditor = editor;
-    return previous;
+    return exchange(g_photoEditor, editor);
 }

@@ -4,11 +4,9 @@
 
 #include "album/options/AlbumOptionsOneDlg.h"
 
-#include "album/editor/AlbumEditorDlg.h"
 #include "album/media/AlbumEditorSite.h"
 #include "album/media/AlbumTools.h"
 #include "album/media/GeneralValues.h"
-#include "album/organise/PageEditorNew.h"
 #include "album/timeline/TimelineCtrl.h"
 #include "album/timeline/TimelineTracks.h"
 #include "app/core/CommandIds.h"
@@ -313,8 +311,7 @@ void AlbumOptionsOneDlg::OpenTrimDialog(BOOL play)
 
 void AlbumOptionsOneDlg::ShowMusicMenu(const QPoint& globalPos)
 {
-    auto* view = qobject_cast<CPageEditorNew*>(GetWindowRegistry()->m_pOrganiseView.data());
-    QZMenu* popup = view ? view->GetMusicListMenu() : nullptr;
+    QZMenu* popup = m_site.Menus().GetMusicListMenu();
     QMenu* menu = popup ? popup->GetMenu() : nullptr;
     if (!menu)
         return;
@@ -325,8 +322,7 @@ void AlbumOptionsOneDlg::ShowMusicMenu(const QPoint& globalPos)
 
 void AlbumOptionsOneDlg::ShowOptionsMoreMenu()
 {
-    auto* view = qobject_cast<CPageEditorNew*>(GetWindowRegistry()->m_pOrganiseView.data());
-    QZMenu* popup = view ? view->GetOptionsMoreMenu() : nullptr;
+    QZMenu* popup = m_site.Menus().GetOptionsMoreMenu();
     QMenu* menu = popup ? popup->GetMenu() : nullptr;
     if (!menu)
         return;

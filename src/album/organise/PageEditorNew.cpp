@@ -86,10 +86,10 @@ BOOL CPageEditorNew::OnInitDialog()
     m_splitter->SetBarColor(GetSkinColor(0));
     LogPrintf("Orginize Photos Page begin to initalize (4)...");
 
-    // The explore bar adds into the album editor's albums, so the editor is
-    // made first; it joins the page after the bar, which keeps the bar first
+    // The explore bar adds into the album editor's albums, so the editor (with
+    // this view's popup menus for its pages) is made first; it joins the page after the bar, which keeps the bar first
     // in the stacking and focus order.
-    auto* editor = new AlbumEditorDlg(m_project);
+    auto* editor = new AlbumEditorDlg(m_project, *this);
     m_exploreBar = new ExploreBarDlg(*editor, this);
     qfu::setControlId(m_exploreBar, IDC_EXPLORE_BAR);
     m_exploreBar->OnInitDialog();

@@ -8,6 +8,7 @@
 // explorer's folder for the window settings.
 
 #include "album/explorer/ExploreBarDlg.h"
+#include "album/pages/AlbumMenus.h"
 #include "album/pages/PageLayout.h"
 #include "controls/ViewPage.h"
 #include "controls/layout/LayoutEngine.h"
@@ -24,7 +25,7 @@ class CDVDProject;
 class QMenu;
 class QZMenu;
 
-class CPageEditorNew : public CViewPage {
+class CPageEditorNew : public CViewPage, public IAlbumMenus {
     Q_OBJECT
 public:
     static constexpr int IDD = 150;
@@ -63,15 +64,15 @@ public:
     QString GetExploreBarFolder() const;
 
     // The popups of menu 194 (null when the menu has none).
-    QZMenu* GetPhotoListMenu() const;
-    QZMenu* GetFileListMenu() const;
-    QZMenu* GetAlbumListMenu() const;
-    QZMenu* GetPhotoMoreMenu() const;
-    QZMenu* GetTransitionMenu() const;
-    QZMenu* GetTimelineMenu() const;
-    QZMenu* GetMusicListMenu() const;
-    QZMenu* GetOptionsMoreMenu() const;
-    QZMenu* GetVideoClipsMenu() const;
+    QZMenu* GetPhotoListMenu() const override;
+    QZMenu* GetFileListMenu() const override;
+    QZMenu* GetAlbumListMenu() const override;
+    QZMenu* GetPhotoMoreMenu() const override;
+    QZMenu* GetTransitionMenu() const override;
+    QZMenu* GetTimelineMenu() const override;
+    QZMenu* GetMusicListMenu() const override;
+    QZMenu* GetOptionsMoreMenu() const override;
+    QZMenu* GetVideoClipsMenu() const override;
     QZMenu* GetMenu() const { return m_menu; }
 
     void InsertBlankImageMenus();

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QSlider>
 
+class CAlbumEditorSite;
 class CCoolButtonBar;
 
 class AlbumPreviewContainer : public CAlbumPage {
@@ -26,7 +27,8 @@ public:
     static constexpr UINT WM_PREVIEW_PLAY_CURRENT_BAR = 0x1f06;
     static constexpr UINT WM_PREVIEW_STOP_BAR = 0x1f07;
 
-    explicit AlbumPreviewContainer(QWidget* parent = nullptr);
+    // The preview page of site's photo albums.
+    explicit AlbumPreviewContainer(CAlbumEditorSite& site, QWidget* parent = nullptr);
     ~AlbumPreviewContainer() override;
 
     BOOL OnInitDialog() override;
@@ -51,6 +53,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    CAlbumEditorSite& m_site;
     void LayoutPreview();
     void PlayAlbumAt(int index, BOOL fromStart);
     int SelectedAlbumIndex() const;

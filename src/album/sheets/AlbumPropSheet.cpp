@@ -38,10 +38,10 @@ BOOL AlbumPropSheet::Create(QWidget* parent, UINT id)
     m_options = new AlbumOptionsOneDlg(m_site, this);
     m_options->OnInitDialog();
     LogPrintf("AlbumPropSheet begin to initalize (3)...");
-    m_theme = new CAlbumThemeDlg(this);
+    m_theme = new CAlbumThemeDlg(m_site, this);
     m_theme->OnInitDialog();
     LogPrintf("AlbumPropSheet begin to initalize (4)...");
-    m_preview = new AlbumPreviewContainer(this);
+    m_preview = new AlbumPreviewContainer(m_site, this);
     m_preview->OnInitDialog();
     LogPrintf("AlbumPropSheet begin to initalize (6)...");
 

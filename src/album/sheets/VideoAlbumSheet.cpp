@@ -23,6 +23,7 @@ BOOL CVideoAlbumSheet::Create(QWidget* parent, UINT id)
     GetWindowRegistry()->m_pVideoMediaPage = m_list;
     m_preview = new CVideoPreviewContainerPage(this);
     m_preview->OnInitDialog();
+    m_list->SetPreviewPage(m_preview);
     GetWindowRegistry()->m_pSecondVideoPage = m_preview;
     AddPage(m_list);
     AddPage(m_preview);

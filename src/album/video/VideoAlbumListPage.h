@@ -18,6 +18,7 @@ class CAlbumEditorSite;
 class CDVDAlbumBase;
 class CDVDAlbumMovie;
 class CListCtrlDragHelper;
+class CVideoPreviewContainerPage;
 class QPainter;
 struct _DV_LIST_ITEM_DATA;
 
@@ -66,6 +67,8 @@ public:
     BOOL TransferToAlbumAt(int albumRow, bool copy);
 
     CPhotoListCtrl* GetList() const { return m_list; }
+    // The sheet's preview page, stopped before the clips change.
+    void SetPreviewPage(CVideoPreviewContainerPage* preview) { m_preview = preview; }
     QList<_DV_LIST_ITEM_DATA*> SelectedClips() const;
     _DV_LIST_ITEM_DATA* ClipAt(int row) const;
 
@@ -79,6 +82,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    QPointer<CVideoPreviewContainerPage> m_preview;
     CAlbumEditorSite& m_site;
     void DrawTile(QPainter& p, const QRect& r, int row, int frame) const;
     void OnContextMenu(const QPoint& globalPos);
