@@ -8,6 +8,9 @@
 
 #include "album/explorer/ExploreBarDlg.h"
 #include "album/explorer/ExplorerListCtrl.h"
+#include "album/media/AlbumEditorSite.h"
+#include "app/core/Globals.h"
+#include "datamodel/DVDProject.h"
 #include "platform/media/ImageLoadManager.h"
 
 #include <QApplication>
@@ -30,6 +33,22 @@ bool makePhoto(const QString& path)
     return ffmpeg.waitForFinished(120000) && ffmpeg.exitStatus() == QProcess::NormalExit && ffmpeg.exitCode() == 0;
 }
 
+// The bar adds into an album editor; the bench lists a folder and adds
+// nothing, so an editor without albums or window does.
+class NoEditor : public CAlbumEditorSite {
+public:
+    NoEditor() : CAlbumEditorSite(*GetDVDProject()) {}
+    QWidget* EditorWindow() override { return nullptr; }
+    int GetAlbumListSel() override { return -1; }
+    void SetAlbumListSel(int) override {}
+    void SelectAlbum(BOOL, BOOL) override {}
+    void RedrawAlbumList() override {}
+    BOOL AlbumListEntryAt(const QPoint&, int*) override { return FALSE; }
+    QString NewAlbumName() override { return {}; }
+    void SelectAlbumTab(int) override {}
+    void ShowSelectedSheet(int) override {}
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -49,7 +68,8 @@ int main(int argc, char** argv)
                                           dir.filePath(QStringLiteral("photo%1.jpg").arg(i, 4, 10, QLatin1Char('0')))
                                               .toStdString());
 
-    ExploreBarDlg bar;
+    NoEditor editor;
+    ExploreBarDlg bar(editor);
     bar.resize(1200, 400);
     bar.OnInitDialog();
     bar.show();

@@ -40,7 +40,7 @@ public:
         : CAlbumEditorSite(*GetDVDProject())
     {
         albums = new QListWidget(this);
-        page = new AlbumPhotoDlg(Project(), this);
+        page = new AlbumPhotoDlg(*this, this);
         page->OnInitDialog();
         auto* layout = new QHBoxLayout(this);
         layout->addWidget(albums);

@@ -9,10 +9,9 @@
 
 #include "album/editor/AlbumDialogs.h"
 #include "album/editor/MyListBoxA.h"
-#include "album/editor/UpdatesLocked.h"
+#include "album/pages/UpdatesLocked.h"
 #include "album/media/BusyCursor.h"
 #include "album/options/AlbumOptionsOneDlg.h"
-#include "album/organise/PageEditorNew.h"
 #include "album/photos/AlbumPhotoDlg.h"
 #include "album/preview/AlbumPreviewContainer.h"
 #include "album/theme/AlbumThemeDlg.h"
@@ -349,8 +348,7 @@ void AlbumEditorDlg::UpdateAlbumListMenu(QZMenu* popup)
 
 void AlbumEditorDlg::ShowAlbumListMenu(const QPoint& global)
 {
-    auto* page = qobject_cast<CPageEditorNew*>(GetWindowRegistry()->m_pOrganiseView.data());
-    QZMenu* popup = page ? page->GetAlbumListMenu() : nullptr;
+    QZMenu* popup = Menus().GetAlbumListMenu();
     if (!popup || !popup->GetMenu())
         return;
     UpdateAlbumListMenu(popup);

@@ -65,9 +65,9 @@ LAYOUTRULE* buildRules(LAYOUTRULE* r)
 
 } // namespace
 
-AlbumEditorDlg::AlbumEditorDlg(CDVDProject& project, QWidget* parent)
+AlbumEditorDlg::AlbumEditorDlg(CDVDProject& project, const IAlbumMenus& menus, QWidget* parent)
     : CMessageReceiver<QWidget>(parent)
-    , CAlbumEditorSite(project)
+    , CAlbumEditorSite(project, menus)
     , m_layout(buildRules(m_rules))
 {
     setObjectName(QStringLiteral("AlbumEditorDlg"));
@@ -178,9 +178,9 @@ BOOL AlbumEditorDlg::OnInitDialog()
     m_layout.LayoutDialog(this, rect());
     LogPrintf("AlbumEditorDlg begin to initalize (2)...");
 
-    m_photoSheet = new AlbumPropSheet(Project(), this);
+    m_photoSheet = new AlbumPropSheet(*this, this);
     m_photoSheet->Create(this, IDC_PHOTO_SHEET);
-    m_videoSheet = new CVideoAlbumSheet(this);
+    m_videoSheet = new CVideoAlbumSheet(*this, this);
     m_videoSheet->Create(this, IDC_VIDEO_SHEET);
     m_videoSheet->hide();
     GetWindowRegistry()->m_pVideoAlbumSheet = m_videoSheet;

@@ -57,7 +57,7 @@ public:
     static constexpr int kScrollTimerId = 7213;
 
     // The editor of project's albums.
-    explicit AlbumEditorDlg(CDVDProject& project, QWidget* parent = nullptr);
+    explicit AlbumEditorDlg(CDVDProject& project, const IAlbumMenus& menus, QWidget* parent = nullptr);
     ~AlbumEditorDlg() override;
 
     BOOL OnInitDialog();
@@ -75,13 +75,13 @@ public:
     void SelectAlbum(BOOL reloadFlag, BOOL resetTabs);
     // Batch Collect: one album per folder ticked in the folder dialog.
     void BatchCollect();
-    BOOL SelectAlbumObject(CDVDAlbumBase* album);
+    BOOL SelectAlbumObject(CDVDAlbumBase* album) override;
     void SelectAlbumTab(int i);
     void SelectVideoAlbumTab(int i);
     // 0 the photo sheet, 1 the video sheet (each with its tab strip); 2 nothing.
     void ShowAlbumSheet(int kind, BOOL resetTab);
     void ReloadPhotoList(int i, BOOL flag);
-    void ReloadSelectedPhotoList(BOOL flag);
+    void ReloadSelectedPhotoList(BOOL flag) override;
     void ShowOptionsForAlbum(int i);
     void ShowThemeForAlbum(int i);
     void PostPreviewAlbum(int i, BOOL play);

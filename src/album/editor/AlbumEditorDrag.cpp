@@ -6,7 +6,7 @@
 
 #include "album/dragdrop/DragImage.h"
 #include "album/editor/MyListBoxA.h"
-#include "album/editor/UpdatesLocked.h"
+#include "album/pages/UpdatesLocked.h"
 #include "datamodel/DVDProject.h"
 
 #include <QMouseEvent>

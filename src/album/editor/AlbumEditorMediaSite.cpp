@@ -9,7 +9,6 @@
 
 #include "album/editor/MyListBoxA.h"
 #include "album/media/AlbumMediaAdder.h"
-#include "album/organise/PageEditorNew.h"
 #include "app/core/WindowRegistry.h"
 #include "controls/menu/QZMenu.h"
 #include "datamodel/DVDAlbumImage.h"
@@ -102,15 +101,13 @@ void AlbumEditorDlg::SetOptionsPageAlbum(CDVDAlbumImage* album)
 
 QMenu* AlbumEditorDlg::GetPhotoListMenu()
 {
-    auto* view = qobject_cast<CPageEditorNew*>(GetWindowRegistry()->m_pOrganiseView.data());
-    QZMenu* menu = view ? view->GetPhotoListMenu() : nullptr;
+    QZMenu* menu = Menus().GetPhotoListMenu();
     return menu ? menu->GetMenu() : nullptr;
 }
 
 QMenu* AlbumEditorDlg::GetPhotoMoreMenu()
 {
-    auto* view = qobject_cast<CPageEditorNew*>(GetWindowRegistry()->m_pOrganiseView.data());
-    QZMenu* menu = view ? view->GetPhotoMoreMenu() : nullptr;
+    QZMenu* menu = Menus().GetPhotoMoreMenu();
     return menu ? menu->GetMenu() : nullptr;
 }
 

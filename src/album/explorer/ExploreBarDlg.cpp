@@ -9,7 +9,6 @@
 #include "album/explorer/FileTreeCtrl.h"
 #include "album/media/AlbumEditorSite.h"
 #include "album/media/BusyCursor.h"
-#include "album/organise/PageEditorNew.h"
 #include "app/core/CommandIds.h"
 #include "app/core/Helpers.h"
 #include "app/core/SystemIcons.h"
@@ -67,8 +66,11 @@ const UINT kArrangeCommands[6] = {ID_FILES_BY_NAME, ID_FILES_BY_SIZE, ID_FILES_B
 
 } // namespace
 
-ExploreBarDlg::ExploreBarDlg(QWidget* parent)
-    : CAlbumPage(IDD, QStringLiteral("ExploreBarDlg"), parent), m_layout(buildRules(m_rules)),
+ExploreBarDlg::ExploreBarDlg(CAlbumEditorSite& site, QWidget* parent)
+    : CAlbumPage(IDD, QStringLiteral("ExploreBarDlg"), parent), m_site(site), m_layout(buildRules(m_rules)),
+      m_pageLayout(m_layout, {IDC_FOLDER_TREE, Qt::Horizontal, kMinTreeWidth,
+                              [] { return std::max(kMinTreeWidth, GetAppSettings()->m_window.m_nShellTreeWidth); },
+                              [this] { return m_tree ? m_tree->width() : 0; }}),
       m_loader(std::make_unique<CImageLoadManager>(0, 4, 5, 0, 0, 0))
 {
     MapMessage(RegisterLayoutMessage(), [this](WPARAM w, LPARAM l, const QVariant&) {
@@ -175,38 +177,14 @@ void ExploreBarDlg::Retranslate()
 
 LRESULT ExploreBarDlg::OnLayoutMessage(WPARAM id, LAYOUTNOTIFY* n)
 {
-    if (!n)
-        return 0;
-    if (n->code == LAYOUT_QUERY_SIZE && int(id) == IDC_FOLDER_TREE) {
-        const int width = m_tree ? m_tree->width() : 0;
-        const int saved = std::max(kMinTreeWidth, GetAppSettings()->m_window.m_nShellTreeWidth);
-        int desired;
-        if (m_treeWidth == -1) {
-            desired = saved;
-            if (width == saved)
-                m_treeWidth = saved;
-        } else {
-            desired = width;
-        }
-        n->sizes.minimum.cx = kMinTreeWidth;
-        n->sizes.desired.cx = desired;
-        n->sizes.minimum.cy = n->sizes.current.cy;
-        n->sizes.desired.cy = n->sizes.current.cy;
-        return 1;
-    }
-    if (n->code == LAYOUT_SPLITTER_MOVED) {
-        m_layout.MoveSplitter(m_layout.FindRule(int(id)), n->move.dx, n->move.dy, this);
-        m_layout.MoveControls(this);
-        return 1;
-    }
-    return 0;
+    return m_pageLayout.OnLayoutMessage(this, id, n);
 }
 
 void ExploreBarDlg::resizeEvent(QResizeEvent* event)
 {
     CAlbumPage::resizeEvent(event);
     if (m_initialised)
-        m_layout.LayoutDialog(this, QRect(0, 0, width(), height()));
+        m_pageLayout.Layout(this);
 }
 
 void ExploreBarDlg::paintEvent(QPaintEvent*)
@@ -340,12 +318,10 @@ BOOL ExploreBarDlg::OnCommand(UINT id)
     case ID_FILES_DETAILS: SetViewCommand(id); return TRUE;
     case ID_PHOTO_SELECT_ALL: m_list->SelectAllItems(); return TRUE;
     case ID_FILES_ADD_TO_ALBUM:
-        if (CAlbumEditorSite* site = CAlbumEditorSite::Find())
-            site->AddSelectedExplorerItems(TRUE, TRUE, TRUE);
+        m_site.AddSelectedExplorerItems(TRUE, TRUE, TRUE);
         return TRUE;
     case ID_FILES_ADD_ALL:
-        if (CAlbumEditorSite* site = CAlbumEditorSite::Find())
-            site->AddAllExplorerItems();
+        m_site.AddAllExplorerItems();
         return TRUE;
     default: return FALSE;
     }
@@ -390,8 +366,7 @@ void ExploreBarDlg::UpdateMenu(QZMenu* popup) const
 
 void ExploreBarDlg::ShowContextMenu(const QPoint& globalPos)
 {
-    auto* view = qobject_cast<CPageEditorNew*>(GetWindowRegistry()->m_pOrganiseView.data());
-    QZMenu* popup = view ? view->GetFileListMenu() : nullptr;
+    QZMenu* popup = m_site.Menus().GetFileListMenu();
     if (!popup || !popup->GetMenu())
         return;
     UpdateMenu(popup);

@@ -8,7 +8,8 @@
 // dates and dimensions come later from the background loader. The folder
 // tree follows the selected folder on disk (a folder created there appears).
 
-#include "album/AlbumPage.h"
+#include "album/pages/AlbumPage.h"
+#include "album/pages/PageLayout.h"
 #include "album/explorer/ExplorerItem.h"
 #include "controls/layout/LayoutEngine.h"
 
@@ -17,6 +18,7 @@
 
 #include <memory>
 
+class CAlbumEditorSite;
 class CDVDAlbumImage;
 class CDVDAlbumMovie;
 class CExplorerListCtrl;
@@ -37,7 +39,8 @@ public:
     static constexpr int IDC_FILE_LIST = 1073;
     static constexpr int kMinTreeWidth = 270;
 
-    explicit ExploreBarDlg(QWidget* parent = nullptr);
+    // The bar adds what it is asked to into site's albums.
+    explicit ExploreBarDlg(CAlbumEditorSite& site, QWidget* parent = nullptr);
     ~ExploreBarDlg() override;
 
     BOOL OnInitDialog() override;
@@ -114,11 +117,13 @@ private:
     void DropListItems(QWidget* target, const QPoint& pos);
     void DropTreeFolder(QWidget* target, const QPoint& pos);
 
+    CAlbumEditorSite& m_site;
     CExplorerListCtrl* m_list = nullptr;
     CFileTreeCtrl* m_tree = nullptr;
     QPointer<CSizerBar> m_splitter;
     LAYOUTRULE m_rules[6];
     CLayoutEngine m_layout;
+    CPageLayout m_pageLayout;
     std::unique_ptr<CImageLoadManager> m_loader;
     CListCtrlDragHelper* m_listDrag = nullptr;
     CTreeCtrlDragHelper* m_treeDrag = nullptr;
@@ -127,7 +132,6 @@ private:
     int m_sortColumn = -1;
     int m_rememberedSortColumn = 0;
     bool m_ascending = false;
-    int m_treeWidth = -1;
     bool m_navigating = false;
     bool m_initialised = false;
 };

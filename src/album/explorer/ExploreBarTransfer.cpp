@@ -37,21 +37,15 @@ void ExploreBarDlg::SetProgressDelay(int ms)
 BOOL ExploreBarDlg::AddFolderToAlbum(BOOL* stop, const QString& folder, CDVDAlbumImage*& album, BOOL subFolders,
                                      CDVDImage* after, const QString& name)
 {
-    CAlbumEditorSite* site = CAlbumEditorSite::Find();
-    if (!site)
-        return TRUE;
     m_folderName = name.isEmpty() ? LastPathComponent(folder) : name;
-    return AddFolderPhotos(*site, stop, folder, album, subFolders, after, m_folderName);
+    return AddFolderPhotos(m_site, stop, folder, album, subFolders, after, m_folderName);
 }
 
 BOOL ExploreBarDlg::AddFoldersAsAlbums(BOOL* stop, const QStringList& folders, CDVDAlbumImage*& album)
 {
-    CAlbumEditorSite* site = CAlbumEditorSite::Find();
-    if (!site)
-        return TRUE;
     if (!folders.isEmpty())
         m_folderName = LastPathComponent(folders.last());
-    return AddFoldersAsPhotoAlbums(*site, stop, folders, album);
+    return AddFoldersAsPhotoAlbums(m_site, stop, folders, album);
 }
 
 // --- counting ----------------------------------------------------------------------------
@@ -108,31 +102,30 @@ void ExploreBarDlg::CountAllByType(int* images, int* audio, int* folders, int* v
 void ExploreBarDlg::OnItemActivated(int row)
 {
     ExplorerItem* item = m_list->GetItemData(row);
-    CAlbumEditorSite* site = CAlbumEditorSite::Find();
-    if (!item || !site)
+    if (!item)
         return;
-    CAlbumMediaAdder& media = site->Media();
-    CDVDProject& project = site->Project();
+    CAlbumMediaAdder& media = m_site.Media();
+    CDVDProject& project = m_site.Project();
     switch (item->kind) {
     case ExplorerFolder: NavigateTo(item->path); break;
     case ExplorerAudio: media.AddMusicToActiveAlbum(item->path, FALSE, FALSE); break;
     case ExplorerVideo: {
-        CDVDAlbumMovie* album = site->GetSelectedVideoAlbum();
+        CDVDAlbumMovie* album = m_site.GetSelectedVideoAlbum();
         media.AddVideoToAlbum(album, item->path);
-        site->SetAlbumListSel(project.IndexOfAlbum(album));
-        site->SelectAlbum(TRUE, FALSE);
+        m_site.SetAlbumListSel(project.IndexOfAlbum(album));
+        m_site.SelectAlbum(TRUE, FALSE);
         media.RefreshAfterAdd(nullptr, album, TRUE);
         break;
     }
     case ExplorerImage: {
-        if (AlbumPhotoDlg* page = site->PhotoPage())
+        if (AlbumPhotoDlg* page = m_site.PhotoPage())
             page->GetList()->DeselectAllItems();
-        CDVDAlbumImage* album = site->GetSelectedPhotoAlbum();
+        CDVDAlbumImage* album = m_site.GetSelectedPhotoAlbum();
         media.ClearNewSlides();
         media.AddImageToAlbum(album, item->image.get());
-        site->RedrawAlbumList();
-        site->SetAlbumListSel(project.IndexOfAlbum(album));
-        site->SelectAlbum(TRUE, TRUE);
+        m_site.RedrawAlbumList();
+        m_site.SetAlbumListSel(project.IndexOfAlbum(album));
+        m_site.SelectAlbum(TRUE, TRUE);
         break;
     }
     }
@@ -225,9 +218,8 @@ void ExploreBarDlg::DragButtonUp(UINT flags, const QPoint& pos)
 
 void ExploreBarDlg::DropListItems(QWidget* target, const QPoint& globalPos)
 {
-    CAlbumEditorSite* site = CAlbumEditorSite::Find();
     const QList<ExplorerItem*> items = SelectedItems();
-    if (!site || items.isEmpty() || !target)
+    if (items.isEmpty() || !target)
         return;
     // The album name: a single folder's own name, else the name of the
     // folder holding the first item.
@@ -236,13 +228,13 @@ void ExploreBarDlg::DropListItems(QWidget* target, const QPoint& globalPos)
                              ? LastPathComponent(first->path)
                              : LastPathComponent(m_currentFolder);
     CWindowRegistry* reg = GetWindowRegistry();
-    CDVDProject& project = site->Project();
+    CDVDProject& project = m_site.Project();
     CDVDAlbumImage* photoAlbum = nullptr;
     CDVDAlbumMovie* videoAlbum = nullptr;
     CDVDImage* after = nullptr;
     if (target == reg->m_pAlbumList) {
         int index = -1;
-        if (!site->AlbumListEntryAt(globalPos, &index))
+        if (!m_site.AlbumListEntryAt(globalPos, &index))
             return;
         CDVDAlbumBase* album = project.GetAlbum(index);
         if (album && album->IsImageAlbum())
@@ -250,8 +242,8 @@ void ExploreBarDlg::DropListItems(QWidget* target, const QPoint& globalPos)
         else if (album && album->IsMovieAlbum())
             videoAlbum = static_cast<CDVDAlbumMovie*>(album);
     } else {
-        photoAlbum = site->GetSelectedPhotoAlbum();
-        videoAlbum = site->GetSelectedVideoAlbum();
+        photoAlbum = m_site.GetSelectedPhotoAlbum();
+        videoAlbum = m_site.GetSelectedVideoAlbum();
         if (target == reg->m_pPhotoList) {
             if (auto* list = qobject_cast<CPhotoListCtrl*>(target)) {
                 const int row = list->HitTest(list->mapFromGlobal(globalPos));
@@ -259,19 +251,18 @@ void ExploreBarDlg::DropListItems(QWidget* target, const QPoint& globalPos)
             }
         }
     }
-    site->Media().AddExplorerSelectionAt(items, photoAlbum, videoAlbum, after, nullptr, name);
+    m_site.Media().AddExplorerSelectionAt(items, photoAlbum, videoAlbum, after, nullptr, name);
     CDVDAlbumBase* landed = photoAlbum ? static_cast<CDVDAlbumBase*>(photoAlbum) : videoAlbum;
-    if (target == reg->m_pAlbumList && landed && project.GetAlbum(site->GetAlbumListSel()) != landed) {
-        site->SetAlbumListSel(project.IndexOfAlbum(landed));
-        site->SelectAlbum(TRUE, FALSE);
+    if (target == reg->m_pAlbumList && landed && project.GetAlbum(m_site.GetAlbumListSel()) != landed) {
+        m_site.SetAlbumListSel(project.IndexOfAlbum(landed));
+        m_site.SelectAlbum(TRUE, FALSE);
     }
 }
 
 void ExploreBarDlg::DropTreeFolder(QWidget* target, const QPoint& globalPos)
 {
-    CAlbumEditorSite* site = CAlbumEditorSite::Find();
     CWindowRegistry* reg = GetWindowRegistry();
-    if (!site || !target || (target != reg->m_pAlbumList && target != reg->m_pPhotoList))
+    if (!target || (target != reg->m_pAlbumList && target != reg->m_pPhotoList))
         return;
     const QString path = m_tree->ItemToPath(m_tree->ItemOfIndex(m_treeDrag->DraggedItem()));
     BOOL subFolders = FALSE;
@@ -281,22 +272,22 @@ void ExploreBarDlg::DropTreeFolder(QWidget* target, const QPoint& globalPos)
     CDVDImage* after = nullptr;
     if (target == reg->m_pAlbumList) {
         int index = -1;
-        if (site->AlbumListEntryAt(globalPos, &index)) {
-            CDVDAlbumBase* a = site->Project().GetAlbum(index);
+        if (m_site.AlbumListEntryAt(globalPos, &index)) {
+            CDVDAlbumBase* a = m_site.Project().GetAlbum(index);
             album = a && a->IsImageAlbum() ? static_cast<CDVDAlbumImage*>(a) : nullptr;
         }
     } else {
-        album = site->GetSelectedPhotoAlbum();
+        album = m_site.GetSelectedPhotoAlbum();
         if (auto* list = qobject_cast<CPhotoListCtrl*>(target)) {
             const int row = list->HitTest(list->mapFromGlobal(globalPos));
             after = row >= 0 ? list->GetItemData(row) : nullptr;
         }
     }
-    site->Media().ClearNewSlides();
+    m_site.Media().ClearNewSlides();
     AddFolderToAlbum(nullptr, path, album, subFolders, after, QString());
     if (album) {
-        site->SetAlbumListSel(site->Project().IndexOfAlbum(album));
-        site->SelectAlbum(TRUE, TRUE);
+        m_site.SetAlbumListSel(m_site.Project().IndexOfAlbum(album));
+        m_site.SelectAlbum(TRUE, TRUE);
     }
-    site->Media().RefreshAfterAdd(album, nullptr, TRUE);
+    m_site.Media().RefreshAfterAdd(album, nullptr, TRUE);
 }

@@ -1,5 +1,6 @@
 #include "album/explorer/ExplorerListCtrl.h"
 
+#include "album/dragdrop/DragListView.h"
 #include "app/core/SystemIcons.h"
 #include "controls/lists/ListSorter.h"
 
@@ -107,58 +108,33 @@ private:
     CExplorerListCtrl* m_owner;
 };
 
-template <class Base>
-class CExplorerViewBase : public Base {
-public:
-    explicit CExplorerViewBase(CExplorerListCtrl* owner) : Base(owner), m_owner(owner)
-    {
-        this->setDragEnabled(true);
-        this->setSelectionMode(QAbstractItemView::ExtendedSelection);
-        this->setSelectionBehavior(QAbstractItemView::SelectRows);
-        this->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent* e) override
-    {
-        m_press = e->position().toPoint();
-        m_pressIndex = this->indexAt(m_press);
-        Base::mousePressEvent(e);
-    }
-    void mouseDoubleClickEvent(QMouseEvent* e) override
-    {
-        Base::mouseDoubleClickEvent(e);
-        const QModelIndex at = this->indexAt(e->position().toPoint());
+// What the explore bar's list makes of its views' events.
+DragListHooks explorerHooks(CExplorerListCtrl* owner)
+{
+    DragListHooks hooks;
+    hooks.dragStarted = [owner](const DragStart& start) { emit owner->beginDrag(start); };
+    hooks.contextMenu = [owner](const QPoint& globalPos) { emit owner->contextMenuRequested(globalPos); };
+    hooks.doubleClicked = [owner](QMouseEvent* e, const QModelIndex& at) {
         if (e->button() == Qt::LeftButton && at.isValid())
-            emit m_owner->itemDoubleClicked(at.row());
-    }
-    void startDrag(Qt::DropActions) override
-    {
-        if (m_pressIndex.isValid())
-            emit m_owner->beginDrag(DragStart{m_press, m_pressIndex});
-    }
-    void keyPressEvent(QKeyEvent* e) override
-    {
+            emit owner->itemDoubleClicked(at.row());
+    };
+    hooks.keyPressed = [owner](QKeyEvent* e, const QModelIndex& current) {
         if (e->matches(QKeySequence::SelectAll)) {
-            emit m_owner->selectAllRequested();
-            return;
+            emit owner->selectAllRequested();
+            return true;
         }
-        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && this->currentIndex().isValid()) {
-            emit m_owner->itemDoubleClicked(this->currentIndex().row());
-            return;
+        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && current.isValid()) {
+            emit owner->itemDoubleClicked(current.row());
+            return true;
         }
-        Base::keyPressEvent(e);
-    }
-    void contextMenuEvent(QContextMenuEvent* e) override { emit m_owner->contextMenuRequested(e->globalPos()); }
+        return false;
+    };
+    return hooks;
+}
 
-    CExplorerListCtrl* m_owner;
-    QPoint m_press;
-    QPersistentModelIndex m_pressIndex;
-};
-
-class CExplorerIconView : public CExplorerViewBase<QListView> {
+class CExplorerIconView : public CDragListView<QListView> {
 public:
-    explicit CExplorerIconView(CExplorerListCtrl* owner) : CExplorerViewBase<QListView>(owner)
+    explicit CExplorerIconView(CExplorerListCtrl* owner) : CDragListView<QListView>(owner, explorerHooks(owner))
     {
         setMovement(QListView::Static);
         setResizeMode(QListView::Adjust);
@@ -168,9 +144,9 @@ public:
     }
 };
 
-class CExplorerReportView : public CExplorerViewBase<QTreeView> {
+class CExplorerReportView : public CDragListView<QTreeView> {
 public:
-    explicit CExplorerReportView(CExplorerListCtrl* owner) : CExplorerViewBase<QTreeView>(owner)
+    explicit CExplorerReportView(CExplorerListCtrl* owner) : CDragListView<QTreeView>(owner, explorerHooks(owner))
     {
         setRootIsDecorated(false);
         setItemsExpandable(false);

@@ -1,6 +1,6 @@
 #include "album/explorer/FolderAddProgress.h"
 
-#include "album/editor/UpdatesLocked.h"
+#include "album/pages/UpdatesLocked.h"
 #include "album/explorer/ExplorerItem.h"
 #include "album/explorer/FolderAddRun.h"
 #include "album/media/AlbumEditorSite.h"

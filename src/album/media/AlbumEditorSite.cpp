@@ -1,12 +1,11 @@
 #include "album/media/AlbumEditorSite.h"
 
-#include "album/photoconfig/PhotoConfigDlg.h"
-
 #include "album/explorer/ExploreBarDlg.h"
 #include "album/explorer/ExplorerItem.h"
 #include "album/explorer/FolderAddProgress.h"
 #include "album/explorer/FileTypes.h"
 #include "album/media/AlbumMediaAdder.h"
+#include "album/media/AlbumTools.h"
 #include "album/photos/AlbumPhotoCommands.h"
 #include "album/photos/AlbumPhotoDlg.h"
 #include "app/core/CommandIds.h"
@@ -17,8 +16,9 @@
 #include "platform/messages/Messages.h"
 
 
-CAlbumEditorSite::CAlbumEditorSite(CDVDProject& project)
+CAlbumEditorSite::CAlbumEditorSite(CDVDProject& project, const IAlbumMenus& menus)
     : m_project(project),
+      m_menus(menus),
       m_media(std::make_unique<CAlbumMediaAdder>(*this)),
       m_photoCommands(std::make_unique<CAlbumPhotoCommands>(*this))
 {
@@ -26,9 +26,10 @@ CAlbumEditorSite::CAlbumEditorSite(CDVDProject& project)
 
 CAlbumEditorSite::~CAlbumEditorSite() = default;
 
-CAlbumEditorSite* CAlbumEditorSite::Find()
+const IAlbumMenus& CAlbumEditorSite::NoMenus()
 {
-    return dynamic_cast<CAlbumEditorSite*>(GetWindowRegistry()->m_pAlbumEditor.data());
+    static const CNoAlbumMenus none;
+    return none;
 }
 
 AlbumPhotoDlg* CAlbumEditorSite::PhotoPage()
@@ -115,6 +116,12 @@ void CAlbumEditorSite::PostUpdateStatus()
 {
     if (QWidget* main = GetWindowRegistry()->m_pMainWindow)
         PostMessage(main, WM_UPDATE_STATUS);
+}
+
+void CAlbumEditorSite::PostMainCommand(UINT id)
+{
+    if (QWidget* main = GetWindowRegistry()->m_pMainWindow)
+        PostMessage(main, WM_COMMAND, id);
 }
 
 CDVDAlbumMovie* CAlbumEditorSite::MakeVideoAlbum()
@@ -232,19 +239,32 @@ QMenu* CAlbumEditorSite::GetPhotoMoreMenu()
 
 BOOL CAlbumEditorSite::CanRunPhotoConfig()
 {
-    return TRUE;
+    return PhotoEditor() ? TRUE : FALSE;
 }
 
 CDVDImage* CAlbumEditorSite::RunPhotoConfig(int startPage, CDVDImage* slide, const QList<int>& positions)
 {
     CDVDAlbumImage* album = GetSelectedPhotoAlbum();
-    if (!album || !slide)
+    IPhotoEditor* editor = PhotoEditor();
+    if (!album || !slide || !editor)
         return nullptr;
-    CPhotoConfigDlg dlg(startPage, EditorWindow());
-    dlg.SetAlbum(album);
-    dlg.m_photoSubset = positions;
-    dlg.SetCurrentImage(slide);
-    dlg.DoModal();
+    CDVDImage* last = editor->Run(*album, startPage, slide, positions, EditorWindow());
     PostUpdateStatus();
-    return dlg.GetCurrentImage();
+    return last;
+}
+
+BOOL CAlbumEditorSite::SelectAlbumObject(CDVDAlbumBase* album)
+{
+    const int index = Project().IndexOfAlbum(album);
+    if (!album || index < 0)
+        return FALSE;
+    SetAlbumListSel(index);
+    SelectAlbum(TRUE, TRUE);
+    return TRUE;
+}
+
+void CAlbumEditorSite::ReloadSelectedPhotoList(BOOL wait)
+{
+    if (AlbumPhotoDlg* photos = PhotoPage())
+        photos->LoadAlbumAt(GetAlbumListSel(), wait);
 }

@@ -9,6 +9,7 @@
 // page in question (no options page, no explorer bar, no video pages yet):
 // they use the window registry and the message layer.
 
+#include "album/pages/AlbumMenus.h"
 #include "platform/core/WinTypes.h"
 
 #include <QList>
@@ -32,8 +33,9 @@ class AlbumPhotoDlg;
 
 class CAlbumEditorSite {
 public:
-    // The editor of project's albums.
-    explicit CAlbumEditorSite(CDVDProject& project);
+    // The editor of project's albums, with the popup menus its pages open
+    // (none by default).
+    explicit CAlbumEditorSite(CDVDProject& project, const IAlbumMenus& menus = NoMenus());
     virtual ~CAlbumEditorSite();
     CAlbumEditorSite(const CAlbumEditorSite&) = delete;
     CAlbumEditorSite& operator=(const CAlbumEditorSite&) = delete;
@@ -44,6 +46,8 @@ public:
     // --- the editor ---------------------------------------------------------
     // The project the albums belong to.
     CDVDProject& Project() { return m_project; }
+    // The popup menus the pages open.
+    const IAlbumMenus& Menus() const { return m_menus; }
     // The editor window: parent of its questions, receiver of posted commands.
     virtual QWidget* EditorWindow() = 0;
     // The photo list page (default: the one in the window registry).
@@ -90,6 +94,8 @@ public:
     virtual void StopPreviews();
     // The status bar follows the project.
     virtual void PostUpdateStatus();
+    // Posts a command of the main window's (its menus and buttons) to it.
+    virtual void PostMainCommand(UINT id);
 
     // --- video albums -----------------------------------------------------------
     virtual CDVDAlbumMovie* MakeVideoAlbum();
@@ -117,20 +123,27 @@ public:
     // The photo list's context menu and the "more" menu of its button bar.
     virtual QMenu* GetPhotoListMenu();
     virtual QMenu* GetPhotoMoreMenu();
-    // Whether this editor has the photo configuration dialog (it has: the
-    // commands that open it, Add Text and Custom Transition, are enabled).
+    // Whether this editor has the photo editor (it has once the program has
+    // installed it, see AlbumTools.h: the commands that open it, Add Text and
+    // Custom Transition, are enabled).
     virtual BOOL CanRunPhotoConfig();
-    // Runs the photo configuration dialog (CPhotoConfigDlg) on the selected
-    // photo album, starting at slide, with the album positions of the
-    // selected slides; returns the slide it ended on (null: not run, no
-    // photo album selected).
+    // Runs the installed photo editor on the selected photo album, starting
+    // at slide, with the album positions of the selected slides; returns the
+    // slide it ended on (null: not run, no photo album selected or no editor).
     virtual CDVDImage* RunPhotoConfig(int startPage, CDVDImage* slide, const QList<int>& positions);
 
-    // The editor found through the window registry (null when none).
-    static CAlbumEditorSite* Find();
+    // Selects album in the album list and applies it (sheet, pages, active
+    // album); FALSE when it is not in the list.
+    virtual BOOL SelectAlbumObject(CDVDAlbumBase* album);
+    // Fills the photo list page again from the selected album (wait: as
+    // AlbumPhotoDlg::LoadAlbumAt takes it).
+    virtual void ReloadSelectedPhotoList(BOOL wait);
 
 private:
+    static const IAlbumMenus& NoMenus();
+
     CDVDProject& m_project;
+    const IAlbumMenus& m_menus;
     std::unique_ptr<CAlbumMediaAdder> m_media;
     std::unique_ptr<CAlbumPhotoCommands> m_photoCommands;
 };

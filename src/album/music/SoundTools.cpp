@@ -1,12 +1,13 @@
 #include "album/music/SoundTools.h"
 
+#include "album/music/AudioCDImportDlg.h"
 #include "album/music/MusicTrimDlg.h"
 #include "album/music/RecordSoundDlg.h"
 #include "platform/core/WinTypes.h"
 
-bool CSoundTools::Trim(_AUDIO_SOURCE& clip, QWidget* parent)
+bool CSoundTools::Trim(_AUDIO_SOURCE& clip, bool play, QWidget* parent)
 {
-    CMusicTrimDlg dlg(&clip, FALSE, parent);
+    CMusicTrimDlg dlg(&clip, play ? TRUE : FALSE, parent);
     return dlg.DoModal() == IDOK;
 }
 
@@ -17,6 +18,21 @@ QString CSoundTools::Record(QWidget* parent)
     return dlg.LastRecordedFile();
 }
 
+QStringList CSoundTools::RecordMusic(QWidget* parent)
+{
+    CRecordSoundDlg dlg(parent);
+    if (dlg.DoModal() != IDOK)
+        return {};
+    return dlg.RecordedFiles();
+}
+
+void CSoundTools::ImportAudioCD(QObject* target, UINT message, QWidget* parent)
+{
+    CAudioCDImportDlg dlg(parent);
+    dlg.SetTarget(target, message);
+    dlg.DoModal();
+}
+
 bool CSoundTools::CanRecord() const
 {
     return true;
@@ -25,6 +41,6 @@ bool CSoundTools::CanRecord() const
 void InstallSoundTools()
 {
     static CSoundTools tools;
-    if (!AnnotationTools())
-        SetAnnotationTools(&tools);
+    if (!SoundTools())
+        SetSoundTools(&tools);
 }

@@ -1,14 +1,17 @@
 #pragma once
-// The album editor's sound tools behind IAnnotationTools: the music trim
-// dialog and the sound recording dialog, for the Photo Options dialog's
-// sound annotation. InstallSoundTools puts them in place for the program.
+// The album's sound tools behind ISoundTools: the music trim dialog, the
+// sound recording dialog and the audio CD import, for the album options
+// page's music list and the Photo Options dialog's sound annotation.
+// InstallSoundTools puts them in place for the program.
 
-#include "album/timeline/AnnotationTools.h"
+#include "album/media/AlbumTools.h"
 
-class CSoundTools : public IAnnotationTools {
+class CSoundTools : public ISoundTools {
 public:
-    bool Trim(_AUDIO_SOURCE& clip, QWidget* parent) override;
+    bool Trim(_AUDIO_SOURCE& clip, bool play, QWidget* parent) override;
     QString Record(QWidget* parent) override;
+    QStringList RecordMusic(QWidget* parent) override;
+    void ImportAudioCD(QObject* target, UINT message, QWidget* parent) override;
     bool CanRecord() const override;
 };
 

@@ -3,7 +3,7 @@
 
 #include "album/options/AlbumOptionsOneDlg.h"
 
-#include "album/organise/PageEditorNew.h"
+#include "album/media/AlbumEditorSite.h"
 #include "album/timeline/TimelineCtrl.h"
 #include "album/transitions/RandomTransitionDlg.h"
 #include "album/transitions/TransitionDragList.h"
@@ -236,12 +236,11 @@ void AlbumOptionsOneDlg::contextMenuEvent(QContextMenuEvent* e)
     // The effect list's popup over the list, the timeline's over the timeline
     // (the music list's belongs to the music list).
     QWidget* over = childAt(e->pos());
-    auto* view = qobject_cast<CPageEditorNew*>(GetWindowRegistry()->m_pOrganiseView.data());
     QZMenu* popup = nullptr;
-    if (view && over && (over == m_timeline || m_timeline->isAncestorOf(over)))
-        popup = view->GetTimelineMenu();
-    else if (view && over && (over == m_transitions || m_transitions->isAncestorOf(over)))
-        popup = view->GetTransitionMenu();
+    if (over && (over == m_timeline || m_timeline->isAncestorOf(over)))
+        popup = m_site.Menus().GetTimelineMenu();
+    else if (over && (over == m_transitions || m_transitions->isAncestorOf(over)))
+        popup = m_site.Menus().GetTransitionMenu();
     QMenu* menu = popup ? popup->GetMenu() : nullptr;
     if (!menu)
         return;

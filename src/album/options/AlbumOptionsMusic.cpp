@@ -4,13 +4,9 @@
 
 #include "album/options/AlbumOptionsOneDlg.h"
 
-#include "album/editor/AlbumEditorDlg.h"
 #include "album/media/AlbumEditorSite.h"
+#include "album/media/AlbumTools.h"
 #include "album/media/GeneralValues.h"
-#include "album/music/AudioCDImportDlg.h"
-#include "album/music/MusicTrimDlg.h"
-#include "album/music/RecordSoundDlg.h"
-#include "album/organise/PageEditorNew.h"
 #include "album/timeline/TimelineCtrl.h"
 #include "album/timeline/TimelineTracks.h"
 #include "app/core/CommandIds.h"
@@ -188,8 +184,7 @@ void AlbumOptionsOneDlg::AddMusicFromFileDialog()
         first = false;
         AddMusicFile(path);
     }
-    if (CAlbumEditorSite* site = CAlbumEditorSite::Find())
-        site->RedrawAlbumList();
+    m_site.RedrawAlbumList();
     FillMusicList();
     SelectMusicRow(m_music->topLevelItemCount() - 1);
     NotifyTimelineOfMusic();
@@ -202,8 +197,7 @@ LRESULT AlbumOptionsOneDlg::OnTrackRipped(const QString& path)
         return -1;
     }
     AddMusicFile(path);
-    if (CAlbumEditorSite* site = CAlbumEditorSite::Find())
-        site->RedrawAlbumList();
+    m_site.RedrawAlbumList();
     FillMusicList();
     SelectMusicRow(m_music->topLevelItemCount() - 1);
     NotifyTimelineOfMusic();
@@ -212,22 +206,21 @@ LRESULT AlbumOptionsOneDlg::OnTrackRipped(const QString& path)
 
 void AlbumOptionsOneDlg::ImportAudioCD()
 {
-    CAudioCDImportDlg dlg(this);
-    dlg.SetTarget(this, WM_AUDIO_TRACK_RIPPED);
-    dlg.DoModal();
+    if (ISoundTools* tools = SoundTools())
+        tools->ImportAudioCD(this, WM_AUDIO_TRACK_RIPPED, this);
 }
 
 void AlbumOptionsOneDlg::RecordSound()
 {
-    CRecordSoundDlg dlg(this);
-    if (dlg.DoModal() != IDOK || dlg.RecordedFiles().isEmpty())
+    ISoundTools* tools = SoundTools();
+    const QStringList recorded = tools ? tools->RecordMusic(this) : QStringList();
+    if (recorded.isEmpty())
         return;
     if (m_album)
-        for (const QString& path : dlg.RecordedFiles())
+        for (const QString& path : recorded)
             if (!path.isEmpty())
                 AddMusicFile(path);
-    if (CAlbumEditorSite* site = CAlbumEditorSite::Find())
-        site->RedrawAlbumList();
+    m_site.RedrawAlbumList();
     FillMusicList();
     SelectMusicRow(m_music->topLevelItemCount() - 1);
     NotifyTimelineOfMusic();
@@ -246,8 +239,7 @@ void AlbumOptionsOneDlg::RemoveMusic()
     NotifyTimelineOfMusic();
     FillMusicList();
     SelectMusicRow(std::min(first, m_music->topLevelItemCount() - 1));
-    if (CAlbumEditorSite* site = CAlbumEditorSite::Find())
-        site->RedrawAlbumList();
+    m_site.RedrawAlbumList();
 }
 
 void AlbumOptionsOneDlg::MoveMusicUp()
@@ -302,8 +294,8 @@ void AlbumOptionsOneDlg::OpenTrimDialog(BOOL play)
     _AUDIO_SOURCE* clip = m_album->GetBackgroundMusic(row);
     const _AUDIO_SOURCE before = *clip;
     _AUDIO_SOURCE edited = *clip;
-    CMusicTrimDlg dlg(&edited, play, this);
-    if (dlg.DoModal() != IDOK)
+    ISoundTools* tools = SoundTools();
+    if (!tools || !tools->Trim(edited, play, this))
         return;
     SelectMusicRow(row);
     if (edited.nStart == before.nStart && edited.nEnd == before.nEnd)
@@ -319,8 +311,7 @@ void AlbumOptionsOneDlg::OpenTrimDialog(BOOL play)
 
 void AlbumOptionsOneDlg::ShowMusicMenu(const QPoint& globalPos)
 {
-    auto* view = qobject_cast<CPageEditorNew*>(GetWindowRegistry()->m_pOrganiseView.data());
-    QZMenu* popup = view ? view->GetMusicListMenu() : nullptr;
+    QZMenu* popup = m_site.Menus().GetMusicListMenu();
     QMenu* menu = popup ? popup->GetMenu() : nullptr;
     if (!menu)
         return;
@@ -331,8 +322,7 @@ void AlbumOptionsOneDlg::ShowMusicMenu(const QPoint& globalPos)
 
 void AlbumOptionsOneDlg::ShowOptionsMoreMenu()
 {
-    auto* view = qobject_cast<CPageEditorNew*>(GetWindowRegistry()->m_pOrganiseView.data());
-    QZMenu* popup = view ? view->GetOptionsMoreMenu() : nullptr;
+    QZMenu* popup = m_site.Menus().GetOptionsMoreMenu();
     QMenu* menu = popup ? popup->GetMenu() : nullptr;
     if (!menu)
         return;

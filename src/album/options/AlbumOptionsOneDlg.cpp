@@ -1,6 +1,5 @@
 #include "album/options/AlbumOptionsOneDlg.h"
 
-#include "album/editor/AlbumEditorDlg.h"
 #include "album/media/AlbumEditorSite.h"
 #include "album/options/ColourSwatchButton.h"
 #include "album/timeline/TimelineCtrl.h"
@@ -93,8 +92,9 @@ QWidget* barHost(QWidget* parent, int id, QSize size)
 
 } // namespace
 
-AlbumOptionsOneDlg::AlbumOptionsOneDlg(QWidget* parent)
+AlbumOptionsOneDlg::AlbumOptionsOneDlg(CAlbumEditorSite& site, QWidget* parent)
     : CAlbumPage(IDD, QStringLiteral("AlbumOptionsOneDlg"), parent)
+    , m_site(site)
 {
     BuildControls();
 }
@@ -188,7 +188,8 @@ void AlbumOptionsOneDlg::BuildControls()
     columns->addLayout(right);
 
     auto* timelineGroup = withId(new QGroupBox(englishText(1408), this), 1408);
-    m_timeline = new CTimelineCtrl(timelineGroup);
+    m_timeline = new CTimelineCtrl(timelineGroup, &m_site);
+    m_timeline->SetAlbumSource([this] { return m_album; });
     m_timeline->setMinimumHeight(150);
     m_timeline->setFixedHeight(125 + 20 + 5);
     auto* timelineLayout = new QVBoxLayout(timelineGroup);
@@ -241,7 +242,7 @@ BOOL AlbumOptionsOneDlg::OnInitDialog()
         if (!m_album)
             return;
         m_album->Set_bAutoPanZoom(on);
-        PostMessage(GetWindowRegistry()->m_pMainWindow, WM_UPDATE_STATUS);
+        m_site.PostUpdateStatus();
     });
     connect(m_fade, &QCheckBox::clicked, this, [this](bool on) {
         if (m_album)
@@ -378,8 +379,7 @@ void AlbumOptionsOneDlg::CommitSettings()
     m_album->Set_bMusicFadeInOut(m_fade->isChecked());
     if (m_backgroundButton->GetColor() != m_album->Get_clrBackground()) {
         m_album->Set_clrBackground(m_backgroundButton->GetColor());
-        if (auto* editor = qobject_cast<AlbumEditorDlg*>(GetWindowRegistry()->m_pAlbumEditor.data()))
-            editor->ReloadSelectedPhotoList(TRUE);
+        m_site.ReloadSelectedPhotoList(TRUE);
     }
     ShowMusicLength();
 }
@@ -392,7 +392,7 @@ void AlbumOptionsOneDlg::ShowSlideshowLength()
     }
     const int seconds = m_album->Get_nSlideshowLen(-1) + m_album->Get_nTitleDuration() + m_album->Get_nCreditDuration();
     m_showLength->setText(clockText(seconds));
-    PostMessage(GetWindowRegistry()->m_pMainWindow, WM_UPDATE_STATUS);
+    m_site.PostUpdateStatus();
 }
 
 int AlbumOptionsOneDlg::ShowMusicLength()
@@ -403,7 +403,7 @@ int AlbumOptionsOneDlg::ShowMusicLength()
     }
     const int seconds = m_album->GetMusicTimeLen();
     m_audioLength->setText(clockText(seconds));
-    PostMessage(GetWindowRegistry()->m_pMainWindow, WM_UPDATE_STATUS);
+    m_site.PostUpdateStatus();
     return seconds;
 }
 
@@ -463,12 +463,10 @@ void AlbumOptionsOneDlg::OnLoopClicked()
 void AlbumOptionsOneDlg::OnPageShown(bool shown)
 {
     if (shown) {
-        if (CAlbumEditorSite* site = CAlbumEditorSite::Find()) {
-            CDVDAlbumImage* selected = site->GetSelectedPhotoAlbum();
-            if (selected != m_album) {
-                SetAlbum(selected);
-                return;
-            }
+        CDVDAlbumImage* selected = m_site.GetSelectedPhotoAlbum();
+        if (selected != m_album) {
+            SetAlbum(selected);
+            return;
         }
         RefreshAll();
     } else {

@@ -11,12 +11,13 @@
 // before a save (WM_COMMIT_EDITS), on WM_OPTIONS_COMMIT and before another
 // album takes the page's place.
 
-#include "album/AlbumPage.h"
+#include "album/pages/AlbumPage.h"
 #include "platform/core/WinTypes.h"
 
 #include <QImage>
 #include <QList>
 
+class CAlbumEditorSite;
 class CColourSwatchButton;
 class CDVDAlbumImage;
 class CTimelineCtrl;
@@ -65,7 +66,8 @@ public:
     static constexpr UINT ID_RANDOM_FROM_ALL = 33944;
     static constexpr UINT ID_NO_TRANSITIONS = 33945;
 
-    explicit AlbumOptionsOneDlg(QWidget* parent = nullptr);
+    // The page of site's photo albums.
+    explicit AlbumOptionsOneDlg(CAlbumEditorSite& site, QWidget* parent = nullptr);
     ~AlbumOptionsOneDlg() override;
 
     BOOL OnInitDialog() override;
@@ -135,6 +137,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
+    CAlbumEditorSite& m_site;
     void BuildControls();
     void SetUpBars();
     void ShowAlbumSettings();

@@ -41,6 +41,9 @@ CPageEditorNew::CPageEditorNew(CDVDProject& project, QWidget* parent)
     : CViewPage(parent)
     , m_project(project)
     , m_layout(buildRules(m_rules))
+    , m_pageLayout(m_layout, {IDC_EXPLORE_BAR, Qt::Vertical, kMinExploreBarHeight,
+                              [] { return GetAppSettings()->m_window.m_nExploreBarHeight; },
+                              [this] { return m_exploreBar ? m_exploreBar->height() : 0; }})
 {
     setObjectName(QStringLiteral("CPageEditorNew"));
     qfu::setControlId(this, IDD);
@@ -83,14 +86,19 @@ BOOL CPageEditorNew::OnInitDialog()
     m_splitter->SetBarColor(GetSkinColor(0));
     LogPrintf("Orginize Photos Page begin to initalize (4)...");
 
-    m_exploreBar = new ExploreBarDlg(this);
+    // The explore bar adds into the album editor's albums, so the editor (with
+    // this view's popup menus for its pages) is made first; it joins the page after the bar, which keeps the bar first
+    // in the stacking and focus order.
+    auto* editor = new AlbumEditorDlg(m_project, *this);
+    m_exploreBar = new ExploreBarDlg(*editor, this);
     qfu::setControlId(m_exploreBar, IDC_EXPLORE_BAR);
     m_exploreBar->OnInitDialog();
     m_exploreBar->resize(width(), GetAppSettings()->m_window.m_nExploreBarHeight);
     m_exploreBar->show();
     LogPrintf("Orginize Photos Page begin to initalize (5)...");
 
-    m_editor = new AlbumEditorDlg(m_project, this);
+    editor->setParent(this);
+    m_editor = editor;
     qfu::setControlId(m_editor, IDC_ALBUM_EDITOR);
     m_editor->OnInitDialog();
     m_editor->show();
@@ -210,7 +218,7 @@ void CPageEditorNew::ToggleFolderPanel()
     const bool visible = !m_exploreBar->isHidden();
     m_exploreBar->setVisible(!visible);
     m_splitter->setVisible(!visible);
-    m_layout.LayoutDialog(this, QRect(0, 0, width(), height()));
+    m_pageLayout.Layout(this);
 }
 
 QString CPageEditorNew::UpdateFolderPanelMenuText() const
@@ -239,40 +247,14 @@ LRESULT CPageEditorNew::OnLayoutMessage(WPARAM id, LAYOUTNOTIFY* n)
         m_layout.ComputeWindowSizes(this, &n->sizes);
         return 1;
     }
-    if (n->code == LAYOUT_QUERY_SIZE && int(id) == IDC_EXPLORE_BAR) {
-        const int h = m_exploreBar ? m_exploreBar->height() : 0;
-        const int saved = GetAppSettings()->m_window.m_nExploreBarHeight;
-        int desired;
-        if (m_exploreBarHeight == -1) {
-            // Until the bar has reached its saved height, ask for that.
-            desired = saved;
-            if (h == saved)
-                m_exploreBarHeight = saved;
-        } else {
-            // A drag below the minimum is not remembered.
-            if (h >= kMinExploreBarHeight)
-                m_exploreBarHeight = h;
-            desired = m_exploreBarHeight;
-        }
-        n->sizes.desired.cx = n->sizes.current.cx;
-        n->sizes.minimum.cx = n->sizes.current.cx;
-        n->sizes.desired.cy = desired;
-        n->sizes.minimum.cy = kMinExploreBarHeight;
-        return 1;
-    }
-    if (n->code == LAYOUT_SPLITTER_MOVED) {
-        m_layout.MoveSplitter(m_layout.FindRule(int(id)), n->move.dx, n->move.dy, this);
-        m_layout.MoveControls(this);
-        return 1;
-    }
-    return 0;
+    return m_pageLayout.OnLayoutMessage(this, id, n);
 }
 
 void CPageEditorNew::resizeEvent(QResizeEvent* event)
 {
     CViewPage::resizeEvent(event);
     if (m_initialised)
-        m_layout.LayoutDialog(this, QRect(0, 0, width(), height()));
+        m_pageLayout.Layout(this);
 }
 
 void CPageEditorNew::showEvent(QShowEvent* event)

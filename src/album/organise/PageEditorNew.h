@@ -8,6 +8,8 @@
 // explorer's folder for the window settings.
 
 #include "album/explorer/ExploreBarDlg.h"
+#include "album/pages/AlbumMenus.h"
+#include "album/pages/PageLayout.h"
 #include "controls/ViewPage.h"
 #include "controls/layout/LayoutEngine.h"
 #include "controls/layout/SizerBar.h"
@@ -23,7 +25,7 @@ class CDVDProject;
 class QMenu;
 class QZMenu;
 
-class CPageEditorNew : public CViewPage {
+class CPageEditorNew : public CViewPage, public IAlbumMenus {
     Q_OBJECT
 public:
     static constexpr int IDD = 150;
@@ -62,15 +64,15 @@ public:
     QString GetExploreBarFolder() const;
 
     // The popups of menu 194 (null when the menu has none).
-    QZMenu* GetPhotoListMenu() const;
-    QZMenu* GetFileListMenu() const;
-    QZMenu* GetAlbumListMenu() const;
-    QZMenu* GetPhotoMoreMenu() const;
-    QZMenu* GetTransitionMenu() const;
-    QZMenu* GetTimelineMenu() const;
-    QZMenu* GetMusicListMenu() const;
-    QZMenu* GetOptionsMoreMenu() const;
-    QZMenu* GetVideoClipsMenu() const;
+    QZMenu* GetPhotoListMenu() const override;
+    QZMenu* GetFileListMenu() const override;
+    QZMenu* GetAlbumListMenu() const override;
+    QZMenu* GetPhotoMoreMenu() const override;
+    QZMenu* GetTransitionMenu() const override;
+    QZMenu* GetTimelineMenu() const override;
+    QZMenu* GetMusicListMenu() const override;
+    QZMenu* GetOptionsMoreMenu() const override;
+    QZMenu* GetVideoClipsMenu() const override;
     QZMenu* GetMenu() const { return m_menu; }
 
     void InsertBlankImageMenus();
@@ -83,7 +85,7 @@ public:
     CSizerBar* GetSplitter() const { return m_splitter; }
     CLayoutEngine& GetLayoutEngine() { return m_layout; }
     // The explore bar height remembered from the splitter (-1 until known).
-    int GetRememberedExploreBarHeight() const { return m_exploreBarHeight; }
+    int GetRememberedExploreBarHeight() const { return m_pageLayout.Remembered(); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -102,8 +104,8 @@ private:
     QPointer<AlbumEditorDlg> m_editor;
     QZMenu* m_menu = nullptr;
     CLayoutEngine m_layout;
+    CPageLayout m_pageLayout;
     QPointer<CSizerBar> m_splitter;
-    int m_exploreBarHeight = -1;
     bool m_initialised = false;
     std::function<QMenu*()> m_blankImageMenu;
 };

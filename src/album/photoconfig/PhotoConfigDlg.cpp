@@ -1,6 +1,5 @@
 #include "album/photoconfig/PhotoConfigDlg.h"
 
-#include "album/media/AlbumEditorSite.h"
 #include "album/photoconfig/ClipArtPage.h"
 #include "album/photoconfig/PanZoomCustomPage.h"
 #include "album/photoconfig/PhotoDurationPage.h"
@@ -202,10 +201,6 @@ int CPhotoConfigDlg::listCount() const
 BOOL CPhotoConfigDlg::OnInitDialog()
 {
     TranslateDialog(this, IDD);
-    if (!m_albumSet) {
-        CAlbumEditorSite* site = CAlbumEditorSite::Find();
-        m_album = site ? site->GetSelectedPhotoAlbum() : nullptr;
-    }
     if (m_album && m_current && m_album->IndexOf(m_current) < 0)
         m_current = nullptr;
     if (m_album && !m_current)

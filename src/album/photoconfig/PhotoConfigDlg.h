@@ -52,8 +52,8 @@ public:
     // The album indices of the photos the caller selected; with two or more
     // the list shows only these.
     QList<int> m_photoSubset;
-    // The album edited (default: the photo album selected in the editor).
-    void SetAlbum(CDVDAlbumImage* album) { m_album = album; m_albumSet = true; }
+    // The album edited (none until set).
+    void SetAlbum(CDVDAlbumImage* album) { m_album = album; }
 
     BOOL OnInitDialog();
     int DoModal();
@@ -100,7 +100,6 @@ private:
     int listCount() const;
 
     int m_startFlag;
-    bool m_albumSet = false;
     CDVDAlbumImage* m_album = nullptr;
     CDVDImage* m_current = nullptr;
     float m_textScale = 1.0f;

@@ -30,9 +30,10 @@ constexpr UINT kInitMenuPopup = 0x0117;
 
 // --- page ----------------------------------------------------------------------
 
-AlbumPhotoDlg::AlbumPhotoDlg(CDVDProject& project, QWidget* parent)
+AlbumPhotoDlg::AlbumPhotoDlg(CAlbumEditorSite& site, QWidget* parent)
     : CAlbumPage(IDD, QStringLiteral("AlbumPhotoDlg"), parent)
-    , m_project(project)
+    , m_site(site)
+    , m_project(site.Project())
 {
     m_barHost = new QWidget(this);
     qfu::setControlId(m_barHost, kBarId);
@@ -240,8 +241,7 @@ void AlbumPhotoDlg::UpdateButtons()
         else
             bar->DisableButton(i, FALSE);
     }
-    CAlbumEditorSite* site = CAlbumEditorSite::Find();
-    if (site && site->Media().CanAddBackgroundMusic() && m_project.GetAlbumCount() > 0)
+    if (m_site.Media().CanAddBackgroundMusic() && m_project.GetAlbumCount() > 0)
         bar->EnableButton(7, FALSE);
     else
         bar->DisableButton(7, FALSE);
@@ -270,10 +270,9 @@ QList<CDVDImage*> AlbumPhotoDlg::SelectedSlides() const
 
 void AlbumPhotoDlg::OnItemSelectionChanged(int row, bool selected)
 {
-    CAlbumEditorSite* site = CAlbumEditorSite::Find();
-    if (!isVisible() || !site)
+    if (!isVisible())
         return;
-    CDVDAlbumImage* album = site->GetSelectedPhotoAlbum();
+    CDVDAlbumImage* album = m_site.GetSelectedPhotoAlbum();
     CDVDImage* slide = m_list->GetItemData(row);
     if (!album || !slide || slide->Get_pAlbum() != album)
         return;
@@ -285,8 +284,7 @@ void AlbumPhotoDlg::showEvent(QShowEvent* e)
 {
     CAlbumPage::showEvent(e);
     m_list->DeselectAllItems();
-    CAlbumEditorSite* site = CAlbumEditorSite::Find();
-    CDVDAlbumImage* album = site ? site->GetSelectedPhotoAlbum() : nullptr;
+    CDVDAlbumImage* album = m_site.GetSelectedPhotoAlbum();
     if (album && album->Get_pCurrentImage()) {
         const int row = m_list->FindItem(album->Get_pCurrentImage());
         if (row >= 0) {

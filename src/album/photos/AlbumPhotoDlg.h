@@ -10,10 +10,10 @@
 // The album editor drives the page (FillList, SetAlbum, LoadAlbumAt, ...);
 // the main window sends it the commands it does not handle itself
 // (WM_COMMAND, wParam the command id) and lets it set the states of a menu
-// before it opens (OnInitMenuPopup). The page finds the editor through the
-// window registry (CAlbumEditorSite::Find).
+// before it opens (OnInitMenuPopup). The page receives its editor (the
+// CAlbumEditorSite) when it is made.
 
-#include "album/AlbumPage.h"
+#include "album/pages/AlbumPage.h"
 #include "album/dragdrop/DragHelper.h"
 #include "album/photos/PhotoTile.h"
 #include "app/core/CommandIds.h"
@@ -27,6 +27,7 @@
 
 #include <memory>
 
+class CAlbumEditorSite;
 class CCoolButtonBar;
 class CDVDAlbumBase;
 class CDVDAlbumImage;
@@ -53,7 +54,8 @@ public:
 
     // The sheet makes the page for the project the album editor edits, then
     // initialises it (OnInitDialog).
-    explicit AlbumPhotoDlg(CDVDProject& project, QWidget* parent = nullptr);
+    // The photo list page of site's albums.
+    explicit AlbumPhotoDlg(CAlbumEditorSite& site, QWidget* parent = nullptr);
     ~AlbumPhotoDlg() override;
     BOOL OnInitDialog() override;
 
@@ -129,6 +131,7 @@ private:
     void SetUpButtonBar();
     void ConnectList();
 
+    CAlbumEditorSite& m_site;
     CDVDProject& m_project;
     QWidget* m_barHost = nullptr;
     CPhotoListCtrl* m_list = nullptr;

@@ -50,19 +50,17 @@ bool isBlankPictureFile(const QString& path)
 
 void AlbumPhotoDlg::OnEditBarButton(int index)
 {
-    CAlbumEditorSite* site = CAlbumEditorSite::Find();
     switch (index) {
     case 0:
-        if (site && site->CountSelectedExplorerImages() > 0) {
-            site->AddSelectedExplorerItems(TRUE, FALSE, FALSE);
+        if (m_site.CountSelectedExplorerImages() > 0) {
+            m_site.AddSelectedExplorerItems(TRUE, FALSE, FALSE);
             UpdateButtons();
         } else if (MainWindow()) {
             PostMessage(MainWindow(), WM_COMMAND, ID_ADD_PHOTOS);
         }
         break;
     case 1:
-        if (site)
-            site->AddAllExplorerItems();
+        m_site.AddAllExplorerItems();
         UpdateButtons();
         break;
     case 2: OnCommand(ID_PHOTO_REMOVE); break;
@@ -75,7 +73,7 @@ void AlbumPhotoDlg::OnEditBarButton(int index)
             SendMessage(MainWindow(), WM_COMMAND, ID_ADD_BACKGROUND_MUSIC);
         break;
     case 8:
-        if (QMenu* more = site ? site->GetPhotoMoreMenu() : nullptr) {
+        if (QMenu* more = m_site.GetPhotoMoreMenu()) {
             OnInitMenuPopup(more);
             // Under the right end of the More button, wherever the skin puts it.
             const CCoolButtonBar* bar = GetSkin().GetEditButtonBar();
@@ -90,8 +88,7 @@ void AlbumPhotoDlg::OnEditBarButton(int index)
 
 void AlbumPhotoDlg::OnContextMenu(const QPoint& globalPos)
 {
-    CAlbumEditorSite* site = CAlbumEditorSite::Find();
-    if (QMenu* menu = site ? site->GetPhotoListMenu() : nullptr) {
+    if (QMenu* menu = m_site.GetPhotoListMenu()) {
         OnInitMenuPopup(menu);
         if (QAction* chosen = menu->exec(globalPos))
             RunMenuCommand(qfu::commandId(chosen));
@@ -107,15 +104,13 @@ void AlbumPhotoDlg::RunMenuCommand(UINT id)
 
 BOOL AlbumPhotoDlg::OnCommand(UINT id)
 {
-    CAlbumEditorSite* site = CAlbumEditorSite::Find();
     if (id >= ID_BLANK_COLOR_FIRST && id <= ID_BLANK_CUSTOM) {
         OnBlankImage(id);
         return TRUE;
     }
     switch (id) {
     case ID_PHOTO_REMOVE:
-        if (site)
-            site->PhotoCommands().RemoveSelectedPhotos();
+        m_site.PhotoCommands().RemoveSelectedPhotos();
         UpdateButtons();
         return TRUE;
     case ID_PHOTO_REMOVE_ALL:
@@ -123,8 +118,7 @@ BOOL AlbumPhotoDlg::OnCommand(UINT id)
         return OnCommand(ID_PHOTO_REMOVE);
     case ID_PHOTO_ROTATE_CW:
     case ID_PHOTO_ROTATE_CCW:
-        if (site)
-            site->PhotoCommands().RotateSelectedPhotos(id == ID_PHOTO_ROTATE_CW ? 90 : 270);
+        m_site.PhotoCommands().RotateSelectedPhotos(id == ID_PHOTO_ROTATE_CW ? 90 : 270);
         return TRUE;
     case ID_PHOTO_ADD_TEXT: OpenPhotoConfig(0); return TRUE;
     case ID_PHOTO_CUSTOM_TRANSITION: OpenPhotoConfig(1); return TRUE;
@@ -138,20 +132,19 @@ BOOL AlbumPhotoDlg::OnCommand(UINT id)
         if (isVisible()) {
             const QList<CDVDImage*> slides = SelectedSlides();
             slide = slides.isEmpty() ? nullptr : slides.first();
-        } else if (CDVDAlbumImage* album = site ? site->GetSelectedPhotoAlbum() : nullptr) {
+        } else if (CDVDAlbumImage* album = m_site.GetSelectedPhotoAlbum()) {
             slide = album->Get_pCurrentImage();
         }
         if (slide && slide->Get_pAlbum())
             slide->Get_pAlbum()->Set_pAlbumImage(slide);
-        if (site)
-            site->RedrawAlbumList();
+        m_site.RedrawAlbumList();
         return TRUE;
     }
     case ID_PHOTO_AUTO_EXPOSURE: {
         QList<CDVDImage*> slides;
         if (isVisible())
             slides = SelectedSlides();
-        else if (CDVDAlbumImage* album = site ? site->GetSelectedPhotoAlbum() : nullptr)
+        else if (CDVDAlbumImage* album = m_site.GetSelectedPhotoAlbum())
             if (album->Get_pCurrentImage())
                 slides.append(album->Get_pCurrentImage());
         for (CDVDImage* slide : slides) {
@@ -160,8 +153,8 @@ BOOL AlbumPhotoDlg::OnCommand(UINT id)
                 slide->ToggleAutoAdjustExposure(copy);
             }
         }
-        if (!isVisible() && site)
-            site->RepaintTimeline();
+        if (!isVisible())
+            m_site.RepaintTimeline();
         RestartThumbnails();
         return TRUE;
     }
@@ -172,8 +165,7 @@ BOOL AlbumPhotoDlg::OnCommand(UINT id)
         COLORREF colour = 0;
         if (!qfu::Prompts().ChooseColor(nullptr, colour))
             return TRUE;
-        if (site)
-            site->Media().SetBlankColour(colour);
+        m_site.Media().SetBlankColour(colour);
         bool changed = false;
         for (CDVDImage* slide : slides) {
             if (slide->Get_nImageType() == CDVDImage::TypeColor) {
@@ -187,16 +179,14 @@ BOOL AlbumPhotoDlg::OnCommand(UINT id)
     }
     case ID_PHOTO_BLACK_SLIDE: InsertBlankSlide(); return TRUE;
     case ID_PHOTO_RANDOMIZE:
-        if (site)
-            site->PhotoCommands().RandomizeSlideOrder();
+        m_site.PhotoCommands().RandomizeSlideOrder();
         return TRUE;
     case ID_PHOTO_VIEWING_ORDER:
-        if (site)
-            site->PhotoCommands().ApplyViewingOrder();
+        m_site.PhotoCommands().ApplyViewingOrder();
         return TRUE;
     case ID_ALBUM_FULL_SCREEN:
-        if (site && site->EditorWindow())
-            PostMessage(site->EditorWindow(), WM_COMMAND, ID_ALBUM_FULL_SCREEN);
+        if (m_site.EditorWindow())
+            PostMessage(m_site.EditorWindow(), WM_COMMAND, ID_ALBUM_FULL_SCREEN);
         return TRUE;
     case ID_PHOTO_DETAILS: SetDetailsView(true); return TRUE;
     case ID_PHOTO_THUMBNAILS: SetDetailsView(false); return TRUE;
@@ -206,25 +196,21 @@ BOOL AlbumPhotoDlg::OnCommand(UINT id)
 
 void AlbumPhotoDlg::InsertBlankSlide()
 {
-    if (CAlbumEditorSite* site = CAlbumEditorSite::Find())
-        site->Media().AddBlankImage(QString(), 0);
+    m_site.Media().AddBlankImage(QString(), 0);
     UpdateButtons();
 }
 
 void AlbumPhotoDlg::OnBlankImage(UINT id)
 {
-    CAlbumEditorSite* site = CAlbumEditorSite::Find();
-    if (!site)
-        return;
-    site->SelectAlbumTab(0);
-    CAlbumMediaAdder& media = site->Media();
+    m_site.SelectAlbumTab(0);
+    CAlbumMediaAdder& media = m_site.Media();
     const int n = int(id - ID_BLANK_COLOR_FIRST) + 1;
     if (n >= 1 && n <= 16) {
         media.SetBlankColour(kBlankSlideColours[n - 1]);
         media.AddBlankImage(QString(), media.GetBlankColour());
     } else if (n == 17) {
         COLORREF colour = media.GetBlankColour();
-        if (qfu::Prompts().ChooseColor(site->EditorWindow(), colour)) {
+        if (qfu::Prompts().ChooseColor(m_site.EditorWindow(), colour)) {
             media.SetBlankColour(colour);
             media.AddBlankImage(QString(), colour);
         }
@@ -232,7 +218,7 @@ void AlbumPhotoDlg::OnBlankImage(UINT id)
         qfu::FileDialogRequest request;
         request.folder = qfu::joinPath(m_project.Get_strExeFilePath(), QStringLiteral("blank_images"));
         request.filters = qfu::ParseFileFilters(QString::fromLatin1(kBlankPictureFilter));
-        const qfu::FileDialogAnswer answer = qfu::Prompts().OpenFile(site->EditorWindow(), request);
+        const qfu::FileDialogAnswer answer = qfu::Prompts().OpenFile(m_site.EditorWindow(), request);
         if (answer.accepted && !answer.files.isEmpty() && isBlankPictureFile(answer.files.first()))
             media.AddBlankImage(answer.files.first(), 0);
     }
@@ -291,8 +277,7 @@ void AlbumPhotoDlg::SortByColumn(int column)
 
 void AlbumPhotoDlg::OpenPhotoConfig(int startPage)
 {
-    CAlbumEditorSite* site = CAlbumEditorSite::Find();
-    CDVDAlbumImage* album = site ? site->GetSelectedPhotoAlbum() : nullptr;
+    CDVDAlbumImage* album = m_site.GetSelectedPhotoAlbum();
     if (!album)
         return;
     QList<int> positions;
@@ -311,12 +296,12 @@ void AlbumPhotoDlg::OpenPhotoConfig(int startPage)
     }
     if (!slide)
         return; // nothing to configure
-    CDVDImage* last = site->RunPhotoConfig(startPage, slide, positions);
+    CDVDImage* last = m_site.RunPhotoConfig(startPage, slide, positions);
     if (isVisible()) {
         const int top = m_list->GetTopIndex();
         m_list->RedrawItems(top, top + m_list->GetCountPerPage());
     } else {
-        site->RepaintTimeline();
+        m_site.RepaintTimeline();
     }
     if (last) {
         album->Set_pCurrentImage(last);
@@ -328,14 +313,13 @@ void AlbumPhotoDlg::OnInitMenuPopup(QMenu* popup)
 {
     if (!popup)
         return;
-    CAlbumEditorSite* site = CAlbumEditorSite::Find();
     const int rows = m_list->GetItemCount();
     const QList<int> selected = m_list->GetSelectedRows();
     const bool anySelected = !selected.isEmpty();
     bool slideCommands = anySelected;
     if (!isVisible()) {
-        CDVDAlbumImage* album = site ? site->GetSelectedPhotoAlbum() : nullptr;
-        slideCommands = site && site->IsOptionsPageVisible() && album && album->Get_pCurrentImage();
+        CDVDAlbumImage* album = m_site.GetSelectedPhotoAlbum();
+        slideCommands = m_site.IsOptionsPageVisible() && album && album->Get_pCurrentImage();
     }
     for (QAction* action : popup->actions()) {
         switch (qfu::commandId(action)) {
@@ -346,7 +330,7 @@ void AlbumPhotoDlg::OnInitMenuPopup(QMenu* popup)
         }
         case ID_PHOTO_ADD_TEXT:
         case ID_PHOTO_CUSTOM_TRANSITION:
-            action->setEnabled(slideCommands && site && site->CanRunPhotoConfig());
+            action->setEnabled(slideCommands && m_site.CanRunPhotoConfig());
             break;
         case ID_PHOTO_REMOVE:
         case ID_PHOTO_ROTATE_CW:
@@ -369,5 +353,5 @@ void AlbumPhotoDlg::OnInitMenuPopup(QMenu* popup)
         }
     }
     if (QAction* full = qfu::findAction(popup, ID_ALBUM_FULL_SCREEN))
-        full->setEnabled(rows > 0 && site && site->TakesCommand(ID_ALBUM_FULL_SCREEN));
+        full->setEnabled(rows > 0 && m_site.TakesCommand(ID_ALBUM_FULL_SCREEN));
 }

@@ -101,20 +101,15 @@ void AlbumPhotoDlg::OnDragButtonUp(UINT flags, const QPoint& pos)
             MoveSelectionTo(row);
     } else if (target && target == GetWindowRegistry()->m_pAlbumList) {
         const QList<CDVDImage*> slides = SelectedSlides();
-        CAlbumEditorSite* site = CAlbumEditorSite::Find();
-        if (!slides.isEmpty() && site)
-            site->Media().DropPhotosOnAlbumList(mapToGlobal(pos), CDVDImageArray(slides.begin(), slides.end()),
+        if (!slides.isEmpty())
+            m_site.Media().DropPhotosOnAlbumList(mapToGlobal(pos), CDVDImageArray(slides.begin(), slides.end()),
                                                 copy ? TRUE : FALSE);
     }
 }
 
 void AlbumPhotoDlg::ReloadAfterDrop()
 {
-    CAlbumEditorSite* site = CAlbumEditorSite::Find();
-    if (site)
-        LoadAlbumAt(site->GetAlbumListSel(), TRUE);
-    else if (m_album)
-        FillList(m_album, TRUE);
+    LoadAlbumAt(m_site.GetAlbumListSel(), TRUE);
 }
 
 BOOL AlbumPhotoDlg::MoveSelectionTo(int row)
@@ -152,8 +147,7 @@ BOOL AlbumPhotoDlg::DropSelectionAt(int row, bool copy)
         m_list->SetItemSelected(r, true);
         m_list->EnsureVisible(r);
     }
-    if (CAlbumEditorSite* site = CAlbumEditorSite::Find())
-        site->RebuildTimeline();
+    m_site.RebuildTimeline();
     UpdateButtons();
     return TRUE;
 }

@@ -1,5 +1,7 @@
 #include "album/photos/PhotoListCtrl.h"
 
+#include "album/dragdrop/DragListView.h"
+
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -113,63 +115,27 @@ public:
 
 namespace {
 
-// What both views share: the drag start goes to the owner instead of Qt's
-// own drag, the Delete key and the context menu are reported.
-template <class Base>
-class CPhotoViewBase : public Base {
-public:
-    explicit CPhotoViewBase(CPhotoListCtrl* owner) : Base(owner), m_owner(owner)
-    {
-        // Dragging is on so that a press on a selected row keeps the other
-        // selected rows until the release, as a drag of several rows needs.
-        this->setDragEnabled(true);
-        this->setSelectionMode(QAbstractItemView::ExtendedSelection);
-        // A click selects the whole row (every column), as the list's own
-        // calls do: the icon view would otherwise select one cell, which
-        // selectedRows() does not count.
-        this->setSelectionBehavior(QAbstractItemView::SelectRows);
-        this->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent* e) override
-    {
-        m_press = e->position().toPoint();
-        m_pressIndex = this->indexAt(m_press);
-        Base::mousePressEvent(e);
+// What the photo list makes of its views' events: the Delete key and the
+// clicks are reported, an empty list shows its hint.
+DragListHooks photoHooks(CPhotoListCtrl* owner)
+{
+    DragListHooks hooks;
+    hooks.dragStarted = [owner](const DragStart& start) { emit owner->beginDrag(start); };
+    hooks.contextMenu = [owner](const QPoint& globalPos) { emit owner->contextMenuRequested(globalPos); };
+    hooks.pressed = [owner](QMouseEvent* e) {
         if (e->button() == Qt::LeftButton)
-            emit m_owner->itemClicked();
-    }
-    void mouseDoubleClickEvent(QMouseEvent* e) override
-    {
-        Base::mouseDoubleClickEvent(e);
-        emit m_owner->itemDoubleClicked();
-    }
-    void startDrag(Qt::DropActions) override
-    {
-        if (m_pressIndex.isValid())
-            emit m_owner->beginDrag(DragStart{m_press, m_pressIndex});
-    }
-    void keyPressEvent(QKeyEvent* e) override
-    {
-        if (e->key() == Qt::Key_Delete) {
-            emit m_owner->deleteKeyPressed();
-            return;
-        }
-        Base::keyPressEvent(e);
-    }
-    void contextMenuEvent(QContextMenuEvent* e) override { emit m_owner->contextMenuRequested(e->globalPos()); }
-    void paintEvent(QPaintEvent* e) override
-    {
-        Base::paintEvent(e);
-        if (this->model() && this->model()->rowCount() == 0)
-            m_owner->paintEmptyText(this->viewport());
-    }
-
-    CPhotoListCtrl* m_owner;
-    QPoint m_press;
-    QPersistentModelIndex m_pressIndex;
-};
+            emit owner->itemClicked();
+    };
+    hooks.doubleClicked = [owner](QMouseEvent*, const QModelIndex&) { emit owner->itemDoubleClicked(); };
+    hooks.keyPressed = [owner](QKeyEvent* e, const QModelIndex&) {
+        if (e->key() != Qt::Key_Delete)
+            return false;
+        emit owner->deleteKeyPressed();
+        return true;
+    };
+    hooks.paintEmpty = [owner](QWidget* viewport) { owner->paintEmptyText(viewport); };
+    return hooks;
+}
 
 // Tiles are drawn by the owner's tile painter.
 class CTileDelegate : public QStyledItemDelegate {
@@ -184,9 +150,9 @@ private:
 
 } // namespace
 
-class CPhotoIconView : public CPhotoViewBase<QListView> {
+class CPhotoIconView : public CDragListView<QListView> {
 public:
-    explicit CPhotoIconView(CPhotoListCtrl* owner) : CPhotoViewBase<QListView>(owner)
+    explicit CPhotoIconView(CPhotoListCtrl* owner) : CDragListView<QListView>(owner, photoHooks(owner))
     {
         setViewMode(QListView::IconMode);
         setMovement(QListView::Static);
@@ -205,9 +171,9 @@ public:
     }
 };
 
-class CPhotoReportView : public CPhotoViewBase<QTreeView> {
+class CPhotoReportView : public CDragListView<QTreeView> {
 public:
-    explicit CPhotoReportView(CPhotoListCtrl* owner) : CPhotoViewBase<QTreeView>(owner)
+    explicit CPhotoReportView(CPhotoListCtrl* owner) : CDragListView<QTreeView>(owner, photoHooks(owner))
     {
         setRootIsDecorated(false);
         setItemsExpandable(false);

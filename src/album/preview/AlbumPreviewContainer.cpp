@@ -1,6 +1,6 @@
 #include "album/preview/AlbumPreviewContainer.h"
 
-#include "album/editor/MyListBoxA.h"
+#include "album/media/AlbumEditorSite.h"
 #include "album/preview/AlbumPreviewDlg.h"
 #include "album/preview/PreviewLayout.h"
 #include "app/core/Globals.h"
@@ -50,8 +50,9 @@ QString clockText(long long seconds)
 
 } // namespace
 
-AlbumPreviewContainer::AlbumPreviewContainer(QWidget* parent)
+AlbumPreviewContainer::AlbumPreviewContainer(CAlbumEditorSite& site, QWidget* parent)
     : CAlbumPage(IDD, QStringLiteral("AlbumPreviewContainer"), parent)
+    , m_site(site)
 {
     MapMessage(WM_PREVIEW_SELECT_ALBUM, [this](WPARAM w, LPARAM l, const QVariant&) {
         ApplyAlbumSelection(int(w), BOOL(l));
@@ -172,8 +173,7 @@ BOOL AlbumPreviewContainer::OnInitDialog()
 
 int AlbumPreviewContainer::SelectedAlbumIndex() const
 {
-    auto* list = qobject_cast<CMyListBoxA*>(GetWindowRegistry()->m_pAlbumList.data());
-    return list ? list->GetCurSel() : -1;
+    return m_site.GetAlbumListSel();
 }
 
 QRect AlbumPreviewContainer::PreviewRect() const

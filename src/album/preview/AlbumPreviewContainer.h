@@ -6,13 +6,14 @@
 // slider that seeks and a time display. Space (or a click on the picture)
 // pauses and resumes.
 
-#include "album/AlbumPage.h"
+#include "album/pages/AlbumPage.h"
 #include "album/preview/AlbumPreviewDlg.h"
 
 #include <QLabel>
 #include <QPointer>
 #include <QSlider>
 
+class CAlbumEditorSite;
 class CCoolButtonBar;
 
 class AlbumPreviewContainer : public CAlbumPage {
@@ -26,7 +27,8 @@ public:
     static constexpr UINT WM_PREVIEW_PLAY_CURRENT_BAR = 0x1f06;
     static constexpr UINT WM_PREVIEW_STOP_BAR = 0x1f07;
 
-    explicit AlbumPreviewContainer(QWidget* parent = nullptr);
+    // The preview page of site's photo albums.
+    explicit AlbumPreviewContainer(CAlbumEditorSite& site, QWidget* parent = nullptr);
     ~AlbumPreviewContainer() override;
 
     BOOL OnInitDialog() override;
@@ -51,6 +53,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    CAlbumEditorSite& m_site;
     void LayoutPreview();
     void PlayAlbumAt(int index, BOOL fromStart);
     int SelectedAlbumIndex() const;

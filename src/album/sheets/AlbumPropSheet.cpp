@@ -9,9 +9,9 @@
 #include "platform/messages/MessageIds.h"
 #include "platform/ui/ControlIds.h"
 
-AlbumPropSheet::AlbumPropSheet(CDVDProject& project, QWidget* parent)
+AlbumPropSheet::AlbumPropSheet(CAlbumEditorSite& site, QWidget* parent)
     : CAlbumSheetBase(kPageCount, parent)
-    , m_project(project)
+    , m_site(site)
 {
     setObjectName(QStringLiteral("AlbumPropSheet"));
     MapMessage(WM_PROJECT_CHANGED, [this](WPARAM w, LPARAM l, const QVariant&) -> LRESULT {
@@ -32,16 +32,16 @@ BOOL AlbumPropSheet::Create(QWidget* parent, UINT id)
     LogPrintf("AlbumPropSheet begin to initalize ...");
     GetWindowRegistry()->m_pPhotoAlbumSheet = this;
     LogPrintf("AlbumPropSheet begin to initalize (1)...");
-    m_photos = new AlbumPhotoDlg(m_project, this);
+    m_photos = new AlbumPhotoDlg(m_site, this);
     m_photos->OnInitDialog();
     LogPrintf("AlbumPropSheet begin to initalize (2)...");
-    m_options = new AlbumOptionsOneDlg(this);
+    m_options = new AlbumOptionsOneDlg(m_site, this);
     m_options->OnInitDialog();
     LogPrintf("AlbumPropSheet begin to initalize (3)...");
-    m_theme = new CAlbumThemeDlg(this);
+    m_theme = new CAlbumThemeDlg(m_site, this);
     m_theme->OnInitDialog();
     LogPrintf("AlbumPropSheet begin to initalize (4)...");
-    m_preview = new AlbumPreviewContainer(this);
+    m_preview = new AlbumPreviewContainer(m_site, this);
     m_preview->OnInitDialog();
     LogPrintf("AlbumPropSheet begin to initalize (6)...");
 

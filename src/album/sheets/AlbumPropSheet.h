@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class CAlbumEditorSite;
 class CDVDProject;
 
 class AlbumPropSheet : public CAlbumSheetBase {
@@ -22,7 +23,8 @@ public:
     static constexpr int kPageCount = 4;
 
     // The pages edit the albums of project.
-    explicit AlbumPropSheet(CDVDProject& project, QWidget* parent = nullptr);
+    // The sheet of site's photo albums; its pages receive the site.
+    explicit AlbumPropSheet(CAlbumEditorSite& site, QWidget* parent = nullptr);
     ~AlbumPropSheet() override;
 
     // Makes the sheet a visible child of parent with the control id and
@@ -35,7 +37,7 @@ public:
     AlbumPreviewContainer* GetPreviewPage() const { return m_preview; }
 
 private:
-    CDVDProject& m_project;
+    CAlbumEditorSite& m_site;
     QPointer<AlbumPhotoDlg> m_photos;
     QPointer<AlbumOptionsOneDlg> m_options;
     QPointer<CAlbumThemeDlg> m_theme;

@@ -5,8 +5,9 @@
 #include "app/core/WindowRegistry.h"
 #include "platform/ui/ControlIds.h"
 
-CVideoAlbumSheet::CVideoAlbumSheet(QWidget* parent)
+CVideoAlbumSheet::CVideoAlbumSheet(CAlbumEditorSite& site, QWidget* parent)
     : CAlbumSheetBase(kPageCount, parent)
+    , m_site(site)
 {
     setObjectName(QStringLiteral("CVideoAlbumSheet"));
 }
@@ -17,11 +18,12 @@ BOOL CVideoAlbumSheet::Create(QWidget* parent, UINT id)
 {
     if (!CreateSheet(parent, id))
         return FALSE;
-    m_list = new CVideoAlbumListPage(this);
+    m_list = new CVideoAlbumListPage(m_site, this);
     m_list->OnInitDialog();
     GetWindowRegistry()->m_pVideoMediaPage = m_list;
     m_preview = new CVideoPreviewContainerPage(this);
     m_preview->OnInitDialog();
+    m_list->SetPreviewPage(m_preview);
     GetWindowRegistry()->m_pSecondVideoPage = m_preview;
     AddPage(m_list);
     AddPage(m_preview);

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class CAlbumEditorSite;
 class CDVDAlbumMovie;
 
 class CVideoAlbumSheet : public CAlbumSheetBase {
@@ -18,7 +19,8 @@ class CVideoAlbumSheet : public CAlbumSheetBase {
 public:
     static constexpr int kPageCount = 2;
 
-    explicit CVideoAlbumSheet(QWidget* parent = nullptr);
+    // The sheet of site's video albums; its clip list receives the site.
+    explicit CVideoAlbumSheet(CAlbumEditorSite& site, QWidget* parent = nullptr);
     ~CVideoAlbumSheet() override;
 
     // Makes the sheet a visible child of parent with the control id and
@@ -33,6 +35,7 @@ public:
     CVideoPreviewContainerPage* GetPreviewPage() const { return m_preview; }
 
 private:
+    CAlbumEditorSite& m_site;
     CDVDAlbumMovie* m_album = nullptr;
     QPointer<CVideoAlbumListPage> m_list;
     QPointer<CVideoPreviewContainerPage> m_preview;

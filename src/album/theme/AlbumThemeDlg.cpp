@@ -1,6 +1,6 @@
 #include "album/theme/AlbumThemeDlg.h"
 
-#include "album/editor/AlbumEditorDlg.h"
+#include "album/media/AlbumEditorSite.h"
 #include "album/theme/TitleEffectPage.h"
 #include "app/core/Globals.h"
 #include "app/core/WindowRegistry.h"
@@ -46,8 +46,9 @@ QString langOr(UINT id, const char* fallback)
 
 } // namespace
 
-CAlbumThemeDlg::CAlbumThemeDlg(QWidget* parent)
+CAlbumThemeDlg::CAlbumThemeDlg(CAlbumEditorSite& site, QWidget* parent)
     : CAlbumPage(IDD, QStringLiteral("CAlbumThemeDlg"), parent)
+    , m_site(site)
 {
     m_timer.setInterval(kTimerMs);
     connect(&m_timer, &QTimer::timeout, this, &CAlbumThemeDlg::Tick);
@@ -214,13 +215,13 @@ QImage CAlbumThemeDlg::ThemeTile(const _ALBUM_THEME& theme, const QImage& sample
 void CAlbumThemeDlg::CreateEffectPages()
 {
     const QString content = qfu::contentDir();
-    m_titlePage = new CTitleEffectPage(this);
+    m_titlePage = new CTitleEffectPage(m_site, this);
     m_titlePage->SetSource(qfu::joinPath(content, QStringLiteral("title/titles.xml")), TRUE);
     m_titlePage->OnInitDialog();
     qfu::setControlId(m_titlePage, kTitlePlaceId);
     m_titlePage->SetNotifyMessage(WM_THEME_TITLE_PREVIEW);
     m_titlePage->SetCaption(IDS_TITLES_CAPTION);
-    m_creditPage = new CTitleEffectPage(this);
+    m_creditPage = new CTitleEffectPage(m_site, this);
     m_creditPage->SetSource(qfu::joinPath(content, QStringLiteral("credit/credits.xml")), FALSE);
     m_creditPage->OnInitDialog();
     qfu::setControlId(m_creditPage, kCreditPlaceId);
@@ -228,8 +229,8 @@ void CAlbumThemeDlg::CreateEffectPages()
     m_creditPage->SetCaption(IDS_CREDITS_CAPTION);
     // A changed title or credit reaches the album list's texts and the timeline.
     for (CTitleEffectPage* page : {m_titlePage.data(), m_creditPage.data()})
-        connect(page, &CTitleEffectPage::committed, this, [] {
-            if (QWidget* editor = GetWindowRegistry()->m_pAlbumEditor)
+        connect(page, &CTitleEffectPage::committed, this, [this] {
+            if (QWidget* editor = m_site.EditorWindow())
                 editor->update();
         });
 }
@@ -290,7 +291,7 @@ void CAlbumThemeDlg::ChooseTheme(int row)
         return;
     m_album->SetAlbumTheme(row == 0 ? nullptr : m_themes[row - 1].get());
     ShowCurrentTheme();
-    if (QWidget* editor = GetWindowRegistry()->m_pAlbumEditor)
+    if (QWidget* editor = m_site.EditorWindow())
         editor->update();
     if (QWidget* options = GetWindowRegistry()->m_pAlbumOptionsPage)
         PostMessage(options, WM_TIMELINE_REBUILD);
@@ -317,12 +318,11 @@ void CAlbumThemeDlg::Refresh(bool show)
         return;
     }
     // The album editor's selected album is the one shown.
-    if (auto* editor = qobject_cast<AlbumEditorDlg*>(GetWindowRegistry()->m_pAlbumEditor.data())) {
-        CDVDAlbumBase* selected = editor->GetSelectedAlbum();
-        if (selected != m_album) {
-            SetAlbum(editor->FindAlbumIndex(selected), selected);
-            return;
-        }
+    const int index = m_site.GetAlbumListSel();
+    CDVDAlbumBase* selected = m_site.Project().GetAlbum(index);
+    if (selected != m_album) {
+        SetAlbum(selected ? index : -1, selected);
+        return;
     }
     ShowCurrentTheme();
     LoadAlbumEffects();

@@ -9,7 +9,7 @@
 // Everything the preview draws comes from the effect renderer the encoders
 // use (effects::EffectPlayer), so it looks as it will on the disc.
 
-#include "album/AlbumPage.h"
+#include "album/pages/AlbumPage.h"
 #include "album/theme/TitleEffectPage.h"
 #include "controls/video/VideoFrameStatic.h"
 
@@ -23,6 +23,7 @@
 
 #include <memory>
 
+class CAlbumEditorSite;
 class CDVDAlbumBase;
 class CDVDAlbumImage;
 struct _ALBUM_THEME;
@@ -41,7 +42,8 @@ public:
     static constexpr UINT WM_THEME_RECAPTION = 0x1f77;
     static constexpr int kTimerMs = 50;
 
-    explicit CAlbumThemeDlg(QWidget* parent = nullptr);
+    // The theme page of site's photo albums.
+    explicit CAlbumThemeDlg(CAlbumEditorSite& site, QWidget* parent = nullptr);
     ~CAlbumThemeDlg() override;
 
     BOOL OnInitDialog() override;
@@ -74,6 +76,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    CAlbumEditorSite& m_site;
     void LoadThemes();
     void CreateEffectPages();
     void Refresh(bool show);

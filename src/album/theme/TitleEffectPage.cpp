@@ -1,6 +1,6 @@
 #include "album/theme/TitleEffectPage.h"
 
-#include "album/editor/AlbumEditorDlg.h"
+#include "album/media/AlbumEditorSite.h"
 #include "app/core/WindowRegistry.h"
 #include "app/lang/LangText.h"
 #include "controls/ColorPickerButton.h"
@@ -47,8 +47,9 @@ void copyText(char* out, size_t size, const QString& text)
 
 } // namespace
 
-CTitleEffectPage::CTitleEffectPage(QWidget* parent)
+CTitleEffectPage::CTitleEffectPage(CAlbumEditorSite& site, QWidget* parent)
     : CAlbumPage(IDD, QStringLiteral("CTitleEffectPage"), parent)
+    , m_site(site)
 {
     ZeroRecord(m_own);
     m_own.clrFont = kDefaultFontColour;
@@ -274,8 +275,7 @@ int CTitleEffectPage::Commit()
     *m_bound = updated;
     m_own = updated;
     if (changed) {
-        auto* editor = qobject_cast<AlbumEditorDlg*>(GetWindowRegistry()->m_pAlbumEditor.data());
-        if (CDVDAlbumImage* album = editor ? editor->GetSelectedPhotoAlbum() : nullptr) {
+        if (CDVDAlbumImage* album = m_site.GetSelectedPhotoAlbum()) {
             album->Put_bDirty(TRUE);
             album->Put_bEncodeDirty(TRUE);
         }

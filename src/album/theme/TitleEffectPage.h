@@ -7,7 +7,7 @@
 // next other change); the page also keeps its own copy of what it shows,
 // which the theme page previews.
 
-#include "album/AlbumPage.h"
+#include "album/pages/AlbumPage.h"
 #include "datamodel/DataModelTypes.h"
 
 #include "controls/ColorPickerButton.h"
@@ -28,6 +28,8 @@ struct TITLE_EFFECT_ITEM {
     int duration = 10; // seconds
 };
 
+class CAlbumEditorSite;
+
 class CTitleEffectPage : public CAlbumPage {
     Q_OBJECT
 public:
@@ -37,7 +39,8 @@ public:
     static constexpr int kDefaultFontSize = 48, kDefaultDuration = 10;
     static constexpr COLORREF kDefaultFontColour = RGB(176, 80, 0);
 
-    explicit CTitleEffectPage(QWidget* parent = nullptr);
+    // A page of the theme page of site's photo albums.
+    explicit CTitleEffectPage(CAlbumEditorSite& site, QWidget* parent = nullptr);
 
     // The effect list and kind (TRUE: titles, FALSE: credits); before OnInitDialog.
     void SetSource(const QString& listFile, BOOL title);
@@ -78,6 +81,7 @@ signals:
     void committed();
 
 private:
+    CAlbumEditorSite& m_site;
     void EnableControls(bool on);
     void ShowRecord(const TITLE_EFFECT_RECORD& r);
     void FillRecord(TITLE_EFFECT_RECORD& r) const;

@@ -1,7 +1,7 @@
 #include "album/timeline/PhotoOptionsDlg.h"
 
+#include "album/media/AlbumTools.h"
 #include "album/media/GeneralValues.h"
-#include "album/timeline/AnnotationTools.h"
 #include "album/timeline/DurationChoice.h"
 #include "app/lang/LangText.h"
 #include "app/lang/Translator.h"
@@ -41,24 +41,6 @@ QString lengthText(int ms)
 }
 
 } // namespace
-
-// --- annotation tools ---------------------------------------------------------
-
-namespace {
-IAnnotationTools* g_tools = nullptr;
-}
-
-IAnnotationTools* AnnotationTools()
-{
-    return g_tools;
-}
-
-IAnnotationTools* SetAnnotationTools(IAnnotationTools* tools)
-{
-    IAnnotationTools* previous = g_tools;
-    g_tools = tools;
-    return previous;
-}
 
 // --- dialog ----------------------------------------------------------------------
 
@@ -214,8 +196,8 @@ void CPhotoOptionsDlg::UpdateControlStates()
         w->setEnabled(on);
     const QString path = m_annotationPath->text();
     m_sameAs->setEnabled(on && !path.isEmpty() && CDVDProject::GetMusicDuration(path) != 0);
-    m_record->setEnabled(on && AnnotationTools() != nullptr && AnnotationTools()->CanRecord());
-    m_trim->setEnabled(AnnotationTools() != nullptr);
+    m_record->setEnabled(on && SoundTools() != nullptr && SoundTools()->CanRecord());
+    m_trim->setEnabled(SoundTools() != nullptr);
     m_durations->UpdateControlStates();
     m_presets->setEnabled(m_panZoomChoice->checkedId() == Custom);
 }
@@ -244,7 +226,7 @@ void CPhotoOptionsDlg::OnBrowse()
 
 void CPhotoOptionsDlg::OnRecord()
 {
-    if (IAnnotationTools* tools = AnnotationTools())
+    if (ISoundTools* tools = SoundTools())
         TakeAnnotationFile(tools->Record(this));
 }
 
@@ -264,7 +246,7 @@ void CPhotoOptionsDlg::OnSameAsAnnotation()
 
 void CPhotoOptionsDlg::OnTrim()
 {
-    IAnnotationTools* tools = AnnotationTools();
+    ISoundTools* tools = SoundTools();
     if (!m_annotation || !tools)
         return;
     if (m_annotation->nLength == 0) {
@@ -272,7 +254,7 @@ void CPhotoOptionsDlg::OnTrim()
         return;
     }
     _AUDIO_SOURCE copy = *m_annotation;
-    if (tools->Trim(copy, this)) {
+    if (tools->Trim(copy, false, this)) {
         *m_annotation = copy;
         ShowAnnotationLength();
     }

@@ -1,6 +1,5 @@
 #include "album/timeline/TimelineCtrl.h"
 
-#include "album/options/AlbumOptionsOneDlg.h"
 #include "album/timeline/TimelineItems.h"
 #include "album/timeline/TimelineTracks.h"
 #include "app/core/WindowRegistry.h"
@@ -61,8 +60,9 @@ constexpr int kTimerRight = 2;
 
 } // namespace
 
-CTimelineCtrl::CTimelineCtrl(QWidget* parent)
+CTimelineCtrl::CTimelineCtrl(QWidget* parent, CAlbumEditorSite* site)
     : CMessageReceiver<QWidget>(parent)
+    , m_site(site)
     , m_preview(std::make_unique<audio::CMusicPreviewPlayer>())
 {
     qfu::setControlId(this, kControlId);
@@ -148,11 +148,7 @@ void CTimelineCtrl::LoadPictures()
 
 CDVDAlbumImage* CTimelineCtrl::Album() const
 {
-    if (m_albumSource)
-        return m_albumSource();
-    if (auto* page = qobject_cast<AlbumOptionsOneDlg*>(GetWindowRegistry()->m_pAlbumOptionsPage.data()))
-        return page->GetAlbum();
-    return nullptr;
+    return m_albumSource ? m_albumSource() : nullptr;
 }
 
 QRect CTimelineCtrl::ClientRect() const

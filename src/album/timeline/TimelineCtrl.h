@@ -53,6 +53,8 @@ struct TLHITTESTINFO {
     CTimelineItem* item = nullptr;     // out
 };
 
+class CAlbumEditorSite;
+
 class CTimelineCtrl : public CMessageReceiver<QWidget> {
     Q_OBJECT
 public:
@@ -66,14 +68,17 @@ public:
     // after clips were moved (the parent's own reload requests carry 0).
     static constexpr WPARAM kFromTimeline = 1;
 
-    explicit CTimelineCtrl(QWidget* parent = nullptr);
+    // The timeline of site's photo albums (the editor whose photo editor a
+    // double-clicked photo opens; none: the photo editor does not open).
+    explicit CTimelineCtrl(QWidget* parent = nullptr, CAlbumEditorSite* site = nullptr);
     ~CTimelineCtrl() override;
+    CAlbumEditorSite* EditorSite() const { return m_site; }
 
     // Sets up the tracks and the item pictures; transitionIcons are the
     // 40 x 30 icons of the catalogue, one per transition id.
     BOOL Init(const QList<QImage>& transitionIcons);
 
-    // The album shown (the page's). Tests may give their own source.
+    // The album shown, from the source the owning page gives (none: no album).
     CDVDAlbumImage* Album() const;
     void SetAlbumSource(std::function<CDVDAlbumImage*()> source) { m_albumSource = std::move(source); }
 
@@ -143,6 +148,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
+    CAlbumEditorSite* m_site = nullptr;
     void LoadPictures();
     void AfterPhotoItemAdded();
     void EndClipDrag();

@@ -2,12 +2,14 @@
 
 #include "album/media/AlbumEditorSite.h"
 #include "album/timeline/PhotoOptionsDlg.h"
+#include "album/timeline/TimelineCtrl.h"
 #include "album/timeline/TransitionOptionsDlg.h"
 
 namespace {
 
 // The program's own dialogs; the photo configuration dialog is the album
-// editor's (it opens nothing while the editor has none).
+// editor's, reached through the timeline it is opened from (it opens nothing
+// from a timeline without an editor).
 class ProgramDialogs : public ITimelineDialogs {
 public:
     int RunPhotoOptions(CDVDImage* picture, QWidget* parent) override
@@ -20,9 +22,10 @@ public:
         CTransitionOptionsDlg dlg(picture, parent);
         return dlg.DoModal() == IDOK ? IDOK : 0;
     }
-    CDVDImage* RunPhotoConfig(CDVDImage* picture, QWidget*) override
+    CDVDImage* RunPhotoConfig(CDVDImage* picture, QWidget* timeline) override
     {
-        CAlbumEditorSite* site = CAlbumEditorSite::Find();
+        auto* owner = dynamic_cast<CTimelineCtrl*>(timeline);
+        CAlbumEditorSite* site = owner ? owner->EditorSite() : nullptr;
         return site ? site->RunPhotoConfig(0, picture, {}) : nullptr;
     }
 };

@@ -16,9 +16,10 @@ public:
     virtual int RunPhotoOptions(CDVDImage* picture, QWidget* parent) = 0;
     // Non-zero when the user changed the picture.
     virtual int RunTransitionOptions(CDVDImage* picture, QWidget* parent) = 0;
-    // The photo configuration dialog starting at picture; returns the picture
-    // current when it closed, or null when the dialog is not available.
-    virtual CDVDImage* RunPhotoConfig(CDVDImage* picture, QWidget* parent) = 0;
+    // The photo configuration dialog starting at picture, opened from the
+    // timeline; returns the picture current when it closed, or null when the
+    // dialog is not available.
+    virtual CDVDImage* RunPhotoConfig(CDVDImage* picture, QWidget* timeline) = 0;
 };
 
 // The dialogs in use (the program's own unless a test installed others).

@@ -286,7 +286,7 @@ void CTLPhotoItem::DoubleClick()
 {
     if (!picture)
         return;
-    CDVDImage* last = TimelineDialogs().RunPhotoConfig(picture, nullptr);
+    CDVDImage* last = TimelineDialogs().RunPhotoConfig(picture, owner);
     if (!last)
         return;
     afterDialog(owner);

@@ -1,13 +1,10 @@
 #include "album/video/VideoAlbumListPage.h"
 
 #include "album/dragdrop/DragHelper.h"
-#include "album/editor/AlbumEditorDlg.h"
-#include "album/editor/MyListBoxA.h"
 #include "album/media/AlbumEditorSite.h"
-#include "album/organise/PageEditorNew.h"
 #include "album/photos/PhotoListCtrl.h"
 #include "album/photos/RowDrag.h"
-#include "album/sheets/VideoAlbumSheet.h"
+#include "album/video/VideoPreviewContainerPage.h"
 #include "app/core/CommandIds.h"
 #include "app/core/WindowRegistry.h"
 #include "app/lang/LangText.h"
@@ -51,10 +48,6 @@ CCoolButtonBar* clipBar()
     return skin ? skin->m_barVideoClipsToolbar : nullptr;
 }
 
-AlbumEditorDlg* editor()
-{
-    return qobject_cast<AlbumEditorDlg*>(GetWindowRegistry()->m_pAlbumEditor.data());
-}
 
 } // namespace
 
@@ -82,8 +75,9 @@ _DV_LIST_ITEM_DATA* AddVideoFileToAlbum(CDVDAlbumBase* album, const QString& pat
     return InsertVideoFile(album, nullptr, path, 0);
 }
 
-CVideoAlbumListPage::CVideoAlbumListPage(QWidget* parent)
+CVideoAlbumListPage::CVideoAlbumListPage(CAlbumEditorSite& site, QWidget* parent)
     : CAlbumPage(IDD, QStringLiteral("CVideoAlbumListPage"), parent)
+    , m_site(site)
 {
     MapMessage(WM_VIDEO_LIST_BUTTON, [this](WPARAM w, LPARAM, const QVariant&) {
         OnBarButton(int(w));
@@ -269,9 +263,8 @@ void CVideoAlbumListPage::ClearSelection()
 
 void CVideoAlbumListPage::StopPreview()
 {
-    if (auto* sheet = qobject_cast<CVideoAlbumSheet*>(parentWidget()))
-        if (CVideoPreviewContainerPage* preview = sheet->GetPreviewPage())
-            preview->Stop();
+    if (m_preview)
+        m_preview->Stop();
 }
 
 void CVideoAlbumListPage::OnBarButton(int button)
@@ -288,20 +281,18 @@ void CVideoAlbumListPage::AddVideos()
 {
     StopPreview();
     // Clips picked in the explorer bar go in directly; otherwise the file dialog opens.
-    CAlbumEditorSite* site = CAlbumEditorSite::Find();
-    if (site && site->CountSelectedExplorerVideos() > 0) {
-        site->AddSelectedExplorerItems(FALSE, TRUE, FALSE);
+    if (m_site.CountSelectedExplorerVideos() > 0) {
+        m_site.AddSelectedExplorerItems(FALSE, TRUE, FALSE);
         UpdateRemoveButton();
-    } else if (QWidget* main = GetWindowRegistry()->m_pMainWindow) {
-        PostMessage(main, WM_COMMAND, ID_ADD_VIDEO_CLIPS);
+    } else {
+        m_site.PostMainCommand(ID_ADD_VIDEO_CLIPS);
     }
 }
 
 void CVideoAlbumListPage::AddAllFromExplorer()
 {
     StopPreview();
-    if (CAlbumEditorSite* site = CAlbumEditorSite::Find())
-        site->AddAllExplorerItems();
+    m_site.AddAllExplorerItems();
     UpdateRemoveButton();
 }
 
@@ -325,10 +316,8 @@ void CVideoAlbumListPage::RemoveSelected()
         m_list->SetItemSelected(next, true);
         m_list->EnsureVisible(next);
     }
-    if (CAlbumEditorSite* site = CAlbumEditorSite::Find())
-        site->RedrawAlbumList();
-    if (QWidget* main = GetWindowRegistry()->m_pMainWindow)
-        PostMessage(main, WM_UPDATE_STATUS);
+    m_site.RedrawAlbumList();
+    m_site.PostUpdateStatus();
     UpdateRemoveButton();
 }
 
@@ -356,8 +345,7 @@ void CVideoAlbumListPage::SetThumbnailView(bool on)
 
 void CVideoAlbumListPage::OnContextMenu(const QPoint& globalPos)
 {
-    auto* view = qobject_cast<CPageEditorNew*>(GetWindowRegistry()->m_pOrganiseView.data());
-    QZMenu* zmenu = view ? view->GetVideoClipsMenu() : nullptr;
+    QZMenu* zmenu = m_site.Menus().GetVideoClipsMenu();
     QMenu* menu = zmenu ? zmenu->GetMenu() : nullptr;
     if (!menu)
         return;
@@ -403,14 +391,11 @@ void CVideoAlbumListPage::mouseReleaseEvent(QMouseEvent* e)
             const bool copy = flags & MK_CONTROL;
             if (target == m_list) {
                 DropSelectionAt(m_list->HitTest(m_list->mapFrom(this, pos)), copy);
-            } else if (auto* albums = qobject_cast<CMyListBoxA*>(GetWindowRegistry()->m_pAlbumList.data());
-                       albums && target == albums) {
-                const QPoint p = albums->viewport()->mapFromGlobal(mapToGlobal(pos));
-                const int row = albums->ItemFromPoint(p);
-                TransferToAlbumAt(row >= 0 ? row : albums->GetCount(), copy);
+            } else if (int row = -1; target && m_site.AlbumListEntryAt(mapToGlobal(pos), &row)) {
+                TransferToAlbumAt(row, copy);
             }
         }
-        if (QWidget* ed = GetWindowRegistry()->m_pAlbumEditor)
+        if (QWidget* ed = m_site.EditorWindow())
             ed->update();
     }
     CAlbumPage::mouseReleaseEvent(e);
@@ -464,16 +449,15 @@ void CVideoAlbumListPage::SelectClips(const QList<_DV_LIST_ITEM_DATA*>& clips)
 BOOL CVideoAlbumListPage::TransferToAlbumAt(int albumRow, bool copy)
 {
     const QList<_DV_LIST_ITEM_DATA*> clips = SelectedClips();
-    AlbumEditorDlg* ed = editor();
-    if (!m_album || clips.isEmpty() || !ed)
+    if (!m_album || clips.isEmpty())
         return FALSE;
     StopPreview();
-    CDVDProject& project = ed->Project();
+    CDVDProject& project = m_site.Project();
     CDVDAlbumMovie* target = nullptr;
     if (albumRow >= 0 && albumRow < project.GetAlbumCount())
         target = dynamic_cast<CDVDAlbumMovie*>(project.GetAlbum(albumRow));
     else
-        target = ed->CreateVideoAlbum(QString());
+        target = m_site.MakeVideoAlbum();
     if (!target || (!copy && target == m_album))
         return FALSE;
     CDVDAlbumMovie* source = m_album;
@@ -487,9 +471,9 @@ BOOL CVideoAlbumListPage::TransferToAlbumAt(int albumRow, bool copy)
     }
     source->Put_bDirty(TRUE);
     target->Put_bDirty(TRUE);
-    ed->SelectAlbumObject(target);
+    m_site.SelectAlbumObject(target);
     FillList(target);
     SelectClips(landed);
-    ed->RedrawAlbumList();
+    m_site.RedrawAlbumList();
     return TRUE;
 }

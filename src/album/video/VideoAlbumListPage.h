@@ -8,15 +8,17 @@
 // InsertVideoFile is the routine every insertion of a video file into an
 // album goes through: an unsupported file is reported and not added.
 
-#include "album/AlbumPage.h"
+#include "album/pages/AlbumPage.h"
 #include "album/photos/PhotoListCtrl.h"
 
 #include <QList>
 #include <QPointer>
 
+class CAlbumEditorSite;
 class CDVDAlbumBase;
 class CDVDAlbumMovie;
 class CListCtrlDragHelper;
+class CVideoPreviewContainerPage;
 class QPainter;
 struct _DV_LIST_ITEM_DATA;
 
@@ -36,7 +38,8 @@ public:
     static constexpr UINT WM_VIDEO_LIST_BUTTON = 0x1143;
     static constexpr int kTileSize = 128;
 
-    explicit CVideoAlbumListPage(QWidget* parent = nullptr);
+    // The clip list of site's video albums.
+    explicit CVideoAlbumListPage(CAlbumEditorSite& site, QWidget* parent = nullptr);
     ~CVideoAlbumListPage() override;
 
     BOOL OnInitDialog() override;
@@ -64,6 +67,8 @@ public:
     BOOL TransferToAlbumAt(int albumRow, bool copy);
 
     CPhotoListCtrl* GetList() const { return m_list; }
+    // The sheet's preview page, stopped before the clips change.
+    void SetPreviewPage(CVideoPreviewContainerPage* preview) { m_preview = preview; }
     QList<_DV_LIST_ITEM_DATA*> SelectedClips() const;
     _DV_LIST_ITEM_DATA* ClipAt(int row) const;
 
@@ -77,6 +82,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    QPointer<CVideoPreviewContainerPage> m_preview;
+    CAlbumEditorSite& m_site;
     void DrawTile(QPainter& p, const QRect& r, int row, int frame) const;
     void OnContextMenu(const QPoint& globalPos);
     void OnBarButton(int button);

@@ -4,7 +4,7 @@
 // skinned Play and Stop buttons beside it. Hiding the page, committing edits
 // or a project change stop the preview.
 
-#include "album/AlbumPage.h"
+#include "album/pages/AlbumPage.h"
 #include "album/video/VideoPreviewPage.h"
 
 #include <QPointer>

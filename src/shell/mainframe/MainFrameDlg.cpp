@@ -3,6 +3,7 @@
 
 #include "album/editor/AlbumEditorDlg.h"
 #include "album/music/SoundTools.h"
+#include "album/photoconfig/PhotoEditorTool.h"
 #include "album/options/AlbumOptionsOneDlg.h"
 #include "album/organise/PageEditorNew.h"
 #include "app/core/Globals.h"
@@ -271,6 +272,7 @@ BOOL CMainFrameDlg::OnInitDialog()
     TranslateDialog(this, IDD_MAINFRAME);
     CDVDProject::SetGlobalMainHWnd(this);
     InstallSoundTools();
+    InstallPhotoEditor();
     CSplashWindow::ShowSplash(this);
 
     // Skins first: the bars, colours and pictures come from them.

@@ -230,3 +230,36 @@ TEST_F(ExploreBarTest, DoubleClickingAnAudioFileMakesItTheActiveAlbumsMusic)
     EXPECT_EQ(bar->GetCurrentFolder(), dir + QStringLiteral("/inner"));
     EXPECT_EQ(tree->GetSelectedPath(), dir + QStringLiteral("/inner"));
 }
+
+// The folder tree's width follows its splitter: it starts at the saved width
+// and keeps what the splitter gave it; a width below the minimum (moved
+// there other than through the bar) is not remembered.
+TEST_F(ExploreBarTest, TheFolderTreeKeepsTheWidthItsSplitterGaveIt)
+{
+    constexpr int minimum = ExploreBarDlg::kMinTreeWidth;
+    EXPECT_EQ(tree->width(), minimum);
+    LAYOUTNOTIFY n;
+    n.id = ExploreBarDlg::IDC_SPLITTER;
+    n.code = LAYOUT_SPLITTER_MOVED;
+    const auto moveBy = [&](int dx) {
+        n.move.dx = dx;
+        n.move.dy = 0;
+        SendMessage(bar, RegisterLayoutMessage(), ExploreBarDlg::IDC_SPLITTER, LPARAM(&n));
+    };
+    const auto relayout = [&] {
+        bar->resize(bar->width() + 10, bar->height());
+        QApplication::processEvents();
+    };
+    // The tree has reached its saved width once a layout finds it there.
+    relayout();
+    EXPECT_EQ(tree->width(), minimum);
+    moveBy(60);
+    EXPECT_EQ(tree->width(), minimum + 60);
+    relayout();
+    EXPECT_EQ(tree->width(), minimum + 60);
+
+    moveBy(-100);
+    EXPECT_EQ(tree->width(), minimum - 40);
+    relayout();
+    EXPECT_EQ(tree->width(), minimum + 60);
+}

@@ -170,7 +170,7 @@ TEST_F(OptionsPage, MusicMovedInTheListReachesTheTimelineBeforeItsNextMove)
     ASSERT_EQ(timeline->MusicTrack()->ItemCount(), 2);
 
     ASSERT_TRUE(album->MoveBackgroundMusicDown(album->GetBackgroundMusic(0)));
-    CAlbumEditorSite::Find()->RefreshMusicList(album);
+    editor->RefreshMusicList(album);
     QApplication::processEvents();
     const QList<_AUDIO_SOURCE*> shown = timeline->MusicTrack()->GetAudioSourceList();
     ASSERT_EQ(shown.size(), 2);

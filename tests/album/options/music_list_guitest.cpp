@@ -9,6 +9,7 @@
 
 #include "album/music/MusicTrimDlg.h"
 #include "album/music/RecordSoundDlg.h"
+#include "album/music/SoundTools.h"
 #include "album/options/AlbumOptionsOneDlg.h"
 #include "album/sheets/AlbumPropSheet.h"
 #include "album/timeline/TimelineCtrl.h"
@@ -41,6 +42,8 @@ struct MusicList : albumtest::OrganiseFixture {
 
     void SetUp() override
     {
+        // The trim, recording and audio CD dialogs, as the program has them.
+        InstallSoundTools();
         OrganiseFixture::SetUp();
         makeAlbums({QStringLiteral("Holiday")});
         album = dynamic_cast<CDVDAlbumImage*>(GetDVDProject()->GetAlbum(0));

@@ -4,9 +4,11 @@
 #include "controls/buttonbar/CoolButtonBar.h"
 #include "album/dragdrop/DragImage.h"
 #include "album/media/AlbumMediaAdder.h"
+#include "album/media/AlbumTools.h"
 #include "album/photocache/PhotoCache.h"
 #include "album/photos/AlbumPhotoCommands.h"
 #include "album/photoconfig/PhotoConfigDlg.h"
+#include "album/photoconfig/PhotoEditorTool.h"
 
 #include "FakeAlbumEditor.h"
 #include "support/TestEnv.h"
@@ -33,6 +35,8 @@ class PhotoPageTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The photo editor the double-click opens, as the program has it.
+        InstallPhotoEditor();
         base = qfutest::freshDir("page");
         project = freshProject(base + "/temp");
         editor = std::make_unique<FakeAlbumEditor>();
@@ -426,6 +430,42 @@ TEST_F(PhotoPageTest, ABlackSlideGoesAfterTheClickedTileAndRemoveAllEmptiesTheAl
 
     page->OnCommand(ID_PHOTO_REMOVE_ALL);
     EXPECT_EQ(album->GetDVDImageCount(), 0);
+}
+
+// The editor runs the photo editor the program installed, on its selected
+// album; without one the commands that open it are off and nothing opens.
+TEST_F(PhotoPageTest, ThePhotoEditorIsTheInstalledOneAndWithoutOneNothingOpens)
+{
+    struct FakePhotoEditor : IPhotoEditor {
+        int runs = 0;
+        CDVDAlbumImage* album = nullptr;
+        int startPage = -1;
+        CDVDImage* slide = nullptr;
+        QList<int> positions;
+        CDVDImage* Run(CDVDAlbumImage& a, int page, CDVDImage* s, const QList<int>& pos, QWidget*) override
+        {
+            ++runs;
+            album = &a;
+            startPage = page;
+            slide = s;
+            positions = pos;
+            return a.GetDVDImage(2);
+        }
+    } fake;
+    CDVDAlbumImage* album = albumOf(3);
+    IPhotoEditor* installed = SetPhotoEditor(nullptr);
+    EXPECT_FALSE(editor->CanRunPhotoConfig());
+    EXPECT_EQ(editor->RunPhotoConfig(0, album->GetDVDImage(1), {}), nullptr);
+
+    SetPhotoEditor(&fake);
+    EXPECT_TRUE(editor->CanRunPhotoConfig());
+    EXPECT_EQ(editor->RunPhotoConfig(1, album->GetDVDImage(1), {0, 1}), album->GetDVDImage(2));
+    EXPECT_EQ(fake.runs, 1);
+    EXPECT_EQ(fake.album, album);
+    EXPECT_EQ(fake.startPage, 1);
+    EXPECT_EQ(fake.slide, album->GetDVDImage(1));
+    EXPECT_EQ(fake.positions, (QList<int>{0, 1}));
+    SetPhotoEditor(installed);
 }
 
 TEST_F(PhotoPageTest, ADoubleClickedPhotoOpensThePhotoConfigurationOnIt)

@@ -3,7 +3,7 @@
 
 #include "TimelineFixture.h"
 
-#include "album/timeline/AnnotationTools.h"
+#include "album/media/AlbumTools.h"
 #include "album/timeline/DurationChoice.h"
 #include "album/timeline/PhotoOptionsDlg.h"
 #include "album/timeline/TransitionOptionsDlg.h"
@@ -43,17 +43,19 @@ QString writeWav(const QString& path, int seconds)
     return path;
 }
 
-class FakeTools : public IAnnotationTools {
+class FakeTools : public ISoundTools {
 public:
     QString recorded;
     int trims = 0;
-    bool Trim(_AUDIO_SOURCE& clip, QWidget*) override
+    bool Trim(_AUDIO_SOURCE& clip, bool, QWidget*) override
     {
         ++trims;
         clip.nStart = 1000;
         return true;
     }
     QString Record(QWidget*) override { return recorded; }
+    QStringList RecordMusic(QWidget*) override { return {recorded}; }
+    void ImportAudioCD(QObject*, UINT, QWidget*) override {}
 };
 
 } // namespace
@@ -150,7 +152,7 @@ TEST_F(TimelineFixture, RecordAndTrimGoThroughTheSoundTools)
     }
     FakeTools tools;
     tools.recorded = writeWav(dir.filePath(QStringLiteral("rec.wav")), 3);
-    IAnnotationTools* before = SetAnnotationTools(&tools);
+    ISoundTools* before = SetSoundTools(&tools);
     CPhotoOptionsDlg dlg(p);
     ASSERT_TRUE(dlg.OnInitDialog());
     dlg.AnnotationCheck()->click();
@@ -163,7 +165,7 @@ TEST_F(TimelineFixture, RecordAndTrimGoThroughTheSoundTools)
     dlg.accept();
     ASSERT_NE(p->Get_pAnnotation(), nullptr);
     EXPECT_EQ(p->Get_pAnnotation()->nStart, 1000);
-    SetAnnotationTools(before);
+    SetSoundTools(before);
 }
 
 TEST_F(TimelineFixture, TransitionOptionsShowsNamesWithoutLibraryAndStoresTheFullName)

@@ -1,4 +1,4 @@
-#include "album/AlbumPage.h"
+#include "album/pages/AlbumPage.h"
 
 #include "app/lang/Translator.h"
 #include "platform/ui/ControlIds.h"
