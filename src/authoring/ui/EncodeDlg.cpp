@@ -5,6 +5,7 @@
 #include "app/core/MessageBoxes.h"
 #include "app/dialogs/ErrorInfoDlg.h"
 #include "app/lang/LangText.h"
+#include "app/lang/StringIds.h"
 #include "app/lang/Translator.h"
 #include "app/skin/SkinMinor.h"
 #include "app/core/ProjectCommands.h"
@@ -107,7 +108,7 @@ BOOL CEncodeDlg::OnInitDialog()
 
     if (!m_run.Start(CPostTarget(this))) {
         LogError("The DVD run could not start: another run is going.");
-        onRunFailed(RunFailure{RunText::id(57402), QStringLiteral("another run is going"), false});
+        onRunFailed(RunFailure{RunText::id(IDS_RUN_ERROR), QStringLiteral("another run is going"), false});
     }
     return TRUE;
 }
@@ -235,8 +236,8 @@ void CEncodeDlg::OnCancel()
     if (m_closing)
         return;
     if (!m_ended) {
-        if (qfu::Prompts().MessageBox(this, LoadLangString(152), GetProductTitle(), MB_YESNO | MB_ICONQUESTION) ==
-            IDNO)
+        if (qfu::Prompts().MessageBox(this, LoadLangString(IDS_CONFIRM_CANCEL), GetProductTitle(),
+                                      MB_YESNO | MB_ICONQUESTION) == IDNO)
             return;
         m_closing = true;
         QApplication::setOverrideCursor(Qt::WaitCursor);

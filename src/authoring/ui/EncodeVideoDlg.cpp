@@ -3,6 +3,7 @@
 #include "app/core/Helpers.h"
 #include "app/core/MessageBoxes.h"
 #include "app/lang/LangText.h"
+#include "app/lang/StringIds.h"
 #include "app/lang/Translator.h"
 #include "authoring/jobs/ProgressDisplay.h"
 #include "authoring/ui/RunTextTranslation.h"
@@ -68,7 +69,7 @@ BOOL CEncodeVideoDlg::OnInitDialog()
     showElapsed();
     if (!m_run.Start(CPostTarget(this))) {
         LogError("The video file run could not start: another run is going.");
-        onFailed(RunFailure{RunText::id(57604), QStringLiteral("another run is going"), true});
+        onFailed(RunFailure{RunText::id(IDS_VIDEO_FILE_RUN_BUSY), QStringLiteral("another run is going"), true});
     }
     return TRUE;
 }
@@ -178,7 +179,8 @@ void CEncodeVideoDlg::OnCancel()
         return;
     }
     if (m_run.IsRunning() &&
-        qfu::Prompts().MessageBox(this, LoadLangString(152), GetProductTitle(), MB_YESNO | MB_ICONQUESTION) == IDNO)
+        qfu::Prompts().MessageBox(this, LoadLangString(IDS_CONFIRM_CANCEL), GetProductTitle(),
+                                  MB_YESNO | MB_ICONQUESTION) == IDNO)
         return;
     if (m_closing) // the run ended while the question was open
         return;

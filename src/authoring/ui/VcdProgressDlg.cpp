@@ -5,6 +5,7 @@
 #include "app/core/ProjectCommands.h"
 #include "app/dialogs/ErrorInfoDlg.h"
 #include "app/lang/LangText.h"
+#include "app/lang/StringIds.h"
 #include "app/lang/Translator.h"
 #include "app/skin/SkinMinor.h"
 #include "authoring/ui/RunDialogParts.h"
@@ -132,7 +133,7 @@ BOOL CDlgProgress::OnInitDialog()
     m_help->SetURL(QString::fromLatin1(CErrorInfoDlg::kTroubleShootingUrl));
     m_help->SetUnderline(TRUE);
     m_help->SetColours(0xC80000, 0x960000, 0x00C800);
-    m_help->SetLinkText(LoadLangString(57496));
+    m_help->SetLinkText(LoadLangString(IDS_TROUBLESHOOTING_LINK));
     m_help->hide();
     m_shutdown->setChecked(m_project.GetOptionsData()->bShutdownWhenDone != 0);
     startModel();
@@ -205,8 +206,8 @@ void CDlgProgress::OnCancel()
     if (m_closing)
         return;
     if (!m_done) {
-        if (qfu::Prompts().MessageBox(this, LoadLangString(57396), GetProductTitle(), MB_YESNO | MB_ICONQUESTION) !=
-            IDYES)
+        if (qfu::Prompts().MessageBox(this, LoadLangString(IDS_CONFIRM_CANCEL_PROCESS), GetProductTitle(),
+                                      MB_YESNO | MB_ICONQUESTION) != IDYES)
             return;
         QApplication::setOverrideCursor(Qt::WaitCursor);
         m_cancel->setEnabled(false);

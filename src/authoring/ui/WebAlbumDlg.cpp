@@ -3,6 +3,7 @@
 #include "app/core/Helpers.h"
 #include "app/core/WindowRegistry.h"
 #include "app/lang/LangText.h"
+#include "app/lang/StringIds.h"
 #include "app/lang/Translator.h"
 #include "app/skin/SkinMinor.h"
 #include "authoring/jobs/RunMessages.h"
@@ -85,12 +86,12 @@ BOOL CWebAlbumDlg::OnInitDialog()
     m_progress->SetPos(0);
     m_minimiser = std::make_unique<CRunDialogMinimiser>(this, GetWindowRegistry()->m_pMainWindow);
     m_model.Start(0, RunTickCount());
-    m_model.SetAlbumStatus(271, m_project.GetAlbumCount());
+    m_model.SetAlbumStatus(IDS_WEB_ALBUM_STATUS, m_project.GetAlbumCount());
     if (!m_run.Start(CPostTarget(this))) {
         LogError("The web album run could not start: another run is going.");
         m_closing = true;
         m_startFailed = true;
-        qfu::Prompts().MessageBox(this, LoadLangString(57402), GetProductTitle(), MB_OK | MB_ICONERROR);
+        qfu::Prompts().MessageBox(this, LoadLangString(IDS_RUN_ERROR), GetProductTitle(), MB_OK | MB_ICONERROR);
     }
     return TRUE;
 }
@@ -146,7 +147,7 @@ void CWebAlbumDlg::onRunDone(bool made)
         QDialog::done(IDCANCEL);
         return;
     }
-    QString text = LoadLangString(272);
+    QString text = LoadLangString(IDS_WEB_ALBUM_DONE);
     const QStringList skipped = m_run.GetSkippedPhotos();
     if (!skipped.isEmpty())
         text += QStringLiteral("\n\n")
@@ -163,7 +164,8 @@ void CWebAlbumDlg::OnCancel()
 {
     if (m_closing)
         return;
-    if (qfu::Prompts().MessageBox(this, LoadLangString(152), GetProductTitle(), MB_YESNO | MB_ICONQUESTION) == IDNO)
+    if (qfu::Prompts().MessageBox(this, LoadLangString(IDS_CONFIRM_CANCEL), GetProductTitle(),
+                                  MB_YESNO | MB_ICONQUESTION) == IDNO)
         return;
     if (m_closing) // the run ended while the question was open
         return;

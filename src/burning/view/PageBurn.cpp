@@ -97,7 +97,7 @@ CPageBurn::CPageBurn(CDVDProject& project, QWidget* parent)
     resize(760, 470);
 
     auto* label = makeControl<QLabel>(this, 1157, QRect(20, 18, 150, 22));
-    label->setText(LoadLangString(188));
+    label->setText(LoadLangString(IDS_OUTPUT_FORMAT_LABEL));
     m_comboOutputFormat = makeControl<QComboBox>(this, IDC_OUTPUT_FORMAT, QRect(170, 16, 300, 26));
     m_checkBurnToDisc = makeControl<QCheckBox>(this, IDC_BURN_TO_DISC, QRect(20, 56, 330, 22));
     m_checkBurnToDisc->setText(QStringLiteral("Burn to DVD+R/RW DVD-R/RW  CD-R/RW"));
@@ -132,8 +132,8 @@ CPageBurn::CPageBurn(CDVDProject& project, QWidget* parent)
     // The video-file and Blu-ray outputs show the encoder options under a tab
     // of their own, and so does the web album with its page.
     m_outputTabs = makeControl<QTabBar>(this, IDC_OUTPUT_TABS, QRect(20, 170, 540, 28));
-    m_outputTabs->addTab(LoadLangString(57531));
-    m_outputTabs->setTabToolTip(0, LoadLangString(57429));
+    m_outputTabs->addTab(LoadLangString(IDS_TAB_PARAMETERS));
+    m_outputTabs->setTabToolTip(0, LoadLangString(IDS_TIP_FILE_SYSTEM));
     m_outputTabs->hide();
     m_pageEncoderOptions = new CEncodeOptParametersPage(m_project, this);
     m_pageEncoderOptions->setGeometry(20, 198, 540, 252);
@@ -234,8 +234,8 @@ CPageBurn::CPageBurn(CDVDProject& project, QWidget* parent)
     });
     MapMessage(WM_LANGUAGE_CHANGED, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
         TranslateDialog(this, IDD_PAGE_BURN_OPTIONS);
-        m_outputTabs->setTabText(0, LoadLangString(57531));
-        m_outputTabs->setTabToolTip(0, LoadLangString(57429));
+        m_outputTabs->setTabText(0, LoadLangString(IDS_TAB_PARAMETERS));
+        m_outputTabs->setTabToolTip(0, LoadLangString(IDS_TIP_FILE_SYSTEM));
         FillOutputFormatCombo();
         BuildOptionTabs();
         m_engineChoice->RefreshStatusText();
@@ -399,7 +399,8 @@ void CPageBurn::onOutputFormatSelChange()
         return;
     const int type = item[0];
     if (type == 1)
-        qfu::Prompts().MessageBox(this, LoadLangString(57504), QStringLiteral("Tips"), MB_OK | MB_ICONINFORMATION);
+        qfu::Prompts().MessageBox(this, LoadLangString(IDS_VCD_STILLS_TIP), QStringLiteral("Tips"),
+                                  MB_OK | MB_ICONINFORMATION);
     if (type >= 0 && type <= 2) {
         m_project->SetOutputDiscFormat(type);
         m_project->SetEmOutputType(type);
@@ -588,7 +589,8 @@ void CPageBurn::OnButtonBurnWrite()
     }
 
     if (opt->nSimulateWriting == 0) {
-        qfu::Prompts().MessageBox(this, LoadLangString(57509), QStringLiteral("Hint"), MB_OK | MB_ICONINFORMATION);
+        qfu::Prompts().MessageBox(this, LoadLangString(IDS_SIMULATE_TIP), QStringLiteral("Hint"),
+                                  MB_OK | MB_ICONINFORMATION);
         LogPrintf("Simulate burning");
     } else {
         LogPrintf("Actually burning (Not Simulate)");
