@@ -1,7 +1,6 @@
 #include "authoring/ui/WebAlbumDlg.h"
 
 #include "app/core/Helpers.h"
-#include "app/core/WindowRegistry.h"
 #include "app/lang/LangText.h"
 #include "app/lang/StringIds.h"
 #include "app/lang/Translator.h"
@@ -84,7 +83,8 @@ BOOL CWebAlbumDlg::OnInitDialog()
     }
     m_progress->SetRange(0, 100);
     m_progress->SetPos(0);
-    m_minimiser = std::make_unique<CRunDialogMinimiser>(this, GetWindowRegistry()->m_pMainWindow);
+    // The dialog's owner is the main window it minimises with (none alone).
+    m_minimiser = std::make_unique<CRunDialogMinimiser>(this, parentWidget() ? parentWidget()->window() : nullptr);
     m_model.Start(0, RunTickCount());
     m_model.SetAlbumStatus(IDS_WEB_ALBUM_STATUS, m_project.GetAlbumCount());
     if (!m_run.Start(CPostTarget(this))) {

@@ -6,7 +6,7 @@
 #include "app/core/ProjectCommands.h"
 #include "app/core/SystemChecks.h"
 #include "app/core/TraceScope.h"
-#include "app/core/WindowRegistry.h"
+#include "app/core/ViewSite.h"
 #include "app/dialogs/ErrorInfoDlg.h"
 #include "app/dialogs/ReportDialogs.h"
 #include "app/lang/LangText.h"
@@ -88,9 +88,10 @@ CZKWSingleFlag& BurnPressedFlag()
     return flag;
 }
 
-CPageBurn::CPageBurn(CDVDProject& project, QWidget* parent)
+CPageBurn::CPageBurn(IViewSite& site, QWidget* parent)
     : CMessageReceiver<QWidget>(parent)
-    , m_project(&project)
+    , m_site(site)
+    , m_project(&site.Project())
 {
     setObjectName(QStringLiteral("CPageBurn"));
     qfu::setControlId(this, IDD_PAGE_BURN_OPTIONS);
@@ -119,8 +120,8 @@ CPageBurn::CPageBurn(CDVDProject& project, QWidget* parent)
     for (int i = 0; i < 3; ++i)
         m_optionTabs->addTab(QString());
     BuildOptionTabs();
-    m_pageUDF = new CBurnOptUDF(m_project, pagesFrame);
-    m_pageTV = new CBurnOptionTV(m_project, pagesFrame);
+    m_pageUDF = new CBurnOptUDF(m_project, m_site, pagesFrame);
+    m_pageTV = new CBurnOptionTV(m_project, m_site, pagesFrame);
     m_pageRecorder = new CBurnOptRecorder(m_project, pagesFrame);
     m_pageRecorder->SetNotifyWindow(this);
     for (QWidget* page : {static_cast<QWidget*>(m_pageUDF), static_cast<QWidget*>(m_pageTV),
@@ -138,7 +139,7 @@ CPageBurn::CPageBurn(CDVDProject& project, QWidget* parent)
     m_pageEncoderOptions = new CEncodeOptParametersPage(m_project, this);
     m_pageEncoderOptions->setGeometry(20, 198, 540, 252);
     m_pageEncoderOptions->hide();
-    m_pageWebAlbum = new CBurnOptWebAlbumPage(m_project, this);
+    m_pageWebAlbum = new CBurnOptWebAlbumPage(m_project, m_site, this);
     m_pageWebAlbum->setGeometry(20, 198, 540, 252);
     m_pageWebAlbum->hide();
     MapMessage(WM_OPEN_WEB_ALBUM, [](WPARAM, LPARAM, const QVariant& payload) -> LRESULT {
@@ -181,7 +182,7 @@ CPageBurn::CPageBurn(CDVDProject& project, QWidget* parent)
 
     CBurnEngineChoice::Hooks hooks;
     hooks.forceInternalEngine = [this] { m_pageRecorder->ForceInternalEngine(); };
-    m_engineChoice = std::make_unique<CBurnEngineChoice>(m_comboRecorder, this, hooks);
+    m_engineChoice = std::make_unique<CBurnEngineChoice>(m_comboRecorder, this, m_site, hooks);
     MapMessage(WM_BURN_ENGINE_CHANGED, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         m_engineChoice->SelectBurnEngine();
@@ -416,8 +417,7 @@ void CPageBurn::onOutputFormatSelChange()
         applyOutputVisibility(type);
     if (type == 3 || type == 5)
         SendMessage(m_pageEncoderOptions, WM_OUTPUT_PROFILES_CHANGED);
-    if (QWidget* main = GetWindowRegistry()->m_pMainWindow)
-        PostMessage(main, WM_UPDATE_STATUS);
+    m_site.EditsCommitted();
 }
 
 void CPageBurn::BrowseImageFile()
@@ -444,7 +444,7 @@ void CPageBurn::saveProjectQuiet()
 {
     // The main window's quiet save: the views commit what is being edited,
     // then the project goes to its own file or the temporary project file.
-    if (IProjectCommands* commands = GetProjectCommands())
+    if (IProjectCommands* commands = m_site.ProjectCommands())
         commands->SaveProjectQuiet();
     else
         LogError("No project commands: the project is not saved before the burn.");
@@ -480,7 +480,7 @@ bool CPageBurn::askDiskSpace()
     LogPrintf("The window of disc space warning popup.");
     // Yes asks the main window to open the options (where the temporary
     // folder is cleaned) and abandons the burn; No goes on.
-    CDiskSpaceWarningDlg warning(window());
+    CDiskSpaceWarningDlg warning(m_site, window());
     return warning.DoModal() != IDOK;
 }
 

@@ -299,7 +299,7 @@ void CMainFrameDlg::OnFileNew()
     SetAppTempProjectPath(QString());
     UpdateTitle();
     OnButtonBarNotify(ViewOrganise, 0);
-    SetTVAspect(GetDVDProject()->GetOptionsData()->nCorrection, FALSE);
+    SetTVAspect(m_site, m_site.Project().GetOptionsData()->nCorrection, FALSE);
     PostProjectChangedToViews(0);
     GetDVDProject()->ClearAllDirty();
 }
@@ -328,7 +328,7 @@ void CMainFrameDlg::AfterOpen(const QString& path, BOOL opened, const QString& e
         dlg.OnInitDialog();
         dlg.exec();
     }
-    SetTVAspect(GetDVDProject()->GetOptionsData()->nCorrection, FALSE);
+    SetTVAspect(m_site, m_site.Project().GetOptionsData()->nCorrection, FALSE);
     UpdateStatusPanes();
     if (clearDirty)
         GetDVDProject()->ClearAllDirty();
@@ -362,7 +362,7 @@ void CMainFrameDlg::OnFileOpen()
     UpdateTitle();
     OnButtonBarNotify(ViewOrganise, 0);
     PostProjectChangedToViews(1);
-    SetTVAspect(GetDVDProject()->GetOptionsData()->nCorrection, FALSE);
+    SetTVAspect(m_site, m_site.Project().GetOptionsData()->nCorrection, FALSE);
     UpdateStatusPanes();
 }
 

@@ -29,7 +29,7 @@ constexpr const char* kMusicFilter = "Music Files(*.mp3;*.wma;*.wav)|*.mp3;*.wma
 
 } // namespace
 
-CMenuMusicPage::CMenuMusicPage(QWidget* parent) : CMenuOptionPage(IDD_MENU_MUSIC, parent)
+CMenuMusicPage::CMenuMusicPage(IViewSite& site, QWidget* parent) : CMenuOptionPage(IDD_MENU_MUSIC, site, parent)
 {
     setObjectName(QStringLiteral("CMenuMusicPage"));
     resize(460, 188);
