@@ -301,7 +301,7 @@ void AlbumOptionsOneDlg::SetUpBars()
     if (CCoolButtonBar* music = GetSkin().GetTransitionButtonBar(); music && music->GetButtonCount() > 0) {
         music->SubclassWindow(m_musicBar);
         music->SetNotifyMessage(this, WM_OPTIONS_MUSIC_BAR);
-        music->EnableToolTip(234);
+        music->EnableToolTip(IDS_TIP_ADD_MUSIC);
         m_musicBar->setFixedHeight(music->GetSize().height());
     }
     UpdateUndoButton();

@@ -361,7 +361,8 @@ bool CDvdEncodeRun::burnStage()
         return false;
     }
     if (!opt->bOutputBurnDVD && (!opt->bCreateImageFile || m_imageFile.isEmpty())) {
-        failed(RunText::id(opt->bCreateImageFile ? 140 : 136), QStringLiteral("no disc and no image file asked for"));
+        failed(RunText::id(opt->bCreateImageFile ? IDS_RUN_NO_IMAGE_FILE_NAME : IDS_RUN_NO_OUTPUT_CHOSEN),
+               QStringLiteral("no disc and no image file asked for"));
         return false;
     }
 

@@ -270,7 +270,7 @@ std::optional<VcdLayoutResult> Layout::checkCapacity(long size, long* capacity)
                 return r;
             }
             RunText q = RunText::id(IDS_DISC_CAPACITY_RETRY);
-            q.captionId = 57481;
+            q.captionId = IDS_RUN_ERROR_CAPTION;
             if (m_handler.Ask(q, MB_RETRYCANCEL | MB_ICONERROR) != IDRETRY) {
                 VcdLayoutResult r;
                 r.result = 0;

@@ -54,6 +54,7 @@ inline constexpr UINT IDS_VCD_CD_DONE = 57395;           // "Congratulations! Yo
 inline constexpr UINT IDS_VCD_BURN_FAILED = 57397;       // "The burning process failed. Please change the ..."
 inline constexpr UINT IDS_DISC_TOO_SMALL = 57479;        // "Disc capacity is smaller than the size required! ..."
 inline constexpr UINT IDS_DISC_CAPACITY_RETRY = 57480;   // "Error while reading disc capacity.\nDo you want to retry?"
+inline constexpr UINT IDS_RUN_ERROR_CAPTION = 57481;     // "Error"
 // --- failures
 inline constexpr UINT IDS_RUN_ERROR = 57402;             // "An error occurred while processing."
 inline constexpr UINT IDS_RUN_NO_DVD_WRITER = 57345;     // "No DVD writer was found" (also IDS_NO_DVD_WRITER)
@@ -65,6 +66,8 @@ inline constexpr UINT IDS_MULTIPLEX_FAILED = 57500;      // "Error while multipl
 inline constexpr UINT IDS_VIDEO_FILE_ALBUM_FAILED = 57601; // "The album \"%s\" could not be encoded."
 inline constexpr UINT IDS_BLURAY_FOLDER_FAILED = 57602;  // "The Blu-ray disc folder could not be created."
 inline constexpr UINT IDS_NO_OUTPUT_PROFILE = 57603;     // "No output profile is chosen for the video files."
+inline constexpr UINT IDS_RUN_NO_OUTPUT_CHOSEN = 136;    // "Please choose an output option." (also IDS_CHOOSE_OUTPUT_OPTION)
+inline constexpr UINT IDS_RUN_NO_IMAGE_FILE_NAME = 140;  // "Please input disc image file name." (also IDS_IMAGE_FILE_NAME_MISSING)
 inline constexpr UINT IDS_VIDEO_FILE_RUN_BUSY = 57604;   // "Another video file run is still going. ..."
 
 struct RunText {

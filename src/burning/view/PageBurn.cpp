@@ -272,12 +272,12 @@ BOOL CPageBurn::OnInitDialog()
         m_barBurnFiles = ui->m_barEncode;
         if (m_barBurnFiles && m_barBurnFiles->SubclassWindow(m_staticBurnFiles)) {
             m_barBurnFiles->SetNotifyMessage(this, WM_BURN_BUTTON);
-            m_barBurnFiles->EnableToolTip(57437);
+            m_barBurnFiles->EnableToolTip(IDS_TIP_BURN_NOW);
         }
         m_barImageFile = ui->m_barBurnPageBrowser;
         if (m_barImageFile && m_barImageFile->SubclassWindow(m_staticImageFile)) {
             m_barImageFile->SetNotifyMessage(this, WM_IMAGE_FILE_BUTTON);
-            m_barImageFile->EnableToolTip(57488);
+            m_barImageFile->EnableToolTip(IDS_TIP_IMAGE_FILE);
             m_staticImageFile->resize(36, 22);
         }
     }
@@ -566,7 +566,7 @@ void CPageBurn::OnButtonBurnWrite()
 
     if (m_project->GetAlbumCount() == 0) {
         LogPrintf("Count of album is zero.");
-        AfxMessageBox(LoadResString(114), MB_OK);
+        AfxMessageBox(LoadResString(IDS_NO_IMAGES_IN_PROJECT), MB_OK);
         return;
     }
     if (showErrorReport())
@@ -610,13 +610,13 @@ void CPageBurn::OnButtonBurnWrite()
         // no image file
     } else if (!opt->bOutputBurnDVD && !opt->bCreateImageFile) {
         LogPrintf("Burning parameters error.");
-        AfxMessageBox(LoadResString(136), MB_OK);
+        AfxMessageBox(LoadResString(IDS_CHOOSE_OUTPUT_OPTION), MB_OK);
         return;
     } else {
         QString path = m_editImageFile->text().trimmed();
         if (path.isEmpty()) {
             LogPrintf("ISO file name error.");
-            AfxMessageBox(LoadResString(140), MB_OK);
+            AfxMessageBox(LoadResString(IDS_IMAGE_FILE_NAME_MISSING), MB_OK);
             m_editImageFile->setFocus();
             return;
         }
@@ -625,7 +625,7 @@ void CPageBurn::OnButtonBurnWrite()
             m_editImageFile->setText(path);
         if (!SetOptionsText(opt->szImageFile, path)) {
             LogPrintf("ISO file name error.");
-            AfxMessageBox(LoadResString(140), MB_OK);
+            AfxMessageBox(LoadResString(IDS_IMAGE_FILE_NAME_MISSING), MB_OK);
             m_editImageFile->setFocus();
             return;
         }
@@ -661,14 +661,14 @@ void CPageBurn::BurnVcdInternal()
     _PROJECT_OPTIONS_DATA* opt = m_project->GetOptionsData();
     if (!opt->bOutputBurnDVD && !opt->bCreateImageFile) {
         LogPrintf("Burning parameters error.");
-        AfxMessageBox(LoadResString(136), MB_OK);
+        AfxMessageBox(LoadResString(IDS_CHOOSE_OUTPUT_OPTION), MB_OK);
         return;
     }
     QString path;
     if (opt->bCreateImageFile) {
         path = m_editImageFile->text().trimmed();
         if (path.isEmpty()) {
-            AfxMessageBox(LoadResString(140), MB_OK);
+            AfxMessageBox(LoadResString(IDS_IMAGE_FILE_NAME_MISSING), MB_OK);
             m_editImageFile->setFocus();
             return;
         }
@@ -678,11 +678,11 @@ void CPageBurn::BurnVcdInternal()
         // The extension is compared without case; the path keeps its case
         // (file names here are case-sensitive).
         if (!path.endsWith(QStringLiteral(".cue"), Qt::CaseInsensitive)) {
-            MessageBoxById(57405, MB_OK);
+            MessageBoxById(IDS_CUE_FILE_NAME_INVALID, MB_OK);
             return;
         }
         if (!SetOptionsText(opt->szImageFile, path)) {
-            AfxMessageBox(LoadResString(140), MB_OK);
+            AfxMessageBox(LoadResString(IDS_IMAGE_FILE_NAME_MISSING), MB_OK);
             m_editImageFile->setFocus();
             return;
         }

@@ -165,7 +165,7 @@ int CMainFrameDlg::SaveProject(BOOL onlyIfNeeded, BOOL prompt, BOOL commitFlag)
         if (project->GetTotalImages() == 0 && project->GetTotalVidepClips() == 0)
             return finish(IDYES);
         if (prompt) {
-            result = MessageBoxById(151, MB_YESNOCANCEL);
+            result = MessageBoxById(IDS_SAVE_MODIFIED_PROJECT, MB_YESNOCANCEL);
             if (result == IDNO || result == IDCANCEL)
                 return finish(result);
         }

@@ -2,6 +2,7 @@
 
 #include "app/core/Globals.h"
 #include "app/core/ViewSite.h"
+#include "app/lang/StringIds.h"
 #include "app/lang/Translator.h"
 #include "app/skin/ResourceBitmap.h"
 #include "app/skin/Skin.h"
@@ -109,7 +110,7 @@ BOOL CPageMenu::OnInitDialog()
         m_templateBar = ui->m_barBrowseMenuTemplate;
         if (m_templateBar && m_templateBar->SubclassWindow(m_barHost)) {
             m_templateBar->SetNotifyMessage(this, WM_MORE_TEMPLATES_CLICK);
-            m_templateBar->EnableToolTip(57435);
+            m_templateBar->EnableToolTip(IDS_TIP_MENU_TABS);
             m_barHost->resize(m_templateBar->GetSize());
         }
     }
