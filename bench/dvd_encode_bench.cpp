@@ -31,6 +31,7 @@
 
 #include "render/transitions/TransitionCatalogue.h"
 #include "app/core/Globals.h"
+#include "app/core/ViewSite.h"
 #include "app/lang/LangText.h"
 #include "mediaplatform/audio/DSTLAudio.h"
 #include "authoring/encode/AlbumEncode.h"
@@ -237,7 +238,8 @@ int wholeRoad(int count)
 
     qfu::CScriptedPrompts prompts;
     qfu::ScopedPromptService use(prompts);
-    CPageBurn page(*GetDVDProject());
+    CDetachedViewSite site(*GetDVDProject());
+    CPageBurn page(site);
     SendMessage(&page, WM_PROJECT_CHANGED, 1, 0);
     QElapsedTimer timer;
     timer.start();

@@ -48,7 +48,7 @@ QString lengthText(int sectors)
 CAudioCDImportDlg::CAudioCDImportDlg(QWidget* parent)
     : CMessageReceiver<QDialog>(parent)
 {
-    setWindowTitle(LoadLangString(57453));
+    setWindowTitle(LoadLangString(IDS_AUDIO_CD_CAPTION));
     m_hint = withId(new CBitmapStatic(this), 1453);
     m_hint->setFixedHeight(60);
     m_drives = withId(new QComboBox(this), 1243);
@@ -68,7 +68,8 @@ CAudioCDImportDlg::CAudioCDImportDlg(QWidget* parent)
     m_list = withId(new QTreeWidget(this), 1021);
     m_list->setRootIsDecorated(false);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_list->setHeaderLabels({LoadLangString(57450), LoadLangString(57451), LoadLangString(57452), LoadLangString(57465)});
+    m_list->setHeaderLabels({LoadLangString(IDS_COLUMN_TRACK_NUMBER), LoadLangString(IDS_COLUMN_TITLE),
+                             LoadLangString(IDS_COLUMN_TRACK_LENGTH), LoadLangString(IDS_COLUMN_STATUS)});
     m_list->setColumnWidth(ColumnNumber, 60); // the tick box and "00"
     m_list->setColumnWidth(ColumnTitle, 160);
     m_list->setColumnWidth(ColumnLength, 75);
@@ -179,7 +180,7 @@ void CAudioCDImportDlg::ReadTOC()
             continue;
         auto* row = new QTreeWidgetItem(m_list);
         row->setText(ColumnNumber, QString::asprintf("%02d", k + 1));
-        row->setText(ColumnTitle, FormatText(LoadLangString(57457), k + 1));
+        row->setText(ColumnTitle, FormatText(LoadLangString(IDS_TRACK_TITLE_FORMAT), k + 1));
         row->setText(ColumnLength, lengthText(t.sectors));
         row->setTextAlignment(ColumnLength, Qt::AlignRight | Qt::AlignVCenter);
         row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
@@ -197,7 +198,7 @@ void CAudioCDImportDlg::ReadTOC()
 void CAudioCDImportDlg::UpdateSummary()
 {
     if (m_list->topLevelItemCount() == 0) {
-        m_status->setText(LoadLangString(57454));
+        m_status->setText(LoadLangString(IDS_NO_AUDIO_CD));
         return;
     }
     int count = 0;
@@ -207,9 +208,10 @@ void CAudioCDImportDlg::UpdateSummary()
         total += m_lengths.value(row);
     }
     if (count > 0)
-        m_status->setText(FormatText(LoadLangString(57455), count, total / 4500, total / 75 % 60, total % 75));
+        m_status->setText(
+            FormatText(LoadLangString(IDS_TRACKS_SELECTED_FORMAT), count, total / 4500, total / 75 % 60, total % 75));
     else
-        m_status->setText(LoadLangString(57456));
+        m_status->setText(LoadLangString(IDS_NO_TRACKS_SELECTED));
 }
 
 QList<int> CAudioCDImportDlg::CheckedRows() const
@@ -232,11 +234,11 @@ void CAudioCDImportDlg::SetRowStatus(int row, const QString& text)
 bool CAudioCDImportDlg::CheckRows()
 {
     if (m_list->topLevelItemCount() == 0) {
-        qfu::Prompts().MessageBox(this, LoadLangString(57462), windowTitle(), MB_OK | MB_ICONINFORMATION);
+        qfu::Prompts().MessageBox(this, LoadLangString(IDS_NO_TRACKS_FOUND), windowTitle(), MB_OK | MB_ICONINFORMATION);
         return false;
     }
     if (CheckedRows().isEmpty()) {
-        AfxMessageBox(LoadLangString(57463), MB_OK);
+        AfxMessageBox(LoadLangString(IDS_SELECT_TRACK_FIRST), MB_OK);
         return false;
     }
     return true;
@@ -300,12 +302,12 @@ void CAudioCDImportDlg::PlayNextListened()
         m_player = CreateClipAudioPlayer();
     m_player->SetEndedCallback([this] { PostMessage(this, WM_LISTENED_TRACK_ENDED); });
     if (!m_player->Open(path) || !m_player->Play()) {
-        SetRowStatus(m_playingRow, LoadLangString(57471));
+        SetRowStatus(m_playingRow, LoadLangString(IDS_RIP_TRACK_ERROR));
         m_toListen.clear();
         PlayNextListened();
         return;
     }
-    SetRowStatus(m_playingRow, LoadLangString(57474));
+    SetRowStatus(m_playingRow, LoadLangString(IDS_PLAY_STARTING));
 }
 
 void CAudioCDImportDlg::StopRun()
@@ -372,23 +374,23 @@ LRESULT CAudioCDImportDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam,
     case WM_RIP_PROGRESS:
         if (m_runForListening)
             return 0;
-        SetRowStatus(row, FormatText(LoadLangString(57468), int(lParam / 10)));
-        m_status->setText(FormatText(LoadLangString(57472), row + 1));
+        SetRowStatus(row, FormatText(LoadLangString(IDS_RIP_PERCENT_FORMAT), int(lParam / 10)));
+        m_status->setText(FormatText(LoadLangString(IDS_RIP_TRACK_FORMAT), row + 1));
         return 0;
-    case WM_RIP_TRACK_ERROR: SetRowStatus(row, LoadLangString(57471)); return 0;
+    case WM_RIP_TRACK_ERROR: SetRowStatus(row, LoadLangString(IDS_RIP_TRACK_ERROR)); return 0;
     case WM_RIP_TRACK_STARTED:
         if (!m_runForListening)
-            SetRowStatus(row, LoadLangString(57466));
+            SetRowStatus(row, LoadLangString(IDS_RIP_STARTING));
         return 0;
     case WM_RIP_TRACK_CANCELLED:
-        SetRowStatus(row, m_runForListening ? QString() : LoadLangString(57470));
+        SetRowStatus(row, m_runForListening ? QString() : LoadLangString(IDS_RIP_TRACK_CANCELLED));
         return 0;
     case WM_RIP_TRACK_DONE:
         if (m_runForListening) {
             m_toListen << QStringLiteral("%1|%2").arg(row).arg(payload.toString());
             return 0;
         }
-        SetRowStatus(row, LoadLangString(57467));
+        SetRowStatus(row, LoadLangString(IDS_RIP_TRACK_DONE));
         if (m_target)
             PostMessage(m_target, m_targetMessage, 0, 0, payload.toString());
         return 0;
@@ -405,7 +407,7 @@ LRESULT CAudioCDImportDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam,
         }
         m_state = Idle;
         // Only a clean run says it succeeded.
-        m_status->setText(result == RipSucceeded ? LoadLangString(57469)
+        m_status->setText(result == RipSucceeded ? LoadLangString(IDS_RIP_DONE)
                           : result == RipCancelled ? LoadLangString(IDS_RIP_CANCELLED)
                                                    : LoadLangString(IDS_RIP_FAILED));
         EnableControls();

@@ -4,6 +4,7 @@
 #include "album/transitions/RandomTransitionDlg.h"
 #include "app/core/Helpers.h"
 #include "app/lang/LangText.h"
+#include "app/lang/StringIds.h"
 #include "app/lang/Translator.h"
 #include "app/settings/AppSettings.h"
 #include "controls/ColorPickerButton.h"
@@ -48,7 +49,8 @@ CMusicOptionsPage::CMusicOptionsPage(QWidget* parent)
     m_view->setRootIsDecorated(false);
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_view->setHeaderLabels({LoadLangString(57535), LoadLangString(57536), LoadLangString(57538)});
+    m_view->setHeaderLabels(
+        {LoadLangString(IDS_COLUMN_NAME), LoadLangString(IDS_COLUMN_LENGTH), LoadLangString(IDS_COLUMN_PATH)});
     m_view->setColumnWidth(0, 100);
     m_view->setColumnWidth(1, 60);
     m_view->setColumnWidth(2, 200);
@@ -221,8 +223,9 @@ void CMusicOptionsPage::OnAdd()
         if (!QFileInfo(path).isFile())
             continue;
         if (!CDVDProject::IsMusicFileSizeAccepted(path)) {
-            qfu::Prompts().MessageBox(this, FormatText(LoadLangString(57547), qUtf8Printable(path)),
-                                      LoadLangString(57548), MB_OK | MB_ICONEXCLAMATION);
+            qfu::Prompts().MessageBox(this,
+                                      FormatText(LoadLangString(IDS_MUSIC_FILE_CORRUPT_FORMAT), qUtf8Printable(path)),
+                                      LoadLangString(IDS_INVALID_FILE_CAPTION), MB_OK | MB_ICONEXCLAMATION);
             continue;
         }
         if (CDVDProject::GetMusicDuration(path) <= 0)
@@ -244,7 +247,7 @@ void CMusicOptionsPage::OnRemove()
 {
     const int row = SelectedRow();
     if (row < 0) {
-        AfxMessageBox(LoadLangString(150), MB_OK);
+        AfxMessageBox(LoadLangString(IDS_SELECT_MUSIC_FIRST), MB_OK);
         return;
     }
     m_music.removeAt(row);
@@ -256,7 +259,7 @@ void CMusicOptionsPage::OnMoveUp()
 {
     const int row = SelectedRow();
     if (row < 0) {
-        AfxMessageBox(LoadLangString(150), MB_OK);
+        AfxMessageBox(LoadLangString(IDS_SELECT_MUSIC_FIRST), MB_OK);
         return;
     }
     if (row == 0)
@@ -270,7 +273,7 @@ void CMusicOptionsPage::OnMoveDown()
 {
     const int row = SelectedRow();
     if (row < 0) {
-        AfxMessageBox(LoadLangString(150), MB_OK);
+        AfxMessageBox(LoadLangString(IDS_SELECT_MUSIC_FIRST), MB_OK);
         return;
     }
     if (row + 1 >= m_music.size())
@@ -297,7 +300,7 @@ void CMusicOptionsPage::OnPlay()
     int row = SelectedRow();
     if (row < 0) {
         if (m_music.isEmpty()) {
-            AfxMessageBox(LoadLangString(150), MB_OK);
+            AfxMessageBox(LoadLangString(IDS_SELECT_MUSIC_FIRST), MB_OK);
             return;
         }
         row = 0;
@@ -327,12 +330,12 @@ void CMusicOptionsPage::StopPreview()
     if (!m_playing)
         return;
     m_playing = false;
-    m_play->setText(LoadLangString(145));
+    m_play->setText(LoadLangString(IDS_MUSIC_PLAY));
 }
 
 void CMusicOptionsPage::ShowPlayTime()
 {
     const int elapsed = int((QDateTime::currentMSecsSinceEpoch() - m_startMs) / 1000);
-    m_play->setText(FormatText(LoadLangString(57490), elapsed / 60, elapsed % 60, m_totalSeconds / 60,
+    m_play->setText(FormatText(LoadLangString(IDS_MUSIC_PLAY_TIME), elapsed / 60, elapsed % 60, m_totalSeconds / 60,
                                m_totalSeconds % 60));
 }

@@ -114,7 +114,7 @@ BOOL CMusicTrimDlg::OnInitDialog()
     if (CCoolButtonBar* bar = trimBar()) {
         bar->SubclassWindow(m_barHost);
         bar->SetNotifyMessage(this, WM_TRIM_BAR);
-        bar->EnableToolTip(245);
+        bar->EnableToolTip(IDS_TIP_TRIM_START);
         m_barHost->setFixedSize(531, bar->GetSize().height());
     }
 

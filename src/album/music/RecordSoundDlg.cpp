@@ -181,8 +181,9 @@ void CRecordSoundDlg::StartRecording()
 {
     QString path = NormaliseOutputPath();
     if (QFileInfo::exists(path)) {
-        const int answer = qfu::Prompts().MessageBox(this, FormatText(LoadLangString(233), qUtf8Printable(path)),
-                                                     GetProductTitle(), MB_YESNO | MB_ICONQUESTION);
+        const int answer =
+            qfu::Prompts().MessageBox(this, FormatText(LoadLangString(IDS_OVERWRITE_FILE_FORMAT), qUtf8Printable(path)),
+                                      GetProductTitle(), MB_YESNO | MB_ICONQUESTION);
         if (answer == IDNO) {
             path = FirstFreeName(QFileInfo(path).path());
             m_output->setText(path);

@@ -10,6 +10,7 @@
 #include "app/core/CommandIds.h"
 #include "app/core/WindowRegistry.h"
 #include "app/lang/LangText.h"
+#include "app/lang/StringIds.h"
 #include "controls/menu/QZMenu.h"
 #include "app/settings/AppSettings.h"
 #include "app/skin/SkinMinor.h"
@@ -59,10 +60,10 @@ void AlbumOptionsOneDlg::MatchSlideshowToAudio()
     const int needed = transition * m_album->GetDVDImageCount() + m_album->Get_nTitleDuration()
         + m_album->Get_nCreditDuration();
     if (music < needed) {
-        AfxMessageBox(LoadLangString(218), MB_OK);
+        AfxMessageBox(LoadLangString(IDS_MUSIC_TOO_SHORT), MB_OK);
         return;
     }
-    if (AfxMessageBox(LoadLangString(215), MB_YESNO) == IDNO)
+    if (AfxMessageBox(LoadLangString(IDS_PHOTO_DURATIONS_MAY_CHANGE), MB_YESNO) == IDNO)
         return;
     m_album->CopyDVDImageDuration();
     m_album->MatchSlideshowToAudioDuration(transition);
@@ -94,7 +95,7 @@ void AlbumOptionsOneDlg::ResetDurations()
 {
     if (!m_album)
         return;
-    const QString question = QString(LoadLangString(216))
+    const QString question = QString(LoadLangString(IDS_DURATIONS_RESET_FORMAT))
                                  .replace(QStringLiteral("%d"), QStringLiteral("%1"))
                                  .arg(m_album->Get_nOneDuration(-1))
                                  .arg(m_album->Get_nTwoDuration(-1));

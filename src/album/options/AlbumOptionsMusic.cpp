@@ -13,6 +13,7 @@
 #include "app/core/Helpers.h"
 #include "app/core/WindowRegistry.h"
 #include "app/lang/LangText.h"
+#include "app/lang/StringIds.h"
 #include "controls/DrawHelpers.h"
 #include "controls/menu/QZMenu.h"
 #include "datamodel/DVDAlbumImage.h"
@@ -117,11 +118,11 @@ void AlbumOptionsOneDlg::OnMusicSelectionChanged()
 bool AlbumOptionsOneDlg::CheckMusicSelection()
 {
     if (SelectedMusicRow() < 0) {
-        AfxMessageBox(LoadLangString(150), MB_OK);
+        AfxMessageBox(LoadLangString(IDS_SELECT_MUSIC_FIRST), MB_OK);
         return false;
     }
     if (!m_album) {
-        AfxMessageBox(LoadLangString(149), MB_OK);
+        AfxMessageBox(LoadLangString(IDS_SELECT_ALBUM_FIRST), MB_OK);
         return false;
     }
     return true;
@@ -141,8 +142,8 @@ BOOL AlbumOptionsOneDlg::AddMusicFile(const QString& path)
     if (!m_album || path.isEmpty() || !QFileInfo(path).isFile())
         return FALSE;
     if (!CDVDProject::IsMusicFileSizeAccepted(path)) {
-        qfu::Prompts().MessageBox(this, FormatText(LoadLangString(57547), qUtf8Printable(path)),
-                                  LoadLangString(57548), MB_OK | MB_ICONEXCLAMATION);
+        qfu::Prompts().MessageBox(this, FormatText(LoadLangString(IDS_MUSIC_FILE_CORRUPT_FORMAT), qUtf8Printable(path)),
+                                  LoadLangString(IDS_INVALID_FILE_CAPTION), MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
     return m_album->AddBackgroundMusic(path);
@@ -157,7 +158,7 @@ BOOL AlbumOptionsOneDlg::AddMusic()
 void AlbumOptionsOneDlg::AddMusicFromFileDialog()
 {
     if (!m_album) {
-        AfxMessageBox(LoadLangString(149), MB_OK);
+        AfxMessageBox(LoadLangString(IDS_SELECT_ALBUM_FIRST), MB_OK);
         return;
     }
     const QStringList files = pickFiles(this, QStringLiteral("LastAudioPath"), kMusicFilter, true);
@@ -193,7 +194,7 @@ void AlbumOptionsOneDlg::AddMusicFromFileDialog()
 LRESULT AlbumOptionsOneDlg::OnTrackRipped(const QString& path)
 {
     if (!m_album) {
-        AfxMessageBox(LoadLangString(149), MB_OK);
+        AfxMessageBox(LoadLangString(IDS_SELECT_ALBUM_FIRST), MB_OK);
         return -1;
     }
     AddMusicFile(path);

@@ -8,6 +8,7 @@
 #include "album/transitions/TransitionPreview.h"
 #include "app/core/WindowRegistry.h"
 #include "app/lang/LangText.h"
+#include "app/lang/StringIds.h"
 #include "app/lang/Translator.h"
 #include "app/settings/AppSettings.h"
 #include "app/skin/Skin.h"
@@ -217,8 +218,8 @@ BOOL AlbumOptionsOneDlg::OnInitDialog()
     LogPrintf("AlbumOptionsOneDlg begin to initalize (4)...");
     LogPrintf("AlbumOptionsOneDlg begin to initalize (5)...");
     GetWindowRegistry()->m_pAlbumOptionsPage = this;
-    m_music->setHeaderLabels({LoadLangString(57535), LoadLangString(57536), LoadLangString(57537),
-                              LoadLangString(57538)});
+    m_music->setHeaderLabels({LoadLangString(IDS_COLUMN_NAME), LoadLangString(IDS_COLUMN_LENGTH),
+                              LoadLangString(IDS_COLUMN_TIME_IN_TRACK), LoadLangString(IDS_COLUMN_PATH)});
     LogPrintf("AlbumOptionsOneDlg begin to initalize (6)...");
     LogPrintf("AlbumOptionsOneDlg begin to initalize (7)...");
     LogPrintf("AlbumOptionsOneDlg begin to initalize (8)...");
@@ -301,7 +302,7 @@ void AlbumOptionsOneDlg::SetUpBars()
     if (CCoolButtonBar* music = GetSkin().GetTransitionButtonBar(); music && music->GetButtonCount() > 0) {
         music->SubclassWindow(m_musicBar);
         music->SetNotifyMessage(this, WM_OPTIONS_MUSIC_BAR);
-        music->EnableToolTip(234);
+        music->EnableToolTip(IDS_TIP_ADD_MUSIC);
         m_musicBar->setFixedHeight(music->GetSize().height());
     }
     UpdateUndoButton();
@@ -318,8 +319,8 @@ QList<QImage> AlbumOptionsOneDlg::TransitionIcons() const
 void AlbumOptionsOneDlg::ApplyTooltips()
 {
     const bool on = GetAppSettings()->m_transition.m_bShowTooltips != 0;
-    m_music->setToolTip(on ? LoadLangString(253) : QString());
-    m_transitions->setToolTip(on ? LoadLangString(254) : QString());
+    m_music->setToolTip(on ? LoadLangString(IDS_TIP_ALBUM_MUSIC) : QString());
+    m_transitions->setToolTip(on ? LoadLangString(IDS_TIP_TRANSITIONS) : QString());
 }
 
 // --- album ------------------------------------------------------------------------
@@ -495,8 +496,8 @@ void AlbumOptionsOneDlg::paintEvent(QPaintEvent*)
 void AlbumOptionsOneDlg::RetranslateTexts()
 {
     TranslateDialog(this, IDD);
-    m_music->setHeaderLabels({LoadLangString(57535), LoadLangString(57536), LoadLangString(57537),
-                              LoadLangString(57538)});
+    m_music->setHeaderLabels({LoadLangString(IDS_COLUMN_NAME), LoadLangString(IDS_COLUMN_LENGTH),
+                              LoadLangString(IDS_COLUMN_TIME_IN_TRACK), LoadLangString(IDS_COLUMN_PATH)});
     ApplyTooltips();
     FillTransitionList();
     m_preview->update();

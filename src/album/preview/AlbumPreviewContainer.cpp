@@ -7,6 +7,7 @@
 #include "app/core/SystemChecks.h"
 #include "app/core/WindowRegistry.h"
 #include "app/lang/LangText.h"
+#include "app/lang/StringIds.h"
 #include "app/skin/Skin.h"
 #include "app/skin/SkinMinor.h"
 #include "controls/buttonbar/CoolButtonBar.h"
@@ -125,7 +126,7 @@ BOOL AlbumPreviewContainer::OnInitDialog()
     LogPrintf("AlbumPreviewContainer begin to initalize (1)...");
     m_preview = new AlbumPreviewDlg(FALSE, this);
     m_preview->SetPlayFromStart(TRUE);
-    m_preview->GetFrameStatic()->SetHint(LoadLangString(57532));
+    m_preview->GetFrameStatic()->SetHint(LoadLangString(IDS_PRESS_PLAY));
     m_preview->GetFrameStatic()->installEventFilter(this);
     m_preview->show();
     GetWindowRegistry()->m_pAlbumPreviewWindow = m_preview;

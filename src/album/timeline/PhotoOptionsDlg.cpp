@@ -4,6 +4,7 @@
 #include "album/media/GeneralValues.h"
 #include "album/timeline/DurationChoice.h"
 #include "app/lang/LangText.h"
+#include "app/lang/StringIds.h"
 #include "app/lang/Translator.h"
 #include "app/skin/SkinMinor.h"
 #include "controls/BitmapStatic.h"
@@ -250,7 +251,7 @@ void CPhotoOptionsDlg::OnTrim()
     if (!m_annotation || !tools)
         return;
     if (m_annotation->nLength == 0) {
-        AfxMessageBox(LoadLangString(273), MB_OK);
+        AfxMessageBox(LoadLangString(IDS_ANNOTATION_TOO_SHORT), MB_OK);
         return;
     }
     _AUDIO_SOURCE copy = *m_annotation;

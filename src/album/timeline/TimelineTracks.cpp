@@ -3,6 +3,7 @@
 #include "album/timeline/TimelineCtrl.h"
 #include "album/timeline/TimelineItems.h"
 #include "app/lang/LangText.h"
+#include "app/lang/StringIds.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDImage.h"
 #include "platform/messages/MessageIds.h"
@@ -139,7 +140,7 @@ void CTLPhotoTrack::NumberPhotos()
 void CTLPhotoTrack::Draw(QPainter& dc)
 {
     if (items.isEmpty()) {
-        DrawEmptyHint(dc, LoadLangString(282));
+        DrawEmptyHint(dc, LoadLangString(IDS_TIMELINE_EMPTY));
         return;
     }
     NumberPhotos();
@@ -307,7 +308,7 @@ int CMusicTrack::LayoutClips()
 void CMusicTrack::Draw(QPainter& dc)
 {
     if (items.isEmpty()) {
-        DrawEmptyHint(dc, LoadLangString(283));
+        DrawEmptyHint(dc, LoadLangString(IDS_TIMELINE_MUSIC_TRACK));
         return;
     }
     const int x0 = LayoutClips();

@@ -8,6 +8,7 @@
 #include "app/core/CommandIds.h"
 #include "app/core/WindowRegistry.h"
 #include "app/lang/LangText.h"
+#include "app/lang/StringIds.h"
 #include "app/skin/Skin.h"
 #include "app/skin/SkinMinor.h"
 #include "controls/buttonbar/CoolButtonBar.h"
@@ -118,7 +119,7 @@ BOOL CVideoAlbumListPage::OnInitDialog()
     if (CCoolButtonBar* bar = clipBar()) {
         bar->SubclassWindow(m_barHost);
         bar->SetNotifyMessage(this, WM_VIDEO_LIST_BUTTON);
-        bar->EnableToolTip(198);
+        bar->EnableToolTip(IDS_TIP_ADD_VIDEOS);
         m_barHost->setFixedHeight(bar->GetSize().height());
     }
     auto* layout = new QVBoxLayout(this);

@@ -1,6 +1,7 @@
 #include "album/video/VideoPreviewPage.h"
 
 #include "app/lang/LangText.h"
+#include "app/lang/StringIds.h"
 #include "app/lang/Translator.h"
 #include "controls/video/VideoFrameStatic.h"
 #include "datamodel/DVDAlbumMovie.h"
@@ -9,10 +10,6 @@
 #include "mediaplatform/video/ClipPlayer.h"
 
 #include <QResizeEvent>
-
-namespace {
-constexpr UINT IDS_PRESS_PLAY = 57532;
-}
 
 CVideoPreviewPage::CVideoPreviewPage(BOOL noHint, QWidget* parent)
     : CMessageReceiver<QWidget>(parent)

@@ -1,8 +1,11 @@
 #pragma once
-// Where any window finds another: the main window, the album editor and its
-// pages, the explorer parts, the previews. Each window puts itself into its
-// slot when it initialises; a slot forgets its window when the window is
-// destroyed, so a lookup never reaches a window that is gone.
+// Where a window finds another: the main window (process-wide) and the album
+// editor's windows, its pages, the explorer parts and the previews. Each
+// window puts itself into its slot when it initialises (the main window fills
+// the menu preview's and the TV options page's slots, which the photo editor
+// still reads); a slot forgets its window when the window is destroyed, so a
+// lookup never reaches a window that is gone. Views outside the album editor
+// get what they use from their site (ViewSite.h) instead.
 
 #include <QPointer>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #include "app/dialogs/ErrorInfoDlg.h"
 
-#include "app/core/WindowRegistry.h"
 #include "app/core/CommandIds.h"
+#include "app/core/ViewSite.h"
 #include "app/lang/LangText.h"
 #include "app/lang/StringIds.h"
 #include "app/lang/Translator.h"
@@ -96,8 +96,9 @@ void CErrorInfoDlg::OnViewLog()
     viewer.exec();
 }
 
-CDiskSpaceWarningDlg::CDiskSpaceWarningDlg(QWidget* parent)
+CDiskSpaceWarningDlg::CDiskSpaceWarningDlg(IViewSite& site, QWidget* parent)
     : QDialog(parent)
+    , m_site(site)
 {
     setWindowTitle(QStringLiteral("Disk Space Warning"));
     auto* layout = new QVBoxLayout(this);
@@ -132,7 +133,6 @@ int CDiskSpaceWarningDlg::DoModal()
 
 void CDiskSpaceWarningDlg::OnOK()
 {
-    if (QWidget* main = GetWindowRegistry()->m_pMainWindow)
-        PostMessage(main, WM_COMMAND, ID_TOOLS_OPTIONS, 0);
+    m_site.PostCommand(ID_TOOLS_OPTIONS);
     done(IDOK);
 }

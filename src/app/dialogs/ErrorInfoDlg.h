@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QString>
 
+class IViewSite;
 class QLabel;
 
 class CErrorInfoDlg : public QDialog {
@@ -45,9 +46,13 @@ class CDiskSpaceWarningDlg : public QDialog {
 public:
     static constexpr int IDD = 224;
 
-    explicit CDiskSpaceWarningDlg(QWidget* parent = nullptr);
+    // site: where Yes posts its command.
+    explicit CDiskSpaceWarningDlg(IViewSite& site, QWidget* parent = nullptr);
     // IDOK for Yes, IDCANCEL for No.
     int DoModal();
-    // Yes: the main window is asked to open the options (ID_TOOLS_OPTIONS), then IDOK.
+    // Yes: the site is asked to open the options (ID_TOOLS_OPTIONS), then IDOK.
     void OnOK();
+
+private:
+    IViewSite& m_site;
 };

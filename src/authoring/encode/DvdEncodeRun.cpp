@@ -155,7 +155,7 @@ void CDvdEncodeRun::run()
             // A menu that could not be made is a failed run, never a disc
             // that quietly lacks the menu the user set up.
             const QString detail = QStringLiteral("Encoding the disc menu failed: %1").arg(menu.failure);
-            failed(RunText::id(57497, {detail}), detail);
+            failed(RunText::id(IDS_RUN_ERROR_INFO, {detail}), detail);
             endEarly();
             return;
         }
@@ -181,7 +181,7 @@ void CDvdEncodeRun::run()
         xml.SetMenuPages(menu.pages, opt->bPlaySlideshowAfterPlayingMenu != 0);
     LogPrintf("Writing dvd compiling XML files.");
     if (!xml.WriteDVDAuthorXMLFile(dvdXml, opt->nPlaybackMode)) {
-        failed(RunText::id(57498), QStringLiteral("cannot write %1").arg(dvdXml));
+        failed(RunText::id(IDS_COMPILE_FAILED), QStringLiteral("cannot write %1").arg(dvdXml));
         endEarly();
         return;
     }
@@ -192,7 +192,7 @@ void CDvdEncodeRun::run()
     if (compiled == -1) {
         if (!s.cancelEvent.isSet()) {
             LogPrintf("dvd compiling failed");
-            failed(RunText::id(57498), compileError);
+            failed(RunText::id(IDS_COMPILE_FAILED), compileError);
         }
         endEarly();
         return;
@@ -351,7 +351,7 @@ bool CDvdEncodeRun::encodeAlbums()
         if (failedJob->context.failureStringId)
             failed(RunText::id(failedJob->context.failureStringId), detail);
         else
-            failed(RunText::id(57497, {detail}), detail);
+            failed(RunText::id(IDS_RUN_ERROR_INFO, {detail}), detail);
         return false;
     }
     return !s.cancelEvent.isSet();
@@ -373,11 +373,12 @@ bool CDvdEncodeRun::burnStage()
     LogPrintf("\toptRecorderData.nCopies = %d", opt->nCopies);
     LogPrintf("\toptRecorderData.nSimulateWriting = %d", opt->nSimulateWriting);
     if (opt->bOutputBurnDVD && !m_burnEngine) {
-        failed(RunText::id(57345), QStringLiteral("no burning engine"));
+        failed(RunText::id(IDS_RUN_NO_DVD_WRITER), QStringLiteral("no burning engine"));
         return false;
     }
     if (!opt->bOutputBurnDVD && (!opt->bCreateImageFile || m_imageFile.isEmpty())) {
-        failed(RunText::id(opt->bCreateImageFile ? 140 : 136), QStringLiteral("no disc and no image file asked for"));
+        failed(RunText::id(opt->bCreateImageFile ? IDS_RUN_NO_IMAGE_FILE_NAME : IDS_RUN_NO_OUTPUT_CHOSEN),
+               QStringLiteral("no disc and no image file asked for"));
         return false;
     }
 

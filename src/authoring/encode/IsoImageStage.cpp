@@ -240,7 +240,7 @@ IsoStageResult RunIsoImageStage(const IsoStageParams& p)
         return endStage(QStringLiteral("the disc holds %1 MB, the image needs %2 MB")
                             .arg(int(p.capacitySectors >> 9))
                             .arg(int(size >> 9)),
-                        RunText::id(57479, {int(p.capacitySectors >> 9), int(size >> 9)}));
+                        RunText::id(IDS_DISC_TOO_SMALL, {int(p.capacitySectors >> 9), int(size >> 9)}));
     }
 
     QString error;

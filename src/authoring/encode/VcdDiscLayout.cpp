@@ -150,10 +150,10 @@ private:
     VcdLayoutResult openFailed(const QString& path, int result)
     {
         LogError("Error while opening file %s for reading.", qUtf8Printable(path));
-        m_handler.Ask(RunText::id(57377, {path}), MB_OK | MB_ICONERROR);
+        m_handler.Ask(RunText::id(IDS_RUN_FILE_UNREADABLE, {path}), MB_OK | MB_ICONERROR);
         VcdLayoutResult r;
         r.result = result;
-        r.failure = RunFailure{RunText::id(57402), QStringLiteral("cannot open %1").arg(path), result == 0};
+        r.failure = RunFailure{RunText::id(IDS_RUN_ERROR), QStringLiteral("cannot open %1").arg(path), result == 0};
         return r;
     }
     VcdLayoutResult failed(const QString& why, int result)
@@ -161,7 +161,7 @@ private:
         LogError("VCD layout failed: %s", qUtf8Printable(why));
         VcdLayoutResult r;
         r.result = result;
-        r.failure = RunFailure{RunText::id(57402), why, result == 0};
+        r.failure = RunFailure{RunText::id(IDS_RUN_ERROR), why, result == 0};
         return r;
     }
     bool addFile(const QString& isoPath, const QString& path)
@@ -269,8 +269,8 @@ std::optional<VcdLayoutResult> Layout::checkCapacity(long size, long* capacity)
                 r.cancelled = true;
                 return r;
             }
-            RunText q = RunText::id(57480);
-            q.captionId = 57481;
+            RunText q = RunText::id(IDS_DISC_CAPACITY_RETRY);
+            q.captionId = IDS_RUN_ERROR_CAPTION;
             if (m_handler.Ask(q, MB_RETRYCANCEL | MB_ICONERROR) != IDRETRY) {
                 VcdLayoutResult r;
                 r.result = 0;
@@ -281,7 +281,8 @@ std::optional<VcdLayoutResult> Layout::checkCapacity(long size, long* capacity)
     }
     if (size < *capacity)
         return std::nullopt;
-    RunText refusal = RunText::id(57479, {int((qint64(*capacity) * 2352) >> 20), int((qint64(size) * 2352) >> 20)});
+    RunText refusal =
+        RunText::id(IDS_DISC_TOO_SMALL, {int((qint64(*capacity) * 2352) >> 20), int((qint64(size) * 2352) >> 20)});
     refusal.captionText = QStringLiteral("Disc Space Error");
     LogError("The disc holds %ld sectors, the image needs %ld.", *capacity, size);
     m_handler.Ask(refusal, MB_OK | MB_ICONERROR);

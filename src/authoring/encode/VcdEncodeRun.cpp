@@ -77,7 +77,7 @@ bool CVcdEncodeRun::encodeAlbums()
             return false;
         CDVDAlbumBase* album = m_project.GetAlbum(i);
         const unsigned seed = m_random.NextAlbumSeed();
-        m_notify.Post(WM_RUN_STATUS, 57410, LPARAM(i + 1));
+        m_notify.Post(WM_RUN_STATUS, IDS_VCD_ENCODE_ALBUM, LPARAM(i + 1));
         const unsigned frames = unsigned(PlanAlbumStream(*album, format).frames);
         QString failure;
         if (auto* photos = dynamic_cast<CDVDAlbumImage*>(album)) {
@@ -87,7 +87,7 @@ bool CVcdEncodeRun::encodeAlbums()
                 ctx.notify = m_notify;
                 if (!EncodeVcdStillAlbum(i, photos, ctx)) {
                     if (!ctx.cancelled)
-                        failed(RunText::id(57402), QStringLiteral("album %1: %2").arg(i + 1).arg(ctx.failure));
+                        failed(RunText::id(IDS_RUN_ERROR), QStringLiteral("album %1: %2").arg(i + 1).arg(ctx.failure));
                     return false;
                 }
             } else {
@@ -105,7 +105,7 @@ bool CVcdEncodeRun::encodeAlbums()
                     int written = 0;
                     if (!EncodePhotoAlbumForDvd(photos, &written, engineFlag, ctx) || !written) {
                         if (!ctx.cancelled)
-                            failed(ctx.failureStringId ? RunText::id(ctx.failureStringId) : RunText::id(57402),
+                            failed(ctx.failureStringId ? RunText::id(ctx.failureStringId) : RunText::id(IDS_RUN_ERROR),
                                    QStringLiteral("album %1: %2").arg(i + 1).arg(ctx.failureText));
                         return false;
                     }
@@ -115,7 +115,7 @@ bool CVcdEncodeRun::encodeAlbums()
                         m_saveFailed = true;
                 }
             }
-            m_notify.Post(WM_RUN_STATUS, 57411, LPARAM(i + 1));
+            m_notify.Post(WM_RUN_STATUS, IDS_VCD_ALBUM_DONE, LPARAM(i + 1));
         } else if (svcd && album->IsMovieAlbum()) {
             AlbumEncodeContext ctx;
             ctx.cancelEvent = &m_state.cancelEvent;
@@ -125,7 +125,7 @@ bool CVcdEncodeRun::encodeAlbums()
             int written = 0;
             if (!EncodeVideoAlbum(album, &written, 0, ctx) || !written) {
                 if (!ctx.cancelled)
-                    failed(ctx.failureStringId ? RunText::id(ctx.failureStringId) : RunText::id(57402),
+                    failed(ctx.failureStringId ? RunText::id(ctx.failureStringId) : RunText::id(IDS_RUN_ERROR),
                            QStringLiteral("album %1: %2").arg(i + 1).arg(ctx.failureText));
                 return false;
             }
@@ -162,7 +162,7 @@ void CVcdEncodeRun::run()
         CRun::end(m_state.isCancelled() ? Outcome::Cancelled : outcome);
     };
 
-    m_notify.Post(WM_RUN_STATUS, 57407, 0);
+    m_notify.Post(WM_RUN_STATUS, IDS_VCD_ENCODE_IMAGES, 0);
     if (!encodeAlbums()) {
         end(Outcome::Failed);
         return;
@@ -179,7 +179,7 @@ void CVcdEncodeRun::run()
     if (!menuOk) {
         // A disc without its menu is no finished disc: said, not hidden.
         if (!menu.cancelled)
-            failed(RunText::id(57402), QStringLiteral("the disc menu: %1").arg(menu.failure));
+            failed(RunText::id(IDS_RUN_ERROR), QStringLiteral("the disc menu: %1").arg(menu.failure));
         end(Outcome::Failed);
         return;
     }

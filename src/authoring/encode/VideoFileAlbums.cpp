@@ -273,7 +273,7 @@ int CVideoFileRun::albumEnds(const CDVDAlbumBase& album, const QString& writing,
         why = QStringLiteral("cannot rename %1 to %2").arg(writing, output);
     if (!why.isEmpty()) {
         QFile::remove(writing);
-        fail(RunText::id(57601, {album.Get_strAlbumName()}), why);
+        fail(RunText::id(IDS_VIDEO_FILE_ALBUM_FAILED, {album.Get_strAlbumName()}), why);
         return 0;
     }
     LogPrintf("Album %s: %s, %lld bytes", qUtf8Printable(album.Get_strAlbumName()), qUtf8Printable(output),

@@ -120,7 +120,7 @@ void CVideoFileRun::run()
     bool failed = false;
     QStringList streams;
     if (!m_profile) {
-        fail(RunText::id(57603), QStringLiteral("no output profile"));
+        fail(RunText::id(IDS_NO_OUTPUT_PROFILE), QStringLiteral("no output profile"));
         failed = true;
     }
     m_random.Seed(m_project);
@@ -187,7 +187,7 @@ bool CVideoFileRun::makeBlurayFolder(const QStringList& streams)
     if (!qfu::writeFileAtomically(metaPath, meta.toUtf8(), &why)) {
         LogError("Create temporary meta file for Blue-Ray %s error: %s", qUtf8Printable(metaPath),
                  qUtf8Printable(why));
-        fail(RunText::id(57602), QStringLiteral("%1: %2").arg(metaPath, why));
+        fail(RunText::id(IDS_BLURAY_FOLDER_FAILED), QStringLiteral("%1: %2").arg(metaPath, why));
         return false;
     }
     LogPrintf("Blu-ray meta file:\n%s", qUtf8Printable(meta));
@@ -213,7 +213,7 @@ bool CVideoFileRun::makeBlurayFolder(const QStringList& streams)
     CDVDProject::CloseFilesAllDirectoriesZW(folder);
     if (!written) {
         if (!writer.WasCancelled())
-            fail(RunText::id(57602), writer.LastError());
+            fail(RunText::id(IDS_BLURAY_FOLDER_FAILED), writer.LastError());
         return false;
     }
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -82,7 +82,7 @@ RunDisplayUpdate CRunProgressModel::OnMessage(UINT message, WPARAM w, LPARAM l, 
     switch (message) {
     case WM_ENCODE_ALBUM_STARTED:
         u.status = m_albumStatusId ? RunText::id(m_albumStatusId, {int(w) + 1, m_albumTotal})
-                                   : RunText::id(125, {int(w) + 1});
+                                   : RunText::id(IDS_ENCODE_ALBUM, {int(w) + 1});
         break;
     case WM_WEBALBUM_PROGRESS:
         u.detailPos = int(std::min<WPARAM>(w, 100));
@@ -106,12 +106,14 @@ RunDisplayUpdate CRunProgressModel::OnMessage(UINT message, WPARAM w, LPARAM l, 
         break;
     case WM_MENU_ENCODE_PHASE: {
         const unsigned phase = unsigned(w);
-        u.status = phase <= 2 ? RunText::id(126 + phase) : RunText::id(124, {int(phase - 2)});
+        // Phases 0..2: the menu music begins, is done, the menu is done; then its pages.
+        u.status = phase <= 2 ? RunText::id(IDS_ENCODE_MENU_MUSIC + phase)
+                              : RunText::id(IDS_ENCODE_MENU_PAGE, {int(phase - 2)});
         break;
     }
     case WM_COMPILE_STARTED:
-        u.status = RunText::id(57422);
-        u.detailText = RunText::id(57422);
+        u.status = RunText::id(IDS_GENERATE_DVD_FOLDER);
+        u.detailText = RunText::id(IDS_GENERATE_DVD_FOLDER);
         break;
     case WM_COMPILE_PROGRESS: {
         const encodeprogress::CompileProgress p = encodeprogress::ComputeCompileProgress(unsigned(w));
@@ -120,7 +122,7 @@ RunDisplayUpdate CRunProgressModel::OnMessage(UINT message, WPARAM w, LPARAM l, 
         break;
     }
     case WM_COMPILE_DONE:
-        u = statusOnly(57517);
+        u = statusOnly(IDS_WRITING_DISC);
         break;
     case WM_MKISO_PROGRESS:
         if (w <= 100)
@@ -130,13 +132,13 @@ RunDisplayUpdate CRunProgressModel::OnMessage(UINT message, WPARAM w, LPARAM l, 
         u.discSizeMB = int(w >> 9);
         m_timeBeforeBurn = ElapsedMs(nowMs);
         m_burnStartMs = nowMs;
-        u.status = RunText::id(57443);
+        u.status = RunText::id(IDS_WRITING_DVD_DATA);
         break;
     case WM_RECORDER_FORMAT_BEGIN:
-        u = statusOnly(122);
+        u = statusOnly(IDS_FORMAT_BEGIN);
         break;
     case WM_RECORDER_FORMAT_DONE:
-        u = statusOnly(123);
+        u = statusOnly(IDS_FORMAT_DONE);
         break;
     case WM_RECORDER_PERCENT:
         if (l > 0) {
@@ -147,24 +149,24 @@ RunDisplayUpdate CRunProgressModel::OnMessage(UINT message, WPARAM w, LPARAM l, 
         }
         break;
     case WM_RECORDER_WRITING:
-        u = statusOnly(118);
+        u = statusOnly(IDS_RECORDER_WRITING);
         break;
     case WM_RECORDER_DONE:
-        u = statusOnly(119);
+        u = statusOnly(IDS_RECORDER_DONE);
         break;
     // The recorder and the image writer report written of total alike.
     case WM_RECORDER_PROGRESS:
     case WM_IMAGE_WRITE_PROGRESS:
         return burnProgress((long long)w, (long long)l, nowMs);
     case WM_RECORDER_FLUSH_CACHE:
-        u.status = RunText::id(120);
-        u.detailText = RunText::id(57448);
+        u.status = RunText::id(IDS_RECORDER_FLUSH);
+        u.detailText = RunText::id(IDS_FLUSHING_CACHE);
         break;
     case WM_RECORDER_CANCELLED:
-        u = statusOnly(121);
+        u = statusOnly(IDS_RUN_CANCELLED);
         break;
     case WM_RECORDER_CLOSE_PHASE: {
-        static const UINT ids[] = {57441, 57442, 57445, 57446};
+        static const UINT ids[] = {IDS_LEADOUT_BEGIN, IDS_LEADOUT_DONE, IDS_FINALIZE_BEGIN, IDS_FINALIZE_DONE};
         const RunText t = w < 4 ? RunText::id(ids[w]) : RunText();
         u.status = t;
         u.detailText = t;
@@ -174,19 +176,19 @@ RunDisplayUpdate CRunProgressModel::OnMessage(UINT message, WPARAM w, LPARAM l, 
         u.status = RunText::text(QStringLiteral("Padding DVD..."));
         break;
     case WM_IMAGE_WRITE_BEGIN:
-        u = statusOnly(137);
+        u = statusOnly(IDS_IMAGE_WRITE_BEGIN);
         break;
     case WM_IMAGE_WRITE_DONE:
-        u = statusOnly(138);
+        u = statusOnly(IDS_IMAGE_WRITE_DONE);
         break;
     case WM_IMAGE_WRITE_CANCELLED:
-        u = statusOnly(139);
+        u = statusOnly(IDS_IMAGE_WRITE_CANCELLED);
         break;
     case WM_MUX_ERROR:
-        u.errorBox = RunText::id(57500);
+        u.errorBox = RunText::id(IDS_MULTIPLEX_FAILED);
         break;
     case WM_MKISO_ERROR:
-        u.errorBox = RunText::id(57499);
+        u.errorBox = RunText::id(IDS_ISO_FAILED);
         break;
     case WM_DVD_RUN_FAILED: {
         RunFailure f = payload.canConvert<RunFailure>() ? payload.value<RunFailure>()
@@ -215,7 +217,7 @@ RunDisplayUpdate CRunProgressModel::OnMessage(UINT message, WPARAM w, LPARAM l, 
     }
     case WM_BLURAY_FOLDER_PROGRESS: {
         const int p = int(std::min<WPARAM>(w, 100));
-        u.status = RunText::id(57600);
+        u.status = RunText::id(IDS_BLURAY_FOLDER_BEGIN);
         u.detailPos = p;
         u.detailText = RunText::text(QString::asprintf("%2d%%", p));
         break;

@@ -68,13 +68,13 @@ VcdDisplayUpdate CVcdProgressModel::OnMessage(UINT message, WPARAM wParam, LPARA
     case WM_MENU_ENCODE_BEGIN:
         return pleaseWait(57386);
     case WM_MENU_ENCODE_END:
-        u.status = RunText::id(57387);
+        u.status = RunText::id(IDS_VCD_MENU_DONE);
         return u;
     case WM_MENU_PHOTO_PROGRESS: {
         const long long count = lParam > 0 ? lParam : 100;
         const long long n = (long long)wParam;
         const long long c = (n * 1000 + 1000) / count;
-        u.status = RunText::id(57388);
+        u.status = RunText::id(IDS_VCD_ENCODE_PHOTOS);
         u.barText = tenths("%2d.%d%%", unsigned(c / 10), unsigned(c % 10));
         u.barPos = int((n * 100 + 100) / count);
         return u;
@@ -104,7 +104,7 @@ VcdDisplayUpdate CVcdProgressModel::OnMessage(UINT message, WPARAM wParam, LPARA
     }
     case WM_BURN_PLEASE_WAIT: {
         u.barPos = 0;
-        u.barText = RunText::id(57398);
+        u.barText = RunText::id(IDS_VCD_PLEASE_WAIT);
         return u;
     }
     case WM_BURN_FLUSH_CACHE:
@@ -116,7 +116,7 @@ VcdDisplayUpdate CVcdProgressModel::OnMessage(UINT message, WPARAM wParam, LPARA
     case WM_CDWRITE_PROGRESS: {
         const unsigned long long total = lParam ? (unsigned long long)lParam : 100;
         const unsigned long long c = ((unsigned long long)wParam * 1000 + 1000) / total;
-        u.status = RunText::id(57391);
+        u.status = RunText::id(IDS_VCD_WRITING_CD);
         u.barVisible = true;
         u.barText = tenths("%d.%d%%", unsigned(c / 10), unsigned(c % 10));
         u.barPos = int(std::min<unsigned long long>(c / 10, 100));
@@ -134,10 +134,10 @@ VcdDisplayUpdate CVcdProgressModel::OnMessage(UINT message, WPARAM wParam, LPARA
             m_done = true;
             return s;
         }
-        return final(57395, {}, true);
+        return final(IDS_VCD_CD_DONE, {}, true);
     case WM_CDWRITE_FAILED: {
         // The failure text is for the log; the user reads what to change.
-        VcdDisplayUpdate f = final(57397, {}, true);
+        VcdDisplayUpdate f = final(IDS_VCD_BURN_FAILED, {}, true);
         f.showHelpLink = true;
         return f;
     }
@@ -149,7 +149,7 @@ VcdDisplayUpdate CVcdProgressModel::OnMessage(UINT message, WPARAM wParam, LPARA
         ++m_imageSectors;
         // The image's sectors also feed the CD writer when burning without
         // files; then the writer's own messages show the progress.
-        u.status = RunText::id(57400);
+        u.status = RunText::id(IDS_VCD_IMAGE_WRITING);
         u.barPos = int(std::min(b / 10, 100u));
         u.barText = tenths("%d.%d%%", b / 10, b % 10);
         return u;
@@ -157,14 +157,14 @@ VcdDisplayUpdate CVcdProgressModel::OnMessage(UINT message, WPARAM wParam, LPARA
     case WM_IMAGE_WRITTEN:
         if (m_burning) {
             // The image is there, the disc not yet: the run goes on.
-            u.status = RunText::id(57401, {m_cuePath});
+            u.status = RunText::id(IDS_VCD_IMAGE_DONE, {m_cuePath});
             return u;
         }
-        return final(57401, {m_cuePath}, true);
+        return final(IDS_VCD_IMAGE_DONE, {m_cuePath}, true);
     case WM_RUN_ERROR:
-        return final(57402, {}, true);
+        return final(IDS_RUN_ERROR, {}, true);
     case WM_DVD_RUN_FAILED: {
-        VcdDisplayUpdate f = final(57402, {}, true);
+        VcdDisplayUpdate f = final(IDS_RUN_ERROR, {}, true);
         if (payload.canConvert<RunFailure>()) {
             const RunFailure failure = payload.value<RunFailure>();
             if (!failure.message.isEmpty())

@@ -5,6 +5,7 @@
 #include "app/core/MessageBoxes.h"
 #include "app/dialogs/ErrorInfoDlg.h"
 #include "app/lang/LangText.h"
+#include "app/lang/StringIds.h"
 #include "app/lang/Translator.h"
 #include "app/skin/SkinMinor.h"
 #include "app/core/ProjectCommands.h"
@@ -76,7 +77,7 @@ void CEncodeDlg::initialise()
 
 void CEncodeDlg::startRefused()
 {
-    const RunFailure failure{RunText::id(57402), QStringLiteral("another run is going"), false};
+    const RunFailure failure{RunText::id(IDS_RUN_ERROR), QStringLiteral("another run is going"), false};
     runEnded([this, failure] { onRunFailed(failure); });
 }
 

@@ -3,6 +3,7 @@
 #include "app/core/Helpers.h"
 #include "app/core/MessageBoxes.h"
 #include "app/lang/LangText.h"
+#include "app/lang/StringIds.h"
 #include "app/lang/Translator.h"
 #include "authoring/jobs/ProgressDisplay.h"
 #include "authoring/ui/RunTextTranslation.h"
@@ -49,7 +50,7 @@ void CEncodeVideoDlg::initialise()
 
 void CEncodeVideoDlg::startRefused()
 {
-    const RunFailure failure{RunText::id(57604), QStringLiteral("another run is going"), true};
+    const RunFailure failure{RunText::id(IDS_VIDEO_FILE_RUN_BUSY), QStringLiteral("another run is going"), true};
     runEnded([this, failure] { onFailed(failure); });
 }
 

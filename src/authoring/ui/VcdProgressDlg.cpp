@@ -5,6 +5,7 @@
 #include "app/core/ProjectCommands.h"
 #include "app/dialogs/ErrorInfoDlg.h"
 #include "app/lang/LangText.h"
+#include "app/lang/StringIds.h"
 #include "app/lang/Translator.h"
 #include "app/skin/SkinMinor.h"
 #include "authoring/ui/RunDialogParts.h"
@@ -101,7 +102,7 @@ void CDlgProgress::initialise()
     m_help->SetURL(QString::fromLatin1(CErrorInfoDlg::kTroubleShootingUrl));
     m_help->SetUnderline(TRUE);
     m_help->SetColours(0xC80000, 0x960000, 0x00C800);
-    m_help->SetLinkText(LoadLangString(57496));
+    m_help->SetLinkText(LoadLangString(IDS_TROUBLESHOOTING_LINK));
     m_help->hide();
     m_shutdown->setChecked(m_project.GetOptionsData()->bShutdownWhenDone != 0);
     startModel();

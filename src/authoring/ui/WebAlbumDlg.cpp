@@ -1,8 +1,8 @@
 #include "authoring/ui/WebAlbumDlg.h"
 
 #include "app/core/Helpers.h"
-#include "app/core/WindowRegistry.h"
 #include "app/lang/LangText.h"
+#include "app/lang/StringIds.h"
 #include "app/lang/Translator.h"
 #include "app/skin/SkinMinor.h"
 #include "authoring/jobs/RunMessages.h"
@@ -68,7 +68,8 @@ void CWebAlbumDlg::initialise()
     }
     m_progress->SetRange(0, 100);
     m_progress->SetPos(0);
-    m_minimiser = std::make_unique<CRunDialogMinimiser>(this, GetWindowRegistry()->m_pMainWindow);
+    // The dialog's owner is the main window it minimises with (none alone).
+    m_minimiser = std::make_unique<CRunDialogMinimiser>(this, parentWidget() ? parentWidget()->window() : nullptr);
     m_model.Start(0, RunTickCount());
     m_model.SetAlbumStatus(271, m_project.GetAlbumCount());
 }
@@ -76,7 +77,7 @@ void CWebAlbumDlg::initialise()
 void CWebAlbumDlg::startRefused()
 {
     runEnded([this] {
-        qfu::Prompts().MessageBox(this, LoadLangString(57402), GetProductTitle(), MB_OK | MB_ICONERROR);
+        qfu::Prompts().MessageBox(this, LoadLangString(IDS_RUN_ERROR), GetProductTitle(), MB_OK | MB_ICONERROR);
         closeWith(IDCANCEL);
     });
 }
@@ -125,7 +126,7 @@ void CWebAlbumDlg::onRunDone(bool made)
         closeWith(IDCANCEL);
         return;
     }
-    QString text = LoadLangString(272);
+    QString text = LoadLangString(IDS_WEB_ALBUM_DONE);
     const QStringList skipped = m_run.GetSkippedPhotos();
     if (!skipped.isEmpty())
         text += QStringLiteral("\n\n")

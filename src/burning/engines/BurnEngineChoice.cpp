@@ -2,7 +2,7 @@
 
 #include "app/core/Globals.h"
 #include "app/core/Helpers.h"
-#include "app/core/WindowRegistry.h"
+#include "app/core/ViewSite.h"
 #include "app/lang/LangText.h"
 #include "app/lang/StringIds.h"
 #include "app/settings/AppSettings.h"
@@ -19,9 +19,10 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-CBurnEngineChoice::CBurnEngineChoice(QComboBox* recorderCombo, QWidget* page, Hooks hooks)
+CBurnEngineChoice::CBurnEngineChoice(QComboBox* recorderCombo, QWidget* page, IViewSite& site, Hooks hooks)
     : m_combo(recorderCombo)
     , m_page(page)
+    , m_site(site)
     , m_hooks(std::move(hooks))
 {
 }
@@ -39,8 +40,7 @@ void CBurnEngineChoice::setStatusText(const QString& text)
         t.chop(1);
     m_status = t;
     m_statusIsNoRecorder = false;
-    if (QWidget* main = GetWindowRegistry()->m_pMainWindow)
-        PostMessage(main, WM_SET_STATUS_TEXT, 0, 0, t);
+    m_site.ShowStatusText(t);
 }
 
 void CBurnEngineChoice::RefreshStatusText()
@@ -98,7 +98,7 @@ void CBurnEngineChoice::SelectBurnEngine()
     InitCorvashEngine(rec.m_nDriverMode, rec.m_nCDWritingMode);
     if (m_pBurnEngine) {
         // The record's speed index is of the list the disc format offers.
-        CDVDProject* project = GetDVDProject();
+        CDVDProject* project = &m_site.Project();
         const int speed = project->GetOptionsData()->nWriteSpeed;
         const int format = project->GetOutputDiscFormat();
         if (format == 1 || format == 2)

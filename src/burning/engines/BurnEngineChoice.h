@@ -22,6 +22,7 @@
 #include <memory>
 
 class CBurnEngine;
+class IViewSite;
 class QComboBox;
 class QWidget;
 
@@ -42,8 +43,9 @@ public:
         std::function<void(int load)> neroTray;
     };
 
-    // recorderCombo: combo 1028; page: where WM_ASK_WRITER_SUPPORT goes.
-    CBurnEngineChoice(QComboBox* recorderCombo, QWidget* page, Hooks hooks = {});
+    // recorderCombo: combo 1028; page: where WM_ASK_WRITER_SUPPORT goes;
+    // site: the burn view's site (its project's write speed, the status text).
+    CBurnEngineChoice(QComboBox* recorderCombo, QWidget* page, IViewSite& site, Hooks hooks = {});
     ~CBurnEngineChoice();
     CBurnEngineChoice(const CBurnEngineChoice&) = delete;
     CBurnEngineChoice& operator=(const CBurnEngineChoice&) = delete;
@@ -80,6 +82,7 @@ private:
 
     QPointer<QComboBox> m_combo;
     QPointer<QWidget> m_page;
+    IViewSite& m_site;
     Hooks m_hooks;
     std::unique_ptr<CBurnEngine> m_pBurnEngine;
     int m_nRecorder = 0;

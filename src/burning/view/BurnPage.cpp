@@ -8,14 +8,14 @@
 
 #include <QPainter>
 
-CBurnPage::CBurnPage(CDVDProject& project, QWidget* parent)
+CBurnPage::CBurnPage(IViewSite& site, QWidget* parent)
     : CViewPage(parent)
 {
     setObjectName(QStringLiteral("CBurnPage"));
     m_frame = new QWidget(this);
     qfu::setControlId(m_frame, IDC_BURN_VIEW_FRAME);
     m_frame->hide();
-    m_pageBurn = new CPageBurn(project, this);
+    m_pageBurn = new CPageBurn(site, this);
     m_frame->setGeometry(QRect(QPoint(0, 0), m_pageBurn->size()));
     TranslateDialog(this, IDD_BURN_VIEW);
     MapMessage(WM_PROJECT_CHANGED, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {

@@ -5,7 +5,7 @@
 
 #include "controls/ViewPage.h"
 
-class CDVDProject;
+class IViewSite;
 class CPageBurn;
 class QWidget;
 
@@ -15,7 +15,8 @@ constexpr int IDC_BURN_VIEW_FRAME = 1156;
 class CBurnPage : public CViewPage {
     Q_OBJECT
 public:
-    explicit CBurnPage(CDVDProject& project, QWidget* parent = nullptr);
+    // site: what the shell offers the view (its project, its commands).
+    explicit CBurnPage(IViewSite& site, QWidget* parent = nullptr);
 
     CPageBurn* GetPageBurn() const { return m_pageBurn; }
 

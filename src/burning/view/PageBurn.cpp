@@ -6,7 +6,7 @@
 #include "app/core/ProjectCommands.h"
 #include "app/core/SystemChecks.h"
 #include "app/core/TraceScope.h"
-#include "app/core/WindowRegistry.h"
+#include "app/core/ViewSite.h"
 #include "app/dialogs/ErrorInfoDlg.h"
 #include "app/dialogs/ReportDialogs.h"
 #include "app/lang/LangText.h"
@@ -88,16 +88,17 @@ CZKWSingleFlag& BurnPressedFlag()
     return flag;
 }
 
-CPageBurn::CPageBurn(CDVDProject& project, QWidget* parent)
+CPageBurn::CPageBurn(IViewSite& site, QWidget* parent)
     : CMessageReceiver<QWidget>(parent)
-    , m_project(&project)
+    , m_site(site)
+    , m_project(&site.Project())
 {
     setObjectName(QStringLiteral("CPageBurn"));
     qfu::setControlId(this, IDD_PAGE_BURN_OPTIONS);
     resize(760, 470);
 
     auto* label = makeControl<QLabel>(this, 1157, QRect(20, 18, 150, 22));
-    label->setText(LoadLangString(188));
+    label->setText(LoadLangString(IDS_OUTPUT_FORMAT_LABEL));
     m_comboOutputFormat = makeControl<QComboBox>(this, IDC_OUTPUT_FORMAT, QRect(170, 16, 300, 26));
     m_checkBurnToDisc = makeControl<QCheckBox>(this, IDC_BURN_TO_DISC, QRect(20, 56, 330, 22));
     m_checkBurnToDisc->setText(QStringLiteral("Burn to DVD+R/RW DVD-R/RW  CD-R/RW"));
@@ -119,8 +120,8 @@ CPageBurn::CPageBurn(CDVDProject& project, QWidget* parent)
     for (int i = 0; i < 3; ++i)
         m_optionTabs->addTab(QString());
     BuildOptionTabs();
-    m_pageUDF = new CBurnOptUDF(m_project, pagesFrame);
-    m_pageTV = new CBurnOptionTV(m_project, pagesFrame);
+    m_pageUDF = new CBurnOptUDF(m_project, m_site, pagesFrame);
+    m_pageTV = new CBurnOptionTV(m_project, m_site, pagesFrame);
     m_pageRecorder = new CBurnOptRecorder(m_project, pagesFrame);
     m_pageRecorder->SetNotifyWindow(this);
     for (QWidget* page : {static_cast<QWidget*>(m_pageUDF), static_cast<QWidget*>(m_pageTV),
@@ -132,13 +133,13 @@ CPageBurn::CPageBurn(CDVDProject& project, QWidget* parent)
     // The video-file and Blu-ray outputs show the encoder options under a tab
     // of their own, and so does the web album with its page.
     m_outputTabs = makeControl<QTabBar>(this, IDC_OUTPUT_TABS, QRect(20, 170, 540, 28));
-    m_outputTabs->addTab(LoadLangString(57531));
-    m_outputTabs->setTabToolTip(0, LoadLangString(57429));
+    m_outputTabs->addTab(LoadLangString(IDS_TAB_PARAMETERS));
+    m_outputTabs->setTabToolTip(0, LoadLangString(IDS_TIP_FILE_SYSTEM));
     m_outputTabs->hide();
     m_pageEncoderOptions = new CEncodeOptParametersPage(m_project, this);
     m_pageEncoderOptions->setGeometry(20, 198, 540, 252);
     m_pageEncoderOptions->hide();
-    m_pageWebAlbum = new CBurnOptWebAlbumPage(m_project, this);
+    m_pageWebAlbum = new CBurnOptWebAlbumPage(m_project, m_site, this);
     m_pageWebAlbum->setGeometry(20, 198, 540, 252);
     m_pageWebAlbum->hide();
     MapMessage(WM_OPEN_WEB_ALBUM, [](WPARAM, LPARAM, const QVariant& payload) -> LRESULT {
@@ -181,7 +182,7 @@ CPageBurn::CPageBurn(CDVDProject& project, QWidget* parent)
 
     CBurnEngineChoice::Hooks hooks;
     hooks.forceInternalEngine = [this] { m_pageRecorder->ForceInternalEngine(); };
-    m_engineChoice = std::make_unique<CBurnEngineChoice>(m_comboRecorder, this, hooks);
+    m_engineChoice = std::make_unique<CBurnEngineChoice>(m_comboRecorder, this, m_site, hooks);
     MapMessage(WM_BURN_ENGINE_CHANGED, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         m_engineChoice->SelectBurnEngine();
@@ -234,8 +235,8 @@ CPageBurn::CPageBurn(CDVDProject& project, QWidget* parent)
     });
     MapMessage(WM_LANGUAGE_CHANGED, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
         TranslateDialog(this, IDD_PAGE_BURN_OPTIONS);
-        m_outputTabs->setTabText(0, LoadLangString(57531));
-        m_outputTabs->setTabToolTip(0, LoadLangString(57429));
+        m_outputTabs->setTabText(0, LoadLangString(IDS_TAB_PARAMETERS));
+        m_outputTabs->setTabToolTip(0, LoadLangString(IDS_TIP_FILE_SYSTEM));
         FillOutputFormatCombo();
         BuildOptionTabs();
         m_engineChoice->RefreshStatusText();
@@ -271,12 +272,12 @@ BOOL CPageBurn::OnInitDialog()
         m_barBurnFiles = ui->m_barEncode;
         if (m_barBurnFiles && m_barBurnFiles->SubclassWindow(m_staticBurnFiles)) {
             m_barBurnFiles->SetNotifyMessage(this, WM_BURN_BUTTON);
-            m_barBurnFiles->EnableToolTip(57437);
+            m_barBurnFiles->EnableToolTip(IDS_TIP_BURN_NOW);
         }
         m_barImageFile = ui->m_barBurnPageBrowser;
         if (m_barImageFile && m_barImageFile->SubclassWindow(m_staticImageFile)) {
             m_barImageFile->SetNotifyMessage(this, WM_IMAGE_FILE_BUTTON);
-            m_barImageFile->EnableToolTip(57488);
+            m_barImageFile->EnableToolTip(IDS_TIP_IMAGE_FILE);
             m_staticImageFile->resize(36, 22);
         }
     }
@@ -399,7 +400,8 @@ void CPageBurn::onOutputFormatSelChange()
         return;
     const int type = item[0];
     if (type == 1)
-        qfu::Prompts().MessageBox(this, LoadLangString(57504), QStringLiteral("Tips"), MB_OK | MB_ICONINFORMATION);
+        qfu::Prompts().MessageBox(this, LoadLangString(IDS_VCD_STILLS_TIP), QStringLiteral("Tips"),
+                                  MB_OK | MB_ICONINFORMATION);
     if (type >= 0 && type <= 2) {
         m_project->SetOutputDiscFormat(type);
         m_project->SetEmOutputType(type);
@@ -415,8 +417,7 @@ void CPageBurn::onOutputFormatSelChange()
         applyOutputVisibility(type);
     if (type == 3 || type == 5)
         SendMessage(m_pageEncoderOptions, WM_OUTPUT_PROFILES_CHANGED);
-    if (QWidget* main = GetWindowRegistry()->m_pMainWindow)
-        PostMessage(main, WM_UPDATE_STATUS);
+    m_site.EditsCommitted();
 }
 
 void CPageBurn::BrowseImageFile()
@@ -443,7 +444,7 @@ void CPageBurn::saveProjectQuiet()
 {
     // The main window's quiet save: the views commit what is being edited,
     // then the project goes to its own file or the temporary project file.
-    if (IProjectCommands* commands = GetProjectCommands())
+    if (IProjectCommands* commands = m_site.ProjectCommands())
         commands->SaveProjectQuiet();
     else
         LogError("No project commands: the project is not saved before the burn.");
@@ -479,7 +480,7 @@ bool CPageBurn::askDiskSpace()
     LogPrintf("The window of disc space warning popup.");
     // Yes asks the main window to open the options (where the temporary
     // folder is cleaned) and abandons the burn; No goes on.
-    CDiskSpaceWarningDlg warning(window());
+    CDiskSpaceWarningDlg warning(m_site, window());
     return warning.DoModal() != IDOK;
 }
 
@@ -565,7 +566,7 @@ void CPageBurn::OnButtonBurnWrite()
 
     if (m_project->GetAlbumCount() == 0) {
         LogPrintf("Count of album is zero.");
-        AfxMessageBox(LoadResString(114), MB_OK);
+        AfxMessageBox(LoadResString(IDS_NO_IMAGES_IN_PROJECT), MB_OK);
         return;
     }
     if (showErrorReport())
@@ -588,7 +589,8 @@ void CPageBurn::OnButtonBurnWrite()
     }
 
     if (opt->nSimulateWriting == 0) {
-        qfu::Prompts().MessageBox(this, LoadLangString(57509), QStringLiteral("Hint"), MB_OK | MB_ICONINFORMATION);
+        qfu::Prompts().MessageBox(this, LoadLangString(IDS_SIMULATE_TIP), QStringLiteral("Hint"),
+                                  MB_OK | MB_ICONINFORMATION);
         LogPrintf("Simulate burning");
     } else {
         LogPrintf("Actually burning (Not Simulate)");
@@ -608,13 +610,13 @@ void CPageBurn::OnButtonBurnWrite()
         // no image file
     } else if (!opt->bOutputBurnDVD && !opt->bCreateImageFile) {
         LogPrintf("Burning parameters error.");
-        AfxMessageBox(LoadResString(136), MB_OK);
+        AfxMessageBox(LoadResString(IDS_CHOOSE_OUTPUT_OPTION), MB_OK);
         return;
     } else {
         QString path = m_editImageFile->text().trimmed();
         if (path.isEmpty()) {
             LogPrintf("ISO file name error.");
-            AfxMessageBox(LoadResString(140), MB_OK);
+            AfxMessageBox(LoadResString(IDS_IMAGE_FILE_NAME_MISSING), MB_OK);
             m_editImageFile->setFocus();
             return;
         }
@@ -623,7 +625,7 @@ void CPageBurn::OnButtonBurnWrite()
             m_editImageFile->setText(path);
         if (!SetOptionsText(opt->szImageFile, path)) {
             LogPrintf("ISO file name error.");
-            AfxMessageBox(LoadResString(140), MB_OK);
+            AfxMessageBox(LoadResString(IDS_IMAGE_FILE_NAME_MISSING), MB_OK);
             m_editImageFile->setFocus();
             return;
         }
@@ -659,14 +661,14 @@ void CPageBurn::BurnVcdInternal()
     _PROJECT_OPTIONS_DATA* opt = m_project->GetOptionsData();
     if (!opt->bOutputBurnDVD && !opt->bCreateImageFile) {
         LogPrintf("Burning parameters error.");
-        AfxMessageBox(LoadResString(136), MB_OK);
+        AfxMessageBox(LoadResString(IDS_CHOOSE_OUTPUT_OPTION), MB_OK);
         return;
     }
     QString path;
     if (opt->bCreateImageFile) {
         path = m_editImageFile->text().trimmed();
         if (path.isEmpty()) {
-            AfxMessageBox(LoadResString(140), MB_OK);
+            AfxMessageBox(LoadResString(IDS_IMAGE_FILE_NAME_MISSING), MB_OK);
             m_editImageFile->setFocus();
             return;
         }
@@ -676,11 +678,11 @@ void CPageBurn::BurnVcdInternal()
         // The extension is compared without case; the path keeps its case
         // (file names here are case-sensitive).
         if (!path.endsWith(QStringLiteral(".cue"), Qt::CaseInsensitive)) {
-            MessageBoxById(57405, MB_OK);
+            MessageBoxById(IDS_CUE_FILE_NAME_INVALID, MB_OK);
             return;
         }
         if (!SetOptionsText(opt->szImageFile, path)) {
-            AfxMessageBox(LoadResString(140), MB_OK);
+            AfxMessageBox(LoadResString(IDS_IMAGE_FILE_NAME_MISSING), MB_OK);
             m_editImageFile->setFocus();
             return;
         }

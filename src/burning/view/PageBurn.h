@@ -29,6 +29,7 @@ class CBurnOptionPage;
 class CBurnOptionTV;
 class CCoolButtonBar;
 class CDVDProject;
+class IViewSite;
 class QTabBar;
 class QCheckBox;
 class QComboBox;
@@ -62,7 +63,9 @@ CZKWSingleFlag& BurnPressedFlag();
 class CPageBurn : public CMessageReceiver<QWidget>, public IRunDialogOwner {
     Q_OBJECT
 public:
-    explicit CPageBurn(CDVDProject& project, QWidget* parent = nullptr);
+    // site: what the shell offers the page: the project it edits and the
+    // commands it may use.
+    explicit CPageBurn(IViewSite& site, QWidget* parent = nullptr);
     ~CPageBurn() override;
 
     // Builds the page's state from the settings and the project (once).
@@ -133,6 +136,7 @@ private:
     void askWriterSupportWhenFree();
     int runEncodeDialog(CBurnEngine* engine);
 
+    IViewSite& m_site;
     CDVDProject* m_project;
     bool m_initialised = false;
     QPointer<QDialog> m_pRunDialog;

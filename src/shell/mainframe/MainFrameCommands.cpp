@@ -11,13 +11,14 @@
 
 #include "album/editor/AlbumEditorDlg.h"
 #include "album/media/AlbumMediaAdder.h"
+#include "album/options/AlbumOptionsOneDlg.h"
 #include "album/photos/AlbumPhotoDlg.h"
+#include "album/sheets/AlbumPropSheet.h"
 #include "album/photos/PhotoListCtrl.h"
 #include "album/organise/PageEditorNew.h"
 #include "app/core/CommandIds.h"
 #include "app/core/Globals.h"
 #include "app/core/Helpers.h"
-#include "app/core/WindowRegistry.h"
 #include "app/lang/LangText.h"
 #include "app/lang/LanguageMenu.h"
 #include "app/lang/StringIds.h"
@@ -112,25 +113,21 @@ CAVOutputProfileGroup* profileGroupOf(UINT id)
 
 // --- display options ------------------------------------------------------------
 
-void SetTVAspect(int aspect, BOOL markEncodesDirty)
+void SetTVAspect(IViewSite& site, int aspect, BOOL markEncodesDirty)
 {
-    CDVDProject* project = GetDVDProject();
+    CDVDProject* project = &site.Project();
     project->GetOptionsData()->nCorrection = aspect;
     if (markEncodesDirty)
         project->SetAllEncodeDirty();
     CGeneralSettings& general = GetAppSettings()->m_general;
     general.m_nCorrection = aspect;
     general.SaveCorrection();
-    CWindowRegistry* reg = GetWindowRegistry();
-    for (QWidget* w : {reg->m_pAlbumPreviewWindow.data(), reg->m_pVideoMediaPage.data(), reg->m_pSecondVideoPage.data(),
-                       reg->m_pMenuPreviewWindow.data(), reg->m_pTVOptionsPage.data()})
-        if (w)
-            PostMessage(w, WM_DISPLAY_OPTIONS_CHANGED, 0, 0);
+    site.DisplayOptionsChanged(false);
 }
 
-void SetPhotoScaleMode(int mode)
+void SetPhotoScaleMode(IViewSite& site, int mode)
 {
-    CDVDProject* project = GetDVDProject();
+    CDVDProject* project = &site.Project();
     if (project->Get_nPhotoScaleMode() == mode)
         return;
     project->Set_nPhotoScaleMode(mode);
@@ -138,8 +135,7 @@ void SetPhotoScaleMode(int mode)
     CGeneralSettings& general = GetAppSettings()->m_general;
     general.m_nPhotoScaleMode = mode;
     general.SavePhotoScaleMode();
-    if (QWidget* tv = GetWindowRegistry()->m_pTVOptionsPage)
-        PostMessage(tv, WM_DISPLAY_OPTIONS_CHANGED, 1, 0);
+    site.DisplayOptionsChanged(true);
 }
 
 // --- output format and the estimate -------------------------------------------
@@ -252,7 +248,16 @@ AlbumEditorDlg* CMainFrameDlg::OrganiseFirst()
 
 QWidget* CMainFrameDlg::PhotoPage() const
 {
-    return GetWindowRegistry()->m_pPhotoListPage;
+    AlbumEditorDlg* editor = m_pageEditor ? m_pageEditor->GetAlbumEditor() : nullptr;
+    AlbumPropSheet* sheet = editor ? editor->GetPhotoSheet() : nullptr;
+    return sheet ? sheet->GetPhotoPage() : nullptr;
+}
+
+AlbumOptionsOneDlg* CMainFrameDlg::AlbumOptionsPage() const
+{
+    AlbumEditorDlg* editor = m_pageEditor ? m_pageEditor->GetAlbumEditor() : nullptr;
+    AlbumPropSheet* sheet = editor ? editor->GetPhotoSheet() : nullptr;
+    return sheet ? sheet->GetOptionsPage() : nullptr;
 }
 
 CPhotoListCtrl* CMainFrameDlg::PhotoList() const
@@ -269,7 +274,7 @@ void CMainFrameDlg::OnToggleFolderPanel()
 
 void CMainFrameDlg::OnToolsOptions()
 {
-    COptionsDlg dlg(GetDVDProject(), this);
+    COptionsDlg dlg(m_site, this);
     dlg.DoModal();
 }
 
@@ -371,11 +376,11 @@ BOOL CMainFrameDlg::OnCommand(UINT id)
     case ID_VIEW_ORGANIZE: OnButtonBarNotify(ViewOrganise, 0); return TRUE;
     case ID_VIEW_MENUS: OnButtonBarNotify(ViewMenus, 0); return TRUE;
     case ID_VIEW_BURN: OnButtonBarNotify(ViewBurn, 0); return TRUE;
-    case ID_TV_ASPECT_4X3: SetTVAspect(1, TRUE); return TRUE;
-    case ID_TV_ASPECT_16X9: SetTVAspect(2, TRUE); return TRUE;
-    case ID_TV_ASPECT_NONE: SetTVAspect(0, TRUE); return TRUE;
-    case ID_PHOTO_SCALE_FIT: SetPhotoScaleMode(0); return TRUE;
-    case ID_PHOTO_SCALE_FILL: SetPhotoScaleMode(1); return TRUE;
+    case ID_TV_ASPECT_4X3: SetTVAspect(m_site, 1, TRUE); return TRUE;
+    case ID_TV_ASPECT_16X9: SetTVAspect(m_site, 2, TRUE); return TRUE;
+    case ID_TV_ASPECT_NONE: SetTVAspect(m_site, 0, TRUE); return TRUE;
+    case ID_PHOTO_SCALE_FIT: SetPhotoScaleMode(m_site, 0); return TRUE;
+    case ID_PHOTO_SCALE_FILL: SetPhotoScaleMode(m_site, 1); return TRUE;
     case ID_EXPLORE_TEMP_FOLDER: qfu::OpenWithDesktop(GetDVDProject()->Get_strTempFilePath()); return TRUE;
     case ID_HELP_CONTENTS:
     case ID_HELP_CONTENTS_KEY:
@@ -456,7 +461,7 @@ void CMainFrameDlg::OnInitMenuPopup(QMenu* popup)
     const bool organiseShown = m_pageEditor && m_pageEditor->isVisible();
     QWidget* photoPage = PhotoPage();
     const bool photoPageShown = photoPage && photoPage->isVisible();
-    QWidget* optionsPage = GetWindowRegistry()->m_pAlbumOptionsPage;
+    QWidget* optionsPage = AlbumOptionsPage();
     const bool optionsShown = optionsPage && optionsPage->isVisible();
     const CPhotoListCtrl* photoList = photoPageShown ? PhotoList() : nullptr;
     const int listedPhotos = photoList ? photoList->GetItemCount() : 0;

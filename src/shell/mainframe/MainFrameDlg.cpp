@@ -22,8 +22,10 @@
 #include "app/skin/SkinMinor.h"
 #include "shell/startup/SplashWindow.h"
 #include "authoring/ui/menu/PageMenu.h"
+#include "authoring/ui/menu/preview/MenuPreviewWnd.h"
 #include "burning/view/BurnPage.h"
 #include "burning/view/PageBurn.h"
+#include "burning/view/options/BurnOptionTV.h"
 #include "burning/view/capacity/CapacityMeter.h"
 #include "controls/buttonbar/CoolButtonBar.h"
 #include "controls/ControlStrings.h"
@@ -156,8 +158,8 @@ CMainFrameDlg::CMainFrameDlg(QWidget* parent)
     qfu::setControlId(m_pageFrame, IDC_PAGE_FRAME);
     m_pageFrame->setGeometry(0, 65, 1176, 721);
 
-    m_pageMenu = new CPageMenu(m_client);
-    m_burnPage = new CBurnPage(*GetDVDProject(), m_client);
+    m_pageMenu = new CPageMenu(m_site, m_client);
+    m_burnPage = new CBurnPage(m_site, m_client);
     m_pageEditor = new CPageEditorNew(*GetDVDProject(), m_client);
     for (QWidget* view : {static_cast<QWidget*>(m_pageEditor), static_cast<QWidget*>(m_pageMenu),
                           static_cast<QWidget*>(m_burnPage)})
@@ -203,8 +205,8 @@ CMainFrameDlg::CMainFrameDlg(QWidget* parent)
     });
     // Tracks ripped from the Tools menu's audio CD dialog become music of the
     // album the options page shows; without one they stay in their folder.
-    MapMessage(WM_AUDIO_TRACK_RIPPED, [](WPARAM, LPARAM, const QVariant& path) -> LRESULT {
-        auto* page = qobject_cast<AlbumOptionsOneDlg*>(GetWindowRegistry()->m_pAlbumOptionsPage.data());
+    MapMessage(WM_AUDIO_TRACK_RIPPED, [this](WPARAM, LPARAM, const QVariant& path) -> LRESULT {
+        AlbumOptionsOneDlg* page = AlbumOptionsPage();
         if (page && page->GetAlbum())
             return SendMessage(page, WM_AUDIO_TRACK_RIPPED, 0, 0, path);
         LogPrintf("Audio CD track kept in %s", qUtf8Printable(path.toString()));
@@ -307,7 +309,13 @@ BOOL CMainFrameDlg::OnInitDialog()
     m_pageMenu->OnInitDialog();
 
     CreateStatusBar();
-    GetWindowRegistry()->m_pMainWindow = this;
+    CWindowRegistry* reg = GetWindowRegistry();
+    reg->m_pMainWindow = this;
+    // The photo editor still tells the menu preview and the TV options page
+    // of an aspect change through these two slots; the views themselves hear
+    // of it through the site.
+    reg->m_pMenuPreviewWindow = m_pageMenu->PreviewWindow();
+    reg->m_pTVOptionsPage = m_burnPage->GetPageBurn() ? m_burnPage->GetPageBurn()->GetTvPage() : nullptr;
 
     // The views, in their index order.
     m_pageContainer.m_rcFrame = m_pageFrame->geometry();

@@ -12,6 +12,7 @@
 #include "app/core/PageContainer.h"
 #include "app/core/ProjectCommands.h"
 #include "datamodel/DataModelTypes.h"
+#include "shell/mainframe/MainFrameSite.h"
 #include "platform/messages/Messages.h"
 
 #include <QDialog>
@@ -20,6 +21,7 @@
 #include <memory>
 
 class AlbumEditorDlg;
+class AlbumOptionsOneDlg;
 class CProjectFileProgressScope;
 class CVersionCheck;
 class CAVOutputProfileGroup;
@@ -72,9 +74,9 @@ constexpr UINT WM_INITMENUPOPUP = 0x0117;
 // The TV aspect of the project (0 none, 1 4:3, 2 16:9): the options record,
 // with markEncodesDirty every album to be encoded again, the General setting
 // "Correction" (saved), and the display windows are told.
-void SetTVAspect(int aspect, BOOL markEncodesDirty);
+void SetTVAspect(IViewSite& site, int aspect, BOOL markEncodesDirty);
 // The photo scale mode (0 fit, 1 fill), when it changes.
-void SetPhotoScaleMode(int mode);
+void SetPhotoScaleMode(IViewSite& site, int mode);
 // The data model's read/write progress: opens the progress window once a
 // file operation has run longer than 600 ms (userData: the main window).
 int FileProgressCallback(void* userData, float fraction);
@@ -106,6 +108,8 @@ public:
     CPageEditorNew* GetOrganiseView() const { return m_pageEditor; }
     CPageMenu* GetMenuView() const { return m_pageMenu; }
     CBurnPage* GetBurnView() const { return m_burnPage; }
+    // What the window hands its views and dialogs (MainFrameSite.h).
+    IViewSite& Site() { return m_site; }
 
     // Shows view 0, 1 or 2 and marks its button; other values do nothing.
     LRESULT OnButtonBarNotify(WPARAM wParam, LPARAM lParam);
@@ -215,7 +219,9 @@ private:
     void BringToFront();
     // Shows the organise view and returns the album editor (null without one).
     AlbumEditorDlg* OrganiseFirst();
+    // The album editor's photo list and album options pages (null without them).
     QWidget* PhotoPage() const;
+    AlbumOptionsOneDlg* AlbumOptionsPage() const;
     // The photo list of the photo list page (null without the page).
     CPhotoListCtrl* PhotoList() const;
     // The commands of the organise view's album editor and photo list that
@@ -241,6 +247,7 @@ private:
     void FileProgressStep(float fraction);
 
     CSingleInstance m_singleInstance;
+    CMainFrameSite m_site{*this};
     CCoolButtonBar* m_viewBar = nullptr; // owned by the skin
     QWidget* m_viewBarHost = nullptr;    // control 1241 the bar paints in
     QWidget* m_pageFrame = nullptr;      // control 1004

@@ -13,6 +13,7 @@
 #include "app/core/TickMark.h"
 #include "app/dialogs/ReportDialogs.h"
 #include "app/lang/LangText.h"
+#include "app/lang/StringIds.h"
 #include "shell/startup/MainApp.h"
 #include "authoring/ui/menu/PageMenu.h"
 #include "burning/view/BurnPage.h"
@@ -56,7 +57,7 @@ void addProjectToRecentFiles()
 // The text of a failed open: the file and the reason.
 QString openFailedText(const QString& path, const QString& why)
 {
-    return QString::asprintf(LoadLangString(267).toUtf8().constData(), path.toUtf8().constData(),
+    return QString::asprintf(LoadLangString(IDS_OPEN_PROJECT_FAILED).toUtf8().constData(), path.toUtf8().constData(),
                              why.toUtf8().constData());
 }
 
@@ -64,7 +65,7 @@ QString openFailedText(const QString& path, const QString& why)
 
 void ShowSaveFailedMessage()
 {
-    AfxMessageBox(LoadLangString(266), MB_ICONHAND);
+    AfxMessageBox(LoadLangString(IDS_SAVE_PROJECT_FAILED), MB_ICONHAND);
 }
 
 int FileProgressCallback(void* userData, float fraction)
@@ -120,7 +121,7 @@ void CMainFrameDlg::FileProgressStep(float fraction)
     m_pProgress = new CProgressWindow(nullptr, m_strProgressText, TRUE, FALSE);
     m_pProgress->GoModal(QStringLiteral("Progress"), FALSE);
     m_pProgress->SetRange(0, 1000, 1);
-    m_pProgress->SetText(LoadLangString(57533));
+    m_pProgress->SetText(LoadLangString(IDS_PROCESSING_PROJECT));
     m_pProgress->SetPos(1 + int(fraction * 1000));
     m_pProgress->PeekAndPump(TRUE);
 }
@@ -164,7 +165,7 @@ int CMainFrameDlg::SaveProject(BOOL onlyIfNeeded, BOOL prompt, BOOL commitFlag)
         if (project->GetTotalImages() == 0 && project->GetTotalVidepClips() == 0)
             return finish(IDYES);
         if (prompt) {
-            result = MessageBoxById(151, MB_YESNOCANCEL);
+            result = MessageBoxById(IDS_SAVE_MODIFIED_PROJECT, MB_YESNOCANCEL);
             if (result == IDNO || result == IDCANCEL)
                 return finish(result);
         }
@@ -298,7 +299,7 @@ void CMainFrameDlg::OnFileNew()
     SetAppTempProjectPath(QString());
     UpdateTitle();
     OnButtonBarNotify(ViewOrganise, 0);
-    SetTVAspect(GetDVDProject()->GetOptionsData()->nCorrection, FALSE);
+    SetTVAspect(m_site, m_site.Project().GetOptionsData()->nCorrection, FALSE);
     PostProjectChangedToViews(0);
     GetDVDProject()->ClearAllDirty();
 }
@@ -327,7 +328,7 @@ void CMainFrameDlg::AfterOpen(const QString& path, BOOL opened, const QString& e
         dlg.OnInitDialog();
         dlg.exec();
     }
-    SetTVAspect(GetDVDProject()->GetOptionsData()->nCorrection, FALSE);
+    SetTVAspect(m_site, m_site.Project().GetOptionsData()->nCorrection, FALSE);
     UpdateStatusPanes();
     if (clearDirty)
         GetDVDProject()->ClearAllDirty();
@@ -361,7 +362,7 @@ void CMainFrameDlg::OnFileOpen()
     UpdateTitle();
     OnButtonBarNotify(ViewOrganise, 0);
     PostProjectChangedToViews(1);
-    SetTVAspect(GetDVDProject()->GetOptionsData()->nCorrection, FALSE);
+    SetTVAspect(m_site, m_site.Project().GetOptionsData()->nCorrection, FALSE);
     UpdateStatusPanes();
 }
 

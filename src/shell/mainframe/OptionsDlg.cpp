@@ -56,7 +56,7 @@ void CGradientCaption::paintEvent(QPaintEvent*)
 
 // --- dialog ----------------------------------------------------------------------
 
-COptionsDlg::COptionsDlg(CDVDProject* project, QWidget* parent)
+COptionsDlg::COptionsDlg(IViewSite& site, QWidget* parent)
     : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Options"));
@@ -79,7 +79,7 @@ COptionsDlg::COptionsDlg(CDVDProject* project, QWidget* parent)
     m_list->setPalette(pal);
     m_pages = new QStackedWidget(this);
     qfu::setControlId(m_pages, 1216);
-    m_general = new COptionsPage(project, m_pages);
+    m_general = new COptionsPage(site, m_pages);
     m_albumDefault = new CMusicOptionsPage(m_pages);
     m_pages->addWidget(m_general);
     m_pages->addWidget(m_albumDefault);

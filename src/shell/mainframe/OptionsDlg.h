@@ -12,6 +12,7 @@
 #include <QLabel>
 
 class CDVDProject;
+class IViewSite;
 class CMusicOptionsPage;
 class COptionsPage;
 class QListWidget;
@@ -37,7 +38,9 @@ class COptionsDlg : public QDialog {
 public:
     static constexpr int IDD = 353;
 
-    explicit COptionsDlg(CDVDProject* project, QWidget* parent = nullptr);
+    // site: the views' site, whose project the General page edits and whose
+    // views it tells of what changed.
+    explicit COptionsDlg(IViewSite& site, QWidget* parent = nullptr);
     ~COptionsDlg() override;
 
     BOOL OnInitDialog();

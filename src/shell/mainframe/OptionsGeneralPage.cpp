@@ -1,7 +1,7 @@
 #include "shell/mainframe/OptionsGeneralPage.h"
 
 #include "app/core/Helpers.h"
-#include "app/core/WindowRegistry.h"
+#include "app/core/ViewSite.h"
 #include "app/lang/LangText.h"
 #include "app/lang/StringIds.h"
 #include "app/lang/Translator.h"
@@ -12,7 +12,6 @@
 #include "platform/ui/ControlIds.h"
 #include "platform/ui/DesktopOpen.h"
 #include "platform/ui/PromptService.h"
-#include "shell/mainframe/MainFrameDlg.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,9 +37,10 @@ QLineEdit* readOnly(QWidget* parent, int id)
 
 } // namespace
 
-COptionsPage::COptionsPage(CDVDProject* project, QWidget* parent)
+COptionsPage::COptionsPage(IViewSite& site, QWidget* parent)
     : QWidget(parent)
-    , m_project(project)
+    , m_site(site)
+    , m_project(&site.Project())
 {
     auto* tempGroup = withId(new QGroupBox(QStringLiteral("Temporary folder"), this), 1244);
     m_tempFolder = readOnly(tempGroup, 1246);
@@ -80,7 +80,7 @@ COptionsPage::COptionsPage(CDVDProject* project, QWidget* parent)
     menuGrid->setColumnStretch(1, 1);
 
     auto* tvHost = withId(new QWidget(this), 1250);
-    m_tv = new CBurnOptionTV(project, tvHost);
+    m_tv = new CBurnOptionTV(m_project, m_site, tvHost);
     m_tv->SetEmbedded(true);
     auto* tvLayout = new QVBoxLayout(tvHost);
     tvLayout->setContentsMargins(0, 0, 0, 0);
@@ -195,13 +195,8 @@ void COptionsPage::OnOK()
     if (std::memcmp(&before, &after, sizeof after) != 0) {
         m_project->SetProjectOptionsData(&after);
         m_project->SetAllEncodeDirty();
-        if (auto* main = qobject_cast<CMainFrameDlg*>(GetWindowRegistry()->m_pMainWindow.data()))
-            main->NotifyViewsProjectChanged();
+        m_site.ProjectOptionsChanged();
     }
-    if (after.nCorrection != before.nCorrection) {
-        CWindowRegistry* reg = GetWindowRegistry();
-        for (QWidget* w : {reg->m_pAlbumPreviewWindow.data(), reg->m_pMenuPreviewWindow.data()})
-            if (w)
-                PostMessage(w, WM_DISPLAY_OPTIONS_CHANGED, 0, 0);
-    }
+    if (after.nCorrection != before.nCorrection)
+        m_site.DisplayOptionsChanged(false);
 }

@@ -14,6 +14,7 @@
 
 class CBurnOptionTV;
 class CDVDProject;
+class IViewSite;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -24,7 +25,7 @@ class COptionsPage : public QWidget {
 public:
     static constexpr int IDD = 206;
 
-    explicit COptionsPage(CDVDProject* project, QWidget* parent = nullptr);
+    explicit COptionsPage(IViewSite& site, QWidget* parent = nullptr);
     ~COptionsPage() override;
 
     BOOL OnInitDialog();
@@ -44,6 +45,7 @@ public:
     CBurnOptionTV* TvPage() const { return m_tv; }
 
 private:
+    IViewSite& m_site;
     CDVDProject* m_project;
     CGeneralSettings m_copy;
     QLineEdit* m_tempFolder = nullptr;

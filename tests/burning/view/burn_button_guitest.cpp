@@ -16,6 +16,7 @@
 #include "platform/log/Log.h"
 #include "platform/messages/MessageIds.h"
 #include "platform/ui/ControlIds.h"
+#include "support/RecordingViewSite.h"
 #include "support/ModalWatch.h"
 #include "support/TestEnv.h"
 #include "platform/ui/ScriptedPrompts.h"
@@ -92,7 +93,8 @@ struct BurnFixture : ::testing::Test {
 
 TEST_F(BurnFixture, RefusalsComeInOrder)
 {
-    CPageBurn page(*GetDVDProject());
+    qfutest::RecordingViewSite site(*GetDVDProject());
+    CPageBurn page(site);
     page.show();
     QApplication::setActiveWindow(&page);
     SendMessage(&page, WM_PROJECT_CHANGED, 1, 0);
@@ -160,7 +162,8 @@ TEST_F(BurnFixture, RefusalsComeInOrder)
 TEST_F(BurnFixture, ASecondPressWhileARunIsOpenStartsNothingAndARelativeNameIsShownInFull)
 {
     addAlbum({photo(dir, 0), photo(dir, 1)});
-    CPageBurn page(*GetDVDProject());
+    qfutest::RecordingViewSite site(*GetDVDProject());
+    CPageBurn page(site);
     page.show();
     SendMessage(&page, WM_PROJECT_CHANGED, 1, 0);
     const QString name = QStringLiteral("road-%1.iso").arg(QDir(dir).dirName());
@@ -218,7 +221,8 @@ TEST(BurnImagePath, NamesBecomeFullValidPaths)
 
 TEST(BurnView, KeepsTheBurnPageCentredAtItsSize)
 {
-    CBurnPage view(*GetDVDProject());
+    qfutest::RecordingViewSite site(*GetDVDProject());
+    CBurnPage view(site);
     CPageBurn* page = view.GetPageBurn();
     const QSize size = page->size();
     SendMessage(&view, WM_VIEW_RESIZE, WPARAM(0), LPARAM((size.width() + 100) | ((size.height() + 40) << 16)));

@@ -1,11 +1,10 @@
 // The burn page's windows on the way to a burn, driven with real clicks:
-// the disk space warning (Yes abandons the burn and asks the main window to
+// the disk space warning (Yes abandons the burn and asks the shell to
 // clean up, No goes on), a DVD burn that starts the engine afresh before the
 // disc check and keeps the tray locked while it writes, and the question
 // about a missing writer, which waits until no other window is modal.
 
 #include "app/core/Globals.h"
-#include "app/core/WindowRegistry.h"
 #include "app/dialogs/ErrorInfoDlg.h"
 #include "app/lang/LangText.h"
 #include "app/lang/LanguageMenu.h"
@@ -22,6 +21,7 @@
 #include "platform/messages/MessageIds.h"
 #include "platform/ui/ControlIds.h"
 #include "platform/ui/ScriptedPrompts.h"
+#include "support/RecordingViewSite.h"
 #include "support/ModalWatch.h"
 #include "support/TestEnv.h"
 
@@ -43,19 +43,6 @@
 using namespace qfu::burn;
 
 namespace {
-
-// Stands in for the main window: records the commands posted to it.
-class MainStandIn : public CMessageReceiver<QWidget> {
-public:
-    MainStandIn()
-    {
-        MapMessage(WM_COMMAND, [this](WPARAM w, LPARAM, const QVariant&) -> LRESULT {
-            commands << UINT(w);
-            return 1;
-        });
-    }
-    QList<UINT> commands;
-};
 
 struct BurnRoad : ::testing::Test {
     qfu::CScriptedPrompts prompts;
@@ -108,9 +95,8 @@ struct BurnRoad : ::testing::Test {
 
 TEST_F(BurnRoad, TheDiskSpaceWarningYesCleansUpAndNoGoesOn)
 {
-    MainStandIn main;
-    GetWindowRegistry()->m_pMainWindow = &main;
-    CPageBurn page(*project);
+    qfutest::RecordingViewSite site(*project);
+    CPageBurn page(site);
     page.show();
     SendMessage(&page, WM_PROJECT_CHANGED, 1, 0);
     page.GetImageFileEdit()->setText(dir + "/out.iso");
@@ -133,20 +119,20 @@ TEST_F(BurnRoad, TheDiskSpaceWarningYesCleansUpAndNoGoesOn)
         const QString said = log().mid(int(logFrom));
         EXPECT_TRUE(said.contains("The window of disc space warning popup."));
         if (button == IDOK) {
-            EXPECT_EQ(main.commands, QList<UINT>{32788});
+            EXPECT_EQ(site.commands, QList<UINT>{32788});
             EXPECT_FALSE(said.contains("###Burn DVD Video disc."));
         } else {
-            EXPECT_EQ(main.commands, QList<UINT>{32788}); // nothing more
+            EXPECT_EQ(site.commands, QList<UINT>{32788}); // nothing more
             EXPECT_TRUE(said.contains("###Burn DVD Video disc.")) << said.toStdString();
         }
     }
-    GetWindowRegistry()->m_pMainWindow = nullptr;
 }
 
 TEST_F(BurnRoad, ADvdBurnFindsADriveAddedSinceTheViewOpenedAndLocksItsTray)
 {
     // The view opens while no drive is there yet.
-    CPageBurn page(*project);
+    qfutest::RecordingViewSite site(*project);
+    CPageBurn page(site);
     page.show();
     SendMessage(&page, WM_PROJECT_CHANGED, 1, 0);
     QTest::qWait(50);
@@ -177,7 +163,8 @@ TEST_F(BurnRoad, ADvdBurnFindsADriveAddedSinceTheViewOpenedAndLocksItsTray)
 
 TEST_F(BurnRoad, TheWriterQuestionWaitsUntilNoOtherWindowIsModal)
 {
-    CPageBurn page(*project);
+    qfutest::RecordingViewSite site(*project);
+    CPageBurn page(site);
     page.show();
     QDialog other; // the missing-files list of a project being opened, say
     int questionsWhileModal = -1;
@@ -200,23 +187,14 @@ TEST_F(BurnRoad, TheWriterQuestionWaitsUntilNoOtherWindowIsModal)
 // language, and so does the status text of the missing writer.
 TEST_F(BurnRoad, TheBurnViewAndItsStatusTextFollowTheLanguage)
 {
-    struct StatusStandIn : CMessageReceiver<QWidget> {
-        StatusStandIn()
-        {
-            MapMessage(WM_SET_STATUS_TEXT, [this](WPARAM, LPARAM, const QVariant& text) -> LRESULT {
-                status = text.toString();
-                return 0;
-            });
-        }
-        QString status;
-    } main;
-    GetWindowRegistry()->m_pMainWindow = &main;
+    QWidget main;
+    qfutest::RecordingViewSite site(*project);
     GetLanguageSettings().SetLanguageAuto(0);
     GetLanguageSettings().SetLangIniFile("lang_eng.ini");
-    auto* page = new CPageBurn(*project, &main);
+    auto* page = new CPageBurn(site, &main);
     SendMessage(page, WM_PROJECT_CHANGED, 1, 0);
     QApplication::processEvents();
-    EXPECT_EQ(main.status, "No DVD writer was found");
+    EXPECT_EQ(site.status, "No DVD writer was found");
     QMenu languages;
     BuildLanguageMenu(&languages);
     UINT german = 0, english = 0;
@@ -228,7 +206,7 @@ TEST_F(BurnRoad, TheBurnViewAndItsStatusTextFollowTheLanguage)
     }
     ASSERT_TRUE(SelectLanguage(german, &main));
     QApplication::processEvents();
-    EXPECT_EQ(main.status, "Kein DVD-Brenner gefunden");
+    EXPECT_EQ(site.status, "Kein DVD-Brenner gefunden");
     EXPECT_EQ(qfu::findControl<QLabel>(page, 1157)->text(), "Ausgabeformat:");
     EXPECT_EQ(qfu::findControl<QLabel>(page, 1036)->text(), QString::fromUtf8("Qualität der Videokodierung:"));
     EXPECT_EQ(qfu::findControl<QComboBox>(page, IDC_VIDEO_QUALITY)->itemText(0), "Schnelle Kodierung");
@@ -239,9 +217,8 @@ TEST_F(BurnRoad, TheBurnViewAndItsStatusTextFollowTheLanguage)
 
     ASSERT_TRUE(SelectLanguage(english, &main));
     QApplication::processEvents();
-    EXPECT_EQ(main.status, "No DVD writer was found");
+    EXPECT_EQ(site.status, "No DVD writer was found");
     EXPECT_EQ(tabs->tabText(1), "TV System");
     EXPECT_EQ(qfu::findControl<QLabel>(page, 1036)->text(), "Video encoding quality:");
     delete page;
-    GetWindowRegistry()->m_pMainWindow = nullptr;
 }

@@ -13,6 +13,7 @@
 #include "platform/messages/MessageIds.h"
 #include "platform/ui/ControlIds.h"
 #include "platform/ui/ScriptedPrompts.h"
+#include "support/RecordingViewSite.h"
 #include "support/TestEnv.h"
 #include "uiframework/propgrid/Prop.h"
 #include "uiframework/propgrid/PropList.h"
@@ -72,7 +73,8 @@ struct EncoderTab : ::testing::Test {
 
 TEST_F(EncoderTab, VideoFileOutputShowsTheEncoderOptions)
 {
-    CPageBurn page(*project);
+    qfutest::RecordingViewSite site(*project);
+    CPageBurn page(site);
     page.OnInitDialog();
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
@@ -114,7 +116,9 @@ TEST_F(EncoderTab, AnOpenedProjectShowsItsOwnValues)
     manager.Set_pActiveProfileGroup(manager.Get_pProfileGroupArray(0));
     project->NewProject();
 
-    CPageBurn page(*project);
+    qfutest::RecordingViewSite site(*project);
+
+    CPageBurn page(site);
     page.OnInitDialog();
     int error = 0;
     CStringArray missing;

@@ -14,6 +14,7 @@
 #include "burning/view/options/BurnOptRecorder.h"
 #include "platform/ui/ControlIds.h"
 #include "platform/ui/ScriptedPrompts.h"
+#include "support/RecordingViewSite.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -66,7 +67,8 @@ TEST_F(Choice, WithoutNeroApiTheInternalEngineIsForcedAndSaved)
     rec.m_bInterBurningEngine = 0;
     rec.Save();
     {
-        CPageBurn page(*GetDVDProject());
+        qfutest::RecordingViewSite site(*GetDVDProject());
+        CPageBurn page(site);
         page.OnInitDialog();
         EXPECT_EQ(NeroUsed, 0);
         CRecorderSettings stored;
@@ -87,7 +89,8 @@ TEST_F(Choice, ARememberedRecorderBeyondTheListSelectsTheFirst)
 {
     PageStandIn page;
     QComboBox combo;
-    CBurnEngineChoice choice(&combo, &page);
+    qfutest::RecordingViewSite site(*GetDVDProject());
+    CBurnEngineChoice choice(&combo, &page, site);
     choice.SetRecorder(3);
     choice.InitCorvashEngine(0, 0);
     EXPECT_EQ(choice.GetRecorder(), 0);
@@ -108,7 +111,8 @@ TEST_F(Choice, NoRecorderShowsTheStatusAndAsksOnce)
     useRecorders({});
     PageStandIn page;
     QComboBox combo;
-    CBurnEngineChoice choice(&combo, &page);
+    qfutest::RecordingViewSite site(*GetDVDProject());
+    CBurnEngineChoice choice(&combo, &page, site);
     choice.SelectBurnEngine();
     QTest::qWait(20);
     EXPECT_EQ(choice.GetStatusText(), LoadLangString(57345));
@@ -133,7 +137,8 @@ TEST_F(Choice, TrayButtonsLoadAndEject)
 {
     PageStandIn page;
     QComboBox combo;
-    CBurnEngineChoice choice(&combo, &page);
+    qfutest::RecordingViewSite site(*GetDVDProject());
+    CBurnEngineChoice choice(&combo, &page, site);
     choice.InitCorvashEngine(0, 0);
     choice.OnTrayButton(1);
     EXPECT_EQ(first->ejectCount(), 1);

@@ -17,6 +17,7 @@
 #include "shell/mainframe/MainMenuResource.h"
 #include "burning/view/BurnPage.h"
 #include "burning/view/PageBurn.h"
+#include "burning/view/options/BurnOptionTV.h"
 #include "app/lang/LangText.h"
 #include "app/settings/AppSettings.h"
 #include "authoring/menu/engine/DVDMenu.h"
@@ -170,14 +171,26 @@ TEST_F(CommandsFixture, FileOutputsCountTheirProfilesBitRatesPlusAFifth)
 
 TEST_F(CommandsFixture, TvAspectAndPhotoScaleCommands)
 {
+    // The window's site tells the burn view's TV page, which shows each change.
+    CBurnOptionTV* tv = w->GetBurnView()->GetPageBurn()->GetTvPage();
+    auto* tvAspect = qfu::findControl<QComboBox>(tv, IDC_TV_ASPECT);
+    auto* tvScale = qfu::findControl<QComboBox>(tv, IDC_TV_PHOTO_SCALE);
+    ASSERT_NE(tvAspect, nullptr);
+    ASSERT_NE(tvScale, nullptr);
     w->OnCommand(ID_TV_ASPECT_16X9);
     EXPECT_EQ(GetDVDProject()->GetOptionsData()->nCorrection, 2);
     EXPECT_EQ(GetAppSettings()->m_general.m_nCorrection, 2);
+    QApplication::processEvents();
+    EXPECT_EQ(tvAspect->currentIndex(), 2);
     w->OnCommand(ID_TV_ASPECT_NONE);
     EXPECT_EQ(GetDVDProject()->GetOptionsData()->nCorrection, 0);
+    QApplication::processEvents();
+    EXPECT_EQ(tvAspect->currentIndex(), 0);
     w->OnCommand(ID_PHOTO_SCALE_FILL);
     EXPECT_EQ(GetDVDProject()->Get_nPhotoScaleMode(), 1);
     EXPECT_EQ(GetAppSettings()->m_general.m_nPhotoScaleMode, 1);
+    QApplication::processEvents();
+    EXPECT_EQ(tvScale->currentIndex(), 1);
 
     QZMenu* viewMenu = w->GetMenu()->GetSubMenuAt(5);
     w->OnInitMenuPopup(viewMenu->GetMenu());

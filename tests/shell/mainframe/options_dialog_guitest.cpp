@@ -16,6 +16,7 @@
 #include "platform/ui/ScriptedPrompts.h"
 #include "shell/mainframe/OptionsDlg.h"
 #include "shell/mainframe/OptionsGeneralPage.h"
+#include "support/RecordingViewSite.h"
 #include "support/TestEnv.h"
 
 #include <QApplication>
@@ -42,6 +43,7 @@ struct OptionsDialog : ::testing::Test {
     qfu::CScriptedPrompts prompts;
     qfu::ScopedPromptService use{prompts};
     QString dir = qfutest::freshDir("options");
+    qfutest::RecordingViewSite site{*GetDVDProject()};
     std::unique_ptr<COptionsDlg> dlg;
 
     void SetUp() override
@@ -66,7 +68,7 @@ struct OptionsDialog : ::testing::Test {
     }
     void open()
     {
-        dlg = std::make_unique<COptionsDlg>(GetDVDProject());
+        dlg = std::make_unique<COptionsDlg>(site);
         dlg->OnInitDialog();
         dlg->show();
         QApplication::processEvents();
@@ -108,6 +110,9 @@ TEST_F(OptionsDialog, OkWithNothingChangedLeavesTheProjectAndItsEncodeStateAlone
     EXPECT_EQ(std::memcmp(&before, GetDVDProject()->GetOptionsData(), sizeof before), 0);
     EXPECT_FALSE(anyEncodeDirty());
     EXPECT_FALSE(GetDVDProject()->Get_bDirty());
+    // Nothing changed: the views are told nothing.
+    EXPECT_EQ(site.projectOptionsChanged, 0);
+    EXPECT_TRUE(site.displayChanges.isEmpty());
 }
 
 TEST_F(OptionsDialog, AChangedAspectCorrectionMarksEveryAlbumForEncoding)
@@ -123,6 +128,9 @@ TEST_F(OptionsDialog, AChangedAspectCorrectionMarksEveryAlbumForEncoding)
     EXPECT_EQ(GetAppSettings()->m_general.m_nCorrection, GetDVDProject()->GetOptionsData()->nCorrection);
     for (int i = 0; i < GetDVDProject()->GetAlbumCount(); ++i)
         EXPECT_TRUE(GetDVDProject()->GetAlbum(i)->Get_bEncodeDirty()) << i;
+    // The views read the options again and the previews follow the aspect.
+    EXPECT_EQ(site.projectOptionsChanged, 1);
+    EXPECT_EQ(site.displayChanges, QList<bool>{false});
 }
 
 TEST_F(OptionsDialog, TheTemporaryFolderTakesEffectForTheProjectAtOnce)

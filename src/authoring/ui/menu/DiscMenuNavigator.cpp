@@ -8,7 +8,8 @@
 #include <QComboBox>
 #include <QGroupBox>
 
-CDiscMenuNavigator::CDiscMenuNavigator(QWidget* parent) : CMenuOptionPage(IDD_MENU_NAVIGATOR, parent)
+CDiscMenuNavigator::CDiscMenuNavigator(IViewSite& site, QWidget* parent)
+    : CMenuOptionPage(IDD_MENU_NAVIGATOR, site, parent)
 {
     setObjectName(QStringLiteral("CDiscMenuNavigator"));
     resize(460, 188);

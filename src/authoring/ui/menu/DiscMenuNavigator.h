@@ -15,7 +15,7 @@ class QGroupBox;
 class CDiscMenuNavigator : public CMenuOptionPage {
     Q_OBJECT
 public:
-    explicit CDiscMenuNavigator(QWidget* parent = nullptr);
+    CDiscMenuNavigator(IViewSite& site, QWidget* parent = nullptr);
 
     BOOL OnInitDialog() override;
     // Options record to controls.

@@ -63,7 +63,7 @@ bool StoreMenuFontRecord(const CMenuText& text)
     return false;
 }
 
-CMenuCanvas::CMenuCanvas(QWidget* parent) : CMessageReceiver<QWidget>(parent)
+CMenuCanvas::CMenuCanvas(IViewSite& site, QWidget* parent) : CMessageReceiver<QWidget>(parent), m_site(site)
 {
     setObjectName(QStringLiteral("CMenuCanvas"));
     setMouseTracking(true);
@@ -93,7 +93,7 @@ void CMenuCanvas::ClearSelection()
 void CMenuCanvas::reparse()
 {
     {
-        CMenuDataBusy busy;
+        CMenuDataBusy busy(m_site);
         theDVDMenu.SetStatus(0);
         theDVDMenu.ParseMenu(0);
     }
@@ -247,7 +247,7 @@ void CMenuCanvas::mouseReleaseEvent(QMouseEvent* event)
         else if (button->GetButtonID() == CMenuButton::Previous)
             --page;
         {
-            CMenuDataBusy busy;
+            CMenuDataBusy busy(m_site);
             theDVDMenu.SetCurrentPage(page);
         }
         m_selection.clear();

@@ -20,12 +20,14 @@
 #include <vector>
 
 class CMenuText;
+class IViewSite;
 class CMenuTextPage;
 
 class CMenuCanvas : public CMessageReceiver<QWidget> {
     Q_OBJECT
 public:
-    explicit CMenuCanvas(QWidget* parent = nullptr);
+    // site: the menu view's (the status text while the menu is parsed).
+    explicit CMenuCanvas(IViewSite& site, QWidget* parent = nullptr);
 
     // The text page that edits the selection; it gets the selection list.
     void SetTextPage(CMenuTextPage* page);
@@ -47,6 +49,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    IViewSite& m_site;
     void dragTo(const QPoint& p);
     void storePosition(CMenuText* text);
     void reparse();

@@ -1,12 +1,17 @@
 #pragma once
 // While the disc menu is parsed or switched on the UI thread: the wait
-// cursor and "Init DVD Menu Data..." in the main window's status bar, for the
-// life of the object.
+// cursor and "Init DVD Menu Data..." in the status bar (through the menu
+// view's site), for the life of the object.
+
+class IViewSite;
 
 class CMenuDataBusy {
 public:
-    CMenuDataBusy();
+    explicit CMenuDataBusy(IViewSite& site);
     ~CMenuDataBusy();
     CMenuDataBusy(const CMenuDataBusy&) = delete;
     CMenuDataBusy& operator=(const CMenuDataBusy&) = delete;
+
+private:
+    IViewSite& m_site;
 };

@@ -75,5 +75,4 @@ constexpr int kMusicPreviewTimer = 3556;
 
 // Texts the view and its pages build.
 constexpr UINT IDS_INIT_MENU_DATA = 57534;
-constexpr UINT IDS_MUSIC_PLAY_TIME = 57490;
 constexpr UINT IDS_PREVIEW_TIP_FIRST = 57540; // 57540..57546: the preview bar's tips

@@ -37,7 +37,7 @@ QStringList PickMenuFiles(QWidget* parent, const QString& valueName, const QStri
     return answer.files;
 }
 
-CMenuImagePage::CMenuImagePage(QWidget* parent) : CMenuOptionPage(IDD_MENU_IMAGES, parent)
+CMenuImagePage::CMenuImagePage(IViewSite& site, QWidget* parent) : CMenuOptionPage(IDD_MENU_IMAGES, site, parent)
 {
     setObjectName(QStringLiteral("CMenuImagePage"));
     resize(460, 188);

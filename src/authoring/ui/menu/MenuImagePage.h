@@ -15,7 +15,7 @@ class QPushButton;
 class CMenuImagePage : public CMenuOptionPage {
     Q_OBJECT
 public:
-    explicit CMenuImagePage(QWidget* parent = nullptr);
+    CMenuImagePage(IViewSite& site, QWidget* parent = nullptr);
 
     BOOL OnInitDialog() override;
     // The project's pictures into the list, the grey switch into its box.

@@ -2,6 +2,7 @@
 
 #include "app/core/Helpers.h"
 #include "app/lang/LangText.h"
+#include "app/lang/StringIds.h"
 #include "app/settings/AppSettings.h"
 #include "authoring/ui/menu/MenuIds.h"
 #include "authoring/ui/menu/MenuImagePage.h"
@@ -28,7 +29,7 @@ constexpr const char* kMusicFilter = "Music Files(*.mp3;*.wma;*.wav)|*.mp3;*.wma
 
 } // namespace
 
-CMenuMusicPage::CMenuMusicPage(QWidget* parent) : CMenuOptionPage(IDD_MENU_MUSIC, parent)
+CMenuMusicPage::CMenuMusicPage(IViewSite& site, QWidget* parent) : CMenuOptionPage(IDD_MENU_MUSIC, site, parent)
 {
     setObjectName(QStringLiteral("CMenuMusicPage"));
     resize(460, 188);
@@ -161,8 +162,9 @@ void CMenuMusicPage::OnAdd()
         if (!fi.exists())
             continue; // cannot be examined: skipped without a word
         if (!CDVDProject::IsMusicFileSizeAccepted(path)) {
-            qfu::Prompts().MessageBox(this, FormatText(LoadLangString(57547), qUtf8Printable(path)), LoadLangString(57548),
-                                      MB_OK | MB_ICONEXCLAMATION);
+            qfu::Prompts().MessageBox(this,
+                                      FormatText(LoadLangString(IDS_MUSIC_FILE_CORRUPT_FORMAT), qUtf8Printable(path)),
+                                      LoadLangString(IDS_INVALID_FILE_CAPTION), MB_OK | MB_ICONEXCLAMATION);
             continue;
         }
         if (CDVDProject::GetMusicDuration(path) <= 0)
@@ -256,7 +258,7 @@ void CMenuMusicPage::StopPreview()
     if (m_player)
         m_player->Stop();
     if (m_playing)
-        m_play->setText(LoadLangString(57544));
+        m_play->setText(LoadLangString(IDS_MENU_MUSIC_PLAY));
     m_playing = false;
 }
 

@@ -26,7 +26,7 @@ class QSpinBox;
 class CMenuMusicPage : public CMenuOptionPage {
     Q_OBJECT
 public:
-    explicit CMenuMusicPage(QWidget* parent = nullptr);
+    CMenuMusicPage(IViewSite& site, QWidget* parent = nullptr);
     ~CMenuMusicPage() override;
 
     BOOL OnInitDialog() override;

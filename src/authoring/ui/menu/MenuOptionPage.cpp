@@ -1,6 +1,6 @@
 #include "authoring/ui/menu/MenuOptionPage.h"
 
-#include "app/core/Globals.h"
+#include "app/core/ViewSite.h"
 #include "app/lang/Translator.h"
 #include "app/skin/Skin.h"
 #include "controls/GdiHelpers.h"
@@ -9,8 +9,8 @@
 
 #include <QPainter>
 
-CMenuOptionPage::CMenuOptionPage(int dialogId, QWidget* parent)
-    : CMessageReceiver<QWidget>(parent), m_dialogId(dialogId)
+CMenuOptionPage::CMenuOptionPage(int dialogId, IViewSite& site, QWidget* parent)
+    : CMessageReceiver<QWidget>(parent), m_site(site), m_dialogId(dialogId)
 {
     qfu::setControlId(this, dialogId);
     MapMessage(WM_LANGUAGE_CHANGED, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
@@ -19,9 +19,9 @@ CMenuOptionPage::CMenuOptionPage(int dialogId, QWidget* parent)
     });
 }
 
-CDVDProject* CMenuOptionPage::Project()
+CDVDProject* CMenuOptionPage::Project() const
 {
-    return GetDVDProject();
+    return &m_site.Project();
 }
 
 BOOL CMenuOptionPage::OnInitDialog()

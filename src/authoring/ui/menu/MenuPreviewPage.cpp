@@ -9,7 +9,8 @@
 #include <QPainter>
 #include <QResizeEvent>
 
-CMenuPreviewPage::CMenuPreviewPage(QWidget* parent) : CMenuOptionPage(IDD_MENU_PREVIEW_PAGE, parent)
+CMenuPreviewPage::CMenuPreviewPage(IViewSite& site, QWidget* parent)
+    : CMenuOptionPage(IDD_MENU_PREVIEW_PAGE, site, parent)
 {
     setObjectName(QStringLiteral("CMenuPreviewPage"));
     m_control = new CPreviewControl(this);

@@ -10,7 +10,7 @@ class CPreviewControl;
 class CMenuPreviewPage : public CMenuOptionPage {
     Q_OBJECT
 public:
-    explicit CMenuPreviewPage(QWidget* parent = nullptr);
+    CMenuPreviewPage(IViewSite& site, QWidget* parent = nullptr);
 
     BOOL OnInitDialog() override;
     CPreviewControl* GetPreviewControl() const { return m_control; }

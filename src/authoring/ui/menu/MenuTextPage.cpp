@@ -39,7 +39,7 @@ QLabel* label(QWidget* parent, int id, const QRect& r, const char* text)
 
 } // namespace
 
-CMenuTextPage::CMenuTextPage(QWidget* parent) : CMenuOptionPage(IDD_MENU_TEXT, parent)
+CMenuTextPage::CMenuTextPage(IViewSite& site, QWidget* parent) : CMenuOptionPage(IDD_MENU_TEXT, site, parent)
 {
     setObjectName(QStringLiteral("CMenuTextPage"));
     resize(460, 188);

@@ -24,7 +24,7 @@ class QSpinBox;
 class CMenuTextPage : public CMenuOptionPage {
     Q_OBJECT
 public:
-    explicit CMenuTextPage(QWidget* parent = nullptr);
+    CMenuTextPage(IViewSite& site, QWidget* parent = nullptr);
 
     BOOL OnInitDialog() override;
     void SetCanvas(CMenuCanvas* canvas, std::vector<CMenuText*>* selection);

@@ -1,7 +1,8 @@
 #include "authoring/ui/menu/PageMenu.h"
 
 #include "app/core/Globals.h"
-#include "app/core/WindowRegistry.h"
+#include "app/core/ViewSite.h"
+#include "app/lang/StringIds.h"
 #include "app/lang/Translator.h"
 #include "app/skin/ResourceBitmap.h"
 #include "app/skin/Skin.h"
@@ -48,7 +49,7 @@ QString folderOf(const QString& path)
 
 } // namespace
 
-CPageMenu::CPageMenu(QWidget* parent) : CViewPage(parent)
+CPageMenu::CPageMenu(IViewSite& site, QWidget* parent) : CViewPage(parent), m_site(site)
 {
     setObjectName(QStringLiteral("CPageMenu"));
     resize(1000, 640);
@@ -64,15 +65,17 @@ CPageMenu::CPageMenu(QWidget* parent) : CViewPage(parent)
     qfu::setControlId(m_tabs, IDC_MENU_TABS);
     m_pageArea = qfu::createControl<QWidget>(this, IDC_MENU_PAGE_AREA, QRect(10, 460, 790, 176));
     m_pageArea->hide();
-    m_canvas = qfu::createControl<CMenuCanvas>(this, IDC_MENU_CANVAS, QRect(24, 40, 500, 360));
+    m_canvas = new CMenuCanvas(m_site, this);
+    qfu::setControlId(m_canvas, IDC_MENU_CANVAS);
+    m_canvas->setGeometry(QRect(24, 40, 500, 360));
 
-    m_musicPage = new CMenuMusicPage(this);
-    m_imagePage = new CMenuImagePage(this);
-    m_previewPage = new CMenuPreviewPage(this);
-    m_preview = new CMenuPreviewWnd(1, this);
+    m_musicPage = new CMenuMusicPage(m_site, this);
+    m_imagePage = new CMenuImagePage(m_site, this);
+    m_previewPage = new CMenuPreviewPage(m_site, this);
+    m_preview = new CMenuPreviewWnd(1, m_site, this);
     qfu::setControlId(m_preview, IDD_MENU_PREVIEW_WINDOW);
-    m_textPage = new CMenuTextPage(this);
-    m_navigator = new CDiscMenuNavigator(this);
+    m_textPage = new CMenuTextPage(m_site, this);
+    m_navigator = new CDiscMenuNavigator(m_site, this);
     m_videoPage = new CMenuVideoPreviewPage(this);
     for (QWidget* w : std::initializer_list<QWidget*>{m_musicPage, m_imagePage, m_previewPage, m_preview,
                                                       m_textPage, m_navigator, m_videoPage})
@@ -108,14 +111,13 @@ BOOL CPageMenu::OnInitDialog()
         m_templateBar = ui->m_barBrowseMenuTemplate;
         if (m_templateBar && m_templateBar->SubclassWindow(m_barHost)) {
             m_templateBar->SetNotifyMessage(this, WM_MORE_TEMPLATES_CLICK);
-            m_templateBar->EnableToolTip(57435);
+            m_templateBar->EnableToolTip(IDS_TIP_MENU_TABS);
             m_barHost->resize(m_templateBar->GetSize());
         }
     }
     for (auto* page : std::initializer_list<CMenuOptionPage*>{m_musicPage, m_imagePage, m_previewPage, m_textPage,
                                                               m_navigator})
         page->OnInitDialog();
-    GetWindowRegistry()->m_pMenuPreviewWindow = m_preview;
     OnMenuPageCommand(4);
     m_canvas->SetTextPage(m_textPage);
     m_preview->hide();
@@ -149,26 +151,26 @@ void CPageMenu::SelectTemplateItem(int index)
 
 void CPageMenu::FillTemplateList()
 {
-    ScanMenuTemplates(this, GetDVDProject(), theDVDMenu, MenuTemplateFolders());
+    ScanMenuTemplates(this, &m_site.Project(), theDVDMenu, MenuTemplateFolders());
     LogPrintf("DVD Menu Template Count: %d", m_list->count());
 }
 
 void CPageMenu::OpenProjectMenuTemplate(const QString& given)
 {
-    CDVDProject* project = GetDVDProject();
+    CDVDProject* project = &m_site.Project();
     // The project's template where the catalogue found it (a template of
     // another folder than the program's own is opened from there).
     const QString path = given.isEmpty() ? FindMenuTemplateFile(project->GetMenuTemplateName()) : given;
     theDVDMenu.SetTemplateXMLFile(path);
     theDVDMenu.SetProject(project);
     theDVDMenu.SetStatus(0);
-    CMenuDataBusy busy;
+    CMenuDataBusy busy(m_site);
     theDVDMenu.ParseMenu(0);
 }
 
 void CPageMenu::ResetCustomMenuFonts()
 {
-    CDVDProject* project = GetDVDProject();
+    CDVDProject* project = &m_site.Project();
     _DiscMenuFont title = *project->GetTitleFont();
     title.bCustom = 0;
     project->SetTitleFont(title);
@@ -190,7 +192,7 @@ void CPageMenu::OnTemplateSelChange()
     if (!entry || entry->xmlPath.compare(theDVDMenu.GetXMLFile(), Qt::CaseInsensitive) == 0) {
         // Template positions and fonts apply again.
         m_canvas->ClearSelection();
-        CMenuDataBusy busy;
+        CMenuDataBusy busy(m_site);
         theDVDMenu.ParseMenu(0);
         m_canvas->update();
         return;
@@ -200,12 +202,12 @@ void CPageMenu::OnTemplateSelChange()
     OnPreviewNavigate(8);
     theDVDMenu.SetBasePath(folderOf(entry->xmlPath));
     {
-        CMenuDataBusy busy;
+        CMenuDataBusy busy(m_site);
         theDVDMenu.ChangeTemplate(entry->xmlPath);
     }
     m_musicPage->Reload();
     m_preview->m_nSelectedButton = 0;
-    GetDVDProject()->SetMenuTemplateName(fileNameOf(entry->xmlPath));
+    m_site.Project().SetMenuTemplateName(fileNameOf(entry->xmlPath));
     showIdleButtons();
     update();
     m_canvas->update();
@@ -215,7 +217,7 @@ void CPageMenu::OnTemplateSelChange()
 LRESULT CPageMenu::OnProjectChanged()
 {
     OnPreviewNavigate(8);
-    CDVDProject* project = GetDVDProject();
+    CDVDProject* project = &m_site.Project();
     const QString wanted = project->GetMenuTemplateName();
     int defaultIndex = -1, found = -1;
     QString last;
@@ -336,7 +338,7 @@ void CPageMenu::mapMessages()
     });
     MapMessage(WM_DISPLAY_OPTIONS_CHANGED, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
         {
-            CMenuDataBusy busy;
+            CMenuDataBusy busy(m_site);
             theDVDMenu.ParseMenu(0);
         }
         LayoutControls();
@@ -347,7 +349,7 @@ void CPageMenu::mapMessages()
         return OnPreviewNavigate(6000);
     });
     MapMessage(WM_PREVIEW_PLAY_MOVIE_ALBUM, [this](WPARAM w, LPARAM, const QVariant&) -> LRESULT {
-        CDVDProject* project = GetDVDProject();
+        CDVDProject* project = &m_site.Project();
         const int index = int(w);
         if (index < 0 || index >= project->GetAlbumCount() || !project->GetAlbum(index)->IsMovieAlbum())
             return 1;

@@ -25,13 +25,15 @@ class CMenuPreviewWnd;
 class CMenuTextPage;
 class COwnerDrawListBox;
 class CTabStrip;
+class IViewSite;
 class CMenuVideoPreviewPage;
 class QLabel;
 
 class CPageMenu : public CViewPage, public IMenuTemplateList {
     Q_OBJECT
 public:
-    explicit CPageMenu(QWidget* parent = nullptr);
+    // site: what the shell offers the view (its project, the status text).
+    explicit CPageMenu(IViewSite& site, QWidget* parent = nullptr);
     ~CPageMenu() override;
 
     BOOL OnInitDialog();
@@ -88,6 +90,7 @@ private:
     void playPreviewAlbum(int index);
     void paintFrame(QPainter& p, const QRect& box);
 
+    IViewSite& m_site;
     QRect m_viewRect;
     int m_currentPreviewAlbum = 0;
     CMenuMusicPage* m_musicPage = nullptr;

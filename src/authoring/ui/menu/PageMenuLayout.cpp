@@ -5,6 +5,7 @@
 #include "authoring/ui/menu/PageMenu.h"
 
 #include "app/core/Globals.h"
+#include "app/core/ViewSite.h"
 #include "app/skin/Skin.h"
 #include "authoring/ui/menu/MenuCanvas.h"
 #include "authoring/ui/menu/MenuImagePage.h"
@@ -34,7 +35,7 @@ QRect CPageMenu::TvBox() const
 {
     const QRect area = m_tvArea->geometry();
     const int W = area.width(), H = area.height();
-    const bool wide = GetDVDProject()->GetOptionsData()->nCorrection == 2;
+    const bool wide = m_site.Project().GetOptionsData()->nCorrection == 2;
     const int a = wide ? 16 : 4, b = wide ? 9 : 3;
     int bw, bh;
     if (H / b < W / a) {

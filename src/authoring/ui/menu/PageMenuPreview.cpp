@@ -5,6 +5,7 @@
 #include "authoring/ui/menu/PageMenu.h"
 
 #include "app/core/Globals.h"
+#include "app/core/ViewSite.h"
 #include "authoring/ui/menu/MenuCanvas.h"
 #include "authoring/ui/menu/MenuPreviewPage.h"
 #include "authoring/menu/engine/DVDMenu.h"
@@ -113,7 +114,7 @@ LRESULT CPageMenu::OnPreviewNavigate(int code)
 
 void CPageMenu::albumFinished()
 {
-    CDVDProject* project = GetDVDProject();
+    CDVDProject* project = &m_site.Project();
     const _PROJECT_OPTIONS_DATA* o = project->GetOptionsData();
     const int count = project->GetAlbumCount();
     if (count <= 0)

@@ -1,6 +1,6 @@
 #include "burning/view/options/BurnOptUDF.h"
 
-#include "app/core/WindowRegistry.h"
+#include "app/core/ViewSite.h"
 #include "app/lang/Translator.h"
 #include "burning/view/extrafiles/ExtraFilesDlg.h"
 #include "datamodel/DVDProject.h"
@@ -34,8 +34,9 @@ void setField(char* field, std::size_t size, QString text)
 
 } // namespace
 
-CBurnOptUDF::CBurnOptUDF(CDVDProject* project, QWidget* parent)
+CBurnOptUDF::CBurnOptUDF(CDVDProject* project, IViewSite& site, QWidget* parent)
     : CBurnOptionPage(IDD_BURN_OPT_UDF, project, parent)
+    , m_site(site)
 {
     setObjectName(QStringLiteral("CBurnOptUDF"));
     resize(520, 250);
@@ -143,8 +144,7 @@ void CBurnOptUDF::CommitOptions()
 
 void CBurnOptUDF::postUpdateStatus()
 {
-    if (QWidget* main = GetWindowRegistry()->m_pMainWindow)
-        PostMessage(main, WM_UPDATE_STATUS);
+    m_site.EditsCommitted();
 }
 
 void CBurnOptUDF::onSaveOriginalsClicked()

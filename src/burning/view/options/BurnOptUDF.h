@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+class IViewSite;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -42,7 +43,8 @@ static_assert(sizeof(FileSystemBlock) == 468);
 class CBurnOptUDF : public CBurnOptionPage {
     Q_OBJECT
 public:
-    explicit CBurnOptUDF(CDVDProject* project, QWidget* parent = nullptr);
+    // site: where the page's committed edits and notices go.
+    CBurnOptUDF(CDVDProject* project, IViewSite& site, QWidget* parent = nullptr);
 
     BOOL OnInitDialog();
 
@@ -58,6 +60,7 @@ public:
     void OnAddExtraFiles();
 
 private:
+    IViewSite& m_site;
     void onSaveOriginalsClicked();
     void onExtraFilesClicked();
     void postUpdateStatus();

@@ -1,7 +1,7 @@
 #include "burning/view/options/BurnOptionTV.h"
 
 #include "app/core/Helpers.h"
-#include "app/core/WindowRegistry.h"
+#include "app/core/ViewSite.h"
 #include "app/lang/LangText.h"
 #include "app/lang/StringIds.h"
 #include "app/lang/Translator.h"
@@ -26,8 +26,9 @@ TvSettingsBlock tvBlockOf(const _PROJECT_OPTIONS_DATA& o)
 
 } // namespace
 
-CBurnOptionTV::CBurnOptionTV(CDVDProject* project, QWidget* parent)
+CBurnOptionTV::CBurnOptionTV(CDVDProject* project, IViewSite& site, QWidget* parent)
     : CBurnOptionPage(IDD_BURN_OPTION_TV, project, parent)
+    , m_site(site)
 {
     setObjectName(QStringLiteral("CBurnOptionTV"));
     resize(520, 250);
@@ -81,8 +82,6 @@ BOOL CBurnOptionTV::OnInitDialog()
     TranslateDialog(this, IDD_BURN_OPTION_TV);
     m_slider->setRange(0, 25);
     LoadFromProjectOptions();
-    if (!m_bEmbedded)
-        GetWindowRegistry()->m_pTVOptionsPage = this;
     return TRUE;
 }
 
@@ -203,10 +202,7 @@ void CBurnOptionTV::onAspectChanged(int index)
         return;
     project->GetOptionsData()->nCorrection = index;
     project->SetAllEncodeDirty();
-    CWindowRegistry* reg = GetWindowRegistry();
-    for (QWidget* preview : {reg->m_pAlbumPreviewWindow.data(), reg->m_pMenuPreviewWindow.data()})
-        if (preview)
-            PostMessage(preview, WM_DISPLAY_OPTIONS_CHANGED, 0, 0);
+    m_site.DisplayOptionsChanged(false);
 }
 
 void CBurnOptionTV::onPhotoScaleChanged(int index)

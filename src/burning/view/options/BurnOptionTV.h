@@ -13,6 +13,7 @@
 
 #include <cstdint>
 
+class IViewSite;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -47,7 +48,8 @@ static_assert(sizeof(TvSettingsBlock) == 24);
 class CBurnOptionTV : public CBurnOptionPage {
     Q_OBJECT
 public:
-    explicit CBurnOptionTV(CDVDProject* project, QWidget* parent = nullptr);
+    // site: where the page's committed edits and notices go.
+    CBurnOptionTV(CDVDProject* project, IViewSite& site, QWidget* parent = nullptr);
 
     // The Options dialog's mode; set before OnInitDialog.
     void SetEmbedded(bool embedded);
@@ -64,6 +66,7 @@ public:
     QSlider* GetSlider() const { return m_slider; }
 
 private:
+    IViewSite& m_site;
     // The block the controls show.
     TvSettingsBlock controlsBlock() const;
     void showControls(const TvSettingsBlock& block);

@@ -1,7 +1,7 @@
 #include "burning/view/webalbum/BurnOptWebAlbumPage.h"
 
 #include "app/core/Helpers.h"
-#include "app/core/WindowRegistry.h"
+#include "app/core/ViewSite.h"
 #include "app/lang/Translator.h"
 #include "app/settings/AppSettings.h"
 #include "authoring/webalbum/WebAlbumTemplates.h"
@@ -17,8 +17,9 @@
 #include <QPainter>
 #include <QPushButton>
 
-CBurnOptWebAlbumPage::CBurnOptWebAlbumPage(CDVDProject* project, QWidget* parent)
+CBurnOptWebAlbumPage::CBurnOptWebAlbumPage(CDVDProject* project, IViewSite& site, QWidget* parent)
     : CBurnOptionPage(IDD_BURN_OPT_WEBALBUM, project, parent)
+    , m_site(site)
 {
     setObjectName(QStringLiteral("CBurnOptWebAlbumPage"));
     resize(540, 252);
@@ -87,8 +88,7 @@ void CBurnOptWebAlbumPage::onStyleSelected(int row)
     update(m_rcPreview);
     m_catalogue->SelectStyle(row);
     // The size estimate follows the style's picture sizes.
-    if (QWidget* main = GetWindowRegistry()->m_pMainWindow)
-        PostMessage(main, WM_UPDATE_STATUS);
+    m_site.EditsCommitted();
 }
 
 void CBurnOptWebAlbumPage::LoadPreview(int index)

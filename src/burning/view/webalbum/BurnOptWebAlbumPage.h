@@ -13,6 +13,7 @@
 #include <QRect>
 #include <QString>
 
+class IViewSite;
 class CWebAlbumTemplates;
 class QLineEdit;
 class QListWidget;
@@ -32,7 +33,8 @@ class CBurnOptWebAlbumPage : public CBurnOptionPage {
 public:
     // project: the project whose web albums the page sets up (the page
     // itself keeps nothing in its options record).
-    explicit CBurnOptWebAlbumPage(CDVDProject* project, QWidget* parent = nullptr);
+    // site: where the page's committed edits and notices go.
+    CBurnOptWebAlbumPage(CDVDProject* project, IViewSite& site, QWidget* parent = nullptr);
 
     // Fills the page from the settings and the catalogue (once; showing the
     // page the first time does it too).
@@ -61,6 +63,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    IViewSite& m_site;
     void onStyleSelected(int row);
     void onBrowse();
     void onOpen();

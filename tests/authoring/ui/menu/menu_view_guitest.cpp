@@ -24,6 +24,7 @@
 #include "controls/tabstrip/TabStrip.h"
 #include "mediaplatform/audio/MusicPlayer.h"
 #include "platform/ui/ScriptedPrompts.h"
+#include "support/RecordingViewSite.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -113,7 +114,7 @@ protected:
             a->AddDVDImage(new CDVDImage(a, menutest::writePhoto(dir, i)));
             p->AddAlbum(a);
         }
-        view = std::make_unique<CPageMenu>();
+        view = std::make_unique<CPageMenu>(site);
         view->resize(1000, 640);
         view->OnInitDialog();
         view->show();
@@ -141,6 +142,7 @@ protected:
     PlayLog playLog;
     double speed = 1.0;
     QString dir;
+    qfutest::RecordingViewSite site{*GetDVDProject()};
     std::unique_ptr<CPageMenu> view;
 
 private:
@@ -177,10 +179,16 @@ TEST_F(MenuView, StartsOnThePreviewTabWithTheProjectsTemplateSelected)
     QListWidget* list = view->TemplateList();
     const QRect item = list->visualItemRect(list->item(party));
     list->scrollToItem(list->item(party));
+    site.statusTexts.clear();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(party)).center());
     EXPECT_EQ(GetDVDProject()->GetMenuTemplateName(), "00party.xml") << item.y();
     EXPECT_TRUE(theDVDMenu.GetXMLFile().endsWith("00party.xml"));
     EXPECT_EQ(theDVDMenu.GetMaxAlbumCountPerPage(), 4);
+    // While the menu was switched the status bar said so, through the view's
+    // site, and was given back afterwards.
+    ASSERT_FALSE(site.statusTexts.isEmpty());
+    EXPECT_EQ(site.statusTexts.first(), "Init DVD Menu Data...");
+    EXPECT_EQ(site.status, QString());
 }
 
 TEST_F(MenuView, CanvasDragsMoveTextsByMenuUnitsAtAnySize)

@@ -14,6 +14,7 @@
 #include "datamodel/ProjectOptions.h"
 #include "platform/messages/MessageIds.h"
 #include "platform/ui/ControlIds.h"
+#include "support/RecordingViewSite.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -59,7 +60,8 @@ using FileSystemPage = ProjectFixture;
 
 TEST_F(TvPage, StoringAnIdenticalBlockMarksNothing)
 {
-    CBurnOptionTV page(GetDVDProject());
+    qfutest::RecordingViewSite site(*GetDVDProject());
+    CBurnOptionTV page(GetDVDProject(), site);
     page.OnInitDialog();
     page.StoreToProjectOptions();
     EXPECT_FALSE(encodeMarked());
@@ -77,7 +79,8 @@ TEST_F(TvPage, SliderWritesThroughAndShowsTheCroppedShare)
 {
     project->GetOptionsData()->nCropRatio = 25;
     project->GetOptionsData()->bCropEnable = 1;
-    CBurnOptionTV page(GetDVDProject());
+    qfutest::RecordingViewSite site(*GetDVDProject());
+    CBurnOptionTV page(GetDVDProject(), site);
     page.OnInitDialog();
     EXPECT_EQ(page.GetSlider()->value(), 25);
     EXPECT_EQ(page.GetSlider()->maximum(), 25);
@@ -92,7 +95,8 @@ TEST_F(TvPage, SliderWritesThroughAndShowsTheCroppedShare)
 
 TEST_F(TvPage, EmbeddedPageEditsOnlyItsBlock)
 {
-    CBurnOptionTV page(GetDVDProject());
+    qfutest::RecordingViewSite site(*GetDVDProject());
+    CBurnOptionTV page(GetDVDProject(), site);
     page.SetEmbedded(true);
     page.OnInitDialog();
     TvSettingsBlock in{1, 1, 12, 2, 1, 1};
@@ -190,7 +194,8 @@ TEST_F(FileSystemPage, LongLabelIsShownAndStoredCut)
     const QString forty = QString(40, QLatin1Char('L'));
     ASSERT_TRUE(SetOptionsText(project->GetOptionsData()->szVolumeLabel, forty));
     project->ClearAllDirty();
-    CBurnOptUDF page(GetDVDProject());
+    qfutest::RecordingViewSite site(*GetDVDProject());
+    CBurnOptUDF page(GetDVDProject(), site);
     page.OnInitDialog();
     EXPECT_EQ(qfu::findControl<QLineEdit>(&page, IDC_FS_VOLUME_LABEL)->text(), QString(32, QLatin1Char('L')));
     page.CommitOptions();
@@ -202,7 +207,8 @@ TEST_F(FileSystemPage, LongLabelIsShownAndStoredCut)
 TEST_F(FileSystemPage, TypingALabelStopsAtItsRoomAndShowsIt)
 {
     ASSERT_TRUE(SetOptionsText(project->GetOptionsData()->szVolumeLabel, QString()));
-    CBurnOptUDF page(GetDVDProject());
+    qfutest::RecordingViewSite site(*GetDVDProject());
+    CBurnOptUDF page(GetDVDProject(), site);
     page.OnInitDialog();
     page.show();
     auto* edit = qfu::findControl<QLineEdit>(&page, IDC_FS_VOLUME_LABEL);
@@ -218,7 +224,8 @@ TEST_F(FileSystemPage, TypingALabelStopsAtItsRoomAndShowsIt)
 TEST_F(FileSystemPage, UnchangedCommitLeavesTheProjectClean)
 {
     ASSERT_TRUE(SetOptionsText(project->GetOptionsData()->szCopyright, QString(37, QLatin1Char('c'))));
-    CBurnOptUDF page(GetDVDProject());
+    qfutest::RecordingViewSite site(*GetDVDProject());
+    CBurnOptUDF page(GetDVDProject(), site);
     page.OnInitDialog();
     page.CommitOptions();
     EXPECT_FALSE(project->Get_bDirty());
@@ -228,7 +235,8 @@ TEST_F(FileSystemPage, UnchangedCommitLeavesTheProjectClean)
 
 TEST_F(FileSystemPage, ExtraFilesBoxEnablesTheButton)
 {
-    CBurnOptUDF page(GetDVDProject());
+    qfutest::RecordingViewSite site(*GetDVDProject());
+    CBurnOptUDF page(GetDVDProject(), site);
     page.OnInitDialog();
     auto* box = qfu::findControl<QCheckBox>(&page, IDC_FS_EXTRA_FILES);
     auto* button = qfu::findControl<QWidget>(&page, IDC_FS_ADD_EXTRA_FILES);

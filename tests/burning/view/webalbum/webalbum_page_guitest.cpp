@@ -2,12 +2,14 @@
 // style, the preview of the line clicked, the catalogue's selection; the
 // output folder as typed, checked and stored; Browse and Open.
 
+#include "app/core/Globals.h"
 #include "app/settings/AppSettings.h"
 #include "authoring/webalbum/WebAlbumTemplates.h"
 #include "burning/view/webalbum/BurnOptWebAlbumPage.h"
 #include "platform/messages/MessageIds.h"
 #include "platform/ui/DesktopOpen.h"
 #include "platform/ui/ScriptedPrompts.h"
+#include "support/RecordingViewSite.h"
 #include "support/TestEnv.h"
 
 #include <QDir>
@@ -66,7 +68,8 @@ struct PageFixture : ::testing::Test {
 
 TEST_F(PageFixture, ListsEveryStyleAndClickingOneSelectsItAndShowsItsPreview)
 {
-    CBurnOptWebAlbumPage page(nullptr);
+    qfutest::RecordingViewSite site(*GetDVDProject());
+    CBurnOptWebAlbumPage page(nullptr, site);
     page.show();
     QListWidget* list = page.GetStyleList();
     ASSERT_EQ(list->count(), 3);
@@ -94,7 +97,8 @@ TEST_F(PageFixture, ListsEveryStyleAndClickingOneSelectsItAndShowsItsPreview)
 
 TEST_F(PageFixture, TheFolderIsCheckedStoredAndMade)
 {
-    CBurnOptWebAlbumPage page(nullptr);
+    qfutest::RecordingViewSite site(*GetDVDProject());
+    CBurnOptWebAlbumPage page(nullptr, site);
     page.show();
     QLineEdit* edit = page.GetFolderEdit();
     const QString defaultFolder = catalogue.GetOutputFolder();
@@ -134,7 +138,8 @@ TEST_F(PageFixture, BrowseAndOpen)
         opened << url.toLocalFile();
         return true;
     });
-    CBurnOptWebAlbumPage page(nullptr);
+    qfutest::RecordingViewSite site(*GetDVDProject());
+    CBurnOptWebAlbumPage page(nullptr, site);
     page.show();
     QTest::mouseClick(qobject_cast<QPushButton*>(qfu::findControl(&page, IDC_WEB_BROWSE)), Qt::LeftButton);
     EXPECT_EQ(page.GetFolderEdit()->text(), chosen);
@@ -150,7 +155,8 @@ TEST(WebAlbumPage, AnEmptyCatalogueLeavesTheListEmptyAndDrawsNoPreview)
     empty.SetTemplateRoot(qfutest::freshDir(QStringLiteral("none")));
     empty.LoadTemplates();
     SetWebTemplates(&empty);
-    CBurnOptWebAlbumPage page(nullptr);
+    qfutest::RecordingViewSite site(*GetDVDProject());
+    CBurnOptWebAlbumPage page(nullptr, site);
     page.show();
     EXPECT_EQ(page.GetStyleList()->count(), 0);
     EXPECT_FALSE(page.GetPreviewImage().IsValid());

@@ -25,8 +25,8 @@ constexpr int kMenuTicksPerSecond = 20;
 
 } // namespace
 
-CMenuPreviewWnd::CMenuPreviewWnd(int discMenuMode, QWidget* parent)
-    : CMessageReceiver<CFrameDisplay>(parent), m_mode(discMenuMode)
+CMenuPreviewWnd::CMenuPreviewWnd(int discMenuMode, IViewSite& site, QWidget* parent)
+    : CMessageReceiver<CFrameDisplay>(parent), m_site(site), m_mode(discMenuMode)
 {
     setObjectName(QStringLiteral("CMenuPreviewWnd"));
     setMouseTracking(true);
@@ -92,7 +92,7 @@ void CMenuPreviewWnd::PlayMenu()
         return;
     StopPlayback();
     {
-        CMenuDataBusy busy;
+        CMenuDataBusy busy(m_site);
         theDVDMenu.SetStatus(0);
         theDVDMenu.ParsePage();
     }
@@ -326,7 +326,7 @@ void CMenuPreviewWnd::changePage(int delta)
 {
     StopPlayback();
     {
-        CMenuDataBusy busy;
+        CMenuDataBusy busy(m_site);
         theDVDMenu.SetCurrentPage(theDVDMenu.GetCurrentPage() + delta);
     }
     m_nSelectedButton = 0;
@@ -438,7 +438,7 @@ void CMenuPreviewWnd::onPageVisible(WPARAM shown)
         return;
     }
     if (m_menuShown) {
-        CMenuDataBusy busy;
+        CMenuDataBusy busy(m_site);
         theDVDMenu.SetStatus(0);
         theDVDMenu.ParseMenu(0);
     }

@@ -29,6 +29,7 @@
 #include <mutex>
 #include <thread>
 
+class IViewSite;
 class IMusicPlayer;
 namespace discmenu {
 class MenuPage;
@@ -41,7 +42,8 @@ class CMenuPreviewWnd : public CMessageReceiver<CFrameDisplay> {
     Q_OBJECT
 public:
     // discMenuMode 1: the menu operations work (0: they do nothing).
-    explicit CMenuPreviewWnd(int discMenuMode, QWidget* parent = nullptr);
+    // site: the menu view's (the status text while the menu is parsed).
+    CMenuPreviewWnd(int discMenuMode, IViewSite& site, QWidget* parent = nullptr);
     ~CMenuPreviewWnd() override;
 
     void PlayMenu();
@@ -72,6 +74,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    IViewSite& m_site;
     struct Hit {
         int album = -1;  // an album text or thumbnail
         int button = -1; // a page button's id

@@ -1,0 +1,61 @@
+#pragma once
+// What the shell offers a view: the commands a view may use, handed to the
+// view when it is made, so that no view looks for the main window. The main
+// window's site (shell/mainframe/MainFrameSite.h) carries them out; a view
+// shown on its own (a test, a dialog without the shell) gets a detached site
+// that edits its project and lets every command go.
+
+#include "platform/core/WinTypes.h"
+
+#include <QString>
+
+class CDVDProject;
+class IProjectCommands;
+class QWidget;
+
+class IViewSite {
+public:
+    virtual ~IViewSite() = default;
+    // The project the view edits.
+    virtual CDVDProject& Project() = 0;
+    // A menu command (ID_...), carried out after the caller has returned, as
+    // if the user had chosen it.
+    virtual void PostCommand(UINT commandId) = 0;
+    // The view committed edits that change what the status bar shows (the
+    // size estimate, the output type): the status bar follows soon.
+    virtual void EditsCommitted() = 0;
+    // The status bar's text; an empty text gives the status bar back. Safe
+    // from any thread (the text is posted).
+    virtual void ShowStatusText(const QString& text) = 0;
+    // The project's options changed under the views (TV system, menu use):
+    // every view reads them again.
+    virtual void ProjectOptionsChanged() = 0;
+    // The display options changed (the TV aspect, or with photoScale the
+    // photo scale mode): the previews and the TV options page draw again.
+    virtual void DisplayOptionsChanged(bool photoScale) = 0;
+    // The project file's commands (save before a run); null without a shell.
+    virtual IProjectCommands* ProjectCommands() = 0;
+    // The main window, which a run dialog minimises with; null without one.
+    virtual QWidget* MainWindow() = 0;
+};
+
+// A site for a view shown without the shell: it edits the project it is
+// given; commands, status texts and notices go nowhere.
+class CDetachedViewSite : public IViewSite {
+public:
+    explicit CDetachedViewSite(CDVDProject& project)
+        : m_project(project)
+    {
+    }
+    CDVDProject& Project() override { return m_project; }
+    void PostCommand(UINT) override {}
+    void EditsCommitted() override {}
+    void ShowStatusText(const QString&) override {}
+    void ProjectOptionsChanged() override {}
+    void DisplayOptionsChanged(bool) override {}
+    IProjectCommands* ProjectCommands() override { return nullptr; }
+    QWidget* MainWindow() override { return nullptr; }
+
+private:
+    CDVDProject& m_project;
+};
