@@ -92,6 +92,11 @@ function(_qfu_use_pch target name)
   _qfu_pch_holder(${name})
   target_precompile_headers(${target} REUSE_FROM qfu_pch_${name})
   target_compile_options(${target} PRIVATE -Winvalid-pch)
+  # The moc collection is most often empty or a few small files: loading a
+  # precompiled header costs it more than it saves.
+  get_target_property(bindir ${target} BINARY_DIR)
+  set_source_files_properties(${bindir}/${target}_autogen/mocs_compilation.cpp
+    TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   get_target_property(srcs ${target} SOURCES)
   foreach(s ${srcs})
     if(s MATCHES "\\.c$")
