@@ -4,6 +4,120 @@
 # module; the module graph that qfu_add_module records is what the include
 # check (cmake/CheckIncludes.cmake) holds the sources to.
 
+option(QFU_PCH "Precompile the standard and Qt headers of cmake/pch for every module and test" ON)
+
+# Precompiled headers. Parsing the Qt and standard headers is most of the time
+# a Qt source takes to compile, so each module, program and test program
+# reuses one of four precompiled headers (cmake/pch/<level>.h) chosen by what
+# it links: core (Qt Core only), gui (Qt Gui), widgets (Qt Widgets) or tests
+# (widgets, GoogleTest, Qt Test). Each is compiled once, by a small holder
+# target (qfu_pch_<level>), instead of once per target. The headers hold only
+# standard and Qt headers, never the project's own, and every source still
+# includes what it uses: a build with -DQFU_PCH=OFF checks that it does.
+
+# Linking with lld takes a third of the time of the default linker (ld.bfd)
+# for the same programs; it is used when the compiler can call it.
+option(QFU_LLD "Link with lld when it is installed" ON)
+if(QFU_LLD)
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX -fuse-ld=lld QFU_HAVE_LLD)
+  if(QFU_HAVE_LLD)
+    add_link_options(-fuse-ld=lld)
+  endif()
+endif()
+
+# Test programs in RelWithDebInfo keep line tables only (-g1): enough for a
+# backtrace with file and line, and a third less compile time than full
+# debug information for their GoogleTest and Qt Test code. The modules they
+# link keep full debug information, as the program does.
+set(_QFU_TEST_DEBUG_INFO $<$<CONFIG:RelWithDebInfo>:-g1>)
+
+# The Qt level of a module's dependencies: 0 none, 1 core, 2 gui, 3 widgets.
+function(_qfu_qt_level out)
+  set(level 0)
+  foreach(dep ${ARGN})
+    set(l 0)
+    if(dep MATCHES "^Qt6::(Widgets|Test)$")
+      set(l 3)
+    elseif(dep MATCHES "^Qt6::(Gui|Svg|Multimedia)$")
+      set(l 2)
+    elseif(dep MATCHES "^Qt6::")
+      set(l 1)
+    elseif(TARGET ${dep})
+      get_target_property(l ${dep} QFU_QT_LEVEL)
+      if(NOT l)
+        set(l 0)
+      endif()
+    endif()
+    if(l GREATER level)
+      set(level ${l})
+    endif()
+  endforeach()
+  set(${out} ${level} PARENT_SCOPE)
+endfunction()
+
+# The holder target that compiles cmake/pch/<name>.h once for all its users.
+function(_qfu_pch_holder name)
+  if(TARGET qfu_pch_${name})
+    return()
+  endif()
+  set(src ${CMAKE_BINARY_DIR}/qfu_pch/${name}.cpp)
+  if(NOT EXISTS ${src})
+    file(WRITE ${src} "// Holds the precompiled header cmake/pch/${name}.h.\n")
+  endif()
+  add_library(qfu_pch_${name} STATIC ${src})
+  set_target_properties(qfu_pch_${name} PROPERTIES AUTOMOC OFF)
+  if(name STREQUAL "core")
+    target_link_libraries(qfu_pch_${name} PRIVATE Qt6::Core)
+  elseif(name STREQUAL "gui")
+    target_link_libraries(qfu_pch_${name} PRIVATE Qt6::Gui)
+  elseif(name STREQUAL "widgets")
+    target_link_libraries(qfu_pch_${name} PRIVATE Qt6::Widgets)
+  else()
+    target_link_libraries(qfu_pch_${name} PRIVATE Qt6::Widgets Qt6::Network Qt6::Test GTest::gtest)
+    target_compile_options(qfu_pch_${name} PRIVATE ${_QFU_TEST_DEBUG_INFO})
+  endif()
+  target_compile_options(qfu_pch_${name} PRIVATE -Winvalid-pch)
+  target_precompile_headers(qfu_pch_${name} PRIVATE ${_QFU_PCH_DIR}/${name}.h)
+endfunction()
+set(_QFU_PCH_DIR ${CMAKE_CURRENT_LIST_DIR}/pch)
+
+# Gives <target> the precompiled header <name> (core, gui, widgets, tests).
+# -Winvalid-pch: a header the compiler cannot use is a warning, not a silent
+# slow build.
+function(_qfu_use_pch target name)
+  if(NOT QFU_PCH)
+    return()
+  endif()
+  _qfu_pch_holder(${name})
+  target_precompile_headers(${target} REUSE_FROM qfu_pch_${name})
+  target_compile_options(${target} PRIVATE -Winvalid-pch)
+  # The moc collection is most often empty or a few small files: loading a
+  # precompiled header costs it more than it saves.
+  get_target_property(bindir ${target} BINARY_DIR)
+  set_source_files_properties(${bindir}/${target}_autogen/mocs_compilation.cpp
+    TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+  get_target_property(srcs ${target} SOURCES)
+  foreach(s ${srcs})
+    if(s MATCHES "\\.c$")
+      set_source_files_properties(${s} TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
+  endforeach()
+endfunction()
+
+# A target's precompiled header from the Qt level of its dependencies.
+function(_qfu_use_pch_for_deps target)
+  _qfu_qt_level(level ${ARGN})
+  set_property(TARGET ${target} PROPERTY QFU_QT_LEVEL ${level})
+  if(level EQUAL 1)
+    _qfu_use_pch(${target} core)
+  elseif(level EQUAL 2)
+    _qfu_use_pch(${target} gui)
+  elseif(level EQUAL 3)
+    _qfu_use_pch(${target} widgets)
+  endif()
+endfunction()
+
 # qfu_add_module(<target> [WINDOWLESS] DIRS <folders...> [DEPS <targets...>])
 # Builds a static library from every .cpp/.h/.c under the folders (recursively,
 # so no folder of a module may hold another module's folder).
@@ -27,10 +141,13 @@ function(qfu_add_module target)
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} INTERFACE ${M_DEPS})
+    _qfu_qt_level(level ${M_DEPS})
+    set_property(TARGET ${target} PROPERTY QFU_QT_LEVEL ${level})
   else()
     add_library(${target} STATIC ${srcs})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC ${M_DEPS})
+    _qfu_use_pch_for_deps(${target} ${M_DEPS})
   endif()
   set(flags)
   if(M_WINDOWLESS)
@@ -74,6 +191,7 @@ function(qfu_add_program target)
   if(Qt6::Widgets IN_LIST P_DEPS)
     set(flags widgets)
   endif()
+  _qfu_use_pch_for_deps(${target} ${P_DEPS})
   _qfu_record_module(${target} "${P_SOURCES}" "${P_DEPS}" "${flags}")
 endfunction()
 
@@ -111,6 +229,8 @@ function(qfu_add_tests name)
       set(exe ${name}_${kind})
       add_executable(${exe} ${srcs})
       target_link_libraries(${exe} PRIVATE qfu_test_support ${T_DEPS})
+      target_compile_options(${exe} PRIVATE ${_QFU_TEST_DEBUG_INFO})
+      _qfu_use_pch(${exe} tests)
       gtest_discover_tests(${exe}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
