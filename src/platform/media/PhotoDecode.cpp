@@ -10,6 +10,7 @@
 #include <QImageReader>
 #include <QTransform>
 
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -207,8 +208,26 @@ QImage ApplyTransformation(const QImage& image, QImageIOHandler::Transformations
     return out;
 }
 
+namespace {
+std::mutex g_observerLock;
+std::shared_ptr<const PhotoReadObserver> g_observer;
+} // namespace
+
+void SetPhotoReadObserver(PhotoReadObserver observer)
+{
+    std::lock_guard<std::mutex> guard(g_observerLock);
+    g_observer = observer ? std::make_shared<const PhotoReadObserver>(std::move(observer)) : nullptr;
+}
+
 DecodedPhoto DecodePhoto(const QString& path, QSize box, const QByteArray& formatHint)
 {
+    std::shared_ptr<const PhotoReadObserver> observer;
+    {
+        std::lock_guard<std::mutex> guard(g_observerLock);
+        observer = g_observer;
+    }
+    if (observer)
+        (*observer)(path);
     if (!qfu::IsRegularFile(path)) {
         DecodedPhoto out;
         out.error = QStringLiteral("not a regular file");

@@ -10,6 +10,8 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
 struct DecodedPhoto {
     QImage image;          // 32-bit (RGB32, or ARGB32 with alpha); null on failure
     QSize orientedSize;    // the full picture size after EXIF orientation
@@ -21,6 +23,12 @@ struct DecodedPhoto {
 // proportions, never enlarged); an invalid or empty box decodes full size.
 // formatHint ("tga", ...) is tried when the content does not decide.
 DecodedPhoto DecodePhoto(const QString& path, QSize box, const QByteArray& formatHint = {});
+
+// Called with the path before each photo file is read, on the reading
+// thread; none by default. Tests hold a run at one photo with it, in the
+// middle of an album, for as long as they need.
+using PhotoReadObserver = std::function<void(const QString& path)>;
+void SetPhotoReadObserver(PhotoReadObserver observer);
 
 // The same for a picture held in memory.
 DecodedPhoto DecodePhotoData(const QByteArray& data, QSize box, const QByteArray& formatHint = {});

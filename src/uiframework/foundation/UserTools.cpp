@@ -1,4 +1,5 @@
 #include "uiframework/foundation/UserTools.h"
+#include "platform/process/StartProgram.h"
 
 #include "uiframework/foundation/Archive.h"
 #include "uiframework/foundation/Registry.h"
@@ -132,7 +133,8 @@ CUIFUserToolsManager::CUIFUserToolsManager(UINT firstId, UINT lastId, UINT place
       placeholderCommand(placeholder),
       toolClass(cls && cls->IsDerivedFrom(UIF_RUNTIME_CLASS(CUIFUserTool)) && cls->m_pfnCreateObject
                     ? cls
-                    : UIF_RUNTIME_CLASS(CUIFUserTool))
+                    : UIF_RUNTIME_CLASS(CUIFUserTool)),
+      launcher(qfu::StartProgramDetached)
 {
 }
 

@@ -84,7 +84,8 @@ public:
     // The menu item that stands for the tools list.
     const UINT placeholderCommand;
     const CUIFRuntimeClass* const toolClass;
-    // How tools start; unset, no tool starts (Invoke gives false).
+    // How tools start: detached through the process layer (tests set their
+    // own); unset, no tool starts (Invoke gives false).
     Launcher launcher;
 
 private:

@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -240,11 +241,17 @@ TEST_F(MusicList, ARecordingJoinsTheAlbumsMusicOnOk)
     ScopedFakeSoundSource input;
     GetDVDProject()->Put_strTempFilePathBase(dir.path() + "/temp");
     QString recorded;
-    albumtest::onNextModal([&recorded](QWidget* w) {
+    double recordedSeconds = 0;
+    albumtest::onNextModal([&recorded, &recordedSeconds](QWidget* w) {
         auto* dlg = qobject_cast<CRecordSoundDlg*>(w);
         ASSERT_NE(dlg, nullptr);
+        QElapsedTimer clock;
         QTest::mouseClick(dlg->StartButton(), Qt::LeftButton);
+        clock.start();
         QTest::qWait(3000);
+        // The wait may last longer on a busy machine: the recording lasts
+        // as long as the wait really did.
+        recordedSeconds = clock.elapsed() / 1000.0;
         QTest::mouseClick(dlg->StopButton(), Qt::LeftButton);
         recorded = dlg->LastRecordedFile();
         QTest::mouseClick(dlg->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
@@ -252,13 +259,13 @@ TEST_F(MusicList, ARecordingJoinsTheAlbumsMusicOnOk)
     clickBar(AlbumOptionsOneDlg::MusicRecord);
     ASSERT_FALSE(recorded.isEmpty());
     EXPECT_EQ(paths(), QStringList{recorded});
-    // Three seconds of sine, as ffprobe reads the file, give or take a
-    // delivery of the input and the clicks around the wait.
+    // The seconds between the clicks, as ffprobe reads the file, give or
+    // take a delivery of the input and the clicks around the wait.
     QString out;
     qfutest::runTool("ffprobe", {"-v", "error", "-show_entries", "format=duration", "-of", "default=nw=1:nk=1", recorded},
                      &out);
-    EXPECT_NEAR(out.trimmed().toDouble(), 3.0, 0.1) << out.toStdString();
-    EXPECT_NEAR(album->GetBackgroundMusic(0)->nLength, 3000, 100);
+    EXPECT_NEAR(out.trimmed().toDouble(), recordedSeconds, 0.1) << out.toStdString();
+    EXPECT_NEAR(album->GetBackgroundMusic(0)->nLength, recordedSeconds * 1000, 100);
     QApplication::processEvents();
     EXPECT_EQ(options->GetTimeline()->MusicTrack()->ItemCount(), 1);
 }

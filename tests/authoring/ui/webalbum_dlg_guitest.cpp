@@ -15,6 +15,7 @@
 #include "platform/messages/MessageIds.h"
 #include "platform/ui/ControlIds.h"
 #include "platform/ui/ScriptedPrompts.h"
+#include "support/PhotoGate.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -99,22 +100,20 @@ TEST(WebAlbumDlg, ATemplateProblemIsShownAndTheRunGoesOn)
 TEST(WebAlbumDlg, CancelAsksFirstAndYesStopsTheRunLeavingNoFolder)
 {
     DialogSetup s;
-    const QString pipe = s.photos + "/slow.jpg";
-    ASSERT_EQ(qfutest::runTool(QStringLiteral("mkfifo"), {pipe}), 0);
-    addAlbum(s.project, QStringLiteral("Slow"), {makePhoto(s.photos, "1.jpg"), pipe});
+    const QString slow = makePhoto(s.photos, "slow.jpg");
+    qfutest::PhotoGate gate(slow);
+    addAlbum(s.project, QStringLiteral("Slow"), {makePhoto(s.photos, "1.jpg"), slow});
     qfu::CScriptedPrompts prompts;
     qfu::ScopedPromptService use(prompts);
     prompts.answerMessageBox(IDNO);
     prompts.answerMessageBox(IDYES);
 
     CWebAlbumDlg dialog(s.project, s.templates);
-    // Once the run is cancelled, the pipe gets its end so the photo's
-    // reading ends and the worker can leave.
-    std::thread releasePipe([&] {
+    // Once the run is cancelled, the slow photo's reading goes on and the
+    // worker can leave.
+    std::thread releaseGate([&] {
         dialog.GetRun().CancelEvent().wait(120000);
-        QFile writer(pipe);
-        if (writer.open(QIODevice::WriteOnly))
-            writer.close();
+        gate.release();
     });
     auto* cancel = qobject_cast<QPushButton*>(qfu::findControl(&dialog, IDCANCEL));
     ASSERT_TRUE(cancel);
@@ -122,8 +121,8 @@ TEST(WebAlbumDlg, CancelAsksFirstAndYesStopsTheRunLeavingNoFolder)
     QTimer clicker;
     clicker.setInterval(50);
     QObject::connect(&clicker, &QTimer::timeout, &dialog, [&] {
-        // The first photo converted: the run waits on the pipe now.
-        if (dialog.GetProgressBar()->GetPos() < 50 || clicks >= 2)
+        // The first photo converted: the run waits at the slow photo now.
+        if (!gate.reached() || dialog.GetProgressBar()->GetPos() < 50 || clicks >= 2)
             return;
         ++clicks;
         QTest::mouseClick(cancel, Qt::LeftButton);
@@ -133,7 +132,7 @@ TEST(WebAlbumDlg, CancelAsksFirstAndYesStopsTheRunLeavingNoFolder)
     });
     clicker.start();
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
-    releasePipe.join();
+    releaseGate.join();
     EXPECT_EQ(clicks, 2);
     const auto boxes = prompts.callsOf(qfu::CScriptedPrompts::Kind::MessageBox);
     ASSERT_EQ(boxes.size(), 2);
@@ -148,41 +147,39 @@ TEST(WebAlbumDlg, CancelAsksFirstAndYesStopsTheRunLeavingNoFolder)
 TEST(WebAlbumDlg, ARunThatEndsWhileCancelIsAskedShowsItsEnd)
 {
     DialogSetup s;
-    const QString pipe = s.photos + "/slow.jpg";
-    ASSERT_EQ(qfutest::runTool(QStringLiteral("mkfifo"), {pipe}), 0);
-    addAlbum(s.project, QStringLiteral("Slow"), {makePhoto(s.photos, "1.jpg"), pipe});
+    // A photo whose reading waits until the question is open, then reads no
+    // picture: the run makes the album without it.
+    const QString slow = s.photos + "/slow.jpg";
+    {
+        QFile notAPicture(slow);
+        ASSERT_TRUE(notAPicture.open(QIODevice::WriteOnly));
+        notAPicture.write("not a picture");
+    }
+    qfutest::PhotoGate gate(slow);
+    addAlbum(s.project, QStringLiteral("Slow"), {makePhoto(s.photos, "1.jpg"), slow});
     Recorder owner;
     CWebAlbumDlg dialog(s.project, s.templates);
     dialog.SetOwner(&owner);
-    std::thread releasePipe;
-    // The question lets the run go on: the pipe gets its end, the photo
-    // cannot be read, and the run makes the album without it.
-    QuestionOpenUntilRunEnds prompts(dialog.GetRun(), LoadLangString(152), [&] {
-        releasePipe = std::thread([pipe] {
-            QFile writer(pipe);
-            if (writer.open(QIODevice::WriteOnly))
-                writer.close();
-        });
-    });
+    // The question lets the run go on: the photo's reading goes on, it
+    // holds no picture, and the run makes the album without it.
+    QuestionOpenUntilRunEnds prompts(dialog.GetRun(), LoadLangString(152), [&] { gate.release(); });
     qfu::ScopedPromptService use(prompts);
     prompts.answerMessageBox(IDYES);
     whileModal([&] {
-        // The first photo converted: the run waits on the pipe now.
-        if (dialog.GetProgressBar()->GetPos() < 50)
+        // The first photo converted: the run waits at the slow photo now.
+        if (!gate.reached() || dialog.GetProgressBar()->GetPos() < 50)
             return false;
         QTest::mouseClick(qfu::findControl<QPushButton>(&dialog, IDCANCEL), Qt::LeftButton);
         return true;
     });
     EXPECT_EQ(dialog.DoModal(), IDOK);
-    if (releasePipe.joinable())
-        releasePipe.join();
     EXPECT_TRUE(prompts.runWorkedWhenAsked);
     EXPECT_TRUE(prompts.runEndedWhenAnswered);
     const auto boxes = prompts.callsOf(qfu::CScriptedPrompts::Kind::MessageBox);
     ASSERT_EQ(boxes.size(), 2);
     EXPECT_EQ(boxes[0].text, LoadLangString(152));
     EXPECT_TRUE(boxes[1].text.startsWith(LoadLangString(272)));
-    EXPECT_TRUE(boxes[1].text.contains(pipe));
+    EXPECT_TRUE(boxes[1].text.contains(slow));
     EXPECT_EQ(dialog.GetRun().GetOutcome(), CWebAlbumRun::Outcome::Finished);
     QApplication::processEvents();
     const Posted* open = owner.first(WM_OPEN_WEB_ALBUM);

@@ -12,6 +12,7 @@
 #include "authoring/webrun/WebAlbumRun.h"
 #include "datamodel/DVDAlbumMovie.h"
 #include "platform/messages/MessageIds.h"
+#include "support/PhotoGate.h"
 
 #include <QApplication>
 #include <QFile>
@@ -139,11 +140,11 @@ TEST(WebAlbumRun, CancelInTheMiddleOfAnAlbumLeavesNoPagesAndNoFolder)
 {
     RunSetup setup;
     const QString photos = qfutest::freshDir(QStringLiteral("photos"));
-    // A photo that is a pipe: reading it waits until the test writes to it,
-    // so the run is surely in the middle of the album when it is cancelled.
-    const QString pipe = photos + "/slow.jpg";
-    ASSERT_EQ(qfutest::runTool(QStringLiteral("mkfifo"), {pipe}), 0);
-    QStringList album = {makePhoto(photos, "1.jpg"), pipe};
+    // A photo whose reading waits until the test lets it go, so the run is
+    // surely in the middle of the album when it is cancelled.
+    const QString slow = makePhoto(photos, "slow.jpg");
+    qfutest::PhotoGate gate(slow);
+    QStringList album = {makePhoto(photos, "1.jpg"), slow};
     for (int i = 3; i <= 6; ++i)
         album << makePhoto(photos, QStringLiteral("%1.jpg").arg(i));
     CDVDProject project;
@@ -153,7 +154,7 @@ TEST(WebAlbumRun, CancelInTheMiddleOfAnAlbumLeavesNoPagesAndNoFolder)
     Recorder rec;
     CWebAlbumRun run(project, handler, setup.templates);
     ASSERT_TRUE(run.Start(CPostTarget(&rec)));
-    // Every photo but the pipe is converted: 5 of 6 (83 %).
+    // Every photo but the slow one is converted: 5 of 6 (83 %).
     ASSERT_TRUE(pumpUntil([&] {
         for (const Posted& p : rec.posted)
             if (p.message == WM_WEBALBUM_PROGRESS && p.wParam >= 83)
@@ -165,11 +166,9 @@ TEST(WebAlbumRun, CancelInTheMiddleOfAnAlbumLeavesNoPagesAndNoFolder)
     CWebAlbumRun second(project, handler, setup.templates);
     EXPECT_FALSE(second.Start(CPostTarget(&other)));
 
+    ASSERT_TRUE(pumpUntil([&] { return gate.reached(); }));
     run.Cancel();
-    QFile writer(pipe);
-    ASSERT_TRUE(writer.open(QIODevice::WriteOnly));
-    writer.write("not a picture");
-    writer.close();
+    gate.release();
     ASSERT_TRUE(pumpUntil([&] { return rec.has(WM_WEBALBUM_RUN_DONE); }));
     run.Wait();
     EXPECT_EQ(run.GetOutcome(), CWebAlbumRun::Outcome::Cancelled);

@@ -6,6 +6,11 @@
 #include "uiframework/foundation/UserTools.h"
 
 #include "TempStore.h"
+#include "support/TestEnv.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
 
 namespace {
 
@@ -122,6 +127,26 @@ TEST_F(UIFManagersTest, UserToolsRoundTripAndTakeTheLowestFreeId)
     CUIFUserToolsManager smaller(0x9000, 0x9000, 0);
     EXPECT_FALSE(smaller.LoadState(kBase));
     EXPECT_TRUE(smaller.Tools().isEmpty());
+}
+
+// A tool the user added really starts, with its arguments, in its folder.
+TEST_F(UIFManagersTest, AUserToolStartsItsProgramByDefault)
+{
+    const QString folder = qfutest::freshDir(QStringLiteral("user-tool"));
+    CUIFUserToolsManager tools(0x9000, 0x9002, 0x8FFF);
+    CUIFUserTool* tool = tools.CreateNewTool();
+    ASSERT_TRUE(tool);
+    tool->SetCommand("touch");
+    tool->arguments = "\"made by a tool\"";
+    tool->initialDirectory = folder;
+    ASSERT_TRUE(tools.RunToolByCommand(tool->commandId));
+    const QString made = QDir(folder).filePath(QStringLiteral("made by a tool"));
+    for (int i = 0; i < 500 && !QFileInfo::exists(made); ++i)
+        QTest::qWait(10);
+    EXPECT_TRUE(QFileInfo::exists(made));
+
+    tool->SetCommand("no-such-program-here");
+    EXPECT_FALSE(tools.RunToolByCommand(tool->commandId));
 }
 
 TEST_F(UIFManagersTest, CommandManagerImagesAndImagelessCommands)
