@@ -1,5 +1,6 @@
 #include "authoring/encode/VcdDiscLayout.h"
 
+#include "authoring/encode/AlbumStreamPlan.h"
 #include "authoring/encode/VcdMenuStills.h"
 #include "authoring/encode/VcdStills.h"
 #include "authoring/jobs/RunHandler.h"
@@ -10,6 +11,7 @@
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDProject.h"
 #include "datamodel/ProjectOptions.h"
+#include "mediaplatform/encoding/VcdTrackCheck.h"
 #include "platform/burn/CdDaoWriter.h"
 #include "platform/log/Log.h"
 #include "platform/messages/MessageIds.h"
@@ -190,6 +192,15 @@ private:
                      qUtf8Printable(VcdImageLastError(m_image.get()).detail));
         return r >= 0;
     }
+    // A sequence track and the pictures it must hold when read back.
+    bool addSequence(const QString& path, const std::string& itemId, int plannedFrames, const std::string& entry = {})
+    {
+        if (!addStream(path, itemId, true, entry))
+            return false;
+        m_plannedFrames.push_back(plannedFrames);
+        return true;
+    }
+    std::optional<VcdLayoutResult> readBack();
     static QString splitName(const QString& path)
     {
         const QFileInfo info(path);
@@ -208,7 +219,26 @@ private:
     qfu::ManualResetEvent* m_cancel;
     VcdImagePtr m_image;
     QString m_failedPath;
+    std::vector<int> m_plannedFrames; // one a sequence track, in track order
 };
+
+// Every track of the finished image is read back and its pictures counted
+// before the run says the disc was made: a track that lost pictures on the
+// way (a stream the image could not read to its end) fails the run, and the
+// image is removed rather than left looking complete.
+std::optional<VcdLayoutResult> Layout::readBack()
+{
+    if (!(m_job.outputFlags & VcdOutputImageFiles))
+        return std::nullopt; // a burn without an image leaves nothing to read
+    const dvdenc::VcdTrackReadBack tracks =
+        dvdenc::ReadBackVcdTracks(m_job.cuePath, m_project.Get_strTempFilePath());
+    QString why;
+    if (dvdenc::CheckVcdTracks(tracks, m_plannedFrames, &why))
+        return std::nullopt;
+    QFile::remove(m_job.cuePath);
+    QFile::remove(m_job.binPath);
+    return failed(QStringLiteral("the image read back is incomplete: %1").arg(why), -1);
+}
 
 std::vector<VcdAlbumShape> Layout::shapes() const
 {
@@ -339,9 +369,11 @@ VcdLayoutResult Layout::run()
         for (int p = 1; p <= pages; ++p)
             if (!addStream(VcdMenuSegmentPath(work, p), id("segment-menu-%02d", p), false))
                 return openFailed(VcdMenuSegmentPath(work, p), 0);
+        const dvdenc::DvdVideoFormat format = DvdFormatForProject(m_project);
         for (int a = 0; a < int(albums.size()); ++a) {
-            const QString mpg = m_project.GetAlbum(a)->Get_strEncodeFileAllName() + QStringLiteral(".mpg");
-            if (!addStream(mpg, id("Sequence-album-%02d", a + 1), true))
+            const CDVDAlbumBase& album = *m_project.GetAlbum(a);
+            const QString mpg = album.Get_strEncodeFileAllName() + QStringLiteral(".mpg");
+            if (!addSequence(mpg, id("Sequence-album-%02d", a + 1), PlanAlbumStream(album, format).frames))
                 return openFailed(mpg, 0);
         }
         if (opt->bSaveOriginalImages) {
@@ -387,7 +419,8 @@ VcdLayoutResult Layout::run()
                     return openFailed(VcdStillSegmentPath(work, a + 1, k), 0);
         const QString placeholder = QDir(CDVDProject::GetExeFilePath())
                                         .filePath(opt->bPAL ? QStringLiteral("avseq01.npal") : QStringLiteral("avseq01.ntsc"));
-        if (!addStream(placeholder, "Sequence-0001-01", true, "Chapter-0001-01"))
+        if (!addSequence(placeholder, "Sequence-0001-01", dvdenc::ProbeProgramStream(placeholder).videoFrames,
+                         "Chapter-0001-01"))
             return openFailed(placeholder, 0);
     }
 
@@ -437,6 +470,8 @@ VcdLayoutResult Layout::run()
     }
     if (written != 0 || (writer && writer->GetResult() != CCdWriterThread::Result::Done))
         return failed(QStringLiteral("the image could not be written: %1").arg(VcdImageLastError(image).detail), -1);
+    if (std::optional<VcdLayoutResult> incomplete = readBack())
+        return *incomplete;
     r.result = 1;
     return r;
 }

@@ -41,6 +41,7 @@ void MpegSourceScan(MpegSource* source, bool strict_aps)
     }
     ds->Close();
     MpegStreamInfo& info = st.stream;
+    info.unread = size - std::min(pos, size);
     info.playing_time = info.max_pts - info.min_pts;
     for (MpegVideoInfo& v : info.video)
         for (MpegAccessPoint& ap : v.aps)

@@ -55,6 +55,9 @@ struct MpegStreamInfo {
     double min_pts = 0, max_pts = 0;
     double playing_time = 0;
     std::uint32_t scan_infos = 0;
+    // Bytes after the last pack the scan could read: not 0 when the stream
+    // stops being a program stream before its end (the disc refuses it).
+    std::uint32_t unread = 0;
 };
 
 struct MpegPackInfo {
@@ -65,6 +68,9 @@ struct MpegPackInfo {
     bool pem = false; // program end code
     bool zero = false;
     bool system_header = false;
+    // A packet of a stream the disc does not play (DVD subpictures, DVD
+    // navigation): carried as it is, in a sector without real-time data.
+    bool other = false;
     int scan_info_offset = -1; // offset of the scan-information record in the pack, -1 none
     int aps = 0;               // access point kind 0-4
     double aps_pts = 0;

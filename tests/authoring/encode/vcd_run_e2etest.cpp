@@ -13,6 +13,8 @@
 
 #include <QRegularExpression>
 
+#include <random>
+
 #include <gtest/gtest.h>
 
 using namespace runtest;
@@ -22,8 +24,8 @@ namespace {
 // Two photo albums of three photos (1 s transition, 2 s photo), PAL, the
 // image dir/disc.cue; disc format 1 (VCD) or 2 (SVCD, one album).
 struct VcdProject : SmallProject {
-    explicit VcdProject(bool svcd)
-        : SmallProject(3, 2)
+    explicit VcdProject(bool svcd, bool captions = false)
+        : SmallProject(3, 2, captions)
     {
         project.SetOutputDiscFormat(svcd ? 2 : 1);
         project.SetEmOutputType(svcd ? 2 : 1);
@@ -173,6 +175,71 @@ TEST(VcdRun, OneAlbumSvcdCarriesItsStreamWithEveryPlannedFrameAndSound)
     // Three photos of 2 s with 1 s transitions: 9 s at 25 frames.
     EXPECT_TRUE(probe.contains("mpeg2video,480,576,225")) << probe.toStdString();
     EXPECT_TRUE(probe.contains(QRegularExpression("mp2,44100,\\d+"))) << probe.toStdString();
+}
+
+// A photo of fine noise makes a still far over its buffer at first; a photo
+// of one pixel makes a still of a few hundred bytes. Both give a segment.
+TEST(VcdRun, EveryPhotoGivesAStillThatFitsItsBuffer)
+{
+    VcdProject p(false);
+    QImage noise(1600, 1200, QImage::Format_RGB32);
+    std::mt19937 random(7);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, random() | 0xFF000000u);
+    const QString noisy = p.dir + "/noise.png";
+    ASSERT_TRUE(noise.save(noisy));
+    QImage dot(1, 1, QImage::Format_RGB32);
+    dot.fill(Qt::red);
+    const QString single = p.dir + "/dot.png";
+    ASSERT_TRUE(dot.save(single));
+    p.album->AddDVDImage(new CDVDImage(p.album, noisy));
+    p.album->AddDVDImage(new CDVDImage(p.album, single));
+    Recorder recorder;
+    ScriptedHandler handler;
+    CVcdEncodeRun run(p.project, handler);
+    run.SetJob(p.job());
+    ASSERT_EQ(runIt(run, recorder), CVcdEncodeRun::Outcome::Finished) << run.GetFailure().detail.toStdString();
+    QString out;
+    ASSERT_EQ(vcdtest::CdInfo(p.dir + "/disc.cue", &out), 0) << out.toStdString();
+    vcdtest::BinReader r{vcdtest::ReadAll(p.dir + "/disc.bin")};
+    // The menu page is item 1, the album's photos 2 to 6: the noise is
+    // item 5, the pixel item 6.
+    for (const char* name : {"SEGMENT/ITEM0005.DAT;1", "SEGMENT/ITEM0006.DAT;1"}) {
+        std::uint32_t extent = 0, size = 0;
+        ASSERT_TRUE(r.Find(name, &extent, &size)) << name;
+        const QString item = p.dir + "/item.mpg";
+        vcdtest::WriteBytes(item, r.Extract(extent, size / 2048, true));
+        QString probe;
+        qfutest::runTool("ffprobe", {"-v", "error", "-count_frames", "-show_entries",
+                                     "stream=codec_name,width,height,nb_read_frames", "-of", "csv=p=0", item},
+                         &probe);
+        EXPECT_TRUE(probe.contains("mpeg1video,704,576,1")) << name << probe.toStdString();
+        EXPECT_TRUE(probe.contains("mpeg1video,352,288,1")) << name << probe.toStdString();
+    }
+}
+
+// Captions come as subpicture packs of their own size (2048 bytes) between
+// the stream's 2324-byte packs; the image must carry the whole stream anyway.
+TEST(VcdRun, SvcdWithCaptionsCarriesEveryPlannedFrame)
+{
+    VcdProject p(true, true);
+    Recorder recorder;
+    ScriptedHandler handler;
+    CVcdEncodeRun run(p.project, handler);
+    run.SetJob(p.job());
+    ASSERT_EQ(runIt(run, recorder), CVcdEncodeRun::Outcome::Finished) << run.GetFailure().detail.toStdString();
+    vcdtest::BinReader r{vcdtest::ReadAll(p.dir + "/disc.bin")};
+    std::uint32_t extent = 0, size = 0;
+    ASSERT_TRUE(r.Find("MPEG2/AVSEQ01.MPG;1", &extent, &size));
+    const QString stream = p.dir + "/avseq01.mpg";
+    vcdtest::WriteBytes(stream, r.Extract(extent, size / 2048, true));
+    QString probe;
+    qfutest::runTool("ffprobe", {"-v", "error", "-select_streams", "v", "-count_packets", "-show_entries",
+                                 "stream=codec_name,nb_read_packets", "-of", "csv=p=0", stream},
+                     &probe);
+    EXPECT_TRUE(probe.contains("mpeg2video,225")) << probe.toStdString();
+    EXPECT_TRUE(recorder.has(WM_RUN_FINISHED));
 }
 
 TEST(VcdRun, AnImageLargerThanTheDiscIsRefusedAndNothingIsWritten)
