@@ -314,9 +314,16 @@ std::size_t MpegParsePack(const std::uint8_t* bytes, std::size_t n, bool full, M
             }
             const std::size_t len = std::size_t(bytes[p + 4]) << 8 | bytes[p + 5];
             if (p + 6 + len > n) {
+                // A pack longer than a sector (spumux writes a subpicture and
+                // the next video packet under one pack header) ends before the
+                // packet that does not fit; the reader puts the pack header in
+                // front of the rest.
+                if (st.pack.packets > 0)
+                    return p;
                 --st.stream.packets;
                 return 0;
             }
+            ++st.pack.packets;
             const unsigned id = code & 0xFF;
             MarkStream(id, st.pack);
             const std::uint8_t* body = bytes + p + 6;

@@ -71,6 +71,7 @@ struct MpegPackInfo {
     // A packet of a stream the disc does not play (DVD subpictures, DVD
     // navigation): carried as it is, in a sector without real-time data.
     bool other = false;
+    int packets = 0; // PES packets and system headers read whole
     int scan_info_offset = -1; // offset of the scan-information record in the pack, -1 none
     int aps = 0;               // access point kind 0-4
     double aps_pts = 0;
@@ -95,8 +96,9 @@ struct MpegParserState {
 };
 
 // Parses one pack at the start of bytes[0..n). Returns the pack's length (the
-// offset of the next pack header, or n), or 0 when the bytes are no valid
-// pack. With full, the elementary streams' headers are read too.
+// offset of the next pack header, or n; or the start of the first packet that
+// does not fit in n bytes), or 0 when the bytes are no valid pack. With full,
+// the elementary streams' headers are read too.
 std::size_t MpegParsePack(const std::uint8_t* bytes, std::size_t n, bool full, MpegParserState& state);
 
 MpegPackKind MpegPackKindOf(const MpegPackInfo& pack);
@@ -119,6 +121,7 @@ private:
     bool m_scanned = false;
     std::uint32_t m_cachePos = 0;
     std::uint32_t m_cachePacket = 0;
+    std::vector<std::uint8_t> m_cacheHeader; // the pack header the cached position continues
     MpegStreamInfo m_info;
 };
 
