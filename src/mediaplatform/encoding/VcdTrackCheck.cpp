@@ -1,18 +1,30 @@
 #include "mediaplatform/encoding/VcdTrackCheck.h"
 
+#include "platform/log/Log.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cdio/cdio.h>
+#include <cdio/logging.h>
 #include <cdio/sector.h>
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
 
 namespace dvdenc {
 
 namespace {
+
+// libcdio's own handler ends the process on an error message (a cue sheet it
+// cannot read is one): its messages go to the log instead.
+void logCdio(cdio_log_level_t level, const char* message)
+{
+    if (level >= CDIO_LOG_WARN)
+        LogPrintf("libcdio: %s", message);
+}
 
 struct CdioCloser {
     void operator()(CdIo_t* p) const { cdio_destroy(p); }
@@ -65,6 +77,12 @@ bool copyTrack(CdIo_t* cd, track_t track, const QString& path, QString* why)
 VcdTrackReadBack ReadBackVcdTracks(const QString& cuePath, const QString& workFolder)
 {
     VcdTrackReadBack r;
+    static std::once_flag handler;
+    std::call_once(handler, [] { cdio_log_set_handler(logCdio); });
+    if (!QFileInfo(cuePath).isFile()) {
+        r.error = QStringLiteral("%1 is missing").arg(cuePath);
+        return r;
+    }
     cdio_init();
     std::unique_ptr<CdIo_t, CdioCloser> cd(cdio_open_cue(QFile::encodeName(cuePath).constData()));
     if (!cd) {

@@ -4,6 +4,7 @@
 // that is too small for the image.
 #include "authoring/encode/VcdEncodeRun.h"
 #include "authoring/jobs/RunMessages.h"
+#include "mediaplatform/encoding/VcdTrackCheck.h"
 #include "platform/vcd/VcdData.h"
 #include "platform/burn/CdDaoWriter.h"
 #include "platform/messages/MessageIds.h"
@@ -175,6 +176,17 @@ TEST(VcdRun, OneAlbumSvcdCarriesItsStreamWithEveryPlannedFrameAndSound)
     // Three photos of 2 s with 1 s transitions: 9 s at 25 frames.
     EXPECT_TRUE(probe.contains("mpeg2video,480,576,225")) << probe.toStdString();
     EXPECT_TRUE(probe.contains(QRegularExpression("mp2,44100,\\d+"))) << probe.toStdString();
+
+    // The run's own read-back of the image: a track with other than its
+    // planned pictures, or a track too few, is told by number.
+    const dvdenc::VcdTrackReadBack back = dvdenc::ReadBackVcdTracks(p.dir + "/disc.cue", p.dir);
+    QString why;
+    EXPECT_TRUE(dvdenc::CheckVcdTracks(back, {225}, &why)) << why.toStdString();
+    EXPECT_FALSE(dvdenc::CheckVcdTracks(back, {226}, &why));
+    EXPECT_EQ(why, QStringLiteral("track 2 holds 225 of 226 pictures"));
+    EXPECT_FALSE(dvdenc::CheckVcdTracks(back, {225, 225}, &why));
+    EXPECT_FALSE(dvdenc::CheckVcdTracks(dvdenc::ReadBackVcdTracks(p.dir + "/none.cue", p.dir), {225}, &why));
+    EXPECT_TRUE(QDir(p.dir).entryList({"readback*"}).isEmpty());
 }
 
 // A photo of fine noise makes a still far over its buffer at first; a photo
