@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -51,13 +52,30 @@ std::string albumEntry(int n, bool svcd)
     return svcd ? id("playlist-album-%03d", n) : id("playlist-album-%03d-001", n);
 }
 
+// The page of the menu that offers album a (from 0), from 1.
+int pageOfAlbum(const std::vector<int>& listed, int a, int albumsPerPage)
+{
+    const auto at = std::find(listed.begin(), listed.end(), a);
+    return at == listed.end() ? 1 : pageOf(int(at - listed.begin()), albumsPerPage);
+}
+
 } // namespace
+
+std::vector<int> VcdMenuAlbums(const std::vector<VcdAlbumShape>& albums, bool svcd)
+{
+    std::vector<int> listed;
+    for (int a = 0; a < int(albums.size()); ++a)
+        if (svcd || hasPhotoLists(albums[std::size_t(a)]))
+            listed.push_back(a);
+    return listed;
+}
 
 std::vector<std::unique_ptr<PbcNode>> VcdMenuSelections(const std::vector<VcdAlbumShape>& albums, int albumsPerPage,
                                                         bool svcd)
 {
     albumsPerPage = std::max(1, albumsPerPage);
-    const int count = int(albums.size());
+    const std::vector<int> listed = VcdMenuAlbums(albums, svcd);
+    const int count = int(listed.size());
     const int pages = VcdMenuPageCount(count, albumsPerPage);
     std::vector<std::unique_ptr<PbcNode>> nodes;
     for (int p = 1; p <= pages; ++p) {
@@ -68,16 +86,18 @@ std::vector<std::unique_ptr<PbcNode>> VcdMenuSelections(const std::vector<VcdAlb
         n->selection_type = 0;
         n->item_id = id("segment-menu-%02d", p);
         const int first = (p - 1) * albumsPerPage;
-        for (int a = first; a < std::min(count, first + albumsPerPage); ++a)
-            n->select_ids.push_back(albumEntry(a + 1, svcd));
+        for (int i = first; i < std::min(count, first + albumsPerPage); ++i)
+            n->select_ids.push_back(albumEntry(listed[std::size_t(i)] + 1, svcd));
         if (first < count) {
-            n->default_id = albumEntry(first + 1, svcd);
+            n->default_id = albumEntry(listed[std::size_t(first)] + 1, svcd);
             n->timeout_id = n->default_id;
         }
         n->timeout_time = 60;
         n->jump_delayed = false;
         n->prev_id = id("Selection-menu-%02d", p > 1 ? p - 1 : 1);
-        n->next_id = p < pages ? id("Selection-menu-%02d", p + 1) : albumEntry(1, svcd);
+        n->next_id = p < pages ? id("Selection-menu-%02d", p + 1)
+                     : count > 0 ? albumEntry(listed.front() + 1, svcd)
+                                 : id("Selection-menu-%02d", p);
         nodes.push_back(std::move(n));
     }
     return nodes;
@@ -88,10 +108,11 @@ std::vector<std::unique_ptr<PbcNode>> VcdAlbumPlayLists(const std::vector<VcdAlb
 {
     albumsPerPage = std::max(1, albumsPerPage);
     const int count = int(albums.size());
+    const std::vector<int> listed = VcdMenuAlbums(albums, svcd);
     std::vector<std::unique_ptr<PbcNode>> nodes;
     for (int a = 0; a < count; ++a) {
         const int n = a + 1;
-        const std::string page = id("Selection-menu-%02d", pageOf(a, albumsPerPage));
+        const std::string page = id("Selection-menu-%02d", pageOfAlbum(listed, a, albumsPerPage));
         if (svcd) {
             auto node = PbcNodeCreate(PbcPlayList);
             node->id = id("playlist-album-%03d", n);
@@ -242,16 +263,7 @@ std::optional<VcdLayoutResult> Layout::readBack()
 
 std::vector<VcdAlbumShape> Layout::shapes() const
 {
-    std::vector<VcdAlbumShape> out;
-    for (int i = 0; i < m_project.GetAlbumCount(); ++i) {
-        VcdAlbumShape s;
-        if (auto* a = dynamic_cast<CDVDAlbumImage*>(m_project.GetAlbum(i))) {
-            s.photos = a->GetDVDImageCount();
-            s.waitSeconds = a->Get_nTwoDuration(-1) + a->Get_nOneDuration(-1);
-        }
-        out.push_back(s);
-    }
-    return out;
+    return VcdAlbumShapes(m_project);
 }
 
 bool Layout::addPhotoFiles(int album, CDVDAlbumImage* photos)
@@ -358,7 +370,7 @@ VcdLayoutResult Layout::run()
 
     const std::vector<VcdAlbumShape> albums = shapes();
     const int perPage = std::max(1, m_job.albumsPerPage);
-    const int pages = VcdMenuPageCount(int(albums.size()), perPage);
+    const int pages = VcdMenuPageCount(int(VcdMenuAlbums(albums, m_svcd).size()), perPage);
     for (auto& node : VcdMenuSelections(albums, perPage, m_svcd))
         VcdImageAddPbcNode(image, std::move(node));
     for (auto& node : VcdAlbumPlayLists(albums, perPage, m_svcd))
@@ -477,6 +489,20 @@ VcdLayoutResult Layout::run()
 }
 
 } // namespace
+
+std::vector<VcdAlbumShape> VcdAlbumShapes(const CDVDProject& project)
+{
+    std::vector<VcdAlbumShape> out;
+    for (int i = 0; i < project.GetAlbumCount(); ++i) {
+        VcdAlbumShape s;
+        if (auto* a = dynamic_cast<const CDVDAlbumImage*>(project.GetAlbum(i))) {
+            s.photos = a->GetDVDImageCount();
+            s.waitSeconds = a->Get_nTwoDuration(-1) + a->Get_nOneDuration(-1);
+        }
+        out.push_back(s);
+    }
+    return out;
+}
 
 VcdLayoutResult BuildVcdDiscImage(CDVDProject& project, VcdJobRecord& job, bool svcd, IRunHandler& handler,
                                   qfu::ManualResetEvent* cancel)

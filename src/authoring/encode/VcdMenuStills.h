@@ -10,6 +10,8 @@
 
 #include <QString>
 
+#include <vector>
+
 class CDVDProject;
 
 QString VcdMenuSegmentPath(const QString& workFolder, int pageNumber);
@@ -20,4 +22,6 @@ int VcdMenuPageCount(int albums, int albumsPerPage);
 
 // 1 when the segment of every one of pages pages was made; 0 on failure or
 // cancel (context says which). mayAskUi: see MenuTemplateForRun.
-int EncodeVcdMenuPages(CDVDProject* project, bool svcd, int pages, bool mayAskUi, VcdStillContext& context);
+// albums: the project indexes of the albums the menu offers.
+int EncodeVcdMenuPages(CDVDProject* project, bool svcd, const std::vector<int>& albums, int pages, bool mayAskUi,
+                       VcdStillContext& context);

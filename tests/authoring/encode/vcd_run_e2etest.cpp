@@ -4,6 +4,7 @@
 // that is too small for the image.
 #include "authoring/encode/VcdEncodeRun.h"
 #include "authoring/jobs/RunMessages.h"
+#include "datamodel/DVDAlbumMovie.h"
 #include "mediaplatform/encoding/VcdTrackCheck.h"
 #include "platform/vcd/VcdData.h"
 #include "platform/burn/CdDaoWriter.h"
@@ -229,6 +230,34 @@ TEST(VcdRun, EveryPhotoGivesAStillThatFitsItsBuffer)
         EXPECT_TRUE(probe.contains("mpeg1video,704,576,1")) << name << probe.toStdString();
         EXPECT_TRUE(probe.contains("mpeg1video,352,288,1")) << name << probe.toStdString();
     }
+}
+
+// A Video CD cannot carry a video album, and an album without photos has
+// nothing to play: both are left off the disc and its menu, and the user is
+// told which before anything is encoded.
+TEST(VcdRun, AlbumsAVideoCdCannotCarryAreLeftOffItsMenuAndNamed)
+{
+    VcdProject p(false);
+    CDVDAlbumMovie* clips = p.project.AllocMovieAlbum(nullptr);
+    clips->Set_strAlbumName("Boat trip");
+    p.project.AddAlbum(clips);
+    CDVDAlbumImage* empty = p.project.AllocImageAlbum(nullptr);
+    empty->Set_strAlbumName("Nothing yet");
+    p.project.AddAlbum(empty);
+    Recorder recorder;
+    ScriptedHandler handler;
+    CVcdEncodeRun run(p.project, handler);
+    run.SetJob(p.job());
+    ASSERT_EQ(runIt(run, recorder), CVcdEncodeRun::Outcome::Finished) << run.GetFailure().detail.toStdString();
+    ASSERT_EQ(handler.asked.size(), 1u);
+    EXPECT_EQ(handler.asked[0].first.stringId, 62010u);
+    EXPECT_EQ(handler.asked[0].first.args.value(0).toString(), QStringLiteral("3. Boat trip\n4. Nothing yet"));
+    // Two stills a photo and one menu page for the two photo albums.
+    EXPECT_EQ(CVcdEncodeRun::TotalWorkUnits(p.project, 6), 13u);
+    QString out;
+    ASSERT_EQ(vcdtest::CdInfo(p.dir + "/disc.cue", &out), 0) << out.toStdString();
+    EXPECT_TRUE(out.contains("item0007.dat", Qt::CaseInsensitive)) << out.toStdString();
+    EXPECT_FALSE(out.contains("item0008.dat", Qt::CaseInsensitive));
 }
 
 // Captions come as subpicture packs of their own size (2048 bytes) between
