@@ -1,5 +1,6 @@
 #include "app/core/Helpers.h"
 
+#include "platform/core/PartFiles.h"
 #include "platform/core/Paths.h"
 #include "platform/core/WorkFolderLock.h"
 
@@ -30,6 +31,8 @@ void removeSessionFoldersIn(const QString& folder, const QString& keep)
             // removed is skipped: the next cleaning tries again.
             if (qfu::IsWorkFolderInUse(dir.filePath(name)))
                 continue;
+            // The half-written files its run left in output folders go too.
+            qfu::RemoveNotedPartFiles(dir.filePath(name));
             QDir(dir.filePath(name)).removeRecursively();
         }
     }
