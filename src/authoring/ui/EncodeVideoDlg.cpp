@@ -4,6 +4,8 @@
 #include "app/core/MessageBoxes.h"
 #include "app/lang/LangText.h"
 #include "app/lang/Translator.h"
+#include "authoring/encode/VideoFileNames.h"
+#include "authoring/encode/VideoFileRun.h"
 #include "authoring/jobs/ProgressDisplay.h"
 #include "authoring/ui/RunTextTranslation.h"
 #include "authoring/ui/ShutdownComputer.h"
@@ -17,6 +19,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimerEvent>
@@ -145,7 +148,10 @@ void CEncodeVideoDlg::onFinished()
         return;
     }
     m_closing = true;
-    MessageBoxById(m_project.GetEmOutputType() == CDVDProject::OutputTypeBluRay ? 290 : 263,
+    // The box names the folder the run made or filled (it opens afterwards).
+    const bool bluray = m_project.GetEmOutputType() == CDVDProject::OutputTypeBluRay;
+    const QString folder = bluray ? CVideoFileRun::BlurayFolder(m_project) : VideoOutputFolder();
+    MessageBoxText(LoadLangString(bluray ? 290 : 263) + QStringLiteral("\n\n") + QDir::toNativeSeparators(folder),
                    MB_OK | MB_ICONINFORMATION);
     if (m_owner)
         PostMessage(m_owner, WM_OPEN_OUTPUT_FOLDER, 0, 0);
