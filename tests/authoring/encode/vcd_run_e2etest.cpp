@@ -190,12 +190,14 @@ TEST(VcdRun, OneAlbumSvcdCarriesItsStreamWithEveryPlannedFrameAndSound)
     EXPECT_TRUE(QDir(p.dir).entryList({"readback*"}).isEmpty());
 }
 
-// A photo of fine noise makes a still far over its buffer at first; a photo
-// of one pixel makes a still of a few hundred bytes. Both give a segment.
+// A photo of fine noise makes a still far over its buffer at first; a plain
+// photo makes a still of a few hundred bytes, and so does a photo of one
+// pixel. Each gives a segment.
 TEST(VcdRun, EveryPhotoGivesAStillThatFitsItsBuffer)
 {
     VcdProject p(false);
-    QImage noise(1600, 1200, QImage::Format_RGB32);
+    p.project.GetOptionsData()->bAntiFlicker = 0; // no smoothing to help the noise
+    QImage noise(768, 576, QImage::Format_RGB32);
     std::mt19937 random(7);
     for (int y = 0; y < noise.height(); ++y)
         for (int x = 0; x < noise.width(); ++x)
@@ -206,8 +208,13 @@ TEST(VcdRun, EveryPhotoGivesAStillThatFitsItsBuffer)
     dot.fill(Qt::red);
     const QString single = p.dir + "/dot.png";
     ASSERT_TRUE(dot.save(single));
+    QImage plain(800, 600, QImage::Format_RGB32);
+    plain.fill(QColor(90, 90, 90));
+    const QString grey = p.dir + "/grey.png";
+    ASSERT_TRUE(plain.save(grey));
     p.album->AddDVDImage(new CDVDImage(p.album, noisy));
     p.album->AddDVDImage(new CDVDImage(p.album, single));
+    p.album->AddDVDImage(new CDVDImage(p.album, grey));
     Recorder recorder;
     ScriptedHandler handler;
     CVcdEncodeRun run(p.project, handler);
@@ -216,9 +223,9 @@ TEST(VcdRun, EveryPhotoGivesAStillThatFitsItsBuffer)
     QString out;
     ASSERT_EQ(vcdtest::CdInfo(p.dir + "/disc.cue", &out), 0) << out.toStdString();
     vcdtest::BinReader r{vcdtest::ReadAll(p.dir + "/disc.bin")};
-    // The menu page is item 1, the album's photos 2 to 6: the noise is
-    // item 5, the pixel item 6.
-    for (const char* name : {"SEGMENT/ITEM0005.DAT;1", "SEGMENT/ITEM0006.DAT;1"}) {
+    // The menu page is item 1, the album's photos 2 to 7: the noise is
+    // item 5, the pixel item 6, the plain photo item 7.
+    for (const char* name : {"SEGMENT/ITEM0005.DAT;1", "SEGMENT/ITEM0006.DAT;1", "SEGMENT/ITEM0007.DAT;1"}) {
         std::uint32_t extent = 0, size = 0;
         ASSERT_TRUE(r.Find(name, &extent, &size)) << name;
         const QString item = p.dir + "/item.mpg";
