@@ -1,6 +1,7 @@
 #include "app/core/Helpers.h"
 
 #include "platform/core/FileNames.h"
+#include "platform/core/PartFiles.h"
 #include "platform/core/Paths.h"
 #include "platform/core/WorkFolderLock.h"
 
@@ -31,6 +32,8 @@ void removeSessionFoldersIn(const QString& folder, const QString& keep)
             // removed is skipped: the next cleaning tries again.
             if (qfu::IsWorkFolderInUse(dir.filePath(name)))
                 continue;
+            // The half-written files its run left in output folders go too.
+            qfu::RemoveNotedPartFiles(dir.filePath(name));
             QDir(dir.filePath(name)).removeRecursively();
         }
     }

@@ -70,7 +70,19 @@ QByteArray CDVDAuthorXML::BuildXml(int playbackMode) const
         vmgm.append_child("fpc").text().set("jump title 1;");
     }
 
-    pugi::xml_node titles = root.append_child("titleset").append_child("titles");
+    pugi::xml_node titleset = root.append_child("titleset");
+    if (withMenu) {
+        // A player's Menu (root menu) key during an album calls the title
+        // set's root menu: it leads straight back to the disc menu.
+        pugi::xml_node menus = titleset.append_child("menus");
+        pugi::xml_node menuVideo = menus.append_child("video");
+        menuVideo.append_attribute("format") = format.pal ? "pal" : "ntsc";
+        menuVideo.append_attribute("aspect") = format.dvdauthorAspect().toUtf8().constData();
+        pugi::xml_node root = menus.append_child("pgc");
+        root.append_attribute("entry") = "root";
+        root.append_child("pre").text().set("jump vmgm menu 1;");
+    }
+    pugi::xml_node titles = titleset.append_child("titles");
     pugi::xml_node video = titles.append_child("video");
     video.append_attribute("format") = format.pal ? "pal" : "ntsc";
     video.append_attribute("aspect") = format.dvdauthorAspect().toUtf8().constData();

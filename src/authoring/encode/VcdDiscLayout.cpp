@@ -1,5 +1,6 @@
 #include "authoring/encode/VcdDiscLayout.h"
 
+#include "authoring/encode/AlbumStreamPlan.h"
 #include "authoring/encode/VcdMenuStills.h"
 #include "authoring/encode/VcdStills.h"
 #include "authoring/jobs/RunHandler.h"
@@ -10,6 +11,7 @@
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDProject.h"
 #include "datamodel/ProjectOptions.h"
+#include "mediaplatform/encoding/VcdTrackCheck.h"
 #include "platform/burn/CdDaoWriter.h"
 #include "platform/log/Log.h"
 #include "platform/messages/MessageIds.h"
@@ -18,6 +20,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -49,13 +52,30 @@ std::string albumEntry(int n, bool svcd)
     return svcd ? id("playlist-album-%03d", n) : id("playlist-album-%03d-001", n);
 }
 
+// The page of the menu that offers album a (from 0), from 1.
+int pageOfAlbum(const std::vector<int>& listed, int a, int albumsPerPage)
+{
+    const auto at = std::find(listed.begin(), listed.end(), a);
+    return at == listed.end() ? 1 : pageOf(int(at - listed.begin()), albumsPerPage);
+}
+
 } // namespace
+
+std::vector<int> VcdMenuAlbums(const std::vector<VcdAlbumShape>& albums, bool svcd)
+{
+    std::vector<int> listed;
+    for (int a = 0; a < int(albums.size()); ++a)
+        if (svcd || hasPhotoLists(albums[std::size_t(a)]))
+            listed.push_back(a);
+    return listed;
+}
 
 std::vector<std::unique_ptr<PbcNode>> VcdMenuSelections(const std::vector<VcdAlbumShape>& albums, int albumsPerPage,
                                                         bool svcd)
 {
     albumsPerPage = std::max(1, albumsPerPage);
-    const int count = int(albums.size());
+    const std::vector<int> listed = VcdMenuAlbums(albums, svcd);
+    const int count = int(listed.size());
     const int pages = VcdMenuPageCount(count, albumsPerPage);
     std::vector<std::unique_ptr<PbcNode>> nodes;
     for (int p = 1; p <= pages; ++p) {
@@ -66,16 +86,18 @@ std::vector<std::unique_ptr<PbcNode>> VcdMenuSelections(const std::vector<VcdAlb
         n->selection_type = 0;
         n->item_id = id("segment-menu-%02d", p);
         const int first = (p - 1) * albumsPerPage;
-        for (int a = first; a < std::min(count, first + albumsPerPage); ++a)
-            n->select_ids.push_back(albumEntry(a + 1, svcd));
+        for (int i = first; i < std::min(count, first + albumsPerPage); ++i)
+            n->select_ids.push_back(albumEntry(listed[std::size_t(i)] + 1, svcd));
         if (first < count) {
-            n->default_id = albumEntry(first + 1, svcd);
+            n->default_id = albumEntry(listed[std::size_t(first)] + 1, svcd);
             n->timeout_id = n->default_id;
         }
         n->timeout_time = 60;
         n->jump_delayed = false;
         n->prev_id = id("Selection-menu-%02d", p > 1 ? p - 1 : 1);
-        n->next_id = p < pages ? id("Selection-menu-%02d", p + 1) : albumEntry(1, svcd);
+        n->next_id = p < pages ? id("Selection-menu-%02d", p + 1)
+                     : count > 0 ? albumEntry(listed.front() + 1, svcd)
+                                 : id("Selection-menu-%02d", p);
         nodes.push_back(std::move(n));
     }
     return nodes;
@@ -86,10 +108,11 @@ std::vector<std::unique_ptr<PbcNode>> VcdAlbumPlayLists(const std::vector<VcdAlb
 {
     albumsPerPage = std::max(1, albumsPerPage);
     const int count = int(albums.size());
+    const std::vector<int> listed = VcdMenuAlbums(albums, svcd);
     std::vector<std::unique_ptr<PbcNode>> nodes;
     for (int a = 0; a < count; ++a) {
         const int n = a + 1;
-        const std::string page = id("Selection-menu-%02d", pageOf(a, albumsPerPage));
+        const std::string page = id("Selection-menu-%02d", pageOfAlbum(listed, a, albumsPerPage));
         if (svcd) {
             auto node = PbcNodeCreate(PbcPlayList);
             node->id = id("playlist-album-%03d", n);
@@ -190,6 +213,15 @@ private:
                      qUtf8Printable(VcdImageLastError(m_image.get()).detail));
         return r >= 0;
     }
+    // A sequence track and the pictures it must hold when read back.
+    bool addSequence(const QString& path, const std::string& itemId, int plannedFrames, const std::string& entry = {})
+    {
+        if (!addStream(path, itemId, true, entry))
+            return false;
+        m_plannedFrames.push_back(plannedFrames);
+        return true;
+    }
+    std::optional<VcdLayoutResult> readBack();
     static QString splitName(const QString& path)
     {
         const QFileInfo info(path);
@@ -208,20 +240,30 @@ private:
     qfu::ManualResetEvent* m_cancel;
     VcdImagePtr m_image;
     QString m_failedPath;
+    std::vector<int> m_plannedFrames; // one a sequence track, in track order
 };
+
+// Every track of the finished image is read back and its pictures counted
+// before the run says the disc was made: a track that lost pictures on the
+// way (a stream the image could not read to its end) fails the run, and the
+// image is removed rather than left looking complete.
+std::optional<VcdLayoutResult> Layout::readBack()
+{
+    if (!(m_job.outputFlags & VcdOutputImageFiles))
+        return std::nullopt; // a burn without an image leaves nothing to read
+    const dvdenc::VcdTrackReadBack tracks =
+        dvdenc::ReadBackVcdTracks(m_job.cuePath, m_project.Get_strTempFilePath());
+    QString why;
+    if (dvdenc::CheckVcdTracks(tracks, m_plannedFrames, &why))
+        return std::nullopt;
+    QFile::remove(m_job.cuePath);
+    QFile::remove(m_job.binPath);
+    return failed(QStringLiteral("the image read back is incomplete: %1").arg(why), -1);
+}
 
 std::vector<VcdAlbumShape> Layout::shapes() const
 {
-    std::vector<VcdAlbumShape> out;
-    for (int i = 0; i < m_project.GetAlbumCount(); ++i) {
-        VcdAlbumShape s;
-        if (auto* a = dynamic_cast<CDVDAlbumImage*>(m_project.GetAlbum(i))) {
-            s.photos = a->GetDVDImageCount();
-            s.waitSeconds = a->Get_nTwoDuration(-1) + a->Get_nOneDuration(-1);
-        }
-        out.push_back(s);
-    }
-    return out;
+    return VcdAlbumShapes(m_project);
 }
 
 bool Layout::addPhotoFiles(int album, CDVDAlbumImage* photos)
@@ -329,7 +371,7 @@ VcdLayoutResult Layout::run()
 
     const std::vector<VcdAlbumShape> albums = shapes();
     const int perPage = std::max(1, m_job.albumsPerPage);
-    const int pages = VcdMenuPageCount(int(albums.size()), perPage);
+    const int pages = VcdMenuPageCount(int(VcdMenuAlbums(albums, m_svcd).size()), perPage);
     for (auto& node : VcdMenuSelections(albums, perPage, m_svcd))
         VcdImageAddPbcNode(image, std::move(node));
     for (auto& node : VcdAlbumPlayLists(albums, perPage, m_svcd))
@@ -340,9 +382,11 @@ VcdLayoutResult Layout::run()
         for (int p = 1; p <= pages; ++p)
             if (!addStream(VcdMenuSegmentPath(work, p), id("segment-menu-%02d", p), false))
                 return openFailed(VcdMenuSegmentPath(work, p), 0);
+        const dvdenc::DvdVideoFormat format = DvdFormatForProject(m_project);
         for (int a = 0; a < int(albums.size()); ++a) {
-            const QString mpg = m_project.GetAlbum(a)->Get_strEncodeFileAllName() + QStringLiteral(".mpg");
-            if (!addStream(mpg, id("Sequence-album-%02d", a + 1), true))
+            const CDVDAlbumBase& album = *m_project.GetAlbum(a);
+            const QString mpg = album.Get_strEncodeFileAllName() + QStringLiteral(".mpg");
+            if (!addSequence(mpg, id("Sequence-album-%02d", a + 1), PlanAlbumStream(album, format).frames))
                 return openFailed(mpg, 0);
         }
         if (opt->bSaveOriginalImages) {
@@ -388,7 +432,8 @@ VcdLayoutResult Layout::run()
                     return openFailed(VcdStillSegmentPath(work, a + 1, k), 0);
         const QString placeholder = QDir(CDVDProject::GetExeFilePath())
                                         .filePath(opt->bPAL ? QStringLiteral("avseq01.npal") : QStringLiteral("avseq01.ntsc"));
-        if (!addStream(placeholder, "Sequence-0001-01", true, "Chapter-0001-01"))
+        if (!addSequence(placeholder, "Sequence-0001-01", dvdenc::ProbeProgramStream(placeholder).videoFrames,
+                         "Chapter-0001-01"))
             return openFailed(placeholder, 0);
     }
 
@@ -438,11 +483,27 @@ VcdLayoutResult Layout::run()
     }
     if (written != 0 || (writer && writer->GetResult() != CCdWriterThread::Result::Done))
         return failed(QStringLiteral("the image could not be written: %1").arg(VcdImageLastError(image).detail), -1);
+    if (std::optional<VcdLayoutResult> incomplete = readBack())
+        return *incomplete;
     r.result = 1;
     return r;
 }
 
 } // namespace
+
+std::vector<VcdAlbumShape> VcdAlbumShapes(const CDVDProject& project)
+{
+    std::vector<VcdAlbumShape> out;
+    for (int i = 0; i < project.GetAlbumCount(); ++i) {
+        VcdAlbumShape s;
+        if (auto* a = dynamic_cast<const CDVDAlbumImage*>(project.GetAlbum(i))) {
+            s.photos = a->GetDVDImageCount();
+            s.waitSeconds = a->Get_nTwoDuration(-1) + a->Get_nOneDuration(-1);
+        }
+        out.push_back(s);
+    }
+    return out;
+}
 
 VcdLayoutResult BuildVcdDiscImage(CDVDProject& project, VcdJobRecord& job, bool svcd, IRunHandler& handler,
                                   qfu::ManualResetEvent* cancel)

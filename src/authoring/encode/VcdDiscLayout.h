@@ -53,6 +53,13 @@ struct VcdAlbumShape {
     int photos = -1; // -1: a video album
     int waitSeconds = 0;
 };
+// Every album of project in order.
+std::vector<VcdAlbumShape> VcdAlbumShapes(const CDVDProject& project);
+// The albums (project indexes from 0) the disc menu offers: on a Super Video
+// CD every album; on a Video CD the photo albums with photos, because a video
+// album cannot be on a Video CD and an album without photos has nothing to
+// play: a menu choice never leads to a play list that is not on the disc.
+std::vector<int> VcdMenuAlbums(const std::vector<VcdAlbumShape>& albums, bool svcd);
 std::vector<std::unique_ptr<PbcNode>> VcdMenuSelections(const std::vector<VcdAlbumShape>& albums, int albumsPerPage,
                                                         bool svcd);
 std::vector<std::unique_ptr<PbcNode>> VcdAlbumPlayLists(const std::vector<VcdAlbumShape>& albums, int albumsPerPage,

@@ -4,6 +4,7 @@
 #include "authoring/encode/AlbumStreamPlan.h"
 #include "authoring/encode/EncodedSources.h"
 #include "authoring/encode/MenuStage.h"
+#include "authoring/encode/VcdDiscLayout.h"
 #include "authoring/encode/VcdMenuStills.h"
 #include "authoring/encode/VcdStills.h"
 #include "authoring/jobs/RunHandler.h"
@@ -17,6 +18,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -54,7 +56,8 @@ void CVcdEncodeRun::onStart()
 
 unsigned CVcdEncodeRun::TotalWorkUnits(const CDVDProject& project, int albumsPerPage)
 {
-    const int pages = VcdMenuPageCount(project.GetAlbumCount(), albumsPerPage);
+    const int pages =
+        VcdMenuPageCount(int(VcdMenuAlbums(VcdAlbumShapes(project), isSvcd(project)).size()), albumsPerPage);
     if (!isSvcd(project))
         return unsigned(std::max(0, project.GetTotalImages()) * 2 + pages);
     return unsigned(std::max(0, project.GetTotalFrames()) + 2 * pages);
@@ -137,11 +140,23 @@ bool CVcdEncodeRun::encodeAlbums()
     return true;
 }
 
+void CVcdEncodeRun::tellAlbumsLeftOff(const std::vector<int>& menuAlbums)
+{
+    QStringList names;
+    for (int a = 0; a < m_project.GetAlbumCount(); ++a)
+        if (std::find(menuAlbums.begin(), menuAlbums.end(), a) == menuAlbums.end())
+            names << QStringLiteral("%1. %2").arg(a + 1).arg(m_project.GetAlbum(a)->Get_strAlbumName());
+    if (names.isEmpty())
+        return;
+    LogPrintf("Left off the Video CD and its menu: %s", qUtf8Printable(names.join(QStringLiteral(", "))));
+    m_handler.Ask(RunText::id(IDS_VCD_ALBUMS_LEFT_OFF, {names.join(QLatin1Char('\n'))}), MB_OK | MB_ICONINFORMATION);
+}
+
 void CVcdEncodeRun::removeSegments()
 {
     // The segments are made anew by every run: none is left behind.
     const QString work = m_project.Get_strTempFilePath();
-    const int pages = VcdMenuPageCount(m_project.GetAlbumCount(), m_job.albumsPerPage);
+    const int pages = VcdMenuPageCount(m_project.GetAlbumCount(), m_job.albumsPerPage); // the most there can be
     for (int p = 1; p <= pages; ++p)
         QFile::remove(VcdMenuSegmentPath(work, p));
     for (int a = 0; a < m_project.GetAlbumCount(); ++a)
@@ -163,6 +178,8 @@ void CVcdEncodeRun::run()
     };
 
     m_notify.Post(WM_RUN_STATUS, IDS_VCD_ENCODE_IMAGES, 0);
+    const std::vector<int> menuAlbums = VcdMenuAlbums(VcdAlbumShapes(m_project), svcd);
+    tellAlbumsLeftOff(menuAlbums);
     if (!encodeAlbums()) {
         end(Outcome::Failed);
         return;
@@ -173,8 +190,8 @@ void CVcdEncodeRun::run()
     VcdStillContext menu;
     menu.cancel = &m_state.cancelEvent;
     menu.notify = m_notify;
-    const int pages = VcdMenuPageCount(m_project.GetAlbumCount(), m_job.albumsPerPage);
-    const int menuOk = EncodeVcdMenuPages(&m_project, svcd, pages, m_menuTemplate, menu);
+    const int pages = VcdMenuPageCount(int(menuAlbums.size()), m_job.albumsPerPage);
+    const int menuOk = EncodeVcdMenuPages(&m_project, svcd, menuAlbums, pages, m_menuTemplate, menu);
     m_notify.Post(WM_MENU_ENCODE_END);
     if (!menuOk) {
         // A disc without its menu is no finished disc: said, not hidden.

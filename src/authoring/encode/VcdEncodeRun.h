@@ -53,6 +53,9 @@ private:
     bool encodeAlbums();
     void failed(const RunText& message, const QString& detail);
     void removeSegments();
+    // Says which albums the disc and its menu leave out (a Video CD's video
+    // albums and albums without photos), before anything is encoded.
+    void tellAlbumsLeftOff(const std::vector<int>& menuAlbums);
 
     VcdJobRecord m_job;
     bool m_maySwitchMenu = true;

@@ -23,7 +23,7 @@ int VcdMenuPageCount(int albums, int albumsPerPage)
     return std::max(1, (albums + albumsPerPage - 1) / albumsPerPage);
 }
 
-int EncodeVcdMenuPages(CDVDProject* project, bool svcd, int pages,
+int EncodeVcdMenuPages(CDVDProject* project, bool svcd, const std::vector<int>& albums, int pages,
                        const std::optional<discmenu::MenuTemplate>& t, VcdStillContext& ctx)
 {
     if (!t) {
@@ -34,7 +34,7 @@ int EncodeVcdMenuPages(CDVDProject* project, bool svcd, int pages,
     const bool pal = opt->bPAL != 0;
     const int lines = pal ? 576 : 480;
     const QSize size(svcd ? 480 : 704, lines);
-    std::vector<StillMenuPage> drawn = RenderStillMenuPages(*t, project, size, opt->nCorrection == 2);
+    std::vector<StillMenuPage> drawn = RenderStillMenuPages(*t, project, size, opt->nCorrection == 2, &albums);
     if (int(drawn.size()) < pages) {
         ctx.failure = QStringLiteral("the menu has %1 pages, the disc needs %2").arg(drawn.size()).arg(pages);
         return 0;

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 class CDVDProject;
 
@@ -24,5 +25,6 @@ int VcdMenuPageCount(int albums, int albumsPerPage);
 // 1 when the segment of every one of pages pages was made from menuTemplate
 // (the one the run picked when it started); 0 on failure or cancel (context
 // says which), also when there is no template.
-int EncodeVcdMenuPages(CDVDProject* project, bool svcd, int pages,
+// albums: the project indexes of the albums the menu offers.
+int EncodeVcdMenuPages(CDVDProject* project, bool svcd, const std::vector<int>& albums, int pages,
                        const std::optional<discmenu::MenuTemplate>& menuTemplate, VcdStillContext& context);

@@ -12,6 +12,7 @@
 #include "platform/sync/ManualResetEvent.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -99,6 +100,18 @@ QByteArray MakeStillFrame(const QImage& picture, int width, int height, bool pal
     return out;
 }
 
+QImage CoarserStillPicture(const QImage& picture, int step)
+{
+    if (step <= 0 || picture.isNull())
+        return picture;
+    // Shrunk and brought back: the finest detail, which costs a still the
+    // most bytes, goes first.
+    const int factor = 1 << std::min(step, 16);
+    const QSize small(std::max(1, picture.width() / factor), std::max(1, picture.height() / factor));
+    return picture.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 QString VcdStillSegmentPath(const QString& workFolder, int albumNumber, int photoNumber)
 {
     return QDir(workFolder).filePath(QString::asprintf("menu_%02d_pic_%02d.mpg", albumNumber, photoNumber));
@@ -120,47 +133,74 @@ bool cancelled(VcdStillContext& ctx)
     return false;
 }
 
-// One still pass over every photo of the album.
-bool stillPass(CDVDAlbumImage* album, bool high, VcdStillContext& ctx)
+// How many times a still is made again, each time from a coarser picture,
+// before its photo counts as failed; the last one is 1/32 of the picture's
+// width, which any content fits.
+constexpr int kCoarserSteps = 5;
+
+// The photo's picture for one still of the album at its still size.
+bool stillPicture(CDVDAlbumImage* album, int k, bool high, QImage* picture, VcdStillContext& ctx)
 {
-    CDVDProject* project = album->GetProject();
-    const _PROJECT_OPTIONS_DATA* opt = project->GetOptionsData();
+    const _PROJECT_OPTIONS_DATA* opt = album->GetProject()->GetOptionsData();
     const bool pal = opt->bPAL != 0;
-    const QString folder = project->Get_strTempFilePath();
+    const int lines = high ? (pal ? 576 : 480) : (pal ? 288 : 240);
+    const COLORREF background = album->Get_clrBackground();
+    CDVDImage* photo = album->GetDVDImage(k - 1);
+    CxImage image;
+    const QSize size = high ? VcdStillPictureSize(opt->nCorrection, pal) : QSize(352, lines);
+    if (!photo->LoadToCxImage(image, &size, background, high ? 0 : 1) || image.GetImage().isNull()) {
+        ctx.failure = QStringLiteral("cannot load %1").arg(photo->Get_strPathName());
+        return false;
+    }
+    *picture = image.GetImage();
+    if (high) {
+        if (opt->bAntiFlicker)
+            BoxFilterStill(*picture);
+        const QSize target = VcdStillCropSize(opt->bCropEnable != 0, opt->nCropRatio, pal);
+        *picture = picture->scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    } else if (picture->size() != QSize(352, lines)) {
+        *picture = picture->scaled(352, lines, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    return true;
+}
+
+// One still of photo k, made again from coarser pictures until it fits the
+// still buffer (mplex refuses a larger one as an illegal still).
+bool encodeStill(CDVDAlbumImage* album, int k, bool high, VcdStillContext& ctx)
+{
+    const _PROJECT_OPTIONS_DATA* opt = album->GetProject()->GetOptionsData();
+    const bool pal = opt->bPAL != 0;
     const int lines = high ? (pal ? 576 : 480) : (pal ? 288 : 240);
     const int width = high ? 704 : 352;
-    const COLORREF background = album->Get_clrBackground();
-    for (int k = 1; k <= album->GetDVDImageCount(); ++k) {
+    const vcdstill::StillKind kind = high ? vcdstill::StillKind::VcdHigh : vcdstill::StillKind::VcdNormal;
+    const QString output = stillPath(album->GetProject()->Get_strTempFilePath(), k, high);
+    QImage picture;
+    if (!stillPicture(album, k, high, &picture, ctx))
+        return false;
+    for (int step = 0; step <= kCoarserSteps; ++step) {
         if (cancelled(ctx))
             return false;
-        CDVDImage* photo = album->GetDVDImage(k - 1);
-        CxImage image;
-        const QSize size = high ? VcdStillPictureSize(opt->nCorrection, pal) : QSize(352, lines);
-        if (!photo->LoadToCxImage(image, &size, background, high ? 0 : 1)) {
-            ctx.failure = QStringLiteral("cannot load %1").arg(photo->Get_strPathName());
-            return false;
-        }
-        QImage picture = image.GetImage();
-        if (high) {
-            if (opt->bAntiFlicker)
-                BoxFilterStill(picture);
-            const QSize target = VcdStillCropSize(opt->bCropEnable != 0, opt->nCropRatio, pal);
-            picture = picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        } else if (picture.size() != QSize(width, lines)) {
-            picture = picture.scaled(width, lines, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        }
-        const QByteArray frame = MakeStillFrame(picture, width, lines, pal, background);
+        const QByteArray frame =
+            MakeStillFrame(CoarserStillPicture(picture, step), width, lines, pal, album->Get_clrBackground());
         QString why;
-        if (!vcdstill::EncodeStill(frame, high ? vcdstill::StillKind::VcdHigh : vcdstill::StillKind::VcdNormal,
-                                   VcdStillAspectCode(opt->nCorrection), stillPath(folder, k, high), ctx.cancel,
-                                   &why)) {
+        if (!vcdstill::EncodeStill(frame, kind, VcdStillAspectCode(opt->nCorrection), output, ctx.cancel, &why)) {
             if (!cancelled(ctx))
                 ctx.failure = why;
             return false;
         }
-        ctx.notify.Post(WM_ENCODE_FRAMES_DONE, 0, 0);
+        const qint64 size = QFileInfo(output).size();
+        const qint64 budget = vcdstill::StillBudgetBytes(kind);
+        if (budget <= 0 || size <= budget) {
+            ctx.notify.Post(WM_ENCODE_FRAMES_DONE, 0, 0);
+            return true;
+        }
+        LogPrintf("The still of photo %d is %lld bytes, more than the %lld a still may take: made again more coarsely",
+                  k, size, budget);
     }
-    return true;
+    QFile::remove(output);
+    ctx.failure = QStringLiteral("the still of %1 does not fit a Video CD still")
+                      .arg(album->GetDVDImage(k - 1)->Get_strPathName());
+    return false;
 }
 
 } // namespace
@@ -169,8 +209,9 @@ int EncodeVcdStillAlbum(int albumIndex, CDVDAlbumImage* album, VcdStillContext& 
 {
     if (!album || !album->IsImageAlbum() || !album->GetProject())
         return 0;
-    if (!stillPass(album, true, ctx) || !stillPass(album, false, ctx))
-        return 0;
+    for (int k = 1; k <= album->GetDVDImageCount(); ++k)
+        if (!encodeStill(album, k, true, ctx) || !encodeStill(album, k, false, ctx))
+            return 0;
     CDVDProject* project = album->GetProject();
     const QString folder = project->Get_strTempFilePath();
     int result = 1;

@@ -9,7 +9,10 @@
 // Each photo is loaded at the picture size of the TV aspect correction,
 // fitted on the album's background colour; the high-resolution still is
 // smoothed when the anti-flicker switch is on and shrunk to the TV-safe area
-// when cropping is on. Progress: one WM_ENCODE_FRAMES_DONE per still.
+// when cropping is on. A still larger than its buffer is made again from a
+// coarser picture until it fits, so every photo gives a still, a photo of
+// fine noise and a single pixel alike. Progress: one WM_ENCODE_FRAMES_DONE
+// per still.
 
 #include "platform/core/WinTypes.h"
 #include "platform/messages/Messages.h"
@@ -45,6 +48,11 @@ QSize VcdStillCropSize(bool crop, int ratio, bool pal);
 void BoxFilterStill(QImage& image);
 // One yuv4mpeg frame of width x height with picture centred on background.
 QByteArray MakeStillFrame(const QImage& picture, int width, int height, bool pal, COLORREF background);
+
+// The picture with its detail reduced for the step-th try of a still that
+// came out larger than its buffer: shrunk to 1/2^step and scaled back; step 0
+// is the picture itself.
+QImage CoarserStillPicture(const QImage& picture, int step);
 
 QString VcdStillSegmentPath(const QString& workFolder, int albumNumber, int photoNumber);
 

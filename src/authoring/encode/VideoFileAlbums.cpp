@@ -20,6 +20,7 @@
 #include "mediaplatform/encoding/DvdToolOptions.h"
 #include "mediaplatform/encoding/EventRelay.h"
 #include "mediaplatform/encoding/VideoFileOptions.h"
+#include "platform/core/PartFiles.h"
 #include "platform/log/Log.h"
 #include "platform/messages/MessageIds.h"
 #include "platform/process/Fifo.h"
@@ -53,11 +54,15 @@ struct AlbumEncode {
 // written under a temporary name and renamed once it is complete; a
 // Blu-ray stream is only the folder's material. A file left by an earlier
 // run that broke off goes.
-void nameFiles(AlbumEncode& a, const QString& output, bool bluray)
+void nameFiles(AlbumEncode& a, const QString& output, bool bluray, const QString& workFolder)
 {
     a.output = output;
     a.writing = bluray ? output : output + QStringLiteral(".part");
     QFile::remove(a.writing);
+    // Noted in the work folder: a run killed before the rename leaves the
+    // name where the next start's cleaning finds it.
+    if (!bluray && !qfu::NotePartFile(workFolder, a.writing))
+        LogError("The temporary file %s cannot be noted in %s", qUtf8Printable(a.writing), qUtf8Printable(workFolder));
 }
 
 // Makes both FIFOs (the frames' first). FALSE with error on failure.
@@ -119,7 +124,8 @@ int CVideoFileRun::EncodePhotoAlbum(CDVDAlbumImage* album, int* failed)
     albumStarts(frames);
     AlbumEncode a;
     CEventRelay relay(&m_state.cancelEvent, a.stop);
-    nameFiles(a, MakeOutputFileName(*album), m_outputType == CDVDProject::OutputTypeBluRay);
+    nameFiles(a, MakeOutputFileName(*album), m_outputType == CDVDProject::OutputTypeBluRay,
+              m_project.Get_strTempFilePath());
     if (!makeFifos(a, *album))
         return albumEnds(*album, a.writing, a.output, a.error, failed);
     FifoRemover removeYuv(a.yuvFifo), removePcm(a.pcmFifo);
@@ -224,7 +230,8 @@ int CVideoFileRun::EncodeVideoAlbum(CDVDAlbumMovie* album, int* failed)
         return 0;
     AlbumEncode a;
     CEventRelay relay(&m_state.cancelEvent, a.stop);
-    nameFiles(a, MakeOutputFileName(*album), m_outputType == CDVDProject::OutputTypeBluRay);
+    nameFiles(a, MakeOutputFileName(*album), m_outputType == CDVDProject::OutputTypeBluRay,
+              m_project.Get_strTempFilePath());
 
     // The timeline at the output's size and rate; ffmpeg reads the clips
     // through its filter graph and encodes them in the same run.

@@ -42,7 +42,13 @@ CAVOutputProfile* CVideoFileRun::CurrentProfile(const CDVDProject& project)
 
 QString CVideoFileRun::BlurayFolder(const CDVDProject& project)
 {
-    return project.Get_strTempFilePath() + QStringLiteral("Bluray_Folder");
+    // In the user's output folder: the work folder is hidden and is removed
+    // when the program next starts.
+    Q_UNUSED(project);
+    QString base = CDVDProject::GetAVOutputProfileManager().Get_strOutputPath();
+    if (!base.endsWith(QLatin1Char('/')))
+        base += QLatin1Char('/');
+    return base + QStringLiteral("Bluray_Folder");
 }
 
 QString CVideoFileRun::MakeOutputFileName(const CDVDAlbumBase& album) const

@@ -25,6 +25,7 @@ inline constexpr UINT IDS_VCD_ENCODE_PHOTOS = 57388;     // "Encoding album phot
 inline constexpr UINT IDS_VCD_ENCODE_IMAGES = 57407;     // "Encoding album images..."
 inline constexpr UINT IDS_VCD_ENCODE_ALBUM = 57410;      // "Encoding album no. %d ..."
 inline constexpr UINT IDS_VCD_ALBUM_DONE = 57411;        // "Encoding album no. %d finished successfully."
+inline constexpr UINT IDS_VCD_ALBUMS_LEFT_OFF = 62010;  // "These albums cannot be on a Video CD and are left off its menu ...:\n\n%s"
 inline constexpr UINT IDS_WEB_ALBUM_STATUS = 271;        // "Creating no.%d web album in all of %d album(s) ..."
 // --- the DVD folder, the image and the Blu-ray folder
 inline constexpr UINT IDS_GENERATE_DVD_FOLDER = 57422;   // "Generate DVD folder, please wait..."

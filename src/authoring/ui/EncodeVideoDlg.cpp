@@ -5,6 +5,8 @@
 #include "app/lang/LangText.h"
 #include "app/lang/StringIds.h"
 #include "app/lang/Translator.h"
+#include "authoring/encode/VideoFileNames.h"
+#include "authoring/encode/VideoFileRun.h"
 #include "authoring/jobs/ProgressDisplay.h"
 #include "authoring/ui/RunTextTranslation.h"
 #include "authoring/ui/ShutdownComputer.h"
@@ -15,6 +17,7 @@
 #include "platform/ui/ControlIds.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 
@@ -102,7 +105,10 @@ void CEncodeVideoDlg::onFinished()
         ShutdownComputer();
         return;
     }
-    MessageBoxById(m_project.GetEmOutputType() == CDVDProject::OutputTypeBluRay ? 290 : 263,
+    // The box names the folder the run made or filled (it opens afterwards).
+    const bool bluray = m_project.GetEmOutputType() == CDVDProject::OutputTypeBluRay;
+    const QString folder = bluray ? CVideoFileRun::BlurayFolder(m_project) : VideoOutputFolder();
+    MessageBoxText(LoadLangString(bluray ? 290 : 263) + QStringLiteral("\n\n") + QDir::toNativeSeparators(folder),
                    MB_OK | MB_ICONINFORMATION);
     if (m_owner)
         PostMessage(m_owner, WM_OPEN_OUTPUT_FOLDER, 0, 0);

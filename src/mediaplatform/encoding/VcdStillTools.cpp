@@ -10,7 +10,9 @@ namespace vcdstill {
 
 namespace {
 
-bool runTool(qfu::ToolCommand cmd, const QString& output, qfu::ManualResetEvent* cancel, QString* why)
+// minBytes: the least a good output holds.
+bool runTool(qfu::ToolCommand cmd, const QString& output, qint64 minBytes, qfu::ManualResetEvent* cancel,
+             QString* why)
 {
     cmd.cancelEvent = cancel;
     QStringList errors;
@@ -27,7 +29,7 @@ bool runTool(qfu::ToolCommand cmd, const QString& output, qfu::ManualResetEvent*
     // mplex ends with exit code 0 after some refusals and leaves a stream of
     // one empty pack: only a stream without error lines counts.
     const bool ok = r.succeeded() && errors.filter(QLatin1String("ERROR")).isEmpty() &&
-                    QFileInfo(output).size() > 2324;
+                    QFileInfo(output).size() >= minBytes;
     if (!ok) {
         QFile::remove(output);
         if (why)
@@ -48,6 +50,19 @@ int TargetKilobytes(StillKind kind)
         return 60;
     case StillKind::VcdNormal:
         return 0; // mpeg2enc's own choice fits the normal still buffer
+    case StillKind::Svcd:
+        return 0;
+    }
+    return 0;
+}
+
+qint64 StillBudgetBytes(StillKind kind)
+{
+    switch (kind) {
+    case StillKind::VcdHigh:
+        return 61440; // mplex's buffer for a high-resolution still
+    case StillKind::VcdNormal:
+        return 47104; // and for a normal one
     case StillKind::Svcd:
         return 0;
     }
@@ -82,7 +97,8 @@ bool EncodeStill(const QByteArray& y4m, StillKind kind, int aspectCode, const QS
     cmd.program = QStringLiteral("mpeg2enc");
     cmd.arguments = StillEncoderArguments(kind, aspectCode, output);
     cmd.input = qfu::ToolInput::fromBytes(y4m);
-    return runTool(cmd, output, cancel, why);
+    // A plain picture makes a still of a few hundred bytes: any output counts.
+    return runTool(cmd, output, 1, cancel, why);
 }
 
 bool MultiplexStills(bool svcd, const QStringList& stills, const QString& output, qfu::ManualResetEvent* cancel,
@@ -91,7 +107,7 @@ bool MultiplexStills(bool svcd, const QStringList& stills, const QString& output
     qfu::ToolCommand cmd;
     cmd.program = QStringLiteral("mplex");
     cmd.arguments = StillMultiplexArguments(svcd, stills, output);
-    return runTool(cmd, output, cancel, why);
+    return runTool(cmd, output, 2325, cancel, why);
 }
 
 } // namespace vcdstill

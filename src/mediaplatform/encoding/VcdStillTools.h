@@ -28,6 +28,12 @@ enum class StillKind {
 // this target; 60 KB leaves room for the few bytes a picture overshoots.
 int TargetKilobytes(StillKind kind);
 
+// The most bytes a still of kind may take: the player's still buffer that
+// mplex checks it against ("Illegal VCD still"); 0 where mplex sets none.
+// mpeg2enc overshoots its target on a detailed picture, so a still is
+// measured against this before it is multiplexed.
+qint64 StillBudgetBytes(StillKind kind);
+
 // The mpeg2enc arguments for one still (without the input, which is stdin).
 QStringList StillEncoderArguments(StillKind kind, int aspectCode, const QString& output);
 // The mplex arguments for a segment of the given stills.

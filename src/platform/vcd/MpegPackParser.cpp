@@ -226,6 +226,8 @@ void MarkStream(unsigned id, MpegPackInfo& pack)
         pack.padding = true;
     else if (id == 0xBB)
         pack.system_header = true;
+    else
+        pack.other = true;
 }
 
 void SystemHeader(const std::uint8_t* d, std::size_t n, MpegParserState& st)
@@ -250,6 +252,8 @@ void PrivateStream(const std::uint8_t* d, std::size_t n, MpegParserState& st)
     if (sub >= 0) {
         st.pack.ogt[sub] = true;
         st.stream.ogt[sub] = true;
+    } else {
+        st.pack.other = true;
     }
 }
 
@@ -299,17 +303,27 @@ std::size_t MpegParsePack(const std::uint8_t* bytes, std::size_t n, bool full, M
                 p = 4;
             }
             st.stream.muxrate = st.pack.muxrate;
-        } else if (code == 0x1BB || code == 0x1BD || code == 0x1BE || (code >= 0x1C0 && code <= 0x1C2)
-                   || (code >= 0x1E0 && code <= 0x1E2)) {
+        } else if (code >= 0x1BB && code <= 0x1FF) {
+            // Every packet after the pack header carries its length: one of a
+            // stream this parser does not read (a DVD navigation packet 0xBF,
+            // a fourth video stream) is stepped over whole, so bytes inside
+            // its payload are never taken for a pack or packet header.
             if (p + 6 > n) {
                 --st.stream.packets;
                 return 0;
             }
             const std::size_t len = std::size_t(bytes[p + 4]) << 8 | bytes[p + 5];
             if (p + 6 + len > n) {
+                // A pack longer than a sector (spumux writes a subpicture and
+                // the next video packet under one pack header) ends before the
+                // packet that does not fit; the reader puts the pack header in
+                // front of the rest.
+                if (st.pack.packets > 0)
+                    return p;
                 --st.stream.packets;
                 return 0;
             }
+            ++st.pack.packets;
             const unsigned id = code & 0xFF;
             MarkStream(id, st.pack);
             const std::uint8_t* body = bytes + p + 6;
@@ -319,7 +333,7 @@ std::size_t MpegParsePack(const std::uint8_t* bytes, std::size_t n, bool full, M
                 PrivateStream(body, len, st);
             else if (id >= 0xC0 && id <= 0xC2)
                 AudioPacket(int(id - 0xC0), body, len, full, st);
-            else if (id >= 0xE0)
+            else if (id >= 0xE0 && id <= 0xE2)
                 VideoPacket(int(id - 0xE0), body, len, p + 6, full, st);
             p += 6 + len;
         } else if ((code >> 8) == 1) {
@@ -341,7 +355,7 @@ MpegPackKind MpegPackKindOf(const MpegPackInfo& pack)
         return MpegPackZero;
     if (pack.ogt[0] || pack.ogt[1] || pack.ogt[2] || pack.ogt[3])
         return MpegPackOgt;
-    if (pack.system_header || pack.padding)
+    if (pack.system_header || pack.padding || pack.other)
         return MpegPackEmpty;
     return MpegPackInvalid;
 }

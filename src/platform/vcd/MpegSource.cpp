@@ -12,6 +12,48 @@ std::unique_ptr<MpegSource> MpegSourceCreate(std::unique_ptr<VcdDataSource> sour
     return std::make_unique<MpegSource>(std::move(source));
 }
 
+namespace {
+
+// The pack header at the start of a pack (with an MPEG-2 header's stuffing).
+std::size_t PackHeaderSize(const std::uint8_t* b, std::size_t n)
+{
+    if (n < 14 || b[0] != 0 || b[1] != 0 || b[2] != 1 || b[3] != 0xBA)
+        return 0;
+    return (b[4] >> 6) == 1 ? std::min<std::size_t>(n, 14 + (b[13] & 7)) : 12;
+}
+
+// Reads the pack at pos into buf (kMpegPackSize bytes, zero-filled). Where
+// the stream goes on with packets without a pack header (the rest of a pack
+// longer than a sector), header, the last pack header, is put in front of
+// them. Returns the bytes in buf; *prefix gets how many came from header.
+std::size_t ReadPack(VcdDataSource* ds, std::uint32_t pos, std::uint32_t size, const std::vector<std::uint8_t>& header,
+                     std::uint8_t* buf, std::size_t* prefix)
+{
+    std::memset(buf, 0, kMpegPackSize);
+    *prefix = 0;
+    std::uint8_t head[4] = {};
+    ds->Seek(pos);
+    const std::size_t peek = ds->Read(head, 1, std::min<std::size_t>(4, size - pos));
+    if (peek == 4 && head[0] == 0 && head[1] == 0 && head[2] == 1 && head[3] >= 0xBB && !header.empty())
+        *prefix = header.size();
+    std::memcpy(buf, header.data(), *prefix);
+    const std::size_t want = std::min<std::size_t>(size - pos, kMpegPackSize - *prefix);
+    ds->Seek(pos);
+    const std::size_t got = ds->Read(buf + *prefix, 1, want);
+    return got ? got + *prefix : 0;
+}
+
+// After a pack was parsed from buf: the header its continuation would take.
+void KeepPackHeader(const std::uint8_t* buf, std::size_t len, std::size_t prefix, std::vector<std::uint8_t>& header)
+{
+    if (prefix == 0) {
+        const std::size_t h = PackHeaderSize(buf, len);
+        header.assign(buf, buf + h);
+    }
+}
+
+} // namespace
+
 void MpegSourceScan(MpegSource* source, bool strict_aps)
 {
     if (!source || source->m_scanned)
@@ -23,24 +65,25 @@ void MpegSourceScan(MpegSource* source, bool strict_aps)
     std::uint32_t pos = 0;
     std::uint32_t number = 0;
     std::uint8_t buf[kMpegPackSize];
+    std::vector<std::uint8_t> header;
     while (pos < size) {
-        const std::size_t want = std::min<std::size_t>(size - pos, kMpegPackSize);
-        std::memset(buf, 0, sizeof buf);
-        ds->Seek(pos);
-        const std::size_t got = ds->Read(buf, 1, want);
+        std::size_t prefix = 0;
+        const std::size_t got = ReadPack(ds, pos, size, header, buf, &prefix);
         if (got == 0)
             break; // the file shrank under us: the stream ends here
         const std::size_t len = MpegParsePack(buf, got, true, st);
-        if (len == 0)
+        if (len <= prefix)
             break;
+        KeepPackHeader(buf, len, prefix, header);
         const MpegPackInfo& pk = st.pack;
         if (pk.aps >= 3 || (pk.aps >= 1 && !strict_aps))
             st.stream.video[pk.aps_idx].aps.push_back({number, pk.aps_pts});
-        pos += std::uint32_t(len);
+        pos += std::uint32_t(len - prefix);
         ++number;
     }
     ds->Close();
     MpegStreamInfo& info = st.stream;
+    info.unread = size - std::min(pos, size);
     info.playing_time = info.max_pts - info.min_pts;
     for (MpegVideoInfo& v : info.video)
         for (MpegAccessPoint& ap : v.aps)
@@ -49,6 +92,7 @@ void MpegSourceScan(MpegSource* source, bool strict_aps)
     source->m_scanned = true;
     source->m_cachePos = 0;
     source->m_cachePacket = 0;
+    source->m_cacheHeader.clear();
 }
 
 namespace {
@@ -133,6 +177,7 @@ int MpegSourceGetPacket(MpegSource* source, std::uint32_t number, std::uint8_t* 
     if (number < source->m_cachePacket) {
         source->m_cachePos = 0;
         source->m_cachePacket = 0;
+        source->m_cacheHeader.clear();
     }
     MpegParserState st;
     st.stream.version = source->m_info.version;
@@ -143,15 +188,14 @@ int MpegSourceGetPacket(MpegSource* source, std::uint32_t number, std::uint8_t* 
     std::uint8_t buf[kMpegPackSize];
     while (source->m_cachePos < size) {
         const std::uint32_t pos = source->m_cachePos;
-        const std::size_t want = std::min<std::size_t>(size - pos, kMpegPackSize);
-        std::memset(buf, 0, sizeof buf);
-        ds->Seek(pos);
-        const std::size_t got = ds->Read(buf, 1, want);
+        std::size_t prefix = 0;
+        const std::size_t got = ReadPack(ds, pos, size, source->m_cacheHeader, buf, &prefix);
         const bool target = source->m_cachePacket == number;
         const std::size_t len = got ? MpegParsePack(buf, got, target && fix_scan_info, st) : 0;
-        if (len == 0)
+        if (len <= prefix)
             return -1;
-        source->m_cachePos = pos + std::uint32_t(len);
+        KeepPackHeader(buf, len, prefix, source->m_cacheHeader);
+        source->m_cachePos = pos + std::uint32_t(len - prefix);
         ++source->m_cachePacket;
         if (!target)
             continue;

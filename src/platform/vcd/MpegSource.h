@@ -55,6 +55,9 @@ struct MpegStreamInfo {
     double min_pts = 0, max_pts = 0;
     double playing_time = 0;
     std::uint32_t scan_infos = 0;
+    // Bytes after the last pack the scan could read: not 0 when the stream
+    // stops being a program stream before its end (the disc refuses it).
+    std::uint32_t unread = 0;
 };
 
 struct MpegPackInfo {
@@ -65,6 +68,10 @@ struct MpegPackInfo {
     bool pem = false; // program end code
     bool zero = false;
     bool system_header = false;
+    // A packet of a stream the disc does not play (DVD subpictures, DVD
+    // navigation): carried as it is, in a sector without real-time data.
+    bool other = false;
+    int packets = 0; // PES packets and system headers read whole
     int scan_info_offset = -1; // offset of the scan-information record in the pack, -1 none
     int aps = 0;               // access point kind 0-4
     double aps_pts = 0;
@@ -89,8 +96,9 @@ struct MpegParserState {
 };
 
 // Parses one pack at the start of bytes[0..n). Returns the pack's length (the
-// offset of the next pack header, or n), or 0 when the bytes are no valid
-// pack. With full, the elementary streams' headers are read too.
+// offset of the next pack header, or n; or the start of the first packet that
+// does not fit in n bytes), or 0 when the bytes are no valid pack. With full,
+// the elementary streams' headers are read too.
 std::size_t MpegParsePack(const std::uint8_t* bytes, std::size_t n, bool full, MpegParserState& state);
 
 MpegPackKind MpegPackKindOf(const MpegPackInfo& pack);
@@ -113,6 +121,7 @@ private:
     bool m_scanned = false;
     std::uint32_t m_cachePos = 0;
     std::uint32_t m_cachePacket = 0;
+    std::vector<std::uint8_t> m_cacheHeader; // the pack header the cached position continues
     MpegStreamInfo m_info;
 };
 

@@ -168,6 +168,21 @@ int VcdImageSetFlag(VcdImage* image, int id, int value)
     return 0;
 }
 
+namespace {
+
+// Says where the readable part of a stream ends, so that the log shows how
+// much of it the disc would have lost.
+QString StreamCutDetail(std::string_view item_id, const MpegSource& source)
+{
+    const std::uint32_t unread = source.Info().unread;
+    return QStringLiteral("%1: %2 bytes after pack %3 are no program stream")
+        .arg(Text(item_id))
+        .arg(unread)
+        .arg(source.Info().packets);
+}
+
+} // namespace
+
 int VcdImageAddSequence(VcdImage* image, std::unique_ptr<MpegSource>&& source, std::string_view item_id,
                         std::string_view default_entry_id)
 {
@@ -183,6 +198,8 @@ int VcdImageAddSequence(VcdImage* image, std::unique_ptr<MpegSource>&& source, s
     const std::uint32_t packets = source->Info().packets;
     if (packets == 0)
         return Fail(image, VcdError::EmptyStream, Text(item_id)), -1;
+    if (source->Info().unread > 0)
+        return Fail(image, VcdError::StreamCut, StreamCutDetail(item_id, *source)), -1;
     VcdSequence seq;
     seq.source = std::move(source);
     seq.id = std::string(item_id);
@@ -206,6 +223,8 @@ int VcdImageAddSegment(VcdImage* image, std::unique_ptr<MpegSource>&& source, st
     const std::uint32_t packets = source->Info().packets;
     if (packets == 0)
         return Fail(image, VcdError::EmptyStream, Text(item_id)), -1;
+    if (source->Info().unread > 0)
+        return Fail(image, VcdError::StreamCut, StreamCutDetail(item_id, *source)), -1;
     const std::uint32_t units = (packets + 149) / 150;
     if (SegmentUnits(*image) + units > kVcdMaxSegmentUnits)
         return Fail(image, VcdError::TooManySegmentUnits, Text(item_id)), -1;

@@ -62,6 +62,7 @@ enum class VcdError {
     IdInUse,             // an item id given twice
     NoPlaybackControl,   // a segment or node on a disc type without them
     EmptyStream,         // a sequence or segment stream without packs (unreadable or no MPEG)
+    StreamCut,           // a stream that stops being readable packs before its end
     TooManySequences,    // a 99th sequence
     TooManySegmentUnits, // past the 1980th segment unit
     TooManyNodes,        // past the 32767th play-back control node

@@ -1,4 +1,5 @@
 #include "app/core/Helpers.h"
+#include "platform/core/PartFiles.h"
 #include "platform/core/WorkFolderLock.h"
 #include "support/TestEnv.h"
 
@@ -153,6 +154,38 @@ TEST(Helpers, CleaningKeepsTheWorkFoldersOfRunningCopiesOnly)
     waitpid(living, &status, 0);
     close(ready[0]);
     close(ready[1]);
+}
+
+// A killed video-file run leaves "NAME.mp4.part" in the user's output folder;
+// its work folder notes the name, so the cleaning that takes the folder takes
+// the file too, and only what was noted: the finished file, a file of
+// another name and a running copy's half-written file stay.
+TEST(Helpers, CleaningRemovesTheHalfWrittenFilesAKilledRunNoted)
+{
+    const QString root = qfutest::freshDir(QStringLiteral("clean-parts"));
+    const QString out = qfutest::freshDir(QStringLiteral("clean-parts-out"));
+    QDir d(root);
+    auto touch = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write("x") == 1;
+    };
+    ASSERT_TRUE(d.mkpath("555555555555") && d.mkpath("666666666666"));
+    for (const char* name : {"/Trip.mp4.part", "/Trip.mp4", "/notes.txt", "/Running.mp4.part"})
+        ASSERT_TRUE(touch(out + name));
+    const QString killed = d.filePath("555555555555");
+    EXPECT_TRUE(qfu::NotePartFile(killed, out + "/Trip.mp4.part"));
+    EXPECT_FALSE(qfu::NotePartFile(killed, out + "/notes.txt")) << "only .part names are noted";
+    const QString running = d.filePath("666666666666");
+    qfu::WorkFolderLock held;
+    ASSERT_TRUE(held.take(running));
+    EXPECT_TRUE(qfu::NotePartFile(running, out + "/Running.mp4.part"));
+
+    CleanTempSessionFolders(root);
+    EXPECT_FALSE(QFileInfo::exists(out + "/Trip.mp4.part"));
+    EXPECT_FALSE(d.exists("555555555555"));
+    EXPECT_TRUE(QFileInfo::exists(out + "/Trip.mp4"));
+    EXPECT_TRUE(QFileInfo::exists(out + "/notes.txt"));
+    EXPECT_TRUE(QFileInfo::exists(out + "/Running.mp4.part")) << "a running copy's file stays";
 }
 
 TEST(Helpers, DiskTotalAndFree)

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
 const PbcNode* find(const std::vector<std::unique_ptr<PbcNode>>& nodes, const std::string& id)
@@ -68,21 +70,36 @@ TEST(VcdLayout, VcdPhotosChainAndWaitForPhotoPlusTransition)
     EXPECT_EQ(find(nodes, "playlist-album-002-003")->next_id, "Selection-menu-01");
 }
 
-TEST(VcdLayout, VideoAlbumsCountForPagesButHaveNoVcdPlayLists)
+TEST(VcdLayout, AVideoCdMenuOffersOnlyAlbumsItHasPlayListsFor)
 {
-    // Photo, video, photo: on a Video CD the first album's last photo leads
-    // on to the third album (the video album has no play list to go to).
-    std::vector<VcdAlbumShape> albums{{2, 4}, {-1, 0}, {1, 4}};
+    // Photo, video, photo, photo album without photos: on a Video CD the
+    // first album's last photo leads on to the third album, and the menu
+    // offers the two photo albums on one page of two (the video album and
+    // the empty one have no play list to go to).
+    std::vector<VcdAlbumShape> albums{{2, 4}, {-1, 0}, {1, 4}, {0, 4}};
+    EXPECT_EQ(VcdMenuAlbums(albums, false), (std::vector<int>{0, 2}));
+    EXPECT_EQ(VcdMenuAlbums(albums, true), (std::vector<int>{0, 1, 2, 3}));
     const auto vcd = VcdAlbumPlayLists(albums, 2, false);
     ASSERT_EQ(vcd.size(), 3u);
     EXPECT_EQ(find(vcd, "playlist-album-001-002")->next_id, "playlist-album-003-001");
-    EXPECT_EQ(find(vcd, "playlist-album-003-001")->return_id, "Selection-menu-02");
-    EXPECT_EQ(VcdMenuSelections(albums, 2, false).size(), 2u);
+    EXPECT_EQ(find(vcd, "playlist-album-003-001")->return_id, "Selection-menu-01");
+    const auto menu = VcdMenuSelections(albums, 2, false);
+    ASSERT_EQ(menu.size(), 1u);
+    EXPECT_EQ(menu[0]->select_ids, (std::vector<std::string>{"playlist-album-001-001", "playlist-album-003-001"}));
+    EXPECT_EQ(menu[0]->next_id, "playlist-album-001-001");
+    // Every choice of every page leads to a play list that is made.
+    std::set<std::string> made;
+    for (const auto& n : vcd)
+        made.insert(n->id);
+    for (const auto& page : menu)
+        for (const std::string& choice : page->select_ids)
+            EXPECT_TRUE(made.count(choice)) << choice;
     // A Super Video CD has one play list per album, video albums included.
     const auto svcd = VcdAlbumPlayLists(albums, 2, true);
-    ASSERT_EQ(svcd.size(), 3u);
+    ASSERT_EQ(svcd.size(), 4u);
     EXPECT_EQ(find(svcd, "playlist-album-002")->item_ids, std::vector<std::string>{"Sequence-album-02"});
-    EXPECT_EQ(find(svcd, "playlist-album-003")->next_id, "Selection-menu-02");
+    EXPECT_EQ(find(svcd, "playlist-album-003")->next_id, "playlist-album-004");
+    EXPECT_EQ(find(svcd, "playlist-album-004")->next_id, "Selection-menu-02");
     // A disc without photo albums still has its menu page.
     EXPECT_EQ(VcdMenuSelections({{-1, 0}}, 6, false).size(), 1u);
     EXPECT_TRUE(VcdAlbumPlayLists({{-1, 0}}, 6, false).empty());

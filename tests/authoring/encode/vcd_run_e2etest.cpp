@@ -4,6 +4,8 @@
 // that is too small for the image.
 #include "authoring/encode/VcdEncodeRun.h"
 #include "authoring/jobs/RunMessages.h"
+#include "datamodel/DVDAlbumMovie.h"
+#include "mediaplatform/encoding/VcdTrackCheck.h"
 #include "platform/vcd/VcdData.h"
 #include "platform/burn/CdDaoWriter.h"
 #include "platform/messages/MessageIds.h"
@@ -12,6 +14,8 @@
 #include "platform/vcd/VcdTestSupport.h"
 
 #include <QRegularExpression>
+
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -22,8 +26,8 @@ namespace {
 // Two photo albums of three photos (1 s transition, 2 s photo), PAL, the
 // image dir/disc.cue; disc format 1 (VCD) or 2 (SVCD, one album).
 struct VcdProject : SmallProject {
-    explicit VcdProject(bool svcd)
-        : SmallProject(3, 2)
+    explicit VcdProject(bool svcd, bool captions = false)
+        : SmallProject(3, 2, captions)
     {
         project.SetOutputDiscFormat(svcd ? 2 : 1);
         project.SetEmOutputType(svcd ? 2 : 1);
@@ -173,6 +177,117 @@ TEST(VcdRun, OneAlbumSvcdCarriesItsStreamWithEveryPlannedFrameAndSound)
     // Three photos of 2 s with 1 s transitions: 9 s at 25 frames.
     EXPECT_TRUE(probe.contains("mpeg2video,480,576,225")) << probe.toStdString();
     EXPECT_TRUE(probe.contains(QRegularExpression("mp2,44100,\\d+"))) << probe.toStdString();
+
+    // The run's own read-back of the image: a track with other than its
+    // planned pictures, or a track too few, is told by number.
+    const dvdenc::VcdTrackReadBack back = dvdenc::ReadBackVcdTracks(p.dir + "/disc.cue", p.dir);
+    QString why;
+    EXPECT_TRUE(dvdenc::CheckVcdTracks(back, {225}, &why)) << why.toStdString();
+    EXPECT_FALSE(dvdenc::CheckVcdTracks(back, {226}, &why));
+    EXPECT_EQ(why, QStringLiteral("track 2 holds 225 of 226 pictures"));
+    EXPECT_FALSE(dvdenc::CheckVcdTracks(back, {225, 225}, &why));
+    EXPECT_FALSE(dvdenc::CheckVcdTracks(dvdenc::ReadBackVcdTracks(p.dir + "/none.cue", p.dir), {225}, &why));
+    EXPECT_TRUE(QDir(p.dir).entryList({"readback*"}).isEmpty());
+}
+
+// A photo of fine noise makes a still far over its buffer at first; a plain
+// photo makes a still of a few hundred bytes, and so does a photo of one
+// pixel. Each gives a segment.
+TEST(VcdRun, EveryPhotoGivesAStillThatFitsItsBuffer)
+{
+    VcdProject p(false);
+    p.project.GetOptionsData()->bAntiFlicker = 0; // no smoothing to help the noise
+    QImage noise(768, 576, QImage::Format_RGB32);
+    std::mt19937 random(7);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, random() | 0xFF000000u);
+    const QString noisy = p.dir + "/noise.png";
+    ASSERT_TRUE(noise.save(noisy));
+    QImage dot(1, 1, QImage::Format_RGB32);
+    dot.fill(Qt::red);
+    const QString single = p.dir + "/dot.png";
+    ASSERT_TRUE(dot.save(single));
+    QImage plain(800, 600, QImage::Format_RGB32);
+    plain.fill(QColor(90, 90, 90));
+    const QString grey = p.dir + "/grey.png";
+    ASSERT_TRUE(plain.save(grey));
+    p.album->AddDVDImage(new CDVDImage(p.album, noisy));
+    p.album->AddDVDImage(new CDVDImage(p.album, single));
+    p.album->AddDVDImage(new CDVDImage(p.album, grey));
+    Recorder recorder;
+    ScriptedHandler handler;
+    CVcdEncodeRun run(p.project, handler);
+    run.SetJob(p.job());
+    ASSERT_EQ(runIt(run, recorder), CVcdEncodeRun::Outcome::Finished) << run.GetFailure().detail.toStdString();
+    QString out;
+    ASSERT_EQ(vcdtest::CdInfo(p.dir + "/disc.cue", &out), 0) << out.toStdString();
+    vcdtest::BinReader r{vcdtest::ReadAll(p.dir + "/disc.bin")};
+    // The menu page is item 1, the album's photos 2 to 7: the noise is
+    // item 5, the pixel item 6, the plain photo item 7.
+    for (const char* name : {"SEGMENT/ITEM0005.DAT;1", "SEGMENT/ITEM0006.DAT;1", "SEGMENT/ITEM0007.DAT;1"}) {
+        std::uint32_t extent = 0, size = 0;
+        ASSERT_TRUE(r.Find(name, &extent, &size)) << name;
+        const QString item = p.dir + "/item.mpg";
+        vcdtest::WriteBytes(item, r.Extract(extent, size / 2048, true));
+        QString probe;
+        qfutest::runTool("ffprobe", {"-v", "error", "-count_frames", "-show_entries",
+                                     "stream=codec_name,width,height,nb_read_frames", "-of", "csv=p=0", item},
+                         &probe);
+        EXPECT_TRUE(probe.contains("mpeg1video,704,576,1")) << name << probe.toStdString();
+        EXPECT_TRUE(probe.contains("mpeg1video,352,288,1")) << name << probe.toStdString();
+    }
+}
+
+// A Video CD cannot carry a video album, and an album without photos has
+// nothing to play: both are left off the disc and its menu, and the user is
+// told which before anything is encoded.
+TEST(VcdRun, AlbumsAVideoCdCannotCarryAreLeftOffItsMenuAndNamed)
+{
+    VcdProject p(false);
+    CDVDAlbumMovie* clips = p.project.AllocMovieAlbum(nullptr);
+    clips->Set_strAlbumName("Boat trip");
+    p.project.AddAlbum(clips);
+    CDVDAlbumImage* empty = p.project.AllocImageAlbum(nullptr);
+    empty->Set_strAlbumName("Nothing yet");
+    p.project.AddAlbum(empty);
+    Recorder recorder;
+    ScriptedHandler handler;
+    CVcdEncodeRun run(p.project, handler);
+    run.SetJob(p.job());
+    ASSERT_EQ(runIt(run, recorder), CVcdEncodeRun::Outcome::Finished) << run.GetFailure().detail.toStdString();
+    ASSERT_EQ(handler.asked.size(), 1u);
+    EXPECT_EQ(handler.asked[0].first.stringId, 62010u);
+    EXPECT_EQ(handler.asked[0].first.args.value(0).toString(), QStringLiteral("3. Boat trip\n4. Nothing yet"));
+    // Two stills a photo and one menu page for the two photo albums.
+    EXPECT_EQ(CVcdEncodeRun::TotalWorkUnits(p.project, 6), 13u);
+    QString out;
+    ASSERT_EQ(vcdtest::CdInfo(p.dir + "/disc.cue", &out), 0) << out.toStdString();
+    EXPECT_TRUE(out.contains("item0007.dat", Qt::CaseInsensitive)) << out.toStdString();
+    EXPECT_FALSE(out.contains("item0008.dat", Qt::CaseInsensitive));
+}
+
+// Captions come as subpicture packs of their own size (2048 bytes) between
+// the stream's 2324-byte packs; the image must carry the whole stream anyway.
+TEST(VcdRun, SvcdWithCaptionsCarriesEveryPlannedFrame)
+{
+    VcdProject p(true, true);
+    Recorder recorder;
+    ScriptedHandler handler;
+    CVcdEncodeRun run(p.project, handler);
+    run.SetJob(p.job());
+    ASSERT_EQ(runIt(run, recorder), CVcdEncodeRun::Outcome::Finished) << run.GetFailure().detail.toStdString();
+    vcdtest::BinReader r{vcdtest::ReadAll(p.dir + "/disc.bin")};
+    std::uint32_t extent = 0, size = 0;
+    ASSERT_TRUE(r.Find("MPEG2/AVSEQ01.MPG;1", &extent, &size));
+    const QString stream = p.dir + "/avseq01.mpg";
+    vcdtest::WriteBytes(stream, r.Extract(extent, size / 2048, true));
+    QString probe;
+    qfutest::runTool("ffprobe", {"-v", "error", "-select_streams", "v", "-count_packets", "-show_entries",
+                                 "stream=codec_name,nb_read_packets", "-of", "csv=p=0", stream},
+                     &probe);
+    EXPECT_TRUE(probe.contains("mpeg2video,225")) << probe.toStdString();
+    EXPECT_TRUE(recorder.has(WM_RUN_FINISHED));
 }
 
 TEST(VcdRun, AnImageLargerThanTheDiscIsRefusedAndNothingIsWritten)

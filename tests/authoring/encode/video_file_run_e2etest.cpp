@@ -219,6 +219,11 @@ TEST_F(VideoRun, TwoAlbumsMakeOneBlurayTitleAndTheirStreamsGo)
     ASSERT_EQ(run(recorder, r), CVideoFileRun::Outcome::Finished) << r.GetFailure().detail.toStdString();
     const QString folder = CVideoFileRun::BlurayFolder(project);
     EXPECT_EQ(r.GetOutputFolder(), folder);
+    // The folder is the user's, in the output folder: never in the hidden
+    // work folder, which the next start removes.
+    EXPECT_FALSE(folder.startsWith(project.Get_strTempFilePath())) << folder.toStdString();
+    EXPECT_EQ(QFileInfo(folder).absolutePath(),
+              QFileInfo(CDVDProject::GetAVOutputProfileManager().Get_strOutputPath() + "/x").absolutePath());
     EXPECT_TRUE(recorder.has(WM_BLURAY_FOLDER_PROGRESS));
     EXPECT_EQ(recorder.count(WM_ENCODE_STAGE_FRAMES), 2);
     EXPECT_TRUE(handler.asked.isEmpty()); // the run asks nothing

@@ -65,6 +65,7 @@ struct Disc {
     QString error;
     QList<MenuPgc> menus;            // the video manager's menus, in order
     QList<QList<Command>> titlePost; // per title of title set 1, its post commands
+    QList<MenuPgc> titleSetMenus;    // title set 1's menus (entry 0x83: its root menu), without buttons
     QList<Command> firstPlay;
 };
 
@@ -143,6 +144,17 @@ inline Disc ReadDisc(const QString& path)
     }
     if (vmg->vmgi_mat && vmg->vmgi_mat->vmg_nr_of_title_sets > 0) {
         ifo_handle_t* vts = ifoOpen(dvd, 1);
+        if (vts && vts->pgci_ut && vts->pgci_ut->nr_of_lus > 0) {
+            const pgcit_t* pgcit = vts->pgci_ut->lu[0].pgcit;
+            for (int i = 0; i < pgcit->nr_of_pgci_srp; ++i) {
+                const pgc_t* pgc = pgcit->pgci_srp[i].pgc;
+                MenuPgc m;
+                m.entryId = pgcit->pgci_srp[i].entry_id;
+                if (pgc->command_tbl)
+                    m.pre = commandsOf(pgc->command_tbl->pre_cmds, pgc->command_tbl->nr_of_pre);
+                disc.titleSetMenus << m;
+            }
+        }
         if (vts && vts->vts_pgcit) {
             for (int i = 0; i < vts->vts_pgcit->nr_of_pgci_srp; ++i) {
                 pgc_t* pgc = vts->vts_pgcit->pgci_srp[i].pgc;

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 struct MenuRun {
@@ -143,6 +145,13 @@ TEST(MenuRun, TwoPageMenuIsOnTheDiscWithItsButtonsAndTheWayBack)
         EXPECT_EQ(menu, t < 6 ? 1 : 2) << "title " << t + 1;
         EXPECT_EQ(reg, (t % 6 + 1) * 1024) << "title " << t + 1;
     }
+    // The Menu key during an album: the title set's root menu jumps to the
+    // disc menu.
+    const auto root = std::find_if(disc.titleSetMenus.begin(), disc.titleSetMenus.end(),
+                                   [](const dvdmenu::MenuPgc& m) { return (m.entryId & 0x8f) == 0x83; });
+    ASSERT_NE(root, disc.titleSetMenus.end()) << "no root menu in the title set";
+    ASSERT_FALSE(root->pre.isEmpty());
+    EXPECT_EQ(root->pre.last().jumpMenu(), 1);
     // The menu's stream: picture, sound and the buttons' subpicture.
     const QStringList codecs = streamCodecs(r.folder + "/VIDEO_TS/VIDEO_TS.VOB");
     EXPECT_TRUE(codecs.contains("mpeg2video")) << codecs.join(',').toStdString();

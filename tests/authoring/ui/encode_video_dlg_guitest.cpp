@@ -7,6 +7,7 @@
 #include "RunEndsDuringQuestion.h"
 
 #include "app/lang/LangText.h"
+#include "authoring/encode/VideoFileNames.h"
 #include "authoring/ui/EncodeVideoDlg.h"
 #include "controls/SkinProgressBar.h"
 #include "platform/messages/MessageIds.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/ScriptedPrompts.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -54,7 +56,8 @@ TEST(EncodeVideoDlg, ShowsTheProjectAndClosesAfterTheSuccessMessage)
     EXPECT_NE(qfu::findControl<QLabel>(&dlg, IDC_VIDEO_FILE_SIZE)->text(), "0 KB");
     EXPECT_EQ(dlg.GetOverallBar()->GetWindowText(), "100.00%");
     ASSERT_EQ(prompts.calls().size(), 1);
-    EXPECT_EQ(prompts.calls()[0].text, LoadLangString(263));
+    // The success box names the folder the files went to.
+    EXPECT_EQ(prompts.calls()[0].text, LoadLangString(263) + "\n\n" + QDir::toNativeSeparators(VideoOutputFolder()));
     QCoreApplication::processEvents();
     EXPECT_TRUE(owner.has(WM_OPEN_OUTPUT_FOLDER));
     EXPECT_EQ(v.outputFiles().size(), 1);

@@ -94,6 +94,16 @@ bool makeClip(const QString& path, const QString& size, const QString& rate, dou
     return qfutest::runTool(QStringLiteral("ffmpeg"), args) == 0;
 }
 
+// A success box of text that names folder (the run's output) below it.
+bool namesFolder(const QStringList& prompts, const QString& text, const QString& folder)
+{
+    const QString shown = QDir::toNativeSeparators(QDir::cleanPath(folder));
+    for (const QString& p : prompts)
+        if (p.startsWith(text) && QDir::cleanPath(p.mid(text.size()).trimmed()) == shown)
+            return true;
+    return false;
+}
+
 void copyFolder(const QString& from, const QString& to)
 {
     QDir(to).removeRecursively();
@@ -291,11 +301,11 @@ DriveResult press(CMainFrameDlg& window, const QString& outDir, int limitMs)
         for (const QString& f : QDir(videoFolder).entryList(QDir::Files))
             if (!before.contains(f))
                 result.videoFiles << videoFolder + f;
-        result.ok = result.prompts.contains(LoadLangString(263)) && !result.videoFiles.isEmpty();
+        result.ok = namesFolder(result.prompts, LoadLangString(263), videoFolder) && !result.videoFiles.isEmpty();
     } else if (type == CDVDProject::OutputTypeBluRay) {
+        // Made in OUTDIR itself, the output folder the road chose.
         result.blurayFolder = outDir + "/Bluray_Folder";
-        copyFolder(project->Get_strTempFilePath() + "Bluray_Folder", result.blurayFolder);
-        result.ok = result.prompts.contains(LoadLangString(290)) &&
+        result.ok = namesFolder(result.prompts, LoadLangString(290), result.blurayFolder) &&
                     QFileInfo::exists(result.blurayFolder + "/BDMV/index.bdmv");
     } else if (type == CDVDProject::OutputTypeVCD || type == CDVDProject::OutputTypeSVCD) {
         result.image = GetOptionsText(project->GetOptionsData()->szImageFile);
@@ -347,6 +357,8 @@ QString OpenForBurn(CMainFrameDlg& window, const QString& projectPath, int outpu
     }
     if (CDVDProject::GetAVOutputProfileManager().Get_nProfileGroupCount() == 0)
         CDVDProject::GetAVOutputProfileManager().InitProfileManager();
+    if (outputType == CDVDProject::OutputTypeBluRay)
+        CDVDProject::GetAVOutputProfileManager().Set_strOutputPath(QDir(outDir).absolutePath());
     if (outputType == CDVDProject::OutputTypeVideoFiles) {
         CAVOutputProfileManager& profiles = CDVDProject::GetAVOutputProfileManager();
         if (!profiles.Set_pActiveProfileGroup(profiles.FindGroup(group)))

@@ -91,6 +91,69 @@ TEST(MpegParser, ShortPackEndsAtTheNextPackHeader)
     EXPECT_EQ(MpegPackKindOf(pk), MpegPackEmpty);
 }
 
+// Packets of streams a Video CD does not play (a DVD navigation packet 0xBF,
+// DVD subpictures in 0xBD) are stepped over by their length: bytes in their
+// payload that look like headers never cut the pack, and the stream is
+// scanned to its end.
+TEST(MpegParser, PacketsOfOtherStreamsAreSteppedOverWhole)
+{
+    Bytes looksLikeHeaders;
+    Put(looksLikeHeaders, {0, 0, 1, 0xE0, 0xFF, 0xFF, 0, 0, 1, 0xBA, 0x44});
+    Bytes stream;
+    for (int id : {0xBF, 0xBD, 0xE3}) {
+        Bytes payload = looksLikeHeaders;
+        if (id == 0xBD)
+            payload.insert(payload.begin(), 0x20); // subpicture stream 0
+        const Bytes pack = MakePack(2, id, 90000, payload, 2048);
+        MpegParserState st;
+        EXPECT_EQ(MpegParsePack(pack.data(), pack.size(), true, st), 2048u) << id;
+        EXPECT_EQ(MpegPackKindOf(st.pack), MpegPackEmpty) << id;
+        stream.insert(stream.end(), pack.begin(), pack.end());
+        const Bytes video = MakePack(2, 0xE0, 90000, IntraPayload());
+        stream.insert(stream.end(), video.begin(), video.end());
+    }
+    auto src = ScannedSource(stream);
+    EXPECT_EQ(src->Info().packets, 6u);
+    EXPECT_EQ(src->Info().unread, 0u);
+}
+
+// spumux writes a subpicture pack of 2048 bytes and lets the next video
+// packet follow under the same pack header: 4340 bytes in one pack. The
+// reader ends the pack before the packet that does not fit a sector and puts
+// the pack header in front of the rest.
+TEST(MpegParser, APackLongerThanASectorIsSplitAtItsPackets)
+{
+    Bytes sub;
+    Put(sub, {0x20, 1, 2, 3});
+    Bytes stream = MakePack(2, 0xBD, 90000, sub, 2048);
+    const std::size_t header = 14;
+    const Bytes video = MakePack(2, 0xE0, 90000, IntraPayload(), 2300);
+    stream.insert(stream.end(), video.begin() + header, video.end()); // no pack header of its own
+    const Bytes tail = MakePack(2, 0xC0, 90000, {});
+    stream.insert(stream.end(), tail.begin(), tail.end());
+    auto src = ScannedSource(stream);
+    EXPECT_EQ(src->Info().packets, 3u);
+    EXPECT_EQ(src->Info().unread, 0u);
+    std::uint8_t buf[kMpegPackSize];
+    MpegPackInfo pk;
+    ASSERT_EQ(MpegSourceGetPacket(src.get(), 1, buf, &pk, false), 0);
+    EXPECT_EQ(MpegPackKindOf(pk), MpegPackVideo);
+    EXPECT_EQ(std::memcmp(buf, stream.data(), header), 0);          // the pack header again
+    EXPECT_EQ(std::memcmp(buf + header, video.data() + header, video.size() - header), 0); // then the packet
+    ASSERT_EQ(MpegSourceGetPacket(src.get(), 2, buf, &pk, false), 0);
+    EXPECT_EQ(MpegPackKindOf(pk), MpegPackAudio);
+    EXPECT_EQ(std::memcmp(buf, tail.data(), tail.size()), 0);
+}
+
+TEST(MpegParser, AStreamThatStopsBeingPacksIsNotReadWhole)
+{
+    Bytes stream = MakePack(2, 0xE0, 90000, IntraPayload());
+    stream.resize(stream.size() + 3000, 0x47);
+    auto src = ScannedSource(stream);
+    EXPECT_EQ(src->Info().packets, 1u);
+    EXPECT_EQ(src->Info().unread, 3000u);
+}
+
 TEST(MpegParser, ZeroWindowAndGarbage)
 {
     Bytes zero(2324, 0);

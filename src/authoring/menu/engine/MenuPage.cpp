@@ -235,7 +235,7 @@ std::unique_ptr<MenuPage> BuildMenuPage(const MenuPageInput& in)
     const MenuTemplate& t = *in.menuTemplate;
     CDVDProject* project = in.project;
     const MenuGeometry g = in.geometry;
-    const int albums = project ? project->GetAlbumCount() : 0;
+    const int albums = in.albums ? int(in.albums->size()) : project ? project->GetAlbumCount() : 0;
     page->geometry = g;
     page->albumsPerPage = qMax(1, int(t.albumSlots.size()));
     page->pageCount = MenuPageCount(t, albums);
@@ -293,9 +293,12 @@ std::unique_ptr<MenuPage> BuildMenuPage(const MenuPageInput& in)
 
     // Albums.
     for (int k = 0; k < page->albumCount; ++k) {
+        // The album's place on the menu (its choice number less one); with a
+        // list of albums, the project's album at that place of the list.
         const int albumIndex = page->firstAlbum + k;
+        const int projectIndex = in.albums ? (*in.albums)[std::size_t(albumIndex)] : albumIndex;
         const AlbumSlot& slot = t.albumSlots[k];
-        const CDVDAlbumBase* album = project ? project->GetAlbum(albumIndex) : nullptr;
+        const CDVDAlbumBase* album = project ? project->GetAlbum(projectIndex) : nullptr;
         if (page->showThumbnails) {
             const QRect inner = slot.thumbnail;
             const double rotation = t.thumbnail.rotation * ((k % 2) ? -1.0 : 1.0);

@@ -91,6 +91,10 @@ public:
 struct MenuPageInput {
     const MenuTemplate* menuTemplate = nullptr;
     CDVDProject* project = nullptr; // may be null: a page without albums
+    // The project indexes of the albums the menu offers, in order; null:
+    // every album of the project. The page's album objects and buttons then
+    // count places in this list.
+    const std::vector<int>* albums = nullptr;
     int page = 0;
     MenuGeometry geometry;
     int backgroundKey = 0;

@@ -4,15 +4,17 @@
 #include "datamodel/DVDProject.h"
 
 std::vector<StillMenuPage> RenderStillMenuPages(const discmenu::MenuTemplate& menuTemplate, CDVDProject* project,
-                                                QSize size, bool wide)
+                                                QSize size, bool wide, const std::vector<int>* albums)
 {
     discmenu::MenuPictureCache cache;
     discmenu::MenuPageInput in;
     in.menuTemplate = &menuTemplate;
     in.project = project;
+    in.albums = albums;
     in.geometry.wide = wide;
     in.cache = &cache;
-    const int pages = discmenu::MenuPageCount(menuTemplate, project ? project->GetAlbumCount() : 0);
+    const int pages = discmenu::MenuPageCount(
+        menuTemplate, albums ? int(albums->size()) : project ? project->GetAlbumCount() : 0);
     std::vector<StillMenuPage> out;
     for (int i = 0; i < pages; ++i) {
         in.page = i;

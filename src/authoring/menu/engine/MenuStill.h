@@ -32,5 +32,8 @@ struct StillMenuPage {
 
 // Every page of the menu of project with the template at size (a 4:3
 // picture, or 16:9 when wide). Motion backgrounds show their first frame.
+// albums: the project indexes of the albums offered (null: all); a button's
+// album is then its place in that list.
 std::vector<StillMenuPage> RenderStillMenuPages(const discmenu::MenuTemplate& menuTemplate, CDVDProject* project,
-                                                QSize size, bool wide = false);
+                                                QSize size, bool wide = false,
+                                                const std::vector<int>* albums = nullptr);
