@@ -183,3 +183,7 @@ inline constexpr UINT IDS_RECORDING_NOT_STARTED = 57552; // "The recording canno
 inline constexpr UINT IDS_RECORDING_FAILED = 57553;      // "The recording failed and was not kept: %s"
 inline constexpr UINT IDS_RIP_FAILED = 57554;            // "Ripping stopped: a track could not be read or written."
 inline constexpr UINT IDS_RIP_CANCELLED = 57555;         // "Ripping cancelled."
+inline constexpr UINT IDS_NO_BROWSER_FOR_ADDRESS = 57640; // "No program on this computer opens web addresses, ..."
+inline constexpr UINT IDS_NO_PROGRAM_OPENS = 57641;       // "No program on this computer opens %s. ..."
+inline constexpr UINT IDS_CAPACITY_SIZE_OF_DISC = 57642;  // "Estimated size: %s of %s (%s)"
+inline constexpr UINT IDS_CAPACITY_SIZE = 57643;          // "Estimated size: %s"

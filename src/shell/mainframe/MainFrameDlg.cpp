@@ -43,6 +43,7 @@
 #include "platform/sync/SingleFlag.h"
 #include "platform/messages/MessageIds.h"
 #include "platform/ui/ControlIds.h"
+#include "platform/ui/DesktopOpen.h"
 #include "platform/ui/PromptService.h"
 
 #include <algorithm>
@@ -273,6 +274,10 @@ BOOL CMainFrameDlg::OnInitDialog()
     CDVDProject::SetGlobalMainHWnd(this);
     InstallSoundTools();
     InstallPhotoEditor();
+    // A target nothing on the desktop opens is named in the user's language.
+    qfu::SetDesktopFailureText([](const QString& target, bool address) {
+        return LoadLangString(address ? IDS_NO_BROWSER_FOR_ADDRESS : IDS_NO_PROGRAM_OPENS).replace(QStringLiteral("%s"), target);
+    });
     CSplashWindow::ShowSplash(this);
 
     // Skins first: the bars, colours and pictures come from them.
