@@ -26,6 +26,7 @@
 #include "datamodel/AVOutputProfile.h"
 #include "datamodel/DVDProject.h"
 #include "platform/ui/ControlIds.h"
+#include "burning/view/capacity/CapacityMeter.h"
 #include "platform/ui/DesktopOpen.h"
 #include "platform/ui/ScriptedPrompts.h"
 
@@ -354,4 +355,27 @@ TEST_F(CommandsFixture, WhatTheDesktopCannotOpenIsNamedInABox)
         EXPECT_TRUE(boxes[0].text.contains(named)) << qPrintable(boxes[0].text);
     }
     qfu::SetDesktopOpener(previous);
+}
+
+// The status bar's capacity meter follows the chosen output: the DVD scale,
+// the Blu-ray scale, and for a web album (no disc) a scale without a limit.
+TEST_F(CommandsFixture, TheCapacityMeterTakesTheScaleOfTheOutput)
+{
+    auto* meter = w->findChild<CCapacityMeter*>();
+    ASSERT_TRUE(meter);
+    const struct {
+        UINT command;
+        CCapacityMeter::Scale scale;
+    } cases[] = {{ID_CREATE_BLURAY, CCapacityMeter::Scale::BluRay},
+                 {ID_CREATE_WEBALBUM, CCapacityMeter::Scale::Files},
+                 {ID_CREATE_VCD, CCapacityMeter::Scale::Cd},
+                 {ID_CREATE_DVD, CCapacityMeter::Scale::Dvd}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        prompts.answerMessageBox(IDOK);
+        w->OnCommand(c.command);
+        QApplication::processEvents();
+        EXPECT_EQ(meter->GetScale(), c.scale);
+        EXPECT_FALSE(meter->toolTip().isEmpty());
+    }
 }
