@@ -381,7 +381,7 @@ void CMainFrameDlg::PlaceWindow()
         return;
     }
     LogPrintf("Main window post-intialize(7-3) ...");
-    setGeometry(FitOnScreen(QRect(w.m_nX, w.m_nY, w.m_nWidth, w.m_nHeight), availableArea()));
+    setGeometry(FitOnScreen(QRect(w.m_nX, w.m_nY, w.m_nWidth, w.m_nHeight), availableArea(), minimumSize()));
     show();
     LogPrintf("Main window post-intialize(7-4) ...");
 }
