@@ -168,21 +168,39 @@ CCapacityMeter::Layout CCapacityMeter::Measure(const QRect& client, int sizeMB, 
 QRect CCapacityMeter::FigureRect(const QRect& client, int sizeMB, Scale scale)
 {
     const Layout l = Measure(client, sizeMB, scale);
-    const QFontMetrics fm(LabelFont(client));
+    const QFontMetrics fm(FigureFont(client));
     const int width = fm.horizontalAdvance(SizeText(sizeMB));
     const int height = std::min(fm.height(), l.scale.height() - 2);
-    if (height < fm.ascent())
-        return {};
-    const int barEnd = std::max({l.scale.left(), l.greenRight, l.redRight}) + 2;
-    const int end = l.scale.left() + l.scale.width() - 3;
-    // Right-aligned before the limit line, else after it; never over the bar.
-    const int ends[] = {l.limitX > barEnd ? l.limitX - 2 : -1, end};
-    for (const int to : ends) {
-        const int from = to == end ? std::max(barEnd, l.limitX + 2) : barEnd;
-        if (to >= 0 && to - from >= width)
-            return QRect(to - width, l.scale.top() + (l.scale.height() - height) / 2, width, height);
+    if (height >= fm.ascent()) {
+        const int barEnd = std::max({l.scale.left(), l.greenRight, l.redRight}) + 2;
+        const int end = l.scale.left() + l.scale.width() - 3;
+        // Right-aligned before the limit line, else after it; never over the bar.
+        const int ends[] = {l.limitX > barEnd ? l.limitX - 2 : -1, end};
+        for (const int to : ends) {
+            const int from = to == end ? std::max(barEnd, l.limitX + 2) : barEnd;
+            if (to >= 0 && to - from >= width)
+                return QRect(to - width, l.scale.top() + (l.scale.height() - height) / 2, width, height);
+        }
     }
-    return {};
+    // A scale too thin or too full for it (the status bar's): the figure
+    // stands in the label row, just left of the full-scale label, whose
+    // neighbours it replaces.
+    const QList<Label> labels = LabelLayout(client, scale, sizeMB);
+    if (labels.size() < 2)
+        return {};
+    const QRect last = labels.last().rect;
+    const int right = last.left() - kLabelGap;
+    const int left = labels.first().rect.right() + 1 + kLabelGap;
+    if (right - left < width)
+        return {};
+    return QRect(right - width, last.top(), width, last.height());
+}
+
+QFont CCapacityMeter::FigureFont(const QRect& client)
+{
+    QFont font = LabelFont(client);
+    font.setWeight(QFont::Bold);
+    return font;
 }
 
 QFont CCapacityMeter::LabelFont(const QRect& client)
@@ -282,11 +300,16 @@ void CCapacityMeter::Draw(QPainter& p, const QRect& client) const
             line(mx, bottom, mx, bottom + 3);
         }
     }
-    for (const Label& label : LabelLayout(client, m_scale, m_nSizeMB))
-        p.drawText(label.rect, Qt::AlignLeft | Qt::AlignTop, label.text);
     const QRect figure = FigureRect(client, m_nSizeMB, m_scale);
-    if (!figure.isEmpty())
+    for (const Label& label : LabelLayout(client, m_scale, m_nSizeMB))
+        if (!label.rect.intersects(figure.adjusted(-kLabelGap, 0, kLabelGap, 0)))
+            p.drawText(label.rect, Qt::AlignLeft | Qt::AlignTop, label.text);
+    if (!figure.isEmpty()) {
+        p.save();
+        p.setFont(FigureFont(client));
         p.drawText(figure, Qt::AlignLeft | Qt::AlignVCenter, SizeText(m_nSizeMB));
+        p.restore();
+    }
 
     p.setPen(QPen(ToQColor(kRed), 1));
     if (l.limitX >= 0)

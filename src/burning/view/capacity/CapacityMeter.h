@@ -6,8 +6,8 @@
 // 25.6 GB with the limit at 25 GB (a single-layer disc), or, for video files
 // and web albums, which have no disc, a scale without a limit that reaches
 // just past the size. Green up to the limit, red past it. The size stands as
-// a figure in the empty part of the scale when it fits there, and always in
-// the tool tip.
+// a bold figure in the empty part of the scale, or in the label row when the
+// scale is too thin (see FigureRect), and always in the tool tip.
 
 #include "platform/core/WinTypes.h"
 
@@ -67,8 +67,11 @@ public:
         return Measure(client, sizeMB, dvdScale ? Scale::Dvd : Scale::Cd);
     }
     // Where the figure stands: the empty part of the scale right of the bar
-    // (and of the limit line), when the text fits there; empty otherwise.
+    // (before or after the limit line) when the text fits there, else the
+    // label row left of the full-scale label (the labels it covers are left
+    // out); empty when neither has room.
     static QRect FigureRect(const QRect& client, int sizeMB, Scale scale);
+    static QFont FigureFont(const QRect& client);
 
     // The scale's labels for a client rectangle: each text with the
     // rectangle it is drawn in, all whole inside the client, none touching

@@ -226,6 +226,17 @@ TEST(CapacityMeter, TheSizeStandsInTheToolTipAndAsAFigure)
         for (int x = figure.left(); x <= figure.right(); ++x)
             ink += image.pixelColor(x, y).lightness() < 160;
     EXPECT_GT(ink, 10);
-    // A full bar leaves no room: no figure.
-    EXPECT_TRUE(CCapacityMeter::FigureRect(client, 4700, CCapacityMeter::Scale::Dvd).isEmpty());
+    // A full bar leaves no room in the scale: the figure goes to the label
+    // row, clear of the scale, left of the full-scale label.
+    const QRect below = CCapacityMeter::FigureRect(client, 4700, CCapacityMeter::Scale::Dvd);
+    ASSERT_FALSE(below.isEmpty());
+    EXPECT_GT(below.top(), CCapacityMeter::Measure(client, 4700, CCapacityMeter::Scale::Dvd).scale.bottom());
+    // So does the status bar's meter, 120 x 20, whose scale is too thin.
+    const QRect bar(0, 0, 120, 20);
+    const QRect small = CCapacityMeter::FigureRect(bar, 50, CCapacityMeter::Scale::Dvd);
+    ASSERT_FALSE(small.isEmpty());
+    EXPECT_TRUE(bar.contains(small));
+    const auto labels = CCapacityMeter::LabelLayout(bar, CCapacityMeter::Scale::Dvd);
+    EXPECT_LT(small.right(), labels.last().rect.left());
+    EXPECT_GT(small.left(), labels.first().rect.right());
 }
