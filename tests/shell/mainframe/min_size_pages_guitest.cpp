@@ -37,6 +37,7 @@ struct MinSizeFixture : ::testing::Test {
     qfu::ScopedPromptService use{prompts};
     std::unique_ptr<CMainFrameDlg> w;
     AlbumEditorDlg* editor = nullptr;
+    qsizetype lastShown = 0; // controls the last check saw on screen
 
     void SetUp() override
     {
@@ -106,6 +107,7 @@ struct MinSizeFixture : ::testing::Test {
             if (!r.isEmpty())
                 shown.append({c, r});
         }
+        lastShown = shown.size();
         auto describe = [](const QWidget* c) {
             QString text;
             if (auto* l = qobject_cast<const QLabel*>(c))
@@ -172,11 +174,26 @@ TEST_F(MinSizeFixture, EveryAlbumPageIsUsableAtTheLeastWindowSize)
     for (int i = 0; i < photoTabs->GetTabCount(); ++i) {
         clickTab(photoTabs, i);
         expectUsable(editor->GetPhotoSheet()->GetPage(editor->GetPhotoSheet()->GetCurrentPage()), QStringLiteral("photo page %1").arg(i));
+        EXPECT_GT(lastShown, 0) << i;
     }
     clickAlbum(1);
     CTabStrip* videoTabs = editor->GetVideoTabStrip();
     for (int i = 0; i < videoTabs->GetTabCount(); ++i) {
         clickTab(videoTabs, i);
         expectUsable(editor->GetVideoSheet()->GetPage(editor->GetVideoSheet()->GetCurrentPage()), QStringLiteral("video page %1").arg(i));
+    }
+}
+
+TEST_F(MinSizeFixture, TheMenuAndBurnViewsAreUsableAtTheLeastWindowSize)
+{
+    ASSERT_EQ(w->size(), QSize(790, 590));
+    editor->SetActiveAlbumIndex(-1);
+    editor->CreatePhotoAlbum(QStringLiteral("Photos"));
+    settle();
+    for (const int view : {int(CMainFrameDlg::ViewMenus), int(CMainFrameDlg::ViewBurn)}) {
+        w->OnButtonBarNotify(view, 0);
+        settle();
+        expectUsable(w->GetPageContainer().GetPage(view), QStringLiteral("view %1").arg(view));
+        EXPECT_GT(lastShown, 0) << view;
     }
 }
