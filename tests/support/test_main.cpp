@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <sys/stat.h>
@@ -56,6 +57,18 @@ int main(int argc, char** argv)
     // No test reaches the network: the program counts as offline and fetches
     // only from servers the tests start on 127.0.0.1.
     setEnv("QFU_NO_NETWORK", "1");
+
+    // Nothing a test does opens the desktop's programs: the desktop's
+    // launcher found first on PATH takes every target and does nothing.
+    const std::string bin = home + "/.local/bin";
+    QDir().mkpath(QString::fromStdString(bin));
+    if (FILE* f = std::fopen((bin + "/xdg-open").c_str(), "w")) {
+        std::fputs("#!/bin/sh\nexit 0\n", f);
+        std::fclose(f);
+        chmod((bin + "/xdg-open").c_str(), 0755);
+    }
+    const char* path = std::getenv("PATH");
+    setEnv("PATH", bin + ":" + (path ? path : "/usr/bin:/bin"));
 
     ::testing::InitGoogleTest(&argc, argv);
     int rc;

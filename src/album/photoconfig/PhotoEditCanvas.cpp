@@ -317,9 +317,11 @@ void CPhotoEditCanvas::SelectObject(CDVDImageSprite* sprite)
 void CPhotoEditCanvas::mousePressEvent(QMouseEvent* event)
 {
     m_handle = 0;
-    setFocus();
+    // A press beside an open edit commits it on release; until then the
+    // keys stay with the edit.
     if (IsEditing())
         return;
+    setFocus();
     const QPoint point = event->position().toPoint();
     if (event->button() == Qt::RightButton) {
         if (!m_photo || !m_album)
@@ -390,16 +392,30 @@ void CPhotoEditCanvas::mouseMoveEvent(QMouseEvent* event)
 
 void CPhotoEditCanvas::mouseReleaseEvent(QMouseEvent* event)
 {
-    setFocus();
-    if (IsEditing()) {
-        if (!m_edit->FrameRect().contains(event->position().toPoint()))
-            CommitInplaceEdit();
-    } else if (m_tracking) {
+    m_handle = 0;
+    // The second press of a double click grabs the object under it before
+    // the double click opens the edit; the grab ends here in every case.
+    if (m_tracking) {
         releaseMouse();
         m_tracking = false;
         update();
     }
-    m_handle = 0;
+    if (IsEditing()) {
+        if (m_releaseOpensEdit) {
+            // The release that ends the double click which opened the edit:
+            // the edit keeps the keys and stays open.
+            m_releaseOpensEdit = false;
+            m_edit->setFocus();
+            return;
+        }
+        if (!m_edit->FrameRect().contains(event->position().toPoint())) {
+            CommitInplaceEdit();
+            setFocus();
+        }
+        return;
+    }
+    m_releaseOpensEdit = false;
+    setFocus();
 }
 
 void CPhotoEditCanvas::resizeText(CDVDImageText* text, const QPoint& point)

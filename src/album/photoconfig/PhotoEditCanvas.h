@@ -150,6 +150,9 @@ private:
     QPoint m_press{-1, -1};
     QSize m_grab{0, 0};
     CInplaceEdit* m_edit = nullptr;
+    // The button release still to come of the double click that opened the
+    // edit (it must neither commit the edit nor take its focus).
+    bool m_releaseOpensEdit = false;
     // The text of the object being edited when the edit opened (Escape puts
     // it back).
     QString m_editOriginal;

@@ -153,6 +153,7 @@ void CPhotoEditCanvas::mouseDoubleClickEvent(QMouseEvent* event)
         m_editOriginal.clear();
         openEdit(QRect(point, a), QString());
     }
+    m_releaseOpensEdit = IsEditing();
     update();
 }
 

@@ -11,7 +11,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QSlider>
+
+#include <algorithm>
 
 namespace {
 
@@ -72,7 +76,8 @@ CPhotoEditOperProcessPage::CPhotoEditOperProcessPage(QWidget* parent) : QWidget(
         auto* slider = withId(new QSlider(Qt::Horizontal, box), kSliders[i].id);
         slider->setRange(0, kSliders[i].range);
         auto* value = withId(new QLineEdit(box), kSliders[i].valueId);
-        value->setEnabled(false);
+        // Whole numbers only; one out of range goes to the nearest end.
+        value->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d{0,4}")), value));
         value->setAlignment(Qt::AlignRight);
         value->setMaximumWidth(44);
         m_sliders[size_t(i)] = slider;
@@ -83,6 +88,7 @@ CPhotoEditOperProcessPage::CPhotoEditOperProcessPage(QWidget* parent) : QWidget(
             g->addWidget(withId(new QLabel(QString::fromUtf8(labels[i].right), box), labels[i].rightId), row, 2);
         g->addWidget(value, row, 3);
         connect(slider, &QSlider::valueChanged, this, [this, i] { sliderMoved(i); });
+        connect(value, &QLineEdit::editingFinished, this, [this, i] { valueTyped(i); });
     }
     auto* resetLevels = withId(new QPushButton(QStringLiteral("Reset"), levels), 1393);
     auto* resetBalance = withId(new QPushButton(QStringLiteral("Reset"), balance), 1394);
@@ -159,6 +165,17 @@ void CPhotoEditOperProcessPage::sliderMoved(int setting)
     if (m_loading)
         return;
     writeAndTell(fromSliders());
+}
+
+void CPhotoEditOperProcessPage::valueTyped(int setting)
+{
+    QSlider* slider = m_sliders[size_t(setting)];
+    bool ok = false;
+    const int typed = m_values[size_t(setting)]->text().trimmed().toInt(&ok);
+    if (ok)
+        slider->setValue(std::clamp(PositionFromValue(setting, typed), slider->minimum(), slider->maximum()));
+    // The field shows the value in force (a refused entry shows it again).
+    m_values[size_t(setting)]->setText(QString::number(ValueFromPosition(setting, slider->value())));
 }
 
 void CPhotoEditOperProcessPage::ResetLevels()

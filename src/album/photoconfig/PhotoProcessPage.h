@@ -37,6 +37,8 @@ public:
     BOOL OnInitDialog();
 
     QSlider* Slider(int setting) const { return m_sliders[size_t(setting)]; }
+    // The number beside a slider: it shows the value and takes a typed one.
+    QLineEdit* ValueField(int setting) const { return m_values[size_t(setting)]; }
     QCheckBox* AutoExposureCheck() const { return m_auto; }
     void ResetLevels();
     void ResetBalance();
@@ -49,6 +51,8 @@ private:
     _tagPhotoIntensityParam fromSliders() const;
     void writeAndTell(const _tagPhotoIntensityParam& p);
     void sliderMoved(int setting);
+    // A number typed into a setting's field moves its slider (bounded).
+    void valueTyped(int setting);
 
     std::array<QSlider*, SettingCount> m_sliders{};
     std::array<QLineEdit*, SettingCount> m_values{};

@@ -11,11 +11,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRawFont>
 #include <QSpinBox>
 
 namespace {
@@ -102,13 +104,30 @@ BOOL CPhotoEditOperSubtitlePage::OnInitDialog()
         if (charset != -1)
             m_charsets->setCurrentIndex(charset);
         m_fonts->clear();
-        m_fonts->addItems(m_fontFiles);
+        for (const QString& file : m_fontFiles) {
+            m_fonts->addItem(FontDisplayName(file));
+            m_fonts->setItemData(m_fonts->count() - 1, file, Qt::ToolTipRole);
+        }
         for (int i = 0; i < m_fontFiles.size(); ++i)
             if (m_fontFiles.at(i).compare(font.Get_strFontFileName(), Qt::CaseInsensitive) == 0)
                 m_fonts->setCurrentIndex(i);
     }
     m_loading = false;
     return TRUE;
+}
+
+QString CPhotoEditOperSubtitlePage::FontDisplayName(const QString& file)
+{
+    // The face the file holds, as the font lists of the system name it
+    // ("DejaVu Sans Bold"); a file that does not load shows its base name.
+    const QRawFont raw(file, 12);
+    if (!raw.isValid() || raw.familyName().isEmpty())
+        return QFileInfo(file).completeBaseName();
+    const QString style = raw.styleName();
+    if (style.isEmpty() || style.compare(QLatin1String("Regular"), Qt::CaseInsensitive) == 0
+        || style.compare(QLatin1String("Book"), Qt::CaseInsensitive) == 0)
+        return raw.familyName();
+    return raw.familyName() + QLatin1Char(' ') + style;
 }
 
 void CPhotoEditOperSubtitlePage::enableFont()

@@ -36,7 +36,11 @@ public:
     QLineEdit* CaptionEdit() const { return m_caption; }
     QCheckBox* ModifyCheck() const { return m_modify; }
     QSpinBox* SizeSpin() const { return m_size; }
+    // Each entry names the face of one font file (the file is its tool tip).
     QComboBox* FontCombo() const { return m_fonts; }
+    // The name a font file's face goes by: family and, beside the regular
+    // one, the style.
+    static QString FontDisplayName(const QString& file);
     QComboBox* CharsetCombo() const { return m_charsets; }
     QMenu* MacroMenu();
 

@@ -230,6 +230,7 @@ void CAlbumThemeDlg::CreateEffectPages()
     // A changed title or credit reaches the album list's texts and the timeline.
     for (CTitleEffectPage* page : {m_titlePage.data(), m_creditPage.data()})
         connect(page, &CTitleEffectPage::committed, this, [this] {
+            m_site.RedrawAlbumList();
             if (QWidget* editor = m_site.EditorWindow())
                 editor->update();
         });
@@ -291,6 +292,9 @@ void CAlbumThemeDlg::ChooseTheme(int row)
         return;
     m_album->SetAlbumTheme(row == 0 ? nullptr : m_themes[row - 1].get());
     ShowCurrentTheme();
+    // The album list names the theme: its rows are drawn again (the list
+    // does not repaint with the editor).
+    m_site.RedrawAlbumList();
     if (QWidget* editor = m_site.EditorWindow())
         editor->update();
     if (QWidget* options = GetWindowRegistry()->m_pAlbumOptionsPage)

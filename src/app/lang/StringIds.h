@@ -204,3 +204,7 @@ inline constexpr UINT IDS_RIP_TRACK_CANCELLED = 57470;   // "Operation cancelled
 inline constexpr UINT IDS_RIP_TRACK_ERROR = 57471;       // "Error while ripping"
 inline constexpr UINT IDS_RIP_TRACK_FORMAT = 57472;      // "Ripping track No. %d, please wait..."
 inline constexpr UINT IDS_PLAY_STARTING = 57474;         // "Start playing..."
+inline constexpr UINT IDS_NO_BROWSER_FOR_ADDRESS = 57640; // "No program on this computer opens web addresses, ..."
+inline constexpr UINT IDS_NO_PROGRAM_OPENS = 57641;       // "No program on this computer opens %s. ..."
+inline constexpr UINT IDS_CAPACITY_SIZE_OF_DISC = 57642;  // "Estimated size: %s of %s (%s)"
+inline constexpr UINT IDS_CAPACITY_SIZE = 57643;          // "Estimated size: %s"

@@ -234,7 +234,7 @@ ULONGLONG CMainFrameDlg::EstimateDiscUse()
     total = total * 120 / 100;
     EstimatedProjectSizeMB() = int(total / 1000 / 1000);
     if (m_capacityMeter)
-        m_capacityMeter->SetUsage(EstimatedProjectSizeMB(), project->GetOutputDiscFormat() == 0);
+        m_capacityMeter->SetUsage(EstimatedProjectSizeMB(), CCapacityMeter::ScaleOfOutput(project->GetEmOutputType()));
     return total;
 }
 

@@ -45,6 +45,7 @@
 #include "platform/sync/SingleFlag.h"
 #include "platform/messages/MessageIds.h"
 #include "platform/ui/ControlIds.h"
+#include "platform/ui/DesktopOpen.h"
 #include "platform/ui/PromptService.h"
 
 #include <algorithm>
@@ -275,6 +276,10 @@ BOOL CMainFrameDlg::OnInitDialog()
     CDVDProject::SetGlobalMainHWnd(this);
     InstallSoundTools();
     InstallPhotoEditor();
+    // A target nothing on the desktop opens is named in the user's language.
+    qfu::SetDesktopFailureText([](const QString& target, bool address) {
+        return LoadLangString(address ? IDS_NO_BROWSER_FOR_ADDRESS : IDS_NO_PROGRAM_OPENS).replace(QStringLiteral("%s"), target);
+    });
     CSplashWindow::ShowSplash(this);
 
     // Skins first: the bars, colours and pictures come from them.
@@ -384,7 +389,7 @@ void CMainFrameDlg::PlaceWindow()
         return;
     }
     LogPrintf("Main window post-intialize(7-3) ...");
-    setGeometry(FitOnScreen(QRect(w.m_nX, w.m_nY, w.m_nWidth, w.m_nHeight), availableArea()));
+    setGeometry(FitOnScreen(QRect(w.m_nX, w.m_nY, w.m_nWidth, w.m_nHeight), availableArea(), minimumSize()));
     show();
     LogPrintf("Main window post-intialize(7-4) ...");
 }

@@ -9,11 +9,12 @@ QSize FitMinimumSize(const QSize& wanted, const QRect& available)
     return wanted.boundedTo(available.size());
 }
 
-QRect FitOnScreen(const QRect& wanted, const QRect& available)
+QRect FitOnScreen(const QRect& wanted, const QRect& available, const QSize& least)
 {
+    const QSize size = least.isValid() ? wanted.size().expandedTo(least) : wanted.size();
     if (available.isEmpty())
-        return wanted;
-    QRect r(wanted.topLeft(), wanted.size().boundedTo(available.size()));
+        return QRect(wanted.topLeft(), size);
+    QRect r(wanted.topLeft(), size.boundedTo(available.size()));
     r.moveLeft(std::clamp(r.left(), available.left(), available.right() - r.width() + 1));
     r.moveTop(std::clamp(r.top(), available.top(), available.bottom() - r.height() + 1));
     return r;

@@ -10,5 +10,7 @@
 // The least size on a screen whose free area is available.
 QSize FitMinimumSize(const QSize& wanted, const QRect& available);
 // wanted moved (and cut when too big) to lie inside available; an empty
-// available leaves wanted as it is.
-QRect FitOnScreen(const QRect& wanted, const QRect& available);
+// available leaves wanted as it is. A size below least (the window's least
+// size, which the window will take anyway) is raised to it first, so the
+// window that opens is the one that lies on the screen.
+QRect FitOnScreen(const QRect& wanted, const QRect& available, const QSize& least = QSize());

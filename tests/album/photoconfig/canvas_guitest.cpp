@@ -2,8 +2,11 @@
 // editing, cascading new texts and moving objects to the whole album.
 #include "PhotoConfigFixture.h"
 
+#include "platform/ui/ControlIds.h"
+
 #include <QMenu>
 #include <QMouseEvent>
+#include <QWindow>
 
 using namespace pctest;
 
@@ -184,4 +187,43 @@ TEST_F(PhotoConfigFixture, ClipArtDroppedOnTheCanvasLandsAtTheDropPoint)
     EXPECT_TRUE(canvas()->IsCommandEnabled(CPhotoEditCanvas::ID_SPRITE_PASTE));
     canvas()->RunCommand(CPhotoEditCanvas::ID_SPRITE_PASTE);
     EXPECT_EQ(photo->GetImageSpriteArray().GetSize(), 2);
+}
+
+// Add Text, then a double click on the new text as the windowing system
+// delivers it (press, release, press with the double click, release), typing
+// through whatever holds the keys, and a click away: the typed text stays,
+// each of three times.
+TEST_F(PhotoConfigFixture, ADoubleClickedNewTextTakesTheTypingEveryTime)
+{
+    CDVDImage* photo = addPhoto("a.jpg");
+    open(photo);
+    clickTab(CPhotoConfigDlg::PageText);
+    auto* add = qfu::findControl<QPushButton>(dlg->TextPage(), 1258);
+    ASSERT_TRUE(add);
+    QWindow* window = dlg->windowHandle();
+    ASSERT_TRUE(window);
+    const QString words[] = {QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        QTest::mouseClick(add, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_EQ(photo->GetImageSpriteArray().GetSize(), i + 1);
+        CDVDImageText* text = textOf(*photo, i);
+        ASSERT_TRUE(text);
+        canvas()->repaint();
+        const QPoint onText = canvas()->mapTo(dlg.get(), canvasPoint(text->Get_ptRefPosition() + QPoint(30, 10)));
+        QTest::mouseDClick(window, Qt::LeftButton, {}, onText);
+        QApplication::processEvents();
+        ASSERT_TRUE(canvas()->IsEditing());
+        EXPECT_EQ(dlg->focusWidget(), canvas()->InplaceEdit());
+        QTest::keyClicks(dlg->focusWidget(), words[i]);
+        EXPECT_EQ(canvas()->InplaceEdit()->toPlainText(), words[i]);
+        // A click on the canvas away from the edit commits it.
+        const QPoint away = canvas()->mapTo(dlg.get(), canvasPoint(QPoint(700, 540)));
+        QTest::mouseClick(window, Qt::LeftButton, {}, away);
+        QApplication::processEvents();
+        EXPECT_FALSE(canvas()->IsEditing());
+        ASSERT_EQ(photo->GetImageSpriteArray().GetSize(), i + 1);
+        EXPECT_EQ(textOf(*photo, i)->Get_strText(), words[i]);
+    }
 }

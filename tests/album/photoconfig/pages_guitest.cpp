@@ -13,6 +13,7 @@
 #include <QCheckBox>
 
 #include <QComboBox>
+#include <QRawFont>
 #include <QFile>
 #include <QDoubleSpinBox>
 #include <QSlider>
@@ -278,4 +279,60 @@ TEST_F(PhotoConfigFixture, ClipArtStylesFilesAndSizes)
     EXPECT_EQ(photo->GetImageSpriteArray().GetAt(1)->Get_szRefSize(), canvas()->ToReference(QSize(120, 60)));
     // A file that is gone adds nothing.
     EXPECT_FALSE(canvas()->AddPicture(base + "/gone.svg", 10, 10, 20, 20));
+}
+
+// The number beside each processing slider takes a typed value: Return or
+// leaving the field moves the slider and changes the photo; a number past
+// the range goes to its end.
+TEST_F(PhotoConfigFixture, ATypedBrightnessMovesTheSliderAndThePhoto)
+{
+    CDVDImage* photo = addPhoto("a.jpg");
+    open(photo);
+    clickTab(CPhotoConfigDlg::PageProcess);
+    CPhotoEditOperProcessPage* page = dlg->ProcessPage();
+    QLineEdit* field = page->ValueField(CPhotoEditOperProcessPage::Brightness);
+    ASSERT_TRUE(field->isEnabled());
+    struct Case {
+        const char* typed;
+        int value;
+    } cases[] = {{"40", 40}, {"-300", -255}, {"9999", 255}, {"-12", -12}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QTest::mouseClick(field, Qt::LeftButton);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, QString::fromLatin1(c.typed));
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_EQ(page->Slider(CPhotoEditOperProcessPage::Brightness)->value(),
+                  CPhotoEditOperProcessPage::PositionFromValue(CPhotoEditOperProcessPage::Brightness, c.value));
+        EXPECT_EQ(field->text(), QString::number(c.value));
+        const _tagPhotoIntensityParam* now = photo->Get_pPhotoIntensityParam();
+        ASSERT_TRUE(now);
+        EXPECT_EQ(now->nBrightness, c.value);
+    }
+}
+
+// The caption font list names faces, not files: the album's font file shows
+// as its family, and storing the choice keeps the file.
+TEST_F(PhotoConfigFixture, TheCaptionFontListNamesFacesAndKeepsTheFile)
+{
+    CDVDImage* photo = addPhoto("a.jpg");
+    const QString file = album->GetDVDSubtitleFont().Get_strFontFileName();
+    if (file.isEmpty() || !QFileInfo::exists(file))
+        GTEST_SKIP() << "no TrueType font on this machine";
+    open(photo);
+    clickTab(CPhotoConfigDlg::PageSubtitle);
+    CPhotoEditOperSubtitlePage* page = dlg->SubtitlePage();
+    QComboBox* fonts = page->FontCombo();
+    ASSERT_GT(fonts->count(), 0);
+    for (int i = 0; i < fonts->count(); ++i) {
+        EXPECT_FALSE(fonts->itemText(i).contains(QLatin1Char('/'))) << qPrintable(fonts->itemText(i));
+        EXPECT_FALSE(fonts->itemText(i).endsWith(QLatin1String(".ttf"), Qt::CaseInsensitive));
+    }
+    const QRawFont raw(file, 12);
+    ASSERT_TRUE(raw.isValid());
+    EXPECT_TRUE(fonts->currentText().startsWith(raw.familyName())) << qPrintable(fonts->currentText());
+    EXPECT_EQ(fonts->itemData(fonts->currentIndex(), Qt::ToolTipRole).toString(), file);
+    QTest::mouseClick(page->ModifyCheck(), Qt::LeftButton);
+    dlg->accept();
+    EXPECT_EQ(album->GetDVDSubtitleFont().Get_strFontFileName(), file);
 }

@@ -5,6 +5,7 @@
 
 #include "../OrganiseFixture.h"
 
+#include "album/editor/MyListBoxA.h"
 #include "album/sheets/AlbumPropSheet.h"
 #include "album/theme/AlbumThemeDlg.h"
 #include "album/theme/TitleEffectPage.h"
@@ -20,6 +21,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
+#include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTest>
@@ -185,4 +187,37 @@ TEST(TitleFrames, TheFrameAtOneSecondIsDeterministicAndFollowsTheText)
     EXPECT_EQ(titleFrame(r, 1.0), hello);
     std::strcpy(r.szText, "World");
     EXPECT_NE(titleFrame(r, 1.0), hello);
+}
+
+namespace {
+
+// Counts the paints of a widget that reach a rectangle.
+struct PaintWatch : QObject {
+    QRect area;
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && static_cast<QPaintEvent*>(event)->region().intersects(area))
+            ++paints;
+        return false;
+    }
+};
+
+} // namespace
+
+// The album list names the album's theme: a theme clicked on the page draws
+// the album's row again at once (it used to say "no theme" until reopened).
+TEST_F(ThemeFixture, AChosenThemeIsDrawnInTheAlbumListAtOnce)
+{
+    CMyListBoxA* albums = editor->GetAlbumList();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(albums->window()));
+    QApplication::processEvents();
+    PaintWatch watch;
+    watch.area = albums->GetItemRect(0);
+    albums->viewport()->installEventFilter(&watch);
+    QListWidget* list = page->GetThemeList();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
+    ASSERT_TRUE(album->GetAlbumEffect().HasAlbumTheme());
+    EXPECT_TRUE(QTest::qWaitFor([&watch] { return watch.paints > 0; }, 2000));
+    albums->viewport()->removeEventFilter(&watch);
 }

@@ -27,6 +27,7 @@
 #include "datamodel/AVOutputProfile.h"
 #include "datamodel/DVDProject.h"
 #include "platform/ui/ControlIds.h"
+#include "burning/view/capacity/CapacityMeter.h"
 #include "platform/ui/DesktopOpen.h"
 #include "platform/ui/ScriptedPrompts.h"
 
@@ -331,4 +332,63 @@ TEST_F(CommandsFixture, AddAllOpensAddPhotosAndRemoveAllEmptiesTheAlbum)
     QApplication::processEvents();
     EXPECT_EQ(album->GetDVDImageCount(), 0);
     EXPECT_TRUE(prompts.callsOf(qfu::CScriptedPrompts::Kind::MessageBox).isEmpty());
+}
+
+// When the desktop opens nothing, Help > Contents and Tools > Explore
+// Temporary Folder, clicked in the menus, say so in a box that names the
+// address or the folder.
+TEST_F(CommandsFixture, WhatTheDesktopCannotOpenIsNamedInABox)
+{
+    auto previous = qfu::SetDesktopOpener([](const QUrl&) { return false; });
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    QMenuBar* bar = w->GetMenu()->GetMenuBar();
+    struct Case {
+        UINT command;
+        QString named;
+    } cases[] = {{ID_HELP_CONTENTS, QString()}, {ID_EXPLORE_TEMP_FOLDER, GetDVDProject()->Get_strTempFilePath()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        QAction* item = action(c.command);
+        ASSERT_TRUE(item);
+        QAction* title = nullptr;
+        for (QAction* t : bar->actions())
+            if (t->menu() && t->menu()->actions().contains(item))
+                title = t;
+        ASSERT_TRUE(title);
+        prompts.clear();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
+        QMenu* menu = title->menu();
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+        QApplication::processEvents();
+        const auto boxes = prompts.callsOf(qfu::CScriptedPrompts::Kind::MessageBox);
+        ASSERT_EQ(boxes.size(), 1);
+        const QString named = c.named.isEmpty() ? QStringLiteral("https://") : c.named;
+        EXPECT_TRUE(boxes[0].text.contains(named)) << qPrintable(boxes[0].text);
+    }
+    qfu::SetDesktopOpener(previous);
+}
+
+// The status bar's capacity meter follows the chosen output: the DVD scale,
+// the Blu-ray scale, and for a web album (no disc) a scale without a limit.
+TEST_F(CommandsFixture, TheCapacityMeterTakesTheScaleOfTheOutput)
+{
+    auto* meter = w->findChild<CCapacityMeter*>();
+    ASSERT_TRUE(meter);
+    const struct {
+        UINT command;
+        CCapacityMeter::Scale scale;
+    } cases[] = {{ID_CREATE_BLURAY, CCapacityMeter::Scale::BluRay},
+                 {ID_CREATE_WEBALBUM, CCapacityMeter::Scale::Files},
+                 {ID_CREATE_VCD, CCapacityMeter::Scale::Cd},
+                 {ID_CREATE_DVD, CCapacityMeter::Scale::Dvd}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        prompts.answerMessageBox(IDOK);
+        w->OnCommand(c.command);
+        QApplication::processEvents();
+        EXPECT_EQ(meter->GetScale(), c.scale);
+        EXPECT_FALSE(meter->toolTip().isEmpty());
+    }
 }

@@ -16,6 +16,8 @@
 #include "platform/ui/ScriptedPrompts.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMenuBar>
 #include <QDateTime>
 #include <QPainter>
@@ -179,4 +181,30 @@ TEST_F(MainWindowFixture, Screenshot)
     if (!dir.isEmpty()) {
         EXPECT_TRUE(shot.save(dir + QStringLiteral("/main-window.png")));
     }
+}
+
+// A window remembered smaller than its least size near the screen's corner
+// (saved at a larger scale) opens whole on the screen.
+TEST(MainWindowPlace, ASmallRememberedWindowNearTheCornerOpensOnTheScreen)
+{
+    qfu::CScriptedPrompts prompts;
+    qfu::ScopedPromptService use{prompts};
+    CWindowSettings& saved = GetAppSettings()->m_window;
+    const CWindowSettings before = saved;
+    saved.m_bMaximized = 0;
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    saved.m_nX = available.right() - 100;
+    saved.m_nY = available.bottom() - 80;
+    saved.m_nWidth = 300;
+    saved.m_nHeight = 200;
+    {
+        CMainFrameDlg w;
+        ASSERT_TRUE(w.OnInitDialog());
+        QApplication::processEvents();
+        EXPECT_GE(w.width(), w.minimumWidth());
+        EXPECT_TRUE(available.contains(w.geometry())) << w.geometry().x() << "," << w.geometry().y() << " "
+                                                      << w.width() << "x" << w.height();
+        w.GetOrganiseView()->NewProject();
+    }
+    saved = before;
 }

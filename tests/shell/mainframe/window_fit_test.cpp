@@ -36,3 +36,23 @@ TEST(WindowFit, TheRememberedPlaceIsMovedAndCutOntoTheScreen)
     for (const auto& row : table)
         EXPECT_EQ(FitOnScreen(row.wanted, screen), row.expected) << row.wanted.x() << "," << row.wanted.y();
 }
+
+TEST(WindowFit, ARememberedSizeBelowTheLeastIsRaisedBeforeItIsPlaced)
+{
+    // A window remembered small (saved at a larger scale) opens at its least
+    // size; placed as remembered it would reach past the screen's edge.
+    const QRect screen(0, 0, 1280, 1024);
+    const QSize least(790, 590);
+    const struct {
+        QRect wanted;
+        QRect expected;
+    } table[] = {
+        {QRect(1000, 900, 300, 200), QRect(490, 434, 790, 590)}, // raised, then moved in
+        {QRect(10, 20, 300, 200), QRect(10, 20, 790, 590)},      // raised where it stands
+        {QRect(10, 20, 900, 700), QRect(10, 20, 900, 700)},      // large enough: kept
+    };
+    for (const auto& row : table)
+        EXPECT_EQ(FitOnScreen(row.wanted, screen, least), row.expected) << row.wanted.x() << "," << row.wanted.y();
+    // A screen smaller than the least size cuts the raised size to it.
+    EXPECT_EQ(FitOnScreen(QRect(500, 400, 300, 200), QRect(0, 0, 640, 512), QSize(640, 512)), QRect(0, 0, 640, 512));
+}

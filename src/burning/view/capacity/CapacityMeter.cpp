@@ -1,5 +1,7 @@
 #include "burning/view/capacity/CapacityMeter.h"
 
+#include "app/lang/LangText.h"
+#include "app/lang/StringIds.h"
 #include "app/skin/Skin.h"
 #include "controls/GdiHelpers.h"
 
@@ -8,6 +10,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -39,15 +42,80 @@ CCapacityMeter::CCapacityMeter(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void CCapacityMeter::SetUsage(int sizeMB, BOOL dvdScale)
+CCapacityMeter::Scale CCapacityMeter::ScaleOfOutput(int outputType)
+{
+    switch (outputType) {
+    case 0: return Scale::Dvd;
+    case 1:
+    case 2: return Scale::Cd;
+    case 3: return Scale::BluRay;
+    default: return Scale::Files;
+    }
+}
+
+int CCapacityMeter::FullScaleMB(Scale scale, int sizeMB)
+{
+    switch (scale) {
+    case Scale::Dvd: return 4800;
+    case Scale::Cd: return 800;
+    case Scale::BluRay: return 25600;
+    case Scale::Files: break;
+    }
+    // Eight steps of 1, 2 or 5 times a power of ten, the least that holds
+    // the size (800 MB at least).
+    for (qint64 power = 100; power < qint64(1) << 40; power *= 10)
+        for (const int m : {1, 2, 5}) {
+            const qint64 full = 8 * power * m;
+            if (full >= 800 && full >= sizeMB)
+                return int(std::min<qint64>(full, std::numeric_limits<int>::max()));
+        }
+    return std::numeric_limits<int>::max();
+}
+
+int CCapacityMeter::LimitMB(Scale scale)
+{
+    switch (scale) {
+    case Scale::Dvd: return 4700;
+    case Scale::Cd: return 740;
+    case Scale::BluRay: return 25000;
+    case Scale::Files: break;
+    }
+    return 0;
+}
+
+QString CCapacityMeter::SizeText(int sizeMB)
+{
+    const int mb = std::max(sizeMB, 0);
+    if (mb < 1000)
+        return QStringLiteral("%1 MB").arg(mb);
+    return QStringLiteral("%1 GB").arg(QString::number(mb / 1000.0, 'f', 1));
+}
+
+QString CCapacityMeter::ToolTipText(int sizeMB, Scale scale)
+{
+    const int limit = LimitMB(scale);
+    if (limit == 0)
+        return LoadLangString(IDS_CAPACITY_SIZE).replace(QStringLiteral("%s"), SizeText(sizeMB));
+    const QString disc = scale == Scale::Dvd ? QStringLiteral("DVD")
+                         : scale == Scale::Cd ? QStringLiteral("CD")
+                                              : QStringLiteral("Blu-ray");
+    QString text = LoadLangString(IDS_CAPACITY_SIZE_OF_DISC);
+    text.replace(text.indexOf(QStringLiteral("%s")), 2, SizeText(sizeMB));
+    text.replace(text.indexOf(QStringLiteral("%s")), 2, SizeText(limit));
+    text.replace(text.indexOf(QStringLiteral("%s")), 2, disc);
+    return text;
+}
+
+void CCapacityMeter::SetUsage(int sizeMB, Scale scale)
 {
     m_nSizeMB = sizeMB;
-    m_bDvdScale = dvdScale ? 1 : 0;
+    m_scale = scale;
+    setToolTip(ToolTipText(sizeMB, scale));
     update();
     repaint();
 }
 
-CCapacityMeter::Layout CCapacityMeter::Measure(const QRect& client, int sizeMB, bool dvdScale)
+CCapacityMeter::Layout CCapacityMeter::Measure(const QRect& client, int sizeMB, Scale scale)
 {
     Layout l;
     // Right and bottom edges exclusive, as the drawing code counts them.
@@ -58,19 +126,7 @@ CCapacityMeter::Layout CCapacityMeter::Measure(const QRect& client, int sizeMB, 
     l.scale = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
     const int w = right - left;
     const double wf = double(w);
-    if (dvdScale) {
-        l.limitX = left + roundHalf(wf * 4700 / 4800);
-        const int s = std::min(sizeMB, 4800);
-        if (s > 0 && s <= 4700) {
-            l.greenLeft = left + 1;
-            l.greenRight = left + roundHalf(wf * s / 4800);
-        } else if (s > 4700) {
-            l.greenLeft = left + 1;
-            l.greenRight = l.limitX;
-            l.redLeft = l.limitX;
-            l.redRight = std::max(left + int(wf * s / 4800) - 2, l.limitX + kMinRedWidth);
-        }
-    } else {
+    if (scale == Scale::Cd) {
         l.limitX = left + roundHalf(wf * 0.925);
         const int t = std::min(6 * std::max(sizeMB, 0), 4800);
         if (t > 0 && t <= 4440) {
@@ -82,8 +138,69 @@ CCapacityMeter::Layout CCapacityMeter::Measure(const QRect& client, int sizeMB, 
             l.redLeft = l.greenRight;
             l.redRight = std::max(left + (w * t) / 4800 - 2, l.greenRight + kMinRedWidth);
         }
+        return l;
+    }
+    const double full = FullScaleMB(scale, sizeMB);
+    const int limit = LimitMB(scale);
+    const int s = int(std::min<double>(std::max(sizeMB, 0), full));
+    if (limit == 0) {
+        // No disc, no limit: all green, the line left out.
+        l.limitX = -1;
+        if (s > 0) {
+            l.greenLeft = left + 1;
+            l.greenRight = std::max(left + roundHalf(wf * s / full) - (s == int(full) ? 2 : 0), left + 2);
+        }
+        return l;
+    }
+    l.limitX = left + roundHalf(wf * limit / full);
+    if (s > 0 && s <= limit) {
+        l.greenLeft = left + 1;
+        l.greenRight = left + roundHalf(wf * s / full);
+    } else if (s > limit) {
+        l.greenLeft = left + 1;
+        l.greenRight = l.limitX;
+        l.redLeft = l.limitX;
+        l.redRight = std::max(left + int(wf * s / full) - 2, l.limitX + kMinRedWidth);
     }
     return l;
+}
+
+QRect CCapacityMeter::FigureRect(const QRect& client, int sizeMB, Scale scale)
+{
+    const Layout l = Measure(client, sizeMB, scale);
+    const QFontMetrics fm(FigureFont(client));
+    const int width = fm.horizontalAdvance(SizeText(sizeMB));
+    const int height = std::min(fm.height(), l.scale.height() - 2);
+    if (height >= fm.ascent()) {
+        const int barEnd = std::max({l.scale.left(), l.greenRight, l.redRight}) + 2;
+        const int end = l.scale.left() + l.scale.width() - 3;
+        // Right-aligned before the limit line, else after it; never over the bar.
+        const int ends[] = {l.limitX > barEnd ? l.limitX - 2 : -1, end};
+        for (const int to : ends) {
+            const int from = to == end ? std::max(barEnd, l.limitX + 2) : barEnd;
+            if (to >= 0 && to - from >= width)
+                return QRect(to - width, l.scale.top() + (l.scale.height() - height) / 2, width, height);
+        }
+    }
+    // A scale too thin or too full for it (the status bar's): the figure
+    // stands in the label row, just left of the full-scale label, whose
+    // neighbours it replaces.
+    const QList<Label> labels = LabelLayout(client, scale, sizeMB);
+    if (labels.size() < 2)
+        return {};
+    const QRect last = labels.last().rect;
+    const int right = last.left() - kLabelGap;
+    const int left = labels.first().rect.right() + 1 + kLabelGap;
+    if (right - left < width)
+        return {};
+    return QRect(right - width, last.top(), width, last.height());
+}
+
+QFont CCapacityMeter::FigureFont(const QRect& client)
+{
+    QFont font = LabelFont(client);
+    font.setWeight(QFont::Bold);
+    return font;
 }
 
 QFont CCapacityMeter::LabelFont(const QRect& client)
@@ -97,9 +214,9 @@ QFont CCapacityMeter::LabelFont(const QRect& client)
     return font;
 }
 
-QList<CCapacityMeter::Label> CCapacityMeter::LabelLayout(const QRect& client, bool dvd)
+QList<CCapacityMeter::Label> CCapacityMeter::LabelLayout(const QRect& client, Scale scale, int sizeMB)
 {
-    const Layout l = Measure(client, 0, dvd);
+    const Layout l = Measure(client, 0, scale);
     const int left = l.scale.left();
     const int right = l.scale.left() + l.scale.width();
     const int bottom = l.scale.top() + l.scale.height();
@@ -109,21 +226,22 @@ QList<CCapacityMeter::Label> CCapacityMeter::LabelLayout(const QRect& client, bo
     const int k = w > 320 ? 1 : (w > 160 ? 2 : 4);
     const QFontMetrics fm(LabelFont(client));
     const int height = std::min(fm.height(), client.top() + client.height() - (bottom + 1));
+    const qint64 full = FullScaleMB(scale, sizeMB);
     QList<Label> labels;
     int lastRight = client.left() - 1000;
     for (int i = 0; i <= 8; i += 2) {
         if (i % k != 0)
             continue;
         QString text;
-        if (dvd) {
-            const int m = 600 * i;
-            if (m >= 1000)
-                text = QString::asprintf("%d.%d G", m / 1000, (m % 1000) / 100);
-            else
-                text = QString::asprintf(i == 0 ? "%d MB" : "%d M", m);
-        } else {
-            text = QString::asprintf(i == 0 ? "%d MB" : "%d M", 100 * i);
-        }
+        const qint64 m = full * i / 8;
+        if (i == 0)
+            text = QStringLiteral("0 MB");
+        else if (m >= 1000 && m % 1000 == 0 && m >= 10000)
+            text = QStringLiteral("%1 G").arg(m / 1000);
+        else if (m >= 1000)
+            text = QString::asprintf("%lld.%lld G", m / 1000, (m % 1000) / 100);
+        else
+            text = QStringLiteral("%1 M").arg(m);
         const int width = fm.horizontalAdvance(text);
         // The last label ends at the scale's right end; the others start just
         // right of their tick.
@@ -143,9 +261,10 @@ QList<CCapacityMeter::Label> CCapacityMeter::LabelLayout(const QRect& client, bo
 
 void CCapacityMeter::Draw(QPainter& p, const QRect& client) const
 {
-    const bool dvd = m_bDvdScale != 0;
+    // Every scale but the CD's is drawn as the DVD's.
+    const bool dvd = m_scale != Scale::Cd;
     FillSolidRect(p, client, GetSkinColor(0));
-    const Layout l = Measure(client, m_nSizeMB, dvd);
+    const Layout l = Measure(client, m_nSizeMB, m_scale);
     const QRect& s = l.scale;
     const int left = s.left();
     const int right = s.left() + s.width();
@@ -181,11 +300,20 @@ void CCapacityMeter::Draw(QPainter& p, const QRect& client) const
             line(mx, bottom, mx, bottom + 3);
         }
     }
-    for (const Label& label : LabelLayout(client, dvd))
-        p.drawText(label.rect, Qt::AlignLeft | Qt::AlignTop, label.text);
+    const QRect figure = FigureRect(client, m_nSizeMB, m_scale);
+    for (const Label& label : LabelLayout(client, m_scale, m_nSizeMB))
+        if (!label.rect.intersects(figure.adjusted(-kLabelGap, 0, kLabelGap, 0)))
+            p.drawText(label.rect, Qt::AlignLeft | Qt::AlignTop, label.text);
+    if (!figure.isEmpty()) {
+        p.save();
+        p.setFont(FigureFont(client));
+        p.drawText(figure, Qt::AlignLeft | Qt::AlignVCenter, SizeText(m_nSizeMB));
+        p.restore();
+    }
 
     p.setPen(QPen(ToQColor(kRed), 1));
-    line(l.limitX, top, l.limitX, bottom);
+    if (l.limitX >= 0)
+        line(l.limitX, top, l.limitX, bottom);
 
     const int barTop = top + 1;
     const int barBottom = bottom - 1;

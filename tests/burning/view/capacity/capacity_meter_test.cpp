@@ -150,3 +150,93 @@ TEST(CapacityMeter, LabelsAreWholeAndApartAtEveryWidth)
         }
     }
 }
+
+TEST(CapacityMeter, EachOutputHasItsScale)
+{
+    using S = CCapacityMeter::Scale;
+    const S expected[] = {S::Dvd, S::Cd, S::Cd, S::BluRay, S::Files, S::Files};
+    for (int type = 0; type < 6; ++type)
+        EXPECT_EQ(CCapacityMeter::ScaleOfOutput(type), expected[type]) << type;
+    EXPECT_EQ(CCapacityMeter::FullScaleMB(S::BluRay, 0), 25600);
+    EXPECT_EQ(CCapacityMeter::LimitMB(S::BluRay), 25000);
+    EXPECT_EQ(CCapacityMeter::LimitMB(S::Files), 0);
+    // A files scale reaches just past the size in round steps.
+    const struct {
+        int size, full;
+    } files[] = {{0, 800}, {800, 800}, {801, 1600}, {3000, 4000}, {30000, 40000}, {90000, 160000}};
+    for (const auto& f : files)
+        EXPECT_EQ(CCapacityMeter::FullScaleMB(S::Files, f.size), f.full) << f.size;
+}
+
+TEST(CapacityMeter, BluRaySetsTheSizeAgainstItsOwnLimit)
+{
+    // 20 GB is far past a DVD but fits a Blu-ray disc.
+    CCapacityMeter meter;
+    meter.SetUsage(20000, CCapacityMeter::Scale::BluRay);
+    const QImage image = meter.Render(kSize);
+    const auto layout = CCapacityMeter::Measure(QRect(QPoint(0, 0), kSize), 20000, CCapacityMeter::Scale::BluRay);
+    const int y = layout.scale.top() + layout.scale.height() / 2;
+    EXPECT_EQ(layout.limitX, 2 + 391); // round(400 x 25000 / 25600)
+    EXPECT_EQ(image.pixelColor(layout.limitX, y), kRed);
+    EXPECT_EQ(image.pixelColor(layout.greenRight - 1, y), kDvdGreen);
+    EXPECT_EQ(layout.redRight, 0);
+    EXPECT_EQ(CCapacityMeter::LabelLayout(QRect(QPoint(0, 0), kSize), CCapacityMeter::Scale::BluRay).last().text,
+              QStringLiteral("25.6 G"));
+    const auto over = CCapacityMeter::Measure(QRect(QPoint(0, 0), kSize), 26000, CCapacityMeter::Scale::BluRay);
+    EXPECT_GT(over.redRight, over.redLeft);
+}
+
+TEST(CapacityMeter, FilesHaveNoLimitLineAndNoRed)
+{
+    CCapacityMeter meter;
+    meter.SetUsage(30000, CCapacityMeter::Scale::Files);
+    const QImage image = meter.Render(kSize);
+    const auto layout = CCapacityMeter::Measure(QRect(QPoint(0, 0), kSize), 30000, CCapacityMeter::Scale::Files);
+    const int y = layout.scale.top() + layout.scale.height() / 2;
+    int red = 0;
+    for (int x = 0; x < kSize.width(); ++x)
+        red += image.pixelColor(x, y) == kRed;
+    EXPECT_EQ(red, 0);
+    EXPECT_EQ(layout.greenRight, 2 + 300); // 30 of 40 GB
+    EXPECT_EQ(CCapacityMeter::LabelLayout(QRect(QPoint(0, 0), kSize), CCapacityMeter::Scale::Files, 30000).last().text,
+              QStringLiteral("40 G"));
+}
+
+TEST(CapacityMeter, TheSizeStandsInTheToolTipAndAsAFigure)
+{
+    LoadSkins(qfu::contentDir(), GetSkinFileName(), FALSE);
+    CCapacityMeter meter;
+    meter.SetUsage(1234, CCapacityMeter::Scale::Dvd);
+    EXPECT_TRUE(meter.toolTip().contains(QStringLiteral("1.2 GB"))) << qPrintable(meter.toolTip());
+    EXPECT_TRUE(meter.toolTip().contains(QStringLiteral("4.7 GB"))) << qPrintable(meter.toolTip());
+    EXPECT_TRUE(meter.toolTip().contains(QStringLiteral("DVD")));
+    meter.SetUsage(850, CCapacityMeter::Scale::Files);
+    EXPECT_TRUE(meter.toolTip().contains(QStringLiteral("850 MB"))) << qPrintable(meter.toolTip());
+    // The figure is ink in the empty part of the scale, clear of the bar.
+    const QRect client(QPoint(0, 0), kSize);
+    meter.SetUsage(1234, CCapacityMeter::Scale::Dvd);
+    const QRect figure = CCapacityMeter::FigureRect(client, 1234, CCapacityMeter::Scale::Dvd);
+    ASSERT_FALSE(figure.isEmpty());
+    const auto layout = CCapacityMeter::Measure(client, 1234, CCapacityMeter::Scale::Dvd);
+    EXPECT_GT(figure.left(), layout.greenRight);
+    EXPECT_TRUE(layout.scale.contains(figure));
+    const QImage image = meter.Render(kSize);
+    int ink = 0;
+    for (int y = figure.top(); y <= figure.bottom(); ++y)
+        for (int x = figure.left(); x <= figure.right(); ++x)
+            ink += image.pixelColor(x, y).lightness() < 160;
+    EXPECT_GT(ink, 10);
+    // A full bar leaves no room in the scale: the figure goes to the label
+    // row, clear of the scale, left of the full-scale label.
+    const QRect below = CCapacityMeter::FigureRect(client, 4700, CCapacityMeter::Scale::Dvd);
+    ASSERT_FALSE(below.isEmpty());
+    EXPECT_GT(below.top(), CCapacityMeter::Measure(client, 4700, CCapacityMeter::Scale::Dvd).scale.bottom());
+    // So does the status bar's meter, 120 x 20, whose scale is too thin.
+    const QRect bar(0, 0, 120, 20);
+    const QRect small = CCapacityMeter::FigureRect(bar, 50, CCapacityMeter::Scale::Dvd);
+    ASSERT_FALSE(small.isEmpty());
+    EXPECT_TRUE(bar.contains(small));
+    const auto labels = CCapacityMeter::LabelLayout(bar, CCapacityMeter::Scale::Dvd);
+    EXPECT_LT(small.right(), labels.last().rect.left());
+    EXPECT_GT(small.left(), labels.first().rect.right());
+}
