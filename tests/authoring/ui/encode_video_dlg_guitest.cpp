@@ -168,7 +168,7 @@ TEST(EncodeVideoDlg, ARunThatEndsWhileCancelIsAskedShowsItsSuccess)
         EXPECT_TRUE(prompts.runEndedWhenAnswered);
         ASSERT_EQ(prompts.calls().size(), 2);
         EXPECT_EQ(prompts.calls()[0].text, LoadLangString(152));
-        EXPECT_EQ(prompts.calls()[1].text, LoadLangString(263));
+        EXPECT_EQ(prompts.calls()[1].text, LoadLangString(263) + "\n\n" + QDir::toNativeSeparators(VideoOutputFolder()));
         EXPECT_EQ(dlg.GetRun().GetOutcome(), CVideoFileRun::Outcome::Finished);
         QCoreApplication::processEvents();
         EXPECT_TRUE(owner.has(WM_OPEN_OUTPUT_FOLDER));
