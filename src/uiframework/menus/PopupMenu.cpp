@@ -173,7 +173,6 @@ BOOL CUIFPopupMenu::Create(QWidget* parent, int x, int y, const CUIFMenu& menu, 
     connect(m_timer, &QTimer::timeout, this, &CUIFPopupMenu::OnTick);
     m_timer->start(kAnimationPeriodMs);
     show();
-    raise();
     return TRUE;
 }
 
@@ -427,7 +426,7 @@ void CUIFPopupMenu::DrawContent(QPainter* dc)
         QRect excluded;
         if (CUIFToolBar* bar = GetParentToolBar(); bar && !GetParentPopup())
             excluded = QRect(mapFromGlobal(bar->mapToGlobal(m_owner->rect.topLeft())), m_owner->rect.size());
-        look->OnDrawMenuShadow(dc, QRect(QPoint(0, 0), m_finalSize + QSize(m_shadow, m_shadow)), excluded, m_shadow,
+        look->OnDrawMenuShadow(dc, inner, excluded, m_shadow,
                                100, 65, &m_saveBottom, &m_saveRight, FALSE);
     }
     look->OnDrawMenuBorder(dc, this, inner);
