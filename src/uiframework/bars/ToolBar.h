@@ -95,7 +95,9 @@ public:
     void RebuildMnemonicMap();
     CUIFToolbarButton* FindMnemonic(QChar upper) const { return m_mnemonics.value(upper, nullptr); }
     // The tooltip of a button (its label, plus the shortcut when asked).
-    QString TooltipFor(int index) const;
+    virtual QString TooltipFor(int index) const;
+    // The hot button follows the cursor again (after a popup of the bar closed).
+    void UpdateHotFromCursor();
     // Where the last left press landed (client coordinates).
     QPoint LastPressPoint() const { return m_lastPress; }
     // Personalised menus hide the command: personalised menus are on, basic

@@ -8,6 +8,7 @@
 #include "uiframework/foundation/MemDC.h"
 #include "uiframework/foundation/VisualManager.h"
 
+#include <QCursor>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -67,6 +68,11 @@ void CUIFToolBar::SetHot(int hot)
 }
 
 void CUIFToolBar::OnHotButtonChanged(int) {}
+
+void CUIFToolBar::UpdateHotFromCursor()
+{
+    SetHot(underMouse() ? HitTest(mapFromGlobal(QCursor::pos())) : -1);
+}
 
 CUIFToolbarButton* CUIFToolBar::GetDroppedDownMenu() const
 {

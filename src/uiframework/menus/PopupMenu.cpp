@@ -279,7 +279,8 @@ void CUIFPopupMenu::RecalcLayout()
 {
     const int border = CUIFVisualManager::GetActiveManager()->GetPopupMenuBorderSize();
     const QSize barSize = m_bar->CalcSize(TRUE);
-    const QSize size(barSize.width() + 2 * border, barSize.height() + 2 * border);
+    const bool tearOff = m_owner && m_owner->tearOff && !GetToolbarOptions().customizeMode;
+    const QSize size(barSize.width() + 2 * border, barSize.height() + 2 * border + (tearOff ? kTearOffHeight : 0));
     const QRect work = GetUIFEnvironment().WorkAreaAt(m_asked);
     QRect ownerRect, parentRect;
     if (CUIFPopupMenu* parentPopup = GetParentPopup())
@@ -289,6 +290,7 @@ void CUIFPopupMenu::RecalcLayout()
     m_placement = ComputePlacement(m_asked, size, work, ownerRect, parentRect, m_bar->GetRowHeight(), border);
     m_pos = m_placement.pos;
     m_finalSize = QSize(size.width(), m_placement.height);
+    m_tearOffRect = tearOff ? QRect(border, border, m_finalSize.width() - 2 * border, kTearOffHeight) : QRect();
     setGeometry(QRect(m_pos, m_finalSize + QSize(m_shadow, m_shadow)));
     UpdateScrollButtons();
 }
@@ -297,6 +299,8 @@ void CUIFPopupMenu::UpdateScrollButtons()
 {
     const int border = CUIFVisualManager::GetActiveManager()->GetPopupMenuBorderSize();
     QRect inner = QRect(QPoint(0, 0), m_finalSize).adjusted(border, border, -border, -border);
+    if (!m_tearOffRect.isNull())
+        inner.setTop(m_tearOffRect.bottom() + 1);
     m_scrollUp = m_scrollDown = QRect();
     if (m_placement.scrollable) {
         const int buttonHeight = CUIFMenuGlyphs::kCell + 2 * border;
@@ -395,9 +399,67 @@ void CUIFPopupMenu::OnTick()
     m_bar->ProcessTimers(now);
 }
 
+void CUIFPopupMenu::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && m_tearOffRect.contains(event->position().toPoint())) {
+        m_tearDrag = TRUE;
+        update(m_tearOffRect);
+    }
+}
+
+void CUIFPopupMenu::mouseReleaseEvent(QMouseEvent*)
+{
+    if (m_tearDrag) {
+        m_tearDrag = FALSE;
+        update(m_tearOffRect);
+    }
+}
+
+CUIFToolBar* CUIFPopupMenu::TearOff(QPoint global)
+{
+    if (!m_owner || !m_owner->tearOff)
+        return nullptr;
+    // The window the chain dropped from keeps the bar (the popups go now).
+    const CUIFPopupMenu* top = this;
+    while (const CUIFPopupMenu* parent = top->GetParentPopup())
+        top = parent;
+    QWidget* host = top->m_parentWindow ? top->m_parentWindow->window() : nullptr;
+    auto* torn = new CUIFToolBar(host, m_owner->nID);
+    torn->setWindowFlags(Qt::Tool);
+    torn->setAttribute(Qt::WA_DeleteOnClose);
+    torn->setWindowTitle(CUIFToolbarButton::StripMnemonics(m_owner->strText));
+    const CUIFMenu& menu = m_owner->GetMenu();
+    for (int i = 0; i < menu.items.size(); ++i) {
+        const CUIFMenuItem& item = menu.items[i];
+        if (item.IsSeparator()) {
+            if (i > 0 && i + 1 < menu.items.size())
+                torn->InsertSeparator();
+            continue;
+        }
+        CUIFToolbarButton* button = item.subMenu
+                                        ? new CUIFToolbarMenuButton(0, *item.subMenu, -1, item.text)
+                                        : new CUIFToolbarButton(item.id, -1, item.text);
+        button->showText = TRUE;
+        torn->InsertButton(button);
+    }
+    torn->commandSink = commandSink;
+    torn->SetCommandRouter(router);
+    torn->UpdateLayout();
+    torn->move(global);
+    torn->show();
+    CloseChain();
+    return torn;
+}
+
 void CUIFPopupMenu::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
+    if (m_tearDrag && !m_tearOffRect.contains(p)) {
+        // Dragged out of the caption: the menu becomes a toolbar there.
+        m_tearDrag = FALSE;
+        TearOff(event->globalPosition().toPoint());
+        return;
+    }
     const int direction = m_scrollUp.contains(p) ? -1 : m_scrollDown.contains(p) ? 1 : 0;
     if (direction != 0 && m_scrollDirection == 0) {
         m_scrollDirection = direction;
@@ -432,6 +494,8 @@ void CUIFPopupMenu::DrawContent(QPainter* dc)
     look->OnDrawMenuBorder(dc, this, inner);
     const int border = look->GetPopupMenuBorderSize();
     dc->fillRect(inner.adjusted(border, border, -border, -border), UIFColor(theGlobalState.barFaceColor));
+    if (!m_tearOffRect.isNull())
+        look->OnDrawTearOffCaption(dc, m_tearOffRect, m_tearDrag);
     for (int d : {-1, 1}) {
         const QRect& button = d < 0 ? m_scrollUp : m_scrollDown;
         if (button.isNull())

@@ -102,6 +102,14 @@ public:
     BOOL IsScrollable() const { return m_placement.scrollable; }
     QRect ScrollUpRect() const { return m_scrollUp; }
     QRect ScrollDownRect() const { return m_scrollDown; }
+    // The caption a sub-menu the user may tear off shows at its top (empty
+    // for others), and the tearing: a toolbar window with the menu's items
+    // at the point, run by the same commands; the chain closes. Null when
+    // the popup cannot be torn off.
+    QRect TearOffRect() const { return m_tearOffRect; }
+    CUIFToolBar* TearOff(QPoint global);
+    static constexpr int kTearOffHeight = 10;
+
     // Scrolls by rows (positive: down); FALSE when it cannot move that way.
     BOOL ScrollBy(int rows);
     // Brings the bar's hot item into view in a scrollable popup.
@@ -119,6 +127,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void RecalcLayout();
@@ -144,6 +154,8 @@ private:
     int m_scrollDirection = 0;
     std::int64_t m_lastScroll = 0;
     QRect m_scrollUp, m_scrollDown;
+    QRect m_tearOffRect;
+    BOOL m_tearDrag = FALSE;
     QImage m_background; // the screen pixels under the popup and its shadow
     QImage m_saveBottom, m_saveRight;
     BOOL m_closing = FALSE;

@@ -216,6 +216,12 @@ void CUIFPopupMenuBar::DrawSeparator(QPainter* dc, const QRect& r, BOOL)
     CUIFVisualManager::GetActiveManager()->OnDrawSeparator(dc, this, r, FALSE);
 }
 
+QString CUIFPopupMenuBar::TooltipFor(int index) const
+{
+    const auto* showAll = dynamic_cast<const CUIFShowAllButton*>(GetButton(index));
+    return showAll ? showAll->GetTooltipText() : QString();
+}
+
 // --- sub-menu delays ----------------------------------------------------------
 
 void CUIFPopupMenuBar::OnHotButtonChanged(int index)

@@ -32,6 +32,8 @@ public:
     BOOL CanHighlightDisabled() const override { return FALSE; }
     int GetRowHeight() const override;
     void OnHotButtonChanged(int hot) override;
+    // Menu items show no tooltips; the show-all item tells its key.
+    QString TooltipFor(int index) const override;
 
     // Menu keys; TRUE when the key was used.
     BOOL OnKey(QKeyEvent* event);

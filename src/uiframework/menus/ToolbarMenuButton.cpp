@@ -201,8 +201,10 @@ void CUIFToolbarMenuButton::OnPopupClosed(CUIFPopupMenu* popup)
     m_popup = nullptr;
     closingPending = FALSE;
     nStyle &= ~TBBS_PRESSED;
-    if (parentBar)
+    if (parentBar && !IsMenuItem()) {
+        parentBar->UpdateHotFromCursor();
         parentBar->update(rect.adjusted(-1, -1, 1, 1));
+    }
 }
 
 void CUIFToolbarMenuButton::OnCancelMode()

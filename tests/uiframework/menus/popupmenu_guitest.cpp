@@ -24,6 +24,7 @@ CUIFMenu SampleMenu()
     menu.AddSeparator();
     CUIFMenu& zoom = menu.AddSubMenu(QStringLiteral("&Zoom"));
     zoom.AddCommand(kZoomIn, QStringLiteral("Zoom &in"));
+    menu.items.last().SetFlag(CUIFMenuItem::MenuBarBreak, true); // may be torn off
     menu.AddCommand(kOeffnen, QStringLiteral("\u00d6&ffnen \u00fc&ber"));
     menu.items.last().text = QStringLiteral("&\u00d6ffnen");
     return menu;
@@ -232,6 +233,35 @@ TEST_F(UIFPopupMenuTest, OutsideClickCloses)
     EXPECT_EQ(CUIFPopupMenu::GetActiveMenu(), nullptr);
     Flush();
     EXPECT_FALSE(MenuButton()->IsDroppedDown());
+}
+
+TEST_F(UIFPopupMenuTest, TornOffSubMenuBecomesAToolbar)
+{
+    CUIFPopupMenu* popup = Open();
+    EXPECT_TRUE(popup->TearOffRect().isNull());
+    Key(Qt::Key_Home);
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Right);
+    CUIFPopupMenu* sub = Item(popup, 3)->GetPopupMenu();
+    ASSERT_NE(sub, nullptr);
+    const QRect caption = sub->TearOffRect();
+    ASSERT_FALSE(caption.isNull());
+    EXPECT_GE(sub->GetMenuBar()->geometry().top(), caption.bottom() + 1);
+    QTest::mousePress(sub, Qt::LeftButton, {}, caption.center());
+    QTest::mouseMove(sub, QPoint(caption.center().x(), caption.bottom() + 20));
+    EXPECT_EQ(CUIFPopupMenu::GetActiveMenu(), nullptr);
+    Flush();
+    CUIFToolBar* torn = nullptr;
+    for (CUIFToolBar* candidate : CUIFToolBar::GetAllToolbars())
+        if (candidate != bar.get() && candidate->isWindow())
+            torn = candidate;
+    ASSERT_NE(torn, nullptr);
+    ASSERT_EQ(torn->GetCount(), 1);
+    EXPECT_TRUE(torn->isWindow());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(torn));
+    QTest::mouseClick(torn, Qt::LeftButton, {}, torn->GetButton(0)->rect.center());
+    EXPECT_EQ(chosen, (QList<UINT>{kZoomIn}));
 }
 
 TEST_F(UIFPopupMenuTest, AnimationFramesFollowTheClock)
