@@ -5,6 +5,7 @@
 #include "uiframework/bars/ToolbarOptions.h"
 #include "uiframework/foundation/CommandRouting.h"
 #include "uiframework/foundation/GlobalState.h"
+#include "uiframework/foundation/KeyboardManager.h"
 #include "uiframework/foundation/MemDC.h"
 #include "uiframework/foundation/VisualManager.h"
 
@@ -217,7 +218,14 @@ QString CUIFToolBar::TooltipFor(int index) const
     const CUIFToolbarButton* b = GetButton(index);
     if (!b || !GetToolbarOptions().tooltips)
         return {};
-    return b->GetTooltipText();
+    QString text = b->GetTooltipText();
+    // With the shortcut-keys option, the command's key from the main table.
+    QString key;
+    const CUIFKeyboardManager* keys = GetKeyboardManager();
+    if (!text.isEmpty() && GetToolbarOptions().shortcutKeys && keys && b->nID != 0 && b->nID != UINT(-1)
+        && CUIFKeyboardManager::LookupAcceleratorText(b->nID, key, keys->Table(0), true))
+        text += QStringLiteral(" (%1)").arg(key);
+    return text;
 }
 
 bool CUIFToolBar::event(QEvent* event)

@@ -3,6 +3,7 @@
 #include "uiframework/bars/ToolbarOptions.h"
 #include "uiframework/foundation/Environment.h"
 #include "uiframework/foundation/GlobalState.h"
+#include "uiframework/foundation/KeyboardManager.h"
 #include "uiframework/foundation/Registry.h"
 #include "uiframework/foundation/VisualManager.h"
 #include "uiframework/menus/PopupMenu.h"
@@ -92,6 +93,12 @@ BOOL CUIFPopupMenuBar::ImportFromMenu(const CUIFMenu& menu, BOOL showAll)
         button->showText = TRUE;
         button->showImage = button->GetImage() >= 0;
         button->accelText = item.accelText;
+        // The keyboard manager's table names the key when it has the command.
+        QString key;
+        if (const CUIFKeyboardManager* keys = GetKeyboardManager();
+            keys && id != UINT(-1) && (id < 0xF000 || id > 0xF1EF)
+            && CUIFKeyboardManager::LookupAcceleratorText(id, key, keys->Table(0), true))
+            button->accelText = key;
         button->radio = (item.flags & CUIFMenuItem::Radio) != 0;
         if (item.IsDisabled())
             button->nStyle |= TBBS_DISABLED;

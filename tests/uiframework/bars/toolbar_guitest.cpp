@@ -3,6 +3,7 @@
 #include "uiframework/bars/ToolbarOptions.h"
 #include "uiframework/foundation/CommandRouting.h"
 #include "uiframework/foundation/GlobalState.h"
+#include "uiframework/foundation/KeyboardManager.h"
 #include "uiframework/foundation/Workspace.h"
 
 #include "../foundation/TempStore.h"
@@ -186,6 +187,26 @@ TEST(UIFToolBarCommands, StatesFollowUpdateHandlersAndClickFiresOnce)
     QTest::mouseRelease(bar.get(), Qt::LeftButton, {}, QPoint(300, 5));
     EXPECT_EQ(runs, 1);
     EXPECT_FALSE(bar->GetButton(0)->nStyle & TBBS_PRESSED);
+}
+
+TEST(UIFToolBarTooltips, LabelAndShortcutKey)
+{
+    auto bar = MakeBar({101, 102});
+    bar->GetButton(0)->strText = QStringLiteral("&Save && close");
+    CUIFKeyboardManager keys;
+    ASSERT_TRUE(keys.UpdateAcceleratorTable(0, {{FVIRTKEY | FCONTROL, 'S', 101}}));
+    CUIFToolbarOptions& options = GetToolbarOptions();
+    struct Row {
+        BOOL tooltips, shortcutKeys;
+        const char* expected;
+    };
+    for (const Row r : {Row{TRUE, TRUE, "Save & close (Ctrl+S)"}, Row{TRUE, FALSE, "Save & close"}, Row{FALSE, TRUE, ""}}) {
+        options.tooltips = r.tooltips;
+        options.shortcutKeys = r.shortcutKeys;
+        EXPECT_EQ(bar->TooltipFor(0), QString::fromUtf8(r.expected));
+    }
+    options.tooltips = options.shortcutKeys = TRUE;
+    EXPECT_EQ(bar->TooltipFor(1), QString()); // no label, no tip
 }
 
 } // namespace
