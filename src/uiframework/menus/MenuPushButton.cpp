@@ -1,6 +1,7 @@
 #include "uiframework/menus/MenuPushButton.h"
 
 #include "uiframework/foundation/MenuGlyphs.h"
+#include "uiframework/foundation/VisualManager.h"
 #include "uiframework/menus/PopupMenu.h"
 
 #include <QKeyEvent>
@@ -67,7 +68,17 @@ void CUIFMenuButton::mousePressEvent(QMouseEvent* event)
         CUIFButton::mousePressEvent(event);
         return;
     }
+    m_pressOpened = true;
     OpenMenu();
+}
+
+void CUIFMenuButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (m_pressOpened && event->button() == Qt::LeftButton) {
+        m_pressOpened = false;
+        return;
+    }
+    CUIFButton::mouseReleaseEvent(event);
 }
 
 void CUIFMenuButton::keyPressEvent(QKeyEvent* event)
@@ -85,4 +96,15 @@ void CUIFMenuButton::OnDraw(QPainter* dc, const QRect& r, UINT itemState)
     const QRect arrow(r.right() - kArrowRoom + 1, r.top(), kArrowRoom - 4, r.height());
     CUIFMenuGlyphs::DrawCentered(dc, rightArrow ? CUIFMenuGlyphs::kMenuButtonRight : CUIFMenuGlyphs::kMenuButtonDown,
                                  arrow);
+}
+
+void CUIFMenuButton::OnFillBackground(QPainter* dc, const QRect& rect)
+{
+    CUIFVisualManager::GetActiveManager()->OnFillMenuButton(dc, rect, this);
+}
+
+void CUIFMenuButton::OnDrawBorder(QPainter* dc, QRect& rect, UINT)
+{
+    CUIFVisualManager::GetActiveManager()->OnDrawMenuButtonBorder(dc, rect, this);
+    rect.adjust(2, 2, -2, -2);
 }

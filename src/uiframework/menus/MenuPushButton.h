@@ -29,12 +29,18 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    // The release of the press that opened the menu is no click.
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void OnDraw(QPainter* dc, const QRect& rect, UINT itemState) override;
+    // The face and border come from the look (its menu-button operations).
+    void OnFillBackground(QPainter* dc, const QRect& rect) override;
+    void OnDrawBorder(QPainter* dc, QRect& rect, UINT itemState) override;
 
 private:
     void OpenMenu();
     CUIFMenu m_menu;
     UINT m_result = 0;
+    bool m_pressOpened = false;
     CUIFPopupMenu* m_popup = nullptr;
 };
