@@ -7,6 +7,8 @@
 #include <QFontMetrics>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 QSize g_standardButton(23, 22);
 QSize g_standardImage(16, 15);
@@ -50,7 +52,7 @@ CUIFToolBar::CUIFToolBar(QWidget* parent, UINT barId)
 CUIFToolBar::~CUIFToolBar()
 {
     g_liveBars.removeAll(this);
-    qDeleteAll(m_buttons);
+    RemoveAllButtons();
 }
 
 int CUIFToolBar::InsertButton(const CUIFToolbarButton& button, int index)
@@ -83,17 +85,22 @@ BOOL CUIFToolBar::RemoveButtonAt(int index)
 {
     if (index < 0 || index >= m_buttons.size())
         return FALSE;
-    delete m_buttons.takeAt(index);
+    CUIFToolbarButton* button = m_buttons.takeAt(index);
+    m_mnemonics.clear();
     m_hot = m_pressed = -1;
+    delete button;
+    RebuildMnemonicMap();
     return TRUE;
 }
 
 void CUIFToolBar::RemoveAllButtons()
 {
-    qDeleteAll(m_buttons);
-    m_buttons.clear();
+    // The list is emptied before the buttons go: a button that closes its
+    // popup while it is deleted may ask the bar about its buttons.
+    const QList<CUIFToolbarButton*> buttons = std::exchange(m_buttons, {});
     m_mnemonics.clear();
     m_hot = m_pressed = -1;
+    qDeleteAll(buttons);
 }
 
 CUIFToolbarButton* CUIFToolBar::GetButton(int index) const

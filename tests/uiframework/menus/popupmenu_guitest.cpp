@@ -329,6 +329,25 @@ TEST_F(UIFPopupMenuTest, TallMenuScrolls)
     EXPECT_FALSE(popup->ScrollUpRect().isNull());
     Key(Qt::Key_Home);
     EXPECT_EQ(menuBar->scrollOffset, 0);
+
+    // Resting on the down button scrolls a row every 80 ms.
+    const QPoint down = popup->ScrollDownRect().center();
+    env.cursor = popup->mapToGlobal(down);
+    QTest::mouseMove(popup, down);
+    env.Advance(79);
+    popup->OnTick();
+    EXPECT_EQ(menuBar->scrollOffset, 0);
+    env.Advance(1);
+    popup->OnTick();
+    EXPECT_EQ(menuBar->scrollOffset, 1);
+    env.Advance(80);
+    popup->OnTick();
+    EXPECT_EQ(menuBar->scrollOffset, 2);
+    // Moving away stops it.
+    env.cursor = popup->mapToGlobal(QPoint(5, popup->height() / 2));
+    env.Advance(80);
+    popup->OnTick();
+    EXPECT_EQ(menuBar->scrollOffset, 2);
 }
 
 TEST_F(UIFPopupMenuTest, PersonalisedMenuHidesRareCommandsUntilShowAll)
