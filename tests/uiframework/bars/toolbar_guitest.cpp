@@ -5,6 +5,7 @@
 #include "uiframework/foundation/GlobalState.h"
 #include "uiframework/foundation/KeyboardManager.h"
 #include "uiframework/foundation/Workspace.h"
+#include "uiframework/menus/ToolbarMenuButton.h"
 
 #include "../foundation/TempStore.h"
 
@@ -123,6 +124,25 @@ TEST_F(UIFToolBarState, ChangedResourceMergesOnLoad)
     auto same = MakeBar({101, 102, 103});
     ASSERT_TRUE(same->LoadState());
     EXPECT_FALSE(same->IsResourceChanged());
+}
+
+TEST_F(UIFToolBarState, MenuButtonsKeepTheirClassAndMenu)
+{
+    CUIFMenu menu;
+    menu.AddCommand(301, QStringLiteral("&Fit"), QStringLiteral("Ctrl+F"));
+    menu.AddSubMenu(QStringLiteral("&More")).AddCommand(302, QStringLiteral("&All"));
+    auto bar = MakeBar({101});
+    auto* drop = new CUIFToolbarMenuButton(300, menu, -1, QStringLiteral("&Zoom"));
+    drop->dropDownArrow = TRUE;
+    bar->InsertButton(drop);
+    auto loaded = std::make_unique<CUIFToolBar>(nullptr, 0xE801);
+    ASSERT_TRUE(loaded->LoadFromBytes(bar->SaveToBytes()));
+    ASSERT_EQ(loaded->GetCount(), 2);
+    auto* again = dynamic_cast<CUIFToolbarMenuButton*>(loaded->GetButton(1));
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->dropDownArrow);
+    EXPECT_EQ(again->GetMenu(), menu);
+    EXPECT_EQ(again->strText, QStringLiteral("&Zoom"));
 }
 
 TEST_F(UIFToolBarState, CorruptStateFallsBackToTheResource)
