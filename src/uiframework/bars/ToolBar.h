@@ -91,6 +91,10 @@ public:
     BOOL IsMenuMode() const { return m_menuMode; }
     // The button whose popup is open, or null.
     CUIFToolbarButton* GetDroppedDownMenu() const;
+    // With a menu dropped down: closes it and drops the next (or previous)
+    // menu button's menu, wrapping, with its first item selected. FALSE
+    // without a dropped menu; TRUE when done (or when no other exists).
+    BOOL HighlightNextMenu(BOOL forward);
     // The mnemonic map from the labels (upper-case access character).
     void RebuildMnemonicMap();
     CUIFToolbarButton* FindMnemonic(QChar upper) const { return m_mnemonics.value(upper, nullptr); }

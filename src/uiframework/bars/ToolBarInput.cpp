@@ -8,6 +8,9 @@
 #include "uiframework/foundation/KeyboardManager.h"
 #include "uiframework/foundation/MemDC.h"
 #include "uiframework/foundation/VisualManager.h"
+#include "uiframework/menus/PopupMenu.h"
+#include "uiframework/menus/PopupMenuBar.h"
+#include "uiframework/menus/ToolbarMenuButton.h"
 
 #include <QCursor>
 #include <QHelpEvent>
@@ -68,7 +71,46 @@ void CUIFToolBar::SetHot(int hot)
     OnHotButtonChanged(hot);
 }
 
-void CUIFToolBar::OnHotButtonChanged(int) {}
+void CUIFToolBar::OnHotButtonChanged(int hot)
+{
+    // With a menu dropped down, pointing at another menu button of the bar
+    // moves the open menu there (without animation).
+    auto* open = dynamic_cast<CUIFToolbarMenuButton*>(GetDroppedDownMenu());
+    auto* target = dynamic_cast<CUIFToolbarMenuButton*>(GetButton(hot));
+    if (!open || !target || target == open || m_menuMode || (target->nStyle & TBBS_DISABLED))
+        return;
+    open->OnCancelMode();
+    CUIFToolbarOptions& options = GetToolbarOptions();
+    const int saved = options.menuAnimation;
+    options.menuAnimation = 0;
+    target->OpenPopupMenu();
+    options.menuAnimation = saved;
+}
+
+BOOL CUIFToolBar::HighlightNextMenu(BOOL forward)
+{
+    auto* open = dynamic_cast<CUIFToolbarMenuButton*>(GetDroppedDownMenu());
+    if (!open)
+        return FALSE;
+    const int n = GetCount();
+    const int from = ButtonToIndex(open);
+    for (int step = 1; step < n; ++step) {
+        const int i = ((from + (forward ? step : -step)) % n + n) % n;
+        auto* next = dynamic_cast<CUIFToolbarMenuButton*>(m_buttons[i]);
+        if (!next || (next->nStyle & TBBS_DISABLED) || next->hidden || !next->HasSubMenu())
+            continue;
+        open->OnCancelMode();
+        CUIFToolbarOptions& options = GetToolbarOptions();
+        const int saved = options.menuAnimation;
+        options.menuAnimation = 0;
+        if (next->OpenPopupMenu() && next->GetPopupMenu())
+            next->GetPopupMenu()->GetMenuBar()->MoveSelection(TRUE, TRUE);
+        options.menuAnimation = saved;
+        SetHot(i);
+        return TRUE;
+    }
+    return TRUE;
+}
 
 void CUIFToolBar::UpdateHotFromCursor()
 {

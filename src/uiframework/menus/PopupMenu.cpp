@@ -564,6 +564,8 @@ BOOL CUIFPopupMenu::OnKeyDown(QKeyEvent* event)
     case Qt::Key_Left:
         if (GetParentPopup())
             CloseMenu();
+        else if (CUIFToolBar* bar = GetParentToolBar())
+            bar->HighlightNextMenu(FALSE); // the bar's previous menu
         return TRUE;
     case Qt::Key_Right: {
         auto* item = dynamic_cast<CUIFToolbarMenuButton*>(m_bar->GetButton(m_bar->GetHotIndex()));
@@ -573,6 +575,13 @@ BOOL CUIFPopupMenu::OnKeyDown(QKeyEvent* event)
             if (item->OpenPopupMenu() && item->GetPopupMenu())
                 item->GetPopupMenu()->GetMenuBar()->MoveSelection(TRUE, TRUE);
             GetToolbarOptions().menuAnimation = saved;
+        } else {
+            // The next menu of the bar the chain dropped from.
+            CUIFPopupMenu* top = this;
+            while (CUIFPopupMenu* parent = top->GetParentPopup())
+                top = parent;
+            if (CUIFToolBar* bar = top->GetParentToolBar(); bar && !bar->IsMenuMode())
+                bar->HighlightNextMenu(TRUE);
         }
         return TRUE;
     }

@@ -41,6 +41,9 @@ protected:
         bar = std::make_unique<CUIFToolBar>(nullptr, 0xE801);
         bar->InsertButton(new CUIFToolbarMenuButton(0, SampleMenu(), -1, QStringLiteral("&File")));
         bar->InsertButton(new CUIFToolbarButton(300, -1, QStringLiteral("Other")));
+        CUIFMenu view;
+        view.AddCommand(310, QStringLiteral("&Grid"));
+        bar->InsertButton(new CUIFToolbarMenuButton(0, view, -1, QStringLiteral("&View")));
         bar->commandSink = [this](UINT id) { chosen << id; };
         bar->UpdateLayout();
         bar->show();
@@ -206,6 +209,29 @@ TEST_F(UIFPopupMenuTest, ArrowsEscapeAndMnemonics)
     EXPECT_EQ(CUIFPopupMenu::GetActiveMenu(), nullptr);
     Flush();
     EXPECT_FALSE(MenuButton()->IsDroppedDown());
+}
+
+TEST_F(UIFPopupMenuTest, MovingBetweenTheBarsMenus)
+{
+    CUIFPopupMenu* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    auto* view = static_cast<CUIFToolbarMenuButton*>(bar->GetButton(2));
+    // Right on an item without sub-menu goes to the bar's next menu (wrapping).
+    Key(Qt::Key_Home);
+    Key(Qt::Key_Right);
+    EXPECT_FALSE(MenuButton()->IsDroppedDown());
+    ASSERT_TRUE(view->IsDroppedDown());
+    EXPECT_EQ(view->GetPopupMenu()->GetMenuBar()->GetHotIndex(), 0);
+    Key(Qt::Key_Right);
+    EXPECT_TRUE(MenuButton()->IsDroppedDown());
+    Key(Qt::Key_Left);
+    EXPECT_TRUE(view->IsDroppedDown());
+    // Pointing at another menu button moves the open menu there.
+    QTest::mouseMove(bar.get(), bar->GetButton(0)->rect.center());
+    EXPECT_TRUE(MenuButton()->IsDroppedDown());
+    EXPECT_FALSE(view->IsDroppedDown());
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(CUIFPopupMenu::GetActiveMenu(), nullptr);
 }
 
 TEST_F(UIFPopupMenuTest, EnterChoosesAndEscapeCloses)
