@@ -234,6 +234,8 @@ void CUIFToolBar::OnUpdateCmdUI()
             style |= TBBS_DISABLED;
         if (state.checked)
             style |= TBBS_CHECKED;
+        if (auto* item = dynamic_cast<CUIFToolbarMenuButton*>(b))
+            item->radio = state.radio;
         if (style != b->nStyle) {
             b->nStyle = style;
             InvalidateButton(i);

@@ -1,4 +1,5 @@
 #include "uiframework/bars/ToolbarOptions.h"
+#include "uiframework/foundation/CommandRouting.h"
 #include "uiframework/foundation/FakeEnvironment.h"
 #include "uiframework/foundation/FrameworkStrings.h"
 #include "uiframework/menus/PopupMenu.h"
@@ -209,6 +210,30 @@ TEST_F(UIFPopupMenuTest, ArrowsEscapeAndMnemonics)
     EXPECT_EQ(CUIFPopupMenu::GetActiveMenu(), nullptr);
     Flush();
     EXPECT_FALSE(MenuButton()->IsDroppedDown());
+}
+
+TEST_F(UIFPopupMenuTest, ItemsFollowTheirCommandsStates)
+{
+    CUIFCommandTarget target;
+    target.OnCommand(kOpen, [] {});
+    target.OnCommand(kOeffnen, [] {});
+    target.OnUpdate(kOeffnen, [](CUIFCommandState& s) {
+        s.checked = TRUE;
+        s.radio = TRUE;
+    });
+    CUIFCommandRouter router;
+    router.chain << &target;
+    bar->commandSink = nullptr;
+    bar->SetCommandRouter(&router);
+    CUIFPopupMenu* popup = Open();
+    CUIFPopupMenuBar* items = popup->GetMenuBar();
+    EXPECT_FALSE(items->GetButton(items->CommandToIndex(kOpen))->nStyle & TBBS_DISABLED);
+    EXPECT_TRUE(items->GetButton(items->CommandToIndex(kSave))->nStyle & TBBS_DISABLED); // nobody handles it
+    auto* checked = Item(popup, items->CommandToIndex(kOeffnen));
+    EXPECT_TRUE(checked->nStyle & TBBS_CHECKED);
+    EXPECT_TRUE(checked->radio);
+    popup->CloseChain();
+    bar->SetCommandRouter(nullptr);
 }
 
 TEST_F(UIFPopupMenuTest, MovingBetweenTheBarsMenus)
