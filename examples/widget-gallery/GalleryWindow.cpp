@@ -1,10 +1,12 @@
 #include "GalleryWindow.h"
 
+#include "GalleryMenus.h"
 #include "GalleryPieces.h"
 #include "GalleryStrings.h"
 #include "platform/core/WinTypes.h"
 #include "uiframework/foundation/Button.h"
 #include "uiframework/foundation/Dialog.h"
+#include "uiframework/foundation/Environment.h"
 #include "uiframework/foundation/LinkButton.h"
 #include "uiframework/foundation/MenuGlyphs.h"
 #include "uiframework/foundation/PropertySheet.h"
@@ -12,6 +14,7 @@
 #include "uiframework/foundation/VisualManagerXP.h"
 #include "uiframework/foundation/WinXPVisualManager.h"
 #include "uiframework/foundation/WindowStyles.h"
+#include "uiframework/menus/PopupMenu.h"
 #include "uiframework/propgrid/ColorProp.h"
 #include "uiframework/propgrid/Prop.h"
 #include "uiframework/propgrid/PropList.h"
@@ -75,6 +78,11 @@ GalleryWindow::GalleryWindow(QWidget* parent)
 
     auto* columns = new QHBoxLayout;
     auto* left = new QVBoxLayout;
+    QGroupBox* menus = Group(GalleryText::MenusGroup, this);
+    auto* menuLayout = new QVBoxLayout(menus);
+    m_menus = new GalleryMenus([this](const QString& what) { Report(what); }, menus);
+    menuLayout->addWidget(m_menus);
+    left->addWidget(menus);
     BuildButtons(left);
 
     auto* pieces = new QHBoxLayout;
@@ -335,6 +343,32 @@ void GalleryWindow::OpenSheet()
     static_cast<QDialog*>(sheet)->open();
 }
 
+namespace {
+// The screen as the screenshots see it: the window's own picture at its place
+// (offscreen there is no desktop to read).
+class ScreenOfWindow : public CUIFQtEnvironment {
+public:
+    ScreenOfWindow(const QImage& picture, QPoint origin) : m_picture(picture), m_origin(origin) {}
+    QRgb PixelAt(QPoint global) const override
+    {
+        const QPoint p = global - m_origin;
+        return m_picture.valid(p) ? m_picture.pixel(p) : qRgb(90, 100, 110);
+    }
+    QImage GrabRect(const QRect& global) const override
+    {
+        QImage out(global.size(), QImage::Format_RGB32);
+        out.fill(QColor(90, 100, 110));
+        QPainter p(&out);
+        p.drawImage(m_origin - global.topLeft(), m_picture);
+        return out;
+    }
+
+private:
+    QImage m_picture;
+    QPoint m_origin;
+};
+} // namespace
+
 bool GalleryWindow::TakeScreenshots(const QString& dir)
 {
     QDir().mkpath(dir);
@@ -351,7 +385,21 @@ bool GalleryWindow::TakeScreenshots(const QString& dir)
     for (int look = 0; look < LookCount(); ++look) {
         SetLook(look);
         QApplication::processEvents();
-        const QImage main = grab().toImage();
+        QImage main = grab().toImage();
+        // The main menu open with its first sub-menu, drawn over the window
+        // (the popups' shadows fall on the window's own pixels).
+        ScreenOfWindow screen(main, mapToGlobal(QPoint(0, 0)));
+        CUIFScopedEnvironment scoped(screen);
+        m_menus->OpenMainMenu();
+        QApplication::processEvents();
+        {
+            QPainter over(&main);
+            for (CUIFPopupMenu* popup : CUIFPopupMenu::GetOpenMenus())
+                over.drawImage(popup->pos() - mapToGlobal(QPoint(0, 0)), popup->grab().toImage());
+        }
+        if (!CUIFPopupMenu::GetOpenMenus().isEmpty())
+            CUIFPopupMenu::GetOpenMenus().first()->CloseChain();
+        QApplication::processEvents();
         const QImage d = dialog->grab().toImage();
         const QImage s = sheet->grab().toImage();
         // The window on the left, the dialog and the sheet beside it.

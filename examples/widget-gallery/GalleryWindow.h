@@ -1,7 +1,7 @@
 #pragma once
 // The gallery's one window: a look switcher and, drawn by the framework in the
 // chosen look, its buttons (push, check and radio, with images and glyphs),
-// the menu glyphs, pane captions, a dialog on the dialog base with a link
+// a toolbar with popup menus, the menu glyphs, pane captions, a dialog on the dialog base with a link
 // button, a property sheet and the property grid. A status line tells what
 // the last control did.
 
@@ -12,6 +12,7 @@
 #include <QWidget>
 
 class CUIFButton;
+class GalleryMenus;
 class CUIFPropList;
 class QComboBox;
 class QLabel;
@@ -30,6 +31,7 @@ public:
     // written to dir as widget-gallery-<look>[-de].png. FALSE when a file
     // cannot be written.
     bool TakeScreenshots(const QString& dir);
+    GalleryMenus* Menus() const { return m_menus; }
 
 private:
     void BuildButtons(class QVBoxLayout* column);
@@ -44,5 +46,6 @@ private:
     QComboBox* m_looks = nullptr;
     QLabel* m_status = nullptr;
     CUIFPropList* m_grid = nullptr;
+    GalleryMenus* m_menus = nullptr;
     int m_repeats = 0;
 };

@@ -1,19 +1,56 @@
 // The widget gallery: the framework's controls in each of its looks, for a
 // person to try with mouse and keyboard. See README.md.
 
+#include "GalleryMenus.h"
 #include "GalleryStrings.h"
 #include "GalleryWindow.h"
 #include "uiframework/foundation/Button.h"
 #include "uiframework/foundation/CleanUp.h"
 #include "uiframework/foundation/VisualManager.h"
 #include "uiframework/foundation/WinXPVisualManager.h"
+#include "uiframework/menus/PopupMenu.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QLocale>
+#include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstring>
+
+namespace {
+// The test mode a desktop test drives with real input: it tells where to
+// click and what arrived on standard output.
+int RunMenuTest(QApplication& app, GalleryWindow& window)
+{
+    window.move(0, 0);
+    window.show();
+    window.activateWindow();
+    QTimer poll;
+    bool toldDrop = false, toldPopup = false;
+    QObject::connect(&poll, &QTimer::timeout, &window, [&] {
+        if (!toldDrop && window.windowHandle() && window.windowHandle()->isExposed()) {
+            const QPoint drop = window.Menus()->DropArrowCentre();
+            std::printf("DROP %d %d\n", drop.x(), drop.y());
+            std::fflush(stdout);
+            toldDrop = true;
+        }
+        if (!toldPopup && CUIFPopupMenu::GetActiveMenu() && CUIFPopupMenu::GetActiveMenu()->isVisible()) {
+            std::printf("POPUP\n");
+            std::fflush(stdout);
+            toldPopup = true;
+        }
+    });
+    poll.start(20);
+    window.Menus()->onCommand = [&app](UINT id) {
+        std::printf("COMMAND %u\n", id);
+        std::fflush(stdout);
+        QTimer::singleShot(0, &app, [&app] { app.exit(0); });
+    };
+    return app.exec();
+}
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -31,8 +68,13 @@ int main(int argc, char** argv)
                                   QStringLiteral("language"));
     const QCommandLineOption shots(QStringLiteral("screenshots"),
                                    QStringLiteral("Write one picture per look to $QFU_SCREENSHOT_DIR and exit."));
+    const QCommandLineOption menuTest(QStringLiteral("menu-test"),
+                                      QStringLiteral("Show the window at the top-left, print the drop arrow's place, "
+                                                     "\"POPUP\" when a menu opens and \"COMMAND <id>\" for the "
+                                                     "first command chosen, then exit."));
     parser.addOption(lang);
     parser.addOption(shots);
+    parser.addOption(menuTest);
     parser.process(app);
 
     SetGalleryLanguage(parser.isSet(lang) ? parser.value(lang) : QLocale::system().name());
@@ -51,6 +93,8 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "widget_gallery: could not write the pictures to %s\n", qPrintable(dir));
                 rc = 1;
             }
+        } else if (parser.isSet(menuTest)) {
+            rc = RunMenuTest(app, window);
         } else {
             window.show();
             rc = app.exec();

@@ -2,6 +2,7 @@
 
 #include "uiframework/bars/MenuSounds.h"
 #include "uiframework/bars/MenuStateCache.h"
+#include "uiframework/bars/ToolBar.h"
 #include "uiframework/foundation/CommandManager.h"
 #include "uiframework/foundation/GlobalState.h"
 #include "uiframework/foundation/ImageStrip.h"
@@ -20,6 +21,7 @@ void CleanUpUILibrary()
     theGlobalState.CleanUp();
     GetMenuStateCache().CleanUp();
     // The image strips' shared drawing buffers go with the toolbar images.
+    CUIFToolBar::CleanUpImages();
     CUIFImageStrip::CleanUp();
     CUIFMenuGlyphs::CleanUp();
     GetCommandManager()->ClearAllCmdImages();

@@ -45,6 +45,7 @@
     X(KeyUnknown, "Key %1", "Taste %1")                                         \
     X(MenuShowAll, "Show all commands", "Alle Befehle anzeigen")                \
     X(MenuExpandTip, "Expand (%1)", "Erweitern (%1)")                           \
+    X(RecentFilePlaceholder, "Recent File", "Zuletzt benutzte Datei")           \
     X(UserToolNew, "New tool", "Neues Werkzeug")                                \
     X(ContextMenuDefault, "Context menu", "Kontextmenü")                         \
     /* Dialogs and property sheets. */                                          \

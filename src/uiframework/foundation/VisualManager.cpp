@@ -1,6 +1,7 @@
 #include "uiframework/foundation/VisualManager.h"
 
 #include "platform/log/Log.h"
+#include "uiframework/bars/ToolBar.h"
 #include "uiframework/foundation/GlobalState.h"
 
 #include <QApplication>
@@ -81,6 +82,11 @@ void CUIFVisualManager::RedrawAll()
 {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return;
+    // A look may size buttons differently (its extra button border): the
+    // toolbars lay themselves out again. Popup menus keep their layout.
+    for (CUIFToolBar* bar : CUIFToolBar::GetAllToolbars())
+        if (!bar->IsMenuMode())
+            bar->UpdateLayout();
     // Repainting a top-level window repaints the children in its dirty region,
     // which covers the main window and every bar docked in it or floating.
     for (QWidget* w : QApplication::topLevelWidgets())

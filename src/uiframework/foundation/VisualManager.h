@@ -22,6 +22,7 @@
 #include <QString>
 
 class CUIFFlatSpinButton;
+class CUIFMenuButton;
 class CUIFStatusBar;
 class CUIFToolbarEditBoxButton;
 class QImage;
@@ -149,6 +150,9 @@ public:
     // A row of a command list: returns its text colour.
     virtual COLORREF OnFillCommandsListBackground(QPainter* dc, QRect rect, BOOL selected = FALSE);
     virtual BOOL IsMenuButtonThemed(QWidget* menuButton);
+    // The face and the border of a menu push button (CUIFMenuButton).
+    virtual void OnFillMenuButton(QPainter* dc, QRect rect, CUIFMenuButton* button);
+    virtual void OnDrawMenuButtonBorder(QPainter* dc, QRect rect, CUIFMenuButton* button);
 
     // Parts of tab windows, outlook bars and tasks panes that need nothing of
     // those windows (their other parts join with them).

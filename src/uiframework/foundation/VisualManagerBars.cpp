@@ -8,6 +8,7 @@
 #include "uiframework/foundation/GlobalState.h"
 #include "uiframework/foundation/MenuGlyphs.h"
 #include "uiframework/foundation/Painter.h"
+#include "uiframework/menus/MenuPushButton.h"
 
 #include <QPainter>
 #include <QWidget>
@@ -220,6 +221,31 @@ COLORREF CUIFVisualManager::OnFillCommandsListBackground(QPainter* dc, QRect rec
 BOOL CUIFVisualManager::IsMenuButtonThemed(QWidget*)
 {
     return FALSE;
+}
+
+void CUIFVisualManager::OnFillMenuButton(QPainter* dc, QRect rect, CUIFMenuButton* button)
+{
+    if (button->rightArrow || !button->parentWidget()) {
+        dc->fillRect(rect, theGlobalState.faceBrush);
+        return;
+    }
+    // The button shows its parent's background.
+    dc->save();
+    dc->setClipRect(rect);
+    OnFillBarArea(dc, QRect(-button->pos(), button->parentWidget()->size()));
+    dc->restore();
+}
+
+void CUIFVisualManager::OnDrawMenuButtonBorder(QPainter* dc, QRect rect, CUIFMenuButton* button)
+{
+    const CUIFGlobalState& g = theGlobalState;
+    if (button->isDown() && button->IsHighlighted()) {
+        Draw3dRect(*dc, rect, g.barDarkShadowColor, g.barLightColor);
+        Draw3dRect(*dc, rect.adjusted(1, 1, -1, -1), g.barShadowColor, g.barHighlightColor);
+    } else {
+        Draw3dRect(*dc, rect, g.barLightColor, g.barDarkShadowColor);
+        Draw3dRect(*dc, rect.adjusted(1, 1, -1, -1), g.barHighlightColor, g.barShadowColor);
+    }
 }
 
 void CUIFVisualManager::OnHighlightMenuItem(QPainter* dc, CUIFToolbarButton*, QRect rect, COLORREF&)

@@ -5,6 +5,7 @@
 #include "uiframework/foundation/MenuGlyphs.h"
 #include "uiframework/bars/ToolbarButton.h"
 #include "uiframework/foundation/Painter.h"
+#include "uiframework/menus/MenuPushButton.h"
 #include "uiframework/propgrid/PropList.h"
 
 #include <QPainter>
@@ -381,4 +382,25 @@ COLORREF CUIFVisualManagerXP::GetHighlightedMenuItemTextColor(CUIFToolbarButton*
     const bool dark = GetRValue(highlightFillColor) <= 128 || GetGValue(highlightFillColor) <= 128 ||
                       GetBValue(highlightFillColor) <= 128;
     return dark ? RGB(255, 255, 255) : RGB(0, 0, 0);
+}
+
+void CUIFVisualManagerXP::OnFillMenuButton(QPainter* dc, QRect rect, CUIFMenuButton* button)
+{
+    const BOOL pushed = button->isDown();
+    const BOOL hot = button->IsHighlighted();
+    if (pushed && hot)
+        dc->fillRect(rect, UIFColor(highlightPressedColor));
+    else if (pushed || hot)
+        dc->fillRect(rect, UIFColor(highlightFillColor));
+    else
+        CUIFVisualManager::OnFillMenuButton(dc, rect, button);
+}
+
+void CUIFVisualManagerXP::OnDrawMenuButtonBorder(QPainter* dc, QRect rect, CUIFMenuButton* button)
+{
+    if (button->IsHighlighted() || button->isDown() || button->rightArrow) {
+        dc->setPen(UIFColor(highlightFrameColor));
+        dc->setBrush(Qt::NoBrush);
+        dc->drawRect(rect.adjusted(0, 0, -1, -1));
+    }
 }

@@ -28,6 +28,8 @@ public:
     COLORREF OnFillActiveCaption(QPainter* dc, QRect rect, int value) override;
     void OnDrawTearOffCaption(QPainter* dc, QRect rect, BOOL active) override;
     void OnFillBarArea(QPainter* dc, QRect rect) override;
+    void OnFillMenuButton(QPainter* dc, QRect rect, CUIFMenuButton* button) override;
+    void OnDrawMenuButtonBorder(QPainter* dc, QRect rect, CUIFMenuButton* button) override;
     void OnDrawRaisedFrame(QPainter* dc, QRect rect) override;
     void OnDrawPaneFrame(QPainter* dc, QWidget* wnd, QRect rect) override;
     void OnDrawPaneBorder(QPainter* dc, QWidget* wnd, QRect& rect) override;

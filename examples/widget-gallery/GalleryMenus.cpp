@@ -1,0 +1,242 @@
+#include "GalleryMenus.h"
+
+#include "GalleryPieces.h"
+#include "GalleryStrings.h"
+#include "uiframework/bars/ToolBar.h"
+#include "uiframework/bars/ToolbarOptions.h"
+#include "uiframework/foundation/Button.h"
+#include "uiframework/foundation/WindowStyles.h"
+#include "uiframework/menus/MenuPushButton.h"
+#include "uiframework/menus/PopupMenu.h"
+#include "uiframework/menus/PopupMenuBar.h"
+#include "uiframework/menus/ToolbarMenuButton.h"
+
+#include <QContextMenuEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+// The gallery's command ids and the text of each.
+struct Command {
+    UINT id;
+    GalleryText text;
+};
+enum : UINT {
+    kNew = 40001, kOpen, kSave, kPrint, kExport, kGrid, kRulers, kZoom50, kZoom100, kZoom200, kFront, kBack,
+    kCut, kCopy, kPaste, kShowStart, kShowCurrent
+};
+const Command kCommands[] = {
+    {kNew, GalleryText::CmdNew},         {kOpen, GalleryText::CmdOpen},       {kSave, GalleryText::CmdSave},
+    {kPrint, GalleryText::CmdPrint},     {kExport, GalleryText::CmdExport},   {kGrid, GalleryText::CmdGrid},
+    {kRulers, GalleryText::CmdRulers},   {kZoom50, GalleryText::CmdZoom50},   {kZoom100, GalleryText::CmdZoom100},
+    {kZoom200, GalleryText::CmdZoom200}, {kFront, GalleryText::CmdFront},     {kBack, GalleryText::CmdBack},
+    {kCut, GalleryText::CmdCut},         {kCopy, GalleryText::CmdCopy},       {kPaste, GalleryText::CmdPaste},
+    {kShowStart, GalleryText::CmdShowStart}, {kShowCurrent, GalleryText::CmdShowCurrent},
+};
+
+QString TextOf(UINT id)
+{
+    for (const Command& c : kCommands)
+        if (c.id == id)
+            return GalleryString(c.text);
+    return QString::number(id);
+}
+
+QString Plain(QString text)
+{
+    return text.remove(QLatin1Char('&'));
+}
+
+CUIFMenuItem& Add(CUIFMenu& menu, UINT id, const QString& accel = QString())
+{
+    return menu.AddCommand(id, TextOf(id), accel);
+}
+
+} // namespace
+
+GalleryMenus::GalleryMenus(std::function<void(const QString&)> report, QWidget* parent)
+    : QWidget(parent)
+    , m_report(std::move(report))
+{
+    for (const Command& c : kCommands)
+        m_target.OnCommand(c.id, [this, id = c.id] { Run(id); });
+    m_target.OnUpdate(kGrid, [this](CUIFCommandState& s) { s.checked = m_grid; });
+    m_target.OnUpdate(kRulers, [this](CUIFCommandState& s) { s.checked = m_rulers; });
+    for (UINT z : {kZoom50, kZoom100, kZoom200})
+        m_target.OnUpdate(z, [this, z](CUIFCommandState& s) {
+            s.checked = (z == kZoom50 && m_zoom == 50) || (z == kZoom100 && m_zoom == 100)
+                        || (z == kZoom200 && m_zoom == 200);
+            s.radio = TRUE;
+        });
+    // Printing needs something to print: shown disabled until a show starts.
+    m_target.OnUpdate(kPrint, [this](CUIFCommandState& s) { s.enabled = m_zoom != 50; });
+    m_router.chain << &m_target;
+
+    // Personalised menus: these are always shown; exporting stays hidden
+    // behind the show-all item until it has been used.
+    GetToolbarOptions().basicCommands = {kNew, kOpen, kSave, kPrint, kGrid, kRulers, kZoom50, kZoom100, kZoom200,
+                                         kFront, kBack, kCut, kCopy, kPaste, kShowStart, kShowCurrent};
+
+    CUIFImageStrip& images = CUIFToolBar::GetImages();
+    if (images.GetCount() == 0) {
+        CUIFToolBar::SetSizes(QSize(23, 22), QSize(16, 16));
+        images.SetTransparentColor(RGB(192, 192, 192)); // the sample images' key
+        for (SampleImage s : {SampleImage::Page, SampleImage::Gear, SampleImage::Star, SampleImage::Square})
+            images.AddImage(MakeSampleImage(s));
+    }
+
+    m_bar = new CUIFToolBar(this, 0xE801);
+    m_bar->SetCommandRouter(&m_router);
+    m_bar->InsertButton(new CUIFToolbarButton(kNew, 0, TextOf(kNew)));
+    m_bar->InsertButton(new CUIFToolbarButton(kOpen, 1, TextOf(kOpen)));
+    m_bar->InsertButton(new CUIFToolbarButton(kSave, 2, TextOf(kSave)));
+    m_bar->InsertSeparator();
+    m_bar->InsertButton(new CUIFToolbarButton(kGrid, 3, TextOf(kGrid)));
+    m_bar->InsertSeparator();
+    auto* zoom = new CUIFToolbarMenuButton(kZoom100, ZoomMenu(), -1, GalleryString(GalleryText::MenuZoom));
+    zoom->dropDownArrow = TRUE;
+    zoom->showText = TRUE;
+    m_bar->InsertButton(zoom);
+    auto* menu = new CUIFToolbarMenuButton(0, MainMenu(), -1, GalleryString(GalleryText::MenuButton));
+    menu->showText = TRUE;
+    m_bar->InsertButton(menu);
+    m_bar->UpdateLayout();
+
+    m_showButton = new CUIFMenuButton(this);
+    m_showButton->Create(GalleryString(GalleryText::SlideShowButton), WS_VISIBLE | WS_TABSTOP, QRect(0, 0, 10, 10),
+                         this, 0);
+    CUIFMenu show;
+    Add(show, kShowStart, QStringLiteral("F5"));
+    Add(show, kShowCurrent, QStringLiteral("Shift+F5"));
+    m_showButton->SetMenu(show);
+    connect(m_showButton, &CUIFMenuButton::menuChosen, this, [this](UINT id) { Run(id); });
+
+    auto* labels = new CUIFButton;
+    labels->Create(GalleryString(GalleryText::TextLabels), BS_AUTOCHECKBOX | WS_VISIBLE | WS_TABSTOP,
+                   QRect(0, 0, 10, 10), this, 0);
+    connect(labels, &QAbstractButton::clicked, this, [this, labels] {
+        m_bar->ShowTextLabels(labels->GetCheck() != 0);
+        m_report(GalleryString(labels->GetCheck() ? GalleryText::Checked : GalleryText::Unchecked)
+                     .arg(Plain(GalleryString(GalleryText::TextLabels))));
+    });
+
+    auto* column = new QVBoxLayout(this);
+    auto* row = new QHBoxLayout;
+    row->addWidget(m_bar, 0, Qt::AlignTop);
+    row->addSpacing(12);
+    row->addWidget(m_showButton, 0, Qt::AlignTop);
+    row->addWidget(labels, 0, Qt::AlignTop);
+    row->addStretch(1);
+    column->addLayout(row);
+    auto* hint = new QLabel(GalleryString(GalleryText::ContextHint), this);
+    column->addWidget(hint);
+}
+
+GalleryMenus::~GalleryMenus()
+{
+    GetToolbarOptions().basicCommands.clear();
+}
+
+CUIFMenu GalleryMenus::ZoomMenu() const
+{
+    CUIFMenu zoom;
+    Add(zoom, kZoom50);
+    Add(zoom, kZoom100, QStringLiteral("Ctrl+0"));
+    Add(zoom, kZoom200);
+    return zoom;
+}
+
+CUIFMenu GalleryMenus::MainMenu() const
+{
+    CUIFMenu menu;
+    CUIFMenu& file = menu.AddSubMenu(GalleryString(GalleryText::MenuFile));
+    Add(file, kNew, QStringLiteral("Ctrl+N"));
+    Add(file, kOpen, QStringLiteral("Ctrl+O"));
+    Add(file, kSave, QStringLiteral("Ctrl+S"));
+    file.AddSeparator();
+    Add(file, kPrint, QStringLiteral("Ctrl+P"));
+    Add(file, kExport);
+    CUIFMenu& view = menu.AddSubMenu(GalleryString(GalleryText::MenuView));
+    Add(view, kGrid);
+    Add(view, kRulers);
+    view.AddSeparator();
+    view.AddSubMenu(GalleryString(GalleryText::MenuZoom), ZoomMenu());
+    CUIFMenu arrange;
+    Add(arrange, kFront, QStringLiteral("Ctrl+Shift+F"));
+    Add(arrange, kBack, QStringLiteral("Ctrl+Shift+B"));
+    menu.AddSubMenu(GalleryString(GalleryText::MenuArrange), arrange);
+    // The arrange sub-menu may be torn off.
+    menu.items.last().SetFlag(CUIFMenuItem::MenuBarBreak, true);
+    menu.AddSeparator();
+    Add(menu, kGrid);
+    Add(menu, kExport);
+    return menu;
+}
+
+void GalleryMenus::Run(UINT id)
+{
+    switch (id) {
+    case kGrid:
+        m_grid = !m_grid;
+        break;
+    case kRulers:
+        m_rulers = !m_rulers;
+        break;
+    case kZoom50:
+        m_zoom = 50;
+        break;
+    case kZoom100:
+        m_zoom = 100;
+        break;
+    case kZoom200:
+        m_zoom = 200;
+        break;
+    default:
+        break;
+    }
+    if (id == kGrid || id == kRulers)
+        m_report(GalleryString((id == kGrid ? m_grid : m_rulers) ? GalleryText::Checked : GalleryText::Unchecked)
+                     .arg(Plain(TextOf(id))));
+    else
+        m_report(GalleryString(GalleryText::Clicked).arg(Plain(TextOf(id))));
+    m_bar->OnUpdateCmdUI();
+    if (onCommand)
+        onCommand(id);
+}
+
+QPoint GalleryMenus::DropArrowCentre() const
+{
+    for (int i = 0; i < m_bar->GetCount(); ++i)
+        if (auto* b = dynamic_cast<CUIFToolbarMenuButton*>(m_bar->GetButton(i)); b && b->dropDownArrow)
+            return m_bar->mapToGlobal(b->ArrowRect().center());
+    return {};
+}
+
+void GalleryMenus::OpenMainMenu()
+{
+    for (int i = 0; i < m_bar->GetCount(); ++i)
+        if (auto* b = dynamic_cast<CUIFToolbarMenuButton*>(m_bar->GetButton(i)); b && b->nID == 0) {
+            b->OpenPopupMenu();
+            if (CUIFPopupMenu* popup = b->GetPopupMenu()) {
+                // Down the first sub-menu, to show a chain of popups.
+                popup->GetMenuBar()->MoveSelection(TRUE, TRUE);
+                if (auto* first = dynamic_cast<CUIFToolbarMenuButton*>(popup->GetMenuBar()->GetButton(0)))
+                    first->OpenPopupMenu();
+            }
+        }
+}
+
+void GalleryMenus::contextMenuEvent(QContextMenuEvent* event)
+{
+    CUIFMenu context;
+    Add(context, kCut, QStringLiteral("Ctrl+X"));
+    Add(context, kCopy, QStringLiteral("Ctrl+C"));
+    Add(context, kPaste, QStringLiteral("Ctrl+V"));
+    context.AddSeparator();
+    Add(context, kGrid);
+    auto* popup = new CUIFPopupMenu;
+    popup->router = &m_router;
+    popup->Create(this, event->globalPos().x(), event->globalPos().y(), context);
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The gallery's toolbar and menus: a framework toolbar (images, text labels
+// on demand, a "Menu" button that drops the main menu with sub-menus, check
+// marks, shortcut texts, a tear-off sub-menu and the show-all item, and a
+// zoom button with a drop arrow), a menu push button, and a context menu on
+// a right-click. Every command reports to the gallery's status line.
+
+#include "uiframework/foundation/CommandRouting.h"
+#include "uiframework/foundation/MenuModel.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class CUIFButton;
+class CUIFMenuButton;
+class CUIFToolBar;
+
+class GalleryMenus : public QWidget {
+public:
+    // report: the status line's text for a command.
+    GalleryMenus(std::function<void(const QString&)> report, QWidget* parent = nullptr);
+    ~GalleryMenus() override;
+
+    CUIFToolBar* ToolBar() const { return m_bar; }
+    // The drop arrow of the zoom button, in global coordinates.
+    QPoint DropArrowCentre() const;
+    // Opens the main menu (for the screenshots).
+    void OpenMainMenu();
+    // Called with every command chosen (after the status line).
+    std::function<void(UINT)> onCommand;
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    CUIFMenu MainMenu() const;
+    CUIFMenu ZoomMenu() const;
+    void Run(UINT id);
+
+    std::function<void(const QString&)> m_report;
+    CUIFCommandTarget m_target;
+    CUIFCommandRouter m_router;
+    CUIFToolBar* m_bar = nullptr;
+    CUIFMenuButton* m_showButton = nullptr;
+    BOOL m_grid = TRUE;
+    BOOL m_rulers = FALSE;
+    int m_zoom = 100;
+};

@@ -1,0 +1,86 @@
+#include "uiframework/foundation/FakeEnvironment.h"
+#include "uiframework/foundation/GlobalState.h"
+#include "uiframework/foundation/VisualManager.h"
+#include "uiframework/foundation/VisualManagerXP.h"
+#include "uiframework/foundation/WindowStyles.h"
+#include "uiframework/menus/MenuPushButton.h"
+#include "uiframework/menus/PopupMenu.h"
+#include "uiframework/menus/PopupMenuBar.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(UIFMenuPushButton, ChoiceBecomesTheResultAndAClick)
+{
+    CUIFFakeEnvironment env;
+    CUIFScopedEnvironment scoped(env);
+    QWidget window;
+    window.resize(300, 200);
+    auto* button = new CUIFMenuButton(&window);
+    button->Create(QStringLiteral("&Show"), WS_VISIBLE | WS_TABSTOP, QRect(10, 10, 100, 24), &window, 0);
+    CUIFMenu menu;
+    menu.AddCommand(501, QStringLiteral("&Start"));
+    menu.AddCommand(502, QStringLiteral("From &here"));
+    button->SetMenu(menu);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy clicks(button, &QAbstractButton::clicked);
+
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(20, 12));
+    CUIFPopupMenu* popup = button->GetPopupMenu();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->MenuRect().topLeft(), button->mapToGlobal(QPoint(0, button->height())));
+    EXPECT_TRUE(button->isDown());
+    QTest::keyClick(button, Qt::Key_H);
+    EXPECT_EQ(button->GetMenuResult(), 502u);
+    EXPECT_EQ(clicks.count(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(button->GetPopupMenu(), nullptr);
+    EXPECT_FALSE(button->isDown());
+
+    // Escape chooses nothing.
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(20, 12));
+    QTest::keyClick(button, Qt::Key_Escape);
+    EXPECT_EQ(button->GetMenuResult(), 0u);
+    EXPECT_EQ(clicks.count(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The office look fills a pressed menu button with its pressed highlight
+// and frames it; the classic look raises it.
+TEST(UIFMenuPushButton, LooksDrawTheFace)
+{
+    QWidget window;
+    auto* button = new CUIFMenuButton(&window);
+    button->Create(QStringLiteral("Show"), WS_VISIBLE, QRect(0, 0, 80, 24), &window, 0);
+    QImage image(80, 24, QImage::Format_ARGB32);
+    {
+        CUIFVisualManagerXP office(TRUE);
+        office.OnUpdateSystemColors();
+        button->setDown(true);
+        image.fill(Qt::black);
+        QPainter p(&image);
+        office.OnFillMenuButton(&p, image.rect(), button);
+        office.OnDrawMenuButtonBorder(&p, image.rect(), button);
+        p.end();
+        EXPECT_EQ(QColor(image.pixel(40, 12)), UIFColor(office.highlightFillColor));
+        EXPECT_EQ(QColor(image.pixel(0, 12)), UIFColor(office.highlightFrameColor));
+    }
+    {
+        CUIFVisualManager classic(TRUE);
+        button->setDown(false);
+        image.fill(Qt::black);
+        QPainter p(&image);
+        classic.OnDrawMenuButtonBorder(&p, image.rect(), button);
+        p.end();
+        EXPECT_EQ(QColor(image.pixel(0, 12)), UIFColor(theGlobalState.barLightColor));
+        EXPECT_EQ(QColor(image.pixel(79, 12)), UIFColor(theGlobalState.barDarkShadowColor));
+    }
+}
+
+} // namespace
