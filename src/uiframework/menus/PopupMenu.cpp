@@ -570,11 +570,21 @@ BOOL CUIFPopupMenu::OnKeyDown(QKeyEvent* event)
     case Qt::Key_Right: {
         auto* item = dynamic_cast<CUIFToolbarMenuButton*>(m_bar->GetButton(m_bar->GetHotIndex()));
         if (item && item->HasSubMenu() && !dynamic_cast<CUIFShowAllButton*>(item)) {
+            if (item->GetPopupMenu()) {
+                // Opened already (the menu delay opens a highlighted
+                // sub-menu): the keys go into it.
+                item->GetPopupMenu()->GetMenuBar()->MoveSelection(TRUE, TRUE);
+                return TRUE;
+            }
             const int saved = GetToolbarOptions().menuAnimation;
             GetToolbarOptions().menuAnimation = NoAnimation;
             if (item->OpenPopupMenu() && item->GetPopupMenu())
                 item->GetPopupMenu()->GetMenuBar()->MoveSelection(TRUE, TRUE);
             GetToolbarOptions().menuAnimation = saved;
+        } else if (!item && GetParentPopup() && m_bar->GetHotIndex() < 0) {
+            // A sub-menu the delay opened and nothing in it chosen yet: Right
+            // enters it, as it would have opened it.
+            m_bar->MoveSelection(TRUE, TRUE);
         } else {
             // The next menu of the bar the chain dropped from.
             CUIFPopupMenu* top = this;

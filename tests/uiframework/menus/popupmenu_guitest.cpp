@@ -212,6 +212,25 @@ TEST_F(UIFPopupMenuTest, ArrowsEscapeAndMnemonics)
     EXPECT_FALSE(MenuButton()->IsDroppedDown());
 }
 
+// Down to a sub-menu item, the delay opens its sub-menu: Right then goes into
+// it instead of on to the bar's next menu.
+TEST_F(UIFPopupMenuTest, RightEntersASubMenuTheDelayOpened)
+{
+    CUIFPopupMenu* popup = Open();
+    Key(Qt::Key_Home);
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Down); // the separator is passed
+    ASSERT_EQ(popup->GetMenuBar()->GetHotIndex(), 3);
+    env.Advance(500);
+    popup->OnTick();
+    CUIFPopupMenu* sub = Item(popup, 3)->GetPopupMenu();
+    ASSERT_NE(sub, nullptr);
+    Key(Qt::Key_Right);
+    EXPECT_TRUE(MenuButton()->IsDroppedDown()) << "still the first menu of the bar";
+    ASSERT_EQ(Item(popup, 3)->GetPopupMenu(), sub);
+    EXPECT_EQ(sub->GetMenuBar()->GetHotIndex(), 0);
+}
+
 TEST_F(UIFPopupMenuTest, ItemsFollowTheirCommandsStates)
 {
     CUIFCommandTarget target;
