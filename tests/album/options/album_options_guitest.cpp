@@ -140,6 +140,19 @@ TEST_F(OptionsPage, MatchToMusicNeedsEnoughMusicAndCanBeUndone)
     EXPECT_FALSE(options->IsUndoAvailable());
 }
 
+TEST_F(OptionsPage, TheResetQuestionNamesTheTransitionAndThePhotoDuration)
+{
+    type(options->PhotoSecondsEdit(), QStringLiteral("7"));
+    type(options->TransitionSecondsEdit(), QStringLiteral("3"));
+    prompts.answerMessageBox(IDNO);
+    options->ResetDurations();
+    const QString text = prompts.calls().last().text;
+    EXPECT_EQ(text, QString::asprintf(qUtf8Printable(LoadLangString(216)), 3, 7));
+    EXPECT_TRUE(text.contains(QStringLiteral("back to 3 second(s), the duration of all photos will be reset back to 7")))
+        << text.toStdString();
+    EXPECT_EQ(album->Get_nTwoDuration(-1), 7); // answered No: nothing reset
+}
+
 TEST_F(OptionsPage, TheTimelineShowsTheAlbumAndSelectionFollowsIntoTheAlbum)
 {
     CTimelineCtrl* timeline = options->GetTimeline();
