@@ -13,6 +13,7 @@
 #include "app/lang/StringIds.h"
 #include "app/settings/ARRegistry.h"
 #include "platform/core/Paths.h"
+#include "datamodel/DVDAlbumMovie.h"
 #include "datamodel/DVDProject.h"
 #include "platform/ui/PromptService.h"
 
@@ -134,18 +135,35 @@ CDVDImage* CAlbumMediaAdder::AddImageToActiveAlbum(const CDVDImage* slide)
 
 BOOL CAlbumMediaAdder::AddVideoFile(CDVDAlbumMovie*& album, const QString& path, _DV_LIST_ITEM_DATA* before)
 {
-    if (!album)
+    const bool fresh = !album;
+    if (fresh)
         album = m_site.MakeVideoAlbum();
     const BOOL made = m_site.InsertVideoFile(album, before, path);
+    if (!made && fresh)
+        discardIfEmpty(album);
     refreshPages();
     return made;
 }
 
 BOOL CAlbumMediaAdder::AddVideoToAlbum(CDVDAlbumMovie*& album, const QString& path)
 {
-    if (m_site.Project().GetAlbumCount() == 0 || !album)
+    const bool fresh = m_site.Project().GetAlbumCount() == 0 || !album;
+    if (fresh)
         album = m_site.MakeVideoAlbum();
-    return m_site.InsertVideoFile(album, nullptr, path);
+    const BOOL made = m_site.InsertVideoFile(album, nullptr, path);
+    if (!made && fresh)
+        discardIfEmpty(album);
+    return made;
+}
+
+void CAlbumMediaAdder::discardIfEmpty(CDVDAlbumMovie*& album)
+{
+    // The reference goes back to null, so the operation's next clip makes
+    // the album again.
+    if (album && album->Get_nVideoItemCount() == 0) {
+        m_site.DiscardVideoAlbum(album);
+        album = nullptr;
+    }
 }
 
 BOOL CAlbumMediaAdder::AddMusicToAlbum(CDVDAlbumImage*& album, const QString& path, BOOL photosTab, BOOL keepTab)
