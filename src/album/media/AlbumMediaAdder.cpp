@@ -5,6 +5,7 @@
 #include "album/media/AlbumEditorSite.h"
 #include "album/media/BusyCursor.h"
 #include "album/media/GeneralValues.h"
+#include "album/media/MusicRefusal.h"
 #include "album/photocache/PhotoCache.h"
 #include "album/photos/AlbumPhotoDlg.h"
 #include "album/photos/PhotoListCtrl.h"
@@ -176,7 +177,8 @@ BOOL CAlbumMediaAdder::AddMusicToAlbum(CDVDAlbumImage*& album, const QString& pa
     // Too short a file is skipped without a word.
     if (!CDVDProject::IsMusicFileSizeAccepted(path))
         return TRUE;
-    target->AddBackgroundMusic(path);
+    if (!target->AddBackgroundMusic(path))
+        SayMusicCannotBeUsed(m_site.EditorWindow(), path);
     m_site.RedrawAlbumList();
     m_site.RefreshMusicList(target);
     return TRUE;
