@@ -5,12 +5,12 @@
 #include "app/settings/AppSettings.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDImage.h"
+#include "platform/media/FontFiles.h"
 #include "platform/ui/ControlIds.h"
 #include "platform/ui/PromptService.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -89,10 +89,7 @@ BOOL CPhotoEditOperSubtitlePage::OnInitDialog()
         m_caption->setText(m_photo->Get_strOrgSubtilte());
     m_modify->setChecked(false);
     enableFont();
-    m_fontFiles.clear();
-    const QDir fonts(CDVDSubtitleFont::GetSystemFontDirectory());
-    for (const QString& f : fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files))
-        m_fontFiles.append(fonts.absoluteFilePath(f));
+    m_fontFiles = InstalledFontFiles();
     if (m_album) {
         const CDVDSubtitleFont& font = m_album->GetDVDSubtitleFont();
         m_size->setValue(std::clamp(font.Get_nFontSize(), 16, 36));
@@ -103,6 +100,9 @@ BOOL CPhotoEditOperSubtitlePage::OnInitDialog()
             m_charsets->setCurrentIndex(charset);
         m_fonts->clear();
         m_fonts->addItems(m_fontFiles);
+        // Nothing selected unless the album's font is listed: closing the
+        // dialog must not put the first font of the list into the album.
+        m_fonts->setCurrentIndex(-1);
         for (int i = 0; i < m_fontFiles.size(); ++i)
             if (m_fontFiles.at(i).compare(font.Get_strFontFileName(), Qt::CaseInsensitive) == 0)
                 m_fonts->setCurrentIndex(i);
