@@ -40,10 +40,19 @@ struct MusicList : albumtest::OrganiseFixture {
     CDVDAlbumImage* album = nullptr;
     AlbumOptionsOneDlg* options = nullptr;
     ScopedFakeClipPlayer player;
+    ISoundTools* previousTools = nullptr;
+
+    void TearDown() override
+    {
+        OrganiseFixture::TearDown();
+        SetSoundTools(previousTools);
+    }
 
     void SetUp() override
     {
-        // The trim, recording and audio CD dialogs, as the program has them.
+        // The trim, recording and audio CD dialogs, as the program has them;
+        // given back in TearDown, so later tests start without them.
+        previousTools = SoundTools();
         InstallSoundTools();
         OrganiseFixture::SetUp();
         makeAlbums({QStringLiteral("Holiday")});
