@@ -18,7 +18,7 @@
 #include <QList>
 
 class CAlbumEditorSite;
-class CColourSwatchButton;
+class CColorPickerButton;
 class CDVDAlbumImage;
 class CTimelineCtrl;
 class CTransitionDragList;
@@ -170,7 +170,7 @@ private:
     QSpinBox* m_photoSeconds = nullptr;
     QLineEdit* m_audioLength = nullptr;
     QLineEdit* m_showLength = nullptr;
-    CColourSwatchButton* m_backgroundButton = nullptr;
+    CColorPickerButton* m_backgroundButton = nullptr;
     QCheckBox* m_panZoom = nullptr;
     QCheckBox* m_fade = nullptr;
     QCheckBox* m_loop = nullptr;
