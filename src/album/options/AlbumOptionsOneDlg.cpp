@@ -12,6 +12,7 @@
 #include "app/skin/Skin.h"
 #include "app/skin/SkinMinor.h"
 #include "controls/ColorPickerButton.h"
+#include "controls/HoverTipWnd.h"
 #include "controls/buttonbar/CoolButtonBar.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "platform/log/Log.h"
@@ -234,6 +235,8 @@ BOOL AlbumOptionsOneDlg::OnInitDialog()
     m_timeline->SetNotifyWindow(this);
     m_transitions->SetTimeline(m_timeline);
     LogPrintf("AlbumOptionsOneDlg begin to initalize (12)...");
+    m_tip = new CHoverTipWnd(this);
+    m_tip->SetShowDelay(kTipDelayMs);
     ApplyTooltips();
 
     connect(m_transitionSeconds, &QSpinBox::valueChanged, this,
@@ -319,8 +322,8 @@ QList<QImage> AlbumOptionsOneDlg::TransitionIcons() const
 void AlbumOptionsOneDlg::ApplyTooltips()
 {
     const bool on = GetAppSettings()->m_transition.m_bShowTooltips != 0;
-    m_music->setToolTip(on ? LoadLangString(253) : QString());
-    m_transitions->setToolTip(on ? LoadLangString(254) : QString());
+    m_tip->AddTool(m_music, on ? LoadLangString(253) : QString());
+    m_tip->AddTool(m_transitions, on ? LoadLangString(254) : QString());
 }
 
 // --- album ------------------------------------------------------------------------

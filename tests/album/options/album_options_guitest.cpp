@@ -12,6 +12,8 @@
 #include "album/timeline/TimelineItems.h"
 #include "album/timeline/TimelineTracks.h"
 #include "album/transitions/TransitionDragList.h"
+#include "app/lang/LangText.h"
+#include "controls/HoverTipWnd.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDImage.h"
 #include "render/slideshow/SlideshowPlan.h"
@@ -19,6 +21,7 @@
 
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QTest>
 
 namespace {
@@ -239,6 +242,27 @@ TEST_F(OptionsPage, AnEffectDraggedOntoAPhotoShowsItsPictureAndADoubleClickFills
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(other).center());
     EXPECT_EQ(album->GetDVDImage(1)->Get_strTransName(), second);
     EXPECT_EQ(album->Get_pCurrentImage(), album->GetDVDImage(2));
+}
+
+TEST_F(OptionsPage, RestingOverTheListsShowsTheirHintsInABalloonAfterASecond)
+{
+    CHoverTipWnd* tip = options->HoverTip();
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip->ShowDelay(), 1000);
+    QWidget* music = options->MusicList()->viewport();
+    const QPoint at(music->width() / 2, music->height() / 2);
+    QTest::mouseMove(music, at);
+    EXPECT_TRUE(tip->IsShowPending());
+    EXPECT_EQ(tip->Text(), LoadLangString(253));
+    QTRY_VERIFY_WITH_TIMEOUT(tip->isVisible(), 10000);
+    EXPECT_LE((tip->pos() + QPoint(tip->width() - 12, tip->height() - 10) - music->mapToGlobal(at)).manhattanLength(), 4);
+    QWidget* effects = options->GetTransitionList()->viewport();
+    QTest::mouseMove(effects, QPoint(effects->width() / 2, effects->height() - 5));
+    EXPECT_FALSE(tip->isVisible());
+    EXPECT_EQ(tip->Text(), LoadLangString(254));
+    QTest::mousePress(effects, Qt::LeftButton, {}, QPoint(effects->width() / 2, effects->height() - 5));
+    EXPECT_FALSE(tip->IsShowPending());
+    QTest::mouseRelease(effects, Qt::LeftButton, {}, QPoint(effects->width() / 2, effects->height() - 5));
 }
 
 TEST_F(OptionsPage, MusicMovedInTheListReachesTheTimelineBeforeItsNextMove)
