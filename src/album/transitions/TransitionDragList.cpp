@@ -85,7 +85,9 @@ void CTransitionDragList::BeginDrag(int r, const QPoint& globalPos)
         dragimage::Begin(viewport()->grab(visualItemRect(it)), QPoint(kDragHotSpot, kDragHotSpot));
     dragimage::Enter(nullptr, globalPos);
     setCursor(Qt::ForbiddenCursor);
-    grabMouse();
+    // The viewport takes the grab: the list itself, a scroll area, passes
+    // its own mouse events by, so a grab on it would swallow the drag.
+    viewport()->grabMouse();
 }
 
 CTimelineItem* CTransitionDragList::DropTargetAt(const QPoint& globalPos) const
@@ -103,7 +105,7 @@ CTimelineItem* CTransitionDragList::DropTargetAt(const QPoint& globalPos) const
 
 void CTransitionDragList::Drop(const QPoint& globalPos)
 {
-    releaseMouse();
+    viewport()->releaseMouse();
     m_dragging = false;
     unsetCursor();
     dragimage::Leave();
