@@ -1,29 +1,45 @@
 #pragma once
-// A button that holds a colour and shows it as a swatch. A click asks the
-// user for another colour (the prompt service's colour dialog); a colour
-// picked becomes the button's and is posted to the parent as
-// WM_COLOR_PICKED (wParam the colour, lParam the button's control id).
+// The colour picker: an owner-drawn button with a colour swatch and a small
+// drop arrow. A click opens the shared palette under it (CColorPalettePopup);
+// a colour chosen there becomes the button's, is posted to the parent as
+// WM_COLOR_PICKED (wParam the colour, lParam the button's control id) and
+// signalled (colourPicked) for owners that sit deeper than the parent.
 
 #include "platform/core/WinTypes.h"
 
+#include <QPointer>
 #include <QPushButton>
+
+class CColorPalettePopup;
 
 class CColorPickerButton : public QPushButton {
     Q_OBJECT
 public:
     explicit CColorPickerButton(QWidget* parent = nullptr);
 
-    COLORREF GetColor() const { return m_color; }
-    void SetColor(COLORREF colour);
-    // The colour dialog's title.
-    void SetDialogTitle(const QString& title) { m_title = title; }
-    // What a click does, callable without a click.
-    void PickColor();
+    // The colour shown in the swatch (black at first).
+    COLORREF GetPickedColor() const { return m_color; }
+    void SetPickedColor(COLORREF colour);
+    // The face colour owners pass (their page's skin colour); nothing is
+    // filled with it.
+    void SetColor(COLORREF face);
+    COLORREF GetFaceColor() const { return m_face; }
+
+    // What a click does: the palette under the button.
+    void OpenPalette();
+    // The palette while it is open, else null.
+    CColorPalettePopup* Palette() const;
+
+signals:
+    void colourPicked(COLORREF colour);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    COLORREF m_color = RGB(0xEC, 0xE9, 0xD8);
-    QString m_title;
+    void picked(int cell);
+
+    COLORREF m_color = 0;
+    COLORREF m_face = 0xD8E9EC;
+    QPointer<CColorPalettePopup> m_popup;
 };

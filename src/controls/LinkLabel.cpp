@@ -1,7 +1,9 @@
 #include "controls/LinkLabel.h"
 
+#include "platform/ui/Beep.h"
 #include "platform/ui/DesktopOpen.h"
 #include "platform/ui/GdiHelpers.h"
+#include "platform/ui/PromptService.h"
 
 #include <QEnterEvent>
 #include <QKeyEvent>
@@ -55,7 +57,15 @@ void CLinkLabel::Open()
 {
     if (m_url.isEmpty())
         return;
-    qfu::OpenWithDesktop(m_url);
+    if (!qfu::OpenWithDesktop(m_url)) {
+        // Only a link that really opened turns to the visited colour.
+        MessageBeep(MB_ICONEXCLAMATION);
+        qfu::Prompts().MessageBox(this,
+                                  QStringLiteral("Unable to open hyperlink:\n\nThere is no application associated\n"
+                                                 "with the given filename extension."),
+                                  QStringLiteral("Error"), MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
     m_visited = true;
     Restyle();
     emit opened(m_url);

@@ -64,7 +64,10 @@ TEST(WebAlbumRoad, CreateWebAlbumPickAStyleAndBurnFromTheMainWindow)
     });
 
     const QString photos = qfutest::freshDir(QStringLiteral("photos"));
+    // A project of its own: the tests before it in this process leave theirs.
     CDVDProject* project = GetDVDProject();
+    project->NewProject();
+    ASSERT_EQ(project->GetAlbumCount(), 0);
     addAlbum(*project, QStringLiteral("a:b"),
              {makePhoto(photos, "one.jpg", 900, 600), makePhoto(photos, "two.jpg", 600, 900),
               makePhoto(photos, "50%.jpg", 800, 800)},

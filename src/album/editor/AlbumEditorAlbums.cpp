@@ -149,7 +149,20 @@ void AlbumEditorDlg::DeleteSelectedAlbum()
     CDeleteAlbumDlg ask(this);
     if (ask.DoModal() != IDYES)
         return;
+    RemoveAlbumRow(sel);
+}
 
+void AlbumEditorDlg::DiscardVideoAlbum(CDVDAlbumMovie* album)
+{
+    for (int row = 0; row < m_list->GetCount(); ++row)
+        if (m_list->GetItemDataPtr(row) == album) {
+            RemoveAlbumRow(row);
+            return;
+        }
+}
+
+void AlbumEditorDlg::RemoveAlbumRow(int sel)
+{
     AlbumPhotoDlg* photos = PhotoPage();
     AlbumOptionsOneDlg* options = m_photoSheet ? m_photoSheet->GetOptionsPage() : nullptr;
     CAlbumThemeDlg* theme = m_photoSheet ? m_photoSheet->GetThemePage() : nullptr;

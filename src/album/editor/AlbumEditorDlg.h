@@ -100,6 +100,9 @@ public:
     void OnNewAlbumCommand();
     void DeleteAlbum();
     void DeleteSelectedAlbum();
+    // Removes the album of a list row from the list and the project; the row
+    // below (else above) becomes selected.
+    void RemoveAlbumRow(int row);
     void EditAlbumProperties();
     BOOL OpenProject(const QString& path, int& error, CStringArray& missingFiles);
     BOOL NewProject();
@@ -151,6 +154,7 @@ public:
     QString NewAlbumName() override;
     CDVDAlbumImage* MakePhotoAlbum(const QString& name) override;
     CDVDAlbumMovie* MakeVideoAlbum() override;
+    void DiscardVideoAlbum(CDVDAlbumMovie* album) override;
     BOOL InsertVideoFile(CDVDAlbumMovie* album, _DV_LIST_ITEM_DATA* before, const QString& path) override;
     void RefillVideoList(CDVDAlbumMovie* album) override;
     void UpdateVideoRemoveButton() override;

@@ -138,6 +138,16 @@ CDVDAlbumMovie* CAlbumEditorSite::MakeVideoAlbum()
     return album;
 }
 
+void CAlbumEditorSite::DiscardVideoAlbum(CDVDAlbumMovie* album)
+{
+    CDVDProject& project = Project();
+    if (!project.DeleteAlbum(album))
+        return;
+    SetAlbumListSel(project.GetAlbumCount() - 1);
+    project.Put_nActiveAlbumIndex(project.GetAlbumCount() - 1);
+    RedrawAlbumList();
+}
+
 BOOL CAlbumEditorSite::InsertVideoFile(CDVDAlbumMovie* album, _DV_LIST_ITEM_DATA* before, const QString& path)
 {
     if (!album)

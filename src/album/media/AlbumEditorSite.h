@@ -99,6 +99,9 @@ public:
 
     // --- video albums -----------------------------------------------------------
     virtual CDVDAlbumMovie* MakeVideoAlbum();
+    // Takes back an album MakeVideoAlbum made when its first clip was refused,
+    // so that no empty album is left behind.
+    virtual void DiscardVideoAlbum(CDVDAlbumMovie* album);
     // Inserts a clip before the item (null: at the end). TRUE when made.
     virtual BOOL InsertVideoFile(CDVDAlbumMovie* album, _DV_LIST_ITEM_DATA* before, const QString& path);
     virtual void RefillVideoList(CDVDAlbumMovie* album);

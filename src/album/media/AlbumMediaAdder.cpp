@@ -5,6 +5,7 @@
 #include "album/media/AlbumEditorSite.h"
 #include "album/media/BusyCursor.h"
 #include "album/media/GeneralValues.h"
+#include "album/media/MusicRefusal.h"
 #include "album/photocache/PhotoCache.h"
 #include "album/photos/AlbumPhotoDlg.h"
 #include "album/photos/PhotoListCtrl.h"
@@ -13,6 +14,7 @@
 #include "app/lang/StringIds.h"
 #include "app/settings/ARRegistry.h"
 #include "platform/core/Paths.h"
+#include "datamodel/DVDAlbumMovie.h"
 #include "datamodel/DVDProject.h"
 #include "platform/ui/PromptService.h"
 
@@ -134,18 +136,35 @@ CDVDImage* CAlbumMediaAdder::AddImageToActiveAlbum(const CDVDImage* slide)
 
 BOOL CAlbumMediaAdder::AddVideoFile(CDVDAlbumMovie*& album, const QString& path, _DV_LIST_ITEM_DATA* before)
 {
-    if (!album)
+    const bool fresh = !album;
+    if (fresh)
         album = m_site.MakeVideoAlbum();
     const BOOL made = m_site.InsertVideoFile(album, before, path);
+    if (!made && fresh)
+        discardIfEmpty(album);
     refreshPages();
     return made;
 }
 
 BOOL CAlbumMediaAdder::AddVideoToAlbum(CDVDAlbumMovie*& album, const QString& path)
 {
-    if (m_site.Project().GetAlbumCount() == 0 || !album)
+    const bool fresh = m_site.Project().GetAlbumCount() == 0 || !album;
+    if (fresh)
         album = m_site.MakeVideoAlbum();
-    return m_site.InsertVideoFile(album, nullptr, path);
+    const BOOL made = m_site.InsertVideoFile(album, nullptr, path);
+    if (!made && fresh)
+        discardIfEmpty(album);
+    return made;
+}
+
+void CAlbumMediaAdder::discardIfEmpty(CDVDAlbumMovie*& album)
+{
+    // The reference goes back to null, so the operation's next clip makes
+    // the album again.
+    if (album && album->Get_nVideoItemCount() == 0) {
+        m_site.DiscardVideoAlbum(album);
+        album = nullptr;
+    }
 }
 
 BOOL CAlbumMediaAdder::AddMusicToAlbum(CDVDAlbumImage*& album, const QString& path, BOOL photosTab, BOOL keepTab)
@@ -158,7 +177,8 @@ BOOL CAlbumMediaAdder::AddMusicToAlbum(CDVDAlbumImage*& album, const QString& pa
     // Too short a file is skipped without a word.
     if (!CDVDProject::IsMusicFileSizeAccepted(path))
         return TRUE;
-    target->AddBackgroundMusic(path);
+    if (!target->AddBackgroundMusic(path))
+        SayMusicCannotBeUsed(m_site.EditorWindow(), path);
     m_site.RedrawAlbumList();
     m_site.RefreshMusicList(target);
     return TRUE;

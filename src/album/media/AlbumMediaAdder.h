@@ -97,6 +97,7 @@ private:
     CDVDAlbumImage* chooseTarget(CDVDAlbumImage** ref);
     // The pages after an add: timeline, status bar, buttons.
     void refreshPages();
+    void discardIfEmpty(CDVDAlbumMovie*& album);
     // The name of a new album for a file: its folder's name.
     static QString albumNameForFile(const QString& path);
 

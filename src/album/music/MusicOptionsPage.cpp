@@ -146,7 +146,7 @@ void CMusicOptionsPage::LoadFields()
     const CTransitionSettings& s = section();
     m_transition->setValue(int(s.m_dwDurationOne));
     m_photo->setValue(int(s.m_dwDurationTwo));
-    m_colour->SetColor(s.m_dwBackgroundColor);
+    m_colour->SetPickedColor(s.m_dwBackgroundColor);
     m_loop->setChecked(s.m_dwDurationType == 0);
     m_panZoom->setChecked(s.m_bAutoPanZoom != 0);
     m_fade->setChecked(s.m_bMusicFadeInOut != 0);
@@ -159,7 +159,7 @@ void CMusicOptionsPage::OnReset()
     CTransitionSettings defaults;
     m_transition->setValue(int(defaults.m_dwDurationOne));
     m_photo->setValue(int(defaults.m_dwDurationTwo));
-    m_colour->SetColor(defaults.m_dwBackgroundColor);
+    m_colour->SetPickedColor(defaults.m_dwBackgroundColor);
     m_loop->setChecked(defaults.m_dwDurationType == 0);
     m_panZoom->setChecked(defaults.m_bAutoPanZoom != 0);
     m_fade->setChecked(defaults.m_bMusicFadeInOut != 0);
@@ -172,7 +172,7 @@ void CMusicOptionsPage::OnOK()
     CTransitionSettings& s = section();
     s.m_dwDurationOne = DWORD(m_transition->value());
     s.m_dwDurationTwo = DWORD(m_photo->value());
-    s.m_dwBackgroundColor = m_colour->GetColor();
+    s.m_dwBackgroundColor = m_colour->GetPickedColor();
     s.m_dwDurationType = m_loop->isChecked() ? 0 : 1;
     s.m_bAutoPanZoom = m_panZoom->isChecked() ? 1 : 0;
     s.m_bMusicFadeInOut = m_fade->isChecked() ? 1 : 0;

@@ -8,6 +8,7 @@
 #include "album/transitions/RandomTransitionDlg.h"
 #include "album/transitions/TransitionDragList.h"
 #include "app/core/CommandIds.h"
+#include "app/core/Helpers.h"
 #include "app/core/WindowRegistry.h"
 #include "app/lang/LangText.h"
 #include "app/lang/StringIds.h"
@@ -95,10 +96,9 @@ void AlbumOptionsOneDlg::ResetDurations()
 {
     if (!m_album)
         return;
-    const QString question = QString(LoadLangString(IDS_DURATIONS_RESET_FORMAT))
-                                 .replace(QStringLiteral("%d"), QStringLiteral("%1"))
-                                 .arg(m_album->Get_nOneDuration(-1))
-                                 .arg(m_album->Get_nTwoDuration(-1));
+    // Two "%d" in order: the transition duration, then the photo duration.
+    const QString question =
+        FormatText(LoadLangString(IDS_DURATIONS_RESET_FORMAT), m_album->Get_nOneDuration(-1), m_album->Get_nTwoDuration(-1));
     if (AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) == IDNO)
         return;
     m_album->CopyDVDImageDuration();

@@ -7,6 +7,7 @@
 #include "album/media/AlbumEditorSite.h"
 #include "album/media/AlbumTools.h"
 #include "album/media/GeneralValues.h"
+#include "album/media/MusicRefusal.h"
 #include "album/timeline/TimelineCtrl.h"
 #include "album/timeline/TimelineTracks.h"
 #include "app/core/CommandIds.h"
@@ -146,7 +147,11 @@ BOOL AlbumOptionsOneDlg::AddMusicFile(const QString& path)
                                   LoadLangString(IDS_INVALID_FILE_CAPTION), MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
-    return m_album->AddBackgroundMusic(path);
+    if (!m_album->AddBackgroundMusic(path)) {
+        SayMusicCannotBeUsed(this, path);
+        return FALSE;
+    }
+    return TRUE;
 }
 
 BOOL AlbumOptionsOneDlg::AddMusic()

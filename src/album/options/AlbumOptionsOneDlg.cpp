@@ -1,7 +1,6 @@
 #include "album/options/AlbumOptionsOneDlg.h"
 
 #include "album/media/AlbumEditorSite.h"
-#include "album/options/ColourSwatchButton.h"
 #include "album/timeline/TimelineCtrl.h"
 #include "album/timeline/TimelineTracks.h"
 #include "album/transitions/TransitionDragList.h"
@@ -13,6 +12,8 @@
 #include "app/settings/AppSettings.h"
 #include "app/skin/Skin.h"
 #include "app/skin/SkinMinor.h"
+#include "controls/ColorPickerButton.h"
+#include "controls/HoverTipWnd.h"
 #include "controls/buttonbar/CoolButtonBar.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "platform/log/Log.h"
@@ -151,7 +152,7 @@ void AlbumOptionsOneDlg::BuildControls()
     m_audioLength = lengthField(settings, IDC_AUDIO_LENGTH);
     m_resetBar = barHost(settings, IDC_RESET_BAR, QSize(20, 20));
     m_matchBar = barHost(settings, IDC_MATCH_BAR, QSize(43, 20));
-    m_backgroundButton = withId(new CColourSwatchButton(settings), IDC_BACKGROUND);
+    m_backgroundButton = withId(new CColorPickerButton(settings), IDC_BACKGROUND);
     m_backgroundButton->setFixedSize(70, 24);
     m_panZoom = withId(new QCheckBox(englishText(IDC_PAN_ZOOM), settings), IDC_PAN_ZOOM);
     auto* grid = new QGridLayout(settings);
@@ -227,13 +228,16 @@ BOOL AlbumOptionsOneDlg::OnInitDialog()
     LogPrintf("AlbumOptionsOneDlg begin to initalize (9)...");
     LogPrintf("AlbumOptionsOneDlg begin to initalize (10)...");
     m_background = GetSkinColor(1);
-    m_backgroundButton->SetColor(m_background);
+    m_backgroundButton->SetColor(m_background); // the face
+    m_backgroundButton->SetPickedColor(m_background);
     m_preview->LoadSamplePictures();
     LogPrintf("AlbumOptionsOneDlg begin to initalize (11)...");
     m_timeline->Init(TransitionIcons());
     m_timeline->SetNotifyWindow(this);
     m_transitions->SetTimeline(m_timeline);
     LogPrintf("AlbumOptionsOneDlg begin to initalize (12)...");
+    m_tip = new CHoverTipWnd(this);
+    m_tip->SetShowDelay(kTipDelayMs);
     ApplyTooltips();
 
     connect(m_transitionSeconds, &QSpinBox::valueChanged, this,
@@ -267,7 +271,7 @@ BOOL AlbumOptionsOneDlg::OnInitDialog()
             m_preview->SetTransition(list[id]->factory);
     });
     connect(m_timeline, &CTimelineCtrl::durationsChanged, this, [this] { RefreshDurations(); });
-    connect(m_backgroundButton, &CColourSwatchButton::colourPicked, this,
+    connect(m_backgroundButton, &CColorPickerButton::colourPicked, this,
             [this] { SendMessage(this, WM_COLOR_PICKED); });
     m_updating = false;
     LogPrintf("AlbumOptionsOneDlg finishe to initalize ...");
@@ -319,8 +323,8 @@ QList<QImage> AlbumOptionsOneDlg::TransitionIcons() const
 void AlbumOptionsOneDlg::ApplyTooltips()
 {
     const bool on = GetAppSettings()->m_transition.m_bShowTooltips != 0;
-    m_music->setToolTip(on ? LoadLangString(IDS_TIP_ALBUM_MUSIC) : QString());
-    m_transitions->setToolTip(on ? LoadLangString(IDS_TIP_TRANSITIONS) : QString());
+    m_tip->AddTool(m_music, on ? LoadLangString(IDS_TIP_ALBUM_MUSIC) : QString());
+    m_tip->AddTool(m_transitions, on ? LoadLangString(IDS_TIP_TRANSITIONS) : QString());
 }
 
 // --- album ------------------------------------------------------------------------
@@ -359,8 +363,8 @@ void AlbumOptionsOneDlg::ShowAlbumSettings()
     m_fade->setChecked(m_album->Get_bMusicFadeInOut());
     m_loop->setChecked(loop);
     PostMessage(m_timeline, WM_TIMELINE_LOOP_MUSIC, WPARAM(loop));
-    if (m_album->Get_clrBackground() != m_backgroundButton->GetColor()) {
-        m_backgroundButton->SetColor(m_album->Get_clrBackground());
+    if (m_album->Get_clrBackground() != m_backgroundButton->GetPickedColor()) {
+        m_backgroundButton->SetPickedColor(m_album->Get_clrBackground());
         m_background = m_album->Get_clrBackground();
         m_preview->LoadSamplePictures();
     }
@@ -378,8 +382,8 @@ void AlbumOptionsOneDlg::CommitSettings()
     m_album->Set_nTwoDuration(-1, m_photoSeconds->value());
     m_album->Set_bAutoPanZoom(m_panZoom->isChecked());
     m_album->Set_bMusicFadeInOut(m_fade->isChecked());
-    if (m_backgroundButton->GetColor() != m_album->Get_clrBackground()) {
-        m_album->Set_clrBackground(m_backgroundButton->GetColor());
+    if (m_backgroundButton->GetPickedColor() != m_album->Get_clrBackground()) {
+        m_album->Set_clrBackground(m_backgroundButton->GetPickedColor());
         m_site.ReloadSelectedPhotoList(TRUE);
     }
     ShowMusicLength();
@@ -530,7 +534,7 @@ LRESULT AlbumOptionsOneDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam
     case WM_AUDIO_PLAY_ENDED:
         return 1;
     case WM_COLOR_PICKED:
-        m_background = m_backgroundButton->GetColor();
+        m_background = m_backgroundButton->GetPickedColor();
         m_preview->LoadSamplePictures();
         m_preview->repaint();
         return 1;

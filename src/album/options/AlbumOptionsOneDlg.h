@@ -18,7 +18,8 @@
 #include <QList>
 
 class CAlbumEditorSite;
-class CColourSwatchButton;
+class CColorPickerButton;
+class CHoverTipWnd;
 class CDVDAlbumImage;
 class CTimelineCtrl;
 class CTransitionDragList;
@@ -41,6 +42,8 @@ class AlbumOptionsOneDlg : public CAlbumPage {
     Q_OBJECT
 public:
     static constexpr int IDD = 160;
+    // How long the mouse rests on a list before its hint shows.
+    static constexpr int kTipDelayMs = 1000;
     // Controls.
     static constexpr int IDC_MUSIC_LIST = 1087;
     static constexpr int IDC_TRANSITION_LIST = 1022;
@@ -115,6 +118,7 @@ public:
     // a missing file is skipped quietly). TRUE when added.
     BOOL AddMusicFile(const QString& path);
     QTreeWidget* MusicList() const { return m_music; }
+    CHoverTipWnd* HoverTip() const { return m_tip; }
     QWidget* MusicBarHost() const { return m_musicBar; }
     int SelectedMusicRow() const;
     void SelectMusicRow(int row);
@@ -170,7 +174,9 @@ private:
     QSpinBox* m_photoSeconds = nullptr;
     QLineEdit* m_audioLength = nullptr;
     QLineEdit* m_showLength = nullptr;
-    CColourSwatchButton* m_backgroundButton = nullptr;
+    CColorPickerButton* m_backgroundButton = nullptr;
+    // The usage hints of the music and transition lists.
+    CHoverTipWnd* m_tip = nullptr;
     QCheckBox* m_panZoom = nullptr;
     QCheckBox* m_fade = nullptr;
     QCheckBox* m_loop = nullptr;

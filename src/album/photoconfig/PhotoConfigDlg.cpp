@@ -24,6 +24,8 @@
 #include "platform/messages/MessageIds.h"
 #include "platform/ui/ControlIds.h"
 
+#include "platform/ui/Beep.h"
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -375,30 +377,31 @@ void CPhotoConfigDlg::UpdateNavigator()
 
 void CPhotoConfigDlg::Navigate(int button)
 {
+    // A step past either end is refused with the warning sound.
     const int count = listCount();
     const int s = m_list->currentRow();
     switch (button) {
     case NavFirst:
         if (count == 0)
-            QApplication::beep();
+            MessageBeep(MB_OK);
         else
             m_list->setCurrentRow(0);
         break;
     case NavPrevious:
         if (s <= 0)
-            QApplication::beep();
+            MessageBeep(MB_OK);
         else
             m_list->setCurrentRow(s - 1);
         break;
     case NavNext:
         if (s < 0 || s >= count - 1)
-            QApplication::beep();
+            MessageBeep(MB_OK);
         else
             m_list->setCurrentRow(s + 1);
         break;
     case NavLast:
         if (count == 0)
-            QApplication::beep();
+            MessageBeep(MB_OK);
         else
             m_list->setCurrentRow(count - 1);
         break;

@@ -5,6 +5,7 @@
 #include "app/settings/AppSettings.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDImage.h"
+#include "platform/media/FontFiles.h"
 #include "platform/ui/ControlIds.h"
 #include "platform/ui/PromptService.h"
 
@@ -91,10 +92,7 @@ BOOL CPhotoEditOperSubtitlePage::OnInitDialog()
         m_caption->setText(m_photo->Get_strOrgSubtilte());
     m_modify->setChecked(false);
     enableFont();
-    m_fontFiles.clear();
-    const QDir fonts(CDVDSubtitleFont::GetSystemFontDirectory());
-    for (const QString& f : fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files))
-        m_fontFiles.append(fonts.absoluteFilePath(f));
+    m_fontFiles = InstalledFontFiles();
     if (m_album) {
         const CDVDSubtitleFont& font = m_album->GetDVDSubtitleFont();
         m_size->setValue(std::clamp(font.Get_nFontSize(), 16, 36));
@@ -108,6 +106,9 @@ BOOL CPhotoEditOperSubtitlePage::OnInitDialog()
             m_fonts->addItem(FontDisplayName(file));
             m_fonts->setItemData(m_fonts->count() - 1, file, Qt::ToolTipRole);
         }
+        // Nothing selected unless the album's font is listed: closing the
+        // dialog must not put the first font of the list into the album.
+        m_fonts->setCurrentIndex(-1);
         for (int i = 0; i < m_fontFiles.size(); ++i)
             if (m_fontFiles.at(i).compare(font.Get_strFontFileName(), Qt::CaseInsensitive) == 0)
                 m_fonts->setCurrentIndex(i);

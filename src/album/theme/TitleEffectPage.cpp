@@ -196,8 +196,8 @@ void CTitleEffectPage::ShowRecord(const TITLE_EFFECT_RECORD& r)
     m_enable->setChecked(r.bEnabled != 0);
     m_duration->setValue(r.nDuration > 0 ? r.nDuration : kDefaultDuration);
     m_fontSize->setValue(r.nFontSize > 0 ? r.nFontSize : kDefaultFontSize);
-    m_fontColour->SetColor(r.clrFont);
-    m_backColour->SetColor(r.clrBackground);
+    m_fontColour->SetPickedColor(r.clrFont);
+    m_backColour->SetPickedColor(r.clrBackground);
     // The page shows line breaks as the edit control does; the record keeps
     // single line feeds.
     m_text->setPlainText(QString::fromUtf8(r.szText));
@@ -249,8 +249,8 @@ void CTitleEffectPage::FillRecord(TITLE_EFFECT_RECORD& r) const
     ZeroRecord(r);
     r.bEnabled = m_enable->isChecked() ? 1 : 0;
     r.nFontSize = m_fontSize->value();
-    r.clrFont = m_fontColour->GetColor();
-    r.clrBackground = m_backColour->GetColor();
+    r.clrFont = m_fontColour->GetPickedColor();
+    r.clrBackground = m_backColour->GetPickedColor();
     copyText(r.szText, sizeof r.szText, CDVDProject::Dos2Unix(m_text->toPlainText()));
     copyText(r.szMoviePath, sizeof r.szMoviePath, GetEffectMoviePath());
     r.nDuration = m_duration->value();

@@ -72,6 +72,15 @@ CTimelineCtrl::CTimelineCtrl(QWidget* parent, CAlbumEditorSite* site)
     m_scrollBar = new QScrollBar(Qt::Horizontal, this);
     m_scrollBar->setSingleStep(kPhotoWidth);
     m_scrollBar->setPageStep(kPhotoWidth);
+    // The bar's page (its thumb) is one photo, but a click into the trough
+    // moves five photos: the slider has one page step for both, so the page
+    // actions are widened here before the bar applies them.
+    connect(m_scrollBar, &QAbstractSlider::actionTriggered, this, [this](int action) {
+        if (action == QAbstractSlider::SliderPageStepAdd)
+            m_scrollBar->setSliderPosition(m_scrollBar->value() + kPage);
+        else if (action == QAbstractSlider::SliderPageStepSub)
+            m_scrollBar->setSliderPosition(m_scrollBar->value() - kPage);
+    });
     connect(m_scrollBar, &QScrollBar::valueChanged, this, [this](int v) {
         m_scrollPos = v;
         update();

@@ -1,5 +1,6 @@
 #include "album/transitions/TransitionDragList.h"
 
+#include "album/dragdrop/DragImage.h"
 #include "album/timeline/TimelineCtrl.h"
 #include "album/timeline/TimelineItems.h"
 #include "album/timeline/TimelineTracks.h"
@@ -20,6 +21,12 @@ CTransitionDragList::CTransitionDragList(QWidget* parent)
     setWordWrap(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setDragEnabled(false);
+}
+
+CTransitionDragList::~CTransitionDragList()
+{
+    if (m_dragging)
+        dragimage::End();
 }
 
 void CTransitionDragList::mousePressEvent(QMouseEvent* e)
@@ -43,7 +50,12 @@ void CTransitionDragList::mouseMoveEvent(QMouseEvent* e)
             QListWidget::mouseMoveEvent(e);
         return;
     }
-    setCursor(DropTargetAt(global) ? Qt::DragCopyCursor : Qt::ForbiddenCursor);
+    dragimage::Move(global);
+    // The picture is hidden while the window under the mouse is looked for.
+    dragimage::Show(false);
+    const bool over = DropTargetAt(global) != nullptr;
+    dragimage::Show(true);
+    setCursor(over ? Qt::DragCopyCursor : Qt::ForbiddenCursor);
 }
 
 void CTransitionDragList::mouseReleaseEvent(QMouseEvent* e)
@@ -63,12 +75,19 @@ void CTransitionDragList::mouseDoubleClickEvent(QMouseEvent* e)
         ApplyToSelection(row(it));
 }
 
-void CTransitionDragList::BeginDrag(int r, const QPoint&)
+void CTransitionDragList::BeginDrag(int r, const QPoint& globalPos)
 {
     m_dragItem = r;
     m_dragging = true;
+    // The effect's icon and name follow the mouse, held 8 pixels right of
+    // and below the picture's corner.
+    if (QListWidgetItem* it = item(r))
+        dragimage::Begin(viewport()->grab(visualItemRect(it)), QPoint(kDragHotSpot, kDragHotSpot));
+    dragimage::Enter(nullptr, globalPos);
     setCursor(Qt::ForbiddenCursor);
-    grabMouse();
+    // The viewport takes the grab: the list itself, a scroll area, passes
+    // its own mouse events by, so a grab on it would swallow the drag.
+    viewport()->grabMouse();
 }
 
 CTimelineItem* CTransitionDragList::DropTargetAt(const QPoint& globalPos) const
@@ -86,9 +105,11 @@ CTimelineItem* CTransitionDragList::DropTargetAt(const QPoint& globalPos) const
 
 void CTransitionDragList::Drop(const QPoint& globalPos)
 {
-    releaseMouse();
+    viewport()->releaseMouse();
     m_dragging = false;
     unsetCursor();
+    dragimage::Leave();
+    dragimage::End();
     CTimelineItem* target = DropTargetAt(globalPos);
     QListWidgetItem* it = item(m_dragItem);
     m_dragItem = -1;

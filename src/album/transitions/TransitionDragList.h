@@ -18,12 +18,17 @@ class CTransitionDragList : public QListWidget {
 public:
     static constexpr int kControlId = 1022;
     static constexpr int kDragThreshold = 4;
+    // The point of the drag picture (the effect's icon and name) that stays
+    // under the mouse.
+    static constexpr int kDragHotSpot = 8;
 
     explicit CTransitionDragList(QWidget* parent = nullptr);
+    ~CTransitionDragList() override;
 
     // The timeline effects are dropped on.
     void SetTimeline(CTimelineCtrl* timeline) { m_timeline = timeline; }
-    // Starts dragging row's effect (the mouse is captured until the release).
+    // Starts dragging row's effect (the mouse is captured until the release);
+    // its picture follows the mouse (album/dragdrop/DragImage.h).
     void BeginDrag(int row, const QPoint& globalPos);
     bool IsDragging() const { return m_dragging; }
     // The timeline item (photo or transition) under a screen point, or null.

@@ -120,13 +120,14 @@ void RunPlatformRequirementsCheck(const PlatformRequirements& requirements)
     state().requirements = requirements;
 }
 
-void WarnMissingServicePack()
+BOOL WarnMissingServicePack()
 {
     const PlatformRequirements& r = state().requirements;
     if (r.missingAudioDecoders.isEmpty())
-        return;
+        return FALSE;
     AfxMessageBox(FormatText(LoadLangString(IDS_MUSIC_DECODERS_MISSING), qUtf8Printable(r.systemName),
                              qUtf8Printable(r.missingAudioDecoders.join(QStringLiteral(", ")))));
+    return TRUE;
 }
 
 void ResetSystemChecks()

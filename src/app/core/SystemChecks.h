@@ -62,7 +62,8 @@ PlatformRequirements ProbePlatformRequirements();
 void RunPlatformRequirementsCheck(const PlatformRequirements& requirements);
 // Shows what the music formats lack when the check found something missing;
 // otherwise nothing.
-void WarnMissingServicePack();
+// TRUE when it warned (some decoder is missing).
+BOOL WarnMissingServicePack();
 
 // Back to the state before the checks ran (tests).
 void ResetSystemChecks();

@@ -19,10 +19,10 @@
 class CDVDMenu;
 class CDVDProject;
 
-// The record's text fields keep the byte widths of the original record: a
-// path must be shorter than 260 bytes (UTF-8) or the template is not listed;
-// a longer name or description is cut (at a character boundary) to 99 and
-// 1023 bytes.
+// Each text field has a fixed width in bytes of UTF-8, terminator included:
+// path 260, name 100, description 1024. A path of 260 bytes or more is not
+// listed at all; a longer name or description is cut (at a character
+// boundary) to 99 and 1023 bytes.
 struct MenuTemplateEntry {
     static constexpr int kPathBytes = 260;
     static constexpr int kNameBytes = 100;

@@ -7,6 +7,9 @@
 #include "shell/mainframe/OptionsDlg.h"
 #include "album/music/AudioCDImportDlg.h"
 #include "album/music/RecordSoundDlg.h"
+#include "burning/engines/NeroConnection.h"
+#include "burning/view/BurnPage.h"
+#include "burning/view/PageBurn.h"
 #include "burning/view/capacity/CapacityMeter.h"
 
 #include "album/editor/AlbumEditorDlg.h"
@@ -270,6 +273,20 @@ void CMainFrameDlg::OnToggleFolderPanel()
 {
     if (m_pageEditor)
         m_pageEditor->ToggleFolderPanel();
+}
+
+void CMainFrameDlg::ImportAudioCdFor(QObject* target, UINT message, QWidget* parent)
+{
+    CRecorderSettings& recorder = GetAppSettings()->m_recorder;
+    if (NeroUsed == 0 && recorder.m_nTarvindoBurningEngine != 1) {
+        recorder.m_nTarvindoBurningEngine = 1;
+        recorder.Save();
+        if (m_burnPage && m_burnPage->GetPageBurn())
+            SendMessage(m_burnPage->GetPageBurn(), WM_BURN_ENGINE_CHANGED);
+    }
+    CAudioCDImportDlg dlg(parent);
+    dlg.SetTarget(target, message);
+    dlg.DoModal();
 }
 
 void CMainFrameDlg::OnToolsOptions()

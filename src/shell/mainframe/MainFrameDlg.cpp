@@ -6,6 +6,7 @@
 #include "album/photoconfig/PhotoEditorTool.h"
 #include "album/options/AlbumOptionsOneDlg.h"
 #include "album/organise/PageEditorNew.h"
+#include "app/core/AudioCdImport.h"
 #include "app/core/Globals.h"
 #include "app/core/Helpers.h"
 #include "app/core/MessageBoxes.h"
@@ -53,6 +54,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QPointer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -240,6 +242,8 @@ CMainFrameDlg::CMainFrameDlg(QWidget* parent)
 
 CMainFrameDlg::~CMainFrameDlg()
 {
+    if (m_audioCdImporterSet)
+        SetAudioCdImporter({});
     if (GetProjectCommands() == this)
         SetProjectCommands(nullptr);
     // A start-up update check still running ends here, reporting to nobody.
@@ -280,6 +284,11 @@ BOOL CMainFrameDlg::OnInitDialog()
     qfu::SetDesktopFailureText([](const QString& target, bool address) {
         return LoadLangString(address ? IDS_NO_BROWSER_FOR_ADDRESS : IDS_NO_PROGRAM_OPENS).replace(QStringLiteral("%s"), target);
     });
+    SetAudioCdImporter([window = QPointer<CMainFrameDlg>(this)](QObject* target, UINT message, QWidget* parent) {
+        if (window)
+            window->ImportAudioCdFor(target, message, parent);
+    });
+    m_audioCdImporterSet = true;
     CSplashWindow::ShowSplash(this);
 
     // Skins first: the bars, colours and pictures come from them.

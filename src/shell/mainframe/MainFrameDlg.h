@@ -153,6 +153,10 @@ public:
     // for: the Options dialog, whose General page removes the stale
     // temporary session folders.
     void OnToolsOptions();
+    // The ripping dialog for pages below the album module (the menu music
+    // page): first the burn engine that reads audio CDs, when another is set
+    // and NeroAPI is not in use.
+    void ImportAudioCdFor(QObject* target, UINT message, QWidget* parent);
     // Pane 4's text (WM_SET_STATUS_TEXT), the pane widened to show it whole.
     void SetStatusMessage(const QString& text);
     // The free area of the screen the window is on.
@@ -262,6 +266,7 @@ private:
     QZMenu* m_menu = nullptr;
     QWidget* m_client = nullptr;
     bool m_initialised = false;
+    bool m_audioCdImporterSet = false;
     bool m_closing = false;
     bool m_terminating = false; // the close asks nothing (CloseOnTerminationRequest)
     QStringList m_handedOver;

@@ -1,6 +1,7 @@
 #include "album/media/AlbumMediaAdder.h"
 #include "album/media/BusyCursor.h"
 #include "album/photocache/PhotoCache.h"
+#include "datamodel/DVDAlbumMovie.h"
 #include "app/core/WindowRegistry.h"
 #include "app/settings/ARRegistry.h"
 #include "platform/messages/MessageIds.h"
@@ -329,4 +330,20 @@ TEST_F(MediaAdderTest, BackgroundMusicComesFromTheExplorerOrElseTheOptionsPage)
     EXPECT_EQ(album->GetBackgroundMusic(0)->strPathName, song);
     EXPECT_EQ(options.commands.size(), 1);
     GetWindowRegistry()->m_pAlbumOptionsPage = nullptr;
+}
+
+TEST_F(MediaAdderTest, ARefusedFirstClipLeavesNoEmptyVideoAlbum)
+{
+    const QString broken = base + "/broken.mpg";
+    QFile f(broken);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, 'x')); // a video name, but no video in it
+    f.close();
+    CDVDAlbumMovie* album = nullptr;
+    EXPECT_FALSE(editor->Media().AddVideoFile(album, broken, nullptr));
+    EXPECT_EQ(album, nullptr);
+    EXPECT_EQ(project->GetAlbumCount(), 0);
+    EXPECT_FALSE(editor->Media().AddVideoToAlbum(album, broken));
+    EXPECT_EQ(album, nullptr);
+    EXPECT_EQ(project->GetAlbumCount(), 0);
 }

@@ -4,6 +4,7 @@
 
 #include "../OrganiseFixture.h"
 
+#include "album/dragdrop/DragImage.h"
 #include "album/media/AlbumEditorSite.h"
 #include "album/options/AlbumOptionsOneDlg.h"
 #include "album/sheets/AlbumPropSheet.h"
@@ -11,6 +12,8 @@
 #include "album/timeline/TimelineItems.h"
 #include "album/timeline/TimelineTracks.h"
 #include "album/transitions/TransitionDragList.h"
+#include "app/lang/LangText.h"
+#include "controls/HoverTipWnd.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDImage.h"
 #include "render/slideshow/SlideshowPlan.h"
@@ -18,6 +21,7 @@
 
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QTest>
 
 namespace {
@@ -140,6 +144,19 @@ TEST_F(OptionsPage, MatchToMusicNeedsEnoughMusicAndCanBeUndone)
     EXPECT_FALSE(options->IsUndoAvailable());
 }
 
+TEST_F(OptionsPage, TheResetQuestionNamesTheTransitionAndThePhotoDuration)
+{
+    type(options->PhotoSecondsEdit(), QStringLiteral("7"));
+    type(options->TransitionSecondsEdit(), QStringLiteral("3"));
+    prompts.answerMessageBox(IDNO);
+    options->ResetDurations();
+    const QString text = prompts.calls().last().text;
+    EXPECT_EQ(text, QString::asprintf(qUtf8Printable(LoadLangString(216)), 3, 7));
+    EXPECT_TRUE(text.contains(QStringLiteral("back to 3 second(s), the duration of all photos will be reset back to 7")))
+        << text.toStdString();
+    EXPECT_EQ(album->Get_nTwoDuration(-1), 7); // answered No: nothing reset
+}
+
 TEST_F(OptionsPage, TheTimelineShowsTheAlbumAndSelectionFollowsIntoTheAlbum)
 {
     CTimelineCtrl* timeline = options->GetTimeline();
@@ -158,6 +175,94 @@ TEST_F(OptionsPage, TheTimelineShowsTheAlbumAndSelectionFollowsIntoTheAlbum)
     QTest::mouseMove(timeline, at);
     QTest::mouseClick(timeline, Qt::LeftButton, {}, at);
     EXPECT_EQ(album->Get_pCurrentImage(), album->GetDVDImage(2));
+}
+
+TEST_F(OptionsPage, AnEffectDraggedOntoAPhotoShowsItsPictureAndADoubleClickFillsTheNextTransition)
+{
+    CTimelineCtrl* timeline = options->GetTimeline();
+    timeline->repaint();
+    QApplication::processEvents();
+    QList<CTimelineItem*> photos;
+    for (CTimelineItem* item : timeline->PhotoTrack()->Items())
+        if (dynamic_cast<CTLPhotoItem*>(item))
+            photos << item;
+    ASSERT_EQ(photos.size(), 3);
+    CTransitionDragList* list = options->GetTransitionList();
+    ASSERT_GE(list->count(), 4);
+    QListWidgetItem* row = list->item(3);
+    list->scrollToItem(row);
+    const int n = row->data(Qt::UserRole).toInt();
+    const QString effect = GetTransitionList()[n]->name;
+
+    // Pressed and moved past the threshold: the effect's picture follows.
+    const QPoint from = list->visualItemRect(row).center();
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(list->viewport(), from + QPoint(CTransitionDragList::kDragThreshold + 2, 0));
+    ASSERT_TRUE(list->IsDragging());
+    EXPECT_TRUE(dragimage::IsActive());
+    ASSERT_TRUE(dragimage::Window());
+    EXPECT_TRUE(dragimage::Window()->isVisible());
+    EXPECT_EQ(dragimage::Window()->size(), list->visualItemRect(row).size());
+    EXPECT_EQ(list->cursor().shape(), Qt::ForbiddenCursor);
+
+    // Over the second photo the cursor says it can drop; the release gives
+    // the photo the effect and the picture goes.
+    photos[1]->Offset(-timeline->ScrollPos());
+    const QPoint onPhoto = photos[1]->displayRect.center();
+    const QPoint there = list->viewport()->mapFromGlobal(timeline->mapToGlobal(onPhoto));
+    QTest::mouseMove(list->viewport(), there);
+    EXPECT_EQ(dragimage::Window()->geometry().topLeft(),
+              timeline->mapToGlobal(onPhoto) - QPoint(CTransitionDragList::kDragHotSpot, CTransitionDragList::kDragHotSpot));
+    EXPECT_EQ(list->cursor().shape(), Qt::DragCopyCursor);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, there);
+    EXPECT_FALSE(list->IsDragging());
+    EXPECT_FALSE(dragimage::IsActive());
+    EXPECT_EQ(album->GetDVDImage(1)->Get_strTransName(), effect);
+    EXPECT_NE(album->GetDVDImage(2)->Get_strTransName(), effect);
+
+    // A double click gives the effect to the selected item and moves on, so
+    // the next double click fills the next transition.
+    const QList<CTimelineItem*> items = timeline->PhotoTrack()->Items();
+    const int firstPhoto = int(items.indexOf(photos[0]));
+    ASSERT_GE(firstPhoto, 1);
+    CTimelineItem* firstTransition = items[firstPhoto - 1];
+    ASSERT_TRUE(dynamic_cast<CTLTransitionItem*>(firstTransition));
+    firstTransition->Offset(-timeline->ScrollPos());
+    const QPoint onTransition = firstTransition->displayRect.center() + QPoint(0, -10);
+    QTest::mouseMove(timeline, onTransition);
+    QTest::mouseClick(timeline, Qt::LeftButton, {}, onTransition);
+    ASSERT_EQ(album->Get_pCurrentImage(), album->GetDVDImage(0));
+    ASSERT_TRUE(firstTransition->selected);
+    QListWidgetItem* other = list->item(2);
+    const QString second = GetTransitionList()[other->data(Qt::UserRole).toInt()]->name;
+    ASSERT_NE(second, effect);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(other).center());
+    EXPECT_EQ(album->GetDVDImage(0)->Get_strTransName(), second);
+    EXPECT_EQ(album->Get_pCurrentImage(), album->GetDVDImage(1));
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(other).center());
+    EXPECT_EQ(album->GetDVDImage(1)->Get_strTransName(), second);
+    EXPECT_EQ(album->Get_pCurrentImage(), album->GetDVDImage(2));
+}
+
+TEST_F(OptionsPage, RestingOverTheListsShowsTheirHintsInABalloonAfterASecond)
+{
+    CHoverTipWnd* tip = options->HoverTip();
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip->ShowDelay(), 1000);
+    QWidget* music = options->MusicList()->viewport();
+    const QPoint at(music->width() / 2, music->height() / 2);
+    QTest::mouseMove(music, at);
+    EXPECT_TRUE(tip->IsShowPending());
+    EXPECT_EQ(tip->Text(), LoadLangString(253));
+    QTRY_VERIFY_WITH_TIMEOUT(tip->isVisible(), 10000);
+    EXPECT_LE((tip->pos() + QPoint(tip->width() - 12, tip->height() - 10) - music->mapToGlobal(at)).manhattanLength(), 4);
+    QWidget* effects = options->GetTransitionList()->viewport();
+    QTest::mouseMove(effects, QPoint(effects->width() / 2, effects->height() - 5));
+    EXPECT_FALSE(tip->isVisible());
+    EXPECT_EQ(tip->Text(), LoadLangString(254));
+    QTest::mousePress(effects, Qt::LeftButton, {}, QPoint(effects->width() / 2, effects->height() - 5));
+    EXPECT_FALSE(tip->IsShowPending());
+    QTest::mouseRelease(effects, Qt::LeftButton, {}, QPoint(effects->width() / 2, effects->height() - 5));
 }
 
 TEST_F(OptionsPage, MusicMovedInTheListReachesTheTimelineBeforeItsNextMove)

@@ -15,6 +15,7 @@
 #include "album/timeline/TimelineCtrl.h"
 #include "album/timeline/TimelineTracks.h"
 #include "app/core/CommandIds.h"
+#include "app/core/SystemChecks.h"
 #include "app/skin/Skin.h"
 #include "app/skin/SkinMinor.h"
 #include "controls/buttonbar/CoolButtonBar.h"
@@ -40,10 +41,19 @@ struct MusicList : albumtest::OrganiseFixture {
     CDVDAlbumImage* album = nullptr;
     AlbumOptionsOneDlg* options = nullptr;
     ScopedFakeClipPlayer player;
+    ISoundTools* previousTools = nullptr;
+
+    void TearDown() override
+    {
+        OrganiseFixture::TearDown();
+        SetSoundTools(previousTools);
+    }
 
     void SetUp() override
     {
-        // The trim, recording and audio CD dialogs, as the program has them.
+        // The trim, recording and audio CD dialogs, as the program has them;
+        // given back in TearDown, so later tests start without them.
+        previousTools = SoundTools();
         InstallSoundTools();
         OrganiseFixture::SetUp();
         makeAlbums({QStringLiteral("Holiday")});
@@ -148,6 +158,38 @@ TEST_F(MusicList, AddingTwoFilesReplacesTheDefaultMusicAndTheSizeRuleRefusesSmal
     EXPECT_EQ(boxes[0].caption, QStringLiteral("Invalid File"));
     EXPECT_EQ(boxes[0].text, QStringLiteral("The file %1 is corrupt or the size is too small.").arg(small));
     EXPECT_EQ(paths(), (QStringList{one, two, enough}));
+}
+
+TEST_F(MusicList, AFileOfTheRightSizeThatCannotBeDecodedIsNamedNotSkipped)
+{
+    const QString noise = dir.filePath(QStringLiteral("noise.mp3"));
+    QFile f(noise);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(40000, '\x5a')); // above the 30,720-byte rule, no audio in it
+    f.close();
+    struct Case {
+        QStringList missing;
+        QString text;
+    };
+    const Case cases[] = {
+        {{}, QStringLiteral("The file %1 is corrupt or the size is too small.").arg(noise)},
+        {{QStringLiteral("mp3float")}, QStringLiteral("You are running Testix 1. The media libraries cannot decode "
+                                                      "mp3float. ffmpeg's libraries with these decoders need to be "
+                                                      "installed to render this media file correctly!")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.missing.join(',').toStdString());
+        RunPlatformRequirementsCheck(PlatformRequirements{QStringLiteral("Testix 1"), c.missing});
+        prompts.clear();
+        prompts.answerMessageBox(IDOK);
+        prompts.answerOpenFile({noise});
+        clickBar(AlbumOptionsOneDlg::MusicAdd);
+        const auto boxes = prompts.callsOf(Kind::MessageBox);
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_EQ(boxes[0].text, c.text);
+        EXPECT_TRUE(paths().isEmpty());
+    }
+    ResetSystemChecks();
 }
 
 TEST_F(MusicList, RemovingMovingAndShiftingKeepTheClipsInStep)

@@ -14,6 +14,8 @@
 
 #include <QComboBox>
 #include <QRawFont>
+#include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QDoubleSpinBox>
 #include <QSlider>
@@ -213,6 +215,45 @@ TEST_F(PhotoConfigFixture, TheAlbumCaptionFontChangesOnlyWhenModifyIsTicked)
     dlg->accept();
     EXPECT_EQ(album->GetDVDSubtitleFont().Get_nFontSize(), 20);
     EXPECT_EQ(photo->Get_strOrgSubtilte(), QStringLiteral("$[p]$[p]"));
+}
+
+TEST_F(PhotoConfigFixture, TheCaptionFontListHoldsEveryInstalledTrueTypeAndOpenTypeFileAndTheUsersOwn)
+{
+    // A font the user installed for themselves (fontconfig's per-user folder).
+    const QString own = qfutest::tempHome() + QStringLiteral("/.local/share/fonts/MyOwnFont.ttf");
+    QDir().mkpath(QFileInfo(own).path());
+    ASSERT_TRUE(QFile::copy(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"), own));
+    CDVDImage* photo = addPhoto("a.jpg");
+    CDVDSubtitleFont font = album->GetDVDSubtitleFont();
+    font.Set_strFontFileName(QStringLiteral("/nowhere/Gone.ttf"));
+    album->SetDVDSubtitleFont(font);
+    open(photo);
+    CPhotoEditOperSubtitlePage* page = dlg->SubtitlePage();
+    QComboBox* fonts = page->FontCombo();
+    QStringList listed;
+    for (int i = 0; i < fonts->count(); ++i)
+        listed << fonts->itemText(i);
+    EXPECT_TRUE(listed.contains(own));
+    EXPECT_TRUE(listed.contains(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")));
+    // OpenType with PostScript outlines, from another folder than the first.
+    EXPECT_TRUE(listed.contains(QStringLiteral("/usr/share/fonts/opentype/urw-base35/NimbusSans-Regular.otf")));
+    for (const QString& f : listed)
+        EXPECT_FALSE(f.endsWith(QStringLiteral(".pfb"))) << f.toStdString(); // Type 1 is not offered
+    EXPECT_EQ(listed.removeDuplicates(), 0);
+    // The album's font is not installed: nothing is picked for it.
+    EXPECT_EQ(fonts->currentIndex(), -1);
+    QTest::mouseClick(page->ModifyCheck(), Qt::LeftButton);
+    dlg->accept();
+    EXPECT_EQ(album->GetDVDSubtitleFont().Get_strFontFileName(), QStringLiteral("/nowhere/Gone.ttf"));
+
+    // Picked from the list, the user's own font becomes the album's.
+    open(photo);
+    page = dlg->SubtitlePage();
+    QTest::mouseClick(page->ModifyCheck(), Qt::LeftButton);
+    page->FontCombo()->setCurrentIndex(page->FontCombo()->findText(own));
+    dlg->accept();
+    EXPECT_EQ(album->GetDVDSubtitleFont().Get_strFontFileName(), own);
+    QFile::remove(own);
 }
 
 TEST_F(PhotoConfigFixture, DurationsAndAnUnknownTransitionName)

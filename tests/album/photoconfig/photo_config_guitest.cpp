@@ -3,6 +3,7 @@
 // kept through saving and reopening; the outputs draw what the canvas shows.
 #include "PhotoConfigFixture.h"
 
+#include "platform/ui/Beep.h"
 #include "platform/ui/ControlIds.h"
 #include "render/slideshow/SlideshowPreviewFrames.h"
 
@@ -215,6 +216,29 @@ TEST_F(PhotoConfigFixture, StartPageListAndNavigator)
     dlg->m_photoSubset = {0, 2};
     dlg->FillList();
     EXPECT_EQ(dlg->PhotoList()->count(), 2);
+}
+
+TEST_F(PhotoConfigFixture, ANavigatorStepPastEitherEndBeepsAndMovesNothing)
+{
+    CDVDImage* first = addPhoto("a.jpg");
+    CDVDImage* second = addPhoto("b.jpg");
+    open(first, 1);
+    struct Step {
+        int button;
+        CDVDImage* after;
+        int beeps;
+    };
+    const Step steps[] = {{CPhotoConfigDlg::NavPrevious, first, 1}, {CPhotoConfigDlg::NavFirst, first, 0},
+                          {CPhotoConfigDlg::NavNext, second, 0},    {CPhotoConfigDlg::NavNext, second, 1},
+                          {CPhotoConfigDlg::NavLast, second, 0}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.button);
+        const int before = qfu::MessageBeepCount();
+        dlg->Navigate(s.button);
+        QTest::qWait(20);
+        EXPECT_EQ(dlg->GetCurrentImage(), s.after);
+        EXPECT_EQ(qfu::MessageBeepCount() - before, s.beeps);
+    }
 }
 
 TEST_F(PhotoConfigFixture, EscapeKeepsTheTextAndNeverClosesTheDialog)

@@ -9,6 +9,7 @@
 #include "album/sheets/AlbumPropSheet.h"
 #include "album/theme/AlbumThemeDlg.h"
 #include "album/theme/TitleEffectPage.h"
+#include "controls/ColorPalettePopup.h"
 #include "controls/ColorPickerButton.h"
 #include "controls/video/VideoFrameStatic.h"
 #include "datamodel/DVDAlbumImage.h"
@@ -134,6 +135,8 @@ TEST_F(ThemeFixture, TextSizeAndColourReachTheEffect)
 
     prompts.answerColour(RGB(255, 128, 0));
     QTest::mouseClick(title->FontColourButton(), Qt::LeftButton);
+    ASSERT_TRUE(title->FontColourButton()->Palette());
+    QTest::mouseClick(title->FontColourButton()->Palette()->OtherButton(), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(album->GetAlbumEffect().GetTitleRecord()->clrFont, RGB(255, 128, 0));
 

@@ -132,6 +132,23 @@ TEST_F(TimelineFixture, ScrollToImageCentresTheCurrentPhotoAndDoesNothingWhenAll
     EXPECT_EQ(timeline->ScrollPos(), 0);
 }
 
+TEST_F(TimelineFixture, APageOfTheScrollBarMovesFivePhotosAndAnArrowOne)
+{
+    addPictures(20);
+    rebuild();
+    timeline->resize(400, 150);
+    QScrollBar* bar = timeline->ScrollBar();
+    ASSERT_TRUE(bar->isEnabled());
+    ASSERT_EQ(timeline->ScrollPos(), 0);
+    const QPoint trough(bar->width() * 3 / 4, bar->height() / 2);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, trough);
+    EXPECT_EQ(timeline->ScrollPos(), CTimelineCtrl::kPage);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 3, bar->height() / 2)); // right arrow
+    EXPECT_EQ(timeline->ScrollPos(), CTimelineCtrl::kPage + CTimelineCtrl::kPhotoWidth);
+    QTest::keyClick(bar, Qt::Key_PageUp);
+    EXPECT_EQ(timeline->ScrollPos(), CTimelineCtrl::kPhotoWidth);
+}
+
 TEST_F(TimelineFixture, TransitionsGoToTheItemInFrontOfAPhotoAndToAll)
 {
     addPictures(3);

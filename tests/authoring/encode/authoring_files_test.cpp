@@ -6,6 +6,7 @@
 #include "authoring/encode/AlbumStreamPlan.h"
 #include "authoring/encode/DVDAuthorXML.h"
 #include "authoring/encode/IsoImageStage.h"
+#include "datamodel/DVDAlbumMovie.h"
 #include "datamodel/DVDImageSprite.h"
 
 #include <pugixml.hpp>
@@ -105,6 +106,31 @@ TEST(GraftList, OriginalFilesAndExtraFilesWithEscapedDiscPaths)
     EXPECT_EQ(lines[1], "PHOTO FILES/album_01/0002_photo1.jpg=" + p.dir + "/photo1.jpg");
     EXPECT_EQ(lines[2], "PHOTO FILES/album_01/0004_a\\=b.jpg=" + odd);
     EXPECT_EQ(lines[3], "ExtraFiles/02_notes.txt=" + extra);
+}
+
+TEST(GraftList, AVideoAlbumPutsTheClipsItPlaysUnderItsOwnFolder)
+{
+    // A video album plays its clips with their own sound: its originals are
+    // the clips, numbered without the missing ones; it has no music folder.
+    SmallProject p(1, 1);
+    p.project.GetOptionsData()->bSaveOriginalImages = 1;
+    CDVDAlbumMovie* movie = p.project.AllocMovieAlbum(nullptr);
+    for (const QString name : {QStringLiteral("one.mpg"), QStringLiteral("gone.mpg"), QStringLiteral("two.mpg")}) {
+        const QString path = p.dir + QLatin1Char('/') + name;
+        if (name != QStringLiteral("gone.mpg")) {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("clip");
+        }
+        auto* item = new _DV_LIST_ITEM_DATA;
+        item->strPathName = path;
+        movie->AddVideoItemData(item);
+    }
+    p.project.AddAlbum(movie);
+    const QStringList lines = QString::fromUtf8(BuildGraftList(p.project)).split('\n', Qt::SkipEmptyParts);
+    const QStringList clips = lines.filter(QStringLiteral("album_02"));
+    EXPECT_EQ(clips, (QStringList{"PHOTO FILES/album_02/0001_one.mpg=" + p.dir + "/one.mpg",
+                                  "PHOTO FILES/album_02/0002_two.mpg=" + p.dir + "/two.mpg"}));
 }
 
 TEST(ChapterRule, AtMost99ChaptersATitleEvenlySpread)

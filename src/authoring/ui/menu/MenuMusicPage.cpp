@@ -1,5 +1,6 @@
 #include "authoring/ui/menu/MenuMusicPage.h"
 
+#include "app/core/AudioCdImport.h"
 #include "app/core/Helpers.h"
 #include "app/lang/LangText.h"
 #include "app/lang/StringIds.h"
@@ -44,9 +45,9 @@ CMenuMusicPage::CMenuMusicPage(IViewSite& site, QWidget* parent) : CMenuOptionPa
     m_play->setText(QStringLiteral("Play"));
     m_import = qfu::createControl<QPushButton>(this, IDC_MENU_IMPORT_CD, QRect(230, 100, 220, 24));
     m_import->setText(QStringLiteral("Import From AudioCD"));
-    // Ripping audio CDs is not part of this program yet: the button stays
-    // off until it is.
-    m_import->setEnabled(false);
+    // The ripping dialog belongs to the album module; the main window
+    // installs it (app/core/AudioCdImport.h).
+    m_import->setEnabled(CanImportAudioCD());
     m_group = qfu::createControl<QGroupBox>(this, IDC_MENU_DURATION_GROUP, QRect(10, 126, 440, 60));
     m_group->setTitle(QStringLiteral("DVD menu duration"));
     m_fixed = qfu::createControl<QRadioButton>(this, IDC_MENU_FIXED_DURATION, QRect(20, 142, 190, 20));
@@ -62,6 +63,7 @@ CMenuMusicPage::CMenuMusicPage(IViewSite& site, QWidget* parent) : CMenuOptionPa
     connect(m_add, &QPushButton::clicked, this, [this] { OnAdd(); });
     connect(m_delete, &QPushButton::clicked, this, [this] { OnDelete(); });
     connect(m_play, &QPushButton::clicked, this, [this] { OnPlay(); });
+    connect(m_import, &QPushButton::clicked, this, [this] { OnImportAudioCD(); });
     connect(m_list, &QListWidget::itemDoubleClicked, this, [this] {
         StopPreview();
         StartPreview();
@@ -101,6 +103,7 @@ CMenuMusicPage::~CMenuMusicPage()
 BOOL CMenuMusicPage::OnInitDialog()
 {
     CMenuOptionPage::OnInitDialog();
+    m_import->setEnabled(CanImportAudioCD());
     Reload();
     afterListChange();
     return TRUE;
@@ -208,6 +211,12 @@ void CMenuMusicPage::OnTrackRipped(const QString& path)
     m_delete->setEnabled(true);
     m_play->setEnabled(true);
     saveMenuMusicSetting();
+}
+
+void CMenuMusicPage::OnImportAudioCD()
+{
+    // Each ripped track arrives as WM_AUDIO_TRACK_RIPPED (OnTrackRipped).
+    ImportAudioCD(this, WM_AUDIO_TRACK_RIPPED, this);
 }
 
 void CMenuMusicPage::saveMenuMusicSetting()

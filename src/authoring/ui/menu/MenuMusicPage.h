@@ -40,12 +40,15 @@ public:
     void StartPreview();
     void StopPreview();
     bool IsPlaying() const { return m_playing; }
+    // "Import From AudioCD": the ripping dialog, when the program has one.
+    void OnImportAudioCD();
     // A track ripped from an audio CD (its WAV file).
     void OnTrackRipped(const QString& path);
 
     QListWidget* List() const { return m_list; }
     QPushButton* PlayButton() const { return m_play; }
     QPushButton* DeleteButton() const { return m_delete; }
+    QPushButton* ImportButton() const { return m_import; }
     QRadioButton* FixedRadio() const { return m_fixed; }
     QRadioButton* MusicRadio() const { return m_asMusic; }
     QSpinBox* DurationEdit() const { return m_duration; }

@@ -145,11 +145,11 @@ void CMenuTextPage::ShowTextItem(CMenuCanvas* canvas, CMenuText* text, bool mult
     m_loading = true;
     m_text->setText(text->GetText());
     m_size->setValue(text->GetFontSize());
-    m_fontColor->SetColor(text->GetFontColor());
+    m_fontColor->SetPickedColor(text->GetFontColor());
     m_shadow->setChecked(text->HasShadow());
     m_shadowSize->setEnabled(text->HasShadow());
     m_shadowSize->setValue(qMax(1, text->GetShadowSize()));
-    m_shadowColor->SetColor(text->GetShadowColor());
+    m_shadowColor->SetPickedColor(text->GetShadowColor());
     // The face by prefix from the top, or the first entry.
     const int found = m_font->findText(text->GetFontFaceName(), Qt::MatchStartsWith);
     m_font->setCurrentIndex(found >= 0 ? found : 0);
@@ -167,9 +167,9 @@ void CMenuTextPage::ApplyToSelection()
             continue;
         if (n == 1)
             t->SetText(m_text->text());
-        t->SetFont(face, m_size->value(), m_fontColor->GetColor());
+        t->SetFont(face, m_size->value(), m_fontColor->GetPickedColor());
         t->SetShadow(m_shadow->isChecked());
-        t->SetShadowFont(m_shadowColor->GetColor(), m_shadowSize->value());
+        t->SetShadowFont(m_shadowColor->GetPickedColor(), m_shadowSize->value());
         StoreMenuFontRecord(*t);
     }
     if (m_canvas)

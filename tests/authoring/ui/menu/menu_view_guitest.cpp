@@ -17,6 +17,7 @@
 #include "authoring/ui/menu/PageMenu.h"
 #include "authoring/menu/engine/DVDMenu.h"
 #include "authoring/ui/menu/preview/MenuPreviewWnd.h"
+#include "controls/ColorPalettePopup.h"
 #include "controls/ColorPickerButton.h"
 #include "controls/FontPreviewCombo.h"
 #include "controls/lists/OwnerDrawListBox.h"
@@ -257,9 +258,13 @@ TEST_F(MenuView, TextPageAppliesFontSizeAndColoursToEverySelectedText)
     page->SizeEdit()->setValue(30);
     prompts.answerColour(RGB(255, 0, 0));
     QTest::mouseClick(page->FontColorButton(), Qt::LeftButton);
+    ASSERT_TRUE(page->FontColorButton()->Palette());
+    QTest::mouseClick(page->FontColorButton()->Palette()->OtherButton(), Qt::LeftButton);
     QTest::qWait(20); // the picked colour arrives as a posted message
     prompts.answerColour(RGB(0, 0, 255));
     QTest::mouseClick(page->ShadowColorButton(), Qt::LeftButton);
+    ASSERT_TRUE(page->ShadowColorButton()->Palette());
+    QTest::mouseClick(page->ShadowColorButton()->Palette()->OtherButton(), Qt::LeftButton);
     QTest::qWait(20);
     // Shadow off: its size can no longer be set, every text loses it.
     clickBox(page->ShadowBox());
