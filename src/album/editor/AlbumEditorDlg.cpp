@@ -153,6 +153,9 @@ void AlbumEditorDlg::MapMessages()
 
 AlbumEditorDlg::~AlbumEditorDlg()
 {
+    // The full-screen viewer stops the viewer's music when it ends: it goes
+    // first, while the music player (an older child) is still there.
+    delete m_viewer.data();
     m_scrollTimer.stop();
     if (CCoolButtonBar* bar = GetSkin().GetAlbumButtonBar(); bar && bar->GetWnd() == m_buttonHost)
         bar->UnsubclassWindow();
