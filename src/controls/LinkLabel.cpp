@@ -58,12 +58,10 @@ void CLinkLabel::Open()
     if (m_url.isEmpty())
         return;
     if (!qfu::OpenWithDesktop(m_url)) {
-        // Only a link that really opened turns to the visited colour.
+        // Only a link that really opened turns to the visited colour. The
+        // desktop layer has told the user already, naming the address: one
+        // box, not two.
         MessageBeep(MB_ICONEXCLAMATION);
-        qfu::Prompts().MessageBox(this,
-                                  QStringLiteral("Unable to open hyperlink:\n\nThere is no application associated\n"
-                                                 "with the given filename extension."),
-                                  QStringLiteral("Error"), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     m_visited = true;

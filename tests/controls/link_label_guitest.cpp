@@ -1,5 +1,6 @@
 // The hyperlink static as a user clicks it: the link turns visited only when
-// the desktop really opened its target; a refused open beeps and says so.
+// the desktop really opened its target; a refused open beeps, and the box
+// that names the address is the desktop layer's alone.
 
 #include "controls/LinkLabel.h"
 #include "platform/ui/Beep.h"
@@ -44,9 +45,9 @@ TEST(CLinkLabel, OnlyAnOpenThatWorkedMarksTheLinkVisited)
         EXPECT_EQ(qfu::MessageBeepCount() - beeps, c.beeps);
         const auto boxes = prompts.callsOf(qfu::CScriptedPrompts::Kind::MessageBox);
         ASSERT_EQ(boxes.size() - messages, c.messages);
+        // One box, the desktop layer's, naming the address.
         if (c.messages) {
-            EXPECT_TRUE(boxes.last().text.startsWith(QStringLiteral("Unable to open hyperlink:\n\n")));
-            EXPECT_EQ(boxes.last().caption, QStringLiteral("Error"));
+            EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("https://www.example.org/help")));
         }
     }
 }

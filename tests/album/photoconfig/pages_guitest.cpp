@@ -230,9 +230,10 @@ TEST_F(PhotoConfigFixture, TheCaptionFontListHoldsEveryInstalledTrueTypeAndOpenT
     open(photo);
     CPhotoEditOperSubtitlePage* page = dlg->SubtitlePage();
     QComboBox* fonts = page->FontCombo();
+    // Each entry shows the face's name and keeps its file.
     QStringList listed;
     for (int i = 0; i < fonts->count(); ++i)
-        listed << fonts->itemText(i);
+        listed << fonts->itemData(i, Qt::ToolTipRole).toString();
     EXPECT_TRUE(listed.contains(own));
     EXPECT_TRUE(listed.contains(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")));
     // OpenType with PostScript outlines, from another folder than the first.
@@ -250,7 +251,7 @@ TEST_F(PhotoConfigFixture, TheCaptionFontListHoldsEveryInstalledTrueTypeAndOpenT
     open(photo);
     page = dlg->SubtitlePage();
     QTest::mouseClick(page->ModifyCheck(), Qt::LeftButton);
-    page->FontCombo()->setCurrentIndex(page->FontCombo()->findText(own));
+    page->FontCombo()->setCurrentIndex(page->FontCombo()->findData(own, Qt::ToolTipRole));
     dlg->accept();
     EXPECT_EQ(album->GetDVDSubtitleFont().Get_strFontFileName(), own);
     QFile::remove(own);
