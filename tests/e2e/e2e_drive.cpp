@@ -2,7 +2,7 @@
 //
 // Drives the real main window offscreen through one run: opens PROJECT,
 // selects the output type (the project's output-type number: 0 DVD, 1 Video
-// CD, 2 Super Video CD, 3 Blu-ray folder, 5 video files), presses the burn view's Burn button and
+// CD, 2 Super Video CD, 3 Blu-ray folder, 4 web album, 5 video files), presses the burn view's Burn button and
 // waits for the run dialog to end; prints every message box and window the
 // run showed and exits non-zero when the run failed or did not finish within
 // SECONDS (default 600; the run is then cancelled).
@@ -10,6 +10,8 @@
 //      (OUTDIR/DVD_Folder) and the image in OUTDIR;
 //   1, 2: asks for the disc image OUTDIR/vcd.cue (with OUTDIR/vcd.bin);
 //   3: leaves the Blu-ray folder in OUTDIR/Bluray_Folder;
+//   4: makes the web album in OUTDIR/web (a folder per album under
+//      OUTDIR/web/WebAlbum, each with its index.html);
 //   5: writes the video files of PROFILE-GROUP (a profile group's folder
 //      name, "MP4" by default) into OUTDIR/videos.
 // A number after OUTDIR is SECONDS, any other word PROFILE-GROUP.
@@ -103,7 +105,7 @@ int main(int argc, char** argv)
     const int outputType = positional[1].toInt(&typeOk);
     // Other numbers are passed on: the program says what it cannot make.
     if (!typeOk) {
-        std::fprintf(stderr, "OUTPUT-TYPE must be a number: 0 DVD, 1 VCD, 2 SVCD, 3 Blu-ray folder, 5 video files\n");
+        std::fprintf(stderr, "OUTPUT-TYPE must be a number: 0 DVD, 1 VCD, 2 SVCD, 3 Blu-ray folder, 4 web album, 5 video files\n");
         return 2;
     }
 
@@ -138,6 +140,8 @@ int main(int argc, char** argv)
                 std::printf("video file: %s\n", qUtf8Printable(file));
             if (!r.blurayFolder.isEmpty())
                 std::printf("Blu-ray folder: %s\n", qUtf8Printable(r.blurayFolder));
+            for (const QString& album : r.webAlbums)
+                std::printf("web album: %s\n", qUtf8Printable(album));
             rc = 0;
         } else {
             std::fprintf(stderr, "run failed: %s\n", qUtf8Printable(r.failure));

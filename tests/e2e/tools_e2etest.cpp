@@ -4,6 +4,7 @@
 // outputs leave images that libcdio reads.
 // dvd_encode_bench --road: prints its figures on a machine without a writer.
 
+#include "e2e/browser/BrowserCheck.h"
 #include "support/TestEnv.h"
 
 #include <QCoreApplication>
@@ -93,6 +94,31 @@ TEST(E2eDrive, VideoCdAndSuperVideoCdImagesThatLibcdioReads)
         EXPECT_TRUE(out.contains("Disc mode is listed as: CD DATA (Mode 2)")) << out.toStdString();
         for (const QString& name : disc.names)
             EXPECT_TRUE(out.contains(name, Qt::CaseInsensitive)) << name.toStdString() << "\n" << out.toStdString();
+    }
+}
+
+// Every output can be made from a project file on the command line: the web
+// album too, a folder per album that a browser opens cleanly.
+TEST(E2eDrive, AWebAlbumThatABrowserOpens)
+{
+    const Drive d = drive("4", "280");
+    ASSERT_EQ(d.status, 0) << d.output.toStdString();
+    QStringList albums;
+    QRegularExpressionMatchIterator it =
+        QRegularExpression("^web album: (.*)$", QRegularExpression::MultilineOption).globalMatch(d.output);
+    while (it.hasNext())
+        albums << it.next().captured(1).trimmed();
+    // The sample's two photo albums; its video album has no web album.
+    ASSERT_EQ(albums.size(), 2) << d.output.toStdString();
+    for (const QString& album : albums) {
+        EXPECT_TRUE(album.contains("/web/WebAlbum/")) << album.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(album + "/index.html")) << album.toStdString();
+        if (!browsercheck::Unavailable().isEmpty())
+            continue;
+        const browsercheck::PagesResult r = browsercheck::CheckPages(album);
+        EXPECT_EQ(r.exitCode, 0) << r.output.toStdString();
+        EXPECT_TRUE(r.failures.isEmpty()) << r.failures.join('\n').toStdString();
+        EXPECT_GE(r.checked, 2);
     }
 }
 

@@ -18,12 +18,14 @@
 #include "controls/lists/OwnerDrawListBox.h"
 #include "burning/view/BurnPage.h"
 #include "burning/view/PageBurn.h"
+#include "burning/view/webalbum/BurnOptWebAlbumPage.h"
 #include "app/dialogs/ErrorInfoDlg.h"
 #include "app/dialogs/ReportDialogs.h"
 #include "authoring/ui/VcdProgressDlg.h"
 #include "authoring/ui/EncodeDlg.h"
 #include "authoring/ui/EncodeVideoDlg.h"
 #include "authoring/ui/WebAlbumDlg.h"
+#include "authoring/webalbum/WebAlbumTemplates.h"
 #include "platform/ui/ControlIds.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDAlbumMovie.h"
@@ -307,6 +309,13 @@ DriveResult press(CMainFrameDlg& window, const QString& outDir, int limitMs)
         result.blurayFolder = outDir + "/Bluray_Folder";
         result.ok = namesFolder(result.prompts, LoadLangString(290), result.blurayFolder) &&
                     QFileInfo::exists(result.blurayFolder + "/BDMV/index.bdmv");
+    } else if (type == CDVDProject::OutputTypeWebAlbum) {
+        // One folder per album under the chosen folder's "WebAlbum".
+        const QString albums = outDir + "/web/WebAlbum";
+        for (const QString& name : QDir(albums).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+            if (QFileInfo::exists(albums + "/" + name + "/index.html"))
+                result.webAlbums << albums + "/" + name;
+        result.ok = result.prompts.contains(LoadLangString(272)) && !result.webAlbums.isEmpty();
     } else if (type == CDVDProject::OutputTypeVCD || type == CDVDProject::OutputTypeSVCD) {
         result.image = GetOptionsText(project->GetOptionsData()->szImageFile);
         const QString written = LoadLangString(57401).replace(QStringLiteral("%s"), result.image);
@@ -357,6 +366,11 @@ QString OpenForBurn(CMainFrameDlg& window, const QString& projectPath, int outpu
     }
     if (CDVDProject::GetAVOutputProfileManager().Get_nProfileGroupCount() == 0)
         CDVDProject::GetAVOutputProfileManager().InitProfileManager();
+    static CWebAlbumTemplates webTemplates;
+    if (!GetWebTemplates()) {
+        webTemplates.LoadTemplates();
+        SetWebTemplates(&webTemplates);
+    }
     if (outputType == CDVDProject::OutputTypeBluRay)
         CDVDProject::GetAVOutputProfileManager().Set_strOutputPath(QDir(outDir).absolutePath());
     if (outputType == CDVDProject::OutputTypeVideoFiles) {
@@ -372,6 +386,16 @@ QString OpenForBurn(CMainFrameDlg& window, const QString& projectPath, int outpu
     SetOptionsText(o->szImageFile, QDir(outDir).absoluteFilePath(cd ? QStringLiteral("vcd.cue") : QStringLiteral("dvd.iso")));
     SendMessageToDescendants(&window, WM_PROJECT_CHANGED, 1, 0);
     QApplication::processEvents();
+    if (outputType == CDVDProject::OutputTypeWebAlbum) {
+        // The web album page's folder, as a user types it (the Burn press
+        // takes it).
+        window.OnButtonBarNotify(CMainFrameDlg::ViewBurn, 0);
+        QApplication::processEvents();
+        auto* page = window.GetBurnView()->GetPageBurn()->findChild<CBurnOptWebAlbumPage*>();
+        if (!page)
+            return QStringLiteral("the burn view shows no web album page");
+        page->GetFolderEdit()->setText(QDir(outDir).absoluteFilePath(QStringLiteral("web")));
+    }
     return {};
 }
 

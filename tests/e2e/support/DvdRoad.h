@@ -26,6 +26,7 @@ struct DriveResult {
     QString image;             // the image file in the output folder
     QStringList videoFiles;    // video files: the files made, in the output folder
     QString blurayFolder;      // Blu-ray: the folder (copied to the output folder)
+    QStringList webAlbums;     // web album: each album's folder (with its index.html)
     QStringList opened;        // what the run asked the desktop to open
     qint64 milliseconds = 0;   // from the Burn press to its end
 };
