@@ -117,7 +117,8 @@ TEST(WebAlbumRoad, CreateWebAlbumPickAStyleAndBurnFromTheMainWindow)
         QStringList texts;
         for (const auto& call : prompts.callsOf(qfu::CScriptedPrompts::Kind::MessageBox))
             texts << call.text;
-        EXPECT_TRUE(texts.contains(LoadLangString(272))) << texts.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(texts.contains(LoadLangString(272) + "\n\n" + out + "/WebAlbum"))
+            << texts.join(QLatin1Char('|')).toStdString();
 
         const QString suffix = round == 0 ? QString() : QStringLiteral("-0001");
         const QString ab = out + QStringLiteral("/WebAlbum/a_b") + suffix;

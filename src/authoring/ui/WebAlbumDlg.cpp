@@ -17,6 +17,8 @@
 #include "platform/ui/ControlIds.h"
 #include "platform/ui/PromptService.h"
 
+#include <QFileInfo>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 
@@ -127,13 +129,17 @@ void CWebAlbumDlg::onRunDone(bool made)
         return;
     }
     QString text = LoadLangString(IDS_WEB_ALBUM_DONE);
+    const QString index = m_run.GetFirstIndexPath();
+    // The box names the folder that holds the albums (an album's folder
+    // holds its index page); the first album opens in the browser after it.
+    if (!index.isEmpty())
+        text += QStringLiteral("\n\n") + QDir::toNativeSeparators(QFileInfo(QFileInfo(index).absolutePath()).absolutePath());
     const QStringList skipped = m_run.GetSkippedPhotos();
     if (!skipped.isEmpty())
         text += QStringLiteral("\n\n")
                 + LookupDictionary(QStringLiteral("These photos could not be read and were left out:"))
                 + QStringLiteral("\n") + skipped.join(QLatin1Char('\n'));
     qfu::Prompts().MessageBox(this, text, GetProductTitle(), MB_OK | MB_ICONINFORMATION);
-    const QString index = m_run.GetFirstIndexPath();
     if (m_owner)
         PostMessage(m_owner.data(), WM_OPEN_WEB_ALBUM, 0, index.isEmpty() ? 0 : 1, index.isEmpty() ? QVariant() : QVariant(index));
     closeWith(IDOK);

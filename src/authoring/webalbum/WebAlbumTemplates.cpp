@@ -4,6 +4,7 @@
 #include "datamodel/DVDProject.h"
 #include "platform/core/Paths.h"
 
+#include <QStandardPaths>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -198,9 +199,11 @@ const WebAlbumTemplate* CWebAlbumTemplates::GetSelectedTemplate() const
 QString CWebAlbumTemplates::GetOutputFolder()
 {
     if (m_outputFolder.isEmpty()) {
-        QString base = CDVDProject::g_m_strAppTempPathBase;
+        // A folder the user sees and keeps (the temporary base is hidden and
+        // cleaned): the pictures folder, else the home folder.
+        QString base = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
         if (base.isEmpty())
-            base = qfu::defaultTempBaseDir();
+            base = QDir::homePath();
         m_outputFolder = qfu::joinPath(base, QStringLiteral("WebSlideshow"));
     }
     return m_outputFolder;

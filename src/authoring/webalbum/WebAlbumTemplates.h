@@ -68,8 +68,9 @@ public:
     int GetSelectedTemplateIndex() const { return m_selectedTemplate; }
     int GetSelectedStyleIndex() const { return m_selectedStyle; }
 
-    // The folder the web albums go to: the temporary base folder followed by
-    // "/WebSlideshow" until SetOutputFolder changes it.
+    // The folder the web albums go to: the user's pictures folder (the home
+    // folder without one) followed by "/WebSlideshow" until SetOutputFolder
+    // changes it.
     QString GetOutputFolder();
     void SetOutputFolder(const QString& folder) { m_outputFolder = folder; }
 

@@ -70,8 +70,9 @@ TEST(WebAlbumDlg, RunsToTheEndAndAsksItsOwnerToOpenTheFirstIndexPage)
     EXPECT_EQ(dialog.GetProgressBar()->GetPos(), 100);
     const auto boxes = prompts.callsOf(qfu::CScriptedPrompts::Kind::MessageBox);
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_TRUE(boxes[0].text.startsWith(LoadLangString(272)));
-    EXPECT_TRUE(boxes[0].text.contains(s.photos + "/gone.jpg")); // the photo left out is named
+    // The box names the folder the albums are in, then the photo left out.
+    EXPECT_TRUE(boxes[0].text.startsWith(LoadLangString(272) + "\n\n" + s.out + "/WebAlbum\n")) << boxes[0].text.toStdString();
+    EXPECT_TRUE(boxes[0].text.contains(s.photos + "/gone.jpg"));
 
     QApplication::processEvents();
     const Posted* open = owner.first(WM_OPEN_WEB_ALBUM);

@@ -7,6 +7,7 @@
 #include "platform/core/Paths.h"
 #include "support/TestEnv.h"
 
+#include <QStandardPaths>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -151,11 +152,13 @@ TEST(WebAlbumTemplates, EmptyCatalogueAndTheDefaultOutputFolder)
     c.GetSettings(s);
     EXPECT_TRUE(s.templateFolder.isEmpty());
 
+    // A folder the user sees, never the hidden temporary base.
     const QString saved = CDVDProject::g_m_strAppTempPathBase;
     CDVDProject::g_m_strAppTempPathBase = QStringLiteral("/tmp/base");
-    EXPECT_EQ(c.GetOutputFolder(), QStringLiteral("/tmp/base/WebSlideshow"));
-    CDVDProject::g_m_strAppTempPathBase = QStringLiteral("/elsewhere");
-    EXPECT_EQ(c.GetOutputFolder(), QStringLiteral("/tmp/base/WebSlideshow")); // kept
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    ASSERT_FALSE(pictures.isEmpty());
+    EXPECT_EQ(c.GetOutputFolder(), pictures + QStringLiteral("/WebSlideshow"));
+    EXPECT_FALSE(c.GetOutputFolder().contains(QStringLiteral("/.")));
     c.SetOutputFolder(QStringLiteral("/srv/albums"));
     EXPECT_EQ(c.GetOutputFolder(), QStringLiteral("/srv/albums"));
     CDVDProject::g_m_strAppTempPathBase = saved;

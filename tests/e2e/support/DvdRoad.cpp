@@ -315,7 +315,7 @@ DriveResult press(CMainFrameDlg& window, const QString& outDir, int limitMs)
         for (const QString& name : QDir(albums).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
             if (QFileInfo::exists(albums + "/" + name + "/index.html"))
                 result.webAlbums << albums + "/" + name;
-        result.ok = result.prompts.contains(LoadLangString(272)) && !result.webAlbums.isEmpty();
+        result.ok = result.prompts.contains(LoadLangString(272) + "\n\n" + albums) && !result.webAlbums.isEmpty();
     } else if (type == CDVDProject::OutputTypeVCD || type == CDVDProject::OutputTypeSVCD) {
         result.image = GetOptionsText(project->GetOptionsData()->szImageFile);
         const QString written = LoadLangString(57401).replace(QStringLiteral("%s"), result.image);
