@@ -23,6 +23,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <limits>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -138,13 +139,36 @@ qint64 bounded(pugi::xml_node n, const char* name, qint64 v, qint64 lo, qint64 h
               static_cast<long long>(used));
     return used;
 }
+// A whole number, or def when the attribute is missing or holds no number
+// ("nan", "", "5s"): a damaged value must not read as 0, which for a
+// duration makes an album of no length.
+qint64 parseWhole(pugi::xml_node n, const char* name, qint64 def)
+{
+    const char* s = n.attribute(name).value();
+    while (s && (*s == ' ' || *s == '\t'))
+        ++s;
+    if (!s || !*s)
+        return def;
+    const char* end = s + std::strlen(s);
+    while (end > s && (end[-1] == ' ' || end[-1] == '\t'))
+        --end;
+    long long v = 0;
+    const char* at = *s == '+' ? s + 1 : s;
+    const auto r = std::from_chars(at, end, v);
+    if (r.ec == std::errc() && r.ptr == end)
+        return v;
+    if (r.ec == std::errc::result_out_of_range)
+        return *s == '-' ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
+    LogPrintf("Project file: <%s %s=\"%s\"> is not a whole number; %lld is used", n.name(), name, s, (long long)def);
+    return def;
+}
 int getInt(pugi::xml_node n, const char* name, int def, int lo, int hi)
 {
-    return int(bounded(n, name, n.attribute(name).as_llong(def), lo, hi));
+    return int(bounded(n, name, parseWhole(n, name, def), lo, hi));
 }
 qint64 getInt64(pugi::xml_node n, const char* name, qint64 def, qint64 lo, qint64 hi)
 {
-    return bounded(n, name, n.attribute(name).as_llong(def), lo, hi);
+    return bounded(n, name, parseWhole(n, name, def), lo, hi);
 }
 // A switch: any non-zero number is on.
 BOOL getFlag(pugi::xml_node n, const char* name, BOOL def)

@@ -137,6 +137,23 @@ TEST(ProjectBounds, HostileNumbersAreBroughtInsideTheirBoundsAndTheRestIsKept)
     }
 }
 
+// A duration that is no number reads as the default, not as 0: an album of
+// no length would be accepted and fail only when it is encoded.
+TEST(ProjectBounds, DurationsThatAreNoNumbersReadAsTheDefaults)
+{
+    for (const char* bad : {"nan", "", "five", "5s", "-nan"}) {
+        SCOPED_TRACE(bad);
+        const Values v{bad, {"30", "1", bad, bad, "5", "5", "1000", "0", "0", "100", "0", "1000", "25", "1.3", "0"}};
+        CDVDProject project;
+        open(v, project);
+        auto* photos = dynamic_cast<CDVDAlbumImage*>(project.GetAlbum(0));
+        ASSERT_NE(photos, nullptr);
+        EXPECT_EQ(photos->Get_nTwoDuration(-1), 5);
+        EXPECT_EQ(photos->Get_nOneDuration(-1), 2);
+        EXPECT_GT(photos->Get_nSlideshowLen(-1), 0);
+    }
+}
+
 TEST(ProjectBounds, AClipOutPointBeyondTheClipEndsAtTheClip)
 {
     CDVDProject project;
