@@ -362,6 +362,22 @@ TEST(Metafile, WrongRecordSizesGiveAPictureOrARefusal)
     }
 }
 
+// An EMF's bounds are the file's numbers: a picture wider than any clip art
+// (or wider than an int holds) is refused rather than given a size nobody can
+// draw.
+TEST(Metafile, BoundsBeyondAnyPictureAreRefused)
+{
+    for (const qint32 right : {70000, 2000000000}) {
+        QByteArray bytes = redEmf();
+        qToLittleEndian<qint32>(-right, bytes.data() + 8); // bounds left
+        qToLittleEndian<qint32>(right, bytes.data() + 16); // bounds right
+        CEMF picture;
+        EXPECT_FALSE(picture.LoadData(bytes, QStringLiteral("emf"))) << right;
+        int w = -1, h = -1;
+        EXPECT_FALSE(picture.GetWidthHeight(w, h));
+    }
+}
+
 TEST_F(PhotoLookTest, MacrosExpandForTheThirdOfFivePhotos)
 {
     for (int i = 0; i < 5; ++i)
