@@ -11,6 +11,17 @@
 
 namespace {
 
+// A picture's natural size in whole pixels, or empty for a size no clip art
+// has: the numbers come from the file, and rounding a size beyond int's range
+// (QSizeF::toSize) is undefined.
+QSize pixelSizeOf(const QSizeF& size)
+{
+    constexpr double kMaxSide = 1 << 16;
+    if (!(size.width() <= kMaxSide && size.height() <= kMaxSide))
+        return QSize();
+    return size.toSize();
+}
+
 QColor fromColorRef(quint32 c)
 {
     return QColor(int(c & 0xff), int((c >> 8) & 0xff), int((c >> 16) & 0xff));
@@ -170,7 +181,7 @@ BOOL CEMF::LoadData(const QByteArray& data, const QString& kind)
         if (renderer.isValid()) {
             m_svg = data;
             const QRectF box = renderer.viewBoxF();
-            m_size = box.isEmpty() ? renderer.defaultSize() : box.size().toSize();
+            m_size = box.isEmpty() ? renderer.defaultSize() : pixelSizeOf(box.size());
             m_window = QRectF(QPointF(0, 0), QSizeF(m_size));
             ok = !m_size.isEmpty();
         }
@@ -321,9 +332,9 @@ bool CEMF::readEmf(const QByteArray& data)
         m_window = QRectF(windowOrg.value_or(QPointF()), *windowExt).normalized();
     else
         m_window = bounds.normalized();
-    m_size = bounds.normalized().size().toSize();
+    m_size = pixelSizeOf(bounds.normalized().size());
     if (m_size.isEmpty())
-        m_size = m_window.size().toSize();
+        m_size = pixelSizeOf(m_window.size());
     return !m_shapes.isEmpty() && !m_window.isEmpty() && !m_size.isEmpty();
 }
 
@@ -411,8 +422,8 @@ bool CEMF::readWmf(const QByteArray& data)
         m_window = QRectF(windowOrg.value_or(QPointF()), *windowExt).normalized();
     else if (placeable)
         m_window = *placeable;
-    m_size = m_window.size().toSize();
+    m_size = pixelSizeOf(m_window.size());
     if (placeable && !placeable->isEmpty())
-        m_size = placeable->size().toSize();
+        m_size = pixelSizeOf(placeable->size());
     return !m_shapes.isEmpty() && !m_window.isEmpty() && !m_size.isEmpty();
 }

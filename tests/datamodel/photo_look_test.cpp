@@ -311,6 +311,73 @@ TEST(Metafile, ReadsEmfAndWmfShapesAndRefusesOtherBytes)
     EXPECT_FALSE(bad.IsValid());
 }
 
+// Clip art comes from anywhere: every record of a good EMF and WMF gets a
+// size that is wrong (zero, below its header, short of its contents, not a
+// whole number of units, past the end, absurd). Each picture is refused or
+// read and drawn; none crashes, reads outside its bytes or stalls.
+TEST(Metafile, WrongRecordSizesGiveAPictureOrARefusal)
+{
+    struct Kind {
+        const char* kind;
+        QByteArray bytes;
+        qsizetype firstRecord; // offset of the first record
+        int unit;              // bytes per size unit (EMF counts bytes, WMF 16-bit words)
+    };
+    const Kind kinds[] = {{"emf", redEmf(), 0, 1}, {"wmf", blueWmf(), 22 + 18, 2}};
+    struct Wrong {
+        bool shift; // true: the record's own size plus value; false: value itself
+        qint64 value;
+    };
+    const Wrong wrongs[] = {{false, 0}, {false, 1}, {false, 2}, {false, 4}, {false, 6},
+                            {false, 8}, {true, -4}, {true, -1}, {true, 1}, {true, 2},
+                            {true, 4}, {false, 0x7fffffff}, {false, 0xffffffff}};
+    for (const Kind& k : kinds) {
+        qsizetype pos = k.firstRecord;
+        int records = 0;
+        while (pos + 6 <= k.bytes.size()) {
+            // The size field: EMF at byte 4 of a record, WMF at byte 0.
+            const qsizetype sizeAt = pos + (k.unit == 1 ? 4 : 0);
+            const quint32 size = qFromLittleEndian<quint32>(k.bytes.constData() + sizeAt);
+            ASSERT_GT(size, 0u) << k.kind << " record at " << pos;
+            for (const Wrong& wrong : wrongs) {
+                const quint32 value = quint32(wrong.shift ? qint64(size) + wrong.value : wrong.value);
+                QByteArray bytes = k.bytes;
+                qToLittleEndian<quint32>(value, bytes.data() + sizeAt);
+                CEMF picture;
+                if (picture.LoadData(bytes, QString::fromLatin1(k.kind))) {
+                    int w = 0, h = 0;
+                    EXPECT_TRUE(picture.GetWidthHeight(w, h));
+                    QImage canvas(64, 64, QImage::Format_RGB32);
+                    canvas.fill(Qt::white);
+                    QPainter dc(&canvas);
+                    picture.Draw(dc, QRectF(0, 0, 64, 64));
+                } else {
+                    EXPECT_FALSE(picture.IsValid());
+                }
+            }
+            pos += qsizetype(size) * k.unit;
+            ++records;
+        }
+        EXPECT_GE(records, 3) << k.kind;
+    }
+}
+
+// An EMF's bounds are the file's numbers: a picture wider than any clip art
+// (or wider than an int holds) is refused rather than given a size nobody can
+// draw.
+TEST(Metafile, BoundsBeyondAnyPictureAreRefused)
+{
+    for (const qint32 right : {70000, 2000000000}) {
+        QByteArray bytes = redEmf();
+        qToLittleEndian<qint32>(-right, bytes.data() + 8); // bounds left
+        qToLittleEndian<qint32>(right, bytes.data() + 16); // bounds right
+        CEMF picture;
+        EXPECT_FALSE(picture.LoadData(bytes, QStringLiteral("emf"))) << right;
+        int w = -1, h = -1;
+        EXPECT_FALSE(picture.GetWidthHeight(w, h));
+    }
+}
+
 TEST_F(PhotoLookTest, MacrosExpandForTheThirdOfFivePhotos)
 {
     for (int i = 0; i < 5; ++i)

@@ -265,9 +265,11 @@ std::shared_ptr<const EffectDocument> EffectDocument::parse(const QByteArray& xm
             break;
         }
         case LayerType::Sparkles:
-            layer.count = std::clamp(int(r.num(n, "count", 40)), 0, 2000);
+            // Clamped before the conversion: a number outside the integer's
+            // range does not convert (seed="-7" once did, undefined).
+            layer.count = int(std::clamp(r.num(n, "count", 40), 0.0, 2000.0));
             layer.particleSize = r.num(n, "size", layer.particleSize);
-            layer.seed = unsigned(r.num(n, "seed", 1));
+            layer.seed = unsigned(std::clamp(r.num(n, "seed", 1), 0.0, 4294967295.0));
             layer.w = r.num(n, "w", 1.0);
             layer.h = r.num(n, "h", 1.0);
             break;

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <limits>
 
 namespace dvdenc {
 
@@ -87,9 +88,14 @@ bool ParseDvdauthorProgress(const QString& line, long long totalInputBytes, int*
     }
     m = vobu.match(t);
     if (m.hasMatch() && totalInputBytes > 0) {
-        const long long read = m.captured(1).toLongLong() * 1024 * 1024;
+        // In floating point: a line with an absurd number of megabytes must
+        // not overflow the product (it fills the bar, like any count past the
+        // total); digits beyond a double's range do not convert at all.
+        bool ok = false;
+        const double megabytes = m.captured(1).toDouble(&ok);
+        const double read = ok ? megabytes * 1024.0 * 1024.0 : std::numeric_limits<double>::infinity();
         if (progress)
-            *progress = int(std::min<long long>(9000, read * 9000 / totalInputBytes));
+            *progress = int(std::min(9000.0, read * 9000.0 / double(totalInputBytes)));
         return true;
     }
     return false;

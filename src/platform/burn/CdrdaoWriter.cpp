@@ -93,7 +93,9 @@ bool CCdrdaoWriter::ParseWroteLine(const QString& line, int* done, int* total)
 
 bool CCdrdaoWriter::ParseCapacityLine(const QString& line, long* sectors)
 {
-    static const QRegularExpression re(QStringLiteral("^\\s*Total Capacity\\s*:\\s*(\\d+):(\\d+):(\\d+)"));
+    // A disc holds at most a few hundred minutes: longer numbers are not a
+    // capacity (and would overflow the sector count).
+    static const QRegularExpression re(QStringLiteral("^\\s*Total Capacity\\s*:\\s*(\\d{1,4}):(\\d{1,2}):(\\d{1,2})\\b"));
     const QRegularExpressionMatch m = re.match(line);
     if (!m.hasMatch())
         return false;

@@ -163,6 +163,33 @@ TEST(EffectFormat, BrokenDocumentsAreRefused)
     EXPECT_FALSE(EffectDocument::load("/nonexistent/x.xml", {}, &error));
 }
 
+// Numbers outside what a sparkle layer holds are brought into its range,
+// never converted as they are (a negative seed or a count of 1e300 has no
+// integer).
+TEST(EffectFormat, SparkleNumbersOutOfRangeAreClamped)
+{
+    struct Case {
+        const char* count;
+        const char* seed;
+        int wantCount;
+        unsigned wantSeed;
+    } cases[] = {
+        {"90", "7", 90, 7u},
+        {"1e300", "-7", 2000, 0u},
+        {"-5", "1e20", 0, 4294967295u},
+        {"nan", "inf", 40, 1u}, // not numbers: the defaults
+    };
+    for (const Case& c : cases) {
+        const QByteArray xml = QByteArray("<effect duration=\"1\"><sparkles count=\"") + c.count
+            + "\" seed=\"" + c.seed + "\"/></effect>";
+        const auto doc = EffectDocument::parse(xml, QString(), {});
+        ASSERT_TRUE(doc) << xml.constData();
+        ASSERT_EQ(doc->layers().size(), 1u);
+        EXPECT_EQ(doc->layers().front().count, c.wantCount) << xml.constData();
+        EXPECT_EQ(doc->layers().front().seed, c.wantSeed) << xml.constData();
+    }
+}
+
 TEST(EffectFormat, RecordVariablesFollowTheEditorRules)
 {
     TITLE_EFFECT_RECORD r;

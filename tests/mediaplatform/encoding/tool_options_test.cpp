@@ -101,6 +101,11 @@ TEST(ProgressParsers, ToolLinesAsTheToolsPrintThem)
     EXPECT_TRUE(ParseDvdauthorProgress("STAT: fixing VOBU at 4MB (5/11, 45%)", 0, &v));
     EXPECT_EQ(v, 9450);
     EXPECT_FALSE(ParseDvdauthorProgress("INFO: dvdauthor creating VTS", 100, &v));
+    // A count of megabytes whose bytes overflow any integer fills the bar.
+    EXPECT_TRUE(ParseDvdauthorProgress("STAT: VOBU 1 at 99999999999999MB, 1 PGCs", 8LL * 1024 * 1024, &v));
+    EXPECT_EQ(v, 9000);
+    EXPECT_TRUE(ParseDvdauthorProgress("STAT: VOBU 1 at " + QString(400, '9') + "MB, 1 PGCs", 1LL << 62, &v));
+    EXPECT_EQ(v, 9000);
 
     EXPECT_TRUE(IsToolErrorLine("ERR:  Cannot pick button masks"));
     EXPECT_FALSE(IsToolErrorLine("WARN: something"));

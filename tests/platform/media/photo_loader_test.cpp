@@ -218,15 +218,35 @@ TEST(PhotoLoader, BrokenExifIsIgnored)
     QFile in(good);
     ASSERT_TRUE(in.open(QIODevice::ReadOnly));
     const QByteArray jpeg = in.readAll();
-    // An EXIF block whose first directory lies far outside the file, and one
-    // whose directory claims 65535 entries.
-    const QByteArray tiffs[] = {
-        QByteArray("II*\0\xf0\xff\xff\xff", 8),
-        QByteArray("MM\0*\0\0\0\x08\xff\xff", 10) + QByteArray(24, '\x01'),
+    // Little-endian TIFF pieces: a directory entry is tag, type, count and
+    // value (or the offset of the value).
+    const auto le16 = [](quint16 v) { return QByteArray(1, char(v & 0xff)) + QByteArray(1, char(v >> 8)); };
+    const auto le32 = [&](quint32 v) { return le16(quint16(v)) + le16(quint16(v >> 16)); };
+    const auto entry = [&](quint16 tag, quint16 type, quint32 count, quint32 value) {
+        return le16(tag) + le16(type) + le32(count) + le32(value);
+    };
+    const QByteArray head = QByteArray("II*\0", 4) + le32(8);
+    const QByteArray toExifDir = le16(1) + entry(0x8769, 4, 1, 26) + le32(0); // EXIF directory at 26
+    const QSize stored(64, 48);
+    struct Case {
+        const char* what;
+        QByteArray tiff;
+        QSize picture; // what the loader gives
+    } cases[] = {
+        {"first directory far outside the block", QByteArray("II*\0\xf0\xff\xff\xff", 8), stored},
+        {"a directory of 65535 entries", QByteArray("MM\0*\0\0\0\x08\xff\xff", 10) + QByteArray(24, '\x01'), stored},
+        {"cut inside the header", QByteArray("II*", 3), stored},
+        // The entry before the cut counts: orientation 6 turns the picture.
+        {"cut after the first of three entries", head + le16(3) + entry(0x0112, 3, 1, 6), stored.transposed()},
+        {"the EXIF directory is the first one again", head + le16(1) + entry(0x8769, 4, 1, 8) + le32(0), stored},
+        {"the date lies past the end", head + toExifDir + le16(1) + entry(0x9003, 2, 20, 0xfffffff0) + le32(0), stored},
+        {"the date claims 4 GB", head + toExifDir + le16(1) + entry(0x9003, 2, 0xffffffff, 8) + le32(0), stored},
+        {"the EXIF directory lies past the end", head + le16(1) + entry(0x8769, 4, 1, 0xfffffff8) + le32(0), stored},
+        {"an orientation out of range", head + le16(1) + entry(0x0112, 3, 1, 9) + le32(0), stored},
     };
     int i = 0;
-    for (const QByteArray& tiff : tiffs) {
-        const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
+    for (const Case& c : cases) {
+        const QByteArray payload = QByteArray("Exif\0\0", 6) + c.tiff;
         QByteArray app1("\xff\xe1", 2);
         app1.append(char((payload.size() + 2) >> 8)).append(char((payload.size() + 2) & 0xff)).append(payload);
         const QString path = QDir(dir).filePath(QStringLiteral("bad%1.jpg").arg(i++));
@@ -234,9 +254,23 @@ TEST(PhotoLoader, BrokenExifIsIgnored)
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write(jpeg.left(2) + app1 + jpeg.mid(2));
         out.close();
-        EXPECT_FALSE(ReadExifDate(path).isValid());
-        EXPECT_EQ(LoadPhotoScaled(path, QSize()).size(), QSize(64, 48));
+        EXPECT_FALSE(ReadExifDate(path).isValid()) << c.what;
+        EXPECT_EQ(LoadPhotoScaled(path, QSize()).size(), c.picture) << c.what;
+        EXPECT_EQ(MakeThumbnail(path, QSize(32, 32)).isNull(), false) << c.what;
     }
+
+    // An EXIF segment that claims more bytes than the file has: the photo
+    // itself is cut, so it is refused (or whatever decodes is whole), never a
+    // crash.
+    const QByteArray longSegment = jpeg.left(2) + QByteArray("\xff\xe1\xff\xf0" "Exif\0\0", 10) + head;
+    const QString cut = QDir(dir).filePath(QStringLiteral("cut.jpg"));
+    QFile out(cut);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(longSegment);
+    out.close();
+    EXPECT_FALSE(ReadExifDate(cut).isValid());
+    const QImage picture = LoadPhotoScaled(cut, QSize());
+    EXPECT_TRUE(picture.isNull() || picture.size() == stored);
 }
 
 TEST(PhotoLoader, BlankImageIsOneColourJpegWrittenAtomically)

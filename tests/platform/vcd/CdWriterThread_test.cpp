@@ -291,6 +291,11 @@ TEST(CdrdaoWriter, CueTextAndToolLines)
     long sectors = 0;
     EXPECT_TRUE(CCdrdaoWriter::ParseCapacityLine("Total Capacity         : 79:59:74 (703 MB)", &sectors));
     EXPECT_EQ(sectors, 79L * 4500 + 59 * 75 + 74);
+    // Numbers no disc has are not a capacity (they would overflow the count).
+    sectors = 7;
+    EXPECT_FALSE(CCdrdaoWriter::ParseCapacityLine("Total Capacity : 9999999999999999:59:74 (703 MB)", &sectors));
+    EXPECT_FALSE(CCdrdaoWriter::ParseCapacityLine("Total Capacity : 79:599:74", &sectors));
+    EXPECT_EQ(sectors, 7);
     CCdrdaoWriter writer("/dev/sr0", 8, true, "/tmp");
     writer.SetCDWritingMode(2);
     EXPECT_EQ(writer.WriteArguments("a.cue"),
