@@ -24,11 +24,13 @@ CBurnEngineChoice::CBurnEngineChoice(QComboBox* recorderCombo, QWidget* page, Ho
     , m_page(page)
     , m_hooks(std::move(hooks))
 {
+    m_neroPage.window = page;
 }
 
 CBurnEngineChoice::~CBurnEngineChoice()
 {
     ReleaseActiveBurnEngine(m_pBurnEngine.get());
+    NeroDisconnect();
 }
 
 void CBurnEngineChoice::setStatusText(const QString& text)
@@ -77,9 +79,9 @@ void CBurnEngineChoice::SelectBurnEngine()
         NeroUsed = 0;
         rec.m_bInterBurningEngine = 1;
         rec.Save();
-        if (!NeroConnect() && m_hooks.forceInternalEngine)
+        if (!NeroConnect(&m_neroPage) && m_hooks.forceInternalEngine)
             m_hooks.forceInternalEngine();
-    } else if (NeroConnect()) {
+    } else if (NeroConnect(&m_neroPage)) {
         NeroUsed = 1;
         if (m_hooks.fillNeroDriveList)
             m_hooks.fillNeroDriveList();

@@ -8,11 +8,13 @@
 //
 // The integrated StarBurn engine is not part of this build: a setting that
 // asks for it (nTarvindoBurningEngine 0) gets the program's own engine, which
-// drives the same recorders through libburn.
+// drives the same recorders through libburn. NeroAPI is reached through its
+// front end (NeroConnection.h) when it is installed.
 //
 // UI thread only. The burn page owns one object and calls it from its
 // handlers of WM_BURN_ENGINE_CHANGED, WM_TRAY_BUTTON and the recorder combo.
 
+#include "burning/engines/NeroConnection.h"
 #include "platform/core/WinTypes.h"
 
 #include <QPointer>
@@ -73,6 +75,9 @@ public:
     // on Yes. Returns the answer.
     static int AskWriterSupport(QWidget* parent);
     static QString SupportPageUrl();
+    // The page's part in NeroAPI's callbacks while NeroAPI is the engine:
+    // the runs set the running dialog and the cancel flag here.
+    CNeroBurnPage* NeroPage() { return &m_neroPage; }
 
 private:
     void setStatusText(const QString& text);
@@ -82,6 +87,7 @@ private:
     QPointer<QWidget> m_page;
     Hooks m_hooks;
     std::unique_ptr<CBurnEngine> m_pBurnEngine;
+    CNeroBurnPage m_neroPage;
     int m_nRecorder = 0;
     QString m_status;
     bool m_statusIsNoRecorder = false; // m_status is string 57345

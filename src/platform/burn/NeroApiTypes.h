@@ -180,3 +180,41 @@ struct NERO_WRITE_IMAGE { // format 2
 // The media-type mask the program uses for every DVD kind.
 constexpr DWORD kNeroMediaDvdAny = 0x4001C;
 
+
+// The operations of the file-system container (NeroCreateFileSystemContainer)
+// and of its folders that the program calls; operation 0 destroys an object.
+enum NeroContainerOperation : int {
+    kNeroContainerSetName = 1, // (const char* volume label)
+    kNeroContainerGetRoot = 2, // () -> NeroInterface* root folder
+};
+enum NeroFolderOperation : int {
+    kNeroFolderAddFolder = 1, // (const char* name, int priority) -> NeroInterface* folder
+    kNeroFolderAddFile = 2,   // (const char* name, const char* source, int priority, int fourth) -> non-zero: added
+};
+
+// Answers of NeroBurn.
+enum NeroBurnResult : int {
+    NEROAPI_BURN_OK = 0,
+    NEROAPI_BURN_UNKNOWN_CD_FORMAT = 1,
+    NEROAPI_BURN_INVALID_DRIVE = 2,
+    NEROAPI_BURN_FAILED = 3,
+    NEROAPI_BURN_FUNCTION_NOT_ALLOWED = 4,
+    NEROAPI_BURN_DRIVE_NOT_ALLOWED = 5,
+    NEROAPI_BURN_USER_ABORT = 6,
+    NEROAPI_BURN_BAD_MESSAGE_FILE = 7,
+};
+
+// The user-dialog callback's questions the program answers by content.
+enum NeroDialogType : int {
+    kNeroDialogTooMuchData = 13, // data: two DWORDs, blocks to write and free blocks
+    kNeroDialogWaitForDisc = 15, // data: the wait reason
+    kNeroDialogImageFileName = 20, // data: a buffer of kNeroPathChars for the image file
+    kNeroDialogEraseDisc = 22, // data: the drive's device handle
+};
+// The image file name buffer NeroAPI hands over (MAX_PATH of its headers).
+constexpr int kNeroPathChars = 260;
+enum NeroWaitReason : int {
+    kNeroWaitEmptyDisc = 9,
+    kNeroWaitNoSpace = 24,
+    kNeroWaitNoSpaceRewritable = 25,
+};

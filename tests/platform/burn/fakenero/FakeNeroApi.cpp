@@ -8,6 +8,8 @@
 #include <QFileInfo>
 
 #include <cstdlib>
+#include <deque>
+#include <string>
 #include <cstring>
 #include <dlfcn.h>
 
@@ -109,7 +111,92 @@ EXPORT void* NeroOpenDevice(const void* device)
     return &g_state;
 }
 
-EXPORT void NeroCloseDevice(void*) {}
+EXPORT void NeroCloseDevice(void*)
+{
+    ++g_state.closeCalls;
+}
+
+namespace {
+
+struct FakeFolder : NeroInterface {
+    std::string path;
+};
+std::deque<FakeFolder> g_folders;
+
+std::intptr_t folderOp(NeroInterface* self, std::intptr_t a, std::intptr_t b, std::intptr_t c, std::intptr_t d,
+                       int op)
+{
+    auto* folder = static_cast<FakeFolder*>(self);
+    const std::string prefix = folder->path.empty() ? "" : folder->path + "/";
+    if (op == kNeroFolderAddFolder) {
+        g_folders.emplace_back();
+        FakeFolder& f = g_folders.back();
+        f.ops = folder->ops;
+        f.path = prefix + reinterpret_cast<const char*>(a);
+        g_state.tree.push_back("folder " + f.path + " p=" + std::to_string(int(b)));
+        return reinterpret_cast<std::intptr_t>(&f);
+    }
+    if (op == kNeroFolderAddFile) {
+        g_state.tree.push_back("file " + prefix + reinterpret_cast<const char*>(a) + " <- " +
+                               reinterpret_cast<const char*>(b) + " p=" + std::to_string(int(c)) +
+                               " f=" + std::to_string(int(d)));
+        return 1;
+    }
+    return 0;
+}
+
+template <int Op>
+std::intptr_t folderCall(NeroInterface* self, std::intptr_t a, std::intptr_t b, std::intptr_t c, std::intptr_t d)
+{
+    return folderOp(self, a, b, c, d, Op);
+}
+
+const NeroOperation kFolderOps[3] = {folderCall<0>, folderCall<1>, folderCall<2>};
+
+std::intptr_t containerCall(NeroInterface*, std::intptr_t a, int op)
+{
+    if (op == 0) {
+        ++g_state.containersDestroyed;
+        return 0;
+    }
+    if (op == kNeroContainerSetName) {
+        g_state.tree.push_back(std::string("name ") + reinterpret_cast<const char*>(a));
+        return 0;
+    }
+    g_folders.emplace_back();
+    g_folders.back().ops = kFolderOps;
+    return reinterpret_cast<std::intptr_t>(&g_folders.back());
+}
+
+template <int Op>
+std::intptr_t containerOp(NeroInterface* self, std::intptr_t a, std::intptr_t, std::intptr_t, std::intptr_t)
+{
+    return containerCall(self, a, Op);
+}
+
+const NeroOperation kContainerOps[3] = {containerOp<0>, containerOp<1>, containerOp<2>};
+NeroInterface g_container{kContainerOps};
+
+} // namespace
+
+EXPORT NeroInterface* NeroCreateFileSystemContainer(void*)
+{
+    return &g_container;
+}
+
+EXPORT void* NeroGetAvailableSpeeds(void*, int, DWORD mask, void*)
+{
+    ++g_state.speedsAsked;
+    g_state.speedsMask = mask;
+    if (!g_state.highestSpeed)
+        return nullptr;
+    auto* list = static_cast<NERO_SPEED_INFOS*>(std::calloc(1, sizeof(NERO_SPEED_INFOS)));
+    list->nBaseSpeedKBs = 1385;
+    list->nSpeedCount = 2;
+    list->nSupportedSpeedsKBs[0] = 2770;
+    list->nSupportedSpeedsKBs[1] = g_state.highestSpeed;
+    return list;
+}
 
 EXPORT int NeroEjectLoadCD(void*, BOOL)
 {

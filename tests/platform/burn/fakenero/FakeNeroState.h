@@ -6,6 +6,8 @@
 #include "platform/burn/NeroApiTypes.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 struct FakeNero {
     // Answers.
@@ -50,6 +52,14 @@ struct FakeNero {
     int eraseCalls = 0, eraseCdrwCalls = 0;
     int ejectCalls = 0;
     int freed = 0;
+    // The file-system container's calls: "name LABEL", "folder PATH p=..",
+    // "file PATH <- SOURCE p=.. f=..".
+    std::vector<std::string> tree;
+    int containersDestroyed = 0;
+    int closeCalls = 0;
+    int speedsAsked = 0;
+    DWORD speedsMask = 0;
+    DWORD highestSpeed = 8310; // KB/s the speed list offers at most (0: no list)
 };
 
 using FakeNeroStateFn = FakeNero* (*)();
