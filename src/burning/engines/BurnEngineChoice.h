@@ -38,7 +38,8 @@ public:
         // NeroAPI did not connect: the recorder page's internal-engine box
         // is checked and disabled.
         std::function<void()> forceInternalEngine;
-        // NeroAPI connected: fill its drive list (the Nero front end).
+        // NeroAPI connected: fill its drive list (by default the choice
+        // fills the Nero drive combo itself, FillNeroDriveList).
         std::function<void()> fillNeroDriveList;
         // Load (1) or eject (0) the selected Nero drive's tray.
         std::function<void(int load)> neroTray;
@@ -59,6 +60,16 @@ public:
 
     // The recorder combo's selection changed.
     void OnRecorderSelChange(int index);
+
+    // The Nero drive combo (1351): shown in the recorder combo's place while
+    // NeroAPI is the engine.
+    void SetNeroDriveCombo(QComboBox* combo) { m_neroCombo = combo; }
+    // Lists NeroAPI's drives in the Nero drive combo and selects the first.
+    void FillNeroDriveList();
+    // The Nero drive combo's selection changed.
+    void OnNeroDriveSelChange(int index);
+    // The selected Nero drive's record; null without a selection.
+    const NERO_SCSI_DEVICE_INFO* SelectedNeroDevice() const;
     // WM_TRAY_BUTTON: 0 loads, 1 ejects; other values do nothing.
     void OnTrayButton(WPARAM wParam);
 
@@ -83,7 +94,11 @@ private:
     void setStatusText(const QString& text);
     void noRecorder();
 
+    void showNeroCombo(bool nero);
+
     QPointer<QComboBox> m_combo;
+    QPointer<QComboBox> m_neroCombo;
+    NERO_SCSI_DEVICE_INFOS* m_neroDrives = nullptr; // released with NeroFreeMem
     QPointer<QWidget> m_page;
     Hooks m_hooks;
     std::unique_ptr<CBurnEngine> m_pBurnEngine;

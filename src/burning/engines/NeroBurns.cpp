@@ -36,10 +36,11 @@ BOOL onProgress(void* userData, DWORD percent)
     return 1;
 }
 
-BOOL onAborted(void*)
+BOOL onAborted(void* userData)
 {
     const CNeroBurnPage* page = NeroConnectedPage();
-    return page ? page->cancel.load() : 0;
+    const INeroProgressDialog* dlg = dialogOf(userData);
+    return (page && page->cancel.load()) || (dlg && dlg->Cancelled()) ? 1 : 0;
 }
 
 void onLogLine(void*, int, const char* text)

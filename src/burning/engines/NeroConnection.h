@@ -32,6 +32,9 @@ public:
     virtual void ShowWritingProgress(int percent) = 0;
     // The NeroAPI drive the run burns to.
     virtual const NERO_SCSI_DEVICE_INFO& NeroDevice() const = 0;
+    // Whether the run was cancelled (NeroAPI's abort query also reads the
+    // page's cancel flag).
+    virtual bool Cancelled() const { return false; }
 };
 
 // The burn page's part in NeroAPI's callbacks.
