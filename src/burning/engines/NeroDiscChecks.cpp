@@ -92,6 +92,61 @@ struct OpenDevice {
     void* handle;
 };
 
+// The media a disc check accepts and the questions it asks.
+struct DiscKinds {
+    DWORD rewritable[2];  // asks overwriteText (Yes: go on, No: eject)
+    DWORD writeOnce[2];   // blank goes on; used: eject, notEmptyText (Retry)
+    UINT overwriteText;
+    UINT notEmptyText;
+    UINT wrongDiscText;   // any other medium (Retry; Cancel ejects)
+    DWORD unsimulated[2]; // media a test write is impossible on (0: none)
+};
+
+constexpr DiscKinds kDvdKinds{{kDvdMinusRw, kDvdPlusRw}, {kDvdMinusR, kDvdPlusR}, 131, 130, 117,
+                              {kDvdPlusR, kDvdPlusRw}};
+constexpr DiscKinds kCdKinds{{kCdRw, kCdRw}, {kCdR, kCdR}, 57415, 57414, 57423, {0, 0}};
+
+bool isOneOf(DWORD media, const DWORD (&kinds)[2])
+{
+    return media != 0 && (media == kinds[0] || media == kinds[1]);
+}
+
+BOOL checkDisc(const NERO_SCSI_DEVICE_INFO& device, const DiscKinds& kinds, _PROJECT_OPTIONS_DATA* options)
+{
+    OpenDevice open(device);
+    void* handle = open.handle;
+    if (!waitReady(handle))
+        return 0;
+    for (;;) {
+        bool writable = false;
+        const DWORD media = queryDisc(handle, &writable);
+        if (options && (options->nSimulateWriting == 0 || options->nSimulateWriting == 2) &&
+            isOneOf(media, kinds.unsimulated)) {
+            if (box(129, MB_YESNO | MB_ICONQUESTION) != IDYES)
+                return 0;
+            options->nSimulateWriting = 1;
+        }
+        if (isOneOf(media, kinds.rewritable)) {
+            if (box(kinds.overwriteText, MB_YESNO | MB_ICONQUESTION) == IDYES)
+                return 1;
+            NeroEjectLoadCD(handle, 1);
+            return 0;
+        }
+        if (isOneOf(media, kinds.writeOnce)) {
+            if (writable)
+                return 1;
+            NeroEjectLoadCD(handle, 1);
+            if (box(kinds.notEmptyText, MB_RETRYCANCEL | MB_ICONERROR) != IDRETRY)
+                return 0;
+            continue;
+        }
+        if (box(kinds.wrongDiscText, MB_RETRYCANCEL | MB_ICONERROR) != IDRETRY) {
+            NeroEjectLoadCD(handle, 1);
+            return 0;
+        }
+    }
+}
+
 } // namespace
 
 BOOL NeroSelectImageFileOrCheckDisc(const NERO_SCSI_DEVICE_INFO& device, _PROJECT_OPTIONS_DATA* options)
@@ -99,38 +154,7 @@ BOOL NeroSelectImageFileOrCheckDisc(const NERO_SCSI_DEVICE_INFO& device, _PROJEC
     if (isImageRecorder(device))
         return chooseImageFile(QStringLiteral("MyPhotoAlbum.iso"),
                                QStringLiteral("Image Files (*.iso)|*.iso|Image Files (*.nrg)|*.nrg|All Files (*.*)|*.*||"));
-    OpenDevice device_(device);
-    void* handle = device_.handle;
-    if (!waitReady(handle))
-        return 0;
-    for (;;) {
-        bool writable = false;
-        const DWORD media = queryDisc(handle, &writable);
-        if (options && (options->nSimulateWriting == 0 || options->nSimulateWriting == 2) &&
-            (media == kDvdPlusR || media == kDvdPlusRw)) {
-            if (box(129, MB_YESNO | MB_ICONQUESTION) != IDYES)
-                return 0;
-            options->nSimulateWriting = 1;
-        }
-        if (media == kDvdMinusRw || media == kDvdPlusRw) {
-            if (box(131, MB_YESNO | MB_ICONQUESTION) == IDYES)
-                return 1;
-            NeroEjectLoadCD(handle, 1);
-            return 0;
-        }
-        if (media == kDvdMinusR || media == kDvdPlusR) {
-            if (writable)
-                return 1;
-            NeroEjectLoadCD(handle, 1);
-            if (box(130, MB_RETRYCANCEL | MB_ICONERROR) != IDRETRY)
-                return 0;
-            continue;
-        }
-        if (box(117, MB_RETRYCANCEL | MB_ICONERROR) != IDRETRY) {
-            NeroEjectLoadCD(handle, 1);
-            return 0;
-        }
-    }
+    return checkDisc(device, kDvdKinds, options);
 }
 
 BOOL NeroSelectNrgFileOrCheckDisc(const NERO_SCSI_DEVICE_INFO& device)
@@ -138,30 +162,5 @@ BOOL NeroSelectNrgFileOrCheckDisc(const NERO_SCSI_DEVICE_INFO& device)
     if (isImageRecorder(device))
         return chooseImageFile(QStringLiteral("MyPhotoAlbum.nrg"),
                                QStringLiteral("Image Files (*.nrg)|*.nrg|All Files (*.*)|*.*||"));
-    OpenDevice device_(device);
-    void* handle = device_.handle;
-    if (!waitReady(handle))
-        return 0;
-    for (;;) {
-        bool writable = false;
-        const DWORD media = queryDisc(handle, &writable);
-        if (media == kCdRw) {
-            if (box(57415, MB_YESNO | MB_ICONQUESTION) == IDYES)
-                return 1;
-            NeroEjectLoadCD(handle, 1);
-            return 0;
-        }
-        if (media == kCdR) {
-            if (writable)
-                return 1;
-            NeroEjectLoadCD(handle, 1);
-            if (box(57414, MB_RETRYCANCEL | MB_ICONERROR) != IDRETRY)
-                return 0;
-            continue;
-        }
-        if (box(57423, MB_RETRYCANCEL | MB_ICONERROR) != IDRETRY) {
-            NeroEjectLoadCD(handle, 1);
-            return 0;
-        }
-    }
+    return checkDisc(device, kCdKinds, nullptr);
 }

@@ -551,6 +551,13 @@ void CPageBurn::StoreOptionPages()
         page->StoreIfLoaded();
 }
 
+void CPageBurn::SetRunCancelled(int cancelled)
+{
+    m_bRunCancelled = cancelled;
+    if (m_engineChoice)
+        m_engineChoice->NeroPage()->cancel = cancelled;
+}
+
 int CPageBurn::runEncodeDialog(CBurnEngine* engine, const NERO_SCSI_DEVICE_INFO* neroDevice)
 {
     CEncodeDlg dialog(this, *m_project, window());
@@ -560,7 +567,6 @@ int CPageBurn::runEncodeDialog(CBurnEngine* engine, const NERO_SCSI_DEVICE_INFO*
     if (neroDevice) {
         nero = std::make_unique<CNeroDvdBurner>(&dialog, *neroDevice, *m_project, &dialog.GetRun().CancelEvent());
         dialog.SetFolderBurner(nero.get());
-        neroPage->cancel = 0;
         neroPage->dialog = nero.get();
     }
     const int result = dialog.DoModal();
@@ -775,7 +781,6 @@ void CPageBurn::BurnVcdNero()
     CDlgProgress dialog(this, *m_project, window());
     CNeroVcdBurner nero(&dialog, *device, *m_project);
     CNeroBurnPage* neroPage = m_engineChoice->NeroPage();
-    neroPage->cancel = 0;
     neroPage->dialog = &nero;
     dialog.SetImageBurner([&nero](const QString& cuePath) { nero.Burn(cuePath); });
     dialog.SetJob(job);

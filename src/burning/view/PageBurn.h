@@ -94,7 +94,8 @@ public:
 
     // IRunDialogOwner
     void SetRunDialog(QDialog* dialog) override { m_pRunDialog = dialog; }
-    void SetRunCancelled(int cancelled) override { m_bRunCancelled = cancelled; }
+    // Also NeroAPI's abort query reads it.
+    void SetRunCancelled(int cancelled) override;
     QDialog* GetRunDialog() const { return m_pRunDialog; }
     int GetRunCancelled() const { return m_bRunCancelled; }
 
