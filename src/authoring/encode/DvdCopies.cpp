@@ -1,5 +1,7 @@
 #include "authoring/encode/DvdCopies.h"
 
+#include "authoring/encode/DvdFolderBurner.h"
+
 #include "datamodel/ProjectOptions.h"
 #include "platform/log/Log.h"
 
@@ -57,6 +59,36 @@ DvdCopiesEnd RunDvdCopies(_PROJECT_OPTIONS_DATA* o, bool writeImage, const DvdCo
                 break;
             }
             if (!hooks.loadAndCheckMedia()) {
+                LogPrintf("No writable disc for copy %d.", copy + 2);
+                break;
+            }
+        }
+    }
+    return DvdCopiesEnd::Finished;
+}
+
+DvdCopiesEnd RunFolderBurnerCopies(_PROJECT_OPTIONS_DATA* o, IDvdFolderBurner& burner, const QString& folder,
+                                   const std::function<int(const QString& text)>& prompt)
+{
+    for (int copy = 0; copy < o->nCopies; ++copy) {
+        const DvdPassPlan plan = PassesForSimulationMode(o->nSimulateWriting);
+        for (int pass = 0; pass < plan.passes; ++pass) {
+            if (pass == 1) {
+                if (!burner.CheckDisc(o)) {
+                    LogPrintf("The disc check after the test write failed.");
+                    return DvdCopiesEnd::EndedEarly;
+                }
+                continue;
+            }
+            LogPrintf("Burn copy %d, pass %d", copy + 1, pass + 1);
+            burner.BurnFolder(folder);
+        }
+        if (copy + 1 < o->nCopies) {
+            if (prompt(NextCopyPromptText(copy + 1, o->nCopies)) != IDOK) {
+                LogPrintf("User stopped the copies after disc %d of %d.", copy + 1, o->nCopies);
+                break;
+            }
+            if (!burner.CheckDisc(o)) {
                 LogPrintf("No writable disc for copy %d.", copy + 2);
                 break;
             }

@@ -49,3 +49,11 @@ enum class DvdCopiesEnd {
 };
 
 DvdCopiesEnd RunDvdCopies(_PROJECT_OPTIONS_DATA* options, bool writeImage, const DvdCopyHooks& hooks);
+
+// The copies of an engine that burns the folder itself (IDvdFolderBurner):
+// passes as above, the second pass of a copy only checks the disc (a failed
+// check ends early); no copies at all burn nothing. Between copies the
+// prompt, then the disc check; Cancel or a failed check stops the copies.
+class IDvdFolderBurner;
+DvdCopiesEnd RunFolderBurnerCopies(_PROJECT_OPTIONS_DATA* options, IDvdFolderBurner& burner, const QString& folder,
+                                   const std::function<int(const QString& text)>& prompt);

@@ -361,6 +361,15 @@ bool CDvdEncodeRun::burnStage()
 {
     EncodeRunState& s = m_state;
     _PROJECT_OPTIONS_DATA* opt = m_project.GetOptionsData();
+    if (m_folderBurner) {
+        const DvdCopiesEnd end = RunFolderBurnerCopies(opt, *m_folderBurner, m_dvdFolder, [this](const QString& text) {
+            return m_state.isCancelled() ? IDCANCEL : m_handler.Ask(RunText::text(text), MB_OKCANCEL);
+        });
+        if (end != DvdCopiesEnd::Finished)
+            return false;
+        m_notify.Post(WM_RUN_FINISHED, WPARAM(tickCount() - m_startTick));
+        return true;
+    }
     if (opt->nCopies < 1)
         opt->nCopies = 1;
     LogPrintf(" ========= Burn DVD with Tarvindo burning engine ===== ");

@@ -33,6 +33,7 @@
 
 class CBurnEngine;
 class CDVDProject;
+class IDvdFolderBurner;
 class IRunHandler;
 
 class CDvdEncodeRun : public CRun {
@@ -55,6 +56,11 @@ public:
         m_paddingDvd = paddingDvd;
     }
 
+    // An engine that burns the folder itself (NeroAPI's front end): when set,
+    // the disc is burnt through it instead of the engine above, and no image
+    // file is made.
+    void SetFolderBurner(IDvdFolderBurner* burner) { m_folderBurner = burner; }
+
     // The run's frame total (all albums; the progress display's base):
     // what the dialog shows as the play time.
     static unsigned TotalFrames(const CDVDProject& project);
@@ -76,6 +82,7 @@ private:
     int m_parallel = 0;
     int m_pieces = 0;
     CBurnEngine* m_burnEngine = nullptr;
+    IDvdFolderBurner* m_folderBurner = nullptr;
     bool m_paddingDvd = false;
     QString m_dvdFolder;
     QString m_imageFile;

@@ -30,6 +30,9 @@ const std::vector<UINT>& CRunProgressModel::Messages()
         WM_MUX_ERROR, WM_MKISO_ERROR, WM_DVD_RUN_FAILED, WM_RUN_FINISHED,
         WM_VIDEO_ENCODE_PROGRESS, WM_BLURAY_FOLDER_PROGRESS, WM_VIDEO_ENCODE_DONE,
         WM_WEBALBUM_PROGRESS, WM_WEBALBUM_RUN_DONE,
+        WM_BURN_CACHE_WAIT_BEGIN, WM_BURN_CACHE_WAIT_END, WM_BURN_SYNC_CACHE_BEGIN, WM_BURN_SYNC_CACHE_END,
+        WM_BURN_FORMAT_PLUS_BEGIN, WM_BURN_FORMAT_PLUS_END, WM_BURN_FORMAT_MINUS_BEGIN, WM_BURN_FORMAT_MINUS_END,
+        WM_BURN_WRITE_PROGRESS, WM_BURN_IMAGE_PROGRESS,
     };
     return messages;
 }
@@ -175,6 +178,37 @@ RunDisplayUpdate CRunProgressModel::OnMessage(UINT message, WPARAM w, LPARAM l, 
     case WM_RECORDER_PADDING:
         u.status = RunText::text(QStringLiteral("Padding DVD..."));
         break;
+    // The phases and percents of an engine that posts them itself (the
+    // second engine's device steps).
+    case WM_BURN_CACHE_WAIT_BEGIN:
+    case WM_BURN_CACHE_WAIT_END:
+    case WM_BURN_SYNC_CACHE_BEGIN:
+    case WM_BURN_SYNC_CACHE_END:
+    case WM_BURN_FORMAT_PLUS_BEGIN:
+    case WM_BURN_FORMAT_PLUS_END:
+    case WM_BURN_FORMAT_MINUS_BEGIN:
+    case WM_BURN_FORMAT_MINUS_END: {
+        static const char* const texts[] = {"Wait cache full begin...", "Wait cache full end",
+                                            "Synchronize cache begin...", "Synchronize cache end",
+                                            "Format DVD+RW begin...", "Format DVD+RW end.",
+                                            "Format DVD-RW begin...", "Format DVD-RW end."};
+        const RunText t = RunText::text(QString::fromLatin1(texts[message - WM_BURN_CACHE_WAIT_BEGIN]));
+        u.status = t;
+        u.detailText = t;
+        break;
+    }
+    case WM_BURN_WRITE_PROGRESS:
+    case WM_BURN_IMAGE_PROGRESS: {
+        const int p = int(std::min<WPARAM>(w, 100));
+        u.status = RunText::text(message == WM_BURN_WRITE_PROGRESS
+                                     ? QStringLiteral("Writting disc in progress...")
+                                     : QStringLiteral("Writting disc image file in progress..."));
+        u.detailPos = p;
+        u.overallPos = p;
+        u.detailText = RunText::text(QString::asprintf("%d%%", p));
+        u.overallText = u.detailText;
+        break;
+    }
     case WM_IMAGE_WRITE_BEGIN:
         u = statusOnly(IDS_IMAGE_WRITE_BEGIN);
         break;

@@ -49,6 +49,8 @@ public:
     // The engine that burns the disc (null: the image file only), and
     // whether DVD tracks are padded.
     void SetBurnEngine(CBurnEngine* engine, bool paddingDvd);
+    // An engine that burns the folder itself (see CDvdEncodeRun::SetFolderBurner).
+    void SetFolderBurner(IDvdFolderBurner* burner) { m_run.SetFolderBurner(burner); }
 
     void OnOK();
 

@@ -61,6 +61,12 @@ CDlgProgress::CDlgProgress(IRunDialogOwner* owner, CDVDProject& project, QWidget
     connect(m_cancel, &QPushButton::clicked, this, [this] { OnCancel(); });
     for (const UINT message : CVcdProgressModel::Messages())
         MapMessage(message, [this, message](WPARAM w, LPARAM l, const QVariant& payload) -> LRESULT {
+            if (message == WM_IMAGE_WRITTEN && m_imageBurner && !isClosing()) {
+                m_status->setText(TranslateRunText(RunText::id(57508)));
+                m_imageBurner(m_job.cuePath);
+                apply(m_model.OnMessage(WM_CDWRITE_DONE, 0, 0, {}));
+                return 0;
+            }
             apply(m_model.OnMessage(message, w, l, payload));
             return 0;
         });
@@ -76,6 +82,17 @@ void CDlgProgress::SetJob(const VcdJobRecord& job)
     m_job = job;
     m_run.SetJob(job);
     startModel();
+}
+
+void CDlgProgress::SetProgressPos(int percent)
+{
+    m_bar->setVisible(true);
+    m_bar->SetPos(percent);
+}
+
+void CDlgProgress::SetProgressText(const QString& text)
+{
+    m_bar->SetText(text);
 }
 
 void CDlgProgress::startModel()

@@ -12,6 +12,8 @@
 #include "authoring/jobs/VcdProgressModel.h"
 #include "authoring/ui/RunDialog.h"
 
+#include <functional>
+
 class CBitmapStatic;
 class CLinkLabel;
 class CSkinProgressBar;
@@ -32,6 +34,13 @@ public:
 
     // What the run makes (see VcdJobRecord); set before DoModal.
     void SetJob(const VcdJobRecord& job);
+    // An engine that burns the written cue image itself (NeroAPI's front
+    // end): called on the UI thread once the image is written; the dialog
+    // then ends as after a burn.
+    void SetImageBurner(std::function<void(const QString& cuePath)> burner) { m_imageBurner = std::move(burner); }
+    // The bar and its text, for such an engine's progress (UI thread).
+    void SetProgressPos(int percent);
+    void SetProgressText(const QString& text);
 
     CVcdEncodeRun& GetRun() { return m_run; }
     QString GetStatusText() const;
@@ -59,6 +68,7 @@ private:
     CVcdEncodeRun m_run;
     CVcdProgressModel m_model;
     VcdJobRecord m_job;
+    std::function<void(const QString&)> m_imageBurner;
     bool m_done = false;
     bool m_showClose = false;
     CBitmapStatic* m_hint = nullptr;

@@ -10,6 +10,7 @@
 #include "platform/burn/BurnEngine.h"
 #include "burning/engines/NeroConnection.h"
 #include "datamodel/DVDProject.h"
+#include "platform/burn/NeroApi.h"
 #include "platform/log/Log.h"
 #include "platform/messages/MessageIds.h"
 #include "platform/messages/Messages.h"
@@ -25,11 +26,15 @@ CBurnEngineChoice::CBurnEngineChoice(QComboBox* recorderCombo, QWidget* page, IV
     , m_site(site)
     , m_hooks(std::move(hooks))
 {
+    m_neroPage.window = page;
 }
 
 CBurnEngineChoice::~CBurnEngineChoice()
 {
     ReleaseActiveBurnEngine(m_pBurnEngine.get());
+    if (m_neroDrives)
+        NeroFreeMem(m_neroDrives);
+    NeroDisconnect();
 }
 
 void CBurnEngineChoice::setStatusText(const QString& text)
@@ -66,7 +71,70 @@ void CBurnEngineChoice::ReleaseBurnEngines()
 {
     ReleaseActiveBurnEngine(m_pBurnEngine.get());
     m_pBurnEngine.reset();
+    if (m_neroCombo)
+        m_neroCombo->clear();
+    if (m_neroDrives) {
+        NeroFreeMem(m_neroDrives);
+        m_neroDrives = nullptr;
+    }
     NeroDisconnect();
+    showNeroCombo(false);
+}
+
+void CBurnEngineChoice::showNeroCombo(bool nero)
+{
+    if (!m_neroCombo)
+        return;
+    if (nero && m_combo)
+        m_neroCombo->setGeometry(m_combo->geometry());
+    m_neroCombo->setVisible(nero);
+    if (m_combo)
+        m_combo->setVisible(!nero);
+}
+
+void CBurnEngineChoice::FillNeroDriveList()
+{
+    showNeroCombo(true);
+    if (m_neroCombo)
+        m_neroCombo->clear();
+    m_neroDrives = NeroGetAvailableDrivesEx(1, nullptr);
+    if (!m_neroDrives || m_neroDrives->nsdisNumDevInfos == 0) {
+        LogPrintf(m_neroDrives ? "The number of available devices is 0." : "No CD Burner Found!");
+        noRecorder();
+        return;
+    }
+    LogPrintf("Found the following devices:");
+    for (DWORD i = 0; i < m_neroDrives->nsdisNumDevInfos; ++i) {
+        const NERO_SCSI_DEVICE_INFO& d = m_neroDrives->nsdisDevInfos[i];
+        const QString name = QString::fromLocal8Bit(d.nsdiDeviceName, int(qstrnlen(d.nsdiDeviceName, 64)));
+        LogPrintf("%s", qUtf8Printable(name));
+        if (m_neroCombo)
+            m_neroCombo->addItem(name);
+    }
+    const int stored = GetAppSettings()->m_recorder.m_nCurrentNeroDrive;
+    const int index = stored >= 0 && DWORD(stored) < m_neroDrives->nsdisNumDevInfos ? stored : 0;
+    if (m_neroCombo)
+        m_neroCombo->setCurrentIndex(index);
+    OnNeroDriveSelChange(index);
+}
+
+void CBurnEngineChoice::OnNeroDriveSelChange(int index)
+{
+    if (!m_neroDrives || index < 0 || DWORD(index) >= m_neroDrives->nsdisNumDevInfos)
+        return;
+    const NERO_SCSI_DEVICE_INFO& d = m_neroDrives->nsdisDevInfos[index];
+    setStatusText(QString::fromLocal8Bit(d.nsdiDeviceName, int(qstrnlen(d.nsdiDeviceName, 64))));
+    GetAppSettings()->m_recorder.m_nCurrentNeroDrive = index;
+}
+
+const NERO_SCSI_DEVICE_INFO* CBurnEngineChoice::SelectedNeroDevice() const
+{
+    if (!NeroUsed || !m_neroDrives)
+        return nullptr;
+    const int index = m_neroCombo ? m_neroCombo->currentIndex() : -1;
+    if (index < 0 || DWORD(index) >= m_neroDrives->nsdisNumDevInfos)
+        return nullptr;
+    return &m_neroDrives->nsdisDevInfos[index];
 }
 
 void CBurnEngineChoice::SelectBurnEngine()
@@ -77,12 +145,14 @@ void CBurnEngineChoice::SelectBurnEngine()
         NeroUsed = 0;
         rec.m_bInterBurningEngine = 1;
         rec.Save();
-        if (!NeroConnect() && m_hooks.forceInternalEngine)
+        if (!NeroConnect(&m_neroPage) && m_hooks.forceInternalEngine)
             m_hooks.forceInternalEngine();
-    } else if (NeroConnect()) {
+    } else if (NeroConnect(&m_neroPage)) {
         NeroUsed = 1;
         if (m_hooks.fillNeroDriveList)
             m_hooks.fillNeroDriveList();
+        else
+            FillNeroDriveList();
         LogPrintf("***************** Nero Burning Engine is used **************");
         return;
     } else {
@@ -168,8 +238,14 @@ void CBurnEngineChoice::OnTrayButton(WPARAM wParam)
     if (wParam != 0 && wParam != 1)
         return;
     if (NeroUsed) {
-        if (m_hooks.neroTray)
+        if (m_hooks.neroTray) {
             m_hooks.neroTray(wParam == 0 ? 1 : 0);
+        } else if (const NERO_SCSI_DEVICE_INFO* device = SelectedNeroDevice()) {
+            if (void* handle = NeroOpenDevice(device)) {
+                NeroEjectLoadCD(handle, wParam == 1 ? 1 : 0);
+                NeroCloseDevice(handle);
+            }
+        }
         return;
     }
     CBurnEngine* engine = GetActiveBurnEngine();

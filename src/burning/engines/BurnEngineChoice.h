@@ -8,11 +8,13 @@
 //
 // The integrated StarBurn engine is not part of this build: a setting that
 // asks for it (nTarvindoBurningEngine 0) gets the program's own engine, which
-// drives the same recorders through libburn.
+// drives the same recorders through libburn. NeroAPI is reached through its
+// front end (NeroConnection.h) when it is installed.
 //
 // UI thread only. The burn page owns one object and calls it from its
 // handlers of WM_BURN_ENGINE_CHANGED, WM_TRAY_BUTTON and the recorder combo.
 
+#include "burning/engines/NeroConnection.h"
 #include "platform/core/WinTypes.h"
 
 #include <QPointer>
@@ -37,7 +39,8 @@ public:
         // NeroAPI did not connect: the recorder page's internal-engine box
         // is checked and disabled.
         std::function<void()> forceInternalEngine;
-        // NeroAPI connected: fill its drive list (the Nero front end).
+        // NeroAPI connected: fill its drive list (by default the choice
+        // fills the Nero drive combo itself, FillNeroDriveList).
         std::function<void()> fillNeroDriveList;
         // Load (1) or eject (0) the selected Nero drive's tray.
         std::function<void(int load)> neroTray;
@@ -59,6 +62,16 @@ public:
 
     // The recorder combo's selection changed.
     void OnRecorderSelChange(int index);
+
+    // The Nero drive combo (1351): shown in the recorder combo's place while
+    // NeroAPI is the engine.
+    void SetNeroDriveCombo(QComboBox* combo) { m_neroCombo = combo; }
+    // Lists NeroAPI's drives in the Nero drive combo and selects the first.
+    void FillNeroDriveList();
+    // The Nero drive combo's selection changed.
+    void OnNeroDriveSelChange(int index);
+    // The selected Nero drive's record; null without a selection.
+    const NERO_SCSI_DEVICE_INFO* SelectedNeroDevice() const;
     // WM_TRAY_BUTTON: 0 loads, 1 ejects; other values do nothing.
     void OnTrayButton(WPARAM wParam);
 
@@ -75,16 +88,24 @@ public:
     // on Yes. Returns the answer.
     static int AskWriterSupport(QWidget* parent);
     static QString SupportPageUrl();
+    // The page's part in NeroAPI's callbacks while NeroAPI is the engine:
+    // the runs set the running dialog and the cancel flag here.
+    CNeroBurnPage* NeroPage() { return &m_neroPage; }
 
 private:
     void setStatusText(const QString& text);
     void noRecorder();
 
+    void showNeroCombo(bool nero);
+
     QPointer<QComboBox> m_combo;
+    QPointer<QComboBox> m_neroCombo;
+    NERO_SCSI_DEVICE_INFOS* m_neroDrives = nullptr; // released with NeroFreeMem
     QPointer<QWidget> m_page;
     IViewSite& m_site;
     Hooks m_hooks;
     std::unique_ptr<CBurnEngine> m_pBurnEngine;
+    CNeroBurnPage m_neroPage;
     int m_nRecorder = 0;
     QString m_status;
     bool m_statusIsNoRecorder = false; // m_status is string 57345

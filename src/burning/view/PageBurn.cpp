@@ -30,6 +30,8 @@
 #include "authoring/ui/disc/EraseDiscDlg.h"
 #include "platform/burn/BurnEngine.h"
 #include "burning/engines/BurnEngineChoice.h"
+#include "burning/engines/NeroConnection.h"
+#include "burning/engines/NeroRunDialogs.h"
 #include "authoring/ui/disc/MediaChecks.h"
 #include "burning/view/options/BurnOptRecorder.h"
 #include "burning/view/options/BurnOptUDF.h"
@@ -103,6 +105,8 @@ CPageBurn::CPageBurn(IViewSite& site, QWidget* parent)
     m_checkBurnToDisc = makeControl<QCheckBox>(this, IDC_BURN_TO_DISC, QRect(20, 56, 330, 22));
     m_checkBurnToDisc->setText(QStringLiteral("Burn to DVD+R/RW DVD-R/RW  CD-R/RW"));
     m_comboRecorder = makeControl<QComboBox>(this, IDC_RECORDER, QRect(360, 54, 300, 26));
+    m_comboNeroDrive = makeControl<QComboBox>(this, IDC_NERO_DRIVE, QRect(360, 54, 300, 26));
+    m_comboNeroDrive->hide();
     m_checkCreateImage = makeControl<QCheckBox>(this, IDC_CREATE_IMAGE, QRect(20, 90, 200, 22));
     m_checkCreateImage->setText(QStringLiteral("Create Disc Image File:"));
     m_editImageFile = makeControl<QLineEdit>(this, IDC_IMAGE_FILE, QRect(220, 88, 400, 26));
@@ -183,6 +187,11 @@ CPageBurn::CPageBurn(IViewSite& site, QWidget* parent)
     CBurnEngineChoice::Hooks hooks;
     hooks.forceInternalEngine = [this] { m_pageRecorder->ForceInternalEngine(); };
     m_engineChoice = std::make_unique<CBurnEngineChoice>(m_comboRecorder, this, m_site, hooks);
+    m_engineChoice->SetNeroDriveCombo(m_comboNeroDrive);
+    connect(m_comboNeroDrive, &QComboBox::activated, this, [this](int index) {
+        if (m_engineChoice)
+            m_engineChoice->OnNeroDriveSelChange(index);
+    });
     MapMessage(WM_BURN_ENGINE_CHANGED, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         m_engineChoice->SelectBurnEngine();
@@ -543,11 +552,27 @@ void CPageBurn::StoreOptionPages()
         page->StoreIfLoaded();
 }
 
-int CPageBurn::runEncodeDialog(CBurnEngine* engine)
+void CPageBurn::SetRunCancelled(int cancelled)
+{
+    m_bRunCancelled = cancelled;
+    if (m_engineChoice)
+        m_engineChoice->NeroPage()->cancel = cancelled;
+}
+
+int CPageBurn::runEncodeDialog(CBurnEngine* engine, const NERO_SCSI_DEVICE_INFO* neroDevice)
 {
     CEncodeDlg dialog(this, *m_project, window());
     dialog.SetBurnEngine(engine, GetAppSettings()->m_recorder.m_bPaddingDVD != 0);
-    return dialog.DoModal();
+    std::unique_ptr<CNeroDvdBurner> nero;
+    CNeroBurnPage* neroPage = m_engineChoice->NeroPage();
+    if (neroDevice) {
+        nero = std::make_unique<CNeroDvdBurner>(&dialog, *neroDevice, *m_project, &dialog.GetRun().CancelEvent());
+        dialog.SetFolderBurner(nero.get());
+        neroPage->dialog = nero.get();
+    }
+    const int result = dialog.DoModal();
+    neroPage->dialog = nullptr;
+    return result;
 }
 
 void CPageBurn::OnButtonBurnWrite()
@@ -600,13 +625,18 @@ void CPageBurn::OnButtonBurnWrite()
         return;
 
     if (m_project->GetOutputDiscFormat() == 1 || m_project->GetOutputDiscFormat() == 2) {
+        if (NeroUsed) {
+            LogPrintf("###Burn VCD or SVCD using external burning engin.");
+            BurnVcdNero();
+            return;
+        }
         LogPrintf("###Burn VCD or SVCD using internal burning engin.");
         BurnVcdInternal();
         return;
     }
 
-    // DVD: the image file.
-    if (opt->bOutputBurnDVD && !opt->bCreateImageFile) {
+    // DVD: the image file (none when NeroAPI burns: its image recorder makes one).
+    if (NeroUsed || (opt->bOutputBurnDVD && !opt->bCreateImageFile)) {
         // no image file
     } else if (!opt->bOutputBurnDVD && !opt->bCreateImageFile) {
         LogPrintf("Burning parameters error.");
@@ -633,6 +663,18 @@ void CPageBurn::OnButtonBurnWrite()
 
     saveProjectQuiet();
     LogPrintf("###Burn DVD Video disc.");
+
+    if (NeroUsed) {
+        const NERO_SCSI_DEVICE_INFO* device = m_engineChoice->SelectedNeroDevice();
+        if (device && !NeroSelectImageFileOrCheckDisc(*device, opt)) {
+            LogPrintf("External burning engin check DVD recorder error.");
+            return;
+        }
+        const int result = runEncodeDialog(nullptr, device);
+        if (result == QDialog::Accepted)
+            MessageBoxById(133, MB_OK);
+        return;
+    }
 
     CBurnEngine* engine = nullptr;
     if (opt->bOutputBurnDVD) {
@@ -717,6 +759,36 @@ void CPageBurn::BurnVcdInternal()
     CDlgProgress dialog(this, *m_project, window());
     dialog.SetJob(job);
     dialog.DoModal();
+}
+
+void CPageBurn::BurnVcdNero()
+{
+    _PROJECT_OPTIONS_DATA* opt = m_project->GetOptionsData();
+    saveProjectQuiet();
+    const NERO_SCSI_DEVICE_INFO* device = m_engineChoice->SelectedNeroDevice();
+    if (!device || !NeroSelectNrgFileOrCheckDisc(*device))
+        return;
+    const QString cue = m_project->Get_strTempFilePath() +
+                        (m_project->GetOutputDiscFormat() == 1 ? QStringLiteral("videocd.cue")
+                                                               : QStringLiteral("supervcd.cue"));
+    // The run writes only the image; NeroAPI burns it.
+    const int burnToDisc = opt->bOutputBurnDVD;
+    opt->bOutputBurnDVD = 0;
+    VcdJobRecord job;
+    job.albumsPerPage = std::max(1, theDVDMenu.GetMaxAlbumCountPerPage());
+    job.albumCount = m_project->GetAlbumCount();
+    job.cuePath = cue;
+    job.binPath = cue.left(cue.size() - 4) + QStringLiteral(".bin");
+    job.outputFlags = VcdOutputImageFiles;
+    CDlgProgress dialog(this, *m_project, window());
+    CNeroVcdBurner nero(&dialog, *device, *m_project);
+    CNeroBurnPage* neroPage = m_engineChoice->NeroPage();
+    neroPage->dialog = &nero;
+    dialog.SetImageBurner([&nero](const QString& cuePath) { nero.Burn(cuePath); });
+    dialog.SetJob(job);
+    dialog.DoModal();
+    neroPage->dialog = nullptr;
+    opt->bOutputBurnDVD = burnToDisc;
 }
 
 void CPageBurn::RunVideoFileOutput()

@@ -20,6 +20,7 @@
 #include <QWidget>
 
 class CBurnEngine;
+struct NERO_SCSI_DEVICE_INFO;
 class CBurnEngineChoice;
 class CEncodeOptParametersPage;
 class CBurnOptRecorder;
@@ -44,6 +45,7 @@ constexpr int IDC_IMAGE_FILE = 1204;
 constexpr int IDC_IMAGE_BROWSE = 1266;
 constexpr int IDC_VIDEO_QUALITY = 1029;
 constexpr int IDC_RECORDER = 1028;
+constexpr int IDC_NERO_DRIVE = 1351;
 constexpr int IDC_PADDING_DVD = 1498;
 constexpr int IDC_OUTPUT_FORMAT = 1243;
 constexpr int IDC_BURN_BAR = 1245;
@@ -84,6 +86,9 @@ public:
     void RunVideoFileOutput();
     // VCD and SVCD: the image file and/or the burn, the run's dialog.
     void BurnVcdInternal();
+    // VCD/SVCD while NeroAPI is the engine: the run writes the cue image and
+    // NeroAPI burns it to the selected Nero drive.
+    void BurnVcdNero();
     // The folder the file outputs go to (the Blu-ray folder of the work
     // folder, or the active profile group's output folder), and opening it
     // on the desktop (WM_OPEN_OUTPUT_FOLDER, after a successful run).
@@ -92,7 +97,8 @@ public:
 
     // IRunDialogOwner
     void SetRunDialog(QDialog* dialog) override { m_pRunDialog = dialog; }
-    void SetRunCancelled(int cancelled) override { m_bRunCancelled = cancelled; }
+    // Also NeroAPI's abort query reads it.
+    void SetRunCancelled(int cancelled) override;
     QDialog* GetRunDialog() const { return m_pRunDialog; }
     int GetRunCancelled() const { return m_bRunCancelled; }
 
@@ -134,7 +140,8 @@ private:
     // Asks whether to open the writer support page, once no other window is
     // modal.
     void askWriterSupportWhenFree();
-    int runEncodeDialog(CBurnEngine* engine);
+    // neroDevice: burn through NeroAPI to that drive instead of engine.
+    int runEncodeDialog(CBurnEngine* engine, const NERO_SCSI_DEVICE_INFO* neroDevice = nullptr);
 
     IViewSite& m_site;
     CDVDProject* m_project;
@@ -150,6 +157,7 @@ private:
     QPushButton* m_buttonBrowse = nullptr;
     QComboBox* m_comboQuality = nullptr;
     QComboBox* m_comboRecorder = nullptr;
+    QComboBox* m_comboNeroDrive = nullptr;
     QComboBox* m_comboOutputFormat = nullptr;
     QWidget* m_staticBurn = nullptr;
     QWidget* m_staticBurnFiles = nullptr;

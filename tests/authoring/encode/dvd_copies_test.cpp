@@ -4,6 +4,7 @@
 // the loop ends.
 
 #include "authoring/encode/DvdCopies.h"
+#include "authoring/encode/DvdFolderBurner.h"
 #include "datamodel/ProjectOptions.h"
 
 #include <QList>
@@ -158,4 +159,56 @@ TEST(DvdCopies, ADiscCheckThatTurnsSimulationIntoWriteHoldsForLaterCopies)
     ASSERT_EQ(s.stages.size(), 2);
     EXPECT_TRUE(s.stages[0].simulate);
     EXPECT_FALSE(s.stages[1].simulate);
+}
+
+namespace {
+
+// An engine that burns the folder itself, recording what the loop asks.
+struct FolderBurner : IDvdFolderBurner {
+    QStringList events;
+    QList<bool> checkAnswers; // true unless given
+    bool CheckDisc(_PROJECT_OPTIONS_DATA*) override
+    {
+        events << "check";
+        return checkAnswers.isEmpty() ? true : checkAnswers.takeFirst();
+    }
+    void BurnFolder(const QString& folder) override { events << "burn " + folder; }
+};
+
+struct FolderCase {
+    int copies;
+    int simulate;
+    QList<bool> checks;
+    QList<int> prompts;
+    DvdCopiesEnd end;
+    QStringList events;
+};
+
+} // namespace
+
+TEST(DvdCopies, AnEngineThatBurnsTheFolderItselfGetsItOncePerPass)
+{
+    const QString b = QStringLiteral("burn /dvd");
+    const FolderCase cases[] = {
+        {0, 1, {}, {}, DvdCopiesEnd::Finished, {}},
+        {1, 1, {}, {}, DvdCopiesEnd::Finished, {b}},
+        {2, 1, {}, {}, DvdCopiesEnd::Finished, {b, "prompt", "check", b}},
+        {2, 1, {}, {IDCANCEL}, DvdCopiesEnd::Finished, {b, "prompt"}},
+        {3, 1, {false}, {}, DvdCopiesEnd::Finished, {b, "prompt", "check"}},
+        // Simulate, then write: the second pass only checks the disc.
+        {1, 2, {}, {}, DvdCopiesEnd::Finished, {b, "check"}},
+        {1, 2, {false}, {}, DvdCopiesEnd::EndedEarly, {b, "check"}},
+    };
+    for (const FolderCase& c : cases) {
+        FolderBurner burner;
+        burner.checkAnswers = c.checks;
+        QList<int> answers = c.prompts;
+        _PROJECT_OPTIONS_DATA o = record(c.copies, c.simulate);
+        const DvdCopiesEnd end = RunFolderBurnerCopies(&o, burner, QStringLiteral("/dvd"), [&](const QString&) {
+            burner.events << "prompt";
+            return answers.isEmpty() ? IDOK : answers.takeFirst();
+        });
+        EXPECT_EQ(end, c.end) << c.copies << " " << c.simulate;
+        EXPECT_EQ(burner.events, c.events) << c.copies << " " << c.simulate;
+    }
 }

@@ -54,6 +54,12 @@ TEST(RunProgressModel, EachMessageShowsItsText)
         {WM_IMAGE_WRITE_DONE, 0, 0, "#138()", "-"},
         {WM_IMAGE_WRITE_CANCELLED, 0, 0, "#139()", "-"},
         {WM_ENCODE_PERCENT, 1, 4, "-", "25%"},
+        {WM_BURN_CACHE_WAIT_BEGIN, 0, 0, "Wait cache full begin...", "Wait cache full begin..."},
+        {WM_BURN_SYNC_CACHE_END, 0, 0, "Synchronize cache end", "Synchronize cache end"},
+        {WM_BURN_FORMAT_PLUS_END, 0, 0, "Format DVD+RW end.", "Format DVD+RW end."},
+        {WM_BURN_FORMAT_MINUS_END, 0, 0, "Format DVD-RW end.", "Format DVD-RW end."},
+        {WM_BURN_WRITE_PROGRESS, 42, 0, "Writting disc in progress...", "42%"},
+        {WM_BURN_IMAGE_PROGRESS, 7, 0, "Writting disc image file in progress...", "7%"},
     };
     for (const auto& row : table) {
         CRunProgressModel model;
