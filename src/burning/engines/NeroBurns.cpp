@@ -237,7 +237,8 @@ void BurnDVD(const QString& folder, INeroProgressDialog* dlg, CDVDProject* proje
         else if (highest > 0 && highest < speed)
             speed = highest;
     }
-    project->GetOptionsData()->nSimulateWriting = 0;
+    // The user's write mode stays as chosen: set to 0 (simulate) here, every
+    // later burn with the integrated engine would only have test-written.
     const DWORD flags = options->bBurnProof ? 0x594C : 0x590C;
     const int result = NeroBurn(handle, NERO_FILE_SYSTEM_CONTAINER, &record, flags, speed, &g_progress);
     dropContainer();
@@ -263,7 +264,6 @@ BOOL BurnCD(const QString& cuePath, INeroProgressDialog* dlg, CDVDProject* proje
         return TRUE;
     }
     std::memcpy(record.nwiImageFileName, path.constData(), std::size_t(path.size()));
-    project->GetOptionsData()->nSimulateWriting = 0;
     const int result = NeroBurn(handle, NERO_BURN_IMAGE, &record, 0x10C, 0, &g_progress);
     finishBurn(handle, result);
     return TRUE;

@@ -277,7 +277,9 @@ TEST_F(NeroFrontEnd, ADvdBurnsTheVideoFolderAndTheExtraFilesInOrder)
     EXPECT_EQ(fake->burnSpeed, 8310u); // 11080 lowered to the drive's fastest
     EXPECT_EQ(fake->containersDestroyed, 1);
     EXPECT_EQ(fake->closeCalls, 1);
-    EXPECT_EQ(project.GetOptionsData()->nSimulateWriting, 0);
+    // The write mode the user chose is left alone (later burns must not
+    // become test writes).
+    EXPECT_EQ(project.GetOptionsData()->nSimulateWriting, 1);
     EXPECT_EQ(dialog.percents, (QList<int>{50, 100}));
     EXPECT_EQ(dialog.texts, QStringList{QStringLiteral("Writing")});
 }

@@ -3,6 +3,7 @@
 // reach the selected drive, and the Burn button of a DVD and of a Video CD
 // reaches the Nero front end's disc checks.
 
+#include "support/RecordingViewSite.h"
 #include "platform/burn/NeroTestLibrary.h"
 
 #include "app/core/Globals.h"
@@ -92,7 +93,8 @@ struct NeroPage : ::testing::Test {
 TEST_F(NeroPage, NeroApiIsChosenWithItsDrivesAndTray)
 {
     {
-        CPageBurn page(*project);
+        qfutest::RecordingViewSite site(*project);
+        CPageBurn page(site);
         page.OnInitDialog();
         EXPECT_EQ(NeroUsed, 1);
         auto* drives = qfu::findControl<QComboBox>(&page, IDC_NERO_DRIVE);
@@ -115,7 +117,8 @@ TEST_F(NeroPage, NeroApiIsChosenWithItsDrivesAndTray)
 TEST_F(NeroPage, BurnChecksTheDiscThroughNeroApiForADvdAndAVideoCd)
 {
     addAlbum();
-    CPageBurn page(*project);
+    qfutest::RecordingViewSite site(*project);
+    CPageBurn page(site);
     page.show();
     QApplication::setActiveWindow(&page);
     SendMessage(&page, WM_PROJECT_CHANGED, 1, 0);
