@@ -70,12 +70,17 @@ BOOL CUIFRegistry::Open(const QString& keyPath)
     }
     HKEY opened = nullptr;
     const LONG r = Store().openKey(current, CutBackslash(keyPath), readOnly ? kReadAccess : KEY_ALL_ACCESS, &opened);
-    KeyResult(r);
-    if (r != ERROR_SUCCESS)
+    return EnterKey(r, opened);
+}
+
+BOOL CUIFRegistry::EnterKey(LONG result, HKEY key)
+{
+    KeyResult(result);
+    if (result != ERROR_SUCCESS)
         return FALSE;
     if (current != root)
         Store().closeKey(current);
-    current = opened;
+    current = key;
     return TRUE;
 }
 
@@ -85,13 +90,7 @@ BOOL CUIFRegistry::CreateKey(const QString& keyPath)
         return FALSE;
     HKEY made = nullptr;
     const LONG r = Store().createKey(current, CutBackslash(keyPath), KEY_ALL_ACCESS, &made);
-    KeyResult(r);
-    if (r != ERROR_SUCCESS)
-        return FALSE;
-    if (current != root)
-        Store().closeKey(current);
-    current = made;
-    return TRUE;
+    return EnterKey(r, made);
 }
 
 BOOL CUIFRegistry::VerifyKey(const QString& keyPath)

@@ -152,6 +152,9 @@ private:
         }
     }
     void KeyResult(LONG result);
+    // Records result; on success key becomes the current key (the one before
+    // is closed unless it is the root).
+    BOOL EnterKey(LONG result, HKEY key);
 
     HKEY root = HKEY_CURRENT_USER;
     HKEY current = HKEY_CURRENT_USER; // null after Close
