@@ -1,6 +1,6 @@
 #include "GalleryMenus.h"
 
-#include "GalleryPieces.h"
+#include "GallerySections.h"
 #include "GalleryStrings.h"
 #include "uiframework/bars/ToolBar.h"
 #include "uiframework/bars/ToolbarOptions.h"

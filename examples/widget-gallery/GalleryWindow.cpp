@@ -1,7 +1,7 @@
 #include "GalleryWindow.h"
 
 #include "GalleryMenus.h"
-#include "GalleryPieces.h"
+#include "GallerySections.h"
 #include "GalleryStrings.h"
 #include "platform/core/WinTypes.h"
 #include "uiframework/foundation/Button.h"
@@ -85,17 +85,17 @@ GalleryWindow::GalleryWindow(QWidget* parent)
     left->addWidget(menus);
     BuildButtons(left);
 
-    auto* pieces = new QHBoxLayout;
+    auto* sections = new QHBoxLayout;
     QGroupBox* glyphs = Group(GalleryText::Glyphs, this);
     auto* glyphLayout = new QVBoxLayout(glyphs);
     glyphLayout->addWidget(new GlyphTable(glyphs));
-    pieces->addWidget(glyphs);
+    sections->addWidget(glyphs);
     QGroupBox* captions = Group(GalleryText::Captions, this);
     auto* captionLayout = new QVBoxLayout(captions);
     captionLayout->addWidget(new CaptionSample(captions));
     captionLayout->addStretch(1);
-    pieces->addWidget(captions, 1);
-    left->addLayout(pieces);
+    sections->addWidget(captions, 1);
+    left->addLayout(sections);
 
     QGroupBox* windows = Group(GalleryText::Windows, this);
     auto* windowRow = new QHBoxLayout(windows);

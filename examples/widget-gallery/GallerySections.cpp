@@ -1,4 +1,4 @@
-#include "GalleryPieces.h"
+#include "GallerySections.h"
 
 #include "GalleryStrings.h"
 #include "uiframework/foundation/GlobalState.h"
