@@ -169,6 +169,8 @@ VcdDisplayUpdate CVcdProgressModel::OnMessage(UINT message, WPARAM wParam, LPARA
             const RunFailure failure = payload.value<RunFailure>();
             if (!failure.message.isEmpty())
                 f.status = failure.message;
+            if (!failure.detail.isEmpty())
+                f.failureDetail = failure.detail;
         }
         return f;
     }

@@ -25,6 +25,9 @@ struct VcdDisplayUpdate {
     std::optional<RunText> barText;
     std::optional<bool> barVisible;
     bool showHelpLink = false;
+    // Why the run failed (a tool and its reason), shown under the status in
+    // the processing-error dialog.
+    std::optional<QString> failureDetail;
     // A final state: the window's button closes without asking from now on.
     bool done = false;
     // ... and reads "&Close".

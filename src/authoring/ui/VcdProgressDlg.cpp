@@ -168,6 +168,15 @@ void CDlgProgress::showEnd(const VcdDisplayUpdate& u)
 {
     if (u.done)
         m_done = true;
+    if (u.failureDetail) {
+        // The cause (the tool and its reason) under the message, not only in
+        // the log: the processing-error dialog, with View Log and the
+        // trouble-shooting link.
+        const QString text = u.status ? TranslateRunText(*u.status) : QString();
+        CErrorInfoDlg info(this);
+        info.m_strErrorInfo = text.contains(*u.failureDetail) ? text : text + QStringLiteral("\n\n") + *u.failureDetail;
+        info.DoModal();
+    }
     if (u.showClose) {
         m_showClose = true;
         m_cancel->setText(LookupDictionary(QStringLiteral("&Close")));

@@ -94,6 +94,23 @@ TEST(VcdProgressModel, FinalStates)
     EXPECT_TRUE(m.OnMessage(WM_RUN_ABORT, 0, 0, {}).closeWindow);
 }
 
+// A failed run hands on its cause (the tool and its reason) for the window
+// to show; a failure without one has none to show.
+TEST(VcdProgressModel, AFailureCarriesItsCause)
+{
+    CVcdProgressModel m;
+    m.Start(false, 10, "/out/disc.cue", true, false);
+    const RunFailure failure{RunText::id(IDS_RUN_ERROR), QStringLiteral("album 1: mplex failed (exit code 1)"), false};
+    const VcdDisplayUpdate u = m.OnMessage(WM_DVD_RUN_FAILED, 0, LPARAM(IDS_RUN_ERROR), QVariant::fromValue(failure));
+    ASSERT_TRUE(u.failureDetail);
+    EXPECT_EQ(*u.failureDetail, failure.detail);
+    EXPECT_TRUE(u.showClose);
+
+    CVcdProgressModel other;
+    other.Start(false, 10, "/out/disc.cue", true, false);
+    EXPECT_FALSE(other.OnMessage(WM_RUN_ERROR, 0, 0, {}).failureDetail);
+}
+
 TEST(VcdProgressModel, CdWriterPhases)
 {
     CVcdProgressModel m;

@@ -5,6 +5,8 @@
 #include "RunFixtures.h"
 #include "RunEndsDuringQuestion.h"
 
+#include "app/dialogs/ErrorInfoDlg.h"
+#include "support/ModalWatch.h"
 #include "app/lang/LangText.h"
 #include "authoring/jobs/RunMessages.h"
 #include "authoring/ui/VcdProgressDlg.h"
@@ -14,6 +16,8 @@
 #include "platform/ui/ControlIds.h"
 #include "platform/ui/ScriptedPrompts.h"
 
+#include <QApplication>
+#include <QTimer>
 #include <QPushButton>
 #include <QTest>
 
@@ -80,6 +84,40 @@ TEST(VcdProgressDlg, AVcdRunEndsOnTheImageTextWithClose)
     EXPECT_EQ(dlg.GetRun().GetOutcome(), CVcdEncodeRun::Outcome::Finished);
     EXPECT_GT(QFileInfo(p.dir + "/disc.bin").size(), 0);
     EXPECT_EQ(owner.cancelled.last(), 1);
+    EXPECT_TRUE(guardReleased());
+}
+
+// A run that fails shows why in the processing-error dialog (the tool and
+// what it said), then offers Close.
+TEST(VcdProgressDlg, AFailedRunShowsItsCause)
+{
+    FakeTools fake;
+    fake.add("mpeg2enc", "echo 'no picture here' >&2; exit 1");
+    VcdSmall p(2, 1);
+    qfu::CScriptedPrompts prompts;
+    qfu::ScopedPromptService use(prompts);
+    Owner owner;
+    CDlgProgress dlg(&owner, p.project);
+    dlg.SetJob(p.job());
+    QString shown;
+    qfutest::ModalWatch watch([&](QWidget* w) {
+        if (auto* info = qobject_cast<CErrorInfoDlg*>(w)) {
+            shown = info->GetShownErrorText();
+            QTimer::singleShot(0, info, [info] {
+                QTest::mouseClick(qfu::findControl<QPushButton>(info, CErrorInfoDlg::IDC_CLOSE), Qt::LeftButton);
+            });
+        }
+    });
+    whileModal([&] {
+        if (!dlg.IsShowingClose() || QApplication::activeModalWidget() != &dlg)
+            return false;
+        QTest::mouseClick(button(&dlg), Qt::LeftButton);
+        return true;
+    });
+    dlg.DoModal();
+    EXPECT_EQ(dlg.GetRun().GetOutcome(), CVcdEncodeRun::Outcome::Failed);
+    EXPECT_TRUE(shown.contains(LoadLangString(57402))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("mpeg2enc")) << qPrintable(shown);
     EXPECT_TRUE(guardReleased());
 }
 
