@@ -1,6 +1,6 @@
 #include "authoring/encode/PhotoAlbumSplitEncode.h"
 
-#include "authoring/encode/PiecesMux.h"
+#include "authoring/encode/SplitAlbumMux.h"
 #include "authoring/encode/StageTasks.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDProject.h"
@@ -202,8 +202,8 @@ bool EncodePhotoAlbumInPieces(const PieceEncodeJob& job, qfu::ManualResetEvent& 
     }
 
     // The pieces are joined and multiplexed with the sound while they are
-    // encoded (see PiecesMux.h).
-    PiecesMuxJob muxJob;
+    // encoded (see SplitAlbumMux.h).
+    SplitAlbumMuxJob muxJob;
     for (auto& p : pieces) {
         Piece* piece = p.get();
         muxJob.pieces.push_back(
@@ -217,7 +217,7 @@ bool EncodePhotoAlbumInPieces(const PieceEncodeJob& job, qfu::ManualResetEvent& 
     muxJob.programFile = job.programFile;
     muxJob.discFormat = job.discFormat;
     muxJob.frames = job.plan.frames;
-    CPiecesMux muxer(std::move(muxJob), stop);
+    CSplitAlbumMux muxer(std::move(muxJob), stop);
 
     std::vector<StageTask> tasks;
     tasks.push_back({&soundEncoded, [&] { return soundEncoder.Result().succeeded(); }});

@@ -1,4 +1,4 @@
-#include "authoring/encode/PiecesMux.h"
+#include "authoring/encode/SplitAlbumMux.h"
 
 #include "mediaplatform/encoding/EventRelay.h"
 #include "mediaplatform/encoding/Multiplex.h"
@@ -25,7 +25,7 @@ void waitForAny(std::initializer_list<qfu::ManualResetEvent*> events)
 
 } // namespace
 
-CPiecesMux::CPiecesMux(PiecesMuxJob job, qfu::ManualResetEvent& stop)
+CSplitAlbumMux::CSplitAlbumMux(SplitAlbumMuxJob job, qfu::ManualResetEvent& stop)
     : m_job(std::move(job))
     , m_stop(stop)
     , m_joinFifo(m_job.fifoBase + QStringLiteral("_joined"))
@@ -41,26 +41,26 @@ CPiecesMux::CPiecesMux(PiecesMuxJob job, qfu::ManualResetEvent& stop)
     m_threads.emplace_back([this] { join(); });
 }
 
-CPiecesMux::~CPiecesMux()
+CSplitAlbumMux::~CSplitAlbumMux()
 {
     Wait();
     qfu::RemoveFifo(m_joinFifo);
     qfu::RemoveFifo(m_muxFifo);
 }
 
-std::vector<StageTask> CPiecesMux::Tasks()
+std::vector<StageTask> CSplitAlbumMux::Tasks()
 {
     return {{&m_joined, [this] { return m_joinOk; }}, {&m_muxEnded, nullptr}, {&m_checked, nullptr}};
 }
 
-void CPiecesMux::Wait()
+void CSplitAlbumMux::Wait()
 {
     for (std::thread& t : m_threads)
         if (t.joinable())
             t.join();
 }
 
-void CPiecesMux::multiplex()
+void CSplitAlbumMux::multiplex()
 {
     waitForAny({m_job.soundEncoded, &m_stop});
     if (m_muxPiping && !m_stop.isSet() && m_job.soundSucceeded()) {
@@ -73,7 +73,7 @@ void CPiecesMux::multiplex()
     m_muxEnded.set();
 }
 
-void CPiecesMux::check()
+void CSplitAlbumMux::check()
 {
     waitForAny({&m_muxStarting, &m_muxEnded, &m_stop});
     qfu::UniqueFd in;
@@ -99,7 +99,7 @@ void CPiecesMux::check()
     m_checked.set();
 }
 
-void CPiecesMux::join()
+void CSplitAlbumMux::join()
 {
     qfu::UniqueFd pipe;
     waitForAny({&m_muxStarting, &m_muxEnded, &m_stop});

@@ -19,7 +19,7 @@
 #include <thread>
 #include <vector>
 
-struct PiecesMuxJob {
+struct SplitAlbumMuxJob {
     std::vector<GrowingPiece> pieces;
     QString fifoBase;      // the FIFOs are this plus "_joined" and "_muxed"
     qfu::ManualResetEvent* soundEncoded = nullptr; // set once the sound encoder has ended
@@ -31,16 +31,16 @@ struct PiecesMuxJob {
     int frames = 0;        // pictures the stream must hold
 };
 
-class CPiecesMux {
+class CSplitAlbumMux {
 public:
     // Starts the threads. They end once the pieces are joined and the
     // multiplex has ended, or when stop is set; none of them sets it (the
     // album's wait does, when the join fails).
-    CPiecesMux(PiecesMuxJob job, qfu::ManualResetEvent& stop);
+    CSplitAlbumMux(SplitAlbumMuxJob job, qfu::ManualResetEvent& stop);
     // Waits for the threads and removes the FIFOs.
-    ~CPiecesMux();
-    CPiecesMux(const CPiecesMux&) = delete;
-    CPiecesMux& operator=(const CPiecesMux&) = delete;
+    ~CSplitAlbumMux();
+    CSplitAlbumMux(const CSplitAlbumMux&) = delete;
+    CSplitAlbumMux& operator=(const CSplitAlbumMux&) = delete;
 
     // For the album's wait: the join (a failed join fails the album), the
     // multiplex and the check (a failure of these is mended afterwards).
@@ -63,7 +63,7 @@ private:
     void check();
     void join();
 
-    PiecesMuxJob m_job;
+    SplitAlbumMuxJob m_job;
     qfu::ManualResetEvent& m_stop;
     QString m_joinFifo, m_muxFifo;
     bool m_piping = false, m_muxPiping = false;
