@@ -7,6 +7,7 @@
 #include <QSvgRenderer>
 #include <QtEndian>
 
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -227,8 +228,14 @@ void CEMF::Draw(QPainter& dc, const QRectF& target) const
     t.translate(-m_window.left(), -m_window.top());
     dc.setTransform(t, true);
     dc.setRenderHint(QPainter::Antialiasing);
+    // A pen wider than twice the picture's diagonal already covers all of it;
+    // the file's width (up to 2^31) would make the stroker work for seconds.
+    const double widest = 2 * std::hypot(m_window.width(), m_window.height());
     for (const Shape& s : m_shapes) {
-        dc.setPen(s.pen);
+        QPen pen = s.pen;
+        if (pen.widthF() > widest)
+            pen.setWidthF(widest);
+        dc.setPen(pen);
         dc.setBrush(s.brush);
         dc.drawPath(s.path);
     }

@@ -365,6 +365,36 @@ TEST(Metafile, WrongRecordSizesGiveAPictureOrARefusal)
 // An EMF's bounds are the file's numbers: a picture wider than any clip art
 // (or wider than an int holds) is refused rather than given a size nobody can
 // draw.
+// A pen as wide as the file may ask (millions of units) draws as a pen that
+// covers the picture, without the stroker working for seconds on it.
+TEST(Metafile, APenWiderThanThePictureCoversIt)
+{
+    Bytes e;
+    e.u32(1); e.u32(88);
+    e.u32(0); e.u32(0); e.u32(199); e.u32(99);          // bounds
+    e.u32(0); e.u32(0); e.u32(5000); e.u32(2500);       // frame
+    e.u32(0x464D4520); e.u32(0x10000); e.u32(0); e.u32(4); e.u16(2); e.u16(0);
+    e.u32(0); e.u32(0); e.u32(0); e.u32(640); e.u32(480); e.u32(160); e.u32(120);
+    while (e.b.size() < 88) e.b.append('\0');
+    e.u32(38); e.u32(28); e.u32(1); e.u32(0); e.u32(0x01000004); e.u32(0); e.u32(0x00FF00);  // green pen #1
+    e.u32(37); e.u32(12); e.u32(1);                                                         // select it
+    e.u32(86); e.u32(68); e.u32(0); e.u32(0); e.u32(0); e.u32(0); e.u32(10);               // a star, 16-bit points
+    for (const int v : {100, 10, 123, 72, 190, 75, 138, 117, 155, 181, 100, 145, 44, 181, 61, 117, 9, 75, 76, 72})
+        e.u16(quint16(v));
+    e.u32(14); e.u32(20); e.u32(0); e.u32(0); e.u32(20);                                    // end
+    CEMF picture;
+    ASSERT_TRUE(picture.LoadData(e.b, QStringLiteral("emf")));
+    // Drawn smaller and squeezed, as a slide's clip art often is.
+    QImage canvas(64, 48, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    {
+        QPainter dc(&canvas);
+        picture.Draw(dc, QRectF(0, 0, 64, 48));
+    }
+    for (const QPoint corner : {QPoint(0, 0), QPoint(63, 0), QPoint(0, 47), QPoint(63, 47), QPoint(32, 24)})
+        EXPECT_EQ(canvas.pixel(corner), qRgb(0, 255, 0)) << corner.x() << "," << corner.y();
+}
+
 TEST(Metafile, BoundsBeyondAnyPictureAreRefused)
 {
     for (const qint32 right : {70000, 2000000000}) {

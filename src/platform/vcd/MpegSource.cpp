@@ -36,7 +36,8 @@ std::size_t ReadPack(VcdDataSource* ds, std::uint32_t pos, std::uint32_t size, c
     const std::size_t peek = ds->Read(head, 1, std::min<std::size_t>(4, size - pos));
     if (peek == 4 && head[0] == 0 && head[1] == 0 && head[2] == 1 && head[3] >= 0xBB && !header.empty())
         *prefix = header.size();
-    std::memcpy(buf, header.data(), *prefix);
+    if (*prefix)    // an empty header's data() may be null, which memcpy may not take
+        std::memcpy(buf, header.data(), *prefix);
     const std::size_t want = std::min<std::size_t>(size - pos, kMpegPackSize - *prefix);
     ds->Seek(pos);
     const std::size_t got = ds->Read(buf + *prefix, 1, want);
