@@ -1,0 +1,234 @@
+#include "uiframework/frames/MDIFrameWnd.h"
+
+#include "uiframework/bars/ToolbarOptions.h"
+#include "uiframework/foundation/FrameworkStrings.h"
+#include "uiframework/menus/MenuBar.h"
+#include "uiframework/menus/SystemMenuButtons.h"
+
+#include <QEvent>
+#include <QMdiSubWindow>
+
+namespace {
+const char* const kMenuProperty = "uifDocumentMenu";
+
+bool IsWindowCommand(UINT id)
+{
+    return id >= ID_WINDOW_NEW && id <= ID_WINDOW_LAST;
+}
+
+// The window menu of a child in its state.
+CUIFMenu SystemMenuOf(const QMdiSubWindow* child)
+{
+    const bool maximised = child->isMaximized();
+    const bool minimised = child->isMinimized();
+    CUIFMenu menu;
+    menu.AddCommand(SC_RESTORE, UIFString(UIFStringId::SystemRestore)).SetFlag(CUIFMenuItem::Disabled,
+                                                                                !maximised && !minimised);
+    menu.AddCommand(SC_MINIMIZE, UIFString(UIFStringId::SystemMinimize)).SetFlag(CUIFMenuItem::Disabled, minimised);
+    menu.AddCommand(SC_MAXIMIZE, UIFString(UIFStringId::SystemMaximize)).SetFlag(CUIFMenuItem::Disabled, maximised);
+    menu.AddSeparator();
+    menu.AddCommand(SC_CLOSE, UIFString(UIFStringId::SystemClose), QStringLiteral("Ctrl+F4"))
+        .SetFlag(CUIFMenuItem::Disabled, !(child->windowFlags() & Qt::WindowCloseButtonHint));
+    return menu;
+}
+
+// Takes the child entries (and the separator before them) out of a menu;
+// TRUE when the menu is a Window menu.
+bool StripWindowList(CUIFMenu& menu)
+{
+    bool windowMenu = false;
+    for (int i = int(menu.items.size()) - 1; i >= 0; --i) {
+        const CUIFMenuItem& item = menu.items[i];
+        windowMenu = windowMenu || (!item.IsSeparator() && IsWindowCommand(item.id));
+        if (!item.IsSeparator() && !item.subMenu && item.id >= AFX_IDM_FIRST_MDICHILD && item.id != UINT(-1)) {
+            menu.items.removeAt(i);
+            if (i > 0 && i == menu.items.size() && menu.items[i - 1].IsSeparator())
+                menu.items.removeAt(--i);
+        }
+    }
+    return windowMenu;
+}
+} // namespace
+
+CUIFMDIFrameWnd::CUIFMDIFrameWnd(QWidget* parent)
+    : CUIFFrameWnd(parent)
+    , m_area(new QMdiArea)
+{
+    SetCentralWidget(m_area);
+    connect(m_area, &QMdiArea::subWindowActivated, this, &CUIFMDIFrameWnd::OnChildActivated);
+}
+
+BOOL CUIFMDIFrameWnd::LoadFrame(UINT resourceId, const CUIFMenu& menu)
+{
+    const BOOL ok = CUIFFrameWnd::LoadFrame(resourceId, menu);
+    if (CUIFMenuBar* bar = GetMenuBar())
+        bar->systemCommandSink = [this](UINT command) { OnSystemCommand(command); };
+    RefreshWindowList();
+    return ok;
+}
+
+void CUIFMDIFrameWnd::AddDocumentMenu(UINT resourceId, const CUIFMenu& menu)
+{
+    if (CUIFMenuBar* bar = GetMenuBar())
+        bar->AddTemplateMenu(resourceId, menu);
+}
+
+QMdiSubWindow* CUIFMDIFrameWnd::AddChild(QWidget* view, const QString& title, UINT documentMenuId)
+{
+    QMdiSubWindow* child = m_area->addSubWindow(view);
+    child->setAttribute(Qt::WA_DeleteOnClose);
+    child->setWindowTitle(title);
+    child->setProperty(kMenuProperty, documentMenuId);
+    connect(child, &QObject::destroyed, this, [this] {
+        // After the area forgot the child.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                OnChildActivated(m_area->activeSubWindow());
+                RefreshWindowList();
+            },
+            Qt::QueuedConnection);
+    });
+    child->show();
+    RefreshWindowList();
+    return child;
+}
+
+QMdiSubWindow* CUIFMDIFrameWnd::ActiveChild() const
+{
+    return m_area->activeSubWindow();
+}
+
+void CUIFMDIFrameWnd::OnChildActivated(QMdiSubWindow* child)
+{
+    CUIFMenuBar* bar = GetMenuBar();
+    if (!bar)
+        return;
+    CUIFMenu* menu = nullptr;
+    if (child)
+        menu = bar->GetTemplateMenu(child->property(kMenuProperty).toUInt());
+    AttachMenuToMenuBar(menu);
+    UpdateChildButtons();
+    RefreshWindowList();
+}
+
+BOOL CUIFMDIFrameWnd::AttachMenuToMenuBar(CUIFMenu* menu)
+{
+    CUIFMenuBar* bar = GetMenuBar();
+    if (!bar)
+        return FALSE;
+    bar->CreateFromMenu(menu ? menu : bar->GetDefaultMenu(), FALSE, FALSE);
+    return TRUE;
+}
+
+void CUIFMDIFrameWnd::UpdateChildButtons()
+{
+    CUIFMenuBar* bar = GetMenuBar();
+    if (!bar)
+        return;
+    QMdiSubWindow* child = ActiveChild();
+    if (!child || !child->isMaximized() || !(child->windowFlags() & Qt::WindowSystemMenuHint)) {
+        if (bar->HasMDIChildButtons())
+            bar->SetMDIChildButtons(FALSE);
+        return;
+    }
+    const Qt::WindowFlags flags = child->windowFlags();
+    bar->SetMDIChildButtons(TRUE, SystemMenuOf(child), child->windowIcon(),
+                            (flags & Qt::WindowMinimizeButtonHint) != 0, (flags & Qt::WindowMaximizeButtonHint) != 0,
+                            (flags & Qt::WindowCloseButtonHint) != 0);
+}
+
+void CUIFMDIFrameWnd::RefreshWindowList()
+{
+    CUIFMenuBar* bar = GetMenuBar();
+    if (!bar)
+        return;
+    const QList<QMdiSubWindow*> children = m_area->subWindowList(QMdiArea::CreationOrder);
+    QMdiSubWindow* active = ActiveChild();
+    for (int i = 0; i < bar->GetCount(); ++i) {
+        auto* entry = dynamic_cast<CUIFToolbarMenuButton*>(bar->GetButton(i));
+        if (!entry || dynamic_cast<CUIFToolbarSystemMenuButton*>(entry))
+            continue;
+        CUIFMenu menu = entry->GetMenu();
+        if (!StripWindowList(menu))
+            continue;
+        if (!children.isEmpty() && !GetToolbarOptions().customizeMode) {
+            menu.AddSeparator();
+            for (int n = 0; n < children.size() && n < 9; ++n) {
+                CUIFMenuItem& item = menu.AddCommand(AFX_IDM_FIRST_MDICHILD + UINT(n),
+                                                     QStringLiteral("&%1 %2").arg(n + 1).arg(children[n]->windowTitle()));
+                item.SetFlag(CUIFMenuItem::Checked, children[n] == active);
+            }
+        }
+        entry->SetMenu(menu);
+    }
+}
+
+BOOL CUIFMDIFrameWnd::OnCommand(UINT id)
+{
+    if (GetToolbarOptions().customizeMode)
+        return FALSE;
+    if (id >= AFX_IDM_FIRST_MDICHILD && id < AFX_IDM_FIRST_MDICHILD + 9) {
+        const QList<QMdiSubWindow*> children = m_area->subWindowList(QMdiArea::CreationOrder);
+        const int n = int(id - AFX_IDM_FIRST_MDICHILD);
+        if (n >= children.size())
+            return FALSE;
+        if (children[n]->isMinimized())
+            children[n]->showNormal();
+        m_area->setActiveSubWindow(children[n]);
+        return TRUE;
+    }
+    if (id >= 0xF000 && id <= 0xF1EF)
+        return OnSystemCommand(id);
+    switch (id) {
+    case ID_WINDOW_CASCADE:
+        m_area->cascadeSubWindows();
+        return TRUE;
+    case ID_WINDOW_TILE_HORZ:
+    case ID_WINDOW_TILE_VERT:
+        m_area->tileSubWindows();
+        return TRUE;
+    case ID_WINDOW_ARRANGE:
+        return TRUE; // minimised children line up by themselves in the area
+    default:
+        return CUIFFrameWnd::OnCommand(id);
+    }
+}
+
+BOOL CUIFMDIFrameWnd::OnSystemCommand(UINT command)
+{
+    QMdiSubWindow* child = ActiveChild();
+    if (!child)
+        return FALSE;
+    switch (command) {
+    case SC_MINIMIZE:
+        child->showMinimized();
+        break;
+    case SC_RESTORE:
+        child->showNormal();
+        break;
+    case SC_MAXIMIZE:
+        child->showMaximized();
+        break;
+    case SC_CLOSE:
+        if (!(child->windowFlags() & Qt::WindowCloseButtonHint))
+            return FALSE;
+        child->close();
+        break;
+    default:
+        return FALSE;
+    }
+    return TRUE;
+}
+
+bool CUIFMDIFrameWnd::eventFilter(QObject* watched, QEvent* event)
+{
+    // The children's state and title changes (the application filter sees them).
+    if (auto* child = qobject_cast<QMdiSubWindow*>(watched); child && child->mdiArea() == m_area) {
+        if (event->type() == QEvent::WindowStateChange)
+            QMetaObject::invokeMethod(this, [this] { UpdateChildButtons(); }, Qt::QueuedConnection);
+        else if (event->type() == QEvent::WindowTitleChange)
+            RefreshWindowList();
+    }
+    return CUIFFrameWnd::eventFilter(watched, event);
+}
