@@ -156,6 +156,11 @@ BOOL CUIFFrameCore::ProcessMouseClick(int button, QPoint global, QWidget* target
 
 BOOL CUIFFrameCore::ProcessMouseMove(QPoint global, QWidget* target)
 {
+    return IsMoveOutsideMenus(global, target);
+}
+
+BOOL CUIFFrameCore::IsMoveOutsideMenus(QPoint global, QWidget* target)
+{
     CUIFPopupMenu* popup = CUIFPopupMenu::GetActiveMenu();
     if (GetToolbarOptions().customizeMode || !popup || popup->frameGeometry().contains(global))
         return FALSE;

@@ -50,6 +50,9 @@ public:
     BOOL ProcessMouseClick(int button, QPoint global, QWidget* target);
     // A move at a global point over the target widget (null: the widget there).
     BOOL ProcessMouseMove(QPoint global, QWidget* target = nullptr);
+    // With a menu open, outside customise mode: a move at the point over the
+    // widget is over neither the menus nor the bar that dropped them.
+    static BOOL IsMoveOutsideMenus(QPoint global, QWidget* target);
     // The menu bar, then every visible toolbar of this frame.
     BOOL ProcessMnemonic(QChar upper);
     // The frame went inactive: a menu the bar dropped closes.

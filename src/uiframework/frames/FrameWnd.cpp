@@ -26,6 +26,7 @@ CUIFFrameWnd::CUIFFrameWnd(QWidget* parent)
     m_layout->addLayout(m_barArea);
     m_layout->addStretch(1);
     setFocusPolicy(Qt::StrongFocus);
+    m_barRouter.chain << &m_frameCommands;
     qApp->installEventFilter(this);
 }
 
@@ -39,6 +40,7 @@ BOOL CUIFFrameWnd::LoadFrame(UINT resourceId, const CUIFMenu& menu)
     if (!GetMenuBar()) {
         auto* bar = new CUIFMenuBar(this);
         bar->commandSink = [this](UINT id) { OnCommand(id); };
+        bar->SetCommandRouter(&m_barRouter);
         m_barArea->insertWidget(0, bar);
         m_core.SetMenuBar(bar, menu, resourceId);
     }
@@ -107,10 +109,20 @@ CUIFToolBar* CUIFFrameWnd::FindControlBar(UINT id) const
     return nullptr;
 }
 
+void CUIFFrameWnd::SetCommandRouter(const CUIFCommandRouter* router)
+{
+    m_router = router;
+    m_barRouter.chain = {&m_frameCommands};
+    if (router)
+        m_barRouter.chain << router->chain;
+}
+
 BOOL CUIFFrameWnd::OnCommand(UINT id)
 {
     if (GetToolbarOptions().customizeMode)
         return FALSE;
+    if (m_frameCommands.Execute(id))
+        return TRUE;
     if (commandSink) {
         commandSink(id);
         return TRUE;

@@ -10,6 +10,7 @@
 //
 // The bars are reachable for the customisation (GetControlBars). UI thread only.
 
+#include "uiframework/foundation/CommandRouting.h"
 #include "uiframework/frames/FrameCore.h"
 
 #include <QList>
@@ -17,7 +18,6 @@
 
 #include <functional>
 
-class CUIFCommandRouter;
 class CUIFMenu;
 class CUIFMenuBar;
 class CUIFToolBar;
@@ -53,9 +53,12 @@ public:
     CUIFToolBar* FindControlBar(UINT id) const;
 
     // Commands of the menu bar and of bars without a target of their own go
-    // to the sink, else to the router.
-    void SetCommandRouter(const CUIFCommandRouter* router) { m_router = router; }
+    // first to the frame's own commands (FrameCommands), then to the sink,
+    // else to the program's router. The menu bar's menus ask the frame's
+    // commands, then the router's targets, for their states.
+    void SetCommandRouter(const CUIFCommandRouter* router);
     const CUIFCommandRouter* GetCommandRouter() const { return m_router; }
+    CUIFCommandTarget& FrameCommands() { return m_frameCommands; }
     std::function<void(UINT)> commandSink;
     // Runs a command; FALSE (not run) in customise mode or with nobody to run it.
     virtual BOOL OnCommand(UINT id);
@@ -80,6 +83,8 @@ private:
     QWidget* m_central = nullptr;
     QList<CUIFToolBar*> m_docked;
     const CUIFCommandRouter* m_router = nullptr;
+    CUIFCommandTarget m_frameCommands;
+    CUIFCommandRouter m_barRouter; // the frame's commands, then the router's targets
     // Alt (or F10) went down with no other key since: its release toggles
     // the menu bar's focus.
     bool m_altAlone = false;

@@ -56,6 +56,32 @@ CUIFMDIFrameWnd::CUIFMDIFrameWnd(QWidget* parent)
 {
     SetCentralWidget(m_area);
     connect(m_area, &QMdiArea::subWindowActivated, this, &CUIFMDIFrameWnd::OnChildActivated);
+    CUIFCommandTarget& commands = FrameCommands();
+    commands.OnCommandRange(AFX_IDM_FIRST_MDICHILD, AFX_IDM_FIRST_MDICHILD + 8,
+                            [this](UINT id) { ActivateChild(int(id - AFX_IDM_FIRST_MDICHILD)); });
+    commands.OnCommandRange(0xF000, 0xF1EF, [this](UINT id) { OnSystemCommand(id); });
+    commands.OnCommand(ID_WINDOW_CASCADE, [this] { m_area->cascadeSubWindows(); });
+    commands.OnCommand(ID_WINDOW_TILE_HORZ, [this] { m_area->tileSubWindows(); });
+    commands.OnCommand(ID_WINDOW_TILE_VERT, [this] { m_area->tileSubWindows(); });
+    for (UINT n = 0; n < 9; ++n)
+        commands.OnUpdate(AFX_IDM_FIRST_MDICHILD + n, [this, n](CUIFCommandState& s) {
+            const QList<QMdiSubWindow*> children = m_area->subWindowList(QMdiArea::CreationOrder);
+            s.enabled = int(n) < children.size();
+            s.checked = s.enabled && children[int(n)] == ActiveChild();
+        });
+    // Minimised children line up by themselves in the area.
+    commands.OnCommand(ID_WINDOW_ARRANGE, [] {});
+    // The window menu's items follow the active child's state.
+    auto state = [this](UINT command, auto enabled) {
+        FrameCommands().OnUpdate(command, [this, enabled](CUIFCommandState& s) {
+            QMdiSubWindow* child = ActiveChild();
+            s.enabled = child && enabled(child);
+        });
+    };
+    state(SC_RESTORE, [](QMdiSubWindow* c) { return c->isMaximized() || c->isMinimized(); });
+    state(SC_MINIMIZE, [](QMdiSubWindow* c) { return !c->isMinimized(); });
+    state(SC_MAXIMIZE, [](QMdiSubWindow* c) { return !c->isMaximized(); });
+    state(SC_CLOSE, [](QMdiSubWindow* c) { return (c->windowFlags() & Qt::WindowCloseButtonHint) != 0; });
 }
 
 BOOL CUIFMDIFrameWnd::LoadFrame(UINT resourceId, const CUIFMenu& menu)
@@ -164,35 +190,15 @@ void CUIFMDIFrameWnd::RefreshWindowList()
     }
 }
 
-BOOL CUIFMDIFrameWnd::OnCommand(UINT id)
+BOOL CUIFMDIFrameWnd::ActivateChild(int n)
 {
-    if (GetToolbarOptions().customizeMode)
+    const QList<QMdiSubWindow*> children = m_area->subWindowList(QMdiArea::CreationOrder);
+    if (n < 0 || n >= children.size())
         return FALSE;
-    if (id >= AFX_IDM_FIRST_MDICHILD && id < AFX_IDM_FIRST_MDICHILD + 9) {
-        const QList<QMdiSubWindow*> children = m_area->subWindowList(QMdiArea::CreationOrder);
-        const int n = int(id - AFX_IDM_FIRST_MDICHILD);
-        if (n >= children.size())
-            return FALSE;
-        if (children[n]->isMinimized())
-            children[n]->showNormal();
-        m_area->setActiveSubWindow(children[n]);
-        return TRUE;
-    }
-    if (id >= 0xF000 && id <= 0xF1EF)
-        return OnSystemCommand(id);
-    switch (id) {
-    case ID_WINDOW_CASCADE:
-        m_area->cascadeSubWindows();
-        return TRUE;
-    case ID_WINDOW_TILE_HORZ:
-    case ID_WINDOW_TILE_VERT:
-        m_area->tileSubWindows();
-        return TRUE;
-    case ID_WINDOW_ARRANGE:
-        return TRUE; // minimised children line up by themselves in the area
-    default:
-        return CUIFFrameWnd::OnCommand(id);
-    }
+    if (children[n]->isMinimized())
+        children[n]->showNormal();
+    m_area->setActiveSubWindow(children[n]);
+    return TRUE;
 }
 
 BOOL CUIFMDIFrameWnd::OnSystemCommand(UINT command)

@@ -38,8 +38,8 @@ public:
     QMdiArea* MdiArea() const { return m_area; }
     QMdiSubWindow* ActiveChild() const;
 
-    // Runs the window and system commands itself, the rest as the frame.
-    BOOL OnCommand(UINT id) override;
+    // Makes the nth child (in the order they came) the active one.
+    BOOL ActivateChild(int n);
     // A system command (minimise, restore, maximise, close) for the active child.
     BOOL OnSystemCommand(UINT command);
 
