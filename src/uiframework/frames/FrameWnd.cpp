@@ -27,6 +27,8 @@ CUIFFrameWnd::CUIFFrameWnd(QWidget* parent)
     m_layout->addStretch(1);
     setFocusPolicy(Qt::StrongFocus);
     m_barRouter.chain << &m_frameCommands;
+    // Without a router every command goes to the sink: none is shown disabled.
+    m_barRouter.disableUnhandled = false;
     qApp->installEventFilter(this);
 }
 
@@ -39,7 +41,11 @@ BOOL CUIFFrameWnd::LoadFrame(UINT resourceId, const CUIFMenu& menu)
 {
     if (!GetMenuBar()) {
         auto* bar = new CUIFMenuBar(this);
-        bar->commandSink = [this](UINT id) { OnCommand(id); };
+        // A command chosen from the bar's menus ends the bar's keyboard mode.
+        bar->commandSink = [this, bar](UINT id) {
+            bar->Deactivate();
+            OnCommand(id);
+        };
         bar->SetCommandRouter(&m_barRouter);
         m_barArea->insertWidget(0, bar);
         m_core.SetMenuBar(bar, menu, resourceId);
@@ -69,15 +75,13 @@ void CUIFFrameWnd::AddControlBar(CUIFToolBar* bar)
 {
     if (!bar || m_docked.contains(bar))
         return;
-    const bool wasVisible = !bar->isHidden() || !bar->isWindow();
     bar->setParent(this, Qt::Widget);
     m_barArea->addWidget(bar, 0, Qt::AlignLeft);
     m_docked.append(bar);
     if (!bar->commandSink && !bar->GetCommandRouter())
         bar->commandSink = [this](UINT id) { OnCommand(id); };
     bar->UpdateLayout();
-    if (wasVisible)
-        bar->show();
+    bar->show();
 }
 
 void CUIFFrameWnd::RemoveControlBar(CUIFToolBar* bar)
@@ -113,6 +117,7 @@ void CUIFFrameWnd::SetCommandRouter(const CUIFCommandRouter* router)
 {
     m_router = router;
     m_barRouter.chain = {&m_frameCommands};
+    m_barRouter.disableUnhandled = router && router->disableUnhandled;
     if (router)
         m_barRouter.chain << router->chain;
 }
