@@ -5,6 +5,7 @@
 #include "platform/ui/ScriptedPrompts.h"
 #include "uiframework/foundation/FrameworkStrings.h"
 #include "uiframework/foundation/Registry.h"
+#include "uiframework/foundation/UserTools.h"
 #include "uiframework/frames/MDIFrameWnd.h"
 #include "uiframework/menus/SystemMenuButtons.h"
 
@@ -167,14 +168,13 @@ TEST_F(UIFFrameTest, ATornOffBarOfAForeignClassIsNotMade)
     core.RegisterTornOffBar(TornOffBar(0xF101, kOpen));
     ASSERT_TRUE(core.StoreTornOffBars());
     {
-        // The second bar's image names a class that is no button.
+        // The second bar's image holds a stored class that is no button.
         CUIFRegistry reg(FALSE, FALSE);
         ASSERT_TRUE(reg.Open(CUIFFrameCore::TornOffKey(1)));
         CUIFArchive ar;
-        CUIFRegistry* foreign = new CUIFRegistry;
+        CUIFUserTool foreign;
         ar.WriteCount(1);
-        ar.WriteObject(foreign);
-        delete foreign;
+        ar.WriteObject(&foreign);
         ASSERT_TRUE(reg.WriteBinary(QStringLiteral("State"), ar.Bytes()));
     }
     core.RestoreTornOffBars();
