@@ -5,6 +5,7 @@
 #include "GalleryStrings.h"
 #include "GalleryWindow.h"
 #include "uiframework/bars/ToolBar.h"
+#include "uiframework/bars/ToolbarOptions.h"
 #include "uiframework/foundation/Environment.h"
 #include "uiframework/foundation/FrameworkStrings.h"
 #include "uiframework/foundation/VisualManager.h"
@@ -66,6 +67,8 @@ void SetUpGalleryFrame(CUIFFrameWnd& frame, GalleryMenus& menus, bool mdi, std::
         frame.GetMenuBar()->ResetMenus();
         report(GalleryString(GalleryText::MenuBarWasReset));
     });
+    // The frame's own commands stay in view in the personalised menus.
+    GetToolbarOptions().basicCommands << kResetMenuBar << ID_WINDOW_CASCADE << ID_WINDOW_TILE_HORZ;
     frame.SetCommandRouter(menus.Router());
     frame.LoadFrame(kGalleryMenuId, GalleryFrameMenu(menus, mdi));
     frame.AddControlBar(menus.ToolBar());

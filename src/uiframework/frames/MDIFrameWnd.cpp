@@ -55,6 +55,9 @@ CUIFMDIFrameWnd::CUIFMDIFrameWnd(QWidget* parent)
     , m_area(new QMdiArea)
 {
     SetCentralWidget(m_area);
+    // A maximised child's caption is on the menu bar: Qt draws no title bar
+    // of a maximised sub-window in a window that hosts it.
+    setAttribute(Qt::WA_CanHostQMdiSubWindowTitleBar);
     connect(m_area, &QMdiArea::subWindowActivated, this, &CUIFMDIFrameWnd::OnChildActivated);
     CUIFCommandTarget& commands = FrameCommands();
     commands.OnCommandRange(AFX_IDM_FIRST_MDICHILD, AFX_IDM_FIRST_MDICHILD + 8,

@@ -11,6 +11,7 @@
 
 #include <QContextMenuEvent>
 #include <QMdiSubWindow>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -199,9 +200,17 @@ protected:
         picture.items[1].subMenu->AddCommand(kRotate, QStringLiteral("&Rotate"));
         picture.AddSubMenu(QStringLiteral("&Picture")).AddCommand(kRotate, QStringLiteral("&Rotate"));
         frame->AddDocumentMenu(kPictureMenuId, picture);
-        one = frame->AddChild(new QLineEdit, QStringLiteral("Album one"), kPictureMenuId);
-        two = frame->AddChild(new QLineEdit, QStringLiteral("Album two"), 0);
+        one = frame->AddChild(Page(), QStringLiteral("Album one"), kPictureMenuId);
+        two = frame->AddChild(Page(), QStringLiteral("Album two"), 0);
         QApplication::processEvents();
+    }
+    static QWidget* Page()
+    {
+        auto* page = new QWidget;
+        auto* layout = new QVBoxLayout(page);
+        layout->addWidget(new QLineEdit(page));
+        layout->addStretch(1);
+        return page;
     }
     CUIFMenu WindowMenu()
     {
@@ -231,6 +240,7 @@ TEST_F(UIFMDIFrameTest, MaximisingAChildPutsItsButtonsOnTheMenuBar)
     two->showMaximized();
     QApplication::processEvents();
     ASSERT_TRUE(Bar()->HasMDIChildButtons());
+    EXPECT_EQ(two->widget()->geometry().top(), 0) << "the child's caption is on the menu bar, not over its content";
     EXPECT_NE(dynamic_cast<CUIFToolbarSystemMenuButton*>(Bar()->GetButton(0)), nullptr) << "the icon first";
     ASSERT_EQ(Bar()->GetCount(), entries + 4);
     QList<UINT> captions;
@@ -247,6 +257,7 @@ TEST_F(UIFMDIFrameTest, MaximisingAChildPutsItsButtonsOnTheMenuBar)
     QApplication::processEvents();
     EXPECT_FALSE(two->isMaximized());
     EXPECT_FALSE(Bar()->HasMDIChildButtons());
+    EXPECT_GT(two->widget()->geometry().top(), 0) << "its title bar is back";
     EXPECT_EQ(Bar()->GetCount(), entries);
 }
 
