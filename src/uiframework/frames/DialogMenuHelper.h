@@ -32,8 +32,7 @@ public:
     // A command of the window; fromShortcut: it came from a key. TRUE when
     // the helper took care of it (the window then does not run it).
     BOOL OnCommand(UINT id, BOOL fromShortcut);
-
-protected:
+    // The owner window's input while one of its menus is open; TRUE when used up.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
