@@ -6,6 +6,7 @@
 #include "uiframework/foundation/FrameworkStrings.h"
 #include "uiframework/foundation/Registry.h"
 #include "uiframework/foundation/UserTools.h"
+#include "uiframework/foundation/Workspace.h"
 #include "uiframework/frames/MDIFrameWnd.h"
 #include "uiframework/menus/SystemMenuButtons.h"
 
@@ -130,6 +131,25 @@ TEST_F(UIFFrameTest, UserToolbarsComeBackFromTheStore)
     EXPECT_EQ(other.Core().GetUserToolbars()[0]->CommandToIndex(kNew), 0);
 }
 
+TEST_F(UIFFrameTest, BarsAndPlacementGoThroughTheWorkspace)
+{
+    CUIFWorkspace ws;
+    Bar()->RemoveButtonAt(2);
+    frame->Core().SetUserToolbarRange(0xE803, 0xE805);
+    frame->Core().CreateUserToolbar(QStringLiteral("Mine"))->InsertButton(
+        new CUIFToolbarButton(kNew, -1, QStringLiteral("New")));
+    frame->setGeometry(QRect(40, 50, 420, 260));
+    frame->close(); // saves the state and the placement
+
+    CUIFFrameWnd other;
+    other.Core().SetUserToolbarRange(0xE803, 0xE805);
+    other.LoadFrame(kFrameMenuId, FrameMenu());
+    EXPECT_EQ(Entries(other.GetMenuBar()), (QStringList{"&File", "&View"}));
+    ASSERT_EQ(other.Core().GetUserToolbars().size(), 1);
+    EXPECT_EQ(other.Core().GetUserToolbars()[0]->windowTitle(), QStringLiteral("Mine"));
+    EXPECT_EQ(other.geometry(), QRect(40, 50, 420, 260));
+}
+
 CUIFToolBar* TornOffBar(UINT id, UINT command)
 {
     auto* bar = new CUIFToolBar(nullptr, id);
@@ -162,25 +182,32 @@ TEST_F(UIFFrameTest, TornOffBarsAreStoredWithoutGapsOrLeftovers)
     EXPECT_TRUE(frame->GetControlBars().contains(core.GetTornOffBars()[0])) << "restored bars dock in the frame";
 }
 
-TEST_F(UIFFrameTest, ATornOffBarOfAForeignClassIsNotMade)
+TEST_F(UIFFrameTest, ATornOffBarWhoseButtonsDoNotReadIsNotMade)
 {
-    CUIFFrameCore& core = frame->Core();
-    core.RegisterTornOffBar(TornOffBar(0xF100, kNew));
-    core.RegisterTornOffBar(TornOffBar(0xF101, kOpen));
-    ASSERT_TRUE(core.StoreTornOffBars());
-    {
-        // The second bar's image holds a stored class that is no button.
-        CUIFRegistry reg(FALSE, FALSE);
-        ASSERT_TRUE(reg.Open(CUIFFrameCore::TornOffKey(1)));
-        CUIFArchive ar;
-        CUIFUserTool foreign;
-        ar.WriteCount(1);
-        ar.WriteObject(&foreign);
-        ASSERT_TRUE(reg.WriteBinary(QStringLiteral("State"), ar.Bytes()));
+    // The second bar's stored image holds something that is no button.
+    CUIFUserTool foreign;
+    const struct {
+        const char* name;
+        const CUIFObject* object;
+    } rows[] = {{"a stored class that is no button", &foreign}, {"a null object", nullptr}};
+    for (const auto& row : rows) {
+        CUIFFrameCore& core = frame->Core();
+        core.RestoreTornOffBars(); // the bars of the row before go
+        core.RegisterTornOffBar(TornOffBar(0xF100, kNew));
+        core.RegisterTornOffBar(TornOffBar(0xF101, kOpen));
+        ASSERT_TRUE(core.StoreTornOffBars());
+        {
+            CUIFRegistry reg(FALSE, FALSE);
+            ASSERT_TRUE(reg.Open(CUIFFrameCore::TornOffKey(1)));
+            CUIFArchive ar;
+            ar.WriteCount(1);
+            ar.WriteObject(row.object);
+            ASSERT_TRUE(reg.WriteBinary(QStringLiteral("State"), ar.Bytes()));
+        }
+        core.RestoreTornOffBars();
+        ASSERT_EQ(core.GetTornOffBars().size(), 1) << row.name;
+        EXPECT_EQ(core.GetTornOffBars()[0]->GetBarId(), 0xF100u) << row.name;
     }
-    core.RestoreTornOffBars();
-    ASSERT_EQ(core.GetTornOffBars().size(), 1);
-    EXPECT_EQ(core.GetTornOffBars()[0]->GetBarId(), 0xF100u);
 }
 
 // --- MDI ---------------------------------------------------------------------
