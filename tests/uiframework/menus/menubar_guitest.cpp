@@ -2,6 +2,7 @@
 // mouse, the reset to the program's menu and the contents in the settings store.
 #include "../frames/FrameFixture.h"
 
+#include "platform/ui/Beep.h"
 #include "uiframework/foundation/Registry.h"
 
 #include <gtest/gtest.h>
@@ -138,6 +139,40 @@ TEST_F(UIFMenuBarTest, StoredBytesThatDoNotReadGiveTheProgramsMenu)
     EXPECT_TRUE(Bar()->LoadState(section));
     EXPECT_EQ(Entries(Bar()), (QStringList{"&File", "&View", "&Window"}));
     EXPECT_EQ(told, QList<UINT>{kFrameMenuId}) << "the program hears that its menu was built afresh";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(UIFMenuBarTest, ADoubleClickOpensTheFullMenu)
+{
+    GetToolbarOptions().basicCommands = {kNew}; // "Open" is rarely used
+    QTest::mouseClick(Bar(), Qt::LeftButton, {}, Entry(0)->rect.center());
+    ASSERT_NE(Entry(0)->GetPopupMenu(), nullptr);
+    EXPECT_FALSE(Entry(0)->GetPopupMenu()->GetMenuBar()->AllCommandsShown());
+    Entry(0)->GetPopupMenu()->CloseChain();
+    QTest::mouseDClick(Bar(), Qt::LeftButton, {}, Entry(0)->rect.center());
+    ASSERT_NE(Entry(0)->GetPopupMenu(), nullptr);
+    EXPECT_TRUE(Entry(0)->GetPopupMenu()->GetMenuBar()->AllCommandsShown());
+    EXPECT_TRUE(CUIFMenuBar::GetShowFullMenus());
+    Key(Qt::Key_Escape);
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(CUIFMenuBar::GetShowFullMenus()) << "Escape ends it";
+    GetToolbarOptions().basicCommands.clear();
+}
+
+TEST_F(UIFMenuBarTest, ACaptionButtonWithoutAnMDIFrameBeeps)
+{
+    Bar()->SetMDIChildButtons(TRUE, CUIFMenu(), QIcon(), TRUE, TRUE, TRUE);
+    ASSERT_EQ(Bar()->GetSystemButtonCount(), 3);
+    const int beeps = qfu::MessageBeepCount();
+    CUIFToolbarButton* close = Bar()->GetButton(Bar()->GetCount() - 1);
+    QTest::mouseClick(Bar(), Qt::LeftButton, {}, close->rect.center());
+    EXPECT_EQ(qfu::MessageBeepCount(), beeps + 1);
+    EXPECT_TRUE(chosen.isEmpty());
+    Bar()->SetMDIChildButtons(FALSE);
+    EXPECT_EQ(Entries(Bar()), (QStringList{"&File", "&View", "&Window"})) << "exactly the child's buttons left";
 }
 
 } // namespace
