@@ -59,6 +59,11 @@ BOOL InsidePopup(QWidget* widget)
 }
 } // namespace
 
+BOOL CUIFFrameCore::AcceleratorsAllowed()
+{
+    return !FocusInsideToolbarControl();
+}
+
 BOOL CUIFFrameCore::ProcessKeyboard(int key, int modifiers, const QString& text, BOOL* allowAccelerators)
 {
     if (allowAccelerators)

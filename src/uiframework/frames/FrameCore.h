@@ -46,6 +46,8 @@ public:
     // allowAccelerators comes back FALSE while a control embedded in a
     // toolbar has the focus (its keys must not fire shortcuts).
     BOOL ProcessKeyboard(int key, int modifiers, const QString& text, BOOL* allowAccelerators = nullptr);
+    // FALSE while a control embedded in a toolbar has the focus.
+    static BOOL AcceleratorsAllowed();
     // A left, right or middle press at a global point on the target widget.
     BOOL ProcessMouseClick(int button, QPoint global, QWidget* target);
     // A move at a global point over the target widget (null: the widget there).

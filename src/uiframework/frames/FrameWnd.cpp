@@ -225,10 +225,8 @@ BOOL CUIFFrameWnd::RouteKey(QEvent* event)
             for (CUIFToolBar* bar : GetControlBars())
                 take = take || (bar->isVisible() && bar->FindMnemonic(c));
         }
-        BOOL allow = TRUE;
-        if (!take && !CUIFPopupMenu::GetActiveMenu() && key->key() != Qt::Key_Alt) {
-            m_core.ProcessKeyboard(Qt::Key_unknown, 0, QString(), &allow);
-        }
+        const BOOL allow = CUIFPopupMenu::GetActiveMenu() || key->key() == Qt::Key_Alt
+                           || CUIFFrameCore::AcceleratorsAllowed();
         if (take || !allow) {
             event->accept();
             return TRUE;

@@ -12,6 +12,7 @@
 
 #include <QContextMenuEvent>
 #include <QMdiSubWindow>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -62,6 +63,25 @@ TEST_F(UIFFrameTest, AContextMenuRequestClosesAnOpenMenuAndIsNoKey)
     EXPECT_TRUE(CUIFPopupMenu::GetOpenMenus().isEmpty());
     EXPECT_EQ(hotBefore, -1);
     EXPECT_TRUE(chosen.isEmpty());
+}
+
+TEST_F(UIFFrameTest, KeysInAControlOnAToolbarFireNoShortcuts)
+{
+    auto* bar = new CUIFToolBar(nullptr, 0xE801);
+    frame->AddControlBar(bar);
+    auto* hosted = new QLineEdit(bar);
+    hosted->show();
+    int fired = 0;
+    QShortcut save(QKeySequence(QStringLiteral("Ctrl+S")), frame.get());
+    QObject::connect(&save, &QShortcut::activated, [&fired] { ++fired; });
+    hosted->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(CUIFFrameCore::AcceleratorsAllowed());
+    QTest::keyClick(hosted, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(fired, 0) << "the key goes to the control";
+    FocusContent();
+    QTest::keyClick(edit, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(fired, 1);
 }
 
 TEST_F(UIFFrameTest, CustomiseModeRunsNoCommands)
