@@ -23,6 +23,13 @@ class CUIFMenuBar;
 class CUIFToolBar;
 class QWidget;
 
+// One docked bar in the dock state: its control id and whether it shows.
+struct CUIFBarState {
+    UINT id = 0;
+    BOOL visible = TRUE;
+    bool operator==(const CUIFBarState&) const = default;
+};
+
 // The show commands of a stored window placement.
 constexpr int SW_SHOWNORMAL = 1;
 constexpr int SW_SHOWMAXIMIZED = 3;
@@ -94,8 +101,19 @@ public:
     // beyond are then kept).
     BOOL StoreTornOffBars();
 
+    // The docked toolbars (not the menu bar) in their order, each shown or
+    // hidden: stored under the workspace's path + "DockState" ("Bars": id
+    // and visible flag per bar). A state naming a bar the frame does not
+    // have is not applied (unless forced); bars it does not name stay last.
+    QList<CUIFBarState> GetDockState() const;
+    BOOL CheckDockState(const QList<CUIFBarState>& state) const;
+    void SetDockState(const QList<CUIFBarState>& state);
+    BOOL StoreDockState();
+    // FALSE when no state was applied.
+    BOOL RestoreDockState(BOOL force = FALSE);
+
     // Every bar of the frame through the workspace: the menu bar, the user
-    // and torn-off toolbars and the frame's other toolbars.
+    // and torn-off toolbars, the frame's other toolbars and the dock state.
     void LoadBarState();
     BOOL SaveBarState();
 

@@ -188,6 +188,7 @@ void CUIFFrameCore::LoadBarState()
             bar->LoadState(base);
     RestoreUserToolbars();
     RestoreTornOffBars();
+    RestoreDockState();
 }
 
 BOOL CUIFFrameCore::SaveBarState()
@@ -201,7 +202,70 @@ BOOL CUIFFrameCore::SaveBarState()
             ok = bar->SaveState(base) && ok;
     ok = StoreUserToolbars() && ok;
     ok = StoreTornOffBars() && ok;
+    ok = StoreDockState() && ok;
     return ok;
+}
+
+// --- dock state --------------------------------------------------------------
+
+QList<CUIFBarState> CUIFFrameCore::GetDockState() const
+{
+    QList<CUIFBarState> state;
+    for (CUIFToolBar* bar : m_frame->GetDockedBars())
+        state.append({bar->GetBarId(), !bar->isHidden()});
+    return state;
+}
+
+BOOL CUIFFrameCore::CheckDockState(const QList<CUIFBarState>& state) const
+{
+    const QList<CUIFToolBar*> docked = m_frame->GetDockedBars();
+    for (const CUIFBarState& entry : state) {
+        bool found = false;
+        for (const CUIFToolBar* bar : docked)
+            found = found || bar->GetBarId() == entry.id;
+        if (!found)
+            return FALSE;
+    }
+    return TRUE;
+}
+
+void CUIFFrameCore::SetDockState(const QList<CUIFBarState>& state)
+{
+    int at = 0;
+    for (const CUIFBarState& entry : state) {
+        for (CUIFToolBar* bar : m_frame->GetDockedBars()) {
+            if (bar->GetBarId() != entry.id)
+                continue;
+            m_frame->MoveControlBar(bar, at++);
+            bar->setVisible(entry.visible);
+            break;
+        }
+    }
+}
+
+BOOL CUIFFrameCore::StoreDockState()
+{
+    QList<DWORD> values;
+    for (const CUIFBarState& entry : GetDockState())
+        values << entry.id << DWORD(entry.visible);
+    CUIFRegistry reg(FALSE, FALSE);
+    return reg.CreateKey(WorkspacePath() + QStringLiteral("DockState")) && reg.Write(QStringLiteral("Bars"), values);
+}
+
+BOOL CUIFFrameCore::RestoreDockState(BOOL force)
+{
+    CUIFRegistry reg(FALSE, TRUE);
+    QList<DWORD> values;
+    if (!reg.Open(WorkspacePath() + QStringLiteral("DockState")) || !reg.Read(QStringLiteral("Bars"), values)
+        || values.size() % 2 != 0)
+        return FALSE;
+    QList<CUIFBarState> state;
+    for (int i = 0; i < values.size(); i += 2)
+        state.append({UINT(values[i]), values[i + 1] != 0});
+    if (!force && !CheckDockState(state))
+        return FALSE;
+    SetDockState(state);
+    return TRUE;
 }
 
 // --- placement -------------------------------------------------------------

@@ -13,6 +13,8 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 CUIFFrameWnd::CUIFFrameWnd(QWidget* parent)
     : QWidget(parent)
     , m_core(this)
@@ -91,6 +93,18 @@ void CUIFFrameWnd::RemoveControlBar(CUIFToolBar* bar)
     m_barArea->removeWidget(bar);
     bar->hide();
     bar->setParent(nullptr);
+}
+
+void CUIFFrameWnd::MoveControlBar(CUIFToolBar* bar, int index)
+{
+    const int from = int(m_docked.indexOf(bar));
+    if (from < 0)
+        return;
+    index = std::clamp(index, 0, int(m_docked.size()) - 1);
+    m_docked.move(from, index);
+    m_barArea->removeWidget(bar);
+    // The menu bar is the area's first row.
+    m_barArea->insertWidget(index + (GetMenuBar() ? 1 : 0), bar, 0, Qt::AlignLeft);
 }
 
 QList<CUIFToolBar*> CUIFFrameWnd::GetControlBars() const

@@ -47,6 +47,10 @@ public:
     void AddControlBar(CUIFToolBar* bar);
     // Takes the bar out of the bar area (the caller then owns it).
     void RemoveControlBar(CUIFToolBar* bar);
+    // Puts a docked bar at the position among the docked bars.
+    void MoveControlBar(CUIFToolBar* bar, int index);
+    // The toolbars in the bar area (not the menu bar), top to bottom.
+    const QList<CUIFToolBar*>& GetDockedBars() const { return m_docked; }
     // Every bar of the frame, the menu bar first, then the docked toolbars
     // in their order, then torn-off toolbars floating on their own.
     QList<CUIFToolBar*> GetControlBars() const;

@@ -170,6 +170,33 @@ TEST_F(UIFFrameTest, BarsAndPlacementGoThroughTheWorkspace)
     EXPECT_EQ(other.geometry(), QRect(40, 50, 420, 260));
 }
 
+TEST_F(UIFFrameTest, TheDockStateKeepsTheBarsOrderAndVisibility)
+{
+    CUIFWorkspace ws;
+    for (UINT id : {0xE801u, 0xE802u, 0xE803u})
+        frame->AddControlBar(new CUIFToolBar(nullptr, id));
+    frame->MoveControlBar(frame->FindControlBar(0xE803), 0);
+    frame->FindControlBar(0xE801)->hide();
+    const QList<CUIFBarState> state = frame->Core().GetDockState();
+    EXPECT_EQ(state, (QList<CUIFBarState>{{0xE803, TRUE}, {0xE801, FALSE}, {0xE802, TRUE}}));
+    ASSERT_TRUE(frame->Core().StoreDockState());
+
+    CUIFFrameWnd other;
+    for (UINT id : {0xE801u, 0xE802u, 0xE803u})
+        other.AddControlBar(new CUIFToolBar(nullptr, id));
+    ASSERT_TRUE(other.Core().RestoreDockState());
+    EXPECT_EQ(other.Core().GetDockState(), state);
+
+    // A state naming a bar this frame does not have is not applied, unless forced.
+    CUIFFrameWnd fewer;
+    fewer.AddControlBar(new CUIFToolBar(nullptr, 0xE801));
+    fewer.AddControlBar(new CUIFToolBar(nullptr, 0xE802));
+    EXPECT_FALSE(fewer.Core().RestoreDockState());
+    EXPECT_EQ(fewer.Core().GetDockState(), (QList<CUIFBarState>{{0xE801, TRUE}, {0xE802, TRUE}}));
+    EXPECT_TRUE(fewer.Core().RestoreDockState(TRUE));
+    EXPECT_EQ(fewer.Core().GetDockState(), (QList<CUIFBarState>{{0xE801, FALSE}, {0xE802, TRUE}}));
+}
+
 CUIFToolBar* TornOffBar(UINT id, UINT command)
 {
     auto* bar = new CUIFToolBar(nullptr, id);
