@@ -335,6 +335,48 @@ TEST_F(UIFMDIFrameTest, MaximisingAChildPutsItsButtonsOnTheMenuBar)
     EXPECT_EQ(Bar()->GetCount(), entries);
 }
 
+TEST_F(UIFMDIFrameTest, TheChildsWindowFlagsDecideItsButtons)
+{
+    AddChildren();
+    const struct {
+        const char* name;
+        Qt::WindowFlags flags;
+        bool buttons;
+        QList<UINT> captions;
+        bool closeEnabled;
+    } rows[] = {
+        {"no window menu", Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint, false, {}, false},
+        {"no close button",
+         Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+             | Qt::WindowMinMaxButtonsHint,
+         true, {SC_MINIMIZE, SC_RESTORE, SC_CLOSE}, false},
+        {"close only",
+         Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+             | Qt::WindowCloseButtonHint,
+         true, {SC_CLOSE}, true},
+    };
+    for (const auto& row : rows) {
+        two->showNormal();
+        two->setWindowFlags(row.flags);
+        frame->MdiArea()->setActiveSubWindow(two);
+        two->showMaximized();
+        QApplication::processEvents();
+        ASSERT_EQ(bool(Bar()->HasMDIChildButtons()), row.buttons) << row.name;
+        if (!row.buttons)
+            continue;
+        QList<UINT> captions;
+        for (int i = Bar()->GetCount() - Bar()->GetSystemButtonCount(); i < Bar()->GetCount(); ++i)
+            captions << static_cast<CUIFToolbarMenuButtonsButton*>(Bar()->GetButton(i))->systemCommand;
+        EXPECT_EQ(captions, row.captions) << row.name;
+        const CUIFToolbarButton* close = Bar()->GetButton(Bar()->GetCount() - 1);
+        EXPECT_EQ(!(close->nStyle & TBBS_DISABLED), row.closeEnabled) << row.name;
+        // A double click on the icon closes only a child that may be closed.
+        QTest::mouseDClick(Bar(), Qt::LeftButton, {}, Bar()->GetButton(0)->rect.center());
+        QApplication::processEvents();
+        EXPECT_EQ(frame->MdiArea()->subWindowList().contains(two), !row.closeEnabled) << row.name;
+    }
+}
+
 TEST_F(UIFMDIFrameTest, SavingWhileMaximisedStoresNoChildButtons)
 {
     AddChildren();

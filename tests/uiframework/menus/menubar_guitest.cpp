@@ -162,6 +162,17 @@ TEST_F(UIFMenuBarTest, ADoubleClickOpensTheFullMenu)
     GetToolbarOptions().basicCommands.clear();
 }
 
+TEST_F(UIFMenuBarTest, TheSameMenuAgainKeepsTheButtonsUnlessForced)
+{
+    CUIFToolbarButton* first = Bar()->GetButton(0);
+    Bar()->RemoveButtonAt(2);
+    Bar()->CreateFromMenu(Bar()->GetDefaultMenu());
+    EXPECT_EQ(Bar()->GetButton(0), first);
+    EXPECT_EQ(Bar()->GetCount(), 2);
+    Bar()->CreateFromMenu(Bar()->GetDefaultMenu(), FALSE, TRUE);
+    EXPECT_EQ(Entries(Bar()), (QStringList{"&File", "&View", "&Window"})) << "forced: the menu's content comes back";
+}
+
 TEST_F(UIFMenuBarTest, ACaptionButtonWithoutAnMDIFrameBeeps)
 {
     Bar()->SetMDIChildButtons(TRUE, CUIFMenu(), QIcon(), TRUE, TRUE, TRUE);
