@@ -11,11 +11,6 @@
 namespace {
 const char* const kMenuProperty = "uifDocumentMenu";
 
-bool IsWindowCommand(UINT id)
-{
-    return id >= ID_WINDOW_NEW && id <= ID_WINDOW_LAST;
-}
-
 // The window menu of a child in its state.
 CUIFMenu SystemMenuOf(const QMdiSubWindow* child)
 {
@@ -32,22 +27,6 @@ CUIFMenu SystemMenuOf(const QMdiSubWindow* child)
     return menu;
 }
 
-// Takes the child entries (and the separator before them) out of a menu;
-// TRUE when the menu is a Window menu.
-bool StripWindowList(CUIFMenu& menu)
-{
-    bool windowMenu = false;
-    for (int i = int(menu.items.size()) - 1; i >= 0; --i) {
-        const CUIFMenuItem& item = menu.items[i];
-        windowMenu = windowMenu || (!item.IsSeparator() && IsWindowCommand(item.id));
-        if (!item.IsSeparator() && !item.subMenu && item.id >= AFX_IDM_FIRST_MDICHILD && item.id != UINT(-1)) {
-            menu.items.removeAt(i);
-            if (i > 0 && i == menu.items.size() && menu.items[i - 1].IsSeparator())
-                menu.items.removeAt(--i);
-        }
-    }
-    return windowMenu;
-}
 } // namespace
 
 CUIFMDIFrameWnd::CUIFMDIFrameWnd(QWidget* parent)
@@ -179,13 +158,13 @@ void CUIFMDIFrameWnd::RefreshWindowList()
         if (!entry || dynamic_cast<CUIFToolbarSystemMenuButton*>(entry))
             continue;
         CUIFMenu menu = entry->GetMenu();
-        if (!StripWindowList(menu))
+        if (!CUIFMenuBar::StripWindowList(menu))
             continue;
         if (!children.isEmpty() && !GetToolbarOptions().customizeMode) {
             menu.AddSeparator();
             for (int n = 0; n < children.size() && n < 9; ++n) {
-                CUIFMenuItem& item = menu.AddCommand(AFX_IDM_FIRST_MDICHILD + UINT(n),
-                                                     QStringLiteral("&%1 %2").arg(n + 1).arg(children[n]->windowTitle()));
+                const QString text = QStringLiteral("&%1 %2").arg(n + 1).arg(children[n]->windowTitle());
+                CUIFMenuItem& item = menu.AddCommand(AFX_IDM_FIRST_MDICHILD + UINT(n), text);
                 item.SetFlag(CUIFMenuItem::Checked, children[n] == active);
             }
         }

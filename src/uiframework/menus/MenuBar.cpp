@@ -134,13 +134,32 @@ CUIFMenu CUIFMenuBar::ContentAsMenu() const
             menu.AddSeparator();
         } else if (const auto* entry = dynamic_cast<const CUIFToolbarMenuButton*>(b);
                    entry && (entry->HasSubMenu() || entry->nID == 0 || entry->nID == UINT(-1))) {
-            menu.AddSubMenu(entry->strText, entry->GetMenu());
+            CUIFMenu sub = entry->GetMenu();
+            StripWindowList(sub);
+            menu.AddSubMenu(entry->strText, sub);
             menu.items.last().SetFlag(CUIFMenuItem::MenuBarBreak, entry->tearOff);
         } else {
             menu.AddCommand(b->nID, b->strText);
         }
     }
     return menu;
+}
+
+bool CUIFMenuBar::StripWindowList(CUIFMenu& menu)
+{
+    constexpr UINT kFirstWindowCommand = 0xE130, kLastWindowCommand = 0xE13F, kFirstChild = 0xFF00;
+    bool windowMenu = false;
+    for (int i = int(menu.items.size()) - 1; i >= 0; --i) {
+        const CUIFMenuItem& item = menu.items[i];
+        const bool windowCommand = item.id >= kFirstWindowCommand && item.id <= kLastWindowCommand;
+        windowMenu = windowMenu || (!item.IsSeparator() && windowCommand);
+        if (!item.IsSeparator() && !item.subMenu && item.id >= kFirstChild && item.id != UINT(-1)) {
+            menu.items.removeAt(i);
+            if (i > 0 && i == menu.items.size() && menu.items[i - 1].IsSeparator())
+                menu.items.removeAt(--i);
+        }
+    }
+    return windowMenu;
 }
 
 void CUIFMenuBar::CacheCurrent()

@@ -53,8 +53,12 @@ public:
     // first; the menu's cached content comes back, else the bar is built from
     // the menu. The same menu again changes nothing unless forced.
     void CreateFromMenu(CUIFMenu* menu, BOOL isDefault = FALSE, BOOL force = FALSE);
-    // The bar's content as a menu (child buttons left out).
+    // The bar's content as a menu (child buttons and window lists left out).
     CUIFMenu ContentAsMenu() const;
+    // Takes an MDI frame's list of child windows (the items 0xFF00 and up,
+    // and the separator before them) out of a menu; TRUE when the menu is a
+    // Window menu (it holds one of the window commands 0xE130 to 0xE13F).
+    static bool StripWindowList(CUIFMenu& menu);
 
     // The maximised MDI child's buttons: its icon with its window menu at the
     // left, minimise / restore (when it has them) and close at the right.
