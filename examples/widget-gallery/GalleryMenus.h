@@ -29,12 +29,14 @@ public:
     void OpenMainMenu();
     // Called with every command chosen (after the status line).
     std::function<void(UINT)> onCommand;
+    // The commands and the main menu, for the frame's menu bar.
+    const CUIFCommandRouter* Router() const { return &m_router; }
+    CUIFMenu MainMenu() const;
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    CUIFMenu MainMenu() const;
     CUIFMenu ZoomMenu() const;
     void Run(UINT id);
 

@@ -105,6 +105,19 @@ const Text kTexts[] = {
     {"Slide &show", "Dia&schau"},
     {"Text &labels", "&Beschriftungen"},
     {"Right-click here for a context menu.", "Rechtsklick hier öffnet ein Kontextmenü."},
+    // The frame windows.
+    {"&Window", "&Fenster"},
+    {"&Reset menu bar", "Menüleiste &zurücksetzen"},
+    {"&Cascade", "Ü&berlappend"},
+    {"&Tile", "&Nebeneinander"},
+    {"menu bar reset", "Menüleiste zurückgesetzt"},
+    {"recent file \"%1\" opened", "zuletzt benutzte Datei „%1“ geöffnet"},
+    {"Album %1", "Album %1"},
+    {"Album %1: maximise this window, and its icon and its buttons move onto the menu bar. "
+     "The Window menu lists the open windows.",
+     "Album %1: Wird dieses Fenster maximiert, wandern sein Symbol und seine Schaltflächen in die Menüleiste. "
+     "Das Menü „Fenster“ listet die offenen Fenster."},
+    {"Widget gallery (MDI)", "Steuerelement-Galerie (MDI)"},
 };
 static_assert(sizeof(kTexts) / sizeof(kTexts[0]) == int(GalleryText::Count), "one text per id");
 

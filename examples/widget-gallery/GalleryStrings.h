@@ -98,6 +98,16 @@ enum class GalleryText {
     SlideShowButton,
     TextLabels,
     ContextHint,
+    // The frame windows.
+    MenuWindow,
+    CmdResetMenuBar,
+    CmdCascade,
+    CmdTile,
+    MenuBarWasReset,
+    OpenedRecent,
+    ChildTitle,
+    ChildText,
+    MdiWindowTitle,
     Count
 };
 

@@ -1,5 +1,6 @@
 #include "GalleryWindow.h"
 
+#include "GalleryFrame.h"
 #include "GalleryMenus.h"
 #include "GallerySections.h"
 #include "GalleryStrings.h"
@@ -60,11 +61,12 @@ QGroupBox* Group(GalleryText title, QWidget* parent)
 } // namespace
 
 GalleryWindow::GalleryWindow(QWidget* parent)
-    : CMessageReceiver<QWidget>(parent)
+    : CMessageReceiver<CUIFFrameWnd>(parent)
 {
     setWindowTitle(GalleryString(GalleryText::WindowTitle));
 
-    auto* top = new QVBoxLayout(this);
+    auto* content = new QWidget(this);
+    auto* top = new QVBoxLayout(content);
     auto* lookRow = new QHBoxLayout;
     auto* lookLabel = new QLabel(GalleryString(GalleryText::Look), this);
     m_looks = new QComboBox(this);
@@ -146,6 +148,9 @@ GalleryWindow::GalleryWindow(QWidget* parent)
     m_status = new QLabel(this);
     top->addWidget(m_status);
     Report(GalleryString(GalleryText::NothingYet));
+    SetCentralWidget(content);
+    // The menu bar and the toolbar belong to the frame.
+    SetUpGalleryFrame(*this, *m_menus, false, [this](const QString& what) { Report(what); });
 
     MapMessage(CUIFPropList::PropertyChangedMessage(), [this](WPARAM, LPARAM l, const QVariant&) -> LRESULT {
         if (auto* prop = reinterpret_cast<CUIFProp*>(l))
@@ -174,7 +179,13 @@ void GalleryWindow::SetLook(int look)
         return;
     if (m_looks->currentIndex() != look)
         m_looks->setCurrentIndex(look); // comes back here through the signal
-    CUIFVisualManager::SetDefaultManager(kLooks[look].cls);
+    ApplyLook(look);
+}
+
+void GalleryWindow::ApplyLook(int look)
+{
+    if (look >= 0 && look < LookCount())
+        CUIFVisualManager::SetDefaultManager(kLooks[look].cls);
 }
 
 CUIFButton* GalleryWindow::AddButton(QWidget* parent, const QString& caption, unsigned long style)
@@ -343,31 +354,6 @@ void GalleryWindow::OpenSheet()
     static_cast<QDialog*>(sheet)->open();
 }
 
-namespace {
-// The screen as the screenshots see it: the window's own picture at its place
-// (offscreen there is no desktop to read).
-class ScreenOfWindow : public CUIFQtEnvironment {
-public:
-    ScreenOfWindow(const QImage& picture, QPoint origin) : m_picture(picture), m_origin(origin) {}
-    QRgb PixelAt(QPoint global) const override
-    {
-        const QPoint p = global - m_origin;
-        return m_picture.valid(p) ? m_picture.pixel(p) : qRgb(90, 100, 110);
-    }
-    QImage GrabRect(const QRect& global) const override
-    {
-        QImage out(global.size(), QImage::Format_RGB32);
-        out.fill(QColor(90, 100, 110));
-        QPainter p(&out);
-        p.drawImage(m_origin - global.topLeft(), m_picture);
-        return out;
-    }
-
-private:
-    QImage m_picture;
-    QPoint m_origin;
-};
-} // namespace
 
 bool GalleryWindow::TakeScreenshots(const QString& dir)
 {
@@ -388,15 +374,11 @@ bool GalleryWindow::TakeScreenshots(const QString& dir)
         QImage main = grab().toImage();
         // The main menu open with its first sub-menu, drawn over the window
         // (the popups' shadows fall on the window's own pixels).
-        ScreenOfWindow screen(main, mapToGlobal(QPoint(0, 0)));
+        GalleryScreen screen(main, mapToGlobal(QPoint(0, 0)));
         CUIFScopedEnvironment scoped(screen);
         m_menus->OpenMainMenu();
         QApplication::processEvents();
-        {
-            QPainter over(&main);
-            for (CUIFPopupMenu* popup : CUIFPopupMenu::GetOpenMenus())
-                over.drawImage(popup->pos() - mapToGlobal(QPoint(0, 0)), popup->grab().toImage());
-        }
+        DrawOpenMenus(main, this);
         if (!CUIFPopupMenu::GetOpenMenus().isEmpty())
             CUIFPopupMenu::GetOpenMenus().first()->CloseChain();
         QApplication::processEvents();

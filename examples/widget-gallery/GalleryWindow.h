@@ -1,11 +1,13 @@
 #pragma once
-// The gallery's one window: a look switcher and, drawn by the framework in the
+// The gallery's window, a framework frame with the menu bar and the toolbar
+// docked under it: a look switcher and, drawn by the framework in the
 // chosen look, its buttons (push, check and radio, with images and glyphs),
 // a toolbar with popup menus, the menu glyphs, pane captions, a dialog on the dialog base with a link
 // button, a property sheet and the property grid. A status line tells what
 // the last control did.
 
 #include "platform/messages/Messages.h"
+#include "uiframework/frames/FrameWnd.h"
 
 #include <QList>
 #include <QString>
@@ -17,7 +19,7 @@ class CUIFPropList;
 class QComboBox;
 class QLabel;
 
-class GalleryWindow : public CMessageReceiver<QWidget> {
+class GalleryWindow : public CMessageReceiver<CUIFFrameWnd> {
 public:
     explicit GalleryWindow(QWidget* parent = nullptr);
 
@@ -26,6 +28,8 @@ public:
     static QString LookTag(int look);
     // Switches to a look (an index into the switcher).
     void SetLook(int look);
+    // Makes the look current (no switcher to follow).
+    static void ApplyLook(int look);
 
     // One picture per look of the window, the dialog and the property sheet,
     // written to dir as widget-gallery-<look>[-de].png. FALSE when a file

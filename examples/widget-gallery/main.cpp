@@ -1,6 +1,7 @@
 // The widget gallery: the framework's controls in each of its looks, for a
 // person to try with mouse and keyboard. See README.md.
 
+#include "GalleryFrame.h"
 #include "GalleryMenus.h"
 #include "GalleryStrings.h"
 #include "GalleryWindow.h"
@@ -72,6 +73,9 @@ int main(int argc, char** argv)
                                       QStringLiteral("Show the window at the top-left, print the drop arrow's place, "
                                                      "\"POPUP\" when a menu opens and \"COMMAND <id>\" for the "
                                                      "first command chosen, then exit."));
+    const QCommandLineOption mdi(QStringLiteral("mdi"),
+                                 QStringLiteral("Open the gallery as an MDI frame with two album windows."));
+    parser.addOption(mdi);
     parser.addOption(lang);
     parser.addOption(shots);
     parser.addOption(menuTest);
@@ -82,6 +86,15 @@ int main(int argc, char** argv)
     CUIFButton::EnableWinXPTheme(TRUE);
 
     int rc = 0;
+    if (parser.isSet(mdi) && !parser.isSet(shots)) {
+        {
+            GalleryMdiWindow window;
+            window.show();
+            rc = app.exec();
+        }
+        CleanUpUILibrary();
+        return rc;
+    }
     {
         GalleryWindow window;
         if (parser.isSet(shots)) {
@@ -89,9 +102,13 @@ int main(int argc, char** argv)
             if (dir.isEmpty()) {
                 std::fprintf(stderr, "widget_gallery: set QFU_SCREENSHOT_DIR to the folder for the pictures\n");
                 rc = 2;
-            } else if (!window.TakeScreenshots(dir)) {
-                std::fprintf(stderr, "widget_gallery: could not write the pictures to %s\n", qPrintable(dir));
-                rc = 1;
+            } else {
+                window.hide();
+                GalleryMdiWindow mdiWindow;
+                if (!window.TakeScreenshots(dir) || !mdiWindow.TakeScreenshots(dir)) {
+                    std::fprintf(stderr, "widget_gallery: could not write the pictures to %s\n", qPrintable(dir));
+                    rc = 1;
+                }
             }
         } else if (parser.isSet(menuTest)) {
             rc = RunMenuTest(app, window);

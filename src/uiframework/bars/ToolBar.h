@@ -65,6 +65,8 @@ public:
     virtual int GetRowHeight() const;
     virtual int GetColumnWidth() const;
     virtual BOOL UsesButtonExtraSize() const { return TRUE; }
+    // The frame's menu bar (its menu entries show no drop arrow).
+    virtual BOOL IsMenuBar() const { return FALSE; }
     int GetTallestButtonHeight();
     QSize GetButtonSize() const;
     QSize GetImageSize() const;

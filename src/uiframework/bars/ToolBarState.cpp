@@ -49,6 +49,9 @@ BOOL CUIFToolBar::LoadFromBytes(const QByteArray& bytes)
     try {
         CUIFArchive ar(bytes);
         ar.ReadObjectList(loaded, UIF_RUNTIME_CLASS(CUIFToolbarButton));
+        // A stored null object is no button: the bytes do not read.
+        if (loaded.contains(nullptr))
+            throw CUIFArchiveException("a stored button is null");
         textLabels = ar.ReadInt() != 0;
         title = ar.ReadString();
     } catch (const CUIFArchiveException&) {

@@ -22,8 +22,10 @@ bool StoresVisibleFlag()
 {
     if (CUIFMenuStateCache::IsSerializing())
         return true;
+    // With nothing read yet the data is this build's: a save writes this
+    // build's version beside it, so the next load reads the flag back.
     const CUIFWorkspace* ws = GetActiveWorkspace();
-    return ws && ws->GetStoredVersion() >= kVisibleFlagVersion;
+    return ws && (ws->GetStoredVersion() == -1 || ws->GetStoredVersion() >= kVisibleFlagVersion);
 }
 } // namespace
 

@@ -1,14 +1,18 @@
 #include "uiframework/foundation/Dialog.h"
 
 #include "uiframework/foundation/GlobalState.h"
+#include "uiframework/frames/DialogMenuHelper.h"
 
 #include <QPainter>
 
 CUIFDialog::CUIFDialog(QWidget* parent)
     : QDialog(parent)
+    , m_menuHelper(std::make_unique<CUIFDialogMenuHelper>(this))
 {
     theGlobalState.EnsureInitialised();
 }
+
+CUIFDialog::~CUIFDialog() = default;
 
 void CUIFDialog::SetBackgroundColor(COLORREF color, BOOL repaint)
 {

@@ -15,6 +15,10 @@
 #include <QDialog>
 #include <QImage>
 
+#include <memory>
+
+class CUIFDialogMenuHelper;
+
 class CUIFDialog : public QDialog {
     Q_OBJECT
 public:
@@ -22,6 +26,9 @@ public:
     enum BackgroundLocation { Tile = 0, TopLeft = 1, TopRight = 2, BottomLeft = 3, BottomRight = 4 };
 
     explicit CUIFDialog(QWidget* parent = nullptr);
+    ~CUIFDialog() override;
+    // Routes the dialog's input while one of its popup menus is open.
+    CUIFDialogMenuHelper& MenuHelper() { return *m_menuHelper; }
 
     // A solid background colour (COLORREF(-1): none, the dialog's own).
     void SetBackgroundColor(COLORREF color, BOOL repaint = TRUE);
@@ -36,4 +43,5 @@ private:
     QBrush m_brush; // Qt::NoBrush: none
     QImage m_image;
     int m_location = -1;
+    std::unique_ptr<CUIFDialogMenuHelper> m_menuHelper;
 };

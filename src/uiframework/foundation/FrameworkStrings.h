@@ -48,6 +48,16 @@
     X(RecentFilePlaceholder, "Recent File", "Zuletzt benutzte Datei")           \
     X(UserToolNew, "New tool", "Neues Werkzeug")                                \
     X(ContextMenuDefault, "Context menu", "Kontextmenü")                         \
+    /* Frames and the menu bar. */                                              \
+    X(MenuBarTitle, "Menu bar", "Menüleiste")                                   \
+    X(UserToolbarsFull, "No more than %1 user toolbars can be made.",           \
+      "Es können höchstens %1 eigene Symbolleisten angelegt werden.")          \
+    X(UserToolbarsUnavailable, "This window offers no user toolbars.",          \
+      "Dieses Fenster bietet keine eigenen Symbolleisten.")                     \
+    X(SystemRestore, "&Restore", "&Wiederherstellen")                           \
+    X(SystemMinimize, "Mi&nimize", "Mi&nimieren")                               \
+    X(SystemMaximize, "Ma&ximize", "Ma&ximieren")                               \
+    X(SystemClose, "&Close", "&Schließen")                                      \
     /* Dialogs and property sheets. */                                          \
     X(DialogOk, "OK", "OK")                                                     \
     X(DialogCancel, "Cancel", "Abbrechen")                                      \

@@ -11,6 +11,7 @@
 #include "uiframework/foundation/ShellManager.h"
 #include "uiframework/foundation/TearOffIdPool.h"
 #include "uiframework/foundation/UserTools.h"
+#include "uiframework/frames/FrameCore.h"
 
 namespace {
 CUIFWorkspace* g_workspace = nullptr;
@@ -111,7 +112,6 @@ QString CUIFWorkspace::GetRegSectionPath(const QString& subSection) const
 
 BOOL CUIFWorkspace::LoadState(const QString& sectionName, CUIFFrameCore* core)
 {
-    Q_UNUSED(core); // the bars' state comes with the frames
     TakeSection(sectionName);
     const QString base = GetRegSectionPath();
     OnBeforeLoadState();
@@ -140,6 +140,8 @@ BOOL CUIFWorkspace::LoadState(const QString& sectionName, CUIFFrameCore* core)
         keys->LoadState(base);
     if (CUIFUserToolsManager* tools = GetUserToolsManager())
         tools->LoadState(base);
+    if (core)
+        core->LoadBarState();
     OnAfterLoadState();
     // From here on the data is in this build's format, whatever was read.
     storedMajorVersion = kMajorVersion;
@@ -156,7 +158,6 @@ BOOL CUIFWorkspace::CleanState(const QString& sectionName)
 
 BOOL CUIFWorkspace::SaveState(const QString& sectionName, CUIFFrameCore* core)
 {
-    Q_UNUSED(core);
     if (!saveEnabled)
         return FALSE;
     TakeSection(sectionName);
@@ -180,6 +181,8 @@ BOOL CUIFWorkspace::SaveState(const QString& sectionName, CUIFFrameCore* core)
         keys->SaveState(base);
     if (CUIFUserToolsManager* tools = GetUserToolsManager())
         tools->SaveState(base);
+    if (core)
+        core->SaveBarState();
     OnAfterSaveState();
     return TRUE;
 }

@@ -54,6 +54,11 @@ bool CUIFPopupMenuFilter::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress:
         if (!watched->isWidgetType())
             return false;
+        // Alt closes the menus (it does not go on to focus a menu bar).
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt) {
+            CUIFPopupMenu::GetOpenMenus().first()->CloseChain();
+            return true;
+        }
         active->OnKeyDown(static_cast<QKeyEvent*>(event));
         return true;
     case QEvent::KeyRelease:

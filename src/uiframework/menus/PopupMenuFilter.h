@@ -1,7 +1,7 @@
 #pragma once
 // The application event filter that stands in for a thread mouse hook while
 // popup menus are open: every key press goes to the deepest open popup (the
-// popups never take the keyboard focus), and a mouse press outside the
+// popups never take the keyboard focus; Alt closes them), and a mouse press outside the
 // popups closes them (a press on the button that opened them is used up, so
 // the button does not open them again). Installed with the first popup and
 // removed with the last.

@@ -45,7 +45,7 @@ BOOL CUIFToolbarMenuButton::IsMenuItem() const
 
 QRect CUIFToolbarMenuButton::ArrowRect() const
 {
-    if (IsMenuItem() || !(dropDownArrow || nID == 0 || nID == UINT(-1)))
+    if (IsMenuItem() || !(dropDownArrow || nID == 0 || nID == UINT(-1)) || (parentBar && parentBar->IsMenuBar()))
         return {};
     const int w = CUIFMenuGlyphs::kCell + 4;
     return horizontal ? QRect(rect.right() - w + 1, rect.top(), w, rect.height())
@@ -60,7 +60,7 @@ QSize CUIFToolbarMenuButton::OnCalculateSize(const QFontMetrics& fm, QSize sizeD
         return CUIFToolbarButton::OnCalculateSize(fm, sizeDefault, horz);
     if (!IsMenuItem()) {
         QSize size = CUIFToolbarButton::OnCalculateSize(fm, sizeDefault, horz);
-        if (dropDownArrow || nID == 0 || nID == UINT(-1)) {
+        if ((dropDownArrow || nID == 0 || nID == UINT(-1)) && !(parentBar && parentBar->IsMenuBar())) {
             const int extra = CUIFMenuGlyphs::kCell + 2;
             if (horz)
                 size.rwidth() += extra;

@@ -1,0 +1,164 @@
+#include "GalleryFrame.h"
+
+#include "GalleryMenus.h"
+#include "GallerySections.h"
+#include "GalleryStrings.h"
+#include "GalleryWindow.h"
+#include "uiframework/bars/ToolBar.h"
+#include "uiframework/bars/ToolbarOptions.h"
+#include "uiframework/foundation/Environment.h"
+#include "uiframework/foundation/FrameworkStrings.h"
+#include "uiframework/foundation/VisualManager.h"
+#include "uiframework/menus/MenuBar.h"
+#include "uiframework/menus/PopupMenu.h"
+#include "uiframework/menus/PopupMenuBar.h"
+#include "uiframework/menus/ToolbarMenuButton.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace {
+constexpr UINT kResetMenuBar = 40100;
+constexpr UINT kFirstRecent = 0xE110;
+
+QStringList RecentNames()
+{
+    return {QStringLiteral("Holiday 2025.album"), QStringLiteral("Wedding.album"), QStringLiteral("Garden.album")};
+}
+} // namespace
+
+CUIFMenu GalleryFrameMenu(const GalleryMenus& menus, bool mdi)
+{
+    const CUIFMenu main = menus.MainMenu();
+    CUIFMenu frame;
+    // File, View and Arrange of the main menu.
+    for (const CUIFMenuItem& item : main.items)
+        if (item.subMenu)
+            frame.items << item;
+    CUIFMenu* file = frame.SubMenu(0);
+    file->AddSeparator();
+    file->AddCommand(kFirstRecent, UIFString(UIFStringId::RecentFilePlaceholder));
+    CUIFMenu* view = frame.SubMenu(1);
+    view->AddSeparator();
+    view->AddCommand(kResetMenuBar, GalleryString(GalleryText::CmdResetMenuBar));
+    if (mdi) {
+        CUIFMenu& window = frame.AddSubMenu(GalleryString(GalleryText::MenuWindow));
+        window.AddCommand(ID_WINDOW_CASCADE, GalleryString(GalleryText::CmdCascade));
+        window.AddCommand(ID_WINDOW_TILE_HORZ, GalleryString(GalleryText::CmdTile));
+    }
+    return frame;
+}
+
+void SetUpGalleryFrame(CUIFFrameWnd& frame, GalleryMenus& menus, bool mdi, std::function<void(const QString&)> report)
+{
+    CUIFPopupMenu::recentFiles = [] { return RecentNames(); };
+    frame.FrameCommands().OnCommandRange(kFirstRecent, kFirstRecent + 15, [report](UINT id) {
+        const QStringList names = RecentNames();
+        const int n = int(id - kFirstRecent);
+        if (n < names.size())
+            report(GalleryString(GalleryText::OpenedRecent).arg(names[n]));
+    });
+    frame.FrameCommands().OnCommand(kResetMenuBar, [&frame, report] {
+        frame.GetMenuBar()->ResetMenus();
+        report(GalleryString(GalleryText::MenuBarWasReset));
+    });
+    // The frame's own commands stay in view in the personalised menus.
+    GetToolbarOptions().basicCommands << kResetMenuBar << ID_WINDOW_CASCADE << ID_WINDOW_TILE_HORZ;
+    frame.SetCommandRouter(menus.Router());
+    frame.LoadFrame(kGalleryMenuId, GalleryFrameMenu(menus, mdi));
+    frame.AddControlBar(menus.ToolBar());
+}
+
+GalleryMdiWindow::GalleryMdiWindow(QWidget* parent)
+    : CUIFMDIFrameWnd(parent)
+{
+    setWindowTitle(GalleryString(GalleryText::MdiWindowTitle));
+    m_status = new QLabel;
+    auto report = [this](const QString& what) { m_status->setText(GalleryString(GalleryText::LastAction).arg(what)); };
+    // The toolbar's commands; the rest of the box stays hidden.
+    m_menus = new GalleryMenus(report, this);
+    m_menus->hide();
+    SetUpGalleryFrame(*this, *m_menus, true, report);
+    for (int n = 1; n <= 2; ++n) {
+        auto* page = new QWidget;
+        auto* layout = new QVBoxLayout(page);
+        auto* text = new QLabel(GalleryString(GalleryText::ChildText).arg(n), page);
+        text->setWordWrap(true);
+        layout->addWidget(text);
+        if (n == 1)
+            layout->addWidget(m_status);
+        layout->addStretch(1);
+        QMdiSubWindow* child = AddChild(page, GalleryString(GalleryText::ChildTitle).arg(n));
+        child->setWindowIcon(QIcon(QPixmap::fromImage(MakeSampleImage(SampleImage::Page))));
+        child->resize(360, 180);
+        child->move(20 + (n - 1) * 60, 20 + (n - 1) * 60);
+    }
+    report(GalleryString(GalleryText::NothingYet));
+    resize(720, 460);
+}
+
+GalleryScreen::GalleryScreen(const QImage& picture, QPoint origin)
+    : m_picture(picture)
+    , m_origin(origin)
+{
+}
+
+QRgb GalleryScreen::PixelAt(QPoint global) const
+{
+    const QPoint p = global - m_origin;
+    return m_picture.valid(p) ? m_picture.pixel(p) : qRgb(90, 100, 110);
+}
+
+QImage GalleryScreen::GrabRect(const QRect& global) const
+{
+    QImage out(global.size(), QImage::Format_RGB32);
+    out.fill(QColor(90, 100, 110));
+    QPainter p(&out);
+    p.drawImage(m_origin - global.topLeft(), m_picture);
+    return out;
+}
+
+void DrawOpenMenus(QImage& picture, QWidget* window)
+{
+    QPainter over(&picture);
+    for (CUIFPopupMenu* popup : CUIFPopupMenu::GetOpenMenus())
+        over.drawImage(popup->pos() - window->mapToGlobal(QPoint(0, 0)), popup->grab().toImage());
+}
+
+bool GalleryMdiWindow::TakeScreenshots(const QString& dir)
+{
+    QDir().mkpath(dir);
+    const QString suffix = GetGalleryLanguage() == QLatin1String("de") ? QStringLiteral("-de") : QString();
+    show();
+    const QList<QMdiSubWindow*> children = MdiArea()->subWindowList(QMdiArea::CreationOrder);
+    MdiArea()->setActiveSubWindow(children.last());
+    children.last()->showMaximized();
+    QApplication::processEvents();
+    bool ok = true;
+    for (int look = 0; look < GalleryWindow::LookCount(); ++look) {
+        GalleryWindow::ApplyLook(look);
+        QApplication::processEvents();
+        QImage picture = grab().toImage();
+        GalleryScreen screen(picture, mapToGlobal(QPoint(0, 0)));
+        CUIFScopedEnvironment scoped(screen);
+        CUIFMenuBar* bar = GetMenuBar();
+        for (int i = 0; i < bar->GetCount(); ++i)
+            if (auto* entry = dynamic_cast<CUIFToolbarMenuButton*>(bar->GetButton(i));
+                entry && entry->strText == GalleryString(GalleryText::MenuWindow))
+                entry->OpenPopupMenu();
+        QApplication::processEvents();
+        DrawOpenMenus(picture, this);
+        if (!CUIFPopupMenu::GetOpenMenus().isEmpty())
+            CUIFPopupMenu::GetOpenMenus().first()->CloseChain();
+        QApplication::processEvents();
+        const QString file =
+            QDir(dir).filePath(QStringLiteral("widget-gallery-mdi-%1%2.png").arg(GalleryWindow::LookTag(look), suffix));
+        ok = picture.save(file, "PNG") && ok;
+    }
+    return ok;
+}

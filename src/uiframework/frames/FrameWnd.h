@@ -1,0 +1,96 @@
+#pragma once
+// The framework's frame window (single document): a window with the menu bar
+// across its top, its toolbars in rows below it, and its content in the
+// middle. It embeds a CUIFFrameCore and hands it the input it routes: while
+// the frame lives, an application event filter passes the key presses and
+// mouse input of the frame's widgets through the core (mnemonics with Alt, a
+// press and release of Alt or F10 alone moves the focus to the menu bar and
+// back, moves and clicks outside an open menu), refuses commands in customise
+// mode and keeps toolbars torn off its menus.
+//
+// The bars are reachable for the customisation (GetControlBars). UI thread only.
+
+#include "uiframework/foundation/CommandRouting.h"
+#include "uiframework/frames/FrameCore.h"
+
+#include <QList>
+#include <QWidget>
+
+#include <functional>
+
+class CUIFMenu;
+class CUIFMenuBar;
+class CUIFToolBar;
+class QVBoxLayout;
+
+class CUIFFrameWnd : public QWidget {
+    Q_OBJECT
+public:
+    explicit CUIFFrameWnd(QWidget* parent = nullptr);
+    ~CUIFFrameWnd() override;
+
+    // Makes the menu bar from the frame's menu (resourceId: the menu's id,
+    // which Reset restores), then loads the frame's state through the
+    // workspace (when there is one). TRUE when the frame is ready.
+    virtual BOOL LoadFrame(UINT resourceId, const CUIFMenu& menu);
+
+    CUIFFrameCore& Core() { return m_core; }
+    CUIFMenuBar* GetMenuBar() const { return m_core.GetMenuBar(); }
+
+    // The content between the bars and the window's bottom.
+    void SetCentralWidget(QWidget* widget);
+    QWidget* CentralWidget() const { return m_central; }
+
+    // Docks a toolbar in the bar area, in a row of its own below the others;
+    // the frame owns it from then on. A bar without a command target sends
+    // its commands to the frame (OnCommand).
+    void AddControlBar(CUIFToolBar* bar);
+    // Takes the bar out of the bar area (the caller then owns it).
+    void RemoveControlBar(CUIFToolBar* bar);
+    // Puts a docked bar at the position among the docked bars.
+    void MoveControlBar(CUIFToolBar* bar, int index);
+    // The toolbars in the bar area (not the menu bar), top to bottom.
+    const QList<CUIFToolBar*>& GetDockedBars() const { return m_docked; }
+    // Every bar of the frame, the menu bar first, then the docked toolbars
+    // in their order, then torn-off toolbars floating on their own.
+    QList<CUIFToolBar*> GetControlBars() const;
+    CUIFToolBar* FindControlBar(UINT id) const;
+
+    // Commands of the menu bar and of bars without a target of their own go
+    // first to the frame's own commands (FrameCommands), then to the sink,
+    // else to the program's router. The menu bar's menus ask the frame's
+    // commands, then the router's targets, for their states.
+    void SetCommandRouter(const CUIFCommandRouter* router);
+    const CUIFCommandRouter* GetCommandRouter() const { return m_router; }
+    CUIFCommandTarget& FrameCommands() { return m_frameCommands; }
+    std::function<void(UINT)> commandSink;
+    // Runs a command; FALSE (not run) in customise mode or with nobody to run it.
+    virtual BOOL OnCommand(UINT id);
+
+    // TRUE when the widget belongs to this frame (its window is the frame or
+    // one of its torn-off toolbars).
+    BOOL OwnsWidget(const QWidget* widget) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+    CUIFFrameCore m_core;
+
+private:
+    BOOL RouteKey(QEvent* event);
+    BOOL RouteMouse(QObject* watched, QEvent* event);
+
+    QVBoxLayout* m_layout = nullptr;
+    QVBoxLayout* m_barArea = nullptr;
+    QWidget* m_central = nullptr;
+    QList<CUIFToolBar*> m_docked;
+    const CUIFCommandRouter* m_router = nullptr;
+    CUIFCommandTarget m_frameCommands;
+    CUIFCommandRouter m_barRouter; // the frame's commands, then the router's targets
+    // Alt (or F10) went down with no other key since: its release toggles
+    // the menu bar's focus.
+    bool m_altAlone = false;
+    bool m_f10Alone = false;
+};

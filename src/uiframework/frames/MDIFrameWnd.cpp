@@ -1,0 +1,222 @@
+#include "uiframework/frames/MDIFrameWnd.h"
+
+#include "uiframework/bars/ToolbarOptions.h"
+#include "uiframework/foundation/FrameworkStrings.h"
+#include "uiframework/menus/MenuBar.h"
+#include "uiframework/menus/SystemMenuButtons.h"
+
+#include <QEvent>
+#include <QMdiSubWindow>
+
+namespace {
+const char* const kMenuProperty = "uifDocumentMenu";
+
+// The window menu of a child in its state.
+CUIFMenu SystemMenuOf(const QMdiSubWindow* child)
+{
+    const bool maximised = child->isMaximized();
+    const bool minimised = child->isMinimized();
+    CUIFMenu menu;
+    menu.AddCommand(SC_RESTORE, UIFString(UIFStringId::SystemRestore)).SetFlag(CUIFMenuItem::Disabled,
+                                                                                !maximised && !minimised);
+    menu.AddCommand(SC_MINIMIZE, UIFString(UIFStringId::SystemMinimize)).SetFlag(CUIFMenuItem::Disabled, minimised);
+    menu.AddCommand(SC_MAXIMIZE, UIFString(UIFStringId::SystemMaximize)).SetFlag(CUIFMenuItem::Disabled, maximised);
+    menu.AddSeparator();
+    menu.AddCommand(SC_CLOSE, UIFString(UIFStringId::SystemClose), QStringLiteral("Ctrl+F4"))
+        .SetFlag(CUIFMenuItem::Disabled, !(child->windowFlags() & Qt::WindowCloseButtonHint));
+    return menu;
+}
+
+} // namespace
+
+CUIFMDIFrameWnd::CUIFMDIFrameWnd(QWidget* parent)
+    : CUIFFrameWnd(parent)
+    , m_area(new QMdiArea)
+{
+    SetCentralWidget(m_area);
+    // A maximised child's caption is on the menu bar: Qt draws no title bar
+    // of a maximised sub-window in a window that hosts it.
+    setAttribute(Qt::WA_CanHostQMdiSubWindowTitleBar);
+    connect(m_area, &QMdiArea::subWindowActivated, this, &CUIFMDIFrameWnd::OnChildActivated);
+    CUIFCommandTarget& commands = FrameCommands();
+    commands.OnCommandRange(AFX_IDM_FIRST_MDICHILD, AFX_IDM_FIRST_MDICHILD + 8,
+                            [this](UINT id) { ActivateChild(int(id - AFX_IDM_FIRST_MDICHILD)); });
+    commands.OnCommandRange(0xF000, 0xF1EF, [this](UINT id) { OnSystemCommand(id); });
+    commands.OnCommand(ID_WINDOW_CASCADE, [this] { m_area->cascadeSubWindows(); });
+    commands.OnCommand(ID_WINDOW_TILE_HORZ, [this] { m_area->tileSubWindows(); });
+    commands.OnCommand(ID_WINDOW_TILE_VERT, [this] { m_area->tileSubWindows(); });
+    for (UINT n = 0; n < 9; ++n)
+        commands.OnUpdate(AFX_IDM_FIRST_MDICHILD + n, [this, n](CUIFCommandState& s) {
+            const QList<QMdiSubWindow*> children = m_area->subWindowList(QMdiArea::CreationOrder);
+            s.enabled = int(n) < children.size();
+            s.checked = s.enabled && children[int(n)] == ActiveChild();
+        });
+    // Minimised children line up by themselves in the area.
+    commands.OnCommand(ID_WINDOW_ARRANGE, [] {});
+    // The window menu's items follow the active child's state.
+    auto state = [this](UINT command, auto enabled) {
+        FrameCommands().OnUpdate(command, [this, enabled](CUIFCommandState& s) {
+            QMdiSubWindow* child = ActiveChild();
+            s.enabled = child && enabled(child);
+        });
+    };
+    state(SC_RESTORE, [](QMdiSubWindow* c) { return c->isMaximized() || c->isMinimized(); });
+    state(SC_MINIMIZE, [](QMdiSubWindow* c) { return !c->isMinimized(); });
+    state(SC_MAXIMIZE, [](QMdiSubWindow* c) { return !c->isMaximized(); });
+    state(SC_CLOSE, [](QMdiSubWindow* c) { return (c->windowFlags() & Qt::WindowCloseButtonHint) != 0; });
+}
+
+BOOL CUIFMDIFrameWnd::LoadFrame(UINT resourceId, const CUIFMenu& menu)
+{
+    const BOOL ok = CUIFFrameWnd::LoadFrame(resourceId, menu);
+    if (CUIFMenuBar* bar = GetMenuBar())
+        bar->systemCommandSink = [this](UINT command) { OnSystemCommand(command); };
+    RefreshWindowList();
+    return ok;
+}
+
+void CUIFMDIFrameWnd::AddDocumentMenu(UINT resourceId, const CUIFMenu& menu)
+{
+    if (CUIFMenuBar* bar = GetMenuBar())
+        bar->AddTemplateMenu(resourceId, menu);
+}
+
+QMdiSubWindow* CUIFMDIFrameWnd::AddChild(QWidget* view, const QString& title, UINT documentMenuId)
+{
+    QMdiSubWindow* child = m_area->addSubWindow(view);
+    child->setAttribute(Qt::WA_DeleteOnClose);
+    child->setWindowTitle(title);
+    child->setProperty(kMenuProperty, documentMenuId);
+    connect(child, &QObject::destroyed, this, [this] {
+        // After the area forgot the child.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                OnChildActivated(m_area->activeSubWindow());
+                RefreshWindowList();
+            },
+            Qt::QueuedConnection);
+    });
+    child->show();
+    RefreshWindowList();
+    return child;
+}
+
+QMdiSubWindow* CUIFMDIFrameWnd::ActiveChild() const
+{
+    return m_area->activeSubWindow();
+}
+
+void CUIFMDIFrameWnd::OnChildActivated(QMdiSubWindow* child)
+{
+    CUIFMenuBar* bar = GetMenuBar();
+    if (!bar)
+        return;
+    CUIFMenu* menu = nullptr;
+    if (child)
+        menu = bar->GetTemplateMenu(child->property(kMenuProperty).toUInt());
+    AttachMenuToMenuBar(menu);
+    UpdateChildButtons();
+    RefreshWindowList();
+}
+
+BOOL CUIFMDIFrameWnd::AttachMenuToMenuBar(CUIFMenu* menu)
+{
+    CUIFMenuBar* bar = GetMenuBar();
+    if (!bar)
+        return FALSE;
+    bar->CreateFromMenu(menu ? menu : bar->GetDefaultMenu(), FALSE, FALSE);
+    return TRUE;
+}
+
+void CUIFMDIFrameWnd::UpdateChildButtons()
+{
+    CUIFMenuBar* bar = GetMenuBar();
+    if (!bar)
+        return;
+    QMdiSubWindow* child = ActiveChild();
+    if (!child || !child->isMaximized() || !(child->windowFlags() & Qt::WindowSystemMenuHint)) {
+        if (bar->HasMDIChildButtons())
+            bar->SetMDIChildButtons(FALSE);
+        return;
+    }
+    const Qt::WindowFlags flags = child->windowFlags();
+    bar->SetMDIChildButtons(TRUE, SystemMenuOf(child), child->windowIcon(),
+                            (flags & Qt::WindowMinimizeButtonHint) != 0, (flags & Qt::WindowMaximizeButtonHint) != 0,
+                            (flags & Qt::WindowCloseButtonHint) != 0);
+}
+
+void CUIFMDIFrameWnd::RefreshWindowList()
+{
+    CUIFMenuBar* bar = GetMenuBar();
+    if (!bar)
+        return;
+    const QList<QMdiSubWindow*> children = m_area->subWindowList(QMdiArea::CreationOrder);
+    QMdiSubWindow* active = ActiveChild();
+    for (int i = 0; i < bar->GetCount(); ++i) {
+        auto* entry = dynamic_cast<CUIFToolbarMenuButton*>(bar->GetButton(i));
+        if (!entry || dynamic_cast<CUIFToolbarSystemMenuButton*>(entry))
+            continue;
+        CUIFMenu menu = entry->GetMenu();
+        if (!CUIFMenuBar::StripWindowList(menu))
+            continue;
+        if (!children.isEmpty() && !GetToolbarOptions().customizeMode) {
+            menu.AddSeparator();
+            for (int n = 0; n < children.size() && n < 9; ++n) {
+                const QString text = QStringLiteral("&%1 %2").arg(n + 1).arg(children[n]->windowTitle());
+                CUIFMenuItem& item = menu.AddCommand(AFX_IDM_FIRST_MDICHILD + UINT(n), text);
+                item.SetFlag(CUIFMenuItem::Checked, children[n] == active);
+            }
+        }
+        entry->SetMenu(menu);
+    }
+}
+
+BOOL CUIFMDIFrameWnd::ActivateChild(int n)
+{
+    const QList<QMdiSubWindow*> children = m_area->subWindowList(QMdiArea::CreationOrder);
+    if (n < 0 || n >= children.size())
+        return FALSE;
+    if (children[n]->isMinimized())
+        children[n]->showNormal();
+    m_area->setActiveSubWindow(children[n]);
+    return TRUE;
+}
+
+BOOL CUIFMDIFrameWnd::OnSystemCommand(UINT command)
+{
+    QMdiSubWindow* child = ActiveChild();
+    if (!child)
+        return FALSE;
+    switch (command) {
+    case SC_MINIMIZE:
+        child->showMinimized();
+        break;
+    case SC_RESTORE:
+        child->showNormal();
+        break;
+    case SC_MAXIMIZE:
+        child->showMaximized();
+        break;
+    case SC_CLOSE:
+        if (!(child->windowFlags() & Qt::WindowCloseButtonHint))
+            return FALSE;
+        child->close();
+        break;
+    default:
+        return FALSE;
+    }
+    return TRUE;
+}
+
+bool CUIFMDIFrameWnd::eventFilter(QObject* watched, QEvent* event)
+{
+    // The children's state and title changes (the application filter sees them).
+    if (auto* child = qobject_cast<QMdiSubWindow*>(watched); child && child->mdiArea() == m_area) {
+        if (event->type() == QEvent::WindowStateChange)
+            QMetaObject::invokeMethod(this, [this] { UpdateChildButtons(); }, Qt::QueuedConnection);
+        else if (event->type() == QEvent::WindowTitleChange)
+            RefreshWindowList();
+    }
+    return CUIFFrameWnd::eventFilter(watched, event);
+}

@@ -1,0 +1,99 @@
+// The menu bar's contents in the settings store, and the reset to the menus
+// the program built.
+#include "uiframework/menus/MenuBar.h"
+
+#include "uiframework/bars/MenuStateCache.h"
+#include "uiframework/foundation/Registry.h"
+#include "uiframework/foundation/TearOffIdPool.h"
+
+BOOL CUIFMenuBar::SaveState(const QString& profile, int index, UINT)
+{
+    const QString path = BuildRegistryPath(RegistrySection(), profile);
+    const int bar = index == -1 ? int(m_barId) : index;
+    CacheCurrent();
+    const BOOL hadChild = RemoveChildButtons();
+    CUIFMenu* current = m_current;
+    BOOL ok = TRUE;
+    for (const TemplateMenu& t : m_templates) {
+        if (!LoadFromCache(t.shared.get()))
+            continue; // never shown: nothing customised to keep
+        ok = CUIFToolBar::SaveState(path, bar, t.resourceId) && ok;
+    }
+    if (m_defaultMenu) {
+        if (!LoadFromCache(m_defaultMenu.get()))
+            BuildFrom(*m_defaultMenu);
+        ok = CUIFToolBar::SaveState(path, bar, 0) && ok;
+    }
+    if (current && !LoadFromCache(current))
+        BuildFrom(*current);
+    if (hadChild)
+        RestoreChildButtons();
+    Relayout();
+    return ok;
+}
+
+BOOL CUIFMenuBar::LoadState(const QString& profile, int index, UINT)
+{
+    const QString path = BuildRegistryPath(RegistrySection(), profile);
+    const int bar = index == -1 ? int(m_barId) : index;
+    const BOOL hadChild = RemoveChildButtons();
+    CUIFMenu* current = m_current;
+    // Each menu: its stored content, or (none, or bytes that do not read)
+    // the menu the program built, and the program is told.
+    auto loadOne = [&](CUIFMenu* menu, UINT storedId, UINT resetId) {
+        m_resourceChanged = FALSE;
+        if (CUIFToolBar::LoadState(path, bar, storedId) && !IsResourceChanged() && GetCount() > 0) {
+            GetMenuStateCache().SaveMenuBar(menu, ContentAsMenu());
+            return;
+        }
+        GetMenuStateCache().RemoveMenu(menu);
+        BuildFrom(*menu);
+        if (onResetMenu)
+            onResetMenu(resetId);
+        GetMenuStateCache().SaveMenuBar(menu, ContentAsMenu());
+    };
+    for (const TemplateMenu& t : m_templates)
+        loadOne(t.shared.get(), t.resourceId, t.resourceId);
+    if (m_defaultMenu)
+        loadOne(m_defaultMenu.get(), 0, m_resetMenuId);
+    if (current && !LoadFromCache(current))
+        BuildFrom(*current);
+    if (hadChild)
+        RestoreChildButtons();
+    Relayout();
+    return TRUE;
+}
+
+BOOL CUIFMenuBar::ResetMenus()
+{
+    CacheCurrent();
+    if (CUIFTearOffIdPool* pool = GetTearOffIdPool())
+        pool->Reset(nullptr);
+    const BOOL hadChild = RemoveChildButtons();
+    // The menu objects stay (document windows and the cache know them by
+    // address); their content goes back to what the program built.
+    for (TemplateMenu& t : m_templates) {
+        GetMenuStateCache().RemoveMenu(t.shared.get());
+        *t.shared = t.original;
+        BuildFrom(*t.shared);
+        GetMenuStateCache().SaveMenuBar(t.shared.get(), ContentAsMenu());
+        if (onResetMenu)
+            onResetMenu(t.resourceId);
+    }
+    if (m_defaultMenu) {
+        GetMenuStateCache().RemoveMenu(m_defaultMenu.get());
+        *m_defaultMenu = m_defaultOriginal;
+        BuildFrom(*m_defaultMenu);
+        GetMenuStateCache().SaveMenuBar(m_defaultMenu.get(), ContentAsMenu());
+        if (onResetMenu)
+            onResetMenu(m_resetMenuId);
+    }
+    if (!m_current)
+        m_current = m_defaultMenu.get();
+    if (m_current && !LoadFromCache(m_current))
+        BuildFrom(*m_current);
+    if (hadChild)
+        RestoreChildButtons();
+    Relayout();
+    return TRUE;
+}
