@@ -18,6 +18,11 @@ void CUIFVisualManager::OnFillBarBackground(QPainter* dc, QWidget*, QRect client
     dc->fillRect(clip.isEmpty() ? client : clip, theGlobalState.barFaceBrush);
 }
 
+void CUIFVisualManager::OnFillColorBarBackground(QPainter* dc, QWidget*, QRect rect, BOOL)
+{
+    dc->fillRect(rect, theGlobalState.barFaceBrush);
+}
+
 void CUIFVisualManager::OnDrawBarGripper(QPainter* dc, QRect gripper, BOOL horizontal, QWidget*)
 {
     const CUIFGlobalState& g = theGlobalState;
