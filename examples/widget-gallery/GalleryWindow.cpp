@@ -1,5 +1,6 @@
 #include "GalleryWindow.h"
 
+#include "GalleryColours.h"
 #include "GalleryMenus.h"
 #include "GallerySections.h"
 #include "GalleryStrings.h"
@@ -400,6 +401,9 @@ bool GalleryWindow::TakeScreenshots(const QString& dir)
         if (!CUIFPopupMenu::GetOpenMenus().isEmpty())
             CUIFPopupMenu::GetOpenMenus().first()->CloseChain();
         QApplication::processEvents();
+        // The colour controls: the colour popup and the colour dialog.
+        const QString colours = QStringLiteral("widget-gallery-colours-%1%2.png").arg(LookTag(look), suffix);
+        ok = m_menus->Colours()->Screenshot(this).save(QDir(dir).filePath(colours), "PNG") && ok;
         const QImage d = dialog->grab().toImage();
         const QImage s = sheet->grab().toImage();
         // The window on the left, the dialog and the sheet beside it.

@@ -101,6 +101,8 @@ public:
     // Grid maths for a docking orientation (vertDock: docked at a side).
     QSize GetGridSize(BOOL vertDock) const; // width: columns, height: rows
     int GetExtraHeight(int columns) const;
+    // The width the text entries need (0 without any).
+    int GetTextEntriesWidth() const;
     QSize CalcSize(BOOL vertDock) override;
     void ArrangeButtons() override;
     // Where a torn-off bar is: floating, or docked horizontally or vertically.

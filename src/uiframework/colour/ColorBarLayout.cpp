@@ -3,6 +3,8 @@
 // a given size.
 #include "uiframework/colour/ColorBar.h"
 
+#include <QFontMetrics>
+
 #include <algorithm>
 #include <cmath>
 
@@ -46,10 +48,26 @@ int CUIFColorBar::GetExtraHeight(int columns) const
     return extra;
 }
 
+int CUIFColorBar::GetTextEntriesWidth() const
+{
+    const QFontMetrics fm(BarFont());
+    auto plain = [](const QString& text) { return CUIFToolbarButton::StripMnemonics(text); };
+    int width = 0;
+    if (!m_automaticText.isEmpty())
+        width = std::max(width, fm.horizontalAdvance(plain(m_automaticText)) + m_textRowHeight + 8);
+    if (!m_otherText.isEmpty())
+        width = std::max(width, fm.horizontalAdvance(plain(m_otherText)) + m_cellSize.width() + m_horzMargin + 8);
+    if (!m_documentCaption.isEmpty() && !m_documentColors.isEmpty() && (documentColorsWhenDocked || m_floating))
+        width = std::max(width, fm.horizontalAdvance(plain(m_documentCaption)) + 8);
+    return width;
+}
+
 QSize CUIFColorBar::CalcSize(BOOL vertDock)
 {
     const QSize grid = GetGridSize(vertDock);
-    return QSize(grid.width() * m_cellSize.width() + 2 * m_horzMargin,
+    // The text entries are never cut: the bar is at least as wide as the longest.
+    const int width = std::max(grid.width() * m_cellSize.width(), GetTextEntriesWidth());
+    return QSize(width + 2 * m_horzMargin,
                  GetExtraHeight(grid.width()) + grid.height() * m_cellSize.height() + 2 * m_vertMargin);
 }
 
@@ -59,6 +77,10 @@ void CUIFColorBar::ArrangeButtons()
     const int right = width() - m_horzMargin - m_horzOffset;
     const int top = m_vertMargin + m_vertOffset;
     const int cw = m_cellSize.width(), ch = m_cellSize.height();
+    // The grid's columns, centred when the text entries make the bar wider.
+    const int columns = GetGridSize(!IsHorizontal()).width();
+    const int gridLeft = left + std::max(0, (right - left - columns * cw) / 2);
+    const int gridRight = std::min(right, gridLeft + columns * cw);
     int x = left, y = top;
     BOOL previousSeparator = FALSE;
     BOOL showSwatch = m_automaticText.isEmpty() || m_selectedColor != COLORREF(-1);
@@ -101,9 +123,13 @@ void CUIFColorBar::ArrangeButtons()
                 r.adjust(m_horzMargin / 2, m_vertMargin / 2, -(m_horzMargin / 2), -(m_vertMargin / 2));
             previousSeparator = FALSE;
         } else {
-            if (x + cw > right) {
-                x = left;
-                y += ch;
+            // The swatch stays at the end of the other-colours row.
+            if (!cell->currentColorEntry) {
+                if (x + cw > gridRight && x > gridLeft) {
+                    x = left;
+                    y += ch;
+                }
+                x = std::max(x, gridLeft);
             }
             if (!cell->currentColorEntry || showSwatch) {
                 r = Edges(x, y, x + cw, y + ch);

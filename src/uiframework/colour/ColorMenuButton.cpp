@@ -141,7 +141,9 @@ void CUIFColorMenuButton::OnDraw(QPainter* dc, const QRect& r, CUIFImageStrip* i
     CUIFColorBar::CreatePalette(popupColors, palette);
     const int depth = GetUIFEnvironment().ColorDepth();
 
-    const QRect image = images->GetLastDrawnRect();
+    const QRect image = lastImageRect;
+    if (image.isEmpty())
+        return;
     const BOOL disabled = (nStyle & TBBS_DISABLED) != 0;
     const BOOL raised = highlighted && !customizeMode && look->prepareShadowImages && !g.isDarkHighContrast
                         && !g.isLightHighContrast && !(nStyle & (TBBS_PRESSED | TBBS_CHECKED | TBBS_DISABLED));
