@@ -12,6 +12,8 @@
 #include "uiframework/foundation/Archive.h"
 #include "uiframework/foundation/CommandRouting.h"
 #include "uiframework/foundation/FakeEnvironment.h"
+#include "uiframework/foundation/VisualManagerXP.h"
+#include "uiframework/foundation/WinXPVisualManager.h"
 #include "uiframework/support/KnownColours.h"
 
 #include <QSignalSpy>
@@ -323,4 +325,48 @@ TEST_F(ColourBarTest, AStoredColourMenuButtonComesBackAndRefusesADamagedCount)
     damaged.replace(at, 4, QByteArray("\xff\xff\xff\x0f", 4));
     CUIFColorMenuButton refused;
     EXPECT_FALSE(UIFSerializeFromBytes(refused, damaged));
+}
+
+TEST_F(ColourBarTest, EveryLookFillsPopupContentAndTornOffBarsApart)
+{
+    struct Row { const CUIFRuntimeClass* look; bool office; };
+    const Row rows[] = {{nullptr, false}, {UIF_RUNTIME_CLASS(CUIFVisualManagerXP), true},
+                        {UIF_RUNTIME_CLASS(CUIFWinXPVisualManager), true}};
+    for (const Row& r : rows) {
+        CUIFVisualManager::SetDefaultManager(r.look);
+        CUIFVisualManager* look = CUIFVisualManager::GetActiveManager();
+        auto* office = dynamic_cast<CUIFVisualManagerXP*>(look);
+        ASSERT_EQ(office != nullptr, r.office);
+        CColorPopup popup(Greys(4), COLORREF(-1), QString(), QString(), QString(), {}, 0, 0, 0, COLORREF(-1), 0);
+        popup.GetColorBar()->Create(&popup);
+        CUIFColorBar torn;
+        torn.Create(nullptr);
+        const QColor content = popup.GetColorBar()->grab().toImage().pixelColor(1, 1);
+        const QColor toolbar = torn.grab().toImage().pixelColor(1, 1);
+        const COLORREF face = theGlobalState.barFaceColor;
+        EXPECT_EQ(content, UIFColor(office ? office->menuBackColor : face));
+        EXPECT_EQ(toolbar, UIFColor(office ? office->barBackColor : face));
+    }
+    CUIFVisualManager::SetDefaultManager(nullptr);
+}
+
+TEST_F(ColourBarTest, OnEightBitDisplaysCellsDrawWithTheFirstHundredColours)
+{
+    // 100 greys, then red: the palette holds the greys only.
+    QList<COLORREF> colours;
+    for (int i = 0; i < 100; ++i)
+        colours << RGB(2 * i, 2 * i, 2 * i);
+    colours << RGB(255, 0, 0);
+    for (int depth : {8, 32}) {
+        env.colorDepth = depth;
+        CUIFColorBar bar;
+        bar.Create(nullptr, &colours);
+        CUIFToolBarColorButton* red = static_cast<CUIFToolBarColorButton*>(bar.GetButton(100));
+        ASSERT_EQ(red->color, RGB(255, 0, 0));
+        const QColor drawn = bar.grab().toImage().pixelColor(red->rect.center());
+        if (depth == 8)
+            EXPECT_EQ(drawn.red(), drawn.blue()) << "the nearest grey of the palette";
+        else
+            EXPECT_EQ(drawn, QColor(255, 0, 0));
+    }
 }

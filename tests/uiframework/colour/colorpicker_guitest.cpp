@@ -3,6 +3,7 @@
 // with no extent to read a value from.
 
 #include "uiframework/colour/ColorPickerCtrl.h"
+#include "uiframework/foundation/FakeEnvironment.h"
 #include "uiframework/support/KnownColours.h"
 
 #include <QSignalSpy>
@@ -111,4 +112,20 @@ TEST(ColorPicker, TheSelectedCellIsFramed)
     for (int y = c.y - c.size / 2 - 2; y < c.y; ++y)
         blackAbove = blackAbove || img.pixelColor(c.x, y) == QColor(0, 0, 0);
     EXPECT_TRUE(blackAbove) << "the selection frame";
+}
+
+TEST(ColorPicker, OnEightBitDisplaysCellsFillWithTheHostPalettesNearestEntry)
+{
+    CUIFFakeEnvironment env;
+    CUIFScopedEnvironment use(env);
+    for (int depth : {8, 32}) {
+        env.colorDepth = depth;
+        Picker p(CUIFColorPickerCtrl::GreyHexagons, QSize(222, 44));
+        p.ctrl.SetPalette({RGB(0, 0, 0), RGB(128, 128, 128), RGB(255, 255, 255)});
+        const CUIFColorHexCell cell = p.ctrl.Cells()[7]; // 150 grey
+        ASSERT_EQ(cell.color, RGB(150, 150, 150));
+        const QColor drawn = p.ctrl.grab().toImage().pixelColor(cell.x, cell.y);
+        EXPECT_EQ(drawn, depth == 8 ? QColor(128, 128, 128) : QColor(150, 150, 150)) << depth << " bits";
+        EXPECT_EQ(p.ctrl.Cells()[7].color, RGB(150, 150, 150)) << "the cell keeps its own colour";
+    }
 }
