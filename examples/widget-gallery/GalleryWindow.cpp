@@ -1,5 +1,6 @@
 #include "GalleryWindow.h"
 
+#include "GalleryBars.h"
 #include "GalleryColours.h"
 #include "GalleryMenus.h"
 #include "GallerySections.h"
@@ -110,6 +111,7 @@ GalleryWindow::GalleryWindow(QWidget* parent)
     connect(openDialog, &QAbstractButton::clicked, this, [this] { OpenDialog(); });
     connect(openSheet, &QAbstractButton::clicked, this, [this] { OpenSheet(); });
     left->addWidget(windows);
+    left->addWidget(new GalleryBars([this](const QString& what) { Report(what); }, this));
     columns->addLayout(left);
 
     QGroupBox* gridBox = Group(GalleryText::Grid, this);
