@@ -1,5 +1,6 @@
 #include "GalleryMenus.h"
 
+#include "GalleryColours.h"
 #include "GallerySections.h"
 #include "GalleryStrings.h"
 #include "uiframework/bars/ToolBar.h"
@@ -102,6 +103,8 @@ GalleryMenus::GalleryMenus(std::function<void(const QString&)> report, QWidget* 
     auto* menu = new CUIFToolbarMenuButton(0, MainMenu(), -1, GalleryString(GalleryText::MenuButton));
     menu->showText = TRUE;
     m_bar->InsertButton(menu);
+    m_colours = new GalleryColours(m_bar, m_report, this);
+    m_router.chain << &m_colours->Target();
     m_bar->UpdateLayout();
 
     m_showButton = new CUIFMenuButton(this);
@@ -169,6 +172,7 @@ CUIFMenu GalleryMenus::MainMenu() const
     menu.AddSubMenu(GalleryString(GalleryText::MenuArrange), arrange);
     // The arrange sub-menu may be torn off.
     menu.items.last().SetFlag(CUIFMenuItem::MenuBarBreak, true);
+    GalleryColours::AddToolsMenu(menu);
     menu.AddSeparator();
     Add(menu, kGrid);
     Add(menu, kExport);

@@ -13,6 +13,7 @@
 #include <functional>
 
 class CUIFButton;
+class GalleryColours;
 class CUIFMenuButton;
 class CUIFToolBar;
 
@@ -27,6 +28,7 @@ public:
     QPoint DropArrowCentre() const;
     // Opens the main menu (for the screenshots).
     void OpenMainMenu();
+    GalleryColours* Colours() const { return m_colours; }
     // Called with every command chosen (after the status line).
     std::function<void(UINT)> onCommand;
     // The commands and the main menu, for the frame's menu bar.
@@ -45,6 +47,7 @@ private:
     CUIFCommandRouter m_router;
     CUIFToolBar* m_bar = nullptr;
     CUIFMenuButton* m_showButton = nullptr;
+    GalleryColours* m_colours = nullptr;
     BOOL m_grid = TRUE;
     BOOL m_rulers = FALSE;
     int m_zoom = 100;

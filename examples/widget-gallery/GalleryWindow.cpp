@@ -1,5 +1,7 @@
 #include "GalleryWindow.h"
 
+#include "GalleryBars.h"
+#include "GalleryColours.h"
 #include "GalleryFrame.h"
 #include "GalleryMenus.h"
 #include "GallerySections.h"
@@ -111,6 +113,7 @@ GalleryWindow::GalleryWindow(QWidget* parent)
     connect(openDialog, &QAbstractButton::clicked, this, [this] { OpenDialog(); });
     connect(openSheet, &QAbstractButton::clicked, this, [this] { OpenSheet(); });
     left->addWidget(windows);
+    left->addWidget(new GalleryBars([this](const QString& what) { Report(what); }, this));
     columns->addLayout(left);
 
     QGroupBox* gridBox = Group(GalleryText::Grid, this);
@@ -382,6 +385,9 @@ bool GalleryWindow::TakeScreenshots(const QString& dir)
         if (!CUIFPopupMenu::GetOpenMenus().isEmpty())
             CUIFPopupMenu::GetOpenMenus().first()->CloseChain();
         QApplication::processEvents();
+        // The colour controls: the colour popup and the colour dialog.
+        const QString colours = QStringLiteral("widget-gallery-colours-%1%2.png").arg(LookTag(look), suffix);
+        ok = m_menus->Colours()->Screenshot(this).save(QDir(dir).filePath(colours), "PNG") && ok;
         const QImage d = dialog->grab().toImage();
         const QImage s = sheet->grab().toImage();
         // The window on the left, the dialog and the sheet beside it.

@@ -194,8 +194,10 @@ void CUIFToolbarButton::OnDraw(QPainter* dc, const QRect& rectArg, CUIFImageStri
         ++ty;
         tx += horz ? 1 : -1;
     }
+    lastImageRect = QRect();
     if (HasImage() && images) {
         StripDrawContext ctx;
+        lastImageRect = QRect(QPoint(r.left() + ix, r.top() + iy), imageSize);
         if (images->BeginDraw(ctx)) {
             const BOOL disabled = (nStyle & TBBS_DISABLED) && !(nStyle & TBBS_PRESSED) && !customizeMode
                                   && grayDisabledButtons;

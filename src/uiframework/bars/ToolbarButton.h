@@ -90,6 +90,7 @@ public:
     BOOL extraSize = FALSE;
     BOOL horizontal = TRUE;
     BOOL visible = TRUE;
+    QRect lastImageRect;     // where the last OnDraw put the image (empty: none)
 
 protected:
     CUIFToolBar* parentBar = nullptr;

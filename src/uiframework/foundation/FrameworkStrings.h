@@ -58,6 +58,19 @@
     X(SystemMinimize, "Mi&nimize", "Mi&nimieren")                               \
     X(SystemMaximize, "Ma&ximize", "Ma&ximieren")                               \
     X(SystemClose, "&Close", "&Schließen")                                      \
+    /* The colour dialog. */                                                    \
+    X(ColorDialogTitle, "Colours", "Farben")                                    \
+    X(ColorStandardPage, "Standard", "Standard")                                \
+    X(ColorCustomPage, "Custom", "Benutzerdefiniert")                           \
+    X(ColorNew, "New", "Neu")                                                   \
+    X(ColorCurrent, "Current", "Aktuell")                                       \
+    X(ColorRed, "&Red:", "&Rot:")                                               \
+    X(ColorGreen, "&Green:", "&Grün:")                                          \
+    X(ColorBlue, "&Blue:", "B&lau:")                                            \
+    X(ColorHue, "&Hue:", "&Farbton:")                                           \
+    X(ColorSaturation, "&Sat:", "&Sättigung:")                                  \
+    X(ColorLuminance, "&Lum:", "&Helligkeit:")                                  \
+    X(ColorEyedropper, "Pick a colour from the screen", "Farbe vom Bildschirm aufnehmen") \
     /* Dialogs and property sheets. */                                          \
     X(DialogOk, "OK", "OK")                                                     \
     X(DialogCancel, "Cancel", "Abbrechen")                                      \

@@ -124,6 +124,9 @@ public:
     virtual void OnFillBarBackground(QPainter* dc, QWidget* bar, QRect client, QRect clip, BOOL nonClient = FALSE);
     // Two raised gripper lines (one in the 2000 look) across the middle of rect.
     virtual void OnDrawBarGripper(QPainter* dc, QRect gripper, BOOL horizontal, QWidget* bar);
+    // The background of a colour bar: a torn-off bar is a toolbar, any other
+    // is the content of a popup or a dialog control.
+    virtual void OnFillColorBarBackground(QPainter* dc, QWidget* bar, QRect rect, BOOL tornOff);
     // A caption button of a menu bar: command SC_MINIMIZE, SC_CLOSE or
     // SC_RESTORE; style bits TBBS_PRESSED and TBBS_DISABLED.
     virtual void OnDrawMenuSystemButton(QPainter* dc, QRect rect, UINT command, UINT style, BOOL highlighted);

@@ -4,6 +4,7 @@
 #include "uiframework/foundation/VisualManager.h"
 
 #include "platform/ui/GdiHelpers.h"
+#include "uiframework/bars/CaptionBar.h"
 #include "uiframework/bars/ToolbarButton.h"
 #include "uiframework/foundation/GlobalState.h"
 #include "uiframework/foundation/MenuGlyphs.h"
@@ -13,9 +14,21 @@
 #include <QPainter>
 #include <QWidget>
 
-void CUIFVisualManager::OnFillBarBackground(QPainter* dc, QWidget*, QRect client, QRect clip, BOOL)
+void CUIFVisualManager::OnFillBarBackground(QPainter* dc, QWidget* bar, QRect client, QRect clip, BOOL)
 {
-    dc->fillRect(clip.isEmpty() ? client : clip, theGlobalState.barFaceBrush);
+    const QRect area = clip.isEmpty() ? client : clip;
+    // A caption bar has a colour of its own, the bar shadow by default.
+    if (const auto* caption = qobject_cast<const CUIFCaptionBar*>(bar)) {
+        const COLORREF colour = caption->backgroundColor;
+        dc->fillRect(area, UIFColor(colour == COLORREF(-1) ? theGlobalState.barShadowColor : colour));
+        return;
+    }
+    dc->fillRect(area, theGlobalState.barFaceBrush);
+}
+
+void CUIFVisualManager::OnFillColorBarBackground(QPainter* dc, QWidget*, QRect rect, BOOL)
+{
+    dc->fillRect(rect, theGlobalState.barFaceBrush);
 }
 
 void CUIFVisualManager::OnDrawBarGripper(QPainter* dc, QRect gripper, BOOL horizontal, QWidget*)

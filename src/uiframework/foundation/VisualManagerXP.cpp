@@ -288,6 +288,12 @@ void CUIFVisualManagerXP::OnDrawSeparator(QPainter* dc, QWidget*, QRect rect, BO
     dc->restore();
 }
 
+void CUIFVisualManagerXP::OnFillColorBarBackground(QPainter* dc, QWidget*, QRect rect, BOOL tornOff)
+{
+    // A torn-off bar has the toolbars' background, popup content the menus'.
+    dc->fillRect(rect, tornOff ? barBackBrush : menuBackBrush);
+}
+
 void CUIFVisualManagerXP::OnHighlightRarelyUsedMenuItems(QPainter* dc, QRect rect)
 {
     rect.setLeft(rect.left() - 1);

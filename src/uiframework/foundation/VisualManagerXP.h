@@ -34,6 +34,7 @@ public:
     void OnDrawPaneFrame(QPainter* dc, QWidget* wnd, QRect rect) override;
     void OnDrawPaneBorder(QPainter* dc, QWidget* wnd, QRect& rect) override;
     void OnDrawSeparator(QPainter* dc, QWidget* bar, QRect rect, BOOL horizontal) override;
+    void OnFillColorBarBackground(QPainter* dc, QWidget* bar, QRect rect, BOOL tornOff) override;
     void OnHighlightRarelyUsedMenuItems(QPainter* dc, QRect rect) override;
     void OnDrawMenuSystemButton(QPainter* dc, QRect rect, UINT command, UINT style, BOOL highlighted) override;
     COLORREF OnFillCommandsListBackground(QPainter* dc, QRect rect, BOOL selected = FALSE) override;

@@ -150,7 +150,7 @@ BOOL CUIFPopupMenu::Create(QWidget* parent, int x, int y, const CUIFMenu& menu, 
     m_animation = options.customizeMode ? NoAnimation : EffectiveAnimation();
     m_animationDone = m_animation == NoAnimation;
 
-    m_bar = new CUIFPopupMenuBar(this);
+    m_bar = CreateMenuBar();
     FillMenuBar();
     RecalcLayout();
     if (!m_animationDone) {
@@ -174,6 +174,11 @@ BOOL CUIFPopupMenu::Create(QWidget* parent, int x, int y, const CUIFMenu& menu, 
     m_timer->start(kAnimationPeriodMs);
     show();
     return TRUE;
+}
+
+CUIFPopupMenuBar* CUIFPopupMenu::CreateMenuBar()
+{
+    return new CUIFPopupMenuBar(this);
 }
 
 void CUIFPopupMenu::FillMenuBar()
@@ -415,15 +420,8 @@ void CUIFPopupMenu::mouseReleaseEvent(QMouseEvent*)
     }
 }
 
-CUIFToolBar* CUIFPopupMenu::TearOff(QPoint global)
+CUIFToolBar* CUIFPopupMenu::CreateTearOffBar(QWidget* host)
 {
-    if (!m_owner || !m_owner->tearOff)
-        return nullptr;
-    // The window the chain dropped from keeps the bar (the popups go now).
-    const CUIFPopupMenu* top = this;
-    while (const CUIFPopupMenu* parent = top->GetParentPopup())
-        top = parent;
-    QWidget* host = top->m_parentWindow ? top->m_parentWindow->window() : nullptr;
     auto* torn = new CUIFToolBar(host, m_owner->nID);
     torn->setWindowFlags(Qt::Tool);
     torn->setAttribute(Qt::WA_DeleteOnClose);
@@ -445,6 +443,21 @@ CUIFToolBar* CUIFPopupMenu::TearOff(QPoint global)
     torn->commandSink = commandSink;
     torn->SetCommandRouter(router);
     torn->UpdateLayout();
+    return torn;
+}
+
+CUIFToolBar* CUIFPopupMenu::TearOff(QPoint global)
+{
+    if (!m_owner || !m_owner->tearOff)
+        return nullptr;
+    // The window the chain dropped from keeps the bar (the popups go now).
+    const CUIFPopupMenu* top = this;
+    while (const CUIFPopupMenu* parent = top->GetParentPopup())
+        top = parent;
+    QWidget* host = top->m_parentWindow ? top->m_parentWindow->window() : nullptr;
+    CUIFToolBar* torn = CreateTearOffBar(host);
+    if (!torn)
+        return nullptr;
     torn->move(global);
     torn->show();
     CloseChain();

@@ -125,6 +125,14 @@ public:
     static std::function<QStringList()> recentFiles;
 
 protected:
+    // The bar the popup hosts (a colour popup hosts a colour bar), made once
+    // per Create, and its filling from the menu.
+    virtual CUIFPopupMenuBar* CreateMenuBar();
+    virtual void FillMenuBar();
+    // The toolbar window a tear-off makes (its host: the window the chain
+    // dropped from): by default one with the menu's items as buttons.
+    virtual CUIFToolBar* CreateTearOffBar(QWidget* host);
+
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -133,7 +141,6 @@ protected:
 private:
     void RecalcLayout();
     void UpdateScrollButtons();
-    void FillMenuBar();
     void DrawContent(QPainter* dc);
     void Destroy();
 

@@ -36,7 +36,7 @@ public:
     QString TooltipFor(int index) const override;
 
     // Menu keys; TRUE when the key was used.
-    BOOL OnKey(QKeyEvent* event);
+    virtual BOOL OnKey(QKeyEvent* event);
     // Selects the next (forward) or previous selectable item, wrapping.
     BOOL MoveSelection(BOOL forward, BOOL fromEnd);
     void SelectItem(int index);

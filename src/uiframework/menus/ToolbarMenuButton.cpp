@@ -140,7 +140,7 @@ void CUIFToolbarMenuButton::OnDraw(QPainter* dc, const QRect& r, CUIFImageStrip*
 BOOL CUIFToolbarMenuButton::OnClick(CUIFToolBar* bar, BOOL delay)
 {
     if (IsMenuItem()) {
-        if (!HasSubMenu())
+        if (!HasPopup())
             return FALSE;
         auto* popupBar = dynamic_cast<CUIFPopupMenuBar*>(bar);
         if (delay && popupBar) {
@@ -172,7 +172,7 @@ CUIFPopupMenu* CUIFToolbarMenuButton::CreatePopupMenu()
 
 BOOL CUIFToolbarMenuButton::OpenPopupMenu()
 {
-    if (m_popup || !HasSubMenu() || !parentBar)
+    if (m_popup || !HasPopup() || !parentBar)
         return FALSE;
     QPoint at;
     if (IsMenuItem()) {

@@ -36,8 +36,11 @@ public:
     // Makes the popup object the button opens (a subclass may make another kind).
     virtual CUIFPopupMenu* CreatePopupMenu();
     BOOL HasSubMenu() const { return !m_menu.items.isEmpty(); }
+    // The button opens a popup even without menu items (a colour button's).
+    virtual BOOL AllowsEmptyPopup() const { return FALSE; }
+    BOOL HasPopup() const { return HasSubMenu() || AllowsEmptyPopup(); }
     // Resting on the item opens it after the menu delay.
-    virtual BOOL OpensOnHover() const { return HasSubMenu(); }
+    virtual BOOL OpensOnHover() const { return HasPopup(); }
     BOOL IsMenuItem() const; // the button is an item of a popup menu
     CUIFPopupMenu* GetPopupMenu() const { return m_popup; }
     const CUIFMenu& GetMenu() const { return m_menu; }

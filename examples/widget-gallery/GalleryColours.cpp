@@ -1,0 +1,156 @@
+#include "GalleryColours.h"
+
+#include "GalleryStrings.h"
+#include "uiframework/bars/ToolBar.h"
+#include "uiframework/colour/ColorChooserDlg.h"
+#include "uiframework/colour/ColorMenuButton.h"
+#include "uiframework/colour/ColorPopup.h"
+#include "uiframework/menus/PopupMenu.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QTabWidget>
+
+namespace {
+
+enum : UINT { kTextColour = 40101, kColours = 40102 };
+
+// The gallery's colour texts: English, German.
+enum Text { Tools, Colours, TextColour, Automatic, MoreColours, DocumentColours, ChosenText, ChosenDialog };
+const char* const kTexts[][2] = {
+    {"&Tools", "E&xtras"},
+    {"&Colours...", "&Farben..."},
+    {"Text colour", "Textfarbe"},
+    {"Automatic", "Automatisch"},
+    {"More colours...", "Weitere Farben..."},
+    {"Document colours", "Farben im Dokument"},
+    {"Text colour: %1", "Textfarbe: %1"},
+    {"Colour chosen: %1", "Gewählte Farbe: %1"},
+};
+
+QString Translated(int id)
+{
+    return QString::fromUtf8(kTexts[id][GetGalleryLanguage() == QLatin1String("de") ? 1 : 0]);
+}
+
+// The colour button's image: a letter A over the strip that shows the colour.
+QImage LetterImage()
+{
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(QColor(192, 192, 192)); // the strip's key colour
+    QPainter p(&image);
+    QFont font = QApplication::font();
+    font.setPixelSize(11);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(QColor(0, 0, 0));
+    p.drawText(QRect(0, -1, 16, 12), Qt::AlignCenter, QStringLiteral("A"));
+    return image;
+}
+
+QString Describe(COLORREF c)
+{
+    return c == COLORREF(-1) ? Translated(Automatic) : CUIFColorChooserDlg::ColorText(c);
+}
+
+} // namespace
+
+GalleryColours::GalleryColours(CUIFToolBar* bar, std::function<void(const QString&)> report, QObject* parent)
+    : QObject(parent)
+    , m_bar(bar)
+    , m_report(std::move(report))
+{
+    CUIFImageStrip& images = CUIFToolBar::GetImages();
+    const int image = images.GetCount();
+    images.AddImage(LetterImage());
+
+    auto* button = new CUIFColorMenuButton(kTextColour, Translated(TextColour), image);
+    button->EnableAutomaticButton(Translated(Automatic), RGB(0, 0, 0));
+    button->EnableOtherButton(Translated(MoreColours));
+    button->EnableDocumentColors(Translated(DocumentColours));
+    button->SetColor(RGB(255, 0, 0), FALSE);
+    m_bar->InsertSeparator();
+    m_bar->InsertButton(button);
+    // The colours "in the document": a few the gallery pretends to use.
+    CUIFColorMenuButton::documentColors = [](UINT) {
+        return QList<COLORREF>{RGB(31, 73, 125), RGB(192, 80, 77), RGB(155, 187, 89), RGB(128, 100, 162)};
+    };
+
+    m_target.OnCommand(kTextColour, [this] {
+        if (CUIFColorMenuButton* b = Button())
+            m_report(Translated(ChosenText).arg(Describe(b->GetColor())));
+    });
+    m_target.OnCommand(kColours, [this] { OpenColourDialog(m_bar->window()); });
+}
+
+GalleryColours::~GalleryColours()
+{
+    CUIFColorMenuButton::documentColors = nullptr;
+}
+
+CUIFColorMenuButton* GalleryColours::Button() const
+{
+    for (int i = 0; i < m_bar->GetCount(); ++i)
+        if (auto* b = dynamic_cast<CUIFColorMenuButton*>(m_bar->GetButton(i)))
+            return b;
+    return nullptr;
+}
+
+void GalleryColours::AddToolsMenu(CUIFMenu& menu)
+{
+    CUIFMenu& tools = menu.AddSubMenu(Translated(Tools));
+    tools.AddCommand(kColours, Translated(Colours));
+}
+
+void GalleryColours::OpenColourDialog(QWidget* parent)
+{
+    CUIFColorMenuButton* b = Button();
+    const COLORREF start = b && b->GetColor() != COLORREF(-1) ? b->GetColor() : RGB(0, 0, 0);
+    auto* dialog = new CUIFColorChooserDlg(start, parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        // The dialog's colour becomes the text colour everywhere.
+        if (CUIFColorMenuButton* button = Button())
+            button->SetColor(dialog->GetColor(), TRUE);
+        m_report(Translated(ChosenDialog).arg(CUIFColorChooserDlg::ColorText(dialog->GetColor())));
+    });
+    dialog->open();
+}
+
+QImage GalleryColours::Screenshot(QWidget* window)
+{
+    QImage main = window->grab().toImage();
+    const QPoint origin = window->mapToGlobal(QPoint(0, 0));
+    if (CUIFColorMenuButton* b = Button(); b && b->OpenPopupMenu()) {
+        QApplication::processEvents();
+        QPainter over(&main);
+        for (CUIFPopupMenu* popup : CUIFPopupMenu::GetOpenMenus())
+            over.drawImage(popup->pos() - origin, popup->grab().toImage());
+        over.end();
+        if (!CUIFPopupMenu::GetOpenMenus().isEmpty())
+            CUIFPopupMenu::GetOpenMenus().first()->CloseChain();
+        QApplication::processEvents();
+    }
+    CUIFColorChooserDlg dialog(RGB(192, 80, 77), window);
+    dialog.SetNewColor(RGB(155, 187, 89));
+    dialog.show();
+    dialog.adjustSize();
+    QApplication::processEvents();
+    const QImage standard = dialog.grab().toImage();
+    dialog.GetSheet()->setCurrentIndex(1);
+    QApplication::processEvents();
+    const QImage custom = dialog.grab().toImage();
+    dialog.hide();
+
+    // The part of the window with the toolbar and the popup, the dialog's pages beside it.
+    const int gap = 12;
+    const int top = std::min(main.height(), 360);
+    QImage all(main.width() + gap + standard.width() + gap,
+               std::max(top, standard.height() + gap + custom.height()) + 2 * gap, QImage::Format_RGB32);
+    all.fill(QColor(90, 100, 110));
+    QPainter p(&all);
+    p.drawImage(QPoint(0, gap), main, QRect(0, 0, main.width(), top));
+    p.drawImage(QPoint(main.width() + gap, gap), standard);
+    p.drawImage(QPoint(main.width() + gap, gap + standard.height() + gap), custom);
+    return all;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The gallery's colour controls: a text colour button on the toolbar whose
+// arrow drops the colour popup (automatic, the standard colours, document
+// colours and "More colours..." opening the colour dialog), and the Tools
+// menu's "Colours..." opening the colour dialog. Every choice reports to the
+// gallery's status line.
+
+#include "uiframework/foundation/CommandRouting.h"
+#include "uiframework/foundation/MenuModel.h"
+
+#include <QImage>
+#include <QObject>
+
+#include <functional>
+
+class CUIFColorMenuButton;
+class CUIFToolBar;
+class QWidget;
+
+class GalleryColours : public QObject {
+public:
+    // Puts the colour button on bar; report: the status line.
+    GalleryColours(CUIFToolBar* bar, std::function<void(const QString&)> report, QObject* parent = nullptr);
+    ~GalleryColours() override;
+
+    // The commands of the colour button and of "Colours...".
+    const CUIFCommandTarget& Target() const { return m_target; }
+    // Adds the Tools menu with "Colours..." to a menu.
+    static void AddToolsMenu(CUIFMenu& menu);
+    // Opens the colour dialog with the button's colour.
+    void OpenColourDialog(QWidget* parent);
+    // The picture for the screenshots: the window with the colour popup open
+    // under the button, and the colour dialog on each of its pages.
+    QImage Screenshot(QWidget* window);
+
+private:
+    CUIFColorMenuButton* Button() const;
+
+    CUIFToolBar* m_bar;
+    std::function<void(const QString&)> m_report;
+    CUIFCommandTarget m_target;
+};
