@@ -13,7 +13,9 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QGuiApplication>
 #include <QLocale>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
@@ -21,12 +23,23 @@
 #include <cstring>
 
 namespace {
+// At the size its contents ask for, as far as the screen allows (a new
+// window is otherwise given two thirds of the screen and squeezes them).
+void ShowFitted(QWidget& window)
+{
+    QSize size = window.sizeHint();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    window.resize(size);
+    window.show();
+}
+
 // The test mode a desktop test drives with real input: it tells where to
 // click and what arrived on standard output.
 int RunMenuTest(QApplication& app, GalleryWindow& window)
 {
     window.move(0, 0);
-    window.show();
+    ShowFitted(window);
     window.activateWindow();
     QTimer poll;
     bool toldDrop = false, toldPopup = false;
@@ -113,7 +126,7 @@ int main(int argc, char** argv)
         } else if (parser.isSet(menuTest)) {
             rc = RunMenuTest(app, window);
         } else {
-            window.show();
+            ShowFitted(window);
             rc = app.exec();
         }
     }

@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QSizePolicy>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -78,6 +79,9 @@ void CUIFFrameWnd::AddControlBar(CUIFToolBar* bar)
     if (!bar || m_docked.contains(bar))
         return;
     bar->setParent(this, Qt::Widget);
+    // A docked bar keeps its height when the frame is smaller than its
+    // contents: the client area gives way, the bar is never squeezed away.
+    bar->setSizePolicy(bar->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
     m_barArea->addWidget(bar, 0, Qt::AlignLeft);
     m_docked.append(bar);
     if (!bar->commandSink && !bar->GetCommandRouter())

@@ -84,6 +84,22 @@ TEST_F(UIFFrameTest, KeysInAControlOnAToolbarFireNoShortcuts)
     EXPECT_EQ(fired, 1);
 }
 
+TEST_F(UIFFrameTest, DockedBarsKeepTheirHeightWhenTheContentsDoNotFit)
+{
+    auto* bar = new CUIFToolBar(nullptr, 0xE801);
+    frame->AddControlBar(bar);
+    bar->InsertButton(CUIFToolbarButton(kNew, 0, QStringLiteral("New")));
+    bar->UpdateLayout();
+    edit->setMinimumHeight(2000);
+    frame->resize(400, 300);
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    for (CUIFToolBar* docked : {static_cast<CUIFToolBar*>(Bar()), bar}) {
+        EXPECT_GT(docked->height(), 0);
+        EXPECT_EQ(docked->height(), docked->sizeHint().height());
+    }
+}
+
 TEST_F(UIFFrameTest, CustomiseModeRunsNoCommands)
 {
     EXPECT_TRUE(frame->OnCommand(kNew));
