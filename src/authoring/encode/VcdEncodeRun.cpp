@@ -207,12 +207,20 @@ void CVcdEncodeRun::run()
         return;
     }
     if (layout.result != 1) {
-        recordFailure(layout.failure.message, layout.failure.detail, layout.failure.close);
-        settleOutcome(Outcome::Failed);
-        if (!layout.failure.message.isEmpty())
-            m_notify.Post(WM_RUN_ERROR);
-        if (layout.result == 0)
-            m_notify.Post(WM_RUN_ABORT);
+        if (layout.result == 0 || layout.failure.message.isEmpty()) {
+            // The user was told already (a file that cannot be read, a disc
+            // the writer gave up on): the window says the run ended.
+            recordFailure(layout.failure.message, layout.failure.detail, layout.failure.close);
+            settleOutcome(Outcome::Failed);
+            if (!layout.failure.message.isEmpty())
+                m_notify.Post(WM_RUN_ERROR);
+            if (layout.result == 0)
+                m_notify.Post(WM_RUN_ABORT);
+        } else {
+            // The cause (a full disk, a stream the image could not take)
+            // goes to the window with the failure, not only to the log.
+            postFailure(layout.failure.message, layout.failure.detail, false);
+        }
         end(Outcome::Failed);
         return;
     }

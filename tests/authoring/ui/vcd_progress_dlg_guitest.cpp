@@ -7,6 +7,7 @@
 
 #include "app/dialogs/ErrorInfoDlg.h"
 #include "support/ModalWatch.h"
+#include "support/SmallFileSystem.h"
 #include "app/lang/LangText.h"
 #include "authoring/jobs/RunMessages.h"
 #include "authoring/ui/VcdProgressDlg.h"
@@ -22,6 +23,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
 
 using namespace runtest;
 
@@ -118,6 +122,48 @@ TEST(VcdProgressDlg, AFailedRunShowsItsCause)
     EXPECT_EQ(dlg.GetRun().GetOutcome(), CVcdEncodeRun::Outcome::Failed);
     EXPECT_TRUE(shown.contains(LoadLangString(57402))) << shown.toStdString();
     EXPECT_TRUE(shown.contains("mpeg2enc")) << qPrintable(shown);
+    EXPECT_TRUE(guardReleased());
+}
+
+// The disk fills while the image is written: the processing-error dialog
+// names the cause as the system gave it, then the window offers Close, and
+// neither the image nor a part of it is left.
+TEST(VcdProgressDlg, ADiskThatFillsDuringTheImageNamesTheCause)
+{
+    const QString disk = qfutest::SmallFileSystemFolder();
+    if (disk.isEmpty()) {
+        QFU_RUN_ON_SMALL_FILE_SYSTEM(256);
+        return;
+    }
+    VcdSmall p(2, 1);
+    VcdJobRecord job = p.job();
+    job.cuePath = disk + "/disc.cue";
+    job.binPath = disk + "/disc.bin";
+    qfu::CScriptedPrompts prompts;
+    qfu::ScopedPromptService use(prompts);
+    Owner owner;
+    CDlgProgress dlg(&owner, p.project);
+    dlg.SetJob(job);
+    QString shown;
+    qfutest::ModalWatch watch([&](QWidget* w) {
+        if (auto* info = qobject_cast<CErrorInfoDlg*>(w)) {
+            shown = info->GetShownErrorText();
+            QTimer::singleShot(0, info, [info] {
+                QTest::mouseClick(qfu::findControl<QPushButton>(info, CErrorInfoDlg::IDC_CLOSE), Qt::LeftButton);
+            });
+        }
+    });
+    whileModal([&] {
+        if (!dlg.IsShowingClose() || QApplication::activeModalWidget() != &dlg)
+            return false;
+        QTest::mouseClick(button(&dlg), Qt::LeftButton);
+        return true;
+    });
+    dlg.DoModal();
+    EXPECT_EQ(dlg.GetRun().GetOutcome(), CVcdEncodeRun::Outcome::Failed);
+    EXPECT_TRUE(shown.contains(LoadLangString(57402))) << qPrintable(shown);
+    EXPECT_TRUE(shown.contains(QString::fromLocal8Bit(std::strerror(ENOSPC)))) << qPrintable(shown);
+    EXPECT_TRUE(QDir(disk).entryList(QDir::Files | QDir::Hidden).isEmpty());
     EXPECT_TRUE(guardReleased());
 }
 
