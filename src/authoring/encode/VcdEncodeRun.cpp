@@ -4,6 +4,7 @@
 #include "authoring/encode/AlbumStreamPlan.h"
 #include "authoring/encode/EncodedSources.h"
 #include "authoring/encode/MenuStage.h"
+#include "authoring/encode/RunTools.h"
 #include "authoring/encode/VcdDiscLayout.h"
 #include "authoring/encode/VcdMenuStills.h"
 #include "authoring/encode/VcdStills.h"
@@ -12,9 +13,11 @@
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDProject.h"
 #include "mediaplatform/encoding/StreamCheck.h"
+#include "platform/burn/CdDaoWriter.h"
 #include "platform/log/Log.h"
 #include "platform/messages/MessageIds.h"
 #include "platform/sync/PumpingWait.h"
+#include "platform/vcd/VcdData.h"
 
 #include <QFile>
 
@@ -44,6 +47,14 @@ CVcdEncodeRun::CVcdEncodeRun(CDVDProject& project, IRunHandler& handler)
 CVcdEncodeRun::~CVcdEncodeRun()
 {
     stopAndJoin();
+}
+
+QStringList CVcdEncodeRun::requiredTools() const
+{
+    QStringList tools = VcdRunTools(isSvcd(m_project));
+    if ((m_job.outputFlags & VcdOutputBurn) && m_job.writer)
+        tools << m_job.writer->Programs();
+    return tools;
 }
 
 void CVcdEncodeRun::onStart()
