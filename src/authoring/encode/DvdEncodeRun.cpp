@@ -8,6 +8,7 @@
 #include "authoring/encode/IsoImageStage.h"
 #include "authoring/encode/MenuStage.h"
 #include "authoring/encode/RunRandom.h"
+#include "authoring/encode/RunTools.h"
 #include "authoring/jobs/RunHandler.h"
 #include "authoring/jobs/RunMessages.h"
 #include "platform/burn/BurnEngine.h"
@@ -75,6 +76,11 @@ unsigned CDvdEncodeRun::TotalFrames(const CDVDProject& project)
     // A disc with a menu plays its pages too.
     const unsigned menu = project.GetOptionsData()->bUseDVDMenu ? MenuStageFrames(project) : 0;
     return menu + unsigned(std::max(0, project.GetTotalFrames()));
+}
+
+QStringList CDvdEncodeRun::requiredTools() const
+{
+    return DvdRunTools(m_folderBurner == nullptr);
 }
 
 void CDvdEncodeRun::onStart()

@@ -72,6 +72,7 @@ public:
 private:
     struct AlbumJob;
     void onStart() override;
+    QStringList requiredTools() const override;
     void run() override;
     bool encodeAlbums();
     bool burnStage();

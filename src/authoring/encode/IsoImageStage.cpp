@@ -17,6 +17,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <csignal>
+
 bool ExtraContentWanted(const CDVDProject& project)
 {
     const _PROJECT_OPTIONS_DATA* o = project.GetOptionsData();
@@ -135,12 +137,16 @@ bool WriteGraftList(const CDVDProject& project, const QString& path)
 namespace {
 
 // Why the stage failed. genisoimage ended on its own (a missing program,
-// its own error) says it itself; stopped by this stage because the writing
-// side failed, the writing side's reason is the cause (a full disk, say).
+// its own error) says it itself; stopped because the writing side failed,
+// the writing side's reason is the cause (a full disk, say). It is stopped
+// either by this stage or, when the writer closed the stream first, by the
+// broken pipe (SIGPIPE): which of the two comes first is a race.
 QString failureReason(const QString& writerReason, CCmdEncoder& mkiso)
 {
     const qfu::ToolResult r = mkiso.Result();
-    if (r.succeeded() || (r.status == qfu::ToolResult::Status::Cancelled && !writerReason.isEmpty()))
+    const bool stoppedByWriter = r.status == qfu::ToolResult::Status::Cancelled ||
+                                 (r.status == qfu::ToolResult::Status::Signalled && r.signal == SIGPIPE);
+    if (r.succeeded() || (stoppedByWriter && !writerReason.isEmpty()))
         return writerReason;
     return QStringLiteral("genisoimage %1: %2").arg(r.describe(), mkiso.ErrorLines().join(QLatin1Char(' ')));
 }

@@ -4,6 +4,7 @@
 #include "authoring/encode/AlbumStreamPlan.h"
 #include "authoring/encode/EncodedSources.h"
 #include "authoring/encode/MenuStage.h"
+#include "authoring/encode/RunTools.h"
 #include "authoring/encode/VcdDiscLayout.h"
 #include "authoring/encode/VcdMenuStills.h"
 #include "authoring/encode/VcdStills.h"
@@ -12,9 +13,11 @@
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDProject.h"
 #include "mediaplatform/encoding/StreamCheck.h"
+#include "platform/burn/CdDaoWriter.h"
 #include "platform/log/Log.h"
 #include "platform/messages/MessageIds.h"
 #include "platform/sync/PumpingWait.h"
+#include "platform/vcd/VcdData.h"
 
 #include <QFile>
 
@@ -44,6 +47,14 @@ CVcdEncodeRun::CVcdEncodeRun(CDVDProject& project, IRunHandler& handler)
 CVcdEncodeRun::~CVcdEncodeRun()
 {
     stopAndJoin();
+}
+
+QStringList CVcdEncodeRun::requiredTools() const
+{
+    QStringList tools = VcdRunTools(isSvcd(m_project));
+    if ((m_job.outputFlags & VcdOutputBurn) && m_job.writer)
+        tools << m_job.writer->Programs();
+    return tools;
 }
 
 void CVcdEncodeRun::onStart()
@@ -207,12 +218,20 @@ void CVcdEncodeRun::run()
         return;
     }
     if (layout.result != 1) {
-        recordFailure(layout.failure.message, layout.failure.detail, layout.failure.close);
-        settleOutcome(Outcome::Failed);
-        if (!layout.failure.message.isEmpty())
-            m_notify.Post(WM_RUN_ERROR);
-        if (layout.result == 0)
-            m_notify.Post(WM_RUN_ABORT);
+        if (layout.result == 0 || layout.failure.message.isEmpty()) {
+            // The user was told already (a file that cannot be read, a disc
+            // the writer gave up on): the window says the run ended.
+            recordFailure(layout.failure.message, layout.failure.detail, layout.failure.close);
+            settleOutcome(Outcome::Failed);
+            if (!layout.failure.message.isEmpty())
+                m_notify.Post(WM_RUN_ERROR);
+            if (layout.result == 0)
+                m_notify.Post(WM_RUN_ABORT);
+        } else {
+            // The cause (a full disk, a stream the image could not take)
+            // goes to the window with the failure, not only to the log.
+            postFailure(layout.failure.message, layout.failure.detail, false);
+        }
         end(Outcome::Failed);
         return;
     }

@@ -49,6 +49,7 @@ public:
 
 private:
     void onStart() override;
+    QStringList requiredTools() const override;
     void run() override;
     bool encodeAlbums();
     void failed(const RunText& message, const QString& detail);

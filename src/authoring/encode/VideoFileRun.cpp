@@ -1,5 +1,6 @@
 #include "authoring/encode/VideoFileRun.h"
 
+#include "authoring/encode/RunTools.h"
 #include "authoring/encode/VideoFileNames.h"
 #include "authoring/jobs/RunHandler.h"
 #include "authoring/jobs/RunMessages.h"
@@ -56,6 +57,11 @@ QString CVideoFileRun::MakeOutputFileName(const CDVDAlbumBase& album) const
     const CAVOutputProfile* profile = m_profile ? m_profile : CurrentProfile(m_project);
     return MakeVideoOutputFileName(m_project, album, profile,
                                    m_project.GetEmOutputType() == CDVDProject::OutputTypeBluRay);
+}
+
+QStringList CVideoFileRun::requiredTools() const
+{
+    return VideoFileRunTools();
 }
 
 void CVideoFileRun::onStart()

@@ -84,6 +84,7 @@ public:
 
 private:
     void onStart() override;
+    QStringList requiredTools() const override;
     void run() override;
     bool makeBlurayFolder(const QStringList& streams);
     void fail(const RunText& message, const QString& detail);

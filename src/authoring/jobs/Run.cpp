@@ -3,6 +3,7 @@
 #include "authoring/jobs/RunMessages.h"
 #include "platform/log/Log.h"
 #include "platform/messages/MessageIds.h"
+#include "platform/process/ToolRunner.h"
 #include "platform/sync/PumpingWait.h"
 #include "platform/sync/SingleFlag.h"
 
@@ -55,7 +56,8 @@ BOOL CRun::Start(const CPostTarget& notifyTarget)
                 run.m_ended.set();
             }
         } release{*this};
-        run();
+        if (toolsFound())
+            run();
     });
     return TRUE;
 }
@@ -120,6 +122,19 @@ void CRun::postFailure(const RunText& message, const QString& detail, bool close
     if (!detail.isEmpty())
         LogError("The %s run failed: %s", m_runName, qUtf8Printable(detail));
     m_notify.Post(WM_DVD_RUN_FAILED, close ? 1 : 0, LPARAM(message.stringId), QVariant::fromValue(GetFailure()));
+}
+
+bool CRun::toolsFound()
+{
+    for (const QString& tool : requiredTools()) {
+        if (!qfu::FindProgram(tool).isEmpty())
+            continue;
+        postFailure(RunText::id(IDS_RUN_TOOL_MISSING, {tool}), QStringLiteral("program not found: %1").arg(tool),
+                    false);
+        end(Outcome::Failed);
+        return false;
+    }
+    return true;
 }
 
 void CRun::postRecordedFailure()

@@ -15,6 +15,8 @@
 #include "platform/messages/Messages.h"
 #include "platform/sync/ManualResetEvent.h"
 
+#include <QStringList>
+
 #include <atomic>
 #include <mutex>
 #include <thread>
@@ -67,6 +69,10 @@ protected:
     // On the starting thread, just before the worker starts: the derived
     // run resets what it reports and reads what it needs from the project.
     virtual void onStart() {}
+    // The programs the run will start (authoring/encode/RunTools.h). The
+    // worker looks them all up before run(): a missing one fails the run at
+    // once, naming it, before anything is encoded.
+    virtual QStringList requiredTools() const { return {}; }
 
     // The run is over (sets the outcome unless a failure set it already,
     // and clears IsRunning); call it before posting the run's last message.
@@ -90,6 +96,9 @@ protected:
     CPostTarget m_notify;
 
 private:
+    // False (the failure posted, the run ended) when a required program is missing.
+    bool toolsFound();
+
     CZKWSingleFlag& m_guard;
     const char* m_runName;
     std::thread m_thread;

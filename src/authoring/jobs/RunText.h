@@ -60,6 +60,7 @@ inline constexpr UINT IDS_RUN_ERROR_CAPTION = 57481;     // "Error"
 inline constexpr UINT IDS_RUN_ERROR = 57402;             // "An error occurred while processing."
 inline constexpr UINT IDS_RUN_NO_DVD_WRITER = 57345;     // "No DVD writer was found" (also IDS_NO_DVD_WRITER)
 inline constexpr UINT IDS_RUN_ERROR_INFO = 57497;        // "Error Information:\n%s" (also IDS_ERROR_INFO_FORMAT)
+inline constexpr UINT IDS_RUN_TOOL_MISSING = 62036;    // "The program %s, which this output needs, was not found. ..."
 inline constexpr UINT IDS_RUN_FILE_UNREADABLE = 57377;   // "Error while opening file %s for reading."
 inline constexpr UINT IDS_COMPILE_FAILED = 57498;        // "Error while compiling DVD folder."
 inline constexpr UINT IDS_ISO_FAILED = 57499;            // "Error while making iso file in mkiso.dll"

@@ -102,7 +102,10 @@ bool ImageFileSink::open(const QString& path, qint64 expectedBytes, QString* rea
         }
     }
     m_file = std::make_unique<QSaveFile>(path);
-    if (!m_file->open(QIODevice::WriteOnly)) {
+    // Unbuffered: every piece of the stream is written when it comes (the
+    // stream arrives in pieces of up to 1 MiB anyway), so a write that fails
+    // says so with its cause, not later in a flush that loses it.
+    if (!m_file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         *reason = QStringLiteral("Cannot create the image file %1: %2").arg(path, m_file->errorString());
         m_file.reset();
         return false;
@@ -114,10 +117,19 @@ bool ImageFileSink::write(const char* data, qint64 size)
 {
     if (!isOpen())
         return false;
-    if (m_file->write(data, size) != size) {
-        m_error = QStringLiteral("Writing the image file %1 failed: %2").arg(m_path, m_file->errorString());
-        discard();
-        return false;
+    // A write the disk cannot take whole comes back short without an error
+    // (the system wrote what fitted); the rest is written again, and that
+    // write fails with the cause ("No space left on device"), which a
+    // short count alone would give as "Unknown error".
+    while (size > 0) {
+        const qint64 n = m_file->write(data, size);
+        if (n <= 0) {
+            m_error = QStringLiteral("Writing the image file %1 failed: %2").arg(m_path, m_file->errorString());
+            discard();
+            return false;
+        }
+        data += n;
+        size -= n;
     }
     return true;
 }

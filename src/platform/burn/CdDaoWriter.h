@@ -12,7 +12,7 @@
 #include "platform/messages/Messages.h"
 #include "platform/sync/ManualResetEvent.h"
 
-#include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <vector>
@@ -42,4 +42,6 @@ public:
     virtual bool ReadDiscCapacity(long* sectors, qfu::ManualResetEvent* stop) = 0;
     // Why the last call failed, for the log.
     virtual QString LastError() const = 0;
+    // The programs the writer starts: a run checks them before it encodes.
+    virtual QStringList Programs() const { return {}; }
 };

@@ -37,6 +37,7 @@ public:
     bool IsCDWritingRawMode() const override { return false; }
     bool ReadDiscCapacity(long* sectors, qfu::ManualResetEvent* stop) override;
     QString LastError() const override { return m_error; }
+    QStringList Programs() const override { return {QStringLiteral("cdrdao")}; }
 
     // The cue text for a raw cue sheet and the image file name (for tests).
     static QString CueTextFromSheet(const std::vector<std::uint8_t>& sheet, const QString& binName);

@@ -13,11 +13,15 @@
 #include "platform/log/Log.h"
 #include "authoring/jobs/RunMessages.h"
 #include "platform/messages/MessageIds.h"
+#include "support/SmallFileSystem.h"
 
 #include <QApplication>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
 
 using namespace runtest;
 
@@ -264,6 +268,38 @@ TEST(DvdRun, FailingToolsAreReportedNotWaitedFor)
         EXPECT_FALSE(r.has(WM_RUN_FINISHED)) << c.tool;
         expectNothingLeft(p.project);
     }
+}
+
+// The disk that takes the image fills while the image is written (the
+// space was there when the image began; then something else took it): the
+// run's message names the cause as the system gave it, not the image tool's
+// broken pipe, and no part of the image is left.
+TEST(DvdRun, ADiskThatFillsWhileTheImageIsWrittenNamesTheCause)
+{
+    const QString disk = qfutest::SmallFileSystemFolder();
+    if (disk.isEmpty()) {
+        QFU_RUN_ON_SMALL_FILE_SYSTEM(16 * 1024);
+        return;
+    }
+    SmallProject p(1, 1);
+    SetOptionsText(p.project.GetOptionsData()->szImageFile, disk + "/out.iso");
+    // genisoimage starts once the image file is open and the stream is
+    // read; then the disk fills up to a few KiB, so the image's write that
+    // fills it is cut short before one fails outright.
+    FakeTools fake;
+    fake.add("genisoimage", QStringLiteral("case \" $* \" in *\" -print-size \"*) ;; *) dd if=/dev/zero of=\"%1/filler\" "
+                                           "bs=64k 2>/dev/null; truncate -s -10000 \"%1/filler\" ;; esac\nexec \"%2\" \"$@\"")
+                                .arg(disk, fake.real("genisoimage")));
+    Recorder r;
+    const RunResult result = runProject(p.project, r);
+    EXPECT_EQ(result.outcome, CDvdEncodeRun::Outcome::Failed);
+    ASSERT_TRUE(r.has(WM_DVD_RUN_FAILED));
+    const RunFailure f = r.first(WM_DVD_RUN_FAILED)->payload.value<RunFailure>();
+    const QString shown = f.detail + " " + f.message.literal + " " + f.message.args.value(0).toString();
+    EXPECT_TRUE(shown.contains(QString::fromLocal8Bit(std::strerror(ENOSPC)))) << shown.toStdString();
+    EXPECT_FALSE(shown.contains("Unknown error")) << shown.toStdString();
+    EXPECT_EQ(QDir(disk).entryList(QDir::Files | QDir::Hidden), QStringList{"filler"});
+    expectNothingLeft(p.project);
 }
 
 namespace {

@@ -4,6 +4,9 @@
 // for none, and a failing menu encode reported as a failed run.
 
 #include "DvdMenuReader.h"
+#ifdef QFU_HAVE_DVDNAV
+#include "DvdNavPlayer.h"
+#endif
 #include "MenuFixtures.h"
 
 #include "../encode/RunFixtures.h"
@@ -166,6 +169,31 @@ TEST(MenuRun, TwoPageMenuIsOnTheDiscWithItsButtonsAndTheWayBack)
     EXPECT_FALSE(second.log.contains("Encode disc menu..."));
     EXPECT_EQ(dvdmenu::ReadDisc(p->dir + "/out.iso").menus.size(), 2);
     theDVDMenu.SetProject(nullptr);
+}
+
+// The same way back as a player takes it (libdvdnav): during any album the
+// remote's Menu key leads to the disc menu.
+TEST(MenuRun, ThePlayersMenuKeyDuringAnAlbumLeadsToTheDiscMenu)
+{
+#ifndef QFU_HAVE_DVDNAV
+    GTEST_SKIP() << "libdvdnav is not installed";
+#else
+    auto p = menuProject(2, true);
+    theDVDMenu.SetProject(p->project.get());
+    ASSERT_TRUE(theDVDMenu.SetTemplateXMLFile(menutest::templateFile("19basic.xml")));
+    runtest::Recorder rec;
+    const MenuRun r = runIt(*p->project, rec);
+    theDVDMenu.SetProject(nullptr);
+    ASSERT_EQ(r.outcome, CDvdEncodeRun::Outcome::Finished) << r.failure.toStdString();
+    for (int title = 1; title <= 2; ++title) {
+        const dvdnavtest::Landing l = dvdnavtest::PressMenuDuringTitle(r.folder, title);
+        ASSERT_TRUE(l.error.isEmpty()) << "title " << title << ": " << l.error.toStdString();
+        EXPECT_TRUE(l.playedTitle) << "title " << title;
+        EXPECT_TRUE(l.inDiscMenu) << "title " << title;
+        EXPECT_EQ(l.title, 0) << "title " << title;
+        EXPECT_EQ(l.menu, int(DVD_MENU_Title)) << "title " << title; // the disc menu's first page
+    }
+#endif
 }
 
 TEST(MenuRun, WithoutTheMenuTheDiscStartsItsFirstAlbumAndHasNoMenus)

@@ -88,7 +88,11 @@ namespace {
 
 // Runs the dialog on a one-photo project with the tools as they are set up;
 // returns what the processing-error dialog showed (empty: none showed).
-QString failingRunShows(bool* sawClose)
+// status: what the run dialog's status line must show at the end (empty:
+// "Error while compiling DVD folder.").
+// A run that fails at once may show its processing-error dialog before the
+// watch, which looks every 20 ms, saw the run dialog itself.
+QString failingRunShows(bool* sawClose, const QString& status = {}, bool failsAtOnce = false)
 {
     SmallProject p(1, 1);
     qfu::CScriptedPrompts prompts;
@@ -123,9 +127,14 @@ QString failingRunShows(bool* sawClose)
         return true;
     });
     EXPECT_EQ(dlg.DoModal(), QDialog::Rejected);
-    EXPECT_EQ(order, (QStringList{"CEncodeDlg", "CErrorInfoDlg", "QDialog"}));
+    if (failsAtOnce) {
+        EXPECT_EQ(order.removeAll("CEncodeDlg"), 1) << order.join(' ').toStdString();
+        EXPECT_EQ(order, (QStringList{"CErrorInfoDlg", "QDialog"}));
+    } else {
+        EXPECT_EQ(order, (QStringList{"CEncodeDlg", "CErrorInfoDlg", "QDialog"}));
+    }
     EXPECT_TRUE(prompts.calls().isEmpty()); // no "really cancel?"
-    EXPECT_EQ(dlg.GetStatusText(), LoadLangString(57498));
+    EXPECT_EQ(dlg.GetStatusText(), status.isEmpty() ? LoadLangString(57498) : status);
     EXPECT_TRUE(guardReleased());
     return shown;
 }
@@ -150,7 +159,8 @@ TEST(EncodeDlg, ARunThatFailsShowsWhyAndOffersClose)
         FakeTools fake;
         fake.onlyWith({"ffmpeg", "ffprobe", "genisoimage", "spumux", "mplex"});
         bool sawClose = false;
-        const QString shown = failingRunShows(&sawClose);
+        // Missing, dvdauthor is named before any album is encoded.
+        const QString shown = failingRunShows(&sawClose, FormatTextArgs(LoadLangString(62036), {"dvdauthor"}), true);
         EXPECT_TRUE(sawClose);
         EXPECT_TRUE(shown.contains("dvdauthor")) << qPrintable(shown);
         EXPECT_TRUE(shown.contains("not found")) << qPrintable(shown);

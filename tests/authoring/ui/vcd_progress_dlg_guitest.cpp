@@ -7,6 +7,7 @@
 
 #include "app/dialogs/ErrorInfoDlg.h"
 #include "support/ModalWatch.h"
+#include "support/SmallFileSystem.h"
 #include "app/lang/LangText.h"
 #include "authoring/jobs/RunMessages.h"
 #include "authoring/ui/VcdProgressDlg.h"
@@ -22,6 +23,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
 
 using namespace runtest;
 
@@ -87,18 +91,18 @@ TEST(VcdProgressDlg, AVcdRunEndsOnTheImageTextWithClose)
     EXPECT_TRUE(guardReleased());
 }
 
-// A run that fails shows why in the processing-error dialog (the tool and
-// what it said), then offers Close.
-TEST(VcdProgressDlg, AFailedRunShowsItsCause)
+namespace {
+
+// Runs the window over a failing job: reads what the processing-error
+// dialog shows and closes it, then presses Close once the window offers it.
+// Returns the error dialog's text; the run's outcome must be a failure.
+QString failingRunShows(VcdSmall& p, const VcdJobRecord& job)
 {
-    FakeTools fake;
-    fake.add("mpeg2enc", "echo 'no picture here' >&2; exit 1");
-    VcdSmall p(2, 1);
     qfu::CScriptedPrompts prompts;
     qfu::ScopedPromptService use(prompts);
     Owner owner;
     CDlgProgress dlg(&owner, p.project);
-    dlg.SetJob(p.job());
+    dlg.SetJob(job);
     QString shown;
     qfutest::ModalWatch watch([&](QWidget* w) {
         if (auto* info = qobject_cast<CErrorInfoDlg*>(w)) {
@@ -116,8 +120,41 @@ TEST(VcdProgressDlg, AFailedRunShowsItsCause)
     });
     dlg.DoModal();
     EXPECT_EQ(dlg.GetRun().GetOutcome(), CVcdEncodeRun::Outcome::Failed);
-    EXPECT_TRUE(shown.contains(LoadLangString(57402))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(LoadLangString(57402))) << qPrintable(shown);
+    return shown;
+}
+
+} // namespace
+
+// A run that fails shows why in the processing-error dialog (the tool and
+// what it said), then offers Close.
+TEST(VcdProgressDlg, AFailedRunShowsItsCause)
+{
+    FakeTools fake;
+    fake.add("mpeg2enc", "echo 'no picture here' >&2; exit 1");
+    VcdSmall p(2, 1);
+    const QString shown = failingRunShows(p, p.job());
     EXPECT_TRUE(shown.contains("mpeg2enc")) << qPrintable(shown);
+    EXPECT_TRUE(guardReleased());
+}
+
+// The disk fills while the image is written: the processing-error dialog
+// names the cause as the system gave it, then the window offers Close, and
+// neither the image nor a part of it is left.
+TEST(VcdProgressDlg, ADiskThatFillsDuringTheImageNamesTheCause)
+{
+    const QString disk = qfutest::SmallFileSystemFolder();
+    if (disk.isEmpty()) {
+        QFU_RUN_ON_SMALL_FILE_SYSTEM(256);
+        return;
+    }
+    VcdSmall p(2, 1);
+    VcdJobRecord job = p.job();
+    job.cuePath = disk + "/disc.cue";
+    job.binPath = disk + "/disc.bin";
+    const QString shown = failingRunShows(p, job);
+    EXPECT_TRUE(shown.contains(QString::fromLocal8Bit(std::strerror(ENOSPC)))) << qPrintable(shown);
+    EXPECT_TRUE(QDir(disk).entryList(QDir::Files | QDir::Hidden).isEmpty());
     EXPECT_TRUE(guardReleased());
 }
 

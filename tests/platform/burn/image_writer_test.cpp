@@ -4,11 +4,15 @@
 #include "platform/burn/BurnEngine.h"
 #include "platform/messages/MessageIds.h"
 #include "platform/process/Fifo.h"
+#include "support/SmallFileSystem.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
 
 using namespace qfu;
 using namespace burntest;
@@ -139,4 +143,51 @@ TEST(DiscImageWriter, AStreamThatNeverComesEndsAfterTheConnectTimeout)
     EXPECT_EQ(rig.writer.GetLastResult().status, CBurnResult::Failed);
     EXPECT_TRUE(rig.done.isSet());
     EXPECT_TRUE(rig.leftovers().isEmpty());
+}
+
+// The disk fills while the image is written (the space was there when the
+// write began): the failure names the cause as the system gave it, and no
+// part of the image is left.
+TEST(DiscImageWriter, ADiskThatFillsNamesItsCause)
+{
+    const QString dir = qfutest::SmallFileSystemFolder();
+    if (dir.isEmpty()) {
+        QFU_RUN_ON_SMALL_FILE_SYSTEM(1024);
+        return;
+    }
+    const QString fifo = dir + QStringLiteral("/tarv_wmq_mkiso_pp");
+    ASSERT_TRUE(CreateFifo(fifo));
+    CDiscImageWriter writer;
+    ManualResetEvent cancel, done;
+    writer.SetDiscImageFileName(dir + QStringLiteral("/disc.iso"));
+    writer.SetNotifyEvent(&cancel, &done);
+    const DWORD sectors = 256; // 512 KiB: room for it when the write begins
+    ASSERT_TRUE(writer.Write(CBurnStream::fromPath(fifo, 10000), sectors, TRUE));
+    // The stream's writing end opens once the writer has made its file and
+    // reads: then something else takes nearly all the rest of the disk.
+    IgnoreSigPipe();
+    UniqueFd stream(::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_CLOEXEC));
+    ASSERT_TRUE(stream.isValid());
+    {
+        QFile filler(dir + QStringLiteral("/filler"));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(64 * 1024, 'x');
+        while (filler.write(block) > 0) {
+        }
+        // A few KiB stay free: the write that fills the disk is cut short
+        // before one fails outright.
+        ASSERT_TRUE(filler.resize(filler.size() - 10000));
+    }
+    const QByteArray data = patternBytes(qint64(sectors) * 2048);
+    // In pieces smaller than a file's write buffer, as a slow tool writes.
+    for (qint64 at = 0; at < data.size(); at += 3000)
+        WriteAll(stream.get(), data.constData() + at, std::min<qint64>(3000, data.size() - at), nullptr);
+    stream.reset();
+    ASSERT_TRUE(done.wait(60000));
+    const CBurnResult r = writer.GetLastResult();
+    EXPECT_EQ(r.status, CBurnResult::Failed);
+    EXPECT_TRUE(r.reason.contains(QString::fromLocal8Bit(std::strerror(ENOSPC)))) << qPrintable(r.reason);
+    EXPECT_FALSE(r.reason.contains(QLatin1String("Unknown error"))) << qPrintable(r.reason);
+    const QStringList left = QDir(dir).entryList(QDir::Files | QDir::Hidden);
+    EXPECT_EQ(left, QStringList{QStringLiteral("filler")});
 }
