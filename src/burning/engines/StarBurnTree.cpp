@@ -74,28 +74,32 @@ QString videoTs(const QString& dvdFolder, const QString& name)
 }
 
 // VIDEO_TS's files in the order of the disc; false when the folder is not a
-// whole DVD-Video (its menu files, or the first title set, missing).
+// whole DVD-Video (VIDEO_TS.IFO or .BUP, or the first title set, missing).
+// The menu VOBs (VIDEO_TS.VOB, VTS_nn_0.VOB) exist only on discs with menus;
+// a title set's title VOBs count from VTS_nn_1.VOB.
 bool addVideoTs(IsoTreeMaker& t, int videoTsNode, const QString& dvdFolder)
 {
-    for (const char* name : {"VIDEO_TS.IFO", "VIDEO_TS.VOB", "VIDEO_TS.BUP"})
-        if (!t.file(videoTsNode, QString::fromLatin1(name), videoTs(dvdFolder, QString::fromLatin1(name))))
-            return false;
+    auto add = [&](const QString& name) { return t.file(videoTsNode, name, videoTs(dvdFolder, name)); };
+    auto exists = [&](const QString& name) { return QFileInfo::exists(videoTs(dvdFolder, name)); };
+    if (!add(QStringLiteral("VIDEO_TS.IFO")))
+        return false;
+    if (exists(QStringLiteral("VIDEO_TS.VOB")) && !add(QStringLiteral("VIDEO_TS.VOB")))
+        return false;
+    if (!add(QStringLiteral("VIDEO_TS.BUP")))
+        return false;
     for (int n = 1; n <= 99; ++n) {
-        const QString ifo = QStringLiteral("VTS_%1_0.IFO").arg(pad(n, 2));
-        if (!t.file(videoTsNode, ifo, videoTs(dvdFolder, ifo)))
+        const QString set = QStringLiteral("VTS_") + pad(n, 2);
+        if (!exists(set + QStringLiteral("_0.IFO")))
             return n > 1;
-        int vobs = 0;
-        for (int k = 0;; ++k) {
-            const QString vob = QStringLiteral("VTS_%1_%2.VOB").arg(pad(n, 2)).arg(k);
-            if (!QFileInfo::exists(videoTs(dvdFolder, vob)))
-                break;
-            vobs += t.file(videoTsNode, vob, videoTs(dvdFolder, vob)) ? 1 : 0;
-        }
-        if (vobs == 0)
-            return false;
-        const QString bup = QStringLiteral("VTS_%1_0.BUP").arg(pad(n, 2));
-        if (!t.file(videoTsNode, bup, videoTs(dvdFolder, bup)))
+        add(set + QStringLiteral("_0.IFO"));
+        if (exists(set + QStringLiteral("_0.VOB")))
+            add(set + QStringLiteral("_0.VOB"));
+        int titleVobs = 0;
+        for (int k = 1; exists(set + QStringLiteral("_%1.VOB").arg(k)); ++k)
+            titleVobs += add(set + QStringLiteral("_%1.VOB").arg(k)) ? 1 : 0;
+        if (titleVobs == 0 || !exists(set + QStringLiteral("_0.BUP")))
             return n > 1;
+        add(set + QStringLiteral("_0.BUP"));
     }
     return true;
 }

@@ -27,11 +27,11 @@ namespace qfu::burn {
 namespace {
 
 // genisoimage looks for "VIDEO_TS" in the text of its source path, so it runs
-// in the tree's folder on ".".
+// in the tree's folder on ".". -dvd-video turns Joliet off; Rock Ridge (-r)
+// keeps the full names for systems that do not read the UDF bridge.
 QStringList imageArguments(const StarBurnVolume& volume)
 {
-    QStringList a{QStringLiteral("-f"), QStringLiteral("-dvd-video"), QStringLiteral("-J"),
-                  QStringLiteral("-joliet-long")};
+    QStringList a{QStringLiteral("-f"), QStringLiteral("-dvd-video"), QStringLiteral("-r")};
     if (!volume.label.isEmpty())
         a << QStringLiteral("-V") << volume.label;
     if (!volume.publisher.isEmpty())
