@@ -2,9 +2,11 @@
 // the Burn button pressed reaches that engine's front end: the integrated
 // engine lists its drives in the recorder combo and checks the disc through
 // its device list, the program's own engine through CBurnEngine. A Video CD
-// always goes to the program's own engine.
+// always goes to the program's own engine. The integrated engine burns a
+// run's DVD to an image-file drive and writes the image file beside it.
 
 #include "app/core/Globals.h"
+#include "app/lang/LangText.h"
 #include "app/lang/StringTable.h"
 #include "app/settings/AppSettings.h"
 #include "burning/engines/ActiveBurnEngine.h"
@@ -14,7 +16,9 @@
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDImage.h"
 #include "datamodel/DVDProject.h"
+#include "platform/burn/DvdFolderFixture.h"
 #include "platform/burn/FakeRecorder.h"
+#include "platform/burn/LibburnBackend.h"
 #include "platform/log/Log.h"
 #include "platform/messages/MessageIds.h"
 #include "platform/ui/ControlIds.h"
@@ -23,7 +27,9 @@
 #include "support/TestEnv.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QFile>
 #include <QImage>
 #include <QTest>
@@ -160,4 +166,34 @@ TEST_F(EngineOptions, AVideoCdWithTheIntegratedEngineChosenGoesToTheOwnEngine)
     EXPECT_EQ(page.GetEngineChoice()->StarBurnList(), nullptr);
     // The own engine's CD check asks for a CD.
     EXPECT_TRUE(texts().contains(LoadResString(57423))) << texts().join('|').toStdString();
+}
+
+TEST_F(EngineOptions, TheIntegratedEngineBurnsTheRunsDvdToAnImageFileDriveAndWritesTheImage)
+{
+    auto backend = std::make_shared<LibburnBackend>(false);
+    const QString disc = dir + "/disc.iso";
+    const QString image = dir + "/image.iso";
+    backend->addPseudoDrive(disc);
+    SetDefaultRecorderBackend(backend);
+    if (CDVDProject::g_m_strMKISODumpPipeName.isEmpty())
+        CDVDProject::SetDefaultPipeNames();
+    GetAppSettings()->m_recorder.m_nTarvindoBurningEngine = 0;
+
+    qfutest::RecordingViewSite site(*project);
+    CPageBurn page(site);
+    page.show();
+    SendMessage(&page, WM_PROJECT_CHANGED, 1, 0);
+    ASSERT_NE(page.GetEngineChoice()->StarBurnList(), nullptr);
+    EXPECT_EQ(page.GetRecorderCombo()->itemText(0), "stdio stdio:" + disc + " ");
+    if (!page.GetBurnToDiscCheck()->isChecked())
+        QTest::mouseClick(page.GetBurnToDiscCheck(), Qt::LeftButton);
+    if (!page.GetCreateImageCheck()->isChecked())
+        QTest::mouseClick(page.GetCreateImageCheck(), Qt::LeftButton);
+    page.GetImageFileEdit()->setText(image);
+
+    SendMessage(&page, WM_BURN_BUTTON, 0, 0);
+    EXPECT_TRUE(log().contains(" ========= Burn DVD with integrated burning engine ===== ")) << log().toStdString();
+    EXPECT_TRUE(texts().contains(LoadLangString(133))) << texts().join('|').toStdString();
+    EXPECT_EQ(burntest::dvdTitles(disc), 1);
+    EXPECT_EQ(burntest::dvdTitles(image), 1);
 }
