@@ -2,14 +2,12 @@
 
 #include "burning/engines/StarBurnDvd.h"
 
-#include "authoring/encode/IsoImageStage.h"
-#include "datamodel/DVDAlbumImage.h"
-#include "datamodel/DVDAlbumMovie.h"
-#include "datamodel/DVDImageSprite.h"
+#include "burning/engines/SourceBackup.h"
 #include "datamodel/DVDProject.h"
 #include "platform/log/Log.h"
 
 #include <QFileInfo>
+#include <QHash>
 
 using namespace qfu::burn;
 
@@ -24,19 +22,6 @@ StarBurnVolume volumeOf(const CDVDProject& project)
 QString pad(int n, int width)
 {
     return QStringLiteral("%1").arg(n, width, 10, QLatin1Char('0'));
-}
-
-// "<prefix>_<name><extension>" of the source's file name.
-QString discName(const QString& prefix, const QString& source)
-{
-    const QFileInfo fi(source);
-    const QString suffix = fi.suffix().isEmpty() ? QString() : QLatin1Char('.') + fi.suffix();
-    return prefix + QLatin1Char('_') + fi.completeBaseName() + suffix;
-}
-
-QString numbered(int n, int width, const QString& source)
-{
-    return discName(pad(n, width), source);
 }
 
 // The item-by-item tree: node identifiers count from 1 (the root) in
@@ -106,55 +91,15 @@ bool addVideoTs(IsoTreeMaker& t, int videoTsNode, const QString& dvdFolder)
 
 void addBackup(IsoTreeMaker& t, int root, const CDVDProject& project)
 {
-    const int photos = t.folder(QStringLiteral("PHOTO FILES"), root);
-    const int music = t.folder(QStringLiteral("MUSIC FILES"), root);
-    const CStringArray& menuMusic = project.GetDiscMenuBackgroundMusic();
-    for (int k = 0; k < menuMusic.size(); ++k)
-        if (!IsDefaultMusicFile(menuMusic[k]))
-            t.file(music, numbered(k + 1, 2, menuMusic[k]), menuMusic[k]);
-    for (int h = 0; h < project.GetAlbumCount(); ++h) {
-        const CDVDAlbumBase* base = project.GetAlbum(h);
-        const QString name = QStringLiteral("album_") + pad(h + 1, 2);
-        if (const auto* album = dynamic_cast<const CDVDAlbumImage*>(base)) {
-            const int albumMusic = t.folder(name, music);
-            const int albumPhotos = t.folder(name, photos);
-            int c = 1;
-            for (int m = 0; m < album->GetBackgroundMusicCount(); ++m) {
-                const QString path = album->GetBackgroundMusic(m)->strPathName;
-                if (path.isEmpty()) {
-                    ++c;
-                } else if (!IsDefaultMusicFile(path) && QFileInfo::exists(path)) {
-                    t.file(albumMusic, numbered(c, 2, path), path);
-                    ++c;
-                }
-            }
-            for (int i = 0; i < album->GetDVDImageCount(); ++i) {
-                const CDVDImage* slide = album->GetDVDImage(i);
-                if (!QFileInfo::exists(slide->Get_strPathName()))
-                    continue;
-                if (!slide->IsBlankImage())
-                    t.file(albumPhotos, numbered(i + 1, 4, slide->Get_strPathName()), slide->Get_strPathName());
-                const CDVDImageSpriteArray& sprites = slide->GetImageSpriteArray();
-                int added = 0;
-                for (int k = 0; k < sprites.GetSize(); ++k) {
-                    const auto* props = dynamic_cast<const CDVDImageProps*>(sprites.GetAt(k));
-                    if (!props || !props->IsExternalImage())
-                        continue;
-                    const QString path = props->Get_strPathName();
-                    const QString prefix = pad(i + 1, 4) + QLatin1Char('_') + pad(added + 1, 2);
-                    if (t.file(albumPhotos, discName(prefix, path), path))
-                        ++added;
-                }
-            }
-        } else if (const auto* movie = dynamic_cast<const CDVDAlbumMovie*>(base)) {
-            t.folder(name, music);
-            const int albumPhotos = t.folder(name, photos);
-            for (int c = 0; c < movie->Get_nVideoItemCount(); ++c) {
-                const QString path = movie->Get_pVideoItemData(c)->strPathName;
-                t.file(albumPhotos, numbered(c + 1, 4, path), path);
-            }
-        }
+    const SourceBackup backup = CollectSourceBackup(project);
+    QHash<QString, int> nodes;
+    for (const QString& folder : backup.folders) {
+        const int slash = folder.lastIndexOf(QLatin1Char('/'));
+        const int parent = slash < 0 ? root : nodes.value(folder.left(slash), root);
+        nodes.insert(folder, t.folder(folder.mid(slash + 1), parent));
     }
+    for (const SourceBackupFile& f : backup.files)
+        t.file(nodes.value(f.folder, root), f.name, f.source);
 }
 
 std::shared_ptr<StarBurnTree> buildIsoTree(const QString& dvdFolder, const CDVDProject& project)
@@ -176,7 +121,7 @@ std::shared_ptr<StarBurnTree> buildIsoTree(const QString& dvdFolder, const CDVDP
                                                                       : project.GetExtraFilesFolder();
         const int folder = t.folder(name, root);
         for (int k = 0; k < extra.size(); ++k)
-            t.file(folder, numbered(k + 1, 2, extra[k]), extra[k]);
+            t.file(folder, NumberedDiscName(pad(k + 1, 2), extra[k]), extra[k]);
     }
     QString error;
     std::shared_ptr<StarBurnTree> tree = t.builder().BuildIsoTree(volumeOf(project), &error);

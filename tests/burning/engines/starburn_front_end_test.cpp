@@ -6,6 +6,8 @@
 
 #include "burning/engines/StarBurnDeviceList.h"
 #include "burning/engines/StarBurnDvd.h"
+#include "datamodel/DVDAlbumImage.h"
+#include "datamodel/DVDImage.h"
 #include "datamodel/DVDProject.h"
 #include "datamodel/ProjectOptions.h"
 #include "platform/burn/FakeRecorder.h"
@@ -247,4 +249,27 @@ TEST_F(FrontEnd, ACancelledImageLeavesNoFile)
     EXPECT_EQ(WriteStarBurnImage(*t, image, CPostTarget(&posts), &cancel), QString());
     EXPECT_FALSE(QFileInfo::exists(image));
     EXPECT_TRUE(posts.take().contains(qMakePair(WM_IMAGE_WRITE_CANCELLED, WPARAM(0))));
+}
+
+TEST_F(FrontEnd, TheBackupOfTheSourcePhotosGoesInTheIsoTree)
+{
+    const QString dir = qfutest::freshDir("sbbackup");
+    QFile photo(dir + "/beach.jpg");
+    photo.open(QIODevice::WriteOnly);
+    photo.write("photo bytes");
+    photo.close();
+    CDVDAlbumImage* album = project.AllocImageAlbum(nullptr);
+    album->AddDVDImage(new CDVDImage(album, photo.fileName()));
+    project.AddAlbum(album);
+    options()->bSaveOriginalImages = 1;
+    auto t = tree();
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->kind(), StarBurnTree::Kind::Iso);
+    const QString image = dir + "/tree.iso";
+    ASSERT_EQ(WriteStarBurnImage(*t, image, CPostTarget(&posts), nullptr), QString());
+    EXPECT_EQ(burntest::dvdTitles(image), 1);
+    QByteArray content;
+    ASSERT_TRUE(
+        burntest::run("isoinfo", {"-R", "-i", image, "-x", "/PHOTO FILES/album_01/0001_beach.jpg"}, {}, &content));
+    EXPECT_EQ(content, "photo bytes");
 }
