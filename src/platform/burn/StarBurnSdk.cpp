@@ -249,10 +249,20 @@ void StarBurnShutdown()
     // grabbed per operation, so there is nothing to let go of.
 }
 
+// The backend's recorders; the backend is started first (libburn must be
+// started before any drive is touched, whoever forgot to initialise).
+static QList<std::shared_ptr<Recorder>> startedRecorders()
+{
+    const std::shared_ptr<RecorderBackend> backend = DefaultRecorderBackend();
+    if (!backend->start())
+        return {};
+    return backend->recorders();
+}
+
 QList<StarBurnFoundDevice> StarBurnEnumerateDevices()
 {
     QList<StarBurnFoundDevice> found;
-    const QList<std::shared_ptr<Recorder>> recorders = DefaultRecorderBackend()->recorders();
+    const QList<std::shared_ptr<Recorder>> recorders = startedRecorders();
     for (int i = 0; i < recorders.size(); ++i) {
         StarBurnFoundDevice d;
         d.address.target = i;
@@ -265,7 +275,7 @@ QList<StarBurnFoundDevice> StarBurnEnumerateDevices()
 std::unique_ptr<StarBurnDevice> StarBurnOpenByAddress(const StarBurnAddress& address, StarBurnCallback callback,
                                                       QString* error)
 {
-    const QList<std::shared_ptr<Recorder>> recorders = DefaultRecorderBackend()->recorders();
+    const QList<std::shared_ptr<Recorder>> recorders = startedRecorders();
     if (address.port != 0 || address.bus != 0 || address.lun != 0 || address.target < 0 ||
         address.target >= recorders.size()) {
         if (error)
@@ -281,7 +291,7 @@ std::unique_ptr<StarBurnDevice> StarBurnOpenByAddress(const StarBurnAddress& add
 
 std::unique_ptr<StarBurnDevice> StarBurnOpenByPath(const QString& path, StarBurnCallback callback, QString* error)
 {
-    for (const std::shared_ptr<Recorder>& r : DefaultRecorderBackend()->recorders())
+    for (const std::shared_ptr<Recorder>& r : startedRecorders())
         if (r->address() == path)
             return std::make_unique<RecorderDevice>(r, std::move(callback));
     if (error)
