@@ -13,6 +13,8 @@
 #include "platform/burn/FakeRecorder.h"
 #include "platform/messages/MessageIds.h"
 #include "platform/messages/Messages.h"
+#include "platform/ui/ScriptedPrompts.h"
+#include "app/lang/StringTable.h"
 #include "support/TestEnv.h"
 
 #include <QCoreApplication>
@@ -272,4 +274,55 @@ TEST_F(FrontEnd, TheBackupOfTheSourcePhotosGoesInTheIsoTree)
     ASSERT_TRUE(
         burntest::run("isoinfo", {"-R", "-i", image, "-x", "/PHOTO FILES/album_01/0001_beach.jpg"}, {}, &content));
     EXPECT_EQ(content, "photo bytes");
+}
+
+TEST_F(FrontEnd, TheDiscCheckAsksByDiscTypeAndState)
+{
+    qfu::CScriptedPrompts prompts;
+    qfu::ScopedPromptService use(prompts);
+    const QString unknown = QStringLiteral("Unknown disc type inserted. Please take another disc to have a try.");
+    const struct {
+        MediaInfo media;
+        int simulate;
+        QList<int> answers;
+        BOOL result;
+        QList<QString> boxes;
+        int simulateAfter;
+    } table[] = {
+        {FakeMedia(kProfileDvdRSeq, DiscStatus::Blank), 1, {}, TRUE, {}, 1},
+        {FakeNoDisc(), 1, {IDCANCEL}, FALSE, {LoadResString(115)}, 1},
+        {FakeMedia(kProfileCdR, DiscStatus::Blank), 1, {IDCANCEL}, FALSE, {LoadResString(117)}, 1},
+        {FakeMedia(kProfileBdR, DiscStatus::Blank), 1, {IDCANCEL}, FALSE, {LoadResString(117)}, 1},
+        // A DVD+RW cannot make a test write: Yes turns it into a write.
+        {FakeMedia(kProfileDvdPlusRw, DiscStatus::Blank), 0, {IDYES}, TRUE, {LoadResString(129)}, 1},
+        {FakeMedia(kProfileDvdPlusR, DiscStatus::Blank), 2, {IDNO}, FALSE, {LoadResString(129)}, 2},
+        {FakeMedia(kProfileDvdRSeq, DiscStatus::Blank), 0, {}, TRUE, {}, 0},
+        {FakeMedia(kProfileDvdRSeq, DiscStatus::Full), 1, {IDCANCEL}, FALSE, {LoadResString(130)}, 1},
+        {FakeMedia(kProfileDvdRwSeq, DiscStatus::Full), 1, {IDYES}, TRUE, {LoadResString(131)}, 1},
+        {FakeMedia(kProfileDvdPlusRw, DiscStatus::Full), 1, {IDNO}, FALSE, {LoadResString(131)}, 1},
+    };
+    for (const auto& row : table) {
+        drive->setMedia(row.media);
+        prompts.clear();
+        for (int a : row.answers)
+            prompts.answerMessageBox(a);
+        options()->nSimulateWriting = row.simulate;
+        EXPECT_EQ(CheckRecorderMediaStarBurn(&list, options()), row.result) << row.media.profile;
+        QList<QString> boxes;
+        for (const auto& c : prompts.calls())
+            boxes << c.text;
+        EXPECT_EQ(boxes, row.boxes) << row.media.profile;
+        EXPECT_EQ(options()->nSimulateWriting, row.simulateAfter) << row.media.profile;
+    }
+    // A disc of no known type ends the check at once.
+    MediaInfo strange = FakeMedia(kProfileDvdRSeq, DiscStatus::Blank);
+    strange.profile = 0x50;
+    drive->setMedia(strange);
+    prompts.clear();
+    EXPECT_FALSE(CheckRecorderMediaStarBurn(&list, options()));
+    ASSERT_EQ(prompts.calls().size(), 1);
+    EXPECT_EQ(prompts.calls()[0].text, unknown);
+    EXPECT_FALSE(CheckRecorderMediaStarBurn(nullptr, options()));
+    CStarBurnDeviceList empty;
+    EXPECT_FALSE(CheckRecorderMediaStarBurn(&empty, options()));
 }
