@@ -252,6 +252,9 @@ BOOL CBurnEngineChoice::InitStarBurnEngine(int driverMode, int /*writingMode*/)
     m_pStarBurnList->Refresh();
     if (m_pStarBurnList->GetCount() == 0) {
         LogPrintf("The integrated burning engine found no drive.");
+        // The status must not keep naming the drive of the engine chosen before.
+        setStatusText(LoadLangString(IDS_NO_DVD_WRITER));
+        m_statusIsNoRecorder = true;
         if (m_page)
             PostMessage(m_page->window(), WM_NO_BURNER_FOUND, 0, 0);
         return FALSE;
