@@ -70,7 +70,7 @@ std::unique_ptr<StarBurnDevice> CStarBurnDeviceList::OpenSelected(StarBurnCallba
                              : StarBurnOpenByAddress(r->address, std::move(callback), error);
 }
 
-int CStarBurnDeviceList::LoadOrEjectTray(BOOL load)
+int CStarBurnDeviceList::LoadOrEjectTray(BOOL load) const
 {
     std::unique_ptr<StarBurnDevice> device = OpenSelected();
     if (!device)

@@ -48,7 +48,7 @@ public:
     // The selected record; null when none is selected or the index is past the end.
     const StarBurnDeviceRecord* GetSelected() const;
     // Loads (TRUE) or ejects the selected drive's tray: the SDK's answer (0 when done, and 0 without a drive).
-    int LoadOrEjectTray(BOOL load);
+    int LoadOrEjectTray(BOOL load) const;
 
     // Opens the selected drive as the records say (by path in drive-letter
     // mode, else by address); null when none is selected or it cannot be opened.

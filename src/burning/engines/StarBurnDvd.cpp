@@ -199,6 +199,9 @@ int CStarBurnDvdBurner::BurnCopy()
 
 bool CStarBurnDvdBurner::CheckDisc(_PROJECT_OPTIONS_DATA* options)
 {
+    // The burn ejected the last disc: the next one goes into the open tray.
+    if (m_list && m_list->GetSelected())
+        m_list->LoadOrEjectTray(TRUE);
     const CStarBurnDeviceList* list = m_list;
     return AskOnGuiThread([list, options] { return int(CheckRecorderMediaStarBurn(list, options)); }, m_cancel, 0) !=
            0;

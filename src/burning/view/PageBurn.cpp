@@ -689,6 +689,8 @@ void CPageBurn::OnButtonBurnWrite()
         CStarBurnDeviceList* list = m_engineChoice->StarBurnList();
         if (opt->bOutputBurnDVD && !CheckRecorderMediaStarBurn(list, opt)) {
             LogPrintf("Internal integrated burning engin check DVD recorder error.");
+            if (!list || !list->GetSelected())
+                MessageBoxById(IDS_NO_DVD_WRITER, MB_OK);
             return;
         }
         const int result = runEncodeDialog(nullptr, nullptr, true);

@@ -5,6 +5,7 @@
 #include "platform/burn/DvdFolderFixture.h"
 
 #include "burning/engines/StarBurnDeviceList.h"
+#include "authoring/encode/DvdCopies.h"
 #include "burning/engines/StarBurnDvd.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDImage.h"
@@ -325,4 +326,36 @@ TEST_F(FrontEnd, TheDiscCheckAsksByDiscTypeAndState)
     EXPECT_FALSE(CheckRecorderMediaStarBurn(nullptr, options()));
     CStarBurnDeviceList empty;
     EXPECT_FALSE(CheckRecorderMediaStarBurn(&empty, options()));
+}
+
+TEST_F(FrontEnd, TheRunsStageBurnsEachCopyChecksTheNextDiscAndWritesTheImage)
+{
+    qfu::CScriptedPrompts prompts;
+    qfu::ScopedPromptService use(prompts);
+    qfu::ManualResetEvent cancel;
+    CStarBurnDvdBurner burner(&list, project, CPostTarget(&posts), false, &cancel);
+    options()->nCopies = 3;
+    options()->bOutputBurnDVD = 1;
+    const QString image = qfutest::freshDir("sbstage") + "/dvd.iso";
+    int prompted = 0;
+    DvdTreeStageHooks hooks;
+    hooks.prompt = [&](const QString&) {
+        // A blank disc for the second copy; the written one stays in for the third.
+        if (++prompted == 1)
+            drive->setMedia(FakeMedia(kProfileDvdRSeq, DiscStatus::Blank));
+        return IDOK;
+    };
+    QStringList errors;
+    hooks.showError = [&](const QString& text) { errors << text; };
+    prompts.answerMessageBox(IDCANCEL); // the used DVD-R of the third copy
+
+    EXPECT_EQ(RunTreeBurnerStage(options(), burner, burntest::dvdFolder(), image, hooks), DvdCopiesEnd::Finished);
+    EXPECT_EQ(drive->writeCount(), 2);
+    EXPECT_EQ(drive->ejectCount(), 2);
+    EXPECT_EQ(prompted, 2);
+    ASSERT_EQ(prompts.calls().size(), 1);
+    EXPECT_EQ(prompts.calls()[0].text, LoadResString(130));
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_EQ(burntest::dvdTitles(image), 1);
+    EXPECT_EQ(burner.Tree(), nullptr); // released at the end
 }
