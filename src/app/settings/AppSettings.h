@@ -140,7 +140,10 @@ public:
     int m_nCDWritingMode = 0;
     int m_bInterBurningEngine = 0;
     int m_nCurrentNeroDrive = 0;
-    int m_nTarvindoBurningEngine = 0;
+    // 1 the program's own engine, 0 the integrated engine. The own engine is
+    // the default here: it checks discs and streams more carefully (see
+    // docs/burn-engine.md); the integrated one is chosen in the Recorder options.
+    int m_nTarvindoBurningEngine = 1;
     int m_nVideoEncodingQuality = 0;
     int m_bPaddingDVD = 0;
 

@@ -96,3 +96,53 @@ DvdCopiesEnd RunFolderBurnerCopies(_PROJECT_OPTIONS_DATA* o, IDvdFolderBurner& b
     }
     return DvdCopiesEnd::Finished;
 }
+
+QString TreeBuildFailedText()
+{
+    return QStringLiteral("Error while creating dvd video file system.");
+}
+
+QString TreeBurnFailedText()
+{
+    return QStringLiteral("Burn Disc Error, Please take another disc to have a try.");
+}
+
+DvdCopiesEnd RunTreeBurnerStage(_PROJECT_OPTIONS_DATA* o, IDvdTreeBurner& burner, const QString& folder,
+                                const QString& imagePath, const DvdTreeStageHooks& hooks)
+{
+    if (!burner.PrepareTree(folder)) {
+        LogError("The file tree of %s could not be built.", qUtf8Printable(folder));
+        burner.FreeTree();
+        hooks.showError(TreeBuildFailedText());
+        return DvdCopiesEnd::EndedEarly;
+    }
+    if (o->bOutputBurnDVD) {
+        for (int copy = 0; copy < o->nCopies; ++copy) {
+            LogPrintf("Burn copy %d (%s)", copy + 1, o->nSimulateWriting == 0 ? "test write" : "write");
+            const int status = burner.BurnCopy();
+            if (status != 0) {
+                LogError("Burn copy %d failed, status %d.", copy + 1, status);
+                burner.FreeTree();
+                hooks.showError(TreeBurnFailedText());
+                return DvdCopiesEnd::EndedEarly;
+            }
+            if (copy + 1 < o->nCopies) {
+                if (hooks.prompt(NextCopyPromptText(copy + 1, o->nCopies)) != IDOK) {
+                    LogPrintf("User stopped the copies after disc %d of %d.", copy + 1, o->nCopies);
+                    break;
+                }
+                if (!burner.CheckDisc(o)) {
+                    LogPrintf("No writable disc for copy %d.", copy + 2);
+                    break;
+                }
+            }
+        }
+    }
+    if (!imagePath.isEmpty()) {
+        const QString error = burner.WriteImage(imagePath);
+        if (!error.isEmpty())
+            hooks.showError(error);
+    }
+    burner.FreeTree();
+    return DvdCopiesEnd::Finished;
+}

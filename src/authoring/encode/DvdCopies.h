@@ -57,3 +57,21 @@ DvdCopiesEnd RunDvdCopies(_PROJECT_OPTIONS_DATA* options, bool writeImage, const
 class IDvdFolderBurner;
 DvdCopiesEnd RunFolderBurnerCopies(_PROJECT_OPTIONS_DATA* options, IDvdFolderBurner& burner, const QString& folder,
                                    const std::function<int(const QString& text)>& prompt);
+
+// The stage of an engine that burns a file tree of the folder
+// (IDvdTreeBurner): the tree is built once; with burnToDisc one pass per
+// copy (its front end makes it a test write when the options ask for a
+// simulation); between copies the prompt, then the disc check, and Cancel
+// or a failed check stops the copies; then the image file when imagePath is
+// not empty; the tree is released at the end. No copies burn nothing.
+class IDvdTreeBurner;
+struct DvdTreeStageHooks {
+    std::function<int(const QString& text)> prompt;
+    // A message the user must read (an OK box).
+    std::function<void(const QString& text)> showError;
+};
+DvdCopiesEnd RunTreeBurnerStage(_PROJECT_OPTIONS_DATA* options, IDvdTreeBurner& burner, const QString& folder,
+                                const QString& imagePath, const DvdTreeStageHooks& hooks);
+// The texts of the stage's failures.
+QString TreeBuildFailedText();
+QString TreeBurnFailedText();

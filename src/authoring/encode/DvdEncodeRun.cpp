@@ -4,6 +4,7 @@
 #include "authoring/encode/AlbumStreamPlan.h"
 #include "authoring/encode/DVDAuthorXML.h"
 #include "authoring/encode/DvdCopies.h"
+#include "authoring/encode/DvdFolderBurner.h"
 #include "authoring/encode/EncodedSources.h"
 #include "authoring/encode/IsoImageStage.h"
 #include "authoring/encode/MenuStage.h"
@@ -374,6 +375,23 @@ bool CDvdEncodeRun::burnStage()
         if (end != DvdCopiesEnd::Finished)
             return false;
         m_notify.Post(WM_RUN_FINISHED, WPARAM(tickCount() - m_startTick));
+        return true;
+    }
+    if (m_treeBurner) {
+        LogPrintf(" ========= Burn DVD with integrated burning engine ===== ");
+        const unsigned start = tickCount();
+        DvdTreeStageHooks hooks;
+        hooks.prompt = [this](const QString& text) {
+            return m_state.isCancelled() ? IDCANCEL : m_handler.Ask(RunText::text(text), MB_OKCANCEL);
+        };
+        hooks.showError = [this](const QString& text) {
+            if (!m_state.isCancelled())
+                m_handler.Ask(RunText::text(text), MB_OK | MB_ICONERROR);
+        };
+        const QString image = opt->bCreateImageFile ? m_imageFile : QString();
+        if (RunTreeBurnerStage(opt, *m_treeBurner, m_dvdFolder, image, hooks) != DvdCopiesEnd::Finished)
+            return false;
+        m_notify.Post(WM_RUN_FINISHED, WPARAM(tickCount() - start));
         return true;
     }
     if (opt->nCopies < 1)

@@ -34,6 +34,7 @@
 class CBurnEngine;
 class CDVDProject;
 class IDvdFolderBurner;
+class IDvdTreeBurner;
 class IRunHandler;
 
 class CDvdEncodeRun : public CRun {
@@ -60,6 +61,9 @@ public:
     // the disc is burnt through it instead of the engine above, and no image
     // file is made.
     void SetFolderBurner(IDvdFolderBurner* burner) { m_folderBurner = burner; }
+    // The integrated engine: when set (and no folder burner is), the disc
+    // and the image file are made from its file tree of the folder.
+    void SetTreeBurner(IDvdTreeBurner* burner) { m_treeBurner = burner; }
 
     // The run's frame total (all albums; the progress display's base):
     // what the dialog shows as the play time.
@@ -84,6 +88,7 @@ private:
     int m_pieces = 0;
     CBurnEngine* m_burnEngine = nullptr;
     IDvdFolderBurner* m_folderBurner = nullptr;
+    IDvdTreeBurner* m_treeBurner = nullptr;
     bool m_paddingDvd = false;
     QString m_dvdFolder;
     QString m_imageFile;

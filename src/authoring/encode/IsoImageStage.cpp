@@ -49,22 +49,22 @@ QString defaultMusicFile()
     return CDVDProject::GetExeFilePath() + QStringLiteral("/music/default.mp3");
 }
 
-bool isDefaultMusic(const QString& path)
-{
-    return path.compare(defaultMusicFile(), Qt::CaseInsensitive) == 0;
-}
-
 void addMusic(QByteArray& out, const QString& folder, const QStringList& files)
 {
     int n = 0;
     for (const QString& f : files) {
-        if (isDefaultMusic(f) || !QFileInfo::exists(f))
+        if (IsDefaultMusicFile(f) || !QFileInfo::exists(f))
             continue;
         out += graftLine(folder, num(++n, 2), f);
     }
 }
 
 } // namespace
+
+bool IsDefaultMusicFile(const QString& path)
+{
+    return path.compare(defaultMusicFile(), Qt::CaseInsensitive) == 0;
+}
 
 QByteArray BuildGraftList(const CDVDProject& project)
 {
@@ -75,7 +75,7 @@ QByteArray BuildGraftList(const CDVDProject& project)
         const CStringArray& menuMusic = project.GetDiscMenuBackgroundMusic();
         for (int i = 0; i < menuMusic.size(); ++i) {
             const QString& f = menuMusic[i];
-            if (isDefaultMusic(f) || !QFileInfo::exists(f))
+            if (IsDefaultMusicFile(f) || !QFileInfo::exists(f))
                 continue;
             out += graftLine(QStringLiteral("MUSIC FILES"), num(i + 1, 2), f);
         }

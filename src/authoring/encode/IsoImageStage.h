@@ -31,6 +31,9 @@ constexpr long long kDefaultDiscCapacitySectors = 2295000;
 // "Original or extra files are added to disc..." when they do).
 bool ExtraContentWanted(const CDVDProject& project);
 
+// The program's own default music (never copied to the disc).
+bool IsDefaultMusicFile(const QString& path);
+
 // The graft list's text: one line "disc path=source path" per file, the
 // disc path's "=" and "\" escaped. Empty when nothing extra is wanted.
 QByteArray BuildGraftList(const CDVDProject& project);

@@ -51,6 +51,8 @@ public:
     void SetBurnEngine(CBurnEngine* engine, bool paddingDvd);
     // An engine that burns the folder itself (see CDvdEncodeRun::SetFolderBurner).
     void SetFolderBurner(IDvdFolderBurner* burner) { m_run.SetFolderBurner(burner); }
+    // The integrated engine (see CDvdEncodeRun::SetTreeBurner).
+    void SetTreeBurner(IDvdTreeBurner* burner) { m_run.SetTreeBurner(burner); }
 
     void OnOK();
 

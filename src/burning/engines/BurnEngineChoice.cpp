@@ -31,6 +31,7 @@ CBurnEngineChoice::CBurnEngineChoice(QComboBox* recorderCombo, QWidget* page, IV
 
 CBurnEngineChoice::~CBurnEngineChoice()
 {
+    releaseStarBurn();
     ReleaseActiveBurnEngine(m_pBurnEngine.get());
     if (m_neroDrives)
         NeroFreeMem(m_neroDrives);
@@ -67,8 +68,18 @@ void CBurnEngineChoice::noRecorder()
     SetActiveBurnEngine(nullptr);
 }
 
+void CBurnEngineChoice::releaseStarBurn()
+{
+    m_pStarBurnList.reset();
+    if (m_bStarBurnReady) {
+        CStarBurnDeviceList::ShutdownStarBurn();
+        m_bStarBurnReady = false;
+    }
+}
+
 void CBurnEngineChoice::ReleaseBurnEngines()
 {
+    releaseStarBurn();
     ReleaseActiveBurnEngine(m_pBurnEngine.get());
     m_pBurnEngine.reset();
     if (m_neroCombo)
@@ -163,8 +174,11 @@ void CBurnEngineChoice::SelectBurnEngine()
             m_hooks.forceInternalEngine();
     }
 
-    if (rec.m_nTarvindoBurningEngine == 0)
-        LogPrintf("The integrated burning engine is not part of this build; the Tarvindo engine is used.");
+    if (rec.m_nTarvindoBurningEngine == 0) {
+        InitStarBurnEngine(rec.m_nDriverMode, rec.m_nCDWritingMode);
+        LogPrintf("***************** Integrated Burning Engine is used **************");
+        return;
+    }
     InitCorvashEngine(rec.m_nDriverMode, rec.m_nCDWritingMode);
     if (m_pBurnEngine) {
         // The record's speed index is of the list the disc format offers.
@@ -221,8 +235,62 @@ BOOL CBurnEngineChoice::InitCorvashEngine(int driverMode, int writingMode)
     return TRUE;
 }
 
+BOOL CBurnEngineChoice::InitStarBurnEngine(int driverMode, int /*writingMode*/)
+{
+    releaseStarBurn();
+    if (m_combo)
+        m_combo->clear();
+    if (!CStarBurnDeviceList::InitStarBurn()) {
+        qfu::Prompts().MessageBox(m_page, QStringLiteral("Init burning engine error"), GetProductTitle(),
+                                  MB_OK | MB_ICONERROR);
+        return FALSE;
+    }
+    m_bStarBurnReady = true;
+    m_pStarBurnList = std::make_unique<CStarBurnDeviceList>();
+    // Driver modes 0 and 2 reach drives by address, the others by path.
+    m_pStarBurnList->SetDriveLetterMode(driverMode != 0 && driverMode != 2 ? 1 : 0);
+    m_pStarBurnList->Refresh();
+    if (m_pStarBurnList->GetCount() == 0) {
+        LogPrintf("The integrated burning engine found no drive.");
+        // The status must not keep naming the drive of the engine chosen before.
+        setStatusText(LoadLangString(IDS_NO_DVD_WRITER));
+        m_statusIsNoRecorder = true;
+        if (m_page)
+            PostMessage(m_page->window(), WM_NO_BURNER_FOUND, 0, 0);
+        return FALSE;
+    }
+    for (int i = 0; i < m_pStarBurnList->GetCount(); ++i) {
+        m_pStarBurnList->SetSelected(i);
+        const QString name = m_pStarBurnList->GetSelected()->DisplayName();
+        LogPrintf("<%d> %s", i + 1, qUtf8Printable(name));
+        if (m_combo)
+            m_combo->addItem(name);
+    }
+    if (m_combo)
+        m_combo->setCurrentIndex(0);
+    m_pStarBurnList->SetSelected(0);
+    OnStarBurnDeviceSelected();
+    return TRUE;
+}
+
+void CBurnEngineChoice::OnStarBurnDeviceSelected()
+{
+    if (!m_pStarBurnList)
+        return;
+    const int index = m_combo ? m_combo->currentIndex() : 0;
+    if (index < 0)
+        return;
+    m_pStarBurnList->SetSelected(index);
+    if (const StarBurnDeviceRecord* r = m_pStarBurnList->GetSelected())
+        setStatusText(r->DisplayName());
+}
+
 void CBurnEngineChoice::OnRecorderSelChange(int index)
 {
+    if (m_pStarBurnList) {
+        OnStarBurnDeviceSelected();
+        return;
+    }
     if (!m_pBurnEngine || index < 0 || index == m_nRecorder)
         return;
     if (!m_pBurnEngine->SetWorkCDBurner(index))
@@ -246,6 +314,11 @@ void CBurnEngineChoice::OnTrayButton(WPARAM wParam)
                 NeroCloseDevice(handle);
             }
         }
+        return;
+    }
+    if (m_pStarBurnList) {
+        if (m_pStarBurnList->GetSelected())
+            m_pStarBurnList->LoadOrEjectTray(wParam == 0 ? TRUE : FALSE);
         return;
     }
     CBurnEngine* engine = GetActiveBurnEngine();

@@ -6,15 +6,17 @@
 // working recorder and the active engine (GetActiveBurnEngine) that the
 // recorder page, the tray buttons, the erase dialog and the runs address.
 //
-// The integrated StarBurn engine is not part of this build: a setting that
-// asks for it (nTarvindoBurningEngine 0) gets the program's own engine, which
-// drives the same recorders through libburn. NeroAPI is reached through its
-// front end (NeroConnection.h) when it is installed.
+// With the internal engines, nTarvindoBurningEngine chooses between the
+// program's own engine (1) and the integrated engine (0), whose device list
+// (CStarBurnDeviceList) then fills the recorder combo and answers the tray
+// buttons; the DVD run burns through its front end (StarBurnDvd.h). NeroAPI
+// is reached through its front end (NeroConnection.h) when it is installed.
 //
 // UI thread only. The burn page owns one object and calls it from its
 // handlers of WM_BURN_ENGINE_CHANGED, WM_TRAY_BUTTON and the recorder combo.
 
 #include "burning/engines/NeroConnection.h"
+#include "burning/engines/StarBurnDeviceList.h"
 #include "platform/core/WinTypes.h"
 
 #include <QPointer>
@@ -59,6 +61,14 @@ public:
     // A new maker's engine with its recorder list. Always TRUE (a missing
     // recorder is reported through the status text and the support question).
     BOOL InitCorvashEngine(int driverMode, int writingMode);
+    // A new integrated engine's device list (the writing mode is not used):
+    // FALSE when the engine does not start ("Init burning engine error") or
+    // finds no drive (the main window says so).
+    BOOL InitStarBurnEngine(int driverMode, int writingMode);
+    // The recorder combo's selection becomes the list's and the status text.
+    void OnStarBurnDeviceSelected();
+    // The integrated engine's list; null while another engine is chosen.
+    CStarBurnDeviceList* StarBurnList() const { return m_pStarBurnList.get(); }
 
     // The recorder combo's selection changed.
     void OnRecorderSelChange(int index);
@@ -95,6 +105,7 @@ public:
 private:
     void setStatusText(const QString& text);
     void noRecorder();
+    void releaseStarBurn();
 
     void showNeroCombo(bool nero);
 
@@ -105,6 +116,8 @@ private:
     IViewSite& m_site;
     Hooks m_hooks;
     std::unique_ptr<CBurnEngine> m_pBurnEngine;
+    std::unique_ptr<CStarBurnDeviceList> m_pStarBurnList;
+    bool m_bStarBurnReady = false;
     CNeroBurnPage m_neroPage;
     int m_nRecorder = 0;
     QString m_status;

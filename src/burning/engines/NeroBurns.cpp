@@ -2,6 +2,7 @@
 // files) through a file-system container, and a Video CD from its cue image.
 
 #include "burning/engines/NeroConnection.h"
+#include "burning/engines/SourceBackup.h"
 
 #include "datamodel/DVDProject.h"
 #include "datamodel/ProjectOptions.h"
@@ -10,6 +11,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 
 #include <algorithm>
 #include <cstdio>
@@ -175,6 +177,23 @@ void NeroAddExtraFiles(NeroInterface* root, const CDVDProject* project)
             addFile(folder, numberedName("%02d_%s%s", i + 1, files[i]), files[i], -1, -1);
 }
 
+// The backup of the project's source photos and music, when the project
+// asks for the original files on the disc.
+void NeroAddSourceBackup(NeroInterface* root, const CDVDProject* project)
+{
+    if (!project->GetOptionsData()->bSaveOriginalImages)
+        return;
+    const SourceBackup backup = CollectSourceBackup(*project);
+    QHash<QString, NeroInterface*> folders;
+    for (const QString& folder : backup.folders) {
+        const int slash = folder.lastIndexOf(QLatin1Char('/'));
+        NeroInterface* parent = slash < 0 ? root : folders.value(folder.left(slash));
+        folders.insert(folder, addFolder(parent, folder.mid(slash + 1).toLocal8Bit().constData(), -1));
+    }
+    for (const SourceBackupFile& f : backup.files)
+        addFile(folders.value(f.folder), f.name, f.source, -1, -1);
+}
+
 } // namespace
 
 void BurnDVD(const QString& folder, INeroProgressDialog* dlg, CDVDProject* project)
@@ -205,6 +224,7 @@ void BurnDVD(const QString& folder, INeroProgressDialog* dlg, CDVDProject* proje
         NeroCloseDevice(handle);
         return;
     }
+    NeroAddSourceBackup(root, project);
     NeroAddExtraFiles(root, project);
 
     NERO_WRITE_FILE_SYSTEM_CONTENT record;

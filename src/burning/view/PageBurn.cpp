@@ -32,6 +32,7 @@
 #include "burning/engines/BurnEngineChoice.h"
 #include "burning/engines/NeroConnection.h"
 #include "burning/engines/NeroRunDialogs.h"
+#include "burning/engines/StarBurnDvd.h"
 #include "authoring/ui/disc/MediaChecks.h"
 #include "burning/view/options/BurnOptRecorder.h"
 #include "burning/view/options/BurnOptUDF.h"
@@ -559,10 +560,18 @@ void CPageBurn::SetRunCancelled(int cancelled)
         m_engineChoice->NeroPage()->cancel = cancelled;
 }
 
-int CPageBurn::runEncodeDialog(CBurnEngine* engine, const NERO_SCSI_DEVICE_INFO* neroDevice)
+int CPageBurn::runEncodeDialog(CBurnEngine* engine, const NERO_SCSI_DEVICE_INFO* neroDevice, bool starBurn)
 {
     CEncodeDlg dialog(this, *m_project, window());
-    dialog.SetBurnEngine(engine, GetAppSettings()->m_recorder.m_bPaddingDVD != 0);
+    const bool padding = GetAppSettings()->m_recorder.m_bPaddingDVD != 0;
+    dialog.SetBurnEngine(engine, padding);
+    std::unique_ptr<CStarBurnDvdBurner> integrated;
+    if (starBurn) {
+        integrated = std::make_unique<CStarBurnDvdBurner>(m_engineChoice->StarBurnList(), *m_project,
+                                                          CPostTarget(&dialog), padding,
+                                                          &dialog.GetRun().CancelEvent());
+        dialog.SetTreeBurner(integrated.get());
+    }
     std::unique_ptr<CNeroDvdBurner> nero;
     CNeroBurnPage* neroPage = m_engineChoice->NeroPage();
     if (neroDevice) {
@@ -676,6 +685,20 @@ void CPageBurn::OnButtonBurnWrite()
         return;
     }
 
+    if (GetAppSettings()->m_recorder.m_nTarvindoBurningEngine == 0) {
+        CStarBurnDeviceList* list = m_engineChoice->StarBurnList();
+        if (opt->bOutputBurnDVD && !CheckRecorderMediaStarBurn(list, opt)) {
+            LogPrintf("Internal integrated burning engin check DVD recorder error.");
+            if (!list || !list->GetSelected())
+                MessageBoxById(IDS_NO_DVD_WRITER, MB_OK);
+            return;
+        }
+        const int result = runEncodeDialog(nullptr, nullptr, true);
+        if (result == QDialog::Accepted)
+            MessageBoxById(opt->bOutputBurnDVD ? 133 : 57447, MB_OK);
+        return;
+    }
+
     CBurnEngine* engine = nullptr;
     if (opt->bOutputBurnDVD) {
         // The engine starts afresh before the disc check (a drive may have
@@ -700,6 +723,13 @@ void CPageBurn::OnButtonBurnWrite()
 
 void CPageBurn::BurnVcdInternal()
 {
+    // Video CDs are written by the program's own engine only.
+    CRecorderSettings& recorder = GetAppSettings()->m_recorder;
+    if (recorder.m_nTarvindoBurningEngine != 1) {
+        recorder.m_nTarvindoBurningEngine = 1;
+        recorder.Save();
+        SendMessage(this, WM_BURN_ENGINE_CHANGED);
+    }
     _PROJECT_OPTIONS_DATA* opt = m_project->GetOptionsData();
     if (!opt->bOutputBurnDVD && !opt->bCreateImageFile) {
         LogPrintf("Burning parameters error.");

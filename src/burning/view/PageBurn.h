@@ -141,7 +141,10 @@ private:
     // modal.
     void askWriterSupportWhenFree();
     // neroDevice: burn through NeroAPI to that drive instead of engine.
-    int runEncodeDialog(CBurnEngine* engine, const NERO_SCSI_DEVICE_INFO* neroDevice = nullptr);
+    // starBurn: the integrated engine burns (with its device list, which may
+    // be null when only the image file is made).
+    int runEncodeDialog(CBurnEngine* engine, const NERO_SCSI_DEVICE_INFO* neroDevice = nullptr,
+                        bool starBurn = false);
 
     IViewSite& m_site;
     CDVDProject* m_project;

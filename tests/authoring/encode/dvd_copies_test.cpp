@@ -212,3 +212,104 @@ TEST(DvdCopies, AnEngineThatBurnsTheFolderItselfGetsItOncePerPass)
         EXPECT_EQ(burner.events, c.events) << c.copies << " " << c.simulate;
     }
 }
+
+namespace {
+
+// An engine that burns a file tree of the folder, recording what the stage asks.
+struct TreeBurner : IDvdTreeBurner {
+    QStringList events;
+    bool prepares = true;
+    QList<int> burnAnswers;   // 0 unless given
+    QList<bool> checkAnswers; // true unless given
+    QString imageError;
+    bool PrepareTree(const QString& folder) override
+    {
+        events << "tree " + folder;
+        return prepares;
+    }
+    int BurnCopy() override
+    {
+        events << "burn";
+        return burnAnswers.isEmpty() ? 0 : burnAnswers.takeFirst();
+    }
+    bool CheckDisc(_PROJECT_OPTIONS_DATA*) override
+    {
+        events << "check";
+        return checkAnswers.isEmpty() ? true : checkAnswers.takeFirst();
+    }
+    QString WriteImage(const QString& path) override
+    {
+        events << "image " + path;
+        return imageError;
+    }
+    void FreeTree() override { events << "free"; }
+};
+
+struct TreeCase {
+    int copies;
+    bool burn;
+    QString image;
+    bool prepares;
+    QList<int> burns;
+    QList<bool> checks;
+    QList<int> prompts;
+    DvdCopiesEnd end;
+    QStringList events;
+    QStringList errors;
+};
+
+} // namespace
+
+TEST(DvdCopies, TheIntegratedEngineBuildsOneTreeAndBurnsItOncePerCopy)
+{
+    const QString t = QStringLiteral("tree /dvd");
+    const QString built = TreeBuildFailedText();
+    const QString burnt = TreeBurnFailedText();
+    const TreeCase cases[] = {
+        // No copies burn nothing, and the tree is still released.
+        {0, true, {}, true, {}, {}, {}, DvdCopiesEnd::Finished, {t, "free"}, {}},
+        {2, true, {}, true, {}, {}, {}, DvdCopiesEnd::Finished, {t, "burn", "prompt", "check", "burn", "free"}, {}},
+        {3, true, {}, true, {}, {}, {IDCANCEL}, DvdCopiesEnd::Finished, {t, "burn", "prompt", "free"}, {}},
+        {3, true, {}, true, {}, {false}, {}, DvdCopiesEnd::Finished, {t, "burn", "prompt", "check", "free"}, {}},
+        // The image comes after the discs, from the same tree.
+        {1, true, "/x.iso", true, {}, {}, {}, DvdCopiesEnd::Finished, {t, "burn", "image /x.iso", "free"}, {}},
+        {2, false, "/x.iso", true, {}, {}, {}, DvdCopiesEnd::Finished, {t, "image /x.iso", "free"}, {}},
+        {1, true, "/x.iso", false, {}, {}, {}, DvdCopiesEnd::EndedEarly, {t, "free"}, {built}},
+        {2, true, "/x.iso", true, {4}, {}, {}, DvdCopiesEnd::EndedEarly, {t, "burn", "free"}, {burnt}},
+    };
+    for (const TreeCase& c : cases) {
+        TreeBurner burner;
+        burner.prepares = c.prepares;
+        burner.burnAnswers = c.burns;
+        burner.checkAnswers = c.checks;
+        QList<int> answers = c.prompts;
+        QStringList errors;
+        _PROJECT_OPTIONS_DATA o = record(c.copies, 1);
+        o.bOutputBurnDVD = c.burn ? 1 : 0;
+        DvdTreeStageHooks hooks;
+        hooks.prompt = [&](const QString&) {
+            burner.events << "prompt";
+            return answers.isEmpty() ? IDOK : answers.takeFirst();
+        };
+        hooks.showError = [&](const QString& text) { errors << text; };
+        EXPECT_EQ(RunTreeBurnerStage(&o, burner, QStringLiteral("/dvd"), c.image, hooks), c.end) << c.copies;
+        EXPECT_EQ(burner.events, c.events) << c.copies;
+        EXPECT_EQ(errors, c.errors) << c.copies;
+    }
+}
+
+TEST(DvdCopies, AnImageThatCannotBeWrittenIsShownAndTheStageStillEnds)
+{
+    TreeBurner burner;
+    burner.imageError = QStringLiteral("disk full");
+    QStringList errors;
+    _PROJECT_OPTIONS_DATA o = record(1, 1);
+    o.bOutputBurnDVD = 0;
+    DvdTreeStageHooks hooks;
+    hooks.prompt = [](const QString&) { return IDOK; };
+    hooks.showError = [&](const QString& text) { errors << text; };
+    EXPECT_EQ(RunTreeBurnerStage(&o, burner, QStringLiteral("/dvd"), QStringLiteral("/x.iso"), hooks),
+              DvdCopiesEnd::Finished);
+    EXPECT_EQ(errors, QStringList{QStringLiteral("disk full")});
+    EXPECT_EQ(burner.events.last(), QStringLiteral("free"));
+}

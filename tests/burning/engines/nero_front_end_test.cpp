@@ -6,6 +6,8 @@
 
 #include "app/lang/StringTable.h"
 #include "burning/engines/NeroConnection.h"
+#include "datamodel/DVDAlbumImage.h"
+#include "datamodel/DVDImage.h"
 #include "datamodel/DVDProject.h"
 #include "datamodel/ProjectOptions.h"
 #include "platform/burn/NeroApi.h"
@@ -282,6 +284,29 @@ TEST_F(NeroFrontEnd, ADvdBurnsTheVideoFolderAndTheExtraFilesInOrder)
     EXPECT_EQ(project.GetOptionsData()->nSimulateWriting, 1);
     EXPECT_EQ(dialog.percents, (QList<int>{50, 100}));
     EXPECT_EQ(dialog.texts, QStringList{QStringLiteral("Writing")});
+}
+
+TEST_F(NeroFrontEnd, ADvdBurnCarriesTheSourceBackupWhenTheProjectAsksForIt)
+{
+    connect();
+    const QString folder = dvdFolder({"VIDEO_TS.IFO", "VIDEO_TS.BUP", "VTS_01_0.IFO", "VTS_01_0.BUP", "VTS_01_1.VOB"});
+    QFile photo(dir.filePath("beach.jpg"));
+    ASSERT_TRUE(photo.open(QIODevice::WriteOnly));
+    CDVDAlbumImage* album = project.AllocImageAlbum(nullptr);
+    album->AddDVDImage(new CDVDImage(album, photo.fileName()));
+    project.AddAlbum(album);
+    fake->cdMediaType = 0x804;
+
+    project.GetOptionsData()->bSaveOriginalImages = 0;
+    BurnDVD(folder, &dialog, &project);
+    const std::vector<std::string> without = files();
+    EXPECT_EQ(std::count(without.begin(), without.end(), "PHOTO FILES/album_01/0001_beach.jpg"), 0);
+
+    fake->tree.clear();
+    project.GetOptionsData()->bSaveOriginalImages = 1;
+    BurnDVD(folder, &dialog, &project);
+    const std::vector<std::string> all = files();
+    EXPECT_EQ(std::count(all.begin(), all.end(), "PHOTO FILES/album_01/0001_beach.jpg"), 1);
 }
 
 TEST_F(NeroFrontEnd, ADvdBurnSpeedFollowsTheMediumAndMaxTakesTheFastest)

@@ -1,6 +1,7 @@
 // The burn page's engine choice over scripted recorders: NeroAPI missing
 // forces the internal engine, the recorder list and the remembered recorder,
-// no recorder, the tray buttons.
+// no recorder, the tray buttons; the integrated engine without a drive or
+// without a start.
 
 #include "app/core/Globals.h"
 #include "app/lang/LangText.h"
@@ -147,4 +148,28 @@ TEST_F(Choice, TrayButtonsLoadAndEject)
     choice.OnTrayButton(2);
     EXPECT_EQ(first->ejectCount() + first->loadCount(), 2);
     EXPECT_FALSE(first->locked());
+}
+
+TEST_F(Choice, TheIntegratedEngineWithoutADriveOrAStartSaysSo)
+{
+    CRecorderSettings& rec = GetAppSettings()->m_recorder;
+    rec.m_bInterBurningEngine = 1;
+    rec.m_nTarvindoBurningEngine = 0;
+    useRecorders({});
+    {
+        qfutest::RecordingViewSite site(*GetDVDProject());
+        CPageBurn page(site);
+        page.OnInitDialog();
+        ASSERT_NE(page.GetEngineChoice()->StarBurnList(), nullptr);
+        EXPECT_EQ(page.GetEngineChoice()->StarBurnList()->GetCount(), 0);
+        EXPECT_EQ(page.GetEngineChoice()->GetStatusText(), LoadLangString(57345)); // "No DVD writer was found"
+        EXPECT_EQ(page.GetRecorderCombo()->count(), 0);
+
+        useRecorders({first}, false);
+        page.GetEngineChoice()->SelectBurnEngine();
+        EXPECT_EQ(page.GetEngineChoice()->StarBurnList(), nullptr);
+        ASSERT_FALSE(prompts.calls().isEmpty());
+        EXPECT_EQ(prompts.calls().last().text, "Init burning engine error");
+    }
+    rec.m_nTarvindoBurningEngine = 1;
 }
