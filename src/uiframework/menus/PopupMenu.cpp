@@ -179,7 +179,7 @@ BOOL CUIFPopupMenu::Create(QWidget* parent, int x, int y, const CUIFMenu& menu, 
 void CUIFPopupMenu::FillMenuBar()
 {
     // A context menu shows every command; a button's popup is personalised.
-    m_bar->ImportFromMenu(m_menu, m_owner == nullptr);
+    m_bar->ImportFromMenu(m_menu, m_owner == nullptr || m_personalizationSuspended);
     if (router) {
         m_bar->SetCommandRouter(router);
         m_bar->OnUpdateCmdUI();
