@@ -95,7 +95,7 @@ BOOL CCustomizeButton::OnClick(CUIFToolBar*, BOOL delay)
         OnCancelMode();
         return TRUE;
     }
-    if (CUIFToolBar::IsCustomizeMode())
+    if (parentBar && parentBar->IsCustomizing())
         return TRUE; // the chevron does not open while customising
     m_menu = BuildHiddenMenu();
     OpenPopupMenu();

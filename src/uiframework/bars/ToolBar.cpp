@@ -385,7 +385,7 @@ void CUIFToolBar::ArrangeButtons()
     const QSize def(GetColumnWidth(), rowHeight);
     const int start = m_horizontal ? client.left() + 1 : client.top() + 1;
     // A docked bar with a chevron hides what does not fit (not while customising).
-    const bool overflow = m_chevron && !isWindow() && !IsCustomizeMode();
+    const bool overflow = m_chevron && !isWindow() && !IsCustomizing();
     QSize chevronSize;
     if (m_chevron) {
         m_chevron->hiddenButtons.clear();

@@ -31,6 +31,7 @@ class QTimer;
 
 class CUIFToolBar : public QWidget {
     Q_OBJECT
+    friend class CUIFDropDownFrame; // shows the group's buttons on its own bar
 public:
     explicit CUIFToolBar(QWidget* parent = nullptr, UINT barId = 0xE800);
     ~CUIFToolBar() override;
@@ -156,6 +157,10 @@ public:
     // A bar with its own images: it keeps working as usual in customise
     // mode, refuses drops and its buttons are never selected or dragged.
     BOOL IsLocked() const { return m_locked; }
+    // Customise mode applies to this bar: it was switched into the mode, is
+    // not locked and is no menu's bar (menus keep working, so the
+    // customisation menu can be used).
+    BOOL IsCustomizing() const { return m_customizing && IsCustomizeMode() && !m_locked && !m_menuMode; }
     void SetLocked(BOOL locked) { m_locked = locked; }
     // The framed button of customise mode; one bar of the process has one.
     int GetSelectedIndex() const { return m_selected; }
@@ -252,6 +257,7 @@ protected:
     QTimer* m_updateTimer = nullptr;
     // Customise mode and the chevron.
     BOOL m_locked = FALSE;
+    BOOL m_customizing = FALSE;
     int m_selected = -1;
     int m_dropIndex = -1;
     QRect m_marker;

@@ -90,6 +90,7 @@ void CUIFToolBar::SetBarCustomizeMode(BOOL customize)
     SetHot(-1);
     m_pressed = -1;
     m_selected = -1;
+    m_customizing = customize;
     for (CUIFToolbarButton* b : m_buttons) {
         b->nStyle &= ~TBBS_PRESSED;
         b->OnCancelMode();
@@ -162,7 +163,7 @@ void CUIFToolBar::EnableCustomizeButton(BOOL enable, int customizeCommand, const
 void CUIFToolBar::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (IsCustomizeMode())
+    if (IsCustomizing())
         OnCancelCustomizeDrag();
     ArrangeButtons();
     update();
@@ -178,7 +179,7 @@ void CUIFToolBar::OnCancelCustomizeDrag()
 
 BOOL CUIFToolBar::OnCustomizePress(QMouseEvent* event)
 {
-    if (!IsCustomizeMode() || m_locked || event->button() != Qt::LeftButton)
+    if (!IsCustomizing() || event->button() != Qt::LeftButton)
         return FALSE;
     const QPoint point = event->position().toPoint();
     const int hit = HitTest(point);
@@ -202,7 +203,7 @@ BOOL CUIFToolBar::OnCustomizePress(QMouseEvent* event)
 
 BOOL CUIFToolBar::OnCustomizeMove(QMouseEvent* event)
 {
-    if (!IsCustomizeMode() || m_locked)
+    if (!IsCustomizing())
         return FALSE;
     // The drag starts when the pointer leaves the pressed button.
     if (m_dragButton && (event->buttons() & Qt::LeftButton) && !m_dragButton->rect.contains(event->position().toPoint()))
@@ -313,7 +314,7 @@ Qt::DropAction CUIFToolBar::OnDragEnter(const QMimeData* data, Qt::KeyboardModif
 
 Qt::DropAction CUIFToolBar::OnDragOver(const QMimeData* data, Qt::KeyboardModifiers keys, QPoint point)
 {
-    if (m_locked)
+    if (m_locked || m_menuMode)
         return Qt::IgnoreAction;
     {
         std::unique_ptr<CUIFToolbarButton> probe(CUIFToolbarButton::CreateFromMimeData(data));
@@ -550,7 +551,7 @@ void CUIFToolBar::DrawInsertMarker(QPainter* dc) const
 
 void CUIFToolBar::PaintCustomizeMarks(QPainter* dc)
 {
-    if (!IsCustomizeMode() || m_locked)
+    if (!IsCustomizing())
         return;
     if (m_selected >= GetCount())
         m_selected = -1;

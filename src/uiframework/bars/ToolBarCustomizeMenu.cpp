@@ -67,7 +67,7 @@ QHash<UINT, int>& CUIFToolBar::DefaultImages()
 
 void CUIFToolBar::contextMenuEvent(QContextMenuEvent* event)
 {
-    if (!IsCustomizeMode()) {
+    if (!IsCustomizing()) {
         QWidget::contextMenuEvent(event); // the holder's menu
         return;
     }

@@ -50,7 +50,7 @@ void CUIFToolBar::paintEvent(QPaintEvent*)
             DrawSeparator(&dc, b->rect, !m_horizontal);
             continue;
         }
-        const BOOL customizing = GetToolbarOptions().customizeMode && !m_locked;
+        const BOOL customizing = IsCustomizing();
         const BOOL highlighted = !customizing && i == m_hot && (m_pressed == -1 || m_pressed == i);
         b->OnDraw(&dc, b->rect, images, m_horizontal, customizing, highlighted);
     }
@@ -177,7 +177,7 @@ void CUIFToolBar::mouseMoveEvent(QMouseEvent* event)
 
 void CUIFToolBar::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (IsCustomizeMode() && !m_locked) {
+    if (IsCustomizing()) {
         m_dragButton = nullptr; // pressed and let go without a drag
         return;
     }
@@ -193,6 +193,8 @@ void CUIFToolBar::mouseReleaseEvent(QMouseEvent* event)
     const bool over = HitTest(event->position().toPoint()) == pressedIndex;
     b->nStyle &= ~TBBS_PRESSED;
     InvalidateButton(pressedIndex);
+    if (b->OnClickUp())
+        return;
     if (over && !(b->nStyle & TBBS_DISABLED)) {
         if (b->nStyle & TBBS_CHECKBOX) {
             if (b->nStyle & TBBS_INDETERMINATE)

@@ -55,6 +55,9 @@ public:
     // (delay TRUE); TRUE when the button handled it itself (opened a popup),
     // FALSE when the bar should fire the command on release.
     virtual BOOL OnClick(CUIFToolBar* bar, BOOL delay = FALSE);
+    // The release that ends a press; TRUE when the button took care of it
+    // (the bar then fires no command).
+    virtual BOOL OnClickUp() { return FALSE; }
     // The button was placed on a bar (null: taken off).
     virtual void OnChangeParentWnd(CUIFToolBar* bar);
     virtual void OnCancelMode() {}

@@ -86,13 +86,13 @@ void CUIFToolbarComboBoxButton::OnChangeParentWnd(CUIFToolBar* bar)
     QObject::connect(combo, &QComboBox::activated, combo, [this](int index) {
         OnItemChosen(index);
         // The user chose an item: the command runs (not while customising).
-        if (parentBar && !CUIFToolBar::IsCustomizeMode())
+        if (parentBar && !parentBar->IsCustomizing())
             parentBar->ProcessCommand(this);
     });
     if (IsEditable())
         QObject::connect(combo, &QComboBox::editTextChanged, combo,
                          [this](const QString& text) { OnTextTyped(text); });
-    EnableWindow(!(CUIFToolBar::IsCustomizeMode() || (nStyle & TBBS_DISABLED)));
+    EnableWindow(!(bar->IsCustomizing() || (nStyle & TBBS_DISABLED)));
     combo->setVisible(!hidden && onHorizontalBar && visible);
     PlaceWindow();
 }
@@ -218,11 +218,13 @@ void CUIFToolbarComboBoxButton::OnTextTyped(const QString& text)
     if (m_settingText)
         return;
     comboText = text;
+    selected = int(items.indexOf(text)); // typed text selects only an item it names
     for (CUIFToolbarButton* b : CUIFToolBar::GetCommandButtons(nID)) {
         auto* other = dynamic_cast<CUIFToolbarComboBoxButton*>(b);
         if (!other || other == this || other->comboText == text)
             continue;
         other->comboText = text;
+        other->selected = int(other->items.indexOf(text));
         if (other->m_combo && other->IsEditable()) {
             other->m_settingText = TRUE;
             other->m_combo->setEditText(text);

@@ -105,10 +105,10 @@ void CUIFToolbarEditBoxButton::OnChangeParentWnd(CUIFToolBar* bar)
     m_settingText = FALSE;
     QObject::connect(edit, &QLineEdit::textChanged, edit, [this](const QString& text) { OnTextChanged(text); });
     QObject::connect(edit, &QLineEdit::returnPressed, edit, [this] {
-        if (parentBar && !CUIFToolBar::IsCustomizeMode())
+        if (parentBar && !parentBar->IsCustomizing())
             parentBar->ProcessCommand(this);
     });
-    EnableWindow(!(CUIFToolBar::IsCustomizeMode() || (nStyle & TBBS_DISABLED)));
+    EnableWindow(!(bar->IsCustomizing() || (nStyle & TBBS_DISABLED)));
     edit->setVisible(!hidden && onHorizontalBar && visible);
     PlaceWindow();
 }

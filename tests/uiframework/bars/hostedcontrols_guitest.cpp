@@ -1,0 +1,237 @@
+// Buttons that host controls and the chevron: combo and edit boxes of one
+// command stay in step on every bar and keep their text through a save and
+// load; the chevron lists exactly the buttons its bar has no room for.
+#include "uiframework/bars/CustomizeButton.h"
+#include "uiframework/bars/ToolBar.h"
+#include "uiframework/bars/ToolbarComboBoxButton.h"
+#include "uiframework/bars/ToolbarEditBoxButton.h"
+#include "uiframework/bars/ToolbarOptions.h"
+#include "uiframework/menus/PopupMenu.h"
+#include "uiframework/menus/PopupMenuBar.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+constexpr UINT kFind = 500;
+constexpr UINT kZoom = 501;
+
+std::unique_ptr<CUIFToolBar> MakeHostBar()
+{
+    auto bar = std::make_unique<CUIFToolBar>(nullptr, 0xE803);
+    bar->SetButtons({101, 102});
+    bar->InsertButton(new CUIFToolbarEditBoxButton(kFind, -1, 120));
+    auto* zoom = new CUIFToolbarComboBoxButton(kZoom, -1, 0x50200402u /* typed or chosen */, 90);
+    for (const char* z : {"50 %", "100 %", "200 %"})
+        zoom->AddItem(QString::fromLatin1(z));
+    bar->InsertButton(zoom);
+    bar->UpdateLayout();
+    bar->show();
+    return bar;
+}
+
+template <class T>
+T* Find(const CUIFToolBar& bar, UINT id)
+{
+    return dynamic_cast<T*>(bar.GetButton(bar.CommandToIndex(id)));
+}
+
+TEST(UIFHostedControls, BoxesOfOneCommandShowTheSameTextAndKeepIt)
+{
+    auto first = MakeHostBar();
+    auto second = MakeHostBar();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(first.get()));
+    auto* edit1 = Find<CUIFToolbarEditBoxButton>(*first, kFind);
+    auto* edit2 = Find<CUIFToolbarEditBoxButton>(*second, kFind);
+    ASSERT_TRUE(edit1 && edit2 && edit1->GetEdit() && edit2->GetEdit());
+    // The edit sits inside its button.
+    EXPECT_TRUE(edit1->rect.contains(edit1->GetEdit()->geometry()));
+
+    // Typed into the first bar's edit: the second shows it too.
+    edit1->GetEdit()->setFocus();
+    QTest::keyClicks(edit1->GetEdit(), QStringLiteral("Sunset"));
+    EXPECT_EQ(edit2->GetEdit()->text(), QStringLiteral("Sunset"));
+    EXPECT_EQ(edit2->GetEditText(), QStringLiteral("Sunset"));
+
+    // An item chosen in the second bar's combo box: the first follows.
+    auto* zoom1 = Find<CUIFToolbarComboBoxButton>(*first, kZoom);
+    auto* zoom2 = Find<CUIFToolbarComboBoxButton>(*second, kZoom);
+    ASSERT_TRUE(zoom1 && zoom2 && zoom2->GetComboBox());
+    UINT fired = 0;
+    second->commandSink = [&fired](UINT id) { fired = id; };
+    zoom2->GetComboBox()->setFocus();
+    QTest::keyClick(zoom2->GetComboBox(), Qt::Key_Down); // activates the next item
+    EXPECT_EQ(zoom2->GetCurSel(), 0);
+    EXPECT_EQ(zoom1->GetCurSel(), 0);
+    EXPECT_EQ(zoom1->GetComboBox()->currentText(), QStringLiteral("50 %"));
+    EXPECT_EQ(fired, kZoom);
+    // Typed into the editable combo box: the other follows.
+    zoom1->GetComboBox()->lineEdit()->selectAll();
+    QTest::keyClicks(zoom1->GetComboBox()->lineEdit(), QStringLiteral("75 %"));
+    EXPECT_EQ(zoom2->GetComboBox()->currentText(), QStringLiteral("75 %"));
+    EXPECT_EQ(zoom2->GetText(), QStringLiteral("75 %"));
+
+    // Through a save and load every box comes back with its text and items.
+    for (CUIFToolBar* bar : {first.get(), second.get()}) {
+        const QByteArray bytes = bar->SaveToBytes();
+        CUIFToolBar loaded(nullptr, 0xE804);
+        ASSERT_TRUE(loaded.LoadFromBytes(bytes));
+        loaded.UpdateLayout();
+        auto* edit = Find<CUIFToolbarEditBoxButton>(loaded, kFind);
+        auto* zoom = Find<CUIFToolbarComboBoxButton>(loaded, kZoom);
+        ASSERT_TRUE(edit && zoom && edit->GetEdit() && zoom->GetComboBox());
+        EXPECT_EQ(edit->GetEdit()->text(), QStringLiteral("Sunset"));
+        EXPECT_EQ(zoom->GetComboBox()->currentText(), QStringLiteral("75 %"));
+        EXPECT_EQ(zoom->GetComboBox()->count(), 3);
+        EXPECT_EQ(zoom->width, 90);
+    }
+}
+
+TEST(UIFHostedControls, OnAVerticalBarTheBoxesArePlainButtons)
+{
+    auto bar = MakeHostBar();
+    auto* edit = Find<CUIFToolbarEditBoxButton>(*bar, kFind);
+    auto* zoom = Find<CUIFToolbarComboBoxButton>(*bar, kZoom);
+    EXPECT_EQ(edit->rect.width(), 120);
+    bar->SetHorizontal(FALSE);
+    EXPECT_FALSE(edit->GetEdit()->isVisible());
+    EXPECT_FALSE(zoom->GetComboBox()->isVisible());
+    EXPECT_LT(edit->rect.height(), 120);
+    bar->SetHorizontal(TRUE);
+    EXPECT_TRUE(edit->GetEdit()->isVisible());
+    EXPECT_TRUE(zoom->GetComboBox()->isVisible());
+}
+
+TEST(UIFHostedControls, CustomiseModeDisablesTheControls)
+{
+    auto bar = MakeHostBar();
+    auto* edit = Find<CUIFToolbarEditBoxButton>(*bar, kFind);
+    CUIFToolBar::SetCustomizeMode(TRUE);
+    EXPECT_FALSE(edit->GetEdit()->isEnabled());
+    // A press on the control selects its button.
+    QTest::mouseClick(bar.get(), Qt::LeftButton, {}, edit->rect.center());
+    EXPECT_EQ(bar->GetSelectedIndex(), bar->CommandToIndex(kFind));
+    CUIFToolBar::SetCustomizeMode(FALSE);
+    EXPECT_TRUE(edit->GetEdit()->isEnabled());
+}
+
+// A bar of six 23-pixel buttons (a separator after the second) with a
+// chevron, docked in a window (a floating bar shows every button).
+struct ChevronBar {
+    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+    CUIFToolBar* bar = new CUIFToolBar(window.get(), 0xE805);
+    CUIFToolBar* operator->() const { return bar; }
+    CUIFToolBar* get() const { return bar; }
+    CUIFToolBar& operator*() const { return *bar; }
+};
+
+ChevronBar MakeChevronBar(int customizeCommand = 0)
+{
+    ChevronBar bar;
+    bar.window->resize(500, 100);
+    bar.window->show();
+    bar->SetButtons({101, 102, 0, 103, 104, 105, 106});
+    for (int i = 0; i < bar->GetCount(); ++i)
+        bar->GetButton(i)->strText = QStringLiteral("Command %1").arg(bar->GetButton(i)->nID);
+    bar->EnableCustomizeButton(TRUE, customizeCommand, QStringLiteral("Customize..."));
+    return bar;
+}
+
+QList<UINT> HiddenIds(const CUIFToolBar& bar)
+{
+    QList<UINT> ids;
+    for (const CUIFToolbarButton* b : bar.GetCustomizeButton()->hiddenButtons)
+        ids << (b->IsSeparator() ? 0u : b->nID);
+    return ids;
+}
+
+TEST(UIFChevron, ListsExactlyTheHiddenButtons)
+{
+    struct Row {
+        int width;
+        QList<UINT> hidden;
+    };
+    // Buttons: 1..23, 24..46, separator 47..54, 55..77, 78..100, 101..123, 124..146.
+    const Row rows[] = {
+        {400, {}},
+        {147, {}},                       // everything fits: no chevron
+        {146, {106}},                    // the chevron (13 wide) takes the last one's room
+        {100, {104, 105, 106}},
+        {90, {103, 104, 105, 106}},
+        {60, {0, 103, 104, 105, 106}},
+    };
+    for (const Row& r : rows) {
+        auto bar = MakeChevronBar();
+        bar->resize(r.width, bar->height());
+        EXPECT_EQ(HiddenIds(*bar), r.hidden) << r.width;
+        CCustomizeButton* chevron = bar->GetCustomizeButton();
+        EXPECT_EQ(chevron->collapsed, r.hidden.isEmpty()) << r.width;
+        for (int i = 0; i < bar->GetCount() - 1; ++i) {
+            const CUIFToolbarButton* b = bar->GetButton(i);
+            if (!b->IsSeparator())
+                EXPECT_EQ(bool(b->hidden), r.hidden.contains(b->nID)) << r.width << " " << i;
+        }
+        // The menu: the hidden buttons, a leading separator left out.
+        QList<UINT> menuIds;
+        for (const CUIFMenuItem& item : chevron->BuildHiddenMenu().items)
+            menuIds << item.id;
+        QList<UINT> expected = r.hidden;
+        if (!expected.isEmpty() && expected.first() == 0)
+            expected.removeFirst();
+        EXPECT_EQ(menuIds, expected) << r.width;
+    }
+}
+
+TEST(UIFChevron, ClickOpensTheListWithTheCustomizeCommand)
+{
+    auto bar = MakeChevronBar(900);
+    bar->resize(100, bar->height());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(bar.window.get()));
+    UINT chosen = 0;
+    bar->commandSink = [&chosen](UINT id) { chosen = id; };
+    CCustomizeButton* chevron = bar->GetCustomizeButton();
+    ASSERT_FALSE(chevron->rect.isEmpty());
+    QTest::mouseClick(bar.get(), Qt::LeftButton, {}, chevron->rect.center());
+    CUIFPopupMenu* popup = chevron->GetPopupMenu();
+    ASSERT_TRUE(popup);
+    CUIFPopupMenuBar* items = popup->GetMenuBar();
+    QList<UINT> ids;
+    for (int i = 0; i < items->GetCount(); ++i)
+        ids << (items->GetButton(i)->IsSeparator() ? 0u : items->GetButton(i)->nID);
+    EXPECT_EQ(ids, (QList<UINT>{104, 105, 106, 0, 900}));
+    // Choosing a hidden button's item runs its command.
+    const int item = items->CommandToIndex(105);
+    QTest::mouseMove(items, items->GetButton(item)->rect.center());
+    QTest::mouseClick(items, Qt::LeftButton, {}, items->GetButton(item)->rect.center());
+    EXPECT_EQ(chosen, 105u);
+    // In customise mode the chevron takes no room and shows everything.
+    CUIFToolBar::SetCustomizeMode(TRUE);
+    EXPECT_TRUE(chevron->hiddenButtons.isEmpty());
+    CUIFToolBar::SetCustomizeMode(FALSE);
+    EXPECT_EQ(HiddenIds(*bar), (QList<UINT>{104, 105, 106}));
+}
+
+TEST(UIFChevron, AHiddenComboBoxIsListedByItsCommandAndInsertionsGoBeforeTheChevron)
+{
+    auto bar = MakeChevronBar();
+    auto* zoom = new CUIFToolbarComboBoxButton(kZoom, -1);
+    zoom->strText = QStringLiteral("Zoom");
+    const int before = bar->GetCount();
+    EXPECT_EQ(bar->InsertButton(zoom), before - 1);
+    EXPECT_EQ(bar->GetButton(bar->GetCount() - 1), bar->GetCustomizeButton());
+    EXPECT_FALSE(bar->RemoveButtonAt(bar->GetCount() - 1)); // the chevron stays
+    bar->resize(60, bar->height());
+    ASSERT_TRUE(HiddenIds(*bar).contains(kZoom));
+    EXPECT_FALSE(zoom->GetComboBox()->isVisible());
+    const CUIFMenu menu = bar->GetCustomizeButton()->BuildHiddenMenu();
+    EXPECT_EQ(menu.items.last().id, kZoom);
+    EXPECT_EQ(menu.items.last().text, QStringLiteral("Zoom"));
+}
+
+} // namespace
