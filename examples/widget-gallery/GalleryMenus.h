@@ -29,6 +29,8 @@ public:
     void OpenMainMenu();
     // Called with every command chosen (after the status line).
     std::function<void(UINT)> onCommand;
+    // The View menu's Customize command.
+    std::function<void()> onCustomize;
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;

@@ -3,6 +3,7 @@
 #include "GalleryMenus.h"
 #include "GallerySections.h"
 #include "GalleryStrings.h"
+#include "GalleryToolbars.h"
 #include "platform/core/WinTypes.h"
 #include "uiframework/foundation/Button.h"
 #include "uiframework/foundation/Dialog.h"
@@ -140,7 +141,13 @@ GalleryWindow::GalleryWindow(QWidget* parent)
     m_grid->AddProperty(slide);
     m_grid->setMinimumSize(300, 320);
     gridLayout->addWidget(m_grid, 1);
-    columns->addWidget(gridBox, 1);
+    // The toolbars with controls above the grid; the Customize command of the menus switches them.
+    auto* right = new QVBoxLayout;
+    m_toolbars = new GalleryToolbars([this](const QString& what) { Report(what); }, this);
+    m_menus->onCustomize = [this] { m_toolbars->SetCustomizing(!m_toolbars->IsCustomizing()); };
+    right->addWidget(m_toolbars);
+    right->addWidget(gridBox, 1);
+    columns->addLayout(right, 1);
     top->addLayout(columns, 1);
 
     m_status = new QLabel(this);

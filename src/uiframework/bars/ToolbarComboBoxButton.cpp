@@ -54,6 +54,11 @@ int CUIFToolbarComboBoxButton::AddItem(const QString& text, DWORD data)
     return int(items.size()) - 1;
 }
 
+QComboBox* CUIFToolbarComboBoxButton::GetComboBox() const
+{
+    return m_combo;
+}
+
 QWidget* CUIFToolbarComboBoxButton::GetHostedWidget() const
 {
     return m_combo;

@@ -51,7 +51,7 @@ public:
     QString GetText() const { return comboText; }
     // Sets the text (an editable box) and every box of the command follows.
     void SetText(const QString& text);
-    QComboBox* GetComboBox() const { return m_combo; }
+    QComboBox* GetComboBox() const;
     // The button follows a selection made in another button of the command.
     virtual BOOL SharesSelection() const { return TRUE; }
 

@@ -73,6 +73,11 @@ void CUIFToolbarEditBoxButton::CopyFrom(const CUIFToolbarButton& src)
     }
 }
 
+QLineEdit* CUIFToolbarEditBoxButton::GetEdit() const
+{
+    return m_edit;
+}
+
 QWidget* CUIFToolbarEditBoxButton::GetHostedWidget() const
 {
     return m_edit;

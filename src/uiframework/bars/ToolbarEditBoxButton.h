@@ -36,7 +36,7 @@ public:
     // command); a text equal to the current one changes nothing.
     void SetEditText(const QString& text);
     QString GetEditText() const { return contents; }
-    QLineEdit* GetEdit() const { return m_edit; }
+    QLineEdit* GetEdit() const;
     // The edit's rectangle on the bar, one pixel larger: the look frames it.
     QRect GetEditFrameRect() const;
 
