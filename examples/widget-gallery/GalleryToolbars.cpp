@@ -176,6 +176,7 @@ GalleryToolbars::GalleryToolbars(std::function<void(const QString&)> report, QWi
     for (CUIFToolBar* bar : m_bars) {
         bar->setParent(box);
         bar->commandSink = [this](UINT id) { Run(id); };
+        bar->EnableAddRemoveButtons(TRUE);
         bar->EnableCustomizeButton(TRUE, int(kCustomize), Tr(T::Customize));
         // The bar may shrink to its chevron when the window narrows.
         bar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);

@@ -1,5 +1,6 @@
 #include "uiframework/bars/CustomizeButton.h"
 
+#include "uiframework/bars/CustomizeMenuButton.h"
 #include "uiframework/bars/ToolBar.h"
 #include "uiframework/bars/ToolbarOptions.h"
 #include "uiframework/foundation/FrameworkStrings.h"
@@ -128,7 +129,19 @@ CUIFMenu CCustomizeButton::BuildHiddenMenu() const
     if (customizeCommand > 0) {
         if (!menu.items.isEmpty())
             menu.AddSeparator();
-        menu.AddCommand(UINT(customizeCommand), customizeText);
+        if (parentBar && parentBar->HasAddRemoveButtons()) {
+            // "Add or remove buttons" > the bar (its list fills when it
+            // opens) and the customise entry.
+            CUIFMenu addRemove;
+            QString name = parentBar->windowTitle();
+            if (name.isEmpty())
+                name = QString::number(parentBar->GetBarId());
+            addRemove.AddSubMenu(name, CUIFCustomizeMenuButton::PlaceholderFor(parentBar));
+            addRemove.AddCommand(UINT(customizeCommand), customizeText);
+            menu.AddSubMenu(UIFString(UIFStringId::AddOrRemoveButtons), addRemove);
+        } else {
+            menu.AddCommand(UINT(customizeCommand), customizeText);
+        }
     }
     return menu;
 }

@@ -479,10 +479,12 @@ void CUIFToolBar::UpdateLayout()
         m_chevron->collapsed = FALSE;
     if (!parentWidget() || !parentWidget()->layout()) {
         // A bar with a chevron keeps the length its holder gave it.
-        if (m_chevron && !isWindow() && !size().isEmpty())
-            resize(m_horizontal ? QSize(width(), m_layoutSize.height()) : QSize(m_layoutSize.width(), height()));
+        m_resizingSelf = TRUE;
+        if (m_chevron && !isWindow() && m_givenLength > 0)
+            resize(m_horizontal ? QSize(m_givenLength, m_layoutSize.height()) : QSize(m_layoutSize.width(), m_givenLength));
         else
             resize(m_layoutSize);
+        m_resizingSelf = FALSE;
     }
     updateGeometry();
     RebuildMnemonicMap();

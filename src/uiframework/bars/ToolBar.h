@@ -197,6 +197,9 @@ public:
     // for; with customizeCommand above 0 its menu ends with that command.
     void EnableCustomizeButton(BOOL enable, int customizeCommand = 0, const QString& text = QString());
     CCustomizeButton* GetCustomizeButton() const { return m_chevron; }
+    // The chevron's menu offers "Add or remove buttons" for this bar.
+    void EnableAddRemoveButtons(BOOL enable) { m_addRemoveButtons = enable; }
+    BOOL HasAddRemoveButtons() const { return m_addRemoveButtons; }
     // Every button with the command on every live bar (combo and edit boxes keep in step).
     static QList<CUIFToolbarButton*> GetCommandButtons(UINT id);
     // Runs a button drag (tests put constructed drop events in its place);
@@ -258,6 +261,9 @@ protected:
     // Customise mode and the chevron.
     BOOL m_locked = FALSE;
     BOOL m_customizing = FALSE;
+    BOOL m_addRemoveButtons = FALSE;
+    BOOL m_resizingSelf = FALSE;
+    int m_givenLength = 0; // the length a holder gave a bar with a chevron
     int m_selected = -1;
     int m_dropIndex = -1;
     QRect m_marker;

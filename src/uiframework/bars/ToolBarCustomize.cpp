@@ -163,6 +163,8 @@ void CUIFToolBar::EnableCustomizeButton(BOOL enable, int customizeCommand, const
 void CUIFToolBar::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    if (!m_resizingSelf)
+        m_givenLength = m_horizontal ? width() : height();
     if (IsCustomizing())
         OnCancelCustomizeDrag();
     ArrangeButtons();

@@ -2,6 +2,7 @@
 // command stay in step on every bar and keep their text through a save and
 // load; the chevron lists exactly the buttons its bar has no room for.
 #include "uiframework/bars/CustomizeButton.h"
+#include "uiframework/bars/CustomizeMenuButton.h"
 #include "uiframework/bars/ToolBar.h"
 #include "uiframework/bars/ToolbarComboBoxButton.h"
 #include "uiframework/bars/ToolbarEditBoxButton.h"
@@ -232,6 +233,88 @@ TEST(UIFChevron, AHiddenComboBoxIsListedByItsCommandAndInsertionsGoBeforeTheChev
     const CUIFMenu menu = bar->GetCustomizeButton()->BuildHiddenMenu();
     EXPECT_EQ(menu.items.last().id, kZoom);
     EXPECT_EQ(menu.items.last().text, QStringLiteral("Zoom"));
+}
+
+// The add-or-remove list of a bar, opened as its popup.
+CUIFPopupMenuBar* OpenAddRemoveList(const ChevronBar& bar)
+{
+    auto* popup = new CUIFPopupMenu;
+    const QPoint at = bar->mapToGlobal(QPoint(0, bar->height()));
+    if (!popup->Create(bar.window.get(), at.x(), at.y(), CUIFCustomizeMenuButton::PlaceholderFor(bar.get())))
+        return nullptr;
+    return popup->GetMenuBar();
+}
+
+void ClickItem(CUIFPopupMenuBar* items, UINT id)
+{
+    const QRect r = items->GetButton(items->CommandToIndex(id))->rect;
+    QTest::mouseMove(items, r.center());
+    QTest::mouseClick(items, Qt::LeftButton, {}, r.center());
+}
+
+TEST(UIFAddRemoveButtons, ItemsHideAndShowButtonsWithTheirGroup)
+{
+    ChevronBar bar;
+    bar.window->resize(400, 100);
+    bar.window->show();
+    bar->SetButtons({101, 102, 0, 103, 104});
+    bar->EnableCustomizeButton(TRUE, 900, QStringLiteral("Customize..."));
+    bar->EnableAddRemoveButtons(TRUE);
+    bar->resize(400, bar->height()); // room for every button
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(bar.window.get()));
+    // The chevron offers the list under "Add or remove buttons".
+    const CUIFMenu chevronMenu = bar->GetCustomizeButton()->BuildHiddenMenu();
+    ASSERT_EQ(chevronMenu.items.size(), 1);
+    ASSERT_TRUE(chevronMenu.items[0].subMenu);
+    EXPECT_EQ(CUIFCustomizeMenuButton::TargetOfPlaceholder(*chevronMenu.items[0].subMenu->items[0].subMenu), bar.get());
+
+    CUIFPopupMenuBar* items = OpenAddRemoveList(bar);
+    ASSERT_TRUE(items);
+    QList<UINT> ids;
+    for (int i = 0; i < items->GetCount(); ++i)
+        ids << (items->GetButton(i)->IsSeparator() ? 0u : items->GetButton(i)->nID);
+    EXPECT_EQ(ids, (QList<UINT>{101, 102, 103, 104, 0, CUIFCustomizeMenuButton::kNoCommand}));
+    auto item = [&](UINT id) { return dynamic_cast<CUIFCustomizeMenuButton*>(items->GetButton(items->CommandToIndex(id))); };
+    EXPECT_TRUE(item(104)->checked);
+
+    // Hiding the group's buttons hides its separator with the last one; the list stays open.
+    ClickItem(items, 104);
+    EXPECT_FALSE(bar->GetButton(4)->visible);
+    EXPECT_FALSE(item(104)->checked);
+    EXPECT_TRUE(bar->GetButton(2)->visible);
+    ClickItem(items, 103);
+    EXPECT_FALSE(bar->GetButton(3)->visible);
+    EXPECT_FALSE(bar->GetButton(2)->visible) << "the separator before the hidden group";
+    ASSERT_TRUE(items->GetPopup()->isVisible());
+    // Showing one again shows the separator, a visible button being before it.
+    ClickItem(items, 103);
+    EXPECT_TRUE(bar->GetButton(3)->visible);
+    EXPECT_TRUE(bar->GetButton(2)->visible);
+    EXPECT_TRUE(item(103)->checked);
+    items->GetPopup()->CloseChain();
+}
+
+TEST(UIFAddRemoveButtons, AnOriginalItemComesBackAtItsPlace)
+{
+    ChevronBar bar;
+    bar.window->resize(400, 100);
+    bar.window->show();
+    bar->SetButtons({101, 102, 103});
+    bar->EnableCustomizeButton(TRUE, 900, QStringLiteral("Customize..."));
+    bar->RemoveButtonAt(1);
+    CUIFPopupMenuBar* items = OpenAddRemoveList(bar);
+    ASSERT_TRUE(items);
+    auto* lost = dynamic_cast<CUIFCustomizeMenuButton*>(items->GetButton(items->CommandToIndex(102)));
+    ASSERT_TRUE(lost);
+    EXPECT_FALSE(lost->onToolbar);
+    EXPECT_FALSE(lost->checked);
+    ClickItem(items, 102);
+    EXPECT_EQ(bar->CommandToIndex(102), 1);
+    EXPECT_TRUE(lost->onToolbar && lost->checked);
+    // The item of the button that moved up by one follows it.
+    auto* third = dynamic_cast<CUIFCustomizeMenuButton*>(items->GetButton(items->CommandToIndex(103)));
+    EXPECT_EQ(third->itemIndex, 2);
+    items->GetPopup()->CloseChain();
 }
 
 } // namespace
