@@ -36,7 +36,7 @@ struct Text {
     const char* de;
 };
 enum class T { Toolbars, Customize, CustomizeBox, CustomizeOn, CustomizeOff, Find, Zoom, Shapes, Star, Circle,
-               Square, Triangle, Found, Zoomed, Hint };
+               Square, Triangle, Found, Zoomed, Hint, StandardBar, EditBar };
 const Text kTexts[] = {
     {"Toolbars with controls", "Symbolleisten mit Steuerelementen"},
     {"&Customize...", "&Anpassen..."},
@@ -54,6 +54,8 @@ const Text kTexts[] = {
     {"Zoom: %1", "Zoom: %1"},
     {"Narrow the window: the chevron (») lists the buttons that no longer fit.",
      "Fenster schmaler ziehen: der Doppelpfeil (») listet die Schaltflächen, die nicht mehr passen."},
+    {"Standard", "Standard"},
+    {"Edit", "Bearbeiten"},
 };
 
 QString Tr(T id)
@@ -150,7 +152,7 @@ GalleryToolbars::GalleryToolbars(std::function<void(const QString&)> report, QWi
         m_group->InsertButton(Button(id, image));
 
     auto* standard = new CUIFToolBar(this, 0xE810);
-    standard->setWindowTitle(QStringLiteral("Standard"));
+    standard->setWindowTitle(Tr(T::StandardBar));
     standard->InsertButton(Button(kNew, SampleImage::Page));
     standard->InsertButton(Button(kOpen, SampleImage::Gear));
     standard->InsertButton(Button(kSave, SampleImage::Square));
@@ -162,7 +164,7 @@ GalleryToolbars::GalleryToolbars(std::function<void(const QString&)> report, QWi
     standard->InsertButton(ZoomBox());
 
     auto* edit = new CUIFToolBar(this, 0xE811);
-    edit->setWindowTitle(QStringLiteral("Edit"));
+    edit->setWindowTitle(Tr(T::EditBar));
     edit->InsertButton(Button(kCut, SampleImage::Triangle));
     edit->InsertButton(Button(kCopy, SampleImage::Circle));
     edit->InsertButton(Button(kPaste, SampleImage::Page));
