@@ -115,6 +115,19 @@ void CUIFToolBar::RemoveAllButtons()
     qDeleteAll(buttons);
 }
 
+void CUIFToolBar::RemoveAllButtonsButChevron()
+{
+    // The chevron stays the last button (a fresh copy: the old one goes with
+    // the list, closing its popup).
+    CUIFToolbarButton* chevron = m_chevron ? CUIFToolbarButton::MakeCopy(*m_chevron) : nullptr;
+    RemoveAllButtons();
+    if (chevron) {
+        m_buttons.append(chevron);
+        chevron->OnChangeParentWnd(this);
+        m_chevron = static_cast<CCustomizeButton*>(chevron);
+    }
+}
+
 CUIFToolbarButton* CUIFToolBar::GetButton(int index) const
 {
     return index >= 0 && index < m_buttons.size() ? m_buttons[index] : nullptr;
@@ -137,14 +150,7 @@ BOOL CUIFToolBar::SetButtons(const QList<UINT>& ids, int firstImage)
 {
     if (ids.isEmpty())
         return FALSE;
-    // The chevron stays the last button.
-    CUIFToolbarButton* chevron = m_chevron ? CUIFToolbarButton::MakeCopy(*m_chevron) : nullptr;
-    RemoveAllButtons();
-    if (chevron) {
-        m_buttons.append(chevron);
-        chevron->OnChangeParentWnd(this);
-        m_chevron = static_cast<CCustomizeButton*>(chevron);
-    }
+    RemoveAllButtonsButChevron();
     m_originalItems = ids;
     int image = firstImage;
     for (UINT id : ids) {

@@ -44,6 +44,8 @@ public:
     int InsertSeparator(int index = -1);
     BOOL RemoveButtonAt(int index);
     void RemoveAllButtons();
+    // Every button but the chevron goes.
+    void RemoveAllButtonsButChevron();
     int GetCount() const { return int(m_buttons.size()); }
     CUIFToolbarButton* GetButton(int index) const;
     int ButtonToIndex(const CUIFToolbarButton* button) const;

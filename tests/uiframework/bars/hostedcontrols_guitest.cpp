@@ -218,6 +218,22 @@ TEST(UIFChevron, ClickOpensTheListWithTheCustomizeCommand)
     EXPECT_EQ(HiddenIds(*bar), (QList<UINT>{104, 105, 106}));
 }
 
+TEST(UIFChevron, StaysOutOfTheStoredButtonsAndThroughALoad)
+{
+    auto bar = MakeChevronBar(900);
+    const QByteArray bytes = bar->SaveToBytes();
+    bar->RemoveButtonAt(0);
+    ASSERT_TRUE(bar->LoadFromBytes(bytes));
+    EXPECT_EQ(bar->GetCount(), 8); // seven stored buttons and the chevron
+    ASSERT_TRUE(bar->GetCustomizeButton());
+    EXPECT_EQ(bar->GetButton(7), bar->GetCustomizeButton());
+    EXPECT_EQ(bar->GetCustomizeButton()->customizeCommand, 900);
+    CUIFToolBar plain(nullptr, 0xE806);
+    ASSERT_TRUE(plain.LoadFromBytes(bytes));
+    EXPECT_EQ(plain.GetCount(), 7);
+    EXPECT_FALSE(plain.GetCustomizeButton());
+}
+
 TEST(UIFChevron, AHiddenComboBoxIsListedByItsCommandAndInsertionsGoBeforeTheChevron)
 {
     auto bar = MakeChevronBar();
