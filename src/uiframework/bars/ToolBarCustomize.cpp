@@ -171,6 +171,16 @@ void CUIFToolBar::resizeEvent(QResizeEvent* event)
     update();
 }
 
+void CUIFToolBar::hideEvent(QHideEvent* event)
+{
+    // A hidden bar shows no selection.
+    if (GetSelectedToolbar() == this) {
+        m_selected = -1;
+        ClearSelectedToolbar();
+    }
+    QWidget::hideEvent(event);
+}
+
 void CUIFToolBar::OnCancelCustomizeDrag()
 {
     m_dropIndex = -1;
