@@ -24,6 +24,7 @@ CUIFToolBar* g_selectedBar = nullptr;
 
 // The drag source: what the end of a drag tells the bar it started on.
 struct DragSourceState : QObject {
+    BOOL running = FALSE;
     BOOL escapePressed = FALSE;
     // The bar under the cursor refused the drop (a failed insertion): the
     // source keeps its button instead of treating the drag as dropped outside.
@@ -247,9 +248,14 @@ void CUIFToolBar::StartButtonDrag()
     if (!startRect.isEmpty())
         drag->setPixmap(grab(startRect));
     drag->setHotSpot(m_dragStart - startRect.topLeft());
-    // The escape watch sits in front of the drag loop's own filter.
-    QTimer::singleShot(0, &source, [] { qApp->installEventFilter(&DragSource()); });
+    // The escape watch goes in front of the drag loop's own filter once that loop runs.
+    source.running = TRUE;
+    QTimer::singleShot(0, &source, [] {
+        if (DragSource().running)
+            qApp->installEventFilter(&DragSource());
+    });
     const Qt::DropAction result = dragRunner ? dragRunner(drag) : drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
+    source.running = FALSE;
     qApp->removeEventFilter(&source);
     if (!self)
         return; // the bar went during the drag
@@ -501,7 +507,7 @@ int CUIFToolBar::GetDropPosition(QPoint point, QRect& marker) const
     } else {
         for (int i = 0; i < count; ++i) {
             const CUIFToolbarButton* b = m_buttons[i];
-            if (b == m_chevron)
+            if (b == m_chevron || b->rect.isEmpty())
                 continue;
             const QRect& r = b->rect;
             if (point.y() < r.top() || (point.y() <= r.bottom() && point.y() <= r.top() + r.height() / 2)) {

@@ -105,9 +105,7 @@ void CUIFToolbarEditBoxButton::OnChangeParentWnd(CUIFToolBar* bar)
     edit->setFont(theGlobalState.regularFont);
     edit->setFocusPolicy(Qt::ClickFocus);
     new EditWatch(edit, this);
-    m_settingText = TRUE;
     edit->setText(contents);
-    m_settingText = FALSE;
     QObject::connect(edit, &QLineEdit::textChanged, edit, [this](const QString& text) { OnTextChanged(text); });
     QObject::connect(edit, &QLineEdit::returnPressed, edit, [this] {
         if (parentBar && !parentBar->IsCustomizing())
@@ -211,11 +209,8 @@ void CUIFToolbarEditBoxButton::SetEditText(const QString& text)
     if (text == contents)
         return;
     contents = text;
-    if (m_edit) {
-        m_settingText = TRUE;
-        m_edit->setText(text);
-        m_settingText = FALSE;
-    }
+    if (m_edit)
+        m_edit->setText(text); // the others follow through OnTextChanged and stop at equal texts
 }
 
 void CUIFToolbarEditBoxButton::OnTextChanged(const QString& text)

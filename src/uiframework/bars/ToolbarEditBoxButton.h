@@ -52,5 +52,4 @@ private:
     void OnTextChanged(const QString& text);
 
     QPointer<QLineEdit> m_edit;
-    BOOL m_settingText = FALSE;
 };

@@ -127,6 +127,20 @@ TEST_F(UIFCustomize, DropPositionAndMarker)
             EXPECT_EQ(marker.width(), 6);
         }
     }
+    // A vertical bar walks the buttons top to bottom; below the last: no drop.
+    CUIFToolBar column(nullptr, 0xE803);
+    column.SetButtons({101, 102, 0, 103, 104});
+    column.SetHorizontal(FALSE);
+    // Buttons at y 1, 23, separator 45 (8 tall), 53, 75; the bar is 97 tall.
+    const Row vertical[] = {{{5, 5}, 0, 0}, {{5, 20}, 1, 20}, {{5, 90}, 5, 91}, {{5, 300}, -1, 0}};
+    for (const Row& r : vertical) {
+        QRect marker;
+        EXPECT_EQ(column.GetDropPosition(r.at, marker), r.index) << "vertical " << r.at.y();
+        if (r.index >= 0) {
+            EXPECT_EQ(marker.top(), r.markerLeft) << "vertical " << r.at.y();
+            EXPECT_EQ(marker.height(), 6);
+        }
+    }
     // With a chevron a drop after the last button goes before the chevron.
     top->EnableCustomizeButton(TRUE, 0);
     QRect marker;
