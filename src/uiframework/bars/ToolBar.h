@@ -230,6 +230,7 @@ protected:
     // Customise mode's press (select, then drag); TRUE when it took the press.
     BOOL OnCustomizePress(QMouseEvent* event);
     BOOL OnCustomizeMove(QMouseEvent* event);
+    BOOL OnCustomizeRelease(QMouseEvent* event);
     // Runs the drag of the selected button (the drag loop is modal).
     void StartButtonDrag();
     void PaintCustomizeMarks(QPainter* dc);
@@ -272,6 +273,8 @@ protected:
     QRect m_marker;
     CUIFToolbarButton* m_dragButton = nullptr;
     QPoint m_dragStart{-1, -1};
+    BOOL m_stretching = FALSE;
+    QRect m_stretchRect; // the rubber band of a stretch
     BOOL m_dragCopies = FALSE;
     BOOL m_dragFromHere = FALSE;
     CCustomizeButton* m_chevron = nullptr;

@@ -6,6 +6,7 @@
 #include "uiframework/bars/ToolBar.h"
 #include "uiframework/bars/ToolbarOptions.h"
 #include "uiframework/foundation/GlobalState.h"
+#include "uiframework/foundation/VisualManager.h"
 #include "uiframework/menus/PopupMenu.h"
 
 #include <QApplication>
@@ -41,6 +42,11 @@ DragSourceState& DragSource()
     static DragSourceState state;
     return state;
 }
+
+// A press this close to a stretchable button's right edge stretches it.
+constexpr int kStretchEdge = 6;
+// A stretch ends at least this far right of the button's left edge.
+constexpr int kStretchMinimum = 4;
 
 // The distance along the bar below which a drop on its own place changes nothing.
 constexpr int kGroupDistance = 6;
@@ -92,6 +98,9 @@ void CUIFToolBar::SetBarCustomizeMode(BOOL customize)
     m_pressed = -1;
     m_selected = -1;
     m_customizing = customize;
+    m_stretching = FALSE;
+    m_stretchRect = QRect();
+    unsetCursor();
     for (CUIFToolbarButton* b : m_buttons) {
         b->nStyle &= ~TBBS_PRESSED;
         b->OnCancelMode();
@@ -210,7 +219,33 @@ BOOL CUIFToolBar::OnCustomizePress(QMouseEvent* event)
     if (!b->IsCustomizable()) {
         SelectButton(-1);
         m_dragButton = nullptr;
+        return TRUE;
     }
+    if (b->CanBeStretched() && b->rect.right() + 1 - point.x() <= kStretchEdge) {
+        m_stretching = TRUE;
+        m_stretchRect = b->GetHostedWidget() ? b->rect.adjusted(-2, -2, 2, 2) : b->rect;
+        setCursor(Qt::SizeHorCursor);
+    }
+    return TRUE;
+}
+
+BOOL CUIFToolBar::OnCustomizeRelease(QMouseEvent* event)
+{
+    if (!IsCustomizing())
+        return FALSE;
+    if (m_stretching) {
+        CUIFToolbarButton* b = m_dragButton;
+        const int x = event->position().toPoint().x();
+        if (b && x > b->rect.left() + kStretchMinimum && std::abs(x - (b->rect.right() + 1)) > kStretchEdge) {
+            b->OnSize(x - b->rect.left());
+            UpdateLayout();
+        }
+        m_stretching = FALSE;
+        m_stretchRect = QRect();
+        unsetCursor();
+        update();
+    }
+    m_dragButton = nullptr; // pressed and let go without a drag
     return TRUE;
 }
 
@@ -218,6 +253,23 @@ BOOL CUIFToolBar::OnCustomizeMove(QMouseEvent* event)
 {
     if (!IsCustomizing())
         return FALSE;
+    const QPoint point = event->position().toPoint();
+    if (m_stretching) {
+        // The rubber band follows the pointer to the right of the left edge.
+        if (m_dragButton && point.x() > m_dragButton->rect.left() + kStretchMinimum) {
+            update(m_stretchRect.adjusted(-1, -1, 1, 1));
+            m_stretchRect.setRight(point.x() - 1);
+            update(m_stretchRect.adjusted(-1, -1, 1, 1));
+        }
+        return TRUE;
+    }
+    // Near a stretchable selected button's right edge the pointer tells it.
+    const CUIFToolbarButton* selected = GetButton(m_selected);
+    if (selected && selected->CanBeStretched() && selected->rect.contains(point)
+        && selected->rect.right() + 1 - point.x() <= kStretchEdge)
+        setCursor(Qt::SizeHorCursor);
+    else
+        unsetCursor();
     // The drag starts when the pointer leaves the pressed button.
     if (m_dragButton && (event->buttons() & Qt::LeftButton) && !m_dragButton->rect.contains(event->position().toPoint()))
         StartButtonDrag();
@@ -588,6 +640,8 @@ void CUIFToolBar::PaintCustomizeMarks(QPainter* dc)
     }
     if (m_dropIndex >= 0)
         DrawInsertMarker(dc);
+    if (m_stretching && !m_stretchRect.isEmpty())
+        CUIFVisualManager::GetActiveManager()->OnDrawDragFrame(dc, m_stretchRect, QMargins(2, 2, 2, 2));
 }
 
 void CUIFToolBar::ToggleGroupOnDrop(CUIFToolbarButton* button, QPoint start, QPoint end)

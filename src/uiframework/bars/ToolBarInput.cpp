@@ -177,10 +177,8 @@ void CUIFToolBar::mouseMoveEvent(QMouseEvent* event)
 
 void CUIFToolBar::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (IsCustomizing()) {
-        m_dragButton = nullptr; // pressed and let go without a drag
+    if (OnCustomizeRelease(event))
         return;
-    }
     if (event->button() != Qt::LeftButton || m_pressed < 0) {
         QWidget::mouseReleaseEvent(event);
         return;

@@ -79,6 +79,8 @@ public:
     virtual BOOL IsCustomizable() const;
     // The button hosts a control whose width the user may stretch.
     virtual BOOL CanBeStretched() const { return FALSE; }
+    // The user stretched the button to a new width (customise mode).
+    virtual void OnSize(int) {}
     // The control window the button hosts (null for none).
     virtual QWidget* GetHostedWidget() const { return nullptr; }
     // The bar's layout moved the button (rect changed) or showed or hid it.

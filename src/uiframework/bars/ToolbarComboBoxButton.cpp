@@ -157,6 +157,13 @@ void CUIFToolbarComboBoxButton::OnMove()
     PlaceWindow();
 }
 
+void CUIFToolbarComboBoxButton::OnSize(int w)
+{
+    width = w;
+    rect.setWidth(w);
+    PlaceWindow();
+}
+
 void CUIFToolbarComboBoxButton::OnShow(BOOL show)
 {
     if (!m_combo)

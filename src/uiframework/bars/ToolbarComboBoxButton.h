@@ -35,6 +35,7 @@ public:
     BOOL OnClick(CUIFToolBar* bar, BOOL delay = FALSE) override;
     void OnChangeParentWnd(CUIFToolBar* bar) override;
     void OnMove() override;
+    void OnSize(int width) override;
     void OnShow(BOOL show) override;
     void EnableWindow(BOOL enable) override;
     QWidget* GetHostedWidget() const override;

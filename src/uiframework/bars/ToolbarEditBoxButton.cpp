@@ -170,6 +170,13 @@ void CUIFToolbarEditBoxButton::OnMove()
     PlaceWindow();
 }
 
+void CUIFToolbarEditBoxButton::OnSize(int w)
+{
+    width = w;
+    rect.setWidth(w);
+    PlaceWindow();
+}
+
 void CUIFToolbarEditBoxButton::OnShow(BOOL show)
 {
     if (!m_edit)

@@ -10,6 +10,7 @@
 #include "uiframework/menus/PopupMenu.h"
 #include "uiframework/menus/PopupMenuBar.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
@@ -120,6 +121,33 @@ TEST(UIFHostedControls, CustomiseModeDisablesTheControls)
     EXPECT_EQ(bar->GetSelectedIndex(), bar->CommandToIndex(kFind));
     CUIFToolBar::SetCustomizeMode(FALSE);
     EXPECT_TRUE(edit->GetEdit()->isEnabled());
+}
+
+TEST(UIFHostedControls, CustomiseModeStretchesABoxAtItsRightEdge)
+{
+    auto bar = MakeHostBar();
+    auto* zoom = Find<CUIFToolbarComboBoxButton>(*bar, kZoom);
+    CUIFToolBar::SetCustomizeMode(TRUE);
+    struct Row {
+        int dx;    // where the stretch ends, from the old right edge
+        int width; // the width afterwards
+    };
+    // 6 pixels or less from the old edge, or 4 or less from the left edge: no change.
+    const Row rows[] = {{6, 90}, {-6, 90}, {40, 130}, {-60, 70}, {-67, 70}};
+    for (const Row& r : rows) {
+        const QRect b = zoom->rect;
+        const QPoint press(b.right() - 1, b.center().y());
+        const QPoint end(b.right() + 1 + r.dx, b.center().y());
+        QTest::mousePress(bar.get(), Qt::LeftButton, {}, press);
+        QMouseEvent move(QEvent::MouseMove, QPointF(end), QPointF(bar->mapToGlobal(end)), Qt::NoButton, Qt::LeftButton,
+                         {});
+        QApplication::sendEvent(bar.get(), &move);
+        QTest::mouseRelease(bar.get(), Qt::LeftButton, {}, end);
+        EXPECT_EQ(zoom->width, r.width) << r.dx;
+        EXPECT_EQ(zoom->rect.width(), r.width) << r.dx;
+        EXPECT_EQ(zoom->GetComboBox()->geometry().right(), zoom->rect.right() - 1) << r.dx;
+    }
+    CUIFToolBar::SetCustomizeMode(FALSE);
 }
 
 // A bar of six 23-pixel buttons (a separator after the second) with a
