@@ -6,6 +6,7 @@
 #include "uiframework/foundation/VisualManager.h"
 #include "uiframework/foundation/Workspace.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPainter>
@@ -15,7 +16,25 @@ UIF_IMPLEMENT_SERIAL(CUIFToolbarComboBoxButton, CUIFToolbarButton, 1)
 namespace {
 // The drop-down height came with data version 4.72.
 constexpr int kDropHeightVersion = 0x40720;
+BOOL g_flat = FALSE;
+// The flat look's drop button: two arrow widths.
+constexpr int kFlatDropWidth = 2 * 9;
 } // namespace
+
+void CUIFToolbarComboBoxButton::SetFlatMode(BOOL flat)
+{
+    g_flat = flat;
+}
+
+BOOL CUIFToolbarComboBoxButton::IsFlatMode()
+{
+    return g_flat;
+}
+
+QLineEdit* CUIFToolbarComboBoxButton::GetFlatEdit() const
+{
+    return m_flatEdit;
+}
 
 CUIFToolbarComboBoxButton::CUIFToolbarComboBoxButton(UINT id, int image, DWORD style, int w)
     : CUIFToolbarButton(id, image)
@@ -26,7 +45,8 @@ CUIFToolbarComboBoxButton::CUIFToolbarComboBoxButton(UINT id, int image, DWORD s
 
 CUIFToolbarComboBoxButton::~CUIFToolbarComboBoxButton()
 {
-    delete m_combo.data(); // only what this button made
+    delete m_flatEdit.data(); // only what this button made
+    delete m_combo.data();
 }
 
 void CUIFToolbarComboBoxButton::CopyFrom(const CUIFToolbarButton& src)
@@ -70,12 +90,14 @@ void CUIFToolbarComboBoxButton::OnChangeParentWnd(CUIFToolBar* bar)
     if (m_combo) {
         if (m_combo->parentWidget() == bar)
             return;
+        delete m_flatEdit.data();
         delete m_combo.data();
     }
     if (!bar)
         return;
     auto* combo = new QComboBox(bar);
     m_combo = combo;
+    m_flat = g_flat; // the look the box was made in
     combo->setEditable(IsEditable());
     combo->setFont(theGlobalState.regularFont);
     combo->setFocusPolicy(Qt::ClickFocus);
@@ -97,8 +119,30 @@ void CUIFToolbarComboBoxButton::OnChangeParentWnd(CUIFToolBar* bar)
     if (IsEditable())
         QObject::connect(combo, &QComboBox::editTextChanged, combo,
                          [this](const QString& text) { OnTextTyped(text); });
+    if (m_flat && IsEditable()) {
+        // The flat look types in a line edit of its own over the drawn face.
+        auto* edit = new QLineEdit(bar);
+        m_flatEdit = edit;
+        edit->setFrame(false);
+        edit->setFont(theGlobalState.regularFont);
+        edit->setFocusPolicy(Qt::ClickFocus);
+        edit->setText(comboText);
+        QObject::connect(edit, &QLineEdit::textEdited, edit, [this](const QString& text) {
+            if (m_combo) {
+                const QSignalBlocker quiet(m_combo);
+                m_combo->setEditText(text);
+            }
+            OnTextTyped(text);
+        });
+        QObject::connect(edit, &QLineEdit::returnPressed, edit, [this] {
+            if (parentBar && !parentBar->IsCustomizing())
+                parentBar->ProcessCommand(this);
+        });
+    }
     EnableWindow(!(bar->IsCustomizing() || (nStyle & TBBS_DISABLED)));
-    combo->setVisible(!hidden && onHorizontalBar && visible);
+    combo->setVisible(!m_flat && !hidden && onHorizontalBar && visible);
+    if (m_flatEdit)
+        m_flatEdit->setVisible(!hidden && onHorizontalBar && visible);
     PlaceWindow();
 }
 
@@ -106,27 +150,30 @@ void CUIFToolbarComboBoxButton::EnableWindow(BOOL enable)
 {
     if (!m_combo)
         return;
-    m_combo->setEnabled(enable);
     // While the bars are customised a press on the box selects the button.
-    m_combo->setAttribute(Qt::WA_TransparentForMouseEvents, !enable);
+    for (QWidget* w : {static_cast<QWidget*>(m_combo.data()), static_cast<QWidget*>(m_flatEdit.data())}) {
+        if (!w)
+            continue;
+        w->setEnabled(enable);
+        w->setAttribute(Qt::WA_TransparentForMouseEvents, !enable);
+    }
 }
 
 QSize CUIFToolbarComboBoxButton::OnCalculateSize(const QFontMetrics& fm, QSize sizeDefault, BOOL horz)
 {
     textSizeCx = textSizeCy = 0;
     onHorizontalBar = horz;
-    if (!visible) {
+    if (!visible || !horz) {
         if (m_combo)
             m_combo->hide();
-        return {0, 0};
+        if (m_flatEdit)
+            m_flatEdit->hide();
+        return visible ? CUIFToolbarButton::OnCalculateSize(fm, sizeDefault, horz) : QSize(0, 0);
     }
-    if (!horz) {
-        if (m_combo)
-            m_combo->hide();
-        return CUIFToolbarButton::OnCalculateSize(fm, sizeDefault, horz);
-    }
-    if (m_combo && !hidden)
+    if (m_combo && !hidden && !m_flat)
         m_combo->show();
+    if (m_flatEdit && !hidden)
+        m_flatEdit->show();
     if (textBelow && !strText.isEmpty()) {
         const QRect measured = fm.boundingRect(QRect(0, 0, width, sizeDefault.height()),
                                                Qt::AlignHCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, strText);
@@ -147,9 +194,18 @@ void CUIFToolbarComboBoxButton::PlaceWindow()
         r.adjust(extra.width() / 2, 0, -(extra.width() / 2), 0);
     }
     const int h = std::min(m_combo->sizeHint().height(), rect.height() - textSizeCy);
-    m_combo->setGeometry(r.left() + 1, rect.top() + std::max(0, (rect.height() - textSizeCy - h) / 2), r.width() - 2, h);
+    const QRect comboRect(r.left() + 1, rect.top() + std::max(0, (rect.height() - textSizeCy - h) / 2), r.width() - 2, h);
+    m_combo->setGeometry(comboRect); // in the flat look it only anchors the list
     if (QLineEdit* edit = m_combo->lineEdit())
         edit->deselect();
+    m_dropButtonRect = QRect();
+    if (m_flat) {
+        m_dropButtonRect = QRect(comboRect.right() + 1 - kFlatDropWidth, comboRect.top(), kFlatDropWidth,
+                                 comboRect.height()).adjusted(2, 2, -2, -2);
+        if (m_flatEdit)
+            m_flatEdit->setGeometry(comboRect.left() + 3, comboRect.top() + 3,
+                                    comboRect.width() - kFlatDropWidth - 6, comboRect.height() - 6);
+    }
 }
 
 void CUIFToolbarComboBoxButton::OnMove()
@@ -168,12 +224,12 @@ void CUIFToolbarComboBoxButton::OnShow(BOOL show)
 {
     if (!m_combo)
         return;
-    if (show && onHorizontalBar) {
+    const bool shown = show && onHorizontalBar;
+    if (shown)
         PlaceWindow();
-        m_combo->show();
-    } else {
-        m_combo->hide();
-    }
+    m_combo->setVisible(shown && !m_flat);
+    if (m_flatEdit)
+        m_flatEdit->setVisible(shown);
 }
 
 void CUIFToolbarComboBoxButton::OnDraw(QPainter* dc, const QRect& r, CUIFImageStrip* images, BOOL horz,
@@ -183,9 +239,25 @@ void CUIFToolbarComboBoxButton::OnDraw(QPainter* dc, const QRect& r, CUIFImageSt
         CUIFToolbarButton::OnDraw(dc, r, images, horz, customizeMode, highlighted, drawBorder, gray);
         return;
     }
-    // The combo box draws itself; the label goes under it in text-labels mode.
+    const BOOL disabled = customizeMode ? !IsCustomizable() : (nStyle & TBBS_DISABLED) != 0;
+    if (m_flat) {
+        // The look draws the face the combo box would have drawn.
+        CUIFVisualManager* look = CUIFVisualManager::GetActiveManager();
+        const QRect face = m_combo->geometry();
+        const BOOL dropped = m_combo->view() && m_combo->view()->isVisible();
+        const BOOL hot = highlighted || (m_flatEdit && m_flatEdit->hasFocus());
+        dc->fillRect(face.adjusted(2, 2, -2, -2), UIFColor(disabled ? theGlobalState.faceColor : theGlobalState.windowColor));
+        look->OnDrawComboBorder(dc, face, disabled, dropped, hot, this);
+        look->OnDrawComboDropButton(dc, m_dropButtonRect, disabled, dropped, hot, this);
+        if (!m_flatEdit && !disabled) {
+            dc->setPen(UIFColor(theGlobalState.windowTextColor));
+            dc->drawText(QRect(face.left() + 2, face.top() + 2, m_dropButtonRect.left() - face.left() - 4,
+                               face.height() - 4),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, comboText);
+        }
+    }
+    // The label goes under the box in text-labels mode.
     if (textBelow && !strText.isEmpty()) {
-        const BOOL disabled = customizeMode ? !IsCustomizable() : (nStyle & TBBS_DISABLED) != 0;
         dc->setPen(UIFColor(disabled ? theGlobalState.grayTextColor : theGlobalState.buttonTextColor));
         QRect text = r;
         text.setTop((m_combo->geometry().bottom() + 1 + r.bottom() + 1 - textSizeCy) / 2);
@@ -196,7 +268,17 @@ void CUIFToolbarComboBoxButton::OnDraw(QPainter* dc, const QRect& r, CUIFImageSt
 BOOL CUIFToolbarComboBoxButton::OnClick(CUIFToolBar*, BOOL)
 {
     // The combo box takes its own clicks; without one the bar fires the command.
-    return m_combo && onHorizontalBar;
+    if (!m_combo || !onHorizontalBar)
+        return FALSE;
+    if (m_flat && !(parentBar && parentBar->IsCustomizing())) {
+        // The flat face drops the list.
+        if (m_flatEdit)
+            m_flatEdit->setFocus();
+        m_combo->showPopup();
+        if (parentBar)
+            parentBar->update(rect);
+    }
+    return TRUE;
 }
 
 BOOL CUIFToolbarComboBoxButton::SelectItem(int index, BOOL notify)
@@ -205,6 +287,10 @@ BOOL CUIFToolbarComboBoxButton::SelectItem(int index, BOOL notify)
         return FALSE;
     selected = index;
     comboText = items[index];
+    if (m_flatEdit && m_flatEdit->text() != comboText)
+        m_flatEdit->setText(comboText);
+    if (parentBar && m_flat)
+        parentBar->update(rect);
     if (!m_combo)
         return TRUE;
     if (m_combo->currentIndex() != index || (IsEditable() && m_combo->currentText() != comboText)) {
@@ -237,6 +323,8 @@ void CUIFToolbarComboBoxButton::OnTextTyped(const QString& text)
             continue;
         other->comboText = text;
         other->selected = int(other->items.indexOf(text));
+        if (other->m_flatEdit && other->m_flatEdit->text() != text)
+            other->m_flatEdit->setText(text);
         if (other->m_combo && other->IsEditable()) {
             other->m_settingText = TRUE;
             other->m_combo->setEditText(text);
@@ -251,6 +339,10 @@ void CUIFToolbarComboBoxButton::OnItemChosen(int index)
         return;
     selected = index;
     comboText = items[index];
+    if (m_flatEdit)
+        m_flatEdit->setText(comboText);
+    if (parentBar && m_flat)
+        parentBar->update(rect);
     for (CUIFToolbarButton* b : CUIFToolBar::GetCommandButtons(nID)) {
         auto* other = dynamic_cast<CUIFToolbarComboBoxButton*>(b);
         if (other && other != this && other->SharesSelection())

@@ -6,6 +6,11 @@
 // item) and stores its items with the bar's state. On a vertical bar it is a
 // plain button. Choosing an item runs the button's command.
 //
+// The flat look (SetFlatMode, process-wide, off unless the program turns it
+// on) hides the combo box's own face: the look draws the frame and the drop
+// button (OnDrawComboBorder, OnDrawComboDropButton), an editable box types
+// in a separate line edit, and a click drops the combo box's list.
+//
 // A default-constructed button makes no window and its destruction touches
 // none: the property grid draws its drop-down buttons through such a
 // temporary button (the looks receive it as the button whose drop part they
@@ -18,6 +23,7 @@
 #include <QStringList>
 
 class QComboBox;
+class QLineEdit;
 
 class CUIFToolbarComboBoxButton : public CUIFToolbarButton {
     UIF_DECLARE_SERIAL(CUIFToolbarComboBoxButton)
@@ -53,6 +59,12 @@ public:
     // Sets the text (an editable box) and every box of the command follows.
     void SetText(const QString& text);
     QComboBox* GetComboBox() const;
+    // The flat look of the combo boxes made afterwards.
+    static void SetFlatMode(BOOL flat);
+    static BOOL IsFlatMode();
+    // Flat look: the line edit of an editable box (null otherwise).
+    QLineEdit* GetFlatEdit() const;
+    QRect GetDropButtonRect() const { return m_dropButtonRect; }
     // The button follows a selection made in another button of the command.
     virtual BOOL SharesSelection() const { return TRUE; }
 
@@ -74,5 +86,8 @@ private:
     BOOL IsEditable() const { return (comboStyle & 3u) == 2u; }
 
     QPointer<QComboBox> m_combo;
+    QPointer<QLineEdit> m_flatEdit;
+    QRect m_dropButtonRect;
+    BOOL m_flat = FALSE;
     BOOL m_settingText = FALSE;
 };

@@ -11,6 +11,7 @@
 #include "uiframework/menus/PopupMenuBar.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
@@ -121,6 +122,40 @@ TEST(UIFHostedControls, CustomiseModeDisablesTheControls)
     EXPECT_EQ(bar->GetSelectedIndex(), bar->CommandToIndex(kFind));
     CUIFToolBar::SetCustomizeMode(FALSE);
     EXPECT_TRUE(edit->GetEdit()->isEnabled());
+}
+
+TEST(UIFHostedControls, TheFlatLookDrawsTheFaceAndTypesInItsOwnEdit)
+{
+    CUIFToolbarComboBoxButton::SetFlatMode(TRUE);
+    auto first = MakeHostBar();
+    auto second = MakeHostBar();
+    CUIFToolbarComboBoxButton::SetFlatMode(FALSE);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(first.get()));
+    auto* zoom1 = Find<CUIFToolbarComboBoxButton>(*first, kZoom);
+    auto* zoom2 = Find<CUIFToolbarComboBoxButton>(*second, kZoom);
+    ASSERT_TRUE(zoom1->GetFlatEdit() && zoom2->GetFlatEdit());
+    EXPECT_FALSE(zoom1->GetComboBox()->isVisible());
+    EXPECT_TRUE(zoom1->GetFlatEdit()->isVisible());
+    EXPECT_TRUE(zoom1->rect.contains(zoom1->GetFlatEdit()->geometry()));
+    EXPECT_TRUE(zoom1->rect.contains(zoom1->GetDropButtonRect()));
+    // The look draws the drop button: its arrow is darker than the window.
+    const QImage face = first->grab().toImage();
+    const QRect drop = zoom1->GetDropButtonRect();
+    int darkest = 255;
+    for (int y = drop.top(); y <= drop.bottom(); ++y)
+        for (int x = drop.left(); x <= drop.right(); ++x)
+            darkest = std::min(darkest, qGray(face.pixel(x, y)));
+    EXPECT_LT(darkest, 100);
+    // Typing in one flat box shows in the other.
+    zoom1->GetFlatEdit()->setFocus();
+    zoom1->GetFlatEdit()->selectAll();
+    QTest::keyClicks(zoom1->GetFlatEdit(), QStringLiteral("300 %"));
+    EXPECT_EQ(zoom2->GetFlatEdit()->text(), QStringLiteral("300 %"));
+    EXPECT_EQ(zoom2->GetText(), QStringLiteral("300 %"));
+    // A click on the drop button drops the list.
+    QTest::mouseClick(first.get(), Qt::LeftButton, {}, drop.center());
+    EXPECT_TRUE(zoom1->GetComboBox()->view()->isVisible());
+    zoom1->GetComboBox()->hidePopup();
 }
 
 TEST(UIFHostedControls, CustomiseModeStretchesABoxAtItsRightEdge)
