@@ -3,6 +3,7 @@
 #include "GalleryColours.h"
 #include "GallerySections.h"
 #include "GalleryStrings.h"
+#include "GalleryToolbars.h"
 #include "uiframework/bars/ToolBar.h"
 #include "uiframework/bars/ToolbarOptions.h"
 #include "uiframework/foundation/Button.h"
@@ -63,6 +64,10 @@ GalleryMenus::GalleryMenus(std::function<void(const QString&)> report, QWidget* 
 {
     for (const Command& c : kCommands)
         m_target.OnCommand(c.id, [this, id = c.id] { Run(id); });
+    m_target.OnCommand(GalleryToolbars::kCustomize, [this] {
+        if (onCustomize)
+            onCustomize();
+    });
     m_target.OnUpdate(kGrid, [this](CUIFCommandState& s) { s.checked = m_grid; });
     m_target.OnUpdate(kRulers, [this](CUIFCommandState& s) { s.checked = m_rulers; });
     for (UINT z : {kZoom50, kZoom100, kZoom200})
@@ -77,7 +82,7 @@ GalleryMenus::GalleryMenus(std::function<void(const QString&)> report, QWidget* 
 
     // Personalised menus: these are always shown; exporting stays hidden
     // behind the show-all item until it has been used.
-    GetToolbarOptions().basicCommands = {kNew, kOpen, kSave, kPrint, kGrid, kRulers, kZoom50, kZoom100, kZoom200,
+    GetToolbarOptions().basicCommands = {GalleryToolbars::kCustomize, kNew, kOpen, kSave, kPrint, kGrid, kRulers, kZoom50, kZoom100, kZoom200,
                                          kFront, kBack, kCut, kCopy, kPaste, kShowStart, kShowCurrent};
 
     CUIFImageStrip& images = CUIFToolBar::GetImages();
@@ -166,6 +171,8 @@ CUIFMenu GalleryMenus::MainMenu() const
     Add(view, kRulers);
     view.AddSeparator();
     view.AddSubMenu(GalleryString(GalleryText::MenuZoom), ZoomMenu());
+    view.AddSeparator();
+    view.AddCommand(GalleryToolbars::kCustomize, GalleryCustomizeText());
     CUIFMenu arrange;
     Add(arrange, kFront, QStringLiteral("Ctrl+Shift+F"));
     Add(arrange, kBack, QStringLiteral("Ctrl+Shift+B"));

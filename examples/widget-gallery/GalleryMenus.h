@@ -34,6 +34,8 @@ public:
     // The commands and the main menu, for the frame's menu bar.
     const CUIFCommandRouter* Router() const { return &m_router; }
     CUIFMenu MainMenu() const;
+    // The View menu's Customize command.
+    std::function<void()> onCustomize;
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;

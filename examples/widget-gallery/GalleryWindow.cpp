@@ -6,6 +6,7 @@
 #include "GalleryMenus.h"
 #include "GallerySections.h"
 #include "GalleryStrings.h"
+#include "GalleryToolbars.h"
 #include "platform/core/WinTypes.h"
 #include "uiframework/foundation/Button.h"
 #include "uiframework/foundation/Dialog.h"
@@ -145,7 +146,13 @@ GalleryWindow::GalleryWindow(QWidget* parent)
     m_grid->AddProperty(slide);
     m_grid->setMinimumSize(300, 320);
     gridLayout->addWidget(m_grid, 1);
-    columns->addWidget(gridBox, 1);
+    // The toolbars with controls above the grid; the Customize command of the menus switches them.
+    auto* right = new QVBoxLayout;
+    m_toolbars = new GalleryToolbars([this](const QString& what) { Report(what); }, this);
+    m_menus->onCustomize = [this] { m_toolbars->SetCustomizing(!m_toolbars->IsCustomizing()); };
+    right->addWidget(m_toolbars);
+    right->addWidget(gridBox, 1);
+    columns->addLayout(right, 1);
     top->addLayout(columns, 1);
 
     m_status = new QLabel(this);
@@ -154,6 +161,7 @@ GalleryWindow::GalleryWindow(QWidget* parent)
     SetCentralWidget(content);
     // The menu bar and the toolbar belong to the frame.
     SetUpGalleryFrame(*this, *m_menus, false, [this](const QString& what) { Report(what); });
+    m_toolbars->SetFrameBars(GetDockedBars());
 
     MapMessage(CUIFPropList::PropertyChangedMessage(), [this](WPARAM, LPARAM l, const QVariant&) -> LRESULT {
         if (auto* prop = reinterpret_cast<CUIFProp*>(l))

@@ -15,6 +15,7 @@
 
 class CUIFButton;
 class GalleryMenus;
+class GalleryToolbars;
 class CUIFPropList;
 class QComboBox;
 class QLabel;
@@ -36,6 +37,7 @@ public:
     // cannot be written.
     bool TakeScreenshots(const QString& dir);
     GalleryMenus* Menus() const { return m_menus; }
+    GalleryToolbars* Toolbars() const { return m_toolbars; }
 
 private:
     void BuildButtons(class QVBoxLayout* column);
@@ -51,5 +53,6 @@ private:
     QLabel* m_status = nullptr;
     CUIFPropList* m_grid = nullptr;
     GalleryMenus* m_menus = nullptr;
+    GalleryToolbars* m_toolbars = nullptr;
     int m_repeats = 0;
 };

@@ -4,6 +4,7 @@
 #include "GalleryFrame.h"
 #include "GalleryMenus.h"
 #include "GalleryStrings.h"
+#include "GalleryToolbars.h"
 #include "GalleryWindow.h"
 #include "uiframework/foundation/Button.h"
 #include "uiframework/foundation/CleanUp.h"
@@ -92,6 +93,11 @@ int main(int argc, char** argv)
     parser.addOption(lang);
     parser.addOption(shots);
     parser.addOption(menuTest);
+    const QCommandLineOption dragTest(QStringLiteral("toolbar-drag-test"),
+                                      QStringLiteral("Show the window at the top-left with its toolbars in customise "
+                                                     "mode, print \"DRAG x1 y1 x2 y2\" (a button and the end of "
+                                                     "the other bar) and \"MOVED <id> ...\" once it arrived, then exit."));
+    parser.addOption(dragTest);
     parser.process(app);
 
     SetGalleryLanguage(parser.isSet(lang) ? parser.value(lang) : QLocale::system().name());
@@ -125,6 +131,8 @@ int main(int argc, char** argv)
             }
         } else if (parser.isSet(menuTest)) {
             rc = RunMenuTest(app, window);
+        } else if (parser.isSet(dragTest)) {
+            rc = RunToolbarDragTest(app, window);
         } else {
             ShowFitted(window);
             rc = app.exec();

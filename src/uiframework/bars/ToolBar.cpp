@@ -1,7 +1,10 @@
 // The toolbar's button list, sizes and layout.
 #include "uiframework/bars/ToolBar.h"
 
+#include "uiframework/bars/CustomizeButton.h"
+#include "uiframework/bars/ToolbarOptions.h"
 #include "uiframework/foundation/GlobalState.h"
+#include "uiframework/foundation/MenuGlyphs.h"
 #include "uiframework/foundation/VisualManager.h"
 
 #include <QFontMetrics>
@@ -25,18 +28,6 @@ QSize Scaled(QSize s)
     return {int(s.width() * kLargeScale + 0.5), int(s.height() * kLargeScale + 0.5)};
 }
 
-CUIFToolbarButton* MakeCopy(const CUIFToolbarButton& button)
-{
-    const CUIFRuntimeClass* cls = button.GetRuntimeClass();
-    CUIFObject* made = cls ? cls->CreateObject() : nullptr;
-    auto* copy = dynamic_cast<CUIFToolbarButton*>(made);
-    if (!copy) {
-        delete made;
-        return nullptr;
-    }
-    copy->CopyFrom(button);
-    return copy;
-}
 } // namespace
 
 CUIFToolBar::CUIFToolBar(QWidget* parent, UINT barId)
@@ -45,6 +36,7 @@ CUIFToolBar::CUIFToolBar(QWidget* parent, UINT barId)
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_Hover, false);
+    setAcceptDrops(true); // customise mode: buttons dropped from other bars
     g_liveBars.append(this);
     theGlobalState.EnsureInitialised();
 }
@@ -52,12 +44,14 @@ CUIFToolBar::CUIFToolBar(QWidget* parent, UINT barId)
 CUIFToolBar::~CUIFToolBar()
 {
     g_liveBars.removeAll(this);
+    if (GetSelectedToolbar() == this)
+        ClearSelectedToolbar();
     RemoveAllButtons();
 }
 
 int CUIFToolBar::InsertButton(const CUIFToolbarButton& button, int index)
 {
-    CUIFToolbarButton* copy = MakeCopy(button);
+    CUIFToolbarButton* copy = CUIFToolbarButton::MakeCopy(button);
     return copy ? InsertButton(copy, index) : -1;
 }
 
@@ -65,9 +59,16 @@ int CUIFToolBar::InsertButton(CUIFToolbarButton* button, int index)
 {
     if (!button)
         return -1;
-    if (index < 0 || index > m_buttons.size())
-        index = int(m_buttons.size());
+    // A command the user may not place is refused (the caller keeps the button).
+    if (!button->IsSeparator() && GetToolbarOptions().nonPermittedCommands.contains(button->nID))
+        return -1;
+    // Nothing goes after the chevron.
+    const int last = int(m_buttons.size()) - (m_chevron ? 1 : 0);
+    if (index < 0 || index > last)
+        index = last;
     m_buttons.insert(index, button);
+    if (m_selected >= index)
+        ++m_selected;
     button->OnChangeParentWnd(this);
     button->extraSize = UsesButtonExtraSize();
     return index;
@@ -83,11 +84,20 @@ int CUIFToolBar::InsertSeparator(int index)
 
 BOOL CUIFToolBar::RemoveButtonAt(int index)
 {
-    if (index < 0 || index >= m_buttons.size())
+    if (index < 0 || index >= m_buttons.size() || m_buttons[index] == m_chevron)
         return FALSE;
     CUIFToolbarButton* button = m_buttons.takeAt(index);
+    if (m_chevron)
+        m_chevron->hiddenButtons.removeAll(button);
+    if (m_dragButton == button)
+        m_dragButton = nullptr;
     m_mnemonics.clear();
     m_hot = m_pressed = -1;
+    if (m_selected == index)
+        m_selected = -1;
+    else if (m_selected > index)
+        --m_selected;
+    button->OnCancelMode();
     delete button;
     RebuildMnemonicMap();
     return TRUE;
@@ -99,8 +109,23 @@ void CUIFToolBar::RemoveAllButtons()
     // popup while it is deleted may ask the bar about its buttons.
     const QList<CUIFToolbarButton*> buttons = std::exchange(m_buttons, {});
     m_mnemonics.clear();
-    m_hot = m_pressed = -1;
+    m_hot = m_pressed = m_selected = -1;
+    m_chevron = nullptr;
+    m_dragButton = nullptr;
     qDeleteAll(buttons);
+}
+
+void CUIFToolBar::RemoveAllButtonsButChevron()
+{
+    // The chevron stays the last button (a fresh copy: the old one goes with
+    // the list, closing its popup).
+    CUIFToolbarButton* chevron = m_chevron ? CUIFToolbarButton::MakeCopy(*m_chevron) : nullptr;
+    RemoveAllButtons();
+    if (chevron) {
+        m_buttons.append(chevron);
+        chevron->OnChangeParentWnd(this);
+        m_chevron = static_cast<CCustomizeButton*>(chevron);
+    }
 }
 
 CUIFToolbarButton* CUIFToolBar::GetButton(int index) const
@@ -125,7 +150,7 @@ BOOL CUIFToolBar::SetButtons(const QList<UINT>& ids, int firstImage)
 {
     if (ids.isEmpty())
         return FALSE;
-    RemoveAllButtons();
+    RemoveAllButtonsButChevron();
     m_originalItems = ids;
     int image = firstImage;
     for (UINT id : ids) {
@@ -133,6 +158,7 @@ BOOL CUIFToolBar::SetButtons(const QList<UINT>& ids, int firstImage)
             InsertSeparator();
             continue;
         }
+        DefaultImages().insert(id, image); // the image a reset gives back
         InsertButton(new CUIFToolbarButton(id, image++));
     }
     return TRUE;
@@ -296,8 +322,12 @@ int CUIFToolBar::ComputeRowBreaks(int width, int height)
     const QSize def(GetColumnWidth(), GetRowHeight());
     int x = 0, y = 0, breaks = 0;
     CUIFToolbarButton* previous = nullptr;
+    if (m_chevron && m_horizontal && !isWindow())
+        width -= m_chevron->OnCalculateSize(fm, def, TRUE).width();
     for (CUIFToolbarButton* b : m_buttons) {
         b->wrap = FALSE;
+        if (b == m_chevron)
+            break;
         if (!b->visible)
             continue;
         QSize size = b->OnCalculateSize(fm, def, m_horizontal);
@@ -360,9 +390,24 @@ void CUIFToolBar::ArrangeButtons()
     const int rowHeight = GetRowHeight();
     const QSize def(GetColumnWidth(), rowHeight);
     const int start = m_horizontal ? client.left() + 1 : client.top() + 1;
+    // A docked bar with a chevron hides what does not fit (not while customising).
+    const bool overflow = m_chevron && !isWindow() && !IsCustomizing();
+    QSize chevronSize;
+    if (m_chevron) {
+        m_chevron->hiddenButtons.clear();
+        m_chevron->collapsed = FALSE;
+        if (overflow)
+            chevronSize = m_chevron->OnCalculateSize(
+                fm, m_horizontal ? QSize(GetColumnWidth(), client.height()) : QSize(client.width(), rowHeight),
+                m_horizontal);
+    }
     int pos = start, rowTop = client.top();
     bool previousWasSeparator = true; // a row never starts with a separator
-    for (CUIFToolbarButton* b : m_buttons) {
+    const int chevronIndex = m_chevron ? int(m_buttons.indexOf(m_chevron)) : -1;
+    for (int i = 0; i < m_buttons.size(); ++i) {
+        CUIFToolbarButton* b = m_buttons[i];
+        if (b == m_chevron)
+            continue;
         QSize size = b->OnCalculateSize(fm, def, m_horizontal);
         if (m_horizontal && b->textBelow)
             size.setHeight(rowHeight);
@@ -371,11 +416,31 @@ void CUIFToolBar::ArrangeButtons()
             size = QSize(0, 0);
             shown = false;
         }
-        const QRect r = m_horizontal ? QRect(pos, rowTop, size.width(), size.height())
-                                     : QRect(client.left(), pos, size.width(), size.height());
-        pos += m_horizontal ? size.width() : size.height();
-        b->hidden = !shown;
-        b->rect = r;
+        QRect r = m_horizontal ? QRect(pos, rowTop, size.width(), size.height())
+                               : QRect(client.left(), pos, size.width(), size.height());
+        if (overflow && shown) {
+            // The last button needs no room for a chevron that would list nothing.
+            QSize keep = chevronSize;
+            if (m_chevron->customizeCommand <= 0 && i == chevronIndex - 1 && m_chevron->hiddenButtons.isEmpty())
+                keep = QSize(0, 0);
+            const bool out = m_horizontal ? r.left() + r.width() > client.width() - keep.width()
+                                          : r.top() + r.height() > client.height() - keep.height();
+            if (out || !m_chevron->hiddenButtons.isEmpty()) {
+                shown = false;
+                m_chevron->hiddenButtons.append(b);
+                r = QRect();
+            }
+        }
+        if (shown)
+            pos += m_horizontal ? size.width() : size.height();
+        if (b->hidden != !shown) {
+            b->hidden = !shown;
+            b->OnShow(shown);
+        }
+        if (b->rect != r) {
+            b->rect = r;
+            b->OnMove();
+        }
         if (shown)
             previousWasSeparator = b->IsSeparator();
         if (m_horizontal && b->wrap) {
@@ -383,6 +448,19 @@ void CUIFToolBar::ArrangeButtons()
             rowTop += rowHeight + kRowGap;
             previousWasSeparator = true;
         }
+    }
+    if (m_chevron) {
+        // Trailing separators of the shown part stay hidden in the list's order.
+        const bool show = overflow && (m_chevron->customizeCommand > 0 || !m_chevron->hiddenButtons.isEmpty());
+        QRect r;
+        if (show)
+            r = m_horizontal ? QRect(client.width() - chevronSize.width(), client.top(), chevronSize.width() - 1,
+                                     client.height())
+                             : QRect(client.left(), client.height() - 1 - chevronSize.height(), client.width(),
+                                     chevronSize.height());
+        m_chevron->collapsed = !show;
+        m_chevron->hidden = !show;
+        m_chevron->rect = r;
     }
 }
 
@@ -396,9 +474,24 @@ void CUIFToolBar::UpdateLayout()
     else
         for (CUIFToolbarButton* b : m_buttons)
             b->wrap = FALSE; // a vertical bar is one column
+    if (m_chevron) {
+        // The size asked for is that of every button: the chevron takes room
+        // only when the holder gives the bar less.
+        m_chevron->collapsed = m_chevron->customizeCommand <= 0;
+        m_chevron->hiddenButtons.clear();
+    }
     m_layoutSize = CalcSize(!m_horizontal);
-    if (!parentWidget() || !parentWidget()->layout())
-        resize(m_layoutSize);
+    if (m_chevron)
+        m_chevron->collapsed = FALSE;
+    if (!parentWidget() || !parentWidget()->layout()) {
+        // A bar with a chevron keeps the length its holder gave it.
+        m_resizingSelf = TRUE;
+        if (m_chevron && !isWindow() && m_givenLength > 0)
+            resize(m_horizontal ? QSize(m_givenLength, m_layoutSize.height()) : QSize(m_layoutSize.width(), m_givenLength));
+        else
+            resize(m_layoutSize);
+        m_resizingSelf = FALSE;
+    }
     updateGeometry();
     RebuildMnemonicMap();
     ArrangeButtons();
@@ -408,6 +501,17 @@ void CUIFToolBar::UpdateLayout()
 QSize CUIFToolBar::sizeHint() const
 {
     return m_layoutSize.isValid() ? m_layoutSize : QSize(GetColumnWidth(), GetRowHeight());
+}
+
+QSize CUIFToolBar::minimumSizeHint() const
+{
+    // A bar with a chevron may shrink to the chevron and one button.
+    const QSize full = sizeHint();
+    if (!m_chevron)
+        return full;
+    const int chevron = 2 * CUIFVisualManager::GetActiveManager()->GetChevronMargin() + 2 * CUIFMenuGlyphs::kCell;
+    return m_horizontal ? QSize(std::min(full.width(), GetColumnWidth() + chevron), full.height())
+                        : QSize(full.width(), std::min(full.height(), GetRowHeight() + chevron));
 }
 
 int CUIFToolBar::HitTest(QPoint point) const

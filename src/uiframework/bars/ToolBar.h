@@ -15,17 +15,23 @@
 
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
 
+class CCustomizeButton;
 class CUIFCommandRouter;
+class CUIFMenu;
+class CUIFPopupMenu;
 class CUIFRegistry;
 class QFontMetrics;
+class QMimeData;
 class QTimer;
 
 class CUIFToolBar : public QWidget {
     Q_OBJECT
+    friend class CUIFDropDownFrame; // shows the group's buttons on its own bar
 public:
     explicit CUIFToolBar(QWidget* parent = nullptr, UINT barId = 0xE800);
     ~CUIFToolBar() override;
@@ -38,6 +44,8 @@ public:
     int InsertSeparator(int index = -1);
     BOOL RemoveButtonAt(int index);
     void RemoveAllButtons();
+    // Every button but the chevron goes.
+    void RemoveAllButtonsButChevron();
     int GetCount() const { return int(m_buttons.size()); }
     CUIFToolbarButton* GetButton(int index) const;
     int ButtonToIndex(const CUIFToolbarButton* button) const;
@@ -74,6 +82,7 @@ public:
     // a hidden button).
     int HitTest(QPoint point) const;
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     // Commands: states follow the router's update handlers; a click runs the
     // command through the router (or the sink when one is set).
@@ -139,6 +148,72 @@ public:
     // The shared images and the default image map are emptied (library clean-up).
     static void CleanUpImages();
 
+    // --- Customise mode, button drag and drop, the chevron (ToolBarCustomize.cpp,
+    // ToolBarCustomizeMenu.cpp) ---
+    // Switches customise mode for the given bars (every live bar without a
+    // list); the mode itself is process-wide. FALSE when it already has that value.
+    static BOOL SetCustomizeMode(BOOL customize);
+    static BOOL SetCustomizeMode(BOOL customize, const QList<CUIFToolBar*>& bars);
+    static BOOL IsCustomizeMode();
+    // Puts this bar in or out of customise mode (no hot, pressed or selected
+    // button; hosted controls disabled while customising).
+    virtual void SetBarCustomizeMode(BOOL customize);
+    // A bar with its own images: it keeps working as usual in customise
+    // mode, refuses drops and its buttons are never selected or dragged.
+    BOOL IsLocked() const { return m_locked; }
+    // Customise mode applies to this bar: it was switched into the mode, is
+    // not locked and is no menu's bar (menus keep working, so the
+    // customisation menu can be used).
+    BOOL IsCustomizing() const { return m_customizing && IsCustomizeMode() && !m_locked && !m_menuMode; }
+    void SetLocked(BOOL locked) { m_locked = locked; }
+    // The framed button of customise mode; one bar of the process has one.
+    int GetSelectedIndex() const { return m_selected; }
+    void SelectButton(int index);
+    static CUIFToolBar* GetSelectedToolbar();
+    static void ClearSelectedToolbar();
+    // Drop target: the answer is the action the drop would take
+    // (Qt::IgnoreAction: refused). A test drives them with constructed data.
+    Qt::DropAction OnDragEnter(const QMimeData* data, Qt::KeyboardModifiers keys, QPoint point);
+    Qt::DropAction OnDragOver(const QMimeData* data, Qt::KeyboardModifiers keys, QPoint point);
+    void OnDragLeave();
+    // TRUE when the button landed at the drop index.
+    BOOL OnDrop(const QMimeData* data, Qt::DropAction action, QPoint point);
+    // The insertion index for a point (-1: no drop) and the marker rectangle.
+    int GetDropPosition(QPoint point, QRect& marker) const;
+    int GetDropIndex() const { return m_dropIndex; }
+    QRect GetInsertMarker() const { return m_marker; }
+    void DrawInsertMarker(QPainter* dc) const;
+    CUIFToolbarButton* MakeButtonFromData(const QMimeData* data);
+    // A button dropped back on its own place: 6 pixels or more forward starts
+    // a group (a separator before it), as far back ends it.
+    void ToggleGroupOnDrop(CUIFToolbarButton* button, QPoint start, QPoint end);
+    // The customisation menu of the selected button: its commands' states.
+    BOOL PrepareCustomizeMenu(CUIFToolbarButton* button, CUIFMenu& menu);
+    // Shows the customisation menu for the button at a client point.
+    void OnCustomizeContextMenu(QPoint point);
+    // Runs a customisation menu command (16910 to 16918) on the selected button.
+    void OnCustomizeCommand(UINT id);
+    // The customisation menu's popup while it is open (null otherwise).
+    CUIFPopupMenu* GetCustomizeMenuPopup() const;
+    // A drag of one of this bar's buttons is running.
+    BOOL IsDragging() const { return m_dragButton != nullptr; }
+    // The chevron: the last button, listing the buttons the bar has no room
+    // for; with customizeCommand above 0 its menu ends with that command.
+    void EnableCustomizeButton(BOOL enable, int customizeCommand = 0, const QString& text = QString());
+    CCustomizeButton* GetCustomizeButton() const { return m_chevron; }
+    // The chevron's menu offers "Add or remove buttons" for this bar.
+    void EnableAddRemoveButtons(BOOL enable) { m_addRemoveButtons = enable; }
+    BOOL HasAddRemoveButtons() const { return m_addRemoveButtons; }
+    // Every button with the command on every live bar (combo and edit boxes keep in step).
+    static QList<CUIFToolbarButton*> GetCommandButtons(UINT id);
+    // Runs a button drag (tests put constructed drop events in its place);
+    // unset: QDrag::exec with copy and move.
+    static std::function<Qt::DropAction(class QDrag*)> dragRunner;
+    // The command names a reset button takes its label from (unset: the label stays).
+    static std::function<QString(UINT)> commandNames;
+    // The image each command had when a bar was built from command ids.
+    static QHash<UINT, int>& DefaultImages();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -146,7 +221,22 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool event(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    // Customise mode's press (select, then drag); TRUE when it took the press.
+    BOOL OnCustomizePress(QMouseEvent* event);
+    BOOL OnCustomizeMove(QMouseEvent* event);
+    BOOL OnCustomizeRelease(QMouseEvent* event);
+    // Runs the drag of the selected button (the drag loop is modal).
+    void StartButtonDrag();
+    void PaintCustomizeMarks(QPainter* dc);
+    void OnCancelCustomizeDrag();
 
     // Delivers a fired button's command; the popup bar overrides it. TRUE
     // when the bar took care of it.
@@ -174,4 +264,21 @@ protected:
     QSize m_layoutSize;
     QPoint m_lastPress;
     QTimer* m_updateTimer = nullptr;
+    // Customise mode and the chevron.
+    BOOL m_locked = FALSE;
+    BOOL m_customizing = FALSE;
+    BOOL m_addRemoveButtons = FALSE;
+    BOOL m_resizingSelf = FALSE;
+    int m_givenLength = 0; // the length a holder gave a bar with a chevron
+    int m_selected = -1;
+    int m_dropIndex = -1;
+    QRect m_marker;
+    CUIFToolbarButton* m_dragButton = nullptr;
+    QPoint m_dragStart{-1, -1};
+    BOOL m_stretching = FALSE;
+    QRect m_stretchRect; // the rubber band of a stretch
+    BOOL m_dragCopies = FALSE;
+    BOOL m_dragFromHere = FALSE;
+    CCustomizeButton* m_chevron = nullptr;
+    QPointer<CUIFPopupMenu> m_customizeMenu;
 };

@@ -50,9 +50,11 @@ void CUIFToolBar::paintEvent(QPaintEvent*)
             DrawSeparator(&dc, b->rect, !m_horizontal);
             continue;
         }
-        const BOOL highlighted = i == m_hot && (m_pressed == -1 || m_pressed == i);
-        b->OnDraw(&dc, b->rect, images, m_horizontal, GetToolbarOptions().customizeMode, highlighted);
+        const BOOL customizing = IsCustomizing();
+        const BOOL highlighted = !customizing && i == m_hot && (m_pressed == -1 || m_pressed == i);
+        b->OnDraw(&dc, b->rect, images, m_horizontal, customizing, highlighted);
     }
+    PaintCustomizeMarks(&dc);
 }
 
 void CUIFToolBar::InvalidateButton(int index)
@@ -127,6 +129,8 @@ CUIFToolbarButton* CUIFToolBar::GetDroppedDownMenu() const
 
 void CUIFToolBar::mousePressEvent(QMouseEvent* event)
 {
+    if (OnCustomizePress(event))
+        return;
     if (event->button() != Qt::LeftButton) {
         QWidget::mousePressEvent(event);
         return;
@@ -154,6 +158,8 @@ void CUIFToolBar::mousePressEvent(QMouseEvent* event)
 
 void CUIFToolBar::mouseMoveEvent(QMouseEvent* event)
 {
+    if (OnCustomizeMove(event))
+        return;
     int hot = HitTest(event->position().toPoint());
     CUIFToolbarButton* b = GetButton(hot);
     if (b && (b->IsSeparator() || ((b->nStyle & TBBS_DISABLED) && !CanHighlightDisabled())))
@@ -171,6 +177,8 @@ void CUIFToolBar::mouseMoveEvent(QMouseEvent* event)
 
 void CUIFToolBar::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (OnCustomizeRelease(event))
+        return;
     if (event->button() != Qt::LeftButton || m_pressed < 0) {
         QWidget::mouseReleaseEvent(event);
         return;
@@ -183,6 +191,8 @@ void CUIFToolBar::mouseReleaseEvent(QMouseEvent* event)
     const bool over = HitTest(event->position().toPoint()) == pressedIndex;
     b->nStyle &= ~TBBS_PRESSED;
     InvalidateButton(pressedIndex);
+    if (b->OnClickUp())
+        return;
     if (over && !(b->nStyle & TBBS_DISABLED)) {
         if (b->nStyle & TBBS_CHECKBOX) {
             if (b->nStyle & TBBS_INDETERMINATE)

@@ -4,6 +4,7 @@
 #include "uiframework/bars/ToolBar.h"
 
 #include "uiframework/bars/CommandUsageCounter.h"
+#include "uiframework/bars/CustomizeButton.h"
 #include "uiframework/bars/ToolbarOptions.h"
 #include "uiframework/foundation/Archive.h"
 #include "uiframework/foundation/Registry.h"
@@ -35,7 +36,10 @@ QString CUIFToolBar::StateKey(const QString& profile, int index, UINT extraId)
 QByteArray CUIFToolBar::SaveToBytes() const
 {
     CUIFArchive ar;
-    ar.WriteObjectList(m_buttons);
+    // The chevron belongs to the bar, not to its stored buttons.
+    QList<CUIFToolbarButton*> stored = m_buttons;
+    stored.removeAll(m_chevron);
+    ar.WriteObjectList(stored);
     ar.WriteInt(m_textLabels);
     ar.WriteString(windowTitle());
     return ar.Bytes();
@@ -65,10 +69,16 @@ BOOL CUIFToolBar::LoadFromBytes(const QByteArray& bytes)
         UpdateLayout();
         return FALSE;
     }
-    RemoveAllButtons();
+    RemoveAllButtonsButChevron();
     for (CUIFToolbarButton* b : loaded) {
+        if (dynamic_cast<CCustomizeButton*>(b)) {
+            delete b; // a chevron is never a stored button
+            continue;
+        }
         b->nStyle &= ~(TBBS_PRESSED | TBBS_CHECKED);
-        InsertButton(b);
+        b->dragging = FALSE;
+        if (InsertButton(b) < 0)
+            delete b; // a command that may no longer be placed
     }
     m_textLabels = textLabels;
     setWindowTitle(title);

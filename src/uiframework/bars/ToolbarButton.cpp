@@ -50,6 +50,7 @@ void CUIFToolbarButton::CopyFrom(const CUIFToolbarButton& src)
     showImage = src.showImage;
     wrap = src.wrap;
     visible = src.visible;
+    dragging = FALSE;
 }
 
 void CUIFToolbarButton::SetImage(int image)
@@ -260,7 +261,7 @@ void CUIFToolbarButton::Serialize(CUIFArchive& ar)
         ar.WriteInt(GetImage());
         ar.WriteString(strText);
         ar.WriteInt(userImage);
-        ar.WriteInt(FALSE); // dragging: never stored as set
+        ar.WriteInt(dragging); // set only in drag data
         ar.WriteInt(showText);
         ar.WriteInt(showImage);
         if (StoresVisibleFlag())
@@ -272,7 +273,7 @@ void CUIFToolbarButton::Serialize(CUIFArchive& ar)
     const int image = ar.ReadInt();
     strText = ar.ReadString();
     userImage = ar.ReadInt() != 0;
-    ar.ReadInt();
+    dragging = ar.ReadInt() != 0;
     showText = ar.ReadInt() != 0;
     showImage = ar.ReadInt() != 0;
     if (StoresVisibleFlag())

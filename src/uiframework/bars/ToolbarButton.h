@@ -7,13 +7,16 @@
 
 #include "uiframework/foundation/RuntimeClass.h"
 
+#include <QList>
 #include <QRect>
 #include <QSize>
 #include <QString>
 
 class CUIFImageStrip;
+class CUIFMenu;
 class CUIFToolBar;
 class QFontMetrics;
+class QMimeData;
 class QPainter;
 class QWidget;
 
@@ -52,6 +55,9 @@ public:
     // (delay TRUE); TRUE when the button handled it itself (opened a popup),
     // FALSE when the bar should fire the command on release.
     virtual BOOL OnClick(CUIFToolBar* bar, BOOL delay = FALSE);
+    // The release that ends a press; TRUE when the button took care of it
+    // (the bar then fires no command).
+    virtual BOOL OnClickUp() { return FALSE; }
     // The button was placed on a bar (null: taken off).
     virtual void OnChangeParentWnd(CUIFToolBar* bar);
     virtual void OnCancelMode() {}
@@ -61,6 +67,41 @@ public:
     // The tooltip text: the label without access-key marks.
     virtual QString GetTooltipText() const;
     void Serialize(CUIFArchive& ar) override;
+
+    // Customisation and drag and drop (ToolbarButtonData.cpp).
+    // The button may be dropped on the bar.
+    virtual BOOL CanBeDropped(CUIFToolBar*) const { return TRUE; }
+    // The button may travel as drag data (the chevron may not).
+    virtual BOOL CanBeStored() const { return TRUE; }
+    // The user may select, move and change the button: FALSE for recent-file,
+    // system, window-list and OLE-verb commands, the user-tools placeholder
+    // and the commands of NonCustomizableCommands().
+    virtual BOOL IsCustomizable() const;
+    // The button hosts a control whose width the user may stretch.
+    virtual BOOL CanBeStretched() const { return FALSE; }
+    // The user stretched the button to a new width (customise mode).
+    virtual void OnSize(int) {}
+    // The control window the button hosts (null for none).
+    virtual QWidget* GetHostedWidget() const { return nullptr; }
+    // The bar's layout moved the button (rect changed) or showed or hid it.
+    virtual void OnMove() {}
+    virtual void OnShow(BOOL) {}
+    // Customise mode switches hosted controls off (FALSE) and on again.
+    virtual void EnableWindow(BOOL) {}
+    // A button may prepare the customisation menu itself; TRUE when it did.
+    virtual BOOL OnCustomizeMenu(CUIFMenu&) { return FALSE; }
+    // The button's drag data (its class and archive image); null for a
+    // button that cannot be stored.
+    QMimeData* PutOnMimeData() const;
+    // A new button from drag data (null when the data holds none, or holds a
+    // class that may not be made).
+    static CUIFToolbarButton* CreateFromMimeData(const QMimeData* data);
+    // The MIME type of the drag data: "application/x-VOVToolbarButton" and
+    // the process id in hex, so buttons travel only within the process.
+    static QString MimeFormat();
+    static QList<UINT>& NonCustomizableCommands();
+    // The standard copy of a button: a new object of its class with CopyFrom.
+    static CUIFToolbarButton* MakeCopy(const CUIFToolbarButton& button);
 
     BOOL IsSeparator() const { return (nStyle & TBBS_SEPARATOR) != 0; }
     int GetImage() const { return userImage ? userImageIndex : imageIndex; }
@@ -91,6 +132,7 @@ public:
     BOOL horizontal = TRUE;
     BOOL visible = TRUE;
     QRect lastImageRect;     // where the last OnDraw put the image (empty: none)
+    BOOL dragging = FALSE;   // being dragged out of its bar (travels in the drag data)
 
 protected:
     CUIFToolBar* parentBar = nullptr;

@@ -74,7 +74,20 @@
     /* Dialogs and property sheets. */                                          \
     X(DialogOk, "OK", "OK")                                                     \
     X(DialogCancel, "Cancel", "Abbrechen")                                      \
-    X(SheetPages, "Pages", "Seiten")
+    X(SheetPages, "Pages", "Seiten")                                            \
+    /* Toolbar customisation: the chevron and the customisation menu. */       \
+    X(ChevronLabel, "Toolbar options", "Symbolleistenoptionen")                 \
+    X(AddOrRemoveButtons, "&Add or remove buttons", "Schaltflächen &hinzufügen oder entfernen") \
+    X(ResetToolbar, "&Reset toolbar", "Symbolleiste &zurücksetzen")            \
+    X(CustomizeReset, "&Reset", "&Zurücksetzen")                                \
+    X(CustomizeCopyImage, "&Copy button image", "Schaltflächensymbol &kopieren") \
+    X(CustomizeDelete, "&Delete", "&Löschen")                                   \
+    X(CustomizeAppearance, "Button &appearance...", "Schaltflächen&darstellung...") \
+    X(CustomizeImageOnly, "&Image only", "Nur &Symbol")                         \
+    X(CustomizeTextOnly, "&Text only", "Nur &Text")                             \
+    X(CustomizeImageAndText, "Image &and text", "Symbol &und Text")             \
+    X(CustomizeBeginGroup, "Begin a &group", "&Gruppierung beginnen")           \
+    X(CustomizeNewMenu, "&New menu", "&Neues Menü")
 
 enum class UIFStringId {
 #define UIF_STRING_ENUM(id, en, de) id,

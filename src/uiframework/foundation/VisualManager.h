@@ -202,6 +202,8 @@ public:
     virtual int GetSubmenuOffset();
     virtual BOOL IsLook2000Supported();
     virtual int GetDropDownArrowMargin();
+    // The margin around the chevron's marks on each side (2 in every look).
+    virtual int GetChevronMargin() { return 2; }
     virtual BOOL ShiftsPressedButtonImage();
     virtual BOOL IsMenuAttachedToButton();
     virtual int GetPopupMenuBorderSize();

@@ -410,3 +410,11 @@ void CUIFVisualManagerXP::OnDrawMenuButtonBorder(QPainter* dc, QRect rect, CUIFM
         dc->drawRect(rect.adjusted(0, 0, -1, -1));
     }
 }
+
+void CUIFVisualManagerXP::OnDrawComboBorder(QPainter* dc, QRect rect, BOOL, BOOL dropped, BOOL highlighted,
+                                            CUIFToolbarComboBoxButton*)
+{
+    // A dropped or hot box: one frame in the highlight frame colour, inside the rectangle.
+    if (dropped || highlighted)
+        FrameRect(*dc, rect.adjusted(1, 1, -1, -1), highlightFrameColor);
+}

@@ -19,6 +19,8 @@ public:
 
     void OnDrawComboDropButton(QPainter* dc, QRect rect, BOOL disabled, BOOL dropped, BOOL highlighted,
                                CUIFToolbarComboBoxButton* button) override;
+    void OnDrawComboBorder(QPainter* dc, QRect rect, BOOL disabled, BOOL dropped, BOOL highlighted,
+                           CUIFToolbarComboBoxButton* button) override;
     void OnDrawButtonBorder(QPainter* dc, CUIFToolbarButton* button, QRect rect, ButtonDrawState state) override;
     void OnDrawSpinButtons(QPainter* dc, QRect rect, int state, BOOL horizontal, CUIFFlatSpinButton* spin) override;
     COLORREF GetPropListGroupColor(CUIFPropList* grid) override;

@@ -1,6 +1,8 @@
 #include "uiframework/menus/PopupMenu.h"
 
+
 #include "uiframework/bars/CommandUsageCounter.h"
+#include "uiframework/bars/CustomizeMenuButton.h"
 #include "uiframework/bars/MenuSounds.h"
 #include "uiframework/bars/ToolbarOptions.h"
 #include "uiframework/foundation/CommandRouting.h"
@@ -184,7 +186,12 @@ CUIFPopupMenuBar* CUIFPopupMenu::CreateMenuBar()
 void CUIFPopupMenu::FillMenuBar()
 {
     // A context menu shows every command; a button's popup is personalised.
-    m_bar->ImportFromMenu(m_menu, m_owner == nullptr);
+    m_bar->ImportFromMenu(m_menu, m_owner == nullptr || m_personalizationSuspended);
+    // A bar's add-or-remove placeholder opens as the list of its buttons.
+    if (CUIFToolBar* target = CUIFCustomizeMenuButton::TargetOfPlaceholder(m_menu)) {
+        CUIFCustomizeMenuButton::FillAddRemoveMenu(m_bar, target);
+        return;
+    }
     if (router) {
         m_bar->SetCommandRouter(router);
         m_bar->OnUpdateCmdUI();

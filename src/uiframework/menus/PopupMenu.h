@@ -58,6 +58,8 @@ public:
     BOOL Create(QWidget* parent, int x, int y, const CUIFMenu& menu, CUIFToolbarMenuButton* owner = nullptr);
 
     CUIFPopupMenuBar* GetMenuBar() const { return m_bar; }
+    // Shows every item even in personalised menus (the chevron's list).
+    void SuspendPersonalization() { m_personalizationSuspended = TRUE; }
     CUIFPopupMenu* GetParentPopup() const;
     CUIFToolBar* GetParentToolBar() const;
     CUIFToolbarMenuButton* GetOwnerButton() const { return m_owner; }
@@ -167,5 +169,6 @@ private:
     QImage m_saveBottom, m_saveRight;
     BOOL m_closing = FALSE;
     BOOL m_closeParent = TRUE;
+    BOOL m_personalizationSuspended = FALSE;
     class QTimer* m_timer = nullptr;
 };

@@ -415,6 +415,8 @@ BOOL CUIFPopupMenuBar::OnSendCommand(CUIFToolbarButton* button)
         return FALSE;
     if (auto* item = dynamic_cast<CUIFToolbarMenuButton*>(button); item && item->IsDroppedDown())
         return FALSE;
+    if (auto* item = dynamic_cast<CUIFToolbarMenuButton*>(button); item && item->OnItemClicked(this))
+        return TRUE;
     if (auto* showAll = dynamic_cast<CUIFShowAllButton*>(button)) {
         showAll->OnClick(this, FALSE);
         return TRUE;

@@ -47,6 +47,9 @@ public:
     void SetMenu(const CUIFMenu& menu) { m_menu = menu; }
     // The drop arrow's part of the button's rectangle (empty without arrow).
     QRect ArrowRect() const;
+    // The item was chosen in its popup; TRUE when it handled the click
+    // itself (the popup then delivers no command and may stay open).
+    virtual BOOL OnItemClicked(class CUIFPopupMenuBar*) { return FALSE; }
     // The popup closed: forget it (called by the popup).
     void OnPopupClosed(CUIFPopupMenu* popup);
 
