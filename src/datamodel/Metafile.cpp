@@ -249,7 +249,9 @@ bool CEMF::readEmf(const QByteArray& data)
     Reader head{data, 0, data.size()};
     if (head.u32(0) != 1 || head.u32(40) != 0x464D4520u)
         return false;
-    const QRectF bounds(QPointF(head.i32(8), head.i32(12)), QPointF(head.i32(16) + 1, head.i32(20) + 1));
+    // Inclusive bounds: one more than the right and bottom edges, counted in
+    // floating point so that an edge of int's maximum does not overflow.
+    const QRectF bounds(QPointF(head.i32(8), head.i32(12)), QPointF(head.i32(16) + 1.0, head.i32(20) + 1.0));
     Builder b;
     std::optional<QPointF> windowOrg;
     std::optional<QSizeF> windowExt;

@@ -397,7 +397,7 @@ TEST(Metafile, APenWiderThanThePictureCoversIt)
 
 TEST(Metafile, BoundsBeyondAnyPictureAreRefused)
 {
-    for (const qint32 right : {70000, 2000000000}) {
+    for (const qint32 right : {70000, 2000000000, 2147483647}) {
         QByteArray bytes = redEmf();
         qToLittleEndian<qint32>(-right, bytes.data() + 8); // bounds left
         qToLittleEndian<qint32>(right, bytes.data() + 16); // bounds right
