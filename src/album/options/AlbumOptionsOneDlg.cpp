@@ -4,7 +4,7 @@
 #include "album/timeline/TimelineCtrl.h"
 #include "album/timeline/TimelineTracks.h"
 #include "album/transitions/TransitionDragList.h"
-#include "album/transitions/TransitionPreview.h"
+#include "album/preview/TransitionPreview.h"
 #include "app/lang/LangText.h"
 #include "app/lang/StringIds.h"
 #include "app/lang/Translator.h"
