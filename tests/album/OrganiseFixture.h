@@ -7,7 +7,7 @@
 #include "album/editor/MyListBoxA.h"
 #include "album/organise/PageEditorNew.h"
 #include "app/core/Globals.h"
-#include "app/core/ViewSite.h"
+#include "support/RecordingViewSite.h"
 #include "app/lang/LangText.h"
 #include "app/skin/Skin.h"
 #include "platform/core/Paths.h"
@@ -38,11 +38,11 @@ inline void onNextModal(std::function<void(QWidget*)> hand)
     poll->start();
 }
 
-// The shell's site as the organise view gets it: the program's project and,
-// when a test gives one, a main window.
-struct OrganiseSite : CDetachedViewSite {
+// The shell's site as the organise view gets it: the program's project,
+// what the view asked of the shell and, when a test gives one, a main window.
+struct OrganiseSite : qfutest::RecordingViewSite {
     OrganiseSite()
-        : CDetachedViewSite(*GetDVDProject())
+        : qfutest::RecordingViewSite(*GetDVDProject())
     {
     }
     QWidget* MainWindow() override { return mainWindow; }
