@@ -17,10 +17,9 @@
 #include "album/pages/AlbumMenus.h"
 #include "platform/core/WinTypes.h"
 
-#include <QPointer>
-
 #include <QList>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 

@@ -2,9 +2,9 @@
 
 #include "album/editor/AlbumEditorDlg.h"
 #include "album/explorer/ExploreBarDlg.h"
+#include "album/explorer/FileTreeCtrl.h"
 #include "album/media/AlbumMediaAdder.h"
 #include "album/organise/OrganiseMenus.h"
-#include "album/explorer/FileTreeCtrl.h"
 #include "app/lang/LangText.h"
 #include "app/lang/StringIds.h"
 #include "app/lang/Translator.h"
