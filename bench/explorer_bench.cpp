@@ -47,6 +47,7 @@ public:
     QString NewAlbumName() override { return {}; }
     void SelectAlbumTab(int) override {}
     void ShowSelectedSheet(int) override {}
+    BOOL AddFolderAlone(const QString&, CDVDAlbumImage*&, BOOL) override { return FALSE; }
 };
 
 } // namespace

@@ -14,7 +14,6 @@
 #include "album/photos/AlbumPhotoDlg.h"
 #include "album/photos/PhotoListCtrl.h"
 #include "app/core/Globals.h"
-#include "app/core/WindowRegistry.h"
 #include "datamodel/DVDProject.h"
 
 #include <QApplication>
@@ -45,8 +44,6 @@ public:
         auto* layout = new QHBoxLayout(this);
         layout->addWidget(albums);
         layout->addWidget(page, 1);
-        GetWindowRegistry()->m_pAlbumEditor = this;
-        GetWindowRegistry()->m_pAlbumList = albums;
         resize(1000, 700);
     }
     QWidget* EditorWindow() override { return this; }
@@ -63,6 +60,9 @@ public:
     QString NewAlbumName() override { return QStringLiteral("Album"); }
     void SelectAlbumTab(int) override {}
     void ShowSelectedSheet(int) override {}
+    QWidget* AlbumListWindow() override { return albums; }
+    // Only files are dropped here.
+    BOOL AddFolderAlone(const QString&, CDVDAlbumImage*&, BOOL) override { return FALSE; }
 
     QListWidget* albums;
     AlbumPhotoDlg* page;

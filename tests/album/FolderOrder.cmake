@@ -1,6 +1,7 @@
 # Holds the folders of the album module to their order, bottom up (see
-# docs/architecture.md, "Inside the album"): a folder includes only album
-# folders of its own level or below, and every folder has a level.
+# docs/architecture.md, "Inside the album"): a folder includes only itself and
+# album folders of lower levels, never another folder of its own level, so no
+# two folders can include each other; and every folder has a level.
 #
 #   cmake -DSRC=<repo>/src -P FolderOrder.cmake
 #
@@ -14,12 +15,14 @@ endif()
 
 set(levels
   pages=1 dragdrop=1 photocache=1
-  media=2 photos=2 explorer=2
-  timeline=3 transitions=3 preview=3 theme=3 video=3 fullscreen=3
-  options=4
-  sheets=5
-  editor=6
-  organise=7)
+  media=2
+  photos=3 explorer=3 preview=3 theme=3
+  timeline=4 video=4 fullscreen=4
+  transitions=5
+  options=6
+  sheets=7
+  editor=8
+  organise=9)
 set(others photoconfig music)
 
 set(folders)
@@ -46,7 +49,8 @@ foreach(folder ${folders})
     file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"album/[^/\"]+/")
     foreach(include ${includes})
       string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]+\"album/([^/\"]+)/.*$" "\\1" target "${include}")
-      if(DEFINED LEVEL_${target} AND LEVEL_${target} GREATER LEVEL_${folder})
+      if(DEFINED LEVEL_${target} AND NOT target STREQUAL folder
+         AND NOT LEVEL_${target} LESS LEVEL_${folder})
         file(RELATIVE_PATH rel ${SRC} ${source})
         list(APPEND errors "${rel} (level ${LEVEL_${folder}}) includes album/${target} (level ${LEVEL_${target}})")
       endif()

@@ -7,6 +7,7 @@
 #include "album/editor/MyListBoxA.h"
 #include "album/organise/PageEditorNew.h"
 #include "app/core/Globals.h"
+#include "support/RecordingViewSite.h"
 #include "app/lang/LangText.h"
 #include "app/skin/Skin.h"
 #include "platform/core/Paths.h"
@@ -37,9 +38,21 @@ inline void onNextModal(std::function<void(QWidget*)> hand)
     poll->start();
 }
 
+// The shell's site as the organise view gets it: the program's project,
+// what the view asked of the shell and, when a test gives one, a main window.
+struct OrganiseSite : qfutest::RecordingViewSite {
+    OrganiseSite()
+        : qfutest::RecordingViewSite(*GetDVDProject())
+    {
+    }
+    QWidget* MainWindow() override { return mainWindow; }
+    QWidget* mainWindow = nullptr;
+};
+
 struct OrganiseFixture : ::testing::Test {
     qfu::CScriptedPrompts prompts;
     qfu::ScopedPromptService use{prompts};
+    OrganiseSite site;
     std::unique_ptr<CPageEditorNew> page;
     AlbumEditorDlg* editor = nullptr;
     CMyListBoxA* list = nullptr;
@@ -48,7 +61,7 @@ struct OrganiseFixture : ::testing::Test {
     {
         LoadSkins(qfu::contentDir(), GetSkinFileName(), FALSE);
         GetDVDProject()->NewProject();
-        page = std::make_unique<CPageEditorNew>(*GetDVDProject());
+        page = std::make_unique<CPageEditorNew>(site);
         page->resize(1100, 700);
         page->OnInitDialog();
         page->show();

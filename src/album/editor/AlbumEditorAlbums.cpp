@@ -19,7 +19,6 @@
 #include "app/core/MessageBoxes.h"
 #include "app/core/ProjectDefaults.h"
 #include "app/core/ProjectPaths.h"
-#include "app/core/WindowRegistry.h"
 #include "app/lang/LangText.h"
 #include "app/lang/StringIds.h"
 #include "app/settings/AppSettings.h"
@@ -90,9 +89,8 @@ CDVDAlbumMovie* AlbumEditorDlg::CreateVideoAlbum(const QString& name)
 
 QString AlbumEditorDlg::ExplorerFolderName() const
 {
-    // The explorer's folder tree publishes its selected path.
-    QWidget* tree = GetWindowRegistry()->m_pExplorerFolderTree;
-    QString path = tree ? tree->property("selectedPath").toString() : QString();
+    const IExplorerPane* explorer = ExplorerPane();
+    QString path = explorer ? explorer->SelectedFolder() : QString();
     while (path.size() > 1 && (path.endsWith(QLatin1Char('/')) || path.endsWith(QLatin1Char('\\'))))
         path.chop(1);
     const int cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
@@ -163,7 +161,7 @@ void AlbumEditorDlg::DiscardVideoAlbum(CDVDAlbumMovie* album)
 
 void AlbumEditorDlg::RemoveAlbumRow(int sel)
 {
-    AlbumPhotoDlg* photos = PhotoPage();
+    AlbumPhotoDlg* photos = PhotoSheetPage();
     AlbumOptionsOneDlg* options = m_photoSheet ? m_photoSheet->GetOptionsPage() : nullptr;
     CAlbumThemeDlg* theme = m_photoSheet ? m_photoSheet->GetThemePage() : nullptr;
     if (AlbumPreviewContainer* preview = m_photoSheet ? m_photoSheet->GetPreviewPage() : nullptr)
@@ -239,14 +237,14 @@ BOOL AlbumEditorDlg::OpenProject(const QString& path, int& error, CStringArray& 
 {
     LogPrintf("Open project file: %s", qUtf8Printable(path));
     CBusyCursor busy;
-    AlbumPhotoDlg* photos = PhotoPage();
+    AlbumPhotoDlg* photos = PhotoSheetPage();
     if (photos)
         photos->StopThumbnails(TRUE);
     // Everything that shows a part of the project (a running menu preview
     // among them) lets go of it before the project is replaced.
     // Every running preview stops before the project goes: the main window's
     // (the menu preview included), or this editor's own without one.
-    QWidget* main = GetWindowRegistry()->m_pMainWindow;
+    QWidget* main = MainWindow();
     SendMessageToDescendants(main ? main : static_cast<QWidget*>(this), WM_BEFORE_PROJECT_OPEN);
     if (m_videoSheet)
         m_videoSheet->SetAlbum(nullptr);
@@ -288,12 +286,12 @@ BOOL AlbumEditorDlg::OpenProject(const QString& path, int& error, CStringArray& 
 BOOL AlbumEditorDlg::NewProject()
 {
     LogPrintf("Create new project...");
-    AlbumPhotoDlg* photos = PhotoPage();
+    AlbumPhotoDlg* photos = PhotoSheetPage();
     if (photos)
         photos->StopThumbnails(TRUE);
     // Every running preview stops before the project goes: the main window's
     // (the menu preview included), or this editor's own without one.
-    QWidget* main = GetWindowRegistry()->m_pMainWindow;
+    QWidget* main = MainWindow();
     SendMessageToDescendants(main ? main : static_cast<QWidget*>(this), WM_BEFORE_PROJECT_OPEN);
     if (m_photoSheet && m_photoSheet->GetThemePage())
         m_photoSheet->GetThemePage()->SetAlbum(-1, nullptr);
@@ -385,7 +383,7 @@ void AlbumEditorDlg::BatchCollect()
     CBatchCollectDlg dialog(this);
     if (dialog.exec() != QDialog::Accepted || dialog.GetFolders().isEmpty())
         return;
-    auto* bar = qobject_cast<ExploreBarDlg*>(GetWindowRegistry()->m_pExploreBar.data());
+    IExplorerPane* bar = ExplorerPane();
     if (!bar)
         return;
     CDVDAlbumImage* album = nullptr;

@@ -8,7 +8,6 @@
 #include "album/sheets/AlbumPropSheet.h"
 #include "album/sheets/VideoAlbumSheet.h"
 #include "album/theme/AlbumThemeDlg.h"
-#include "app/core/WindowRegistry.h"
 #include "app/lang/LangText.h"
 #include "app/lang/StringIds.h"
 #include "app/lang/Translator.h"
@@ -65,9 +64,9 @@ LAYOUTRULE* buildRules(LAYOUTRULE* r)
 
 } // namespace
 
-AlbumEditorDlg::AlbumEditorDlg(CDVDProject& project, const IAlbumMenus& menus, QWidget* parent)
+AlbumEditorDlg::AlbumEditorDlg(IViewSite& site, const IAlbumMenus& menus, QWidget* parent)
     : CMessageReceiver<QWidget>(parent)
-    , CAlbumEditorSite(project, menus)
+    , CAlbumEditorSite(site, menus)
     , m_layout(buildRules(m_rules))
 {
     setObjectName(QStringLiteral("AlbumEditorDlg"));
@@ -175,8 +174,6 @@ BOOL AlbumEditorDlg::OnInitDialog()
     }
     m_drag = new CListBoxDragHelper(this, FALSE);
     setAcceptDrops(true); // files from a file manager
-    GetWindowRegistry()->m_pAlbumEditor = this;
-    GetWindowRegistry()->m_pAlbumList = m_list;
     m_layout.InitFromDialog(this);
     m_layout.LayoutDialog(this, rect());
     LogPrintf("AlbumEditorDlg begin to initalize (2)...");
@@ -186,7 +183,6 @@ BOOL AlbumEditorDlg::OnInitDialog()
     m_videoSheet = new CVideoAlbumSheet(*this, this);
     m_videoSheet->Create(this, IDC_VIDEO_SHEET);
     m_videoSheet->hide();
-    GetWindowRegistry()->m_pVideoAlbumSheet = m_videoSheet;
     LogPrintf("AlbumEditorDlg begin to initalize (3)...");
 
     LogPrintf("AlbumEditorDlg begin to initalize (4)...");
@@ -309,22 +305,15 @@ void AlbumEditorDlg::SetActiveAlbumIndex(int i)
         project.Put_nActiveAlbumIndex(i);
 }
 
-AlbumPhotoDlg* AlbumEditorDlg::PhotoPage() const
+AlbumPhotoDlg* AlbumEditorDlg::PhotoSheetPage() const
 {
     return m_photoSheet ? m_photoSheet->GetPhotoPage() : nullptr;
 }
 
-void AlbumEditorDlg::RebuildTimeline()
-{
-    if (QWidget* options = GetWindowRegistry()->m_pAlbumOptionsPage)
-        SendMessage(options, WM_TIMELINE_REBUILD);
-}
-
 void AlbumEditorDlg::NotifyAlbumsChanged()
 {
-    if (QWidget* main = GetWindowRegistry()->m_pMainWindow)
-        PostMessage(main, WM_UPDATE_STATUS);
-    if (AlbumPhotoDlg* photos = PhotoPage())
+    PostUpdateStatus();
+    if (AlbumPhotoDlg* photos = PhotoSheetPage())
         photos->UpdateButtons();
 }
 
@@ -405,7 +394,7 @@ void AlbumEditorDlg::ShowAlbumSheet(int kind, BOOL resetTab)
 
 void AlbumEditorDlg::ReloadPhotoList(int i, BOOL flag)
 {
-    if (AlbumPhotoDlg* photos = PhotoPage())
+    if (AlbumPhotoDlg* photos = PhotoSheetPage())
         photos->LoadAlbumAt(i, flag);
 }
 
@@ -437,7 +426,7 @@ void AlbumEditorDlg::OnAlbumTabSelected(int i)
     SelectAlbumTab(i);
     switch (m_photoSheet ? m_photoSheet->GetCurrentPage() : -1) {
     case 0:
-        if (AlbumPhotoDlg* photos = PhotoPage())
+        if (AlbumPhotoDlg* photos = PhotoSheetPage())
             photos->SetAlbum(GetSelectedPhotoAlbum());
         break;
     case 1: ShowOptionsForAlbum(m_activeIndex); break;

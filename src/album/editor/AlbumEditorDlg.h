@@ -56,8 +56,8 @@ public:
     static constexpr int IDC_VIDEO_SHEET = 89;
     static constexpr int kScrollTimerId = 7213;
 
-    // The editor of project's albums.
-    explicit AlbumEditorDlg(CDVDProject& project, const IAlbumMenus& menus, QWidget* parent = nullptr);
+    // The editor of the albums of site's project.
+    explicit AlbumEditorDlg(IViewSite& site, const IAlbumMenus& menus, QWidget* parent = nullptr);
     ~AlbumEditorDlg() override;
 
     BOOL OnInitDialog();
@@ -162,6 +162,11 @@ public:
     void SetOptionsPageAlbum(CDVDAlbumImage* album) override;
     QMenu* GetPhotoListMenu() override;
     QMenu* GetPhotoMoreMenu() override;
+    QWidget* AlbumListWindow() override;
+    QWidget* VideoListWindow() override;
+    BOOL AddFolderAlone(const QString& folder, CDVDAlbumImage*& photoAlbum, BOOL subFolders) override;
+    // The album preview and the options page stop playing.
+    void StopPreviews() override;
     // Files and folders dropped from a file manager.
     void OnDropFiles(const QStringList& paths);
 
@@ -183,8 +188,8 @@ private:
     void ShowAlbumListMenu(const QPoint& global);
     void UpdateAlbumListMenu(class QZMenu* popup);
     void NotifyAlbumsChanged();
-    void RebuildTimeline();
-    AlbumPhotoDlg* PhotoPage() const;
+    // The photo sheet's photo list page (null before the sheet).
+    AlbumPhotoDlg* PhotoSheetPage() const;
     void StopScrollTimer();
     // The name for a new album from the explorer's selected folder.
     QString ExplorerFolderName() const;

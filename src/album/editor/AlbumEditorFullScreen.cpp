@@ -6,7 +6,7 @@
 #include "album/fullscreen/FullScreenViewer.h"
 #include "album/photos/AlbumPhotoDlg.h"
 #include "album/photos/PhotoListCtrl.h"
-#include "app/core/WindowRegistry.h"
+#include "album/preview/AlbumPreviewContainer.h"
 #include "app/settings/AppSettings.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "mediaplatform/audio/AlbumMusicPlayer.h"
@@ -14,8 +14,8 @@
 
 void AlbumEditorDlg::ShowFullScreen(CDVDAlbumImage* album, BOOL useSelection)
 {
-    CWindowRegistry* reg = GetWindowRegistry();
-    for (QWidget* w : {reg->m_pAlbumOptionsPage.data(), reg->m_pPreviewContainer.data()})
+    QWidget* preview = m_photoSheet ? m_photoSheet->GetPreviewPage() : nullptr;
+    for (QWidget* w : {OptionsPage(), preview})
         if (w)
             PostMessage(w, WM_STOP_PLAYBACK);
     if (!album && !useSelection)
@@ -41,9 +41,10 @@ void AlbumEditorDlg::ShowFullScreen(CDVDAlbumImage* album, BOOL useSelection)
     m_viewer = viewer;
     viewer->SetAlbum(album);
     viewer->SetMusic(m_viewerMusic);
+    viewer->SetPhotoPage(PhotoSheetPage());
     // From the selected picture; the last one (or none) starts at the first.
     int first = 0;
-    if (AlbumPhotoDlg* photos = PhotoPage()) {
+    if (AlbumPhotoDlg* photos = PhotoSheetPage()) {
         const QList<int> rows = photos->GetList()->GetSelectedRows();
         if (!rows.isEmpty() && rows.first() < photos->GetList()->GetItemCount() - 1)
             first = rows.first();

@@ -8,8 +8,12 @@
 #include "album/video/VideoAlbumListPage.h"
 
 #include "album/editor/MyListBoxA.h"
+#include "album/explorer/FolderAddProgress.h"
 #include "album/media/AlbumMediaAdder.h"
-#include "app/core/WindowRegistry.h"
+#include "album/photos/PhotoListCtrl.h"
+#include "album/preview/AlbumPreviewContainer.h"
+#include "album/preview/AlbumPreviewDlg.h"
+#include "platform/messages/MessageIds.h"
 #include "controls/menu/QZMenu.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDAlbumMovie.h"
@@ -62,7 +66,7 @@ CDVDAlbumMovie* AlbumEditorDlg::MakeVideoAlbum()
 
 BOOL AlbumEditorDlg::InsertVideoFile(CDVDAlbumMovie* album, _DV_LIST_ITEM_DATA* before, const QString& path)
 {
-    const BOOL made = ::InsertVideoFile(album, before, path, 0) ? TRUE : FALSE;
+    const BOOL made = ::InsertVideoFile(*this, album, before, path, 0) ? TRUE : FALSE;
     if (made)
         RefillVideoList(album);
     return made;
@@ -109,6 +113,30 @@ QMenu* AlbumEditorDlg::GetPhotoMoreMenu()
 {
     QZMenu* menu = Menus().GetPhotoMoreMenu();
     return menu ? menu->GetMenu() : nullptr;
+}
+
+QWidget* AlbumEditorDlg::AlbumListWindow()
+{
+    return m_list;
+}
+
+QWidget* AlbumEditorDlg::VideoListWindow()
+{
+    CVideoAlbumListPage* page = m_videoSheet ? m_videoSheet->GetListPage() : nullptr;
+    return page ? page->GetList() : nullptr;
+}
+
+BOOL AlbumEditorDlg::AddFolderAlone(const QString& folder, CDVDAlbumImage*& photoAlbum, BOOL subFolders)
+{
+    return AddFolderPhotos(*this, nullptr, folder, photoAlbum, subFolders, nullptr, QString());
+}
+
+void AlbumEditorDlg::StopPreviews()
+{
+    AlbumPreviewContainer* preview = m_photoSheet ? m_photoSheet->GetPreviewPage() : nullptr;
+    if (QWidget* window = preview ? preview->GetPreviewWindow() : nullptr)
+        SendMessage(window, WM_STOP_PLAYBACK);
+    CAlbumEditorSite::StopPreviews();
 }
 
 void AlbumEditorDlg::OnDropFiles(const QStringList& paths)

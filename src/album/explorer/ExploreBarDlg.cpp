@@ -12,7 +12,6 @@
 #include "app/core/CommandIds.h"
 #include "app/core/Helpers.h"
 #include "app/core/SystemIcons.h"
-#include "app/core/WindowRegistry.h"
 #include "app/lang/LangText.h"
 #include "app/lang/StringIds.h"
 #include "app/settings/AppSettings.h"
@@ -97,8 +96,7 @@ BOOL ExploreBarDlg::OnInitDialog()
     LogPrintf("ExploreBarDlg begin to initalize ...");
     m_listDrag = new CListCtrlDragHelper(this, TRUE);
     m_treeDrag = new CTreeCtrlDragHelper(this, TRUE);
-    GetWindowRegistry()->m_pExploreBar = this;
-    GetWindowRegistry()->m_pExploreDragHelper = m_listDrag;
+    m_site.SetExplorerPane(this, this);
     LogPrintf("ExploreBarDlg begin to initalize (1)...");
 
     m_tree = new CFileTreeCtrl(this);
@@ -150,8 +148,6 @@ BOOL ExploreBarDlg::OnInitDialog()
         last = QDir::homePath();
     if (!m_tree->SelectPath(last, true))
         ListFolder(last);
-    GetWindowRegistry()->m_pExplorerFileList = m_list;
-    GetWindowRegistry()->m_pExplorerFolderTree = m_tree;
     LogPrintf("ExploreBarDlg begin to initalize (4)...");
 
     m_layout.InitFromDialog(this);

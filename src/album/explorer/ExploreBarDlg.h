@@ -8,9 +8,10 @@
 // dates and dimensions come later from the background loader. The folder
 // tree follows the selected folder on disk (a folder created there appears).
 
+#include "album/explorer/ExplorerItem.h"
+#include "album/media/ExplorerPane.h"
 #include "album/pages/AlbumPage.h"
 #include "album/pages/PageLayout.h"
-#include "album/explorer/ExplorerItem.h"
 #include "controls/layout/LayoutEngine.h"
 
 #include <QPointer>
@@ -28,9 +29,12 @@ class CListCtrlDragHelper;
 class CSizerBar;
 class CTreeCtrlDragHelper;
 struct DragStart;
+struct _DV_LIST_ITEM_DATA;
 class QZMenu;
 
-class ExploreBarDlg : public CAlbumPage {
+// The bar puts itself into its site as the site's explorer pane when it is
+// initialised.
+class ExploreBarDlg : public CAlbumPage, public IExplorerPane {
     Q_OBJECT
 public:
     static constexpr int IDD = 151;
@@ -68,11 +72,15 @@ public:
     // --- transfer to albums ---------------------------------------------------
     // Counts of the selected (or all) rows by kind; a folder counts unless it
     // is the parent link, and the all-count leaves the parent link out.
-    void CountSelectedByType(int* images, int* audio, int* folders, int* videos) const;
+    void CountSelectedByType(int* images, int* audio, int* folders, int* videos) const override;
     void CountAllByType(int* images, int* audio, int* folders, int* videos) const;
     // The records of the selected rows (or all rows), in list order.
     QList<ExplorerItem*> SelectedItems() const;
     QList<ExplorerItem*> AllItems() const;
+    QStringList SelectedAudioFiles() const override;
+    // The selected (or all) rows into the albums (ExploreBarRows.cpp).
+    void AddRowsToAlbums(bool all, BOOL images, BOOL videos, BOOL music) override;
+    QString SelectedFolder() const override;
     // The photos of a folder (and its sub-folders with subFolders) into
     // album (made on the first photo when null, named name or after the
     // folder), each after `after` (null: at the end). The "Add Files" window
@@ -80,11 +88,11 @@ public:
     // the run, keeping what was added. FALSE when cancelled; stop is raised
     // when the adding itself asked to stop.
     BOOL AddFolderToAlbum(BOOL* stop, const QString& folder, CDVDAlbumImage*& album, BOOL subFolders,
-                          CDVDImage* after, const QString& name);
+                          CDVDImage* after, const QString& name) override;
     // Each folder becomes a photo album named after it holding the folder's
     // photos (not those of its sub-folders); a folder without photos makes
     // no album. album receives the last album made. FALSE when cancelled.
-    BOOL AddFoldersAsAlbums(BOOL* stop, const QStringList& folders, CDVDAlbumImage*& album);
+    BOOL AddFoldersAsAlbums(BOOL* stop, const QStringList& folders, CDVDAlbumImage*& album) override;
     // The folder name a run uses for a new album.
     QString GetFolderName() const { return m_folderName; }
 
@@ -116,6 +124,18 @@ private:
     void StartThumbnails();
     void DropListItems(QWidget* target, const QPoint& pos);
     void DropTreeFolder(QWidget* target, const QPoint& pos);
+    // The photo list page's list (a drop target), null without the page.
+    QWidget* PhotoListWindow() const;
+    // Rows into the selected albums: images (copies of the row's slide),
+    // audio files as background music and video clips, each when its flag
+    // is set; folders are left out. Without rows the Add Photos dialog opens.
+    void AddItems(const QList<ExplorerItem*>& items, BOOL images, BOOL videos, BOOL music);
+    // Rows dropped on the album editor: images after `after` in the photo
+    // album (made when null, named name), folders through the folder run
+    // (asking once whether sub-folders count), audio as the active album's
+    // music, clips before `before` in the video album.
+    BOOL AddItemsAt(const QList<ExplorerItem*>& items, CDVDAlbumImage*& photoAlbum, CDVDAlbumMovie*& videoAlbum,
+                    CDVDImage* after, _DV_LIST_ITEM_DATA* before, const QString& name);
 
     CAlbumEditorSite& m_site;
     CExplorerListCtrl* m_list = nullptr;

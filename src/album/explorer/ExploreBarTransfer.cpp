@@ -9,14 +9,11 @@
 #include "album/dragdrop/DragImage.h"
 #include "album/explorer/ExplorerListCtrl.h"
 #include "album/explorer/FileTreeCtrl.h"
-#include "album/explorer/FileTypes.h"
 #include "album/explorer/FolderAddProgress.h"
 #include "album/media/AddFolderPhotosDlg.h"
 #include "album/media/AlbumEditorSite.h"
 #include "album/media/AlbumMediaAdder.h"
-#include "album/photos/AlbumPhotoDlg.h"
-#include "album/photos/PhotoListCtrl.h"
-#include "app/core/WindowRegistry.h"
+#include "album/media/FileTypes.h"
 #include "app/lang/LangText.h"
 #include "app/lang/StringIds.h"
 #include "datamodel/DVDAlbumImage.h"
@@ -26,6 +23,17 @@
 #include <QAbstractItemView>
 #include <QMouseEvent>
 #include <QPainter>
+
+QWidget* ExploreBarDlg::PhotoListWindow() const
+{
+    IPhotoPage* page = m_site.PhotoPage();
+    return page ? page->ListWindow() : nullptr;
+}
+
+QString ExploreBarDlg::SelectedFolder() const
+{
+    return m_tree ? m_tree->GetSelectedPath() : QString();
+}
 
 void ExploreBarDlg::SetProgressDelay(int ms)
 {
@@ -118,8 +126,8 @@ void ExploreBarDlg::OnItemActivated(int row)
         break;
     }
     case ExplorerImage: {
-        if (AlbumPhotoDlg* page = m_site.PhotoPage())
-            page->GetList()->DeselectAllItems();
+        if (IPhotoPage* page = m_site.PhotoPage())
+            page->DeselectAllSlides();
         CDVDAlbumImage* album = m_site.GetSelectedPhotoAlbum();
         media.ClearNewSlides();
         media.AddImageToAlbum(album, item->image.get());
@@ -135,13 +143,10 @@ void ExploreBarDlg::OnItemActivated(int row)
 
 void ExploreBarDlg::OnListBeginDrag(const DragStart& start)
 {
-    CWindowRegistry* reg = GetWindowRegistry();
     QList<QWidget*> targets;
-    for (QWidget* w : {reg->m_pPhotoList.data(), reg->m_pAlbumList.data(), reg->m_pAlbumOptionsPage.data(),
-                       reg->m_pVideoMediaList.data()})
+    for (QWidget* w : {PhotoListWindow(), m_site.AlbumListWindow(), m_site.OptionsPage(), m_site.VideoListWindow()})
         if (w)
             targets.append(w);
-    reg->m_bDragActive = false;
     DragBeginRecord record;
     record.nKind = DragBeginRecord::ListCtrl;
     record.pOwnerSource = m_list->CurrentView();
@@ -164,9 +169,8 @@ void ExploreBarDlg::OnListBeginDrag(const DragStart& start)
 
 void ExploreBarDlg::OnTreeBeginDrag(const DragStart& start)
 {
-    CWindowRegistry* reg = GetWindowRegistry();
     QList<QWidget*> targets;
-    for (QWidget* w : {reg->m_pPhotoList.data(), reg->m_pAlbumList.data(), reg->m_pVideoMediaList.data()})
+    for (QWidget* w : {PhotoListWindow(), m_site.AlbumListWindow(), m_site.VideoListWindow()})
         if (w)
             targets.append(w);
     DragBeginRecord record;
@@ -227,12 +231,12 @@ void ExploreBarDlg::DropListItems(QWidget* target, const QPoint& globalPos)
     const QString name = items.size() == 1 && first->kind == ExplorerFolder && !first->IsParentLink()
                              ? LastPathComponent(first->path)
                              : LastPathComponent(m_currentFolder);
-    CWindowRegistry* reg = GetWindowRegistry();
+    QWidget* albumList = m_site.AlbumListWindow();
     CDVDProject& project = m_site.Project();
     CDVDAlbumImage* photoAlbum = nullptr;
     CDVDAlbumMovie* videoAlbum = nullptr;
     CDVDImage* after = nullptr;
-    if (target == reg->m_pAlbumList) {
+    if (target == albumList) {
         int index = -1;
         if (!m_site.AlbumListEntryAt(globalPos, &index))
             return;
@@ -244,16 +248,13 @@ void ExploreBarDlg::DropListItems(QWidget* target, const QPoint& globalPos)
     } else {
         photoAlbum = m_site.GetSelectedPhotoAlbum();
         videoAlbum = m_site.GetSelectedVideoAlbum();
-        if (target == reg->m_pPhotoList) {
-            if (auto* list = qobject_cast<CPhotoListCtrl*>(target)) {
-                const int row = list->HitTest(list->mapFromGlobal(globalPos));
-                after = row >= 0 ? list->GetItemData(row) : nullptr;
-            }
-        }
+        IPhotoPage* page = m_site.PhotoPage();
+        if (page && target == page->ListWindow())
+            after = page->SlideAt(globalPos);
     }
-    m_site.Media().AddExplorerSelectionAt(items, photoAlbum, videoAlbum, after, nullptr, name);
+    AddItemsAt(items, photoAlbum, videoAlbum, after, nullptr, name);
     CDVDAlbumBase* landed = photoAlbum ? static_cast<CDVDAlbumBase*>(photoAlbum) : videoAlbum;
-    if (target == reg->m_pAlbumList && landed && project.GetAlbum(m_site.GetAlbumListSel()) != landed) {
+    if (target == albumList && landed && project.GetAlbum(m_site.GetAlbumListSel()) != landed) {
         m_site.SetAlbumListSel(project.IndexOfAlbum(landed));
         m_site.SelectAlbum(TRUE, FALSE);
     }
@@ -261,8 +262,9 @@ void ExploreBarDlg::DropListItems(QWidget* target, const QPoint& globalPos)
 
 void ExploreBarDlg::DropTreeFolder(QWidget* target, const QPoint& globalPos)
 {
-    CWindowRegistry* reg = GetWindowRegistry();
-    if (!target || (target != reg->m_pAlbumList && target != reg->m_pPhotoList))
+    QWidget* albumList = m_site.AlbumListWindow();
+    IPhotoPage* page = m_site.PhotoPage();
+    if (!target || (target != albumList && (!page || target != page->ListWindow())))
         return;
     const QString path = m_tree->ItemToPath(m_tree->ItemOfIndex(m_treeDrag->DraggedItem()));
     BOOL subFolders = FALSE;
@@ -270,7 +272,7 @@ void ExploreBarDlg::DropTreeFolder(QWidget* target, const QPoint& globalPos)
         return;
     CDVDAlbumImage* album = nullptr;
     CDVDImage* after = nullptr;
-    if (target == reg->m_pAlbumList) {
+    if (target == albumList) {
         int index = -1;
         if (m_site.AlbumListEntryAt(globalPos, &index)) {
             CDVDAlbumBase* a = m_site.Project().GetAlbum(index);
@@ -278,10 +280,7 @@ void ExploreBarDlg::DropTreeFolder(QWidget* target, const QPoint& globalPos)
         }
     } else {
         album = m_site.GetSelectedPhotoAlbum();
-        if (auto* list = qobject_cast<CPhotoListCtrl*>(target)) {
-            const int row = list->HitTest(list->mapFromGlobal(globalPos));
-            after = row >= 0 ? list->GetItemData(row) : nullptr;
-        }
+        after = page->SlideAt(globalPos);
     }
     m_site.Media().ClearNewSlides();
     AddFolderToAlbum(nullptr, path, album, subFolders, after, QString());

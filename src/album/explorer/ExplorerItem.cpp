@@ -1,6 +1,6 @@
 #include "album/explorer/ExplorerItem.h"
 
-#include "album/explorer/FileTypes.h"
+#include "album/media/FileTypes.h"
 
 #include <QDir>
 #include <QDirIterator>

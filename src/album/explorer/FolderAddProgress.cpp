@@ -7,7 +7,6 @@
 #include "album/media/AlbumMediaAdder.h"
 #include "app/core/Helpers.h"
 #include "app/core/TickMark.h"
-#include "app/core/WindowRegistry.h"
 #include "app/lang/LangText.h"
 #include "app/lang/StringIds.h"
 #include "controls/progress/ProgressWindow.h"
@@ -59,9 +58,20 @@ private:
     std::unique_ptr<CProgressWindow> m_window;
 };
 
+QWidget* photoListOf(CAlbumEditorSite& site)
+{
+    IPhotoPage* page = site.PhotoPage();
+    return page ? page->ListWindow() : nullptr;
+}
+
 struct ListsLocked {
-    UpdatesLocked albums{GetWindowRegistry()->m_pAlbumList};
-    UpdatesLocked photos{GetWindowRegistry()->m_pPhotoList};
+    explicit ListsLocked(CAlbumEditorSite& site)
+        : albums(site.AlbumListWindow()),
+          photos(photoListOf(site))
+    {
+    }
+    UpdatesLocked albums;
+    UpdatesLocked photos;
 };
 
 } // namespace
@@ -78,7 +88,7 @@ BOOL AddFolderPhotos(CAlbumEditorSite& site, BOOL* stop, const QString& folder, 
     ResetTickMark();
     bool cancelled = false;
     {
-        ListsLocked locked;
+        ListsLocked locked(site);
         CFolderAddProgress progress([&](const QString& path) {
             site.Media().AddPhotoFile(album, path, after, name);
             return !(stop && *stop);
@@ -95,7 +105,7 @@ BOOL AddFoldersAsPhotoAlbums(CAlbumEditorSite& site, BOOL* stop, const QStringLi
     ResetTickMark();
     bool cancelled = false;
     {
-        ListsLocked locked;
+        ListsLocked locked(site);
         CDVDAlbumImage* current = nullptr;
         QString name;
         CFolderAddProgress progress([&](const QString& path) {

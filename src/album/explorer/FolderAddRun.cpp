@@ -1,6 +1,6 @@
 #include "album/explorer/FolderAddRun.h"
 
-#include "album/explorer/FileTypes.h"
+#include "album/media/FileTypes.h"
 
 #include <QRegularExpression>
 #include <QDir>

@@ -2,7 +2,6 @@
 
 #include "album/photos/AlbumPhotoDlg.h"
 #include "album/photos/PhotoListCtrl.h"
-#include "app/core/WindowRegistry.h"
 #include "app/lang/Translator.h"
 #include "app/settings/AppSettings.h"
 #include "datamodel/DVDAlbumImage.h"
@@ -239,6 +238,11 @@ void CFullScreenViewer::closeEvent(QCloseEvent* e)
     QWidget::closeEvent(e);
 }
 
+void CFullScreenViewer::SetPhotoPage(AlbumPhotoDlg* page)
+{
+    m_photoPage = page;
+}
+
 void CFullScreenViewer::Finish()
 {
     if (m_finished)
@@ -248,15 +252,14 @@ void CFullScreenViewer::Finish()
     if (m_music)
         m_music->Stop();
     // The photo list selects the picture shown last.
-    CWindowRegistry* reg = GetWindowRegistry();
-    if (auto* list = qobject_cast<CPhotoListCtrl*>(reg->m_pPhotoList.data())) {
+    if (m_photoPage) {
+        CPhotoListCtrl* list = m_photoPage->GetList();
         list->DeselectAllItems();
         if (m_index < list->GetItemCount()) {
             list->SetItemSelected(m_index, true);
             list->EnsureVisible(m_index);
         }
-        if (auto* page = qobject_cast<AlbumPhotoDlg*>(reg->m_pPhotoListPage.data()))
-            page->UpdateButtons();
+        m_photoPage->UpdateButtons();
     }
     if (m_slot)
         *m_slot = nullptr;

@@ -17,6 +17,7 @@
 
 #include <functional>
 
+class AlbumPhotoDlg;
 class CAlbumMusicPlayer;
 class CDVDAlbumImage;
 class QCheckBox;
@@ -52,6 +53,9 @@ public:
     int GetCurrentPhoto() const { return m_index; }
     // The music to stop when the viewer closes (not owned).
     void SetMusic(CAlbumMusicPlayer* music) { m_music = music; }
+    // The photo list page that selects the picture shown last when the
+    // viewer closes (none: nothing is selected).
+    void SetPhotoPage(AlbumPhotoDlg* page);
     // Runs a command (WM_VIEWER_COMMAND's wParam).
     void RunCommand(int command);
     bool IsPaused() const { return m_paused; }
@@ -73,6 +77,7 @@ private:
     void Finish();
 
     QPointer<CFullScreenViewer>* m_slot;
+    QPointer<AlbumPhotoDlg> m_photoPage;
     CDVDAlbumImage* m_album = nullptr;
     CAlbumMusicPlayer* m_music = nullptr;
     QTimer m_timer;

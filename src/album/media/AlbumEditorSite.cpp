@@ -1,26 +1,27 @@
 #include "album/media/AlbumEditorSite.h"
 
-#include "album/explorer/ExploreBarDlg.h"
-#include "album/explorer/ExplorerItem.h"
-#include "album/explorer/FolderAddProgress.h"
-#include "album/explorer/FileTypes.h"
 #include "album/media/AlbumMediaAdder.h"
 #include "album/media/AlbumTools.h"
-#include "album/photos/AlbumPhotoCommands.h"
-#include "album/photos/AlbumPhotoDlg.h"
 #include "app/core/CommandIds.h"
-#include "app/core/WindowRegistry.h"
+#include "app/core/ViewSite.h"
 #include "datamodel/DVDProject.h"
 #include "platform/log/Log.h"
 #include "platform/messages/MessageIds.h"
 #include "platform/messages/Messages.h"
 
 
-CAlbumEditorSite::CAlbumEditorSite(CDVDProject& project, const IAlbumMenus& menus)
-    : m_project(project),
+CAlbumEditorSite::CAlbumEditorSite(IViewSite& view, const IAlbumMenus& menus)
+    : m_view(view),
       m_menus(menus),
-      m_media(std::make_unique<CAlbumMediaAdder>(*this)),
-      m_photoCommands(std::make_unique<CAlbumPhotoCommands>(*this))
+      m_media(std::make_unique<CAlbumMediaAdder>(*this))
+{
+}
+
+CAlbumEditorSite::CAlbumEditorSite(CDVDProject& project, const IAlbumMenus& menus)
+    : m_detached(std::make_unique<CDetachedViewSite>(project)),
+      m_view(*m_detached),
+      m_menus(menus),
+      m_media(std::make_unique<CAlbumMediaAdder>(*this))
 {
 }
 
@@ -32,9 +33,36 @@ const IAlbumMenus& CAlbumEditorSite::NoMenus()
     return none;
 }
 
-AlbumPhotoDlg* CAlbumEditorSite::PhotoPage()
+CDVDProject& CAlbumEditorSite::Project()
 {
-    return qobject_cast<AlbumPhotoDlg*>(GetWindowRegistry()->m_pPhotoListPage.data());
+    return m_view.Project();
+}
+
+QWidget* CAlbumEditorSite::MainWindow()
+{
+    return m_view.MainWindow();
+}
+
+IPhotoPage* CAlbumEditorSite::PhotoPage() const
+{
+    return m_photoPageWindow ? m_photoPage : nullptr;
+}
+
+void CAlbumEditorSite::SetPhotoPage(IPhotoPage* page, QWidget* window)
+{
+    m_photoPage = page;
+    m_photoPageWindow = window;
+}
+
+IExplorerPane* CAlbumEditorSite::ExplorerPane() const
+{
+    return m_explorerWindow ? m_explorer : nullptr;
+}
+
+void CAlbumEditorSite::SetExplorerPane(IExplorerPane* pane, QWidget* window)
+{
+    m_explorer = pane;
+    m_explorerWindow = window;
 }
 
 CDVDAlbumImage* CAlbumEditorSite::GetSelectedPhotoAlbum()
@@ -71,57 +99,53 @@ void CAlbumEditorSite::SetOptionsPageAlbum(CDVDAlbumImage*)
 
 void CAlbumEditorSite::RebuildTimeline()
 {
-    if (QWidget* page = GetWindowRegistry()->m_pAlbumOptionsPage)
+    if (QWidget* page = m_optionsPage)
         SendMessage(page, WM_TIMELINE_REBUILD);
 }
 
 void CAlbumEditorSite::RepaintTimeline()
 {
-    if (QWidget* page = GetWindowRegistry()->m_pAlbumOptionsPage)
+    if (QWidget* page = m_optionsPage)
         page->update();
 }
 
 BOOL CAlbumEditorSite::IsOptionsPageVisible()
 {
-    QWidget* page = GetWindowRegistry()->m_pAlbumOptionsPage;
+    QWidget* page = m_optionsPage;
     return page && page->isVisible();
 }
 
 void CAlbumEditorSite::RefreshMusicList(CDVDAlbumImage*)
 {
-    if (QWidget* page = GetWindowRegistry()->m_pAlbumOptionsPage)
+    if (QWidget* page = m_optionsPage)
         SendMessage(page, WM_TIMELINE_MUSIC_CHANGED);
 }
 
 void CAlbumEditorSite::AddMusicThroughOptionsPage()
 {
-    if (QWidget* page = GetWindowRegistry()->m_pAlbumOptionsPage)
+    if (QWidget* page = m_optionsPage)
         SendMessage(page, WM_COMMAND, ID_MUSIC_ADD);
 }
 
 BOOL CAlbumEditorSite::CanAddMusicThroughOptionsPage()
 {
-    return GetWindowRegistry()->m_pAlbumOptionsPage ? TRUE : FALSE;
+    return m_optionsPage ? TRUE : FALSE;
 }
 
 void CAlbumEditorSite::StopPreviews()
 {
-    CWindowRegistry* reg = GetWindowRegistry();
-    for (QWidget* w : {reg->m_pAlbumPreviewWindow.data(), reg->m_pAlbumOptionsPage.data()})
-        if (w)
-            SendMessage(w, WM_STOP_PLAYBACK);
+    if (m_optionsPage)
+        SendMessage(m_optionsPage, WM_STOP_PLAYBACK);
 }
 
 void CAlbumEditorSite::PostUpdateStatus()
 {
-    if (QWidget* main = GetWindowRegistry()->m_pMainWindow)
-        PostMessage(main, WM_UPDATE_STATUS);
+    m_view.EditsCommitted();
 }
 
 void CAlbumEditorSite::PostMainCommand(UINT id)
 {
-    if (QWidget* main = GetWindowRegistry()->m_pMainWindow)
-        PostMessage(main, WM_COMMAND, id);
+    m_view.PostCommand(id);
 }
 
 CDVDAlbumMovie* CAlbumEditorSite::MakeVideoAlbum()
@@ -163,73 +187,51 @@ void CAlbumEditorSite::UpdateVideoRemoveButton()
 {
 }
 
-namespace {
-
-ExploreBarDlg* exploreBar()
-{
-    return qobject_cast<ExploreBarDlg*>(GetWindowRegistry()->m_pExploreBar.data());
-}
-
-} // namespace
-
-namespace {
-
-struct ExplorerCounts {
-    int images = 0, audio = 0, folders = 0, videos = 0;
-};
-
-ExplorerCounts selectedExplorerCounts()
-{
-    ExplorerCounts n;
-    if (ExploreBarDlg* bar = exploreBar())
-        bar->CountSelectedByType(&n.images, &n.audio, &n.folders, &n.videos);
-    return n;
-}
-
-} // namespace
-
 int CAlbumEditorSite::CountSelectedExplorerImages()
 {
-    return selectedExplorerCounts().images;
+    int images = 0, audio = 0, folders = 0, videos = 0;
+    if (IExplorerPane* pane = ExplorerPane())
+        pane->CountSelectedByType(&images, &audio, &folders, &videos);
+    return images;
 }
 
 int CAlbumEditorSite::CountSelectedExplorerVideos()
 {
-    return selectedExplorerCounts().videos;
+    int images = 0, audio = 0, folders = 0, videos = 0;
+    if (IExplorerPane* pane = ExplorerPane())
+        pane->CountSelectedByType(&images, &audio, &folders, &videos);
+    return videos;
 }
 
 QStringList CAlbumEditorSite::SelectedExplorerAudioFiles()
 {
-    QStringList paths;
-    if (ExploreBarDlg* bar = exploreBar())
-        for (const ExplorerItem* item : bar->SelectedItems())
-            if (item->kind == ExplorerAudio)
-                paths << item->path;
-    return paths;
+    IExplorerPane* pane = ExplorerPane();
+    return pane ? pane->SelectedAudioFiles() : QStringList();
 }
 
 void CAlbumEditorSite::AddSelectedExplorerItems(BOOL images, BOOL videos, BOOL music)
 {
-    ExploreBarDlg* bar = exploreBar();
-    Media().AddExplorerItems(bar ? bar->SelectedItems() : QList<ExplorerItem*>(), images, videos, music);
+    // Without rows to add the Add Photos dialog opens instead.
+    if (IExplorerPane* pane = ExplorerPane())
+        pane->AddRowsToAlbums(false, images, videos, music);
+    else
+        PostMainCommand(ID_ADD_PHOTOS);
 }
 
 void CAlbumEditorSite::AddAllExplorerItems()
 {
-    ExploreBarDlg* bar = exploreBar();
-    int images = 0, audio = 0, folders = 0, videos = 0;
-    if (bar)
-        bar->CountAllByType(&images, &audio, &folders, &videos);
-    // Without pictures or clips to add the Add Photos dialog opens instead.
-    Media().AddExplorerItems(images + videos > 0 ? bar->AllItems() : QList<ExplorerItem*>(), TRUE, TRUE, TRUE);
+    if (IExplorerPane* pane = ExplorerPane())
+        pane->AddRowsToAlbums(true, TRUE, TRUE, TRUE);
+    else
+        PostMainCommand(ID_ADD_PHOTOS);
 }
 
 BOOL CAlbumEditorSite::AddFolderToAlbum(const QString& folder, CDVDAlbumImage*& photoAlbum, CDVDAlbumMovie*&,
                                         BOOL subFolders)
 {
-    if (ExploreBarDlg* bar = exploreBar())
-        return bar->AddFolderToAlbum(nullptr, folder, photoAlbum, subFolders, nullptr, QString());
-    return AddFolderPhotos(*this, nullptr, folder, photoAlbum, subFolders, nullptr, QString());
+    if (IExplorerPane* pane = ExplorerPane())
+        return pane->AddFolderToAlbum(nullptr, folder, photoAlbum, subFolders, nullptr, QString());
+    return AddFolderAlone(folder, photoAlbum, subFolders);
 }
 
 BOOL CAlbumEditorSite::TakesCommand(UINT)
@@ -258,7 +260,7 @@ CDVDImage* CAlbumEditorSite::RunPhotoConfig(int startPage, CDVDImage* slide, con
     IPhotoEditor* editor = PhotoEditor();
     if (!album || !slide || !editor)
         return nullptr;
-    CDVDImage* last = editor->Run(*album, startPage, slide, positions, EditorWindow());
+    CDVDImage* last = editor->Run(*album, startPage, slide, positions, View(), EditorWindow());
     PostUpdateStatus();
     return last;
 }
@@ -275,6 +277,6 @@ BOOL CAlbumEditorSite::SelectAlbumObject(CDVDAlbumBase* album)
 
 void CAlbumEditorSite::ReloadSelectedPhotoList(BOOL wait)
 {
-    if (AlbumPhotoDlg* photos = PhotoPage())
+    if (IPhotoPage* photos = PhotoPage())
         photos->LoadAlbumAt(GetAlbumListSel(), wait);
 }

@@ -1,26 +1,31 @@
 #pragma once
-// What the album editor offers to the code that fills its albums: the photo
-// list page, the media import (CAlbumMediaAdder) and the photo commands
-// (CAlbumPhotoCommands). The album editor window derives from this class and
-// implements the album-list and sheet hooks; it owns one adder and one command
-// set, which work on the project and the editor's pages through these calls.
+// What the album editor offers to its pages and to the code that fills its
+// albums: the shell's site (IViewSite), the media import (CAlbumMediaAdder),
+// the editor's album list and sheets, and the pages it holds. The album editor
+// window derives from this class and implements the album-list and sheet
+// hooks; it owns one adder, which works on the project and the editor's pages
+// through these calls. The site goes to every page when the page is made.
 //
-// The hooks with a body have a sound default for an editor that lacks the
-// page in question (no options page, no explorer bar, no video pages yet):
-// they use the window registry and the message layer.
+// The pages other pages reach (the photo list page, the explore bar, the
+// options page) put themselves into their slots here when they are made; a
+// slot forgets a page that is destroyed. The hooks with a body have a sound
+// default for an editor that lacks the page in question (no options page, no
+// explore bar, no video pages yet).
 
+#include "album/media/ExplorerPane.h"
+#include "album/media/PhotoPage.h"
 #include "album/pages/AlbumMenus.h"
 #include "platform/core/WinTypes.h"
 
 #include <QList>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
 
 class CAlbumMediaAdder;
-class CAlbumPhotoCommands;
 class CDVDAlbumBase;
 class CDVDAlbumImage;
 class CDVDAlbumMovie;
@@ -29,29 +34,47 @@ class CDVDProject;
 struct _DV_LIST_ITEM_DATA;
 class QMenu;
 class QWidget;
-class AlbumPhotoDlg;
+class IViewSite;
 
 class CAlbumEditorSite {
 public:
-    // The editor of project's albums, with the popup menus its pages open
-    // (none by default).
+    // The editor of the albums of view's project, with the popup menus its
+    // pages open (none by default).
+    explicit CAlbumEditorSite(IViewSite& view, const IAlbumMenus& menus = NoMenus());
+    // An editor without the shell (a test): a detached site of project.
     explicit CAlbumEditorSite(CDVDProject& project, const IAlbumMenus& menus = NoMenus());
     virtual ~CAlbumEditorSite();
     CAlbumEditorSite(const CAlbumEditorSite&) = delete;
     CAlbumEditorSite& operator=(const CAlbumEditorSite&) = delete;
 
     CAlbumMediaAdder& Media() { return *m_media; }
-    CAlbumPhotoCommands& PhotoCommands() { return *m_photoCommands; }
 
     // --- the editor ---------------------------------------------------------
+    // The shell's site: posted commands, the status bar, the main window.
+    IViewSite& View() { return m_view; }
     // The project the albums belong to.
-    CDVDProject& Project() { return m_project; }
+    CDVDProject& Project();
     // The popup menus the pages open.
     const IAlbumMenus& Menus() const { return m_menus; }
     // The editor window: parent of its questions, receiver of posted commands.
     virtual QWidget* EditorWindow() = 0;
-    // The photo list page (default: the one in the window registry).
-    virtual AlbumPhotoDlg* PhotoPage();
+    // The main window (a question's parent); null without the shell.
+    QWidget* MainWindow();
+
+    // --- the pages in their slots -----------------------------------------------
+    // The photo list page (null until one is made).
+    IPhotoPage* PhotoPage() const;
+    void SetPhotoPage(IPhotoPage* page, QWidget* window);
+    // The explore bar (null without one).
+    IExplorerPane* ExplorerPane() const;
+    void SetExplorerPane(IExplorerPane* pane, QWidget* window);
+    // The album options page (null until one is made).
+    QWidget* OptionsPage() const { return m_optionsPage; }
+    void SetOptionsPage(QWidget* page) { m_optionsPage = page; }
+    // The album list and the video album's clip list (drop targets of the
+    // explorer and the photo list); null where the editor has none.
+    virtual QWidget* AlbumListWindow() { return nullptr; }
+    virtual QWidget* VideoListWindow() { return nullptr; }
 
     // --- the album list -------------------------------------------------------
     // The selected entry (entry i is the project's album i), -1 for none.
@@ -115,9 +138,13 @@ public:
     virtual void AddSelectedExplorerItems(BOOL images, BOOL videos, BOOL music);
     virtual void AddAllExplorerItems();
     // Adds the photos of a folder (and its sub-folders with subFolders)
-    // through the explore bar's run. FALSE when the user cancelled it.
+    // through the explore bar's run, or without an explore bar through the
+    // editor's AddFolderAlone. FALSE when the user cancelled it.
     virtual BOOL AddFolderToAlbum(const QString& folder, CDVDAlbumImage*& photoAlbum,
                                   CDVDAlbumMovie*& videoAlbum, BOOL subFolders);
+    // Adds a folder's photos as the explore bar's run does, for an editor
+    // that has no explore bar (the run lives above this site).
+    virtual BOOL AddFolderAlone(const QString& folder, CDVDAlbumImage*& photoAlbum, BOOL subFolders) = 0;
 
     // --- menus and dialogs -------------------------------------------------------
     // Whether the editor runs the command when it is posted to its window
@@ -145,8 +172,13 @@ public:
 private:
     static const IAlbumMenus& NoMenus();
 
-    CDVDProject& m_project;
+    std::unique_ptr<IViewSite> m_detached; // the site of an editor without the shell
+    IViewSite& m_view;
     const IAlbumMenus& m_menus;
     std::unique_ptr<CAlbumMediaAdder> m_media;
-    std::unique_ptr<CAlbumPhotoCommands> m_photoCommands;
+    IPhotoPage* m_photoPage = nullptr;
+    QPointer<QWidget> m_photoPageWindow;
+    IExplorerPane* m_explorer = nullptr;
+    QPointer<QWidget> m_explorerWindow;
+    QPointer<QWidget> m_optionsPage;
 };

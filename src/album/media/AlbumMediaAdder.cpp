@@ -1,15 +1,12 @@
 #include "album/media/AlbumMediaAdder.h"
 
-#include "album/explorer/FileTypes.h"
+#include "album/media/FileTypes.h"
 #include "album/media/AddFolderPhotosDlg.h"
 #include "album/media/AlbumEditorSite.h"
 #include "album/media/BusyCursor.h"
 #include "album/media/GeneralValues.h"
 #include "album/media/MusicRefusal.h"
 #include "album/photocache/PhotoCache.h"
-#include "album/photos/AlbumPhotoDlg.h"
-#include "album/photos/PhotoListCtrl.h"
-#include "album/photos/PhotoRows.h"
 #include "app/lang/LangText.h"
 #include "app/lang/StringIds.h"
 #include "app/settings/ARRegistry.h"
@@ -52,11 +49,11 @@ QString CAlbumMediaAdder::albumNameForFile(const QString& path)
     return name.isEmpty() ? LoadLangString(IDS_DEFAULT_SLIDESHOW_NAME) : name;
 }
 
-void CAlbumMediaAdder::refreshPages()
+void CAlbumMediaAdder::RefreshPages()
 {
     m_site.RebuildTimeline();
     m_site.PostUpdateStatus();
-    if (AlbumPhotoDlg* page = m_site.PhotoPage())
+    if (IPhotoPage* page = m_site.PhotoPage())
         page->UpdateButtons();
     m_site.UpdateVideoRemoveButton();
 }
@@ -95,7 +92,7 @@ BOOL CAlbumMediaAdder::AddPhotoFile(CDVDAlbumImage*& album, const QString& path,
     if (!album->DuplicateDVDImageToPos(slide, after, &m_newSlides))
         return FALSE;
     GetPhotoCache()->QueuePhoto(path);
-    refreshPages();
+    RefreshPages();
     return TRUE;
 }
 
@@ -111,19 +108,14 @@ CDVDImage* CAlbumMediaAdder::AddImageToAlbum(CDVDAlbumImage*& album, const CDVDI
         return nullptr;
     }
     GetPhotoCache()->QueuePhoto(copy->Get_strPathName());
-    AlbumPhotoDlg* page = m_site.PhotoPage();
-    if (page && page->GetAlbum() == target) {
-        CPhotoListCtrl* list = page->GetList();
-        const int row = list->InsertItem(list->GetItemCount(), PhotoRowLabel(list->GetItemCount()), copy);
-        FillPhotoRow(*list, row, copy);
-        list->SetItemSelected(row, true);
-        list->EnsureVisible(row);
-    }
+    IPhotoPage* page = m_site.PhotoPage();
+    if (page && page->GetAlbum() == target)
+        page->AppendSlideRow(copy);
     if (!target->Get_pAlbumImage()) {
         target->Set_pAlbumImage(copy);
         m_site.RedrawAlbumList();
     }
-    refreshPages();
+    RefreshPages();
     return copy;
 }
 
@@ -142,7 +134,7 @@ BOOL CAlbumMediaAdder::AddVideoFile(CDVDAlbumMovie*& album, const QString& path,
     const BOOL made = m_site.InsertVideoFile(album, before, path);
     if (!made && fresh)
         discardIfEmpty(album);
-    refreshPages();
+    RefreshPages();
     return made;
 }
 
@@ -237,13 +229,10 @@ BOOL CAlbumMediaAdder::AddBlankImage(const QString& picturePath, COLORREF colour
         slide.Set_clrBackground(colour);
         slide.Put_strPathName(BlankImagePathFor(m_site.Project()));
     }
-    AlbumPhotoDlg* page = m_site.PhotoPage();
+    IPhotoPage* page = m_site.PhotoPage();
     CDVDImage* after = nullptr;
-    if (page && page->GetAlbum() == album) {
-        const QList<int> rows = page->GetList()->GetSelectedRows();
-        if (!rows.isEmpty())
-            after = page->GetList()->GetItemData(rows.first());
-    }
+    if (page && page->GetAlbum() == album)
+        after = page->FirstSelectedSlide();
     m_newSlides.clear();
     CDVDImage* made = album->DuplicateDVDImageToPos(slide, after, &m_newSlides);
     if (!made)
@@ -255,28 +244,17 @@ BOOL CAlbumMediaAdder::AddBlankImage(const QString& picturePath, COLORREF colour
         SelectNewSlides();
     }
     m_site.RedrawAlbumList();
-    refreshPages();
+    RefreshPages();
     return TRUE;
 }
 
 void CAlbumMediaAdder::SelectNewSlides()
 {
-    AlbumPhotoDlg* page = m_site.PhotoPage();
+    IPhotoPage* page = m_site.PhotoPage();
     if (!page)
         return;
-    CPhotoListCtrl* list = page->GetList();
-    list->DeselectAllItems();
-    int first = -1;
-    for (CDVDImage* slide : m_newSlides) {
-        const int row = list->FindItem(slide);
-        if (row < 0)
-            continue;
-        list->SetItemSelected(row, true);
-        if (first < 0)
-            first = row;
-    }
-    if (first >= 0)
-        list->EnsureVisible(first);
+    page->DeselectAllSlides();
+    page->SelectSlides(m_newSlides, TRUE);
 }
 
 BOOL CAlbumMediaAdder::DropPhotosOnAlbumList(const QPoint& globalPos, const CDVDImageArray& slides, BOOL copy)
@@ -303,7 +281,7 @@ BOOL CAlbumMediaAdder::DropPhotosOnAlbumList(const QPoint& globalPos, const CDVD
                 m_site.RedrawAlbumList();
             }
         } else {
-            AlbumPhotoDlg* page = m_site.PhotoPage();
+            IPhotoPage* page = m_site.PhotoPage();
             if (page)
                 page->StopThumbnails(TRUE);
             CDVDImageArray landed;
@@ -318,18 +296,12 @@ BOOL CAlbumMediaAdder::DropPhotosOnAlbumList(const QPoint& globalPos, const CDVD
             }
             m_site.SetAlbumListSel(index);
             m_site.SelectAlbum(TRUE, FALSE);
-            if (page) {
-                CPhotoListCtrl* list = page->GetList();
-                for (CDVDImage* slide : landed) {
-                    const int row = list->FindItem(slide);
-                    if (row >= 0)
-                        list->SetItemSelected(row, true);
-                }
-            }
+            if (page)
+                page->SelectSlides(landed, FALSE);
         }
     }
     m_site.RebuildTimeline();
-    if (AlbumPhotoDlg* page = m_site.PhotoPage())
+    if (IPhotoPage* page = m_site.PhotoPage())
         page->UpdateButtons();
     return TRUE;
 }
@@ -338,7 +310,7 @@ void CAlbumMediaAdder::RefreshAfterAdd(CDVDAlbumImage* photoAlbum, CDVDAlbumMovi
 {
     if (photoAlbum) {
         m_site.RedrawAlbumList();
-        if (AlbumPhotoDlg* page = m_site.PhotoPage())
+        if (IPhotoPage* page = m_site.PhotoPage())
             page->LoadAlbumAt(m_site.GetAlbumListSel(), TRUE);
         SelectNewSlides();
     }
@@ -371,7 +343,7 @@ BOOL CAlbumMediaAdder::AddPhotosFromFileDialog()
     RefreshAfterAdd(target, m_site.GetSelectedVideoAlbum(), TRUE);
     SelectNewSlides();
     m_site.PostUpdateStatus();
-    if (AlbumPhotoDlg* page = m_site.PhotoPage())
+    if (IPhotoPage* page = m_site.PhotoPage())
         page->UpdateButtons();
     return TRUE;
 }
@@ -392,7 +364,7 @@ BOOL CAlbumMediaAdder::AddVideosFromFileDialog()
     }
     RefreshAfterAdd(m_site.GetSelectedPhotoAlbum(), target, TRUE);
     m_site.PostUpdateStatus();
-    if (AlbumPhotoDlg* page = m_site.PhotoPage())
+    if (IPhotoPage* page = m_site.PhotoPage())
         page->UpdateButtons();
     return TRUE;
 }

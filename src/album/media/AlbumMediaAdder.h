@@ -2,7 +2,8 @@
 // Every way of putting media into albums: the Add Photos and Add Video Clips
 // dialogs, files and folders dropped from a file manager, slides copied from
 // the explorer, slides dragged onto the album list, blank and colour slides,
-// and background music. It decides which album receives the media, when an
+// and background music (the explore bar's rows go in through the same
+// calls, see ExploreBarDlg). It decides which album receives the media, when an
 // album is made and how it is named, where new slides go, and tells the pages
 // afterwards. Owned by the album editor (CAlbumEditorSite), whose operations
 // of the same names forward here.
@@ -23,7 +24,6 @@ class CDVDProject;
 class CDVDAlbumImage;
 class CDVDAlbumMovie;
 struct _DV_LIST_ITEM_DATA;
-struct ExplorerItem;
 
 class CAlbumMediaAdder {
 public:
@@ -68,19 +68,10 @@ public:
     // Slides dragged from the photo list and released over the album list at
     // a screen point. FALSE when not dropped on an entry of the list.
     BOOL DropPhotosOnAlbumList(const QPoint& globalPos, const CDVDImageArray& slides, BOOL copy);
-    // Explorer rows into albums: images (copies of the row's slide), audio
-    // files as background music and video clips, each when its flag is set;
-    // folders are left out. Without rows the Add Photos dialog opens.
-    void AddExplorerItems(const QList<ExplorerItem*>& items, BOOL images, BOOL videos, BOOL music);
-    // Explorer rows dropped on the album editor: images after `after` in the
-    // photo album (made when null, named name), folders through the explore
-    // bar's folder run (asking once whether sub-folders count), audio as the
-    // active album's music, clips before `before` in the video album.
-    BOOL AddExplorerSelectionAt(const QList<ExplorerItem*>& items, CDVDAlbumImage*& photoAlbum,
-                                CDVDAlbumMovie*& videoAlbum, CDVDImage* after, _DV_LIST_ITEM_DATA* before,
-                                const QString& name);
     // Shows the outcome of an add: album list, photo list, video list, sheet.
     void RefreshAfterAdd(CDVDAlbumImage* photoAlbum, CDVDAlbumMovie* videoAlbum, BOOL photosTab);
+    // The pages after an add: timeline, status bar, buttons.
+    void RefreshPages();
 
     // The slides one operation made.
     void ClearNewSlides() { m_newSlides.clear(); }
@@ -95,8 +86,6 @@ public:
 private:
     // Picks the album that slides and music go to; see the .cpp.
     CDVDAlbumImage* chooseTarget(CDVDAlbumImage** ref);
-    // The pages after an add: timeline, status bar, buttons.
-    void refreshPages();
     void discardIfEmpty(CDVDAlbumMovie*& album);
     // The name of a new album for a file: its folder's name.
     static QString albumNameForFile(const QString& path);

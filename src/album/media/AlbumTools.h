@@ -15,6 +15,7 @@
 
 class CDVDAlbumImage;
 class CDVDImage;
+class IViewSite;
 class QObject;
 class QWidget;
 struct _AUDIO_SOURCE;
@@ -47,9 +48,10 @@ public:
     virtual ~IPhotoEditor() = default;
     // Edits album's photos from slide on (startPage: the page shown first),
     // over the album positions given (empty: the whole album); returns the
-    // slide it ended on.
+    // slide it ended on. A change of the display options (TV aspect, photo
+    // scale) is told to the other views through site.
     virtual CDVDImage* Run(CDVDAlbumImage& album, int startPage, CDVDImage* slide, const QList<int>& positions,
-                           QWidget* parent) = 0;
+                           IViewSite& site, QWidget* parent) = 0;
 };
 
 // The photo editor in use, null when none is installed.

@@ -9,7 +9,6 @@
 #include "album/transitions/TransitionDragList.h"
 #include "app/core/CommandIds.h"
 #include "app/core/Helpers.h"
-#include "app/core/WindowRegistry.h"
 #include "app/lang/LangText.h"
 #include "app/lang/StringIds.h"
 #include "controls/menu/QZMenu.h"

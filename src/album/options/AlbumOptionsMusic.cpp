@@ -12,7 +12,6 @@
 #include "album/timeline/TimelineTracks.h"
 #include "app/core/CommandIds.h"
 #include "app/core/Helpers.h"
-#include "app/core/WindowRegistry.h"
 #include "app/lang/LangText.h"
 #include "app/lang/StringIds.h"
 #include "controls/DrawHelpers.h"

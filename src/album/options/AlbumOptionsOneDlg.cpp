@@ -4,8 +4,7 @@
 #include "album/timeline/TimelineCtrl.h"
 #include "album/timeline/TimelineTracks.h"
 #include "album/transitions/TransitionDragList.h"
-#include "album/transitions/TransitionPreview.h"
-#include "app/core/WindowRegistry.h"
+#include "album/preview/TransitionPreview.h"
 #include "app/lang/LangText.h"
 #include "app/lang/StringIds.h"
 #include "app/lang/Translator.h"
@@ -218,7 +217,7 @@ BOOL AlbumOptionsOneDlg::OnInitDialog()
     LogPrintf("AlbumOptionsOneDlg begin to initalize (3)...");
     LogPrintf("AlbumOptionsOneDlg begin to initalize (4)...");
     LogPrintf("AlbumOptionsOneDlg begin to initalize (5)...");
-    GetWindowRegistry()->m_pAlbumOptionsPage = this;
+    m_site.SetOptionsPage(this);
     m_music->setHeaderLabels({LoadLangString(IDS_COLUMN_NAME), LoadLangString(IDS_COLUMN_LENGTH),
                               LoadLangString(IDS_COLUMN_TIME_IN_TRACK), LoadLangString(IDS_COLUMN_PATH)});
     LogPrintf("AlbumOptionsOneDlg begin to initalize (6)...");

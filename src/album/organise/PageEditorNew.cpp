@@ -2,9 +2,9 @@
 
 #include "album/editor/AlbumEditorDlg.h"
 #include "album/explorer/ExploreBarDlg.h"
+#include "album/explorer/FileTreeCtrl.h"
 #include "album/media/AlbumMediaAdder.h"
 #include "album/organise/OrganiseMenus.h"
-#include "app/core/WindowRegistry.h"
 #include "app/lang/LangText.h"
 #include "app/lang/StringIds.h"
 #include "app/lang/Translator.h"
@@ -37,9 +37,9 @@ LAYOUTRULE* buildRules(LAYOUTRULE* r)
 
 } // namespace
 
-CPageEditorNew::CPageEditorNew(CDVDProject& project, QWidget* parent)
+CPageEditorNew::CPageEditorNew(IViewSite& site, QWidget* parent)
     : CViewPage(parent)
-    , m_project(project)
+    , m_site(site)
     , m_layout(buildRules(m_rules))
     , m_pageLayout(m_layout, {IDC_EXPLORE_BAR, Qt::Vertical, kMinExploreBarHeight,
                               [] { return GetAppSettings()->m_window.m_nExploreBarHeight; },
@@ -78,7 +78,6 @@ BOOL CPageEditorNew::OnInitDialog()
     LogPrintf("Orginize Photos Page begin to initalize (1)...");
     InsertBlankImageMenus();
     LogPrintf("Orginize Photos Page begin to initalize (2)...");
-    GetWindowRegistry()->m_pOrganiseView = this;
     LogPrintf("Orginize Photos Page begin to initalize (3)...");
 
     m_splitter = new CSizerBar(this);
@@ -89,7 +88,7 @@ BOOL CPageEditorNew::OnInitDialog()
     // The explore bar adds into the album editor's albums, so the editor (with
     // this view's popup menus for its pages) is made first; it joins the page after the bar, which keeps the bar first
     // in the stacking and focus order.
-    auto* editor = new AlbumEditorDlg(m_project, *this);
+    auto* editor = new AlbumEditorDlg(m_site, *this);
     m_exploreBar = new ExploreBarDlg(*editor, this);
     qfu::setControlId(m_exploreBar, IDC_EXPLORE_BAR);
     m_exploreBar->OnInitDialog();
@@ -229,7 +228,7 @@ QString CPageEditorNew::UpdateFolderPanelMenuText() const
 BOOL CPageEditorNew::GetPaneSizes(int& exploreBarHeight, int& folderTreeWidth) const
 {
     exploreBarHeight = m_exploreBar ? m_exploreBar->height() : 0;
-    QWidget* tree = GetWindowRegistry()->m_pExplorerFolderTree;
+    QWidget* tree = m_exploreBar ? m_exploreBar->GetTree() : nullptr;
     folderTreeWidth = tree ? tree->width() : 60;
     return TRUE;
 }

@@ -22,6 +22,7 @@
 
 class AlbumEditorDlg;
 class CDVDProject;
+class IViewSite;
 class QMenu;
 class QZMenu;
 
@@ -34,8 +35,9 @@ public:
     static constexpr int IDC_SPLITTER = 1024;
     static constexpr int kMinExploreBarHeight = 100;
 
-    // The organise view of project's albums.
-    explicit CPageEditorNew(CDVDProject& project, QWidget* parent = nullptr);
+    // The organise view of the albums of site's project; the album editor
+    // it makes receives the site.
+    explicit CPageEditorNew(IViewSite& site, QWidget* parent = nullptr);
     ~CPageEditorNew() override;
 
     // Builds the menu, the splitter, the explore bar and the album editor.
@@ -98,7 +100,7 @@ private:
     void LoadMenu();
     QZMenu* Popup(int position) const;
 
-    CDVDProject& m_project;
+    IViewSite& m_site;
     LAYOUTRULE m_rules[6];
     QPointer<ExploreBarDlg> m_exploreBar;
     QPointer<AlbumEditorDlg> m_editor;

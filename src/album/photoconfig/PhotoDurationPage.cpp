@@ -1,6 +1,6 @@
 #include "album/photoconfig/PhotoDurationPage.h"
 
-#include "album/transitions/TransitionPreview.h"
+#include "album/preview/TransitionPreview.h"
 #include "app/lang/Translator.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDImage.h"

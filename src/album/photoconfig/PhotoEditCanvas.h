@@ -25,6 +25,7 @@ class CDVDAlbumImage;
 class CDVDImage;
 class CDVDImageSprite;
 class CDVDImageText;
+class IViewSite;
 class CInplaceEdit;
 class QMenu;
 
@@ -54,6 +55,9 @@ public:
     void SetTextFontListener(std::function<void()> f) { m_onTextFont = std::move(f); }
     // Called when the display shape changed (the custom pan and zoom page).
     void SetDisplayListener(std::function<void()> f) { m_onDisplay = std::move(f); }
+    // The shell's site, which tells the other views of a changed TV aspect
+    // or photo scale (none: nobody is told).
+    void SetViewSite(IViewSite* site) { m_site = site; }
 
     // The photo shown; a new one deselects and loads.
     void SetImage(CDVDImage* photo);
@@ -166,4 +170,5 @@ private:
     QMenu* m_menu = nullptr;
     std::function<void()> m_onTextFont;
     std::function<void()> m_onDisplay;
+    IViewSite* m_site = nullptr;
 };

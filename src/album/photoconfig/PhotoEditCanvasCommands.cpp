@@ -4,7 +4,7 @@
 #include "album/photoconfig/PhotoEditCanvas.h"
 
 #include "app/core/Globals.h"
-#include "app/core/WindowRegistry.h"
+#include "app/core/ViewSite.h"
 #include "app/lang/LangText.h"
 #include "app/lang/Translator.h"
 #include "app/settings/AppSettings.h"
@@ -347,12 +347,8 @@ void CPhotoEditCanvas::setTvAspect(int aspect)
         settings->m_general.m_nCorrection = aspect;
         settings->m_general.SaveCorrection();
     }
-    if (CWindowRegistry* reg = GetWindowRegistry())
-        for (QWidget* w : {reg->m_pAlbumPreviewWindow.data(), reg->m_pVideoMediaPage.data(),
-                           reg->m_pSecondVideoPage.data(), reg->m_pMenuPreviewWindow.data(),
-                           reg->m_pTVOptionsPage.data()})
-            if (w)
-                PostMessage(w, WM_DISPLAY_OPTIONS_CHANGED, 0, 0);
+    if (m_site)
+        m_site->DisplayOptionsChanged(false);
     ReloadImage();
     update();
     if (m_onDisplay)
@@ -370,6 +366,8 @@ void CPhotoEditCanvas::setPhotoScale(int mode)
         settings->m_general.m_nPhotoScaleMode = mode;
         settings->m_general.SavePhotoScaleMode();
     }
+    if (m_site)
+        m_site->DisplayOptionsChanged(true);
     ReloadImage();
     update();
     if (m_onDisplay)

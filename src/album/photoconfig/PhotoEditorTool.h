@@ -8,7 +8,7 @@
 class CPhotoEditorTool : public IPhotoEditor {
 public:
     CDVDImage* Run(CDVDAlbumImage& album, int startPage, CDVDImage* slide, const QList<int>& positions,
-                   QWidget* parent) override;
+                   IViewSite& site, QWidget* parent) override;
 };
 
 // Installs the program's photo editor (once; later calls change nothing).

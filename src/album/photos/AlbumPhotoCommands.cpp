@@ -15,7 +15,7 @@ constexpr UINT kSelectPhotosFirst = 148; // "Please select photos at first!"
 void CAlbumPhotoCommands::RemoveSelectedPhotos()
 {
     CDVDAlbumImage* album = m_site.GetSelectedPhotoAlbum();
-    AlbumPhotoDlg* page = m_site.PhotoPage();
+    AlbumPhotoDlg* page = &m_page;
     if (!album || !page || !page->isVisible())
         return;
     CPhotoListCtrl* list = page->GetList();
@@ -67,7 +67,7 @@ void CAlbumPhotoCommands::RotateSelectedPhotos(int angle)
     CDVDAlbumImage* album = m_site.GetSelectedPhotoAlbum();
     if (!album)
         return;
-    AlbumPhotoDlg* page = m_site.PhotoPage();
+    AlbumPhotoDlg* page = &m_page;
     bool thumbnailRotated = false;
     if (page && page->isVisible()) {
         CPhotoListCtrl* list = page->GetList();
@@ -105,7 +105,7 @@ void CAlbumPhotoCommands::RotateSelectedPhotos(int angle)
 
 void CAlbumPhotoCommands::RedrawPhotoItem(CDVDImage*, int row)
 {
-    AlbumPhotoDlg* page = m_site.PhotoPage();
+    AlbumPhotoDlg* page = &m_page;
     if (!page)
         return;
     page->RestartThumbnails();
@@ -116,8 +116,7 @@ void CAlbumPhotoCommands::RedrawPhotoItem(CDVDImage*, int row)
 void CAlbumPhotoCommands::afterReorder()
 {
     m_site.RebuildTimeline();
-    if (AlbumPhotoDlg* page = m_site.PhotoPage())
-        page->LoadAlbumAt(m_site.GetAlbumListSel(), TRUE);
+    m_page.LoadAlbumAt(m_site.GetAlbumListSel(), TRUE);
     m_site.RedrawAlbumList();
 }
 
@@ -133,7 +132,7 @@ void CAlbumPhotoCommands::RandomizeSlideOrder()
 void CAlbumPhotoCommands::ApplyViewingOrder()
 {
     CDVDAlbumImage* album = m_site.GetSelectedPhotoAlbum();
-    AlbumPhotoDlg* page = m_site.PhotoPage();
+    AlbumPhotoDlg* page = &m_page;
     if (!album || !page)
         return;
     CDVDImageArray order;

@@ -1,17 +1,21 @@
 #pragma once
 // The album editor's commands on the slides of the selected photo album, on
 // behalf of the photo list page: removing, rotating, random order and the
-// order the user arranged in the list. Owned by the album editor
-// (CAlbumEditorSite), whose operations of the same names forward here.
+// order the user arranged in the list. Owned by the photo list page.
 
 #include "platform/core/WinTypes.h"
 
+class AlbumPhotoDlg;
 class CAlbumEditorSite;
 class CDVDImage;
 
 class CAlbumPhotoCommands {
 public:
-    explicit CAlbumPhotoCommands(CAlbumEditorSite& site) : m_site(site) {}
+    CAlbumPhotoCommands(CAlbumEditorSite& site, AlbumPhotoDlg& page)
+        : m_site(site),
+          m_page(page)
+    {
+    }
 
     // Removes the selected slides of the shown photo list (page visible
     // only). Previews stop first; the row at the last removed position is
@@ -30,4 +34,5 @@ private:
     void afterReorder();
 
     CAlbumEditorSite& m_site;
+    AlbumPhotoDlg& m_page;
 };

@@ -4,7 +4,6 @@
 #include "album/media/AlbumMediaAdder.h"
 #include "album/photos/PhotoListCtrl.h"
 #include "album/photos/PhotoRows.h"
-#include "app/core/WindowRegistry.h"
 #include "app/lang/LangText.h"
 #include "app/lang/StringIds.h"
 #include "app/lang/Translator.h"
@@ -34,6 +33,7 @@ AlbumPhotoDlg::AlbumPhotoDlg(CAlbumEditorSite& site, QWidget* parent)
     : CAlbumPage(IDD, QStringLiteral("AlbumPhotoDlg"), parent)
     , m_site(site)
     , m_project(site.Project())
+    , m_commands(site, *this)
 {
     m_barHost = new QWidget(this);
     qfu::setControlId(m_barHost, kBarId);
@@ -70,10 +70,7 @@ BOOL AlbumPhotoDlg::OnInitDialog()
     m_dragHelper = new CListCtrlDragHelper(this, FALSE);
     LogPrintf("AlbumPhotoDlg begin to initalize (4)...");
 
-    CWindowRegistry* reg = GetWindowRegistry();
-    reg->m_pPhotoList = m_list;
-    reg->m_pPhotoListPage = this;
-    reg->m_pPhotoListDragHelper = m_dragHelper;
+    m_site.SetPhotoPage(this, this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -128,7 +125,54 @@ CCoolButtonBar* AlbumPhotoDlg::Bar() const
 
 QWidget* AlbumPhotoDlg::MainWindow() const
 {
-    return GetWindowRegistry()->m_pMainWindow;
+    return m_site.MainWindow();
+}
+
+// --- the rows as the import and the explorer see them ----------------------------
+
+void AlbumPhotoDlg::AppendSlideRow(CDVDImage* slide)
+{
+    const int row = m_list->InsertItem(m_list->GetItemCount(), PhotoRowLabel(m_list->GetItemCount()), slide);
+    FillPhotoRow(*m_list, row, slide);
+    m_list->SetItemSelected(row, true);
+    m_list->EnsureVisible(row);
+}
+
+CDVDImage* AlbumPhotoDlg::FirstSelectedSlide() const
+{
+    const QList<int> rows = m_list->GetSelectedRows();
+    return rows.isEmpty() ? nullptr : m_list->GetItemData(rows.first());
+}
+
+void AlbumPhotoDlg::DeselectAllSlides()
+{
+    m_list->DeselectAllItems();
+}
+
+CDVDImage* AlbumPhotoDlg::SlideAt(const QPoint& globalPos) const
+{
+    const int row = m_list->HitTest(m_list->mapFromGlobal(globalPos));
+    return row >= 0 ? m_list->GetItemData(row) : nullptr;
+}
+
+void AlbumPhotoDlg::SelectSlides(const CDVDImageArray& slides, BOOL showFirst)
+{
+    int first = -1;
+    for (CDVDImage* slide : slides) {
+        const int row = m_list->FindItem(slide);
+        if (row < 0)
+            continue;
+        m_list->SetItemSelected(row, true);
+        if (first < 0)
+            first = row;
+    }
+    if (showFirst && first >= 0)
+        m_list->EnsureVisible(first);
+}
+
+QWidget* AlbumPhotoDlg::ListWindow() const
+{
+    return m_list;
 }
 
 void AlbumPhotoDlg::LoadAlbumAt(int index, BOOL wait)

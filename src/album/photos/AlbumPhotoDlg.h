@@ -11,10 +11,13 @@
 // the main window sends it the commands it does not handle itself
 // (WM_COMMAND, wParam the command id) and lets it set the states of a menu
 // before it opens (OnInitMenuPopup). The page receives its editor (the
-// CAlbumEditorSite) when it is made.
+// CAlbumEditorSite) when it is made and puts itself into the site as its
+// photo page (IPhotoPage), through which the import and the explorer reach it.
 
 #include "album/pages/AlbumPage.h"
 #include "album/dragdrop/DragHelper.h"
+#include "album/media/PhotoPage.h"
+#include "album/photos/AlbumPhotoCommands.h"
 #include "album/photos/PhotoTile.h"
 #include "app/core/CommandIds.h"
 #include "platform/core/WinTypes.h"
@@ -44,7 +47,7 @@ constexpr UINT WM_PHOTO_LIST_ENABLE_BAR = 0x823;
 // ID_BLANK_COLOR_LAST (0x00BBGGRR).
 extern const COLORREF kBlankSlideColours[16];
 
-class AlbumPhotoDlg : public CAlbumPage {
+class AlbumPhotoDlg : public CAlbumPage, public IPhotoPage {
     Q_OBJECT
 public:
     static constexpr UINT IDD = 153;
@@ -61,23 +64,33 @@ public:
 
     // --- what the album editor calls ----------------------------------------
     // Shows the project's album at index when it is a photo album.
-    void LoadAlbumAt(int index, BOOL wait);
+    void LoadAlbumAt(int index, BOOL wait) override;
     // Shows the album's slides (nothing for a video album).
-    void FillList(CDVDAlbumBase* album, BOOL wait);
+    void FillList(CDVDAlbumBase* album, BOOL wait) override;
     // Shows album unless it is already shown.
     void SetAlbum(CDVDAlbumBase* album);
     void ClearSelection();
     void RestartThumbnails();
-    void StopThumbnails(BOOL wait);
+    void StopThumbnails(BOOL wait) override;
     BOOL IsLoadingThumbnails() const;
-    void UpdateButtons();
+    void UpdateButtons() override;
     // The slide of the row at a screen point, or null.
     CDVDImage* SlideAtScreenPoint(int x, int y) const;
 
-    CDVDAlbumImage* GetAlbum() const { return m_album; }
+    CDVDAlbumImage* GetAlbum() const override { return m_album; }
     CPhotoListCtrl* GetList() const { return m_list; }
     CListCtrlDragHelper* GetDragHelper() const { return m_dragHelper; }
     bool IsThumbnailView() const { return m_thumbnailView; }
+    // The commands on the selected slides.
+    CAlbumPhotoCommands& Commands() { return m_commands; }
+
+    // --- the rows as the import and the explorer see them (IPhotoPage) --------
+    void AppendSlideRow(CDVDImage* slide) override;
+    CDVDImage* FirstSelectedSlide() const override;
+    void DeselectAllSlides() override;
+    CDVDImage* SlideAt(const QPoint& globalPos) const override;
+    void SelectSlides(const CDVDImageArray& slides, BOOL showFirst) override;
+    QWidget* ListWindow() const override;
 
     // --- commands ------------------------------------------------------------
     // A command of the page; FALSE when it is not one.
@@ -133,6 +146,7 @@ private:
 
     CAlbumEditorSite& m_site;
     CDVDProject& m_project;
+    CAlbumPhotoCommands m_commands;
     QWidget* m_barHost = nullptr;
     CPhotoListCtrl* m_list = nullptr;
     CDVDAlbumImage* m_album = nullptr;

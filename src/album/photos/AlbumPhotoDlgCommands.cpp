@@ -110,7 +110,7 @@ BOOL AlbumPhotoDlg::OnCommand(UINT id)
     }
     switch (id) {
     case ID_PHOTO_REMOVE:
-        m_site.PhotoCommands().RemoveSelectedPhotos();
+        m_commands.RemoveSelectedPhotos();
         UpdateButtons();
         return TRUE;
     case ID_PHOTO_REMOVE_ALL:
@@ -118,7 +118,7 @@ BOOL AlbumPhotoDlg::OnCommand(UINT id)
         return OnCommand(ID_PHOTO_REMOVE);
     case ID_PHOTO_ROTATE_CW:
     case ID_PHOTO_ROTATE_CCW:
-        m_site.PhotoCommands().RotateSelectedPhotos(id == ID_PHOTO_ROTATE_CW ? 90 : 270);
+        m_commands.RotateSelectedPhotos(id == ID_PHOTO_ROTATE_CW ? 90 : 270);
         return TRUE;
     case ID_PHOTO_ADD_TEXT: OpenPhotoConfig(0); return TRUE;
     case ID_PHOTO_CUSTOM_TRANSITION: OpenPhotoConfig(1); return TRUE;
@@ -179,10 +179,10 @@ BOOL AlbumPhotoDlg::OnCommand(UINT id)
     }
     case ID_PHOTO_BLACK_SLIDE: InsertBlankSlide(); return TRUE;
     case ID_PHOTO_RANDOMIZE:
-        m_site.PhotoCommands().RandomizeSlideOrder();
+        m_commands.RandomizeSlideOrder();
         return TRUE;
     case ID_PHOTO_VIEWING_ORDER:
-        m_site.PhotoCommands().ApplyViewingOrder();
+        m_commands.ApplyViewingOrder();
         return TRUE;
     case ID_ALBUM_FULL_SCREEN:
         if (m_site.EditorWindow())

@@ -9,7 +9,6 @@
 #include "album/media/AlbumEditorSite.h"
 #include "album/media/AlbumMediaAdder.h"
 #include "album/photos/PhotoListCtrl.h"
-#include "app/core/WindowRegistry.h"
 #include "datamodel/DVDAlbumImage.h"
 
 #include <QAbstractItemView>
@@ -22,7 +21,7 @@
 
 void AlbumPhotoDlg::OnBeginDrag(const DragStart& start)
 {
-    BeginRowDrag(m_dragHelper, m_list, start, [this](DragBeginRecord& record) {
+    BeginRowDrag(m_dragHelper, m_list, m_site.AlbumListWindow(), start, [this](DragBeginRecord& record) {
         if (m_thumbnailView)
             record.pfnMakeImage = [this](const DragBeginRecord& r, QPoint* origin) {
                 return MakeSelectionDragImage(r, origin);
@@ -86,7 +85,6 @@ void AlbumPhotoDlg::OnDragButtonUp(UINT flags, const QPoint& pos)
         return;
     m_scrollTimer.stop();
     m_autoScroll = false;
-    GetWindowRegistry()->m_bDragActive = false;
     QWidget* source = nullptr;
     QWidget* target = nullptr;
     QAbstractItemView* view = m_list->CurrentView();
@@ -99,7 +97,7 @@ void AlbumPhotoDlg::OnDragButtonUp(UINT flags, const QPoint& pos)
             DuplicateSelectionTo(row);
         else
             MoveSelectionTo(row);
-    } else if (target && target == GetWindowRegistry()->m_pAlbumList) {
+    } else if (target && target == m_site.AlbumListWindow()) {
         const QList<CDVDImage*> slides = SelectedSlides();
         if (!slides.isEmpty())
             m_site.Media().DropPhotosOnAlbumList(mapToGlobal(pos), CDVDImageArray(slides.begin(), slides.end()),

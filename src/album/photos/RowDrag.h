@@ -8,8 +8,10 @@
 #include <functional>
 
 class CPhotoListCtrl;
+class QWidget;
 
-// Marks a drag active and starts it on the list's current view. adjust may
-// complete the record (a drag picture, the owner's values) before it starts.
-void BeginRowDrag(CListCtrlDragHelper* helper, CPhotoListCtrl* list, const DragStart& start,
+// Starts a drag on the list's current view; albumList (the editor's album
+// list, null when there is none) is the other target. adjust may complete the
+// record (a drag picture, the owner's values) before it starts.
+void BeginRowDrag(CListCtrlDragHelper* helper, CPhotoListCtrl* list, QWidget* albumList, const DragStart& start,
                   const std::function<void(DragBeginRecord&)>& adjust = {});

@@ -5,7 +5,6 @@
 #include "album/preview/PreviewLayout.h"
 #include "app/core/Globals.h"
 #include "app/core/SystemChecks.h"
-#include "app/core/WindowRegistry.h"
 #include "app/lang/LangText.h"
 #include "app/lang/StringIds.h"
 #include "app/skin/Skin.h"
@@ -119,7 +118,6 @@ BOOL AlbumPreviewContainer::OnInitDialog()
 {
     LogPrintf("AlbumPreviewContainer begin to initalize ...");
     CAlbumPage::OnInitDialog();
-    GetWindowRegistry()->m_pPreviewContainer = this;
     m_area = new QWidget(this);
     qfu::setControlId(m_area, kAreaId);
     m_area->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -129,7 +127,6 @@ BOOL AlbumPreviewContainer::OnInitDialog()
     m_preview->GetFrameStatic()->SetHint(LoadLangString(IDS_PRESS_PLAY));
     m_preview->GetFrameStatic()->installEventFilter(this);
     m_preview->show();
-    GetWindowRegistry()->m_pAlbumPreviewWindow = m_preview;
     LogPrintf("AlbumPreviewContainer begin to initalize (2)...");
     const UINT messages[3] = {WM_PREVIEW_PLAY_BEGIN_BAR, WM_PREVIEW_PLAY_CURRENT_BAR, WM_PREVIEW_STOP_BAR};
     const int ids[3] = {kPlayBeginId, kPlayCurrentId, kStopId};

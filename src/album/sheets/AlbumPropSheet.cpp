@@ -4,7 +4,6 @@
 #include "album/photos/AlbumPhotoDlg.h"
 #include "album/preview/AlbumPreviewContainer.h"
 #include "album/theme/AlbumThemeDlg.h"
-#include "app/core/WindowRegistry.h"
 #include "platform/log/Log.h"
 #include "platform/messages/MessageIds.h"
 #include "platform/ui/ControlIds.h"
@@ -30,7 +29,6 @@ BOOL AlbumPropSheet::Create(QWidget* parent, UINT id)
     if (!CreateSheet(parent, id))
         return FALSE;
     LogPrintf("AlbumPropSheet begin to initalize ...");
-    GetWindowRegistry()->m_pPhotoAlbumSheet = this;
     LogPrintf("AlbumPropSheet begin to initalize (1)...");
     m_photos = new AlbumPhotoDlg(m_site, this);
     m_photos->OnInitDialog();

@@ -2,7 +2,6 @@
 
 #include "album/video/VideoAlbumListPage.h"
 #include "album/video/VideoPreviewContainerPage.h"
-#include "app/core/WindowRegistry.h"
 #include "platform/ui/ControlIds.h"
 
 CVideoAlbumSheet::CVideoAlbumSheet(CAlbumEditorSite& site, QWidget* parent)
@@ -20,11 +19,9 @@ BOOL CVideoAlbumSheet::Create(QWidget* parent, UINT id)
         return FALSE;
     m_list = new CVideoAlbumListPage(m_site, this);
     m_list->OnInitDialog();
-    GetWindowRegistry()->m_pVideoMediaPage = m_list;
     m_preview = new CVideoPreviewContainerPage(this);
     m_preview->OnInitDialog();
     m_list->SetPreviewPage(m_preview);
-    GetWindowRegistry()->m_pSecondVideoPage = m_preview;
     AddPage(m_list);
     AddPage(m_preview);
     ShowPage(0);

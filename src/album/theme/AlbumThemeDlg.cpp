@@ -3,7 +3,6 @@
 #include "album/media/AlbumEditorSite.h"
 #include "album/theme/TitleEffectPage.h"
 #include "app/core/Globals.h"
-#include "app/core/WindowRegistry.h"
 #include "app/lang/LangText.h"
 #include "app/skin/Skin.h"
 #include "controls/video/VideoFrameStatic.h"
@@ -297,7 +296,7 @@ void CAlbumThemeDlg::ChooseTheme(int row)
     m_site.RedrawAlbumList();
     if (QWidget* editor = m_site.EditorWindow())
         editor->update();
-    if (QWidget* options = GetWindowRegistry()->m_pAlbumOptionsPage)
+    if (QWidget* options = m_site.OptionsPage())
         PostMessage(options, WM_TIMELINE_REBUILD);
     LoadAlbumEffects();
 }

@@ -1,7 +1,6 @@
 #include "album/theme/TitleEffectPage.h"
 
 #include "album/media/AlbumEditorSite.h"
-#include "app/core/WindowRegistry.h"
 #include "app/lang/LangText.h"
 #include "controls/ColorPickerButton.h"
 #include "datamodel/AlbumEffect.h"
@@ -279,7 +278,7 @@ int CTitleEffectPage::Commit()
             album->Put_bDirty(TRUE);
             album->Put_bEncodeDirty(TRUE);
         }
-        if (QWidget* options = GetWindowRegistry()->m_pAlbumOptionsPage)
+        if (QWidget* options = m_site.OptionsPage())
             PostMessage(options, WM_TIMELINE_REBUILD);
         emit committed();
     }

@@ -2,7 +2,6 @@
 
 #include "album/timeline/TimelineItems.h"
 #include "album/timeline/TimelineTracks.h"
-#include "app/core/WindowRegistry.h"
 #include "app/lang/LangText.h"
 #include "app/skin/SkinMinor.h"
 #include "controls/DrawHelpers.h"

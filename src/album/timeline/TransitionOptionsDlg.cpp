@@ -1,7 +1,7 @@
 #include "album/timeline/TransitionOptionsDlg.h"
 
 #include "album/timeline/DurationChoice.h"
-#include "album/transitions/TransitionPreview.h"
+#include "album/preview/TransitionPreview.h"
 #include "app/lang/Translator.h"
 #include "app/skin/SkinMinor.h"
 #include "controls/BitmapStatic.h"

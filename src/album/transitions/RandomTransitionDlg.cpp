@@ -1,7 +1,7 @@
 #include "album/transitions/RandomTransitionDlg.h"
 
 #include "album/transitions/TransitionListBox.h"
-#include "album/transitions/TransitionPreview.h"
+#include "album/preview/TransitionPreview.h"
 #include "app/lang/LangText.h"
 #include "app/lang/Translator.h"
 #include "app/settings/AppSettings.h"

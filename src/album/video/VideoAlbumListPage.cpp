@@ -6,7 +6,6 @@
 #include "album/photos/RowDrag.h"
 #include "album/video/VideoPreviewContainerPage.h"
 #include "app/core/CommandIds.h"
-#include "app/core/WindowRegistry.h"
 #include "app/lang/LangText.h"
 #include "app/lang/StringIds.h"
 #include "app/skin/Skin.h"
@@ -52,7 +51,8 @@ CCoolButtonBar* clipBar()
 
 } // namespace
 
-_DV_LIST_ITEM_DATA* InsertVideoFile(CDVDAlbumBase* album, _DV_LIST_ITEM_DATA* before, const QString& path, int flag)
+_DV_LIST_ITEM_DATA* InsertVideoFile(CAlbumEditorSite& site, CDVDAlbumBase* album, _DV_LIST_ITEM_DATA* before,
+                                    const QString& path, int flag)
 {
     auto* movie = dynamic_cast<CDVDAlbumMovie*>(album);
     if (!movie || path.isEmpty())
@@ -61,20 +61,16 @@ _DV_LIST_ITEM_DATA* InsertVideoFile(CDVDAlbumBase* album, _DV_LIST_ITEM_DATA* be
     if (!clip) {
         QString text = LoadLangString(IDS_VIDEO_NOT_SUPPORTED);
         text.replace(QStringLiteral("%s"), QFileInfo(path).fileName());
-        if (qfu::Prompts().MessageBox(GetWindowRegistry()->m_pMainWindow, text, LoadLangString(IDS_ERROR_CAPTION),
+        if (qfu::Prompts().MessageBox(site.MainWindow(), text, LoadLangString(IDS_ERROR_CAPTION),
                                         MB_YESNO | MB_ICONERROR)
             == IDYES)
             qfu::OpenWithDesktop(LoadLangString(IDS_CODEC_HELP_URL));
     }
-    if (QWidget* e = GetWindowRegistry()->m_pAlbumEditor)
+    if (QWidget* e = site.EditorWindow())
         e->update();
     return clip;
 }
 
-_DV_LIST_ITEM_DATA* AddVideoFileToAlbum(CDVDAlbumBase* album, const QString& path)
-{
-    return InsertVideoFile(album, nullptr, path, 0);
-}
 
 CVideoAlbumListPage::CVideoAlbumListPage(CAlbumEditorSite& site, QWidget* parent)
     : CAlbumPage(IDD, QStringLiteral("CVideoAlbumListPage"), parent)
@@ -114,8 +110,6 @@ BOOL CVideoAlbumListPage::OnInitDialog()
     for (int c = 0; c < CPhotoListCtrl::kColumnCount; ++c)
         m_list->SetColumnHeading(c, LookupDictionary(QString::fromLatin1(headings[c])));
     m_list->SetTilePainter([this](QPainter& p, const QRect& r, int row, int frame) { DrawTile(p, r, row, frame); });
-    GetWindowRegistry()->m_pVideoMediaList = m_list;
-    GetWindowRegistry()->m_pVideoMediaPage = this;
     if (CCoolButtonBar* bar = clipBar()) {
         bar->SubclassWindow(m_barHost);
         bar->SetNotifyMessage(this, WM_VIDEO_LIST_BUTTON);
@@ -369,7 +363,7 @@ void CVideoAlbumListPage::OnContextMenu(const QPoint& globalPos)
 
 void CVideoAlbumListPage::OnBeginDrag(const DragStart& start)
 {
-    BeginRowDrag(m_dragHelper, m_list, start);
+    BeginRowDrag(m_dragHelper, m_list, m_site.AlbumListWindow(), start);
 }
 
 void CVideoAlbumListPage::mouseMoveEvent(QMouseEvent* e)
@@ -383,7 +377,6 @@ void CVideoAlbumListPage::mouseMoveEvent(QMouseEvent* e)
 void CVideoAlbumListPage::mouseReleaseEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::LeftButton && m_dragHelper && m_dragHelper->IsDragging()) {
-        GetWindowRegistry()->m_bDragActive = false;
         const UINT flags = MouseKeyFlags(e->buttons(), e->modifiers());
         const QPoint pos = e->position().toPoint();
         QWidget* source = nullptr;

@@ -22,12 +22,11 @@ class CVideoPreviewContainerPage;
 class QPainter;
 struct _DV_LIST_ITEM_DATA;
 
-// Inserts path into album before `before` (appends when null). An unsupported
-// file gets message 278 (Yes opens the codec help page, string 280) and
-// null comes back.
-_DV_LIST_ITEM_DATA* InsertVideoFile(CDVDAlbumBase* album, _DV_LIST_ITEM_DATA* before, const QString& path,
-                                    int flag);
-_DV_LIST_ITEM_DATA* AddVideoFileToAlbum(CDVDAlbumBase* album, const QString& path);
+// Inserts path into album before `before` (appends when null), then the
+// site's editor draws again. An unsupported file gets message 278 over the
+// main window (Yes opens the codec help page, string 280) and null comes back.
+_DV_LIST_ITEM_DATA* InsertVideoFile(CAlbumEditorSite& site, CDVDAlbumBase* album, _DV_LIST_ITEM_DATA* before,
+                                    const QString& path, int flag);
 
 class CVideoAlbumListPage : public CAlbumPage {
     Q_OBJECT

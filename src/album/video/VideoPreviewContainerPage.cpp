@@ -4,7 +4,6 @@
 #include "album/video/VideoPreviewPage.h"
 #include "app/core/Globals.h"
 #include "app/core/SystemChecks.h"
-#include "app/core/WindowRegistry.h"
 #include "app/skin/Skin.h"
 #include "app/skin/SkinMinor.h"
 #include "controls/buttonbar/CoolButtonBar.h"
@@ -87,7 +86,6 @@ BOOL CVideoPreviewContainerPage::OnInitDialog()
     }
     m_preview = new CVideoPreviewPage(FALSE, this);
     m_preview->show();
-    GetWindowRegistry()->m_pVideoPage = m_preview;
     SetState(2);
     m_initialised = true;
     PlaceVideo();

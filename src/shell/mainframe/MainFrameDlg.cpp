@@ -163,7 +163,7 @@ CMainFrameDlg::CMainFrameDlg(QWidget* parent)
 
     m_pageMenu = new CPageMenu(m_site, m_client);
     m_burnPage = new CBurnPage(m_site, m_client);
-    m_pageEditor = new CPageEditorNew(*GetDVDProject(), m_client);
+    m_pageEditor = new CPageEditorNew(m_site, m_client);
     for (QWidget* view : {static_cast<QWidget*>(m_pageEditor), static_cast<QWidget*>(m_pageMenu),
                           static_cast<QWidget*>(m_burnPage)})
         view->hide();
@@ -323,13 +323,7 @@ BOOL CMainFrameDlg::OnInitDialog()
     m_pageMenu->OnInitDialog();
 
     CreateStatusBar();
-    CWindowRegistry* reg = GetWindowRegistry();
-    reg->m_pMainWindow = this;
-    // The photo editor still tells the menu preview and the TV options page
-    // of an aspect change through these two slots; the views themselves hear
-    // of it through the site.
-    reg->m_pMenuPreviewWindow = m_pageMenu->PreviewWindow();
-    reg->m_pTVOptionsPage = m_burnPage->GetPageBurn() ? m_burnPage->GetPageBurn()->GetTvPage() : nullptr;
+    GetWindowRegistry()->m_pMainWindow = this;
 
     // The views, in their index order.
     m_pageContainer.m_rcFrame = m_pageFrame->geometry();

@@ -8,7 +8,6 @@
 #include "album/sheets/VideoAlbumSheet.h"
 #include "album/media/AlbumMediaAdder.h"
 #include "app/core/ProjectPaths.h"
-#include "app/core/WindowRegistry.h"
 #include "app/lang/LangText.h"
 #include "app/lang/StringIds.h"
 #include "controls/tabstrip/TabStrip.h"
@@ -17,7 +16,9 @@
 #include "support/TestEnv.h"
 #include "platform/ui/ControlIds.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -237,14 +238,14 @@ TEST_F(OrganiseFixture, OpeningTellsEveryWindowOfTheMainWindowFirst)
     QWidget main;
     QWidget menuView(&main);
     auto* preview = new Recorder(&menuView);
-    GetWindowRegistry()->m_pMainWindow = &main;
+    site.mainWindow = &main;
     int error = 0;
     CStringArray missing;
     editor->OpenProject(saveProject({"X"}), error, missing);
     EXPECT_EQ(preview->heard, 1);
     editor->NewProject();
     EXPECT_EQ(preview->heard, 2);
-    GetWindowRegistry()->m_pMainWindow = nullptr;
+    site.mainWindow = nullptr;
 }
 
 TEST_F(OrganiseFixture, TabsChooseThePageAndSelectingTheActiveAlbumDoesNothing)
@@ -285,11 +286,17 @@ TEST_F(OrganiseFixture, AMouseDragOnTheListReordersIt)
 // An album the media import makes for itself (a blank slide or music in a
 // project without albums, photos dropped below the last album) is named
 // after the explorer's folder, or "My Slideshow" (string 154) without one.
-TEST_F(OrganiseFixture, AnAlbumMadeForABlankSlideOrMusicIsMySlideshow)
+TEST_F(OrganiseFixture, AnAlbumMadeForABlankSlideOrMusicIsNamedAfterTheExplorerFolderOrMySlideshow)
 {
+    // The explore bar starts in the home folder.
+    const QString home = QFileInfo(QDir::homePath()).fileName();
+    ASSERT_FALSE(home.isEmpty());
     ASSERT_EQ(GetDVDProject()->GetAlbumCount(), 0);
     ASSERT_TRUE(editor->Media().AddBlankImage(QString(), 0));
-    EXPECT_EQ(names(), QStringList{LoadLangString(IDS_DEFAULT_SLIDESHOW_NAME)});
-    EXPECT_EQ(names().first(), QStringLiteral("My Slideshow"));
+    EXPECT_EQ(names(), QStringList{home});
+    EXPECT_EQ(editor->NewAlbumName(), home);
+    // The root folder has no name of its own.
+    page->GetExploreBar()->NavigateTo(QStringLiteral("/"));
     EXPECT_EQ(editor->NewAlbumName(), LoadLangString(IDS_DEFAULT_SLIDESHOW_NAME));
+    EXPECT_EQ(editor->NewAlbumName(), QStringLiteral("My Slideshow"));
 }

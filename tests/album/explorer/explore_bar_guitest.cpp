@@ -206,6 +206,49 @@ TEST_F(ExploreBarTest, DraggingThreeFilesOntoTheAlbumListMakesAnAlbum)
     expectListFollowsProject();
 }
 
+// The bar is its editor's explorer pane: Add to Album with nothing selected
+// asks the shell for Add Photos; selected rows go into the selected album;
+// without the bar the editor asks for Add Photos as well.
+TEST_F(ExploreBarTest, AddToAlbumTakesTheSelectedRowsOrAsksForAddPhotos)
+{
+    ASSERT_EQ(editor->ExplorerPane(), static_cast<IExplorerPane*>(bar));
+    const QString dir = qfutest::freshDir(QStringLiteral("Garden"));
+    for (const char* name : {"rose.png", "tulip.png"})
+        writePhoto(dir + QLatin1Char('/') + QLatin1String(name));
+    writeWav(dir + QStringLiteral("/bird.wav"));
+    makeAlbums({"Flowers"});
+    select(0);
+    bar->NavigateTo(dir);
+    bar->OnCommand(ID_FILES_BY_NAME);
+    QApplication::processEvents();
+    EXPECT_EQ(bar->SelectedFolder(), dir);
+
+    editor->AddSelectedExplorerItems(TRUE, TRUE, TRUE);
+    EXPECT_EQ(site.commands, QList<UINT>{ID_ADD_PHOTOS});
+    EXPECT_EQ(photoAlbum(0)->GetDVDImageCount(), 0);
+
+    QAbstractItemView* view = files->CurrentView();
+    auto centreOf = [&](const char* name) {
+        return view->visualRect(view->model()->index(rowOf(QLatin1String(name)), 0)).center();
+    };
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centreOf("tulip.png"));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, centreOf("bird.wav"));
+    EXPECT_EQ(editor->CountSelectedExplorerImages(), 1);
+    EXPECT_EQ(editor->SelectedExplorerAudioFiles(), QStringList{dir + QStringLiteral("/bird.wav")});
+    editor->AddSelectedExplorerItems(TRUE, FALSE, FALSE);
+    ASSERT_EQ(photoAlbum(0)->GetDVDImageCount(), 1);
+    EXPECT_EQ(photoAlbum(0)->GetDVDImage(0)->Get_strPathName(), dir + QStringLiteral("/tulip.png"));
+    EXPECT_EQ(site.commands.size(), 1);
+
+    // The slot forgets a bar that is gone.
+    delete bar;
+    bar = nullptr;
+    EXPECT_EQ(editor->ExplorerPane(), nullptr);
+    EXPECT_EQ(editor->CountSelectedExplorerImages(), 0);
+    editor->AddAllExplorerItems();
+    EXPECT_EQ(site.commands, (QList<UINT>{ID_ADD_PHOTOS, ID_ADD_PHOTOS}));
+}
+
 TEST_F(ExploreBarTest, DoubleClickingAnAudioFileMakesItTheActiveAlbumsMusic)
 {
     const QString dir = qfutest::freshDir(QStringLiteral("music"));

@@ -6,7 +6,6 @@
 #include "album/photocache/PhotoCache.h"
 #include "album/photos/AlbumPhotoDlg.h"
 #include "album/photos/PhotoListCtrl.h"
-#include "app/core/WindowRegistry.h"
 #include "app/settings/ARRegistry.h"
 
 #include "../OrganiseFixture.h"
@@ -49,7 +48,7 @@ struct EditorRoads : albumtest::OrganiseFixture {
         QApplication::processEvents();
         base = qfutest::freshDir("roads");
         GetDVDProject()->Put_strTempFilePathBase(base + "/temp");
-        photoPage = qobject_cast<AlbumPhotoDlg*>(GetWindowRegistry()->m_pPhotoListPage.data());
+        photoPage = dynamic_cast<AlbumPhotoDlg*>(editor->PhotoPage());
         ASSERT_NE(photoPage, nullptr);
         rows = photoPage->GetList();
     }

@@ -2,7 +2,6 @@
 #include "album/media/BusyCursor.h"
 #include "album/photocache/PhotoCache.h"
 #include "datamodel/DVDAlbumMovie.h"
-#include "app/core/WindowRegistry.h"
 #include "app/settings/ARRegistry.h"
 #include "platform/messages/MessageIds.h"
 
@@ -308,7 +307,7 @@ TEST_F(MediaAdderTest, BackgroundMusicComesFromTheExplorerOrElseTheOptionsPage)
             return 1;
         }
     } options;
-    GetWindowRegistry()->m_pAlbumOptionsPage = &options;
+    editor->SetOptionsPage(&options);
     CDVDAlbumImage* album = editor->MakePhotoAlbum("Songs");
     editor->choose(0);
     CAlbumMediaAdder& media = editor->Media();
@@ -329,7 +328,7 @@ TEST_F(MediaAdderTest, BackgroundMusicComesFromTheExplorerOrElseTheOptionsPage)
     ASSERT_EQ(album->GetBackgroundMusicCount(), 1);
     EXPECT_EQ(album->GetBackgroundMusic(0)->strPathName, song);
     EXPECT_EQ(options.commands.size(), 1);
-    GetWindowRegistry()->m_pAlbumOptionsPage = nullptr;
+    editor->SetOptionsPage(nullptr);
 }
 
 TEST_F(MediaAdderTest, ARefusedFirstClipLeavesNoEmptyVideoAlbum)

@@ -193,6 +193,17 @@ TEST_F(OptionsPage, AnEffectDraggedOntoAPhotoShowsItsPictureAndADoubleClickFills
     list->scrollToItem(row);
     const int n = row->data(Qt::UserRole).toInt();
     const QString effect = GetTransitionList()[n]->name;
+    // The slides came with random transitions: none may hold the effects
+    // dragged and double-clicked here before they are given.
+    const QString doubleClicked = GetTransitionList()[list->item(2)->data(Qt::UserRole).toInt()]->name;
+    QString neither;
+    for (const auto& entry : GetTransitionList())
+        if (entry->name != effect && entry->name != doubleClicked) {
+            neither = entry->name;
+            break;
+        }
+    for (int i = 0; i < album->GetDVDImageCount(); ++i)
+        album->GetDVDImage(i)->Set_strTransName(neither);
 
     // Pressed and moved past the threshold: the effect's picture follows.
     const QPoint from = list->visualItemRect(row).center();

@@ -2,7 +2,7 @@
 // album editor, the folder panel and the pane sizes.
 
 #include "album/OrganiseFixture.h"
-#include "app/core/WindowRegistry.h"
+#include "album/explorer/FileTreeCtrl.h"
 #include "album/organise/OrganiseMenus.h"
 #include "app/core/CommandIds.h"
 #include "app/settings/AppSettings.h"
@@ -47,7 +47,8 @@ TEST(OrganiseMenus, BlankImageGoesIntoPopupsZeroAndFiveOnceAcrossLanguageChanges
     LoadSkins(qfu::contentDir(), GetSkinFileName(), FALSE);
     QMenu blank;
     blank.setTitle(QStringLiteral("Add Blank Image"));
-    CPageEditorNew page(*GetDVDProject());
+    CDetachedViewSite site(*GetDVDProject());
+    CPageEditorNew page(site);
     page.SetBlankImageMenuSource([&blank] { return &blank; });
     page.OnInitDialog();
     for (int round = 0; round < 3; ++round) {
@@ -119,7 +120,7 @@ TEST_F(OrganiseFixture, PaneSizesAndFolderOfTheExploreBar)
     EXPECT_EQ(height, page->GetExploreBar()->height());
     // The folder tree is never narrower than 270 pixels.
     EXPECT_GE(width, 270);
-    EXPECT_EQ(width, GetWindowRegistry()->m_pExplorerFolderTree->width());
+    EXPECT_EQ(width, page->GetExploreBar()->GetTree()->width());
     // Without a remembered folder the bar lists the home folder.
     EXPECT_EQ(page->GetExploreBarFolder(), QDir::homePath());
 }

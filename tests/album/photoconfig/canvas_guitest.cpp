@@ -3,6 +3,7 @@
 #include "PhotoConfigFixture.h"
 
 #include "platform/ui/ControlIds.h"
+#include "support/RecordingViewSite.h"
 
 #include <QMenu>
 #include <QMouseEvent>
@@ -158,6 +159,26 @@ TEST_F(PhotoConfigFixture, TheTvAspectItemThatIsSetChangesNothing)
     canvas()->RunCommand(CPhotoEditCanvas::ID_ASPECT_16_9);
     EXPECT_EQ(project->GetOptionsData()->nCorrection, 2);
     EXPECT_TRUE(a->Get_bEncodeDirty());
+}
+
+// The other views (previews, the menu preview, the TV options page) hear of a
+// changed TV aspect or photo scale through the shell's site; an item that is
+// already set tells nobody.
+TEST_F(PhotoConfigFixture, AChangedAspectOrPhotoScaleIsToldThroughTheSite)
+{
+    qfutest::RecordingViewSite site{*project};
+    CDVDImage* photo = addPhoto("a.jpg");
+    open(photo);
+    canvas()->SetViewSite(&site);
+    canvas()->RunCommand(CPhotoEditCanvas::ID_ASPECT_4_3);
+    canvas()->RunCommand(CPhotoEditCanvas::ID_ASPECT_16_9);
+    EXPECT_EQ(site.displayChanges, QList<bool>{false});
+    const UINT other = canvas()->IsCommandChecked(CPhotoEditCanvas::ID_SCALE_FIT) ? CPhotoEditCanvas::ID_SCALE_FILL
+                                                                                   : CPhotoEditCanvas::ID_SCALE_FIT;
+    canvas()->RunCommand(other);
+    EXPECT_EQ(site.displayChanges, (QList<bool>{false, true}));
+    canvas()->RunCommand(other);
+    EXPECT_EQ(site.displayChanges, (QList<bool>{false, true}));
 }
 
 TEST_F(PhotoConfigFixture, ClipArtDroppedOnTheCanvasLandsAtTheDropPoint)

@@ -1,14 +1,14 @@
 #pragma once
 // A small album editor for the tests of the photo list page, the media
 // import and the photo commands: an album list (a QListWidget whose entry i
-// is the project's album i) and the photo list page, registered in the
-// window registry as the real editor registers itself.
+// is the project's album i) and the photo list page, which puts itself into
+// this site as the real editor's page does.
 
+#include "album/explorer/FolderAddProgress.h"
 #include "album/media/AlbumEditorSite.h"
 #include "album/photos/AlbumPhotoDlg.h"
 #include "album/photos/PhotoListCtrl.h"
 #include "app/core/Globals.h"
-#include "app/core/WindowRegistry.h"
 #include "datamodel/DVDProject.h"
 
 #include <QDir>
@@ -28,8 +28,6 @@ public:
         auto* layout = new QHBoxLayout(this);
         layout->addWidget(albums);
         layout->addWidget(page, 1);
-        GetWindowRegistry()->m_pAlbumEditor = this;
-        GetWindowRegistry()->m_pAlbumList = albums;
         // Inside the offscreen screen (800 x 600), where windows are found by point.
         resize(760, 560);
     }
@@ -69,6 +67,11 @@ public:
     void ShowSelectedSheet(int) override {}
     void StopPreviews() override { ++previewStops; }
     QStringList SelectedExplorerAudioFiles() override { return explorerAudio; }
+    QWidget* AlbumListWindow() override { return albums; }
+    BOOL AddFolderAlone(const QString& folder, CDVDAlbumImage*& album, BOOL subFolders) override
+    {
+        return AddFolderPhotos(*this, nullptr, folder, album, subFolders, nullptr, QString());
+    }
 
     // Shows the album at index in the page (as selecting it in the list does).
     void choose(int index)

@@ -116,7 +116,9 @@ TEST_F(PhotoPageTest, RowsShowNumberNameSizeDimensionsAndPath)
     EXPECT_EQ(list->GetItemText(0, 2), QString("%1 KB").arg((bytes + 1023) / 1024));
     EXPECT_FALSE(list->GetItemText(0, 3).isEmpty());
     EXPECT_EQ(qfu::findControl(page, AlbumPhotoDlg::kListId), list);
-    EXPECT_EQ(GetWindowRegistry()->m_pPhotoListPage, page);
+    // The page is its editor's photo page, and its list the list others drop on.
+    EXPECT_EQ(editor->PhotoPage(), static_cast<IPhotoPage*>(page));
+    EXPECT_EQ(editor->PhotoPage()->ListWindow(), list);
 }
 
 TEST_F(PhotoPageTest, RemovingRenumbersSelectsAndMovesTheThumbnail)
@@ -442,7 +444,8 @@ TEST_F(PhotoPageTest, ThePhotoEditorIsTheInstalledOneAndWithoutOneNothingOpens)
         int startPage = -1;
         CDVDImage* slide = nullptr;
         QList<int> positions;
-        CDVDImage* Run(CDVDAlbumImage& a, int page, CDVDImage* s, const QList<int>& pos, QWidget*) override
+        CDVDImage* Run(CDVDAlbumImage& a, int page, CDVDImage* s, const QList<int>& pos, IViewSite&,
+                       QWidget*) override
         {
             ++runs;
             album = &a;

@@ -7,7 +7,7 @@
 #include "album/timeline/DurationChoice.h"
 #include "album/timeline/PhotoOptionsDlg.h"
 #include "album/timeline/TransitionOptionsDlg.h"
-#include "album/transitions/TransitionPreview.h"
+#include "album/preview/TransitionPreview.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -10,7 +10,6 @@
 #include "album/photos/PhotoListCtrl.h"
 #include "app/core/CommandIds.h"
 #include "app/core/Globals.h"
-#include "app/core/WindowRegistry.h"
 #include "app/settings/AppSettings.h"
 #include "app/skin/Skin.h"
 #include "burning/view/BurnPage.h"
@@ -127,7 +126,7 @@ struct CommandRoads : ::testing::Test {
     CDVDAlbumImage* album(int i) const { return dynamic_cast<CDVDAlbumImage*>(GetDVDProject()->GetAlbum(i)); }
     AlbumPhotoDlg* photoPage() const
     {
-        return qobject_cast<AlbumPhotoDlg*>(GetWindowRegistry()->m_pPhotoListPage.data());
+        return dynamic_cast<AlbumPhotoDlg*>(w->GetOrganiseView()->GetAlbumEditor()->PhotoPage());
     }
 };
 

@@ -22,7 +22,6 @@
 #include "app/core/CommandIds.h"
 #include "app/core/Globals.h"
 #include "app/core/ProjectPaths.h"
-#include "app/core/WindowRegistry.h"
 #include "app/lang/LanguageMenu.h"
 #include "app/settings/AppSettings.h"
 #include "app/settings/LanguageSettings.h"
@@ -228,7 +227,7 @@ struct MenuWalk : ::testing::Test {
     AlbumEditorDlg* editor() const { return w->GetOrganiseView()->GetAlbumEditor(); }
     AlbumPhotoDlg* photoPage() const
     {
-        return qobject_cast<AlbumPhotoDlg*>(GetWindowRegistry()->m_pPhotoListPage.data());
+        return dynamic_cast<AlbumPhotoDlg*>(editor()->PhotoPage());
     }
 
     // The state every item starts from.

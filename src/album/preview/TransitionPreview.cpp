@@ -1,4 +1,4 @@
-#include "album/transitions/TransitionPreview.h"
+#include "album/preview/TransitionPreview.h"
 
 #include "app/skin/Skin.h"
 #include "platform/ui/GdiHelpers.h"

@@ -1,4 +1,4 @@
-#include "album/explorer/FileTypes.h"
+#include "album/media/FileTypes.h"
 
 #include "support/TestEnv.h"
 
