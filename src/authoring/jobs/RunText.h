@@ -33,6 +33,7 @@ inline constexpr UINT IDS_IMAGE_WRITE_BEGIN = 137;       // "Writing disc image 
 inline constexpr UINT IDS_IMAGE_WRITE_DONE = 138;        // "Writing disc image finished successfully."
 inline constexpr UINT IDS_IMAGE_WRITE_CANCELLED = 139;   // "Writing disc image process was cancelled."
 inline constexpr UINT IDS_VCD_IMAGE_WRITING = 57400;     // "Writing data to disc image file..."
+inline constexpr UINT IDS_VCD_WRITING = 57508;           // "Writing Video CD in progress..."
 inline constexpr UINT IDS_VCD_IMAGE_DONE = 57401;        // "Disc image file was successfully written to:\n\n%s"
 inline constexpr UINT IDS_BLURAY_FOLDER_BEGIN = 57600;   // "Creating the Blu-ray disc folder ..."
 // --- writing the disc

@@ -62,7 +62,7 @@ CDlgProgress::CDlgProgress(IRunDialogOwner* owner, CDVDProject& project, QWidget
     for (const UINT message : CVcdProgressModel::Messages())
         MapMessage(message, [this, message](WPARAM w, LPARAM l, const QVariant& payload) -> LRESULT {
             if (message == WM_IMAGE_WRITTEN && m_imageBurner && !isClosing()) {
-                m_status->setText(TranslateRunText(RunText::id(57508)));
+                m_status->setText(TranslateRunText(RunText::id(IDS_VCD_WRITING)));
                 m_imageBurner(m_job.cuePath);
                 apply(m_model.OnMessage(WM_CDWRITE_DONE, 0, 0, {}));
                 return 0;
