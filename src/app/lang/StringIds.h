@@ -169,6 +169,9 @@ inline constexpr UINT IDS_WINDOW_MINIMIZE = 57690;       // "Mi&nimize"
 inline constexpr UINT IDS_WINDOW_MAXIMIZE = 57691;       // "Ma&ximize"
 inline constexpr UINT IDS_WINDOW_CLOSE = 57692;          // "&Close\tAlt+F4"
 
+// --- custom controls (the controls name them by number: they cannot see this list) ----
+inline constexpr UINT IDS_COLOUR_OTHER = 57693;          // "Other..." (the colour palette's dialog button)
+
 // --- background music ----------------------------------------------------------------
 inline constexpr UINT IDS_TRIM_END_BEFORE_START = 57551; // "The end of the music is before its start. ..."
 inline constexpr UINT IDS_RECORDING_NOT_STARTED = 57552; // "The recording cannot start: %s"

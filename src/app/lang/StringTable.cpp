@@ -324,6 +324,7 @@ constexpr ResString kStrings[] = {
     {57690, "Mi&nimize"},
     {57691, "Ma&ximize"},
     {57692, "&Close\tAlt+F4"},
+    {57693, "Other..."},
     {61713, "Please enter a number."},
     {62001, "A DVD-Video disc holds at most %d titles, one for each album, but this project has %d albums. Put some of them on another disc."},
     {62010, "These albums cannot be on a Video CD and are left off its menu (a Video CD shows photo albums only; an album without photos has nothing to show):\n\n%s"},
