@@ -18,6 +18,7 @@
 #include "app/core/SystemChecks.h"
 #include "app/skin/Skin.h"
 #include "app/skin/SkinMinor.h"
+#include "controls/SlideBar.h"
 #include "controls/buttonbar/CoolButtonBar.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDImage.h"
@@ -26,7 +27,6 @@
 
 #include <QDialogButtonBox>
 #include <QPushButton>
-#include <QSlider>
 #include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QTest>
@@ -238,11 +238,10 @@ TEST_F(MusicList, TrimmingAClipMovesTheLaterOnesAndMarksTheAlbumChanged)
     albumtest::onNextModal([](QWidget* w) {
         auto* dlg = qobject_cast<CMusicTrimDlg*>(w);
         ASSERT_NE(dlg, nullptr);
-        QSlider* bar = dlg->SlideBar();
-        bar->setFocus();
-        QTest::keyClick(bar, Qt::Key_Home);
-        for (int i = 0; i < 40; ++i)
-            QTest::keyClick(bar, Qt::Key_Right);
+        CSlideBar* bar = dlg->SlideBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint((40 * bar->width() + 99) / 100, bar->height() / 2));
+        QApplication::processEvents(); // the click is posted to the dialog
+        ASSERT_EQ(bar->GetPos(), 40);
         CCoolButtonBar* trim = GetUiResources()->m_barAudioTrim;
         QTest::mouseClick(dlg->BarHost(), Qt::LeftButton, {}, trim->GetButtonRect(CMusicTrimDlg::SetEndButton).center());
         QApplication::processEvents();
