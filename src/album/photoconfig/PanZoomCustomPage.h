@@ -3,7 +3,10 @@
 // photo editor's "Pan&Zoom" tab is shown: the start and end positions of the
 // current photo's movement (pan X and Y in percent, zoom in percent, rotation
 // in degrees), each shown in a preview the user drags to pan, with copy and
-// paste of both positions through a program-wide clipboard.
+// paste of both positions through a program-wide clipboard. Each value is an
+// edit with a spin beside it; a value out of its range is kept at the range's
+// end and, once the edit is left or Enter is pressed, the range message
+// ("Pan X limit to ...") says so.
 
 #include "datamodel/PanZoomParams.h"
 #include "platform/core/WinTypes.h"
@@ -15,8 +18,9 @@
 #include <functional>
 
 class CDVDImage;
-class QDoubleSpinBox;
+class CNumberSpinEdit;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QSlider;
 
@@ -82,12 +86,15 @@ public:
 
     CPanZoomPositionPreview* StartPreview() const { return m_start; }
     CPanZoomPositionPreview* EndPreview() const { return m_end; }
-    QDoubleSpinBox* Spin(int value) const { return m_spins[size_t(value)]; }
+    CNumberSpinEdit* Spin(int value) const { return m_spins[size_t(value)]; }
+    QLineEdit* Edit(int value) const { return m_edits[size_t(value)]; }
     QPushButton* PasteButton() const { return m_paste; }
     QLabel* HintLabel() const { return m_hint; }
 
 private:
     void valueEdited(int value);
+    void editFinished(int value);
+    double valueOf(int value);
     void showValues();
     PanZoomPosition& positionOf(int value);
 
@@ -95,7 +102,8 @@ private:
     CxImage m_picture;
     CPanZoomPositionPreview* m_start = nullptr;
     CPanZoomPositionPreview* m_end = nullptr;
-    std::array<QDoubleSpinBox*, ValueCount> m_spins{};
+    std::array<QLineEdit*, ValueCount> m_edits{};
+    std::array<CNumberSpinEdit*, ValueCount> m_spins{};
     std::array<QSlider*, 4> m_sliders{}; // start zoom, end zoom, start rotate, end rotate
     QLabel* m_hint = nullptr;
     QPushButton* m_copy = nullptr;
@@ -104,6 +112,8 @@ private:
     QPushButton* m_resetEnd = nullptr;
     bool m_renderSuppressed = false;
     bool m_fromPreview = false;
+    bool m_fromSlider = false;
+    bool m_checking = false;
     bool m_enabled = true;
     std::function<void()> m_switchToCustom;
 };
