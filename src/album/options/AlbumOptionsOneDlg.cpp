@@ -238,9 +238,9 @@ BOOL AlbumOptionsOneDlg::OnInitDialog()
     m_transitions->SetTimeline(m_timeline);
     m_music->SetTimeline(m_timeline);
     m_music->SetNotifyWindow(this);
-    // The drag picture is the skin's music note (the drag list's first image).
-    if (CSkinMinor* ui = GetUiResources(); ui && ui->m_miscBitmaps.m_list7.GetImageCount() > 0)
-        m_music->SetDragImage(ui->m_miscBitmaps.m_list7.GetImage(0));
+    // The drag picture is the skin's music note (the album list's music mark).
+    if (CSkinMinor* ui = GetUiResources(); ui && ui->m_miscBitmaps.m_list6.GetImageCount() > 0)
+        m_music->SetDragImage(ui->m_miscBitmaps.m_list6.GetImage(0));
     LogPrintf("AlbumOptionsOneDlg begin to initalize (12)...");
     m_tip = new CHoverTipWnd(this);
     m_tip->SetShowDelay(kTipDelayMs);

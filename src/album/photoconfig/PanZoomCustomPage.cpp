@@ -205,6 +205,7 @@ CPanZoomCustomPage::CPanZoomCustomPage(CDVDImage** current, QWidget* parent) : Q
         auto* edit = withId(new QLineEdit(this), kEditIds[i]);
         edit->setMinimumWidth(64);
         auto* spin = withId(new CNumberSpinEdit(this), kSpinIds[i]);
+        spin->setFixedHeight(edit->sizeHint().height());
         spin->SetBuddy(edit);
         spin->SetDecimals(2);
         spin->SetTrimZeros(false); // the values always show two decimals
