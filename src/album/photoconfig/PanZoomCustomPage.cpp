@@ -3,11 +3,14 @@
 #include "app/core/Globals.h"
 #include "app/core/Helpers.h"
 #include "app/lang/Translator.h"
+#include "app/skin/SkinMinor.h"
+#include "controls/buttonbar/CoolButtonBar.h"
 #include "controls/numeric/NumberFormat.h"
 #include "controls/numeric/NumericControls.h"
 #include "datamodel/DVDImage.h"
 #include "datamodel/DVDProject.h"
 #include "mediaplatform/pellary/PanZoom.h"
+#include "platform/messages/MessageIds.h"
 #include "platform/ui/ControlIds.h"
 
 #include <QGridLayout>
@@ -189,7 +192,9 @@ void CPanZoomPositionPreview::mouseReleaseEvent(QMouseEvent*)
 
 // --- the page --------------------------------------------------------------------
 
-CPanZoomCustomPage::CPanZoomCustomPage(CDVDImage** current, QWidget* parent) : QWidget(parent), m_current(current)
+CPanZoomCustomPage::CPanZoomCustomPage(CDVDImage** current, QWidget* parent)
+    : CMessageReceiver<QWidget>(parent)
+    , m_current(current)
 {
     m_hint = withId(new QLabel(QStringLiteral("Please click \"Custom\" radio box for customizing Pan&&Zoom feature."),
                                this),
@@ -231,12 +236,11 @@ CPanZoomCustomPage::CPanZoomCustomPage(CDVDImage** current, QWidget* parent) : Q
     }
     m_copy = withId(new QPushButton(QStringLiteral("Copy Position"), this), 1486);
     m_paste = withId(new QPushButton(QStringLiteral("Paste Position"), this), 1487);
-    m_resetStart = withId(new QPushButton(QStringLiteral("S"), this), 1481);
-    m_resetEnd = withId(new QPushButton(QStringLiteral("E"), this), 1482);
+    // The skin's reset bars take these over at initialisation.
+    m_resetStart = withId(new QWidget(this), 1481);
+    m_resetEnd = withId(new QWidget(this), 1482);
     m_resetStart->setFixedSize(52, 22);
     m_resetEnd->setFixedSize(52, 22);
-    m_resetStart->setToolTip(QStringLiteral("Reset the starting position"));
-    m_resetEnd->setToolTip(QStringLiteral("Reset the ending position"));
 
     auto* g = new QGridLayout(this);
     const auto withSpin = [this](int value) {
@@ -286,19 +290,46 @@ CPanZoomCustomPage::CPanZoomCustomPage(CDVDImage** current, QWidget* parent) : Q
     connect(m_end, &CPanZoomPositionPreview::dragged, this, [this, fromPreview] { fromPreview(m_end, EndPanX, EndPanY); });
     connect(m_copy, &QPushButton::clicked, this, &CPanZoomCustomPage::CopyPosition);
     connect(m_paste, &QPushButton::clicked, this, &CPanZoomCustomPage::PastePosition);
-    connect(m_resetStart, &QPushButton::clicked, this, [this] {
+    MapMessage(WM_PANZOOM_RESET_START, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
         const _tagPhotoPanZoomSaveParam defaults;
         SetFromSaveParam(&defaults, TRUE, FALSE);
+        return 1;
     });
-    connect(m_resetEnd, &QPushButton::clicked, this, [this] {
+    MapMessage(WM_PANZOOM_RESET_END, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
         const _tagPhotoPanZoomSaveParam defaults;
         SetFromSaveParam(&defaults, FALSE, TRUE);
+        return 1;
     });
+}
+
+CPanZoomCustomPage::~CPanZoomCustomPage()
+{
+    // The bars are the skin's, shared with later dialogs.
+    for (auto [bar, host] : resetBars())
+        if (bar && bar->GetWnd() == host)
+            bar->UnsubclassWindow();
+}
+
+std::array<std::pair<CCoolButtonBar*, QWidget*>, 2> CPanZoomCustomPage::resetBars() const
+{
+    CSkinMinor* ui = GetUiResources();
+    return {{{ui ? ui->m_barPhotoEditResetStart : nullptr, m_resetStart},
+             {ui ? ui->m_barPhotoEditResetEnd : nullptr, m_resetEnd}}};
 }
 
 BOOL CPanZoomCustomPage::OnInitDialog()
 {
     TranslateDialog(this, IDD);
+    const UINT notify[2] = {WM_PANZOOM_RESET_START, WM_PANZOOM_RESET_END};
+    int i = 0;
+    for (auto [bar, host] : resetBars()) {
+        if (bar) {
+            bar->SubclassWindow(host);
+            bar->SetNotifyMessage(this, notify[i]);
+            bar->EnableToolTip(0); // the skin's tip
+        }
+        ++i;
+    }
     CDVDImage* photo = m_current ? *m_current : nullptr;
     const int code = photo ? photo->Get_nPanZoom() : -1;
     if (code == -1) {
@@ -399,7 +430,17 @@ void CPanZoomCustomPage::EnableCustom(BOOL enable)
             continue;
         if (qobject_cast<QLabel*>(w))
             continue;
+        if (w == m_resetStart || w == m_resetEnd)
+            continue; // their bars follow below
         w->setEnabled(w == m_paste ? (PanZoomPositionCopied() || enable) : bool(enable));
+    }
+    for (auto [bar, host] : resetBars()) {
+        if (!bar || bar->GetWnd() != host)
+            continue;
+        if (enable)
+            bar->EnableAllButtons(TRUE);
+        else
+            bar->DisableAllButtons(TRUE);
     }
     m_hint->setVisible(!enable);
 }

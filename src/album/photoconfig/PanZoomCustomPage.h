@@ -11,12 +11,15 @@
 #include "datamodel/PanZoomParams.h"
 #include "platform/core/WinTypes.h"
 #include "platform/media/CxImage.h"
+#include "platform/messages/Messages.h"
 
 #include <QWidget>
 
 #include <array>
+#include <utility>
 #include <functional>
 
+class CCoolButtonBar;
 class CDVDImage;
 class CNumberSpinEdit;
 class QLabel;
@@ -62,7 +65,7 @@ private:
     BOOL m_enabled = TRUE;
 };
 
-class CPanZoomCustomPage : public QWidget {
+class CPanZoomCustomPage : public CMessageReceiver<QWidget> {
     Q_OBJECT
 public:
     static constexpr int IDD = 374;
@@ -70,6 +73,7 @@ public:
     enum Value { StartPanX, StartPanY, EndPanX, EndPanY, StartZoom, EndZoom, StartRotate, EndRotate, ValueCount };
 
     explicit CPanZoomCustomPage(CDVDImage** current, QWidget* parent = nullptr);
+    ~CPanZoomCustomPage() override;
 
     // The owning pan and zoom page switches itself to custom (paste).
     void SetSwitchToCustom(std::function<void()> f) { m_switchToCustom = std::move(f); }
@@ -90,8 +94,12 @@ public:
     QLineEdit* Edit(int value) const { return m_edits[size_t(value)]; }
     QPushButton* PasteButton() const { return m_paste; }
     QLabel* HintLabel() const { return m_hint; }
+    // The skin's reset bars on the "S" (1481) and "E" (1482) controls.
+    QWidget* ResetStartHost() const { return m_resetStart; }
+    QWidget* ResetEndHost() const { return m_resetEnd; }
 
 private:
+    std::array<std::pair<CCoolButtonBar*, QWidget*>, 2> resetBars() const;
     void valueEdited(int value);
     void editFinished(int value);
     double valueOf(int value);
@@ -108,8 +116,8 @@ private:
     QLabel* m_hint = nullptr;
     QPushButton* m_copy = nullptr;
     QPushButton* m_paste = nullptr;
-    QPushButton* m_resetStart = nullptr;
-    QPushButton* m_resetEnd = nullptr;
+    QWidget* m_resetStart = nullptr;
+    QWidget* m_resetEnd = nullptr;
     bool m_renderSuppressed = false;
     bool m_fromPreview = false;
     bool m_fromSlider = false;

@@ -146,6 +146,38 @@ TEST_F(PhotoConfigFixture, ValuesOutOfTheirRangesAreKeptAtTheEndAndTheRangeMessa
     EXPECT_EQ(custom->Edit(CPanZoomCustomPage::StartPanX)->text(), QStringLiteral("99.50"));
 }
 
+TEST_F(PhotoConfigFixture, TheSkinsResetBarsPutOnePositionBackAndFollowTheCustomChoice)
+{
+    CDVDImage* photo = addPhoto("a.jpg");
+    open(photo);
+    clickTab(CPhotoConfigDlg::PagePanZoom);
+    CPanZoomCustomPage* custom = dlg->CustomPanZoomPage();
+    CCoolButtonBar* startBar = GetUiResources()->m_barPhotoEditResetStart;
+    CCoolButtonBar* endBar = GetUiResources()->m_barPhotoEditResetEnd;
+    ASSERT_EQ(startBar->GetWnd(), custom->ResetStartHost());
+    ASSERT_EQ(endBar->GetWnd(), custom->ResetEndHost());
+    // Off while the album's movement is chosen.
+    EXPECT_FALSE(startBar->IsButtonEnabled(0));
+    QTest::mouseClick(dlg->PanZoomPage()->CustomRadio(), Qt::LeftButton);
+    ASSERT_TRUE(startBar->IsButtonEnabled(0));
+
+    custom->Spin(CPanZoomCustomPage::StartPanX)->SetValue(30);
+    custom->Spin(CPanZoomCustomPage::EndPanX)->SetValue(40);
+    QTest::mouseClick(custom->ResetStartHost(), Qt::LeftButton, {}, startBar->GetButtonRect(0).center());
+    QApplication::processEvents(); // the bar posts its click
+    _tagPhotoPanZoomSaveParam save;
+    custom->GetSaveParam(nullptr, &save);
+    EXPECT_DOUBLE_EQ(save.start.dPanX, _tagPhotoPanZoomSaveParam().start.dPanX);
+    EXPECT_DOUBLE_EQ(save.end.dPanX, 40.0);
+    QTest::mouseClick(custom->ResetEndHost(), Qt::LeftButton, {}, endBar->GetButtonRect(0).center());
+    QApplication::processEvents();
+    custom->GetSaveParam(nullptr, &save);
+    EXPECT_DOUBLE_EQ(save.end.dPanX, _tagPhotoPanZoomSaveParam().end.dPanX);
+    dlg->reject();
+    dlg.reset();
+    EXPECT_EQ(startBar->GetWnd(), nullptr); // given back with the dialog
+}
+
 TEST_F(PhotoConfigFixture, AWideProjectPreviewsIn16By9WithGreyBands)
 {
     project->GetOptionsData()->nCorrection = 2;
