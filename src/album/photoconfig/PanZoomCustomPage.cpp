@@ -2,6 +2,8 @@
 
 #include "app/core/Globals.h"
 #include "app/core/Helpers.h"
+#include "app/lang/LangText.h"
+#include "app/lang/StringIds.h"
 #include "app/lang/Translator.h"
 #include "app/skin/SkinMinor.h"
 #include "controls/buttonbar/CoolButtonBar.h"
@@ -36,11 +38,11 @@ double hundredths(double v)
 // pan Y, start zoom, end zoom, start rotation, end rotation).
 constexpr int kEditIds[CPanZoomCustomPage::ValueCount] = {1085, 1086, 1089, 1090, 1087, 1091, 1088, 1092};
 constexpr int kSpinIds[CPanZoomCustomPage::ValueCount] = {1470, 1152, 1150, 1155, 1153, 1156, 1154, 1157};
-const char* const kRanges[CPanZoomCustomPage::ValueCount] = {
-    "Pan X limit to [-100.00, 100.00]",      "Pan Y limit to [-100.00, 100.00]",
-    "Pan X limit to [-100.00, 100.00]",      "Pan Y limit to [-100.00, 100.00]",
-    "Zoom Factor limit to [20.00, 500.00]",  "Zoom Factor limit to [20.00, 500.00]",
-    "Rotate Factor limit to [-360.00, 360.00]", "Rotate Factor limit to [-360.00, 360.00]"};
+// The range each value is checked against, named for its message ("Pan X
+// limit to [-100.00, 100.00]").
+constexpr UINT kRanges[CPanZoomCustomPage::ValueCount] = {IDS_RANGE_PAN_X, IDS_RANGE_PAN_Y, IDS_RANGE_PAN_X,
+                                                          IDS_RANGE_PAN_Y, IDS_RANGE_ZOOM,  IDS_RANGE_ZOOM,
+                                                          IDS_RANGE_ROTATE, IDS_RANGE_ROTATE};
 
 struct Limits {
     double low, high, step;
@@ -401,7 +403,7 @@ void CPanZoomCustomPage::editFinished(int value)
         return;
     m_checking = true;
     double checked = valueOf(value);
-    if (!DDX_DoubleRange(m_edits[size_t(value)], true, checked, QString::fromLatin1(kRanges[value])))
+    if (!DDX_DoubleRange(m_edits[size_t(value)], true, checked, LoadLangString(kRanges[value])))
         m_spins[size_t(value)]->SetValue(valueOf(value));
     m_checking = false;
 }
