@@ -1,6 +1,7 @@
 #include "controls/ColorPalettePopup.h"
 
 #include "controls/ColorPalette.h"
+#include "controls/ControlStrings.h"
 #include "controls/GdiHelpers.h"
 #include "platform/ui/ControlIds.h"
 #include "platform/ui/PromptService.h"
@@ -62,7 +63,8 @@ CColorPalettePopup::CColorPalettePopup(QWidget* owner) : QWidget(owner, Qt::Popu
             connect(cell, &QAbstractButton::clicked, this, [this, i] { choose(i); });
             m_cells[std::size_t(i)] = cell;
         }
-    m_other = new QPushButton(QStringLiteral("Other..."), this);
+    const QString otherText = LoadControlString(kOtherTextId);
+    m_other = new QPushButton(otherText.isEmpty() ? QStringLiteral("Other...") : otherText, this);
     qfu::setControlId(m_other, kOtherId);
     m_other->setGeometry(du(1), dv(60), du(47), dv(11));
     m_other->setFocusPolicy(Qt::NoFocus);

@@ -19,6 +19,8 @@ class CColorPalettePopup : public QWidget {
 public:
     static constexpr int kCellId = 5101; // cells 5101 to 5120
     static constexpr int kOtherId = 5121;
+    // The string id of the "Other..." label (IDS_COLOUR_OTHER).
+    static constexpr UINT kOtherTextId = 57693;
 
     explicit CColorPalettePopup(QWidget* owner);
 

@@ -7,6 +7,7 @@
 #include "controls/ColorPalette.h"
 #include "controls/ColorPalettePopup.h"
 #include "controls/ColorPickerButton.h"
+#include "controls/ControlStrings.h"
 #include "platform/messages/MessageIds.h"
 #include "platform/ui/ControlIds.h"
 #include "platform/ui/PromptService.h"
@@ -170,4 +171,22 @@ TEST_F(Picker, ADisabledPickerShowsNoSwatch)
     button->setEnabled(false);
     face = button->grab().toImage();
     EXPECT_NE(QColor(face.pixel(inSwatch)), QColor(Qt::red));
+}
+
+TEST_F(Picker, OtherIsNamedInTheUsersLanguage)
+{
+    // Before the language layer installs its lookup the English text shows.
+    CColorPalettePopup* popup = open();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->OtherButton()->text(), QStringLiteral("Other..."));
+    popup->close();
+    QApplication::processEvents();
+
+    SetControlStringLoader([](UINT id) {
+        return id == CColorPalettePopup::kOtherTextId ? QStringLiteral("Andere...") : QString();
+    });
+    popup = open();
+    SetControlStringLoader({});
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->OtherButton()->text(), QStringLiteral("Andere..."));
 }

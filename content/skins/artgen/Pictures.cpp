@@ -440,5 +440,19 @@ QImage resourceBitmap(int id)
         p.drawEllipse(QPointF(170, h - 37), 2.5, 2.5);
         return image;
     }
+    // The audio CD dialog's 16 x 16 icons: stop, eject, play.
+    const struct {
+        int id;
+        const char* glyph;
+    } icons[] = {{234, "stop"}, {235, "eject"}, {236, "play"}};
+    for (const auto& icon : icons) {
+        if (id != icon.id)
+            continue;
+        QImage image = canvas(16, 16);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        drawGlyph(p, QString::fromLatin1(icon.glyph), QRectF(0, 0, 16, 16), palette::accentDark);
+        return image;
+    }
     return QImage();
 }

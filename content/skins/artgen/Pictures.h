@@ -30,5 +30,6 @@ QImage hintPicture(int id);
 QImage outputFormatPicture(int index);
 // Miscellaneous bitmap of an id (0 to 18).
 QImage miscBitmap(int id);
-// Resource library bitmaps: 101 the start-up and about picture, 102 the TV frame.
+// Resource library bitmaps: 101 the start-up and about picture, 102 the TV frame,
+// 234 to 236 the audio CD dialog's stop, eject and play icons.
 QImage resourceBitmap(int id);

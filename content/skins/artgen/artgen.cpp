@@ -413,7 +413,7 @@ int main(int argc, char** argv)
     const QString skins = QString::fromLocal8Bit(argv[2]);
     generateSkin(skins + QStringLiteral("/wmq_en.xml"), out, false);
     generateSkin(skins + QStringLiteral("/wmq_de.xml"), out, true);
-    for (int id : {101, 102})
+    for (int id : {101, 102, 234, 235, 236})
         save(resourceBitmap(id), out + QStringLiteral("/res/kzrres_en/%1.png").arg(id));
     const struct {
         const char* kind;

@@ -5,8 +5,10 @@
 #include "app/lang/LangText.h"
 #include "app/lang/StringIds.h"
 #include "app/lang/Translator.h"
+#include "app/skin/ResourceBitmap.h"
 #include "app/skin/SkinMinor.h"
 #include "controls/BitmapStatic.h"
+#include "controls/IconButton.h"
 #include "datamodel/DVDProject.h"
 #include "mediaplatform/audio/ClipAudioPlayer.h"
 #include "mediaplatform/cdaudio/CdAudioDisc.h"
@@ -25,7 +27,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QThread>
 #include <QTreeWidget>
 
@@ -54,13 +55,16 @@ CAudioCDImportDlg::CAudioCDImportDlg(QWidget* parent)
     m_drives = withId(new QComboBox(this), 1243);
     m_drives->setMinimumWidth(260);
     m_refresh = withId(new QPushButton(QStringLiteral("Refresh TOC"), this), 1082);
-    QStyle* style = QApplication::style();
-    m_play = withId(new QPushButton(style->standardIcon(QStyle::SP_MediaPlay), QString(), this), 1127);
-    m_stopButton = withId(new QPushButton(style->standardIcon(QStyle::SP_MediaStop), QString(), this), 1287);
-    m_eject = withId(new QPushButton(style->standardIcon(QStyle::SP_ArrowUp), QString(), this), 1031);
-    for (QPushButton* b : {m_play, m_stopButton, m_eject}) {
-        b->setIconSize(QSize(16, 16));
-        b->setFixedSize(28, 24);
+    m_play = withId(new CIconButton(QString(), this), 1127);
+    m_stopButton = withId(new CIconButton(QString(), this), 1287);
+    m_eject = withId(new CIconButton(QString(), this), 1031);
+    // The resource library's 16 x 16 icons: play 236, stop 234, eject 235.
+    const std::pair<CIconButton*, UINT> icons[] = {{m_play, 236}, {m_stopButton, 234}, {m_eject, 235}};
+    for (const auto& [button, id] : icons) {
+        QImage icon;
+        if (!LoadResourceBitmap(&icon, id) || !button->SetIcon(icon, 16, 16))
+            LogPrintf("Audio CD: icon %u is missing", id);
+        button->setFixedSize(28, 24);
     }
     m_play->setToolTip(QStringLiteral("Play"));
     m_stopButton->setToolTip(QStringLiteral("Stop"));

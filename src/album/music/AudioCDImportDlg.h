@@ -16,6 +16,7 @@
 #include <memory>
 
 class CBitmapStatic;
+class CIconButton;
 class IClipAudioPlayer;
 class QComboBox;
 class QLabel;
@@ -56,8 +57,9 @@ public:
     QComboBox* DriveCombo() const { return m_drives; }
     QLabel* StatusLine() const { return m_status; }
     QPushButton* ExtractButton() const { return m_extract; }
-    QPushButton* PlayButton() const { return m_play; }
-    QPushButton* StopButton() const { return m_stopButton; }
+    CIconButton* PlayButton() const { return m_play; }
+    CIconButton* StopButton() const { return m_stopButton; }
+    CIconButton* EjectButton() const { return m_eject; }
     // The folder the disc's tracks are ripped to.
     QString DiscFolder() const;
 
@@ -94,9 +96,9 @@ private:
     QLabel* m_status = nullptr;
     QPushButton* m_extract = nullptr;
     QPushButton* m_refresh = nullptr;
-    QPushButton* m_play = nullptr;
-    QPushButton* m_stopButton = nullptr;
-    QPushButton* m_eject = nullptr;
+    CIconButton* m_play = nullptr;
+    CIconButton* m_stopButton = nullptr;
+    CIconButton* m_eject = nullptr;
     QPushButton* m_close = nullptr;
     QPushButton* m_cancelText = nullptr;
     QString m_extractText = QStringLiteral("&Extract");

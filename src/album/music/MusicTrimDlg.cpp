@@ -5,10 +5,12 @@
 #include "app/lang/Translator.h"
 #include "app/skin/SkinMinor.h"
 #include "controls/BitmapStatic.h"
+#include "controls/SlideBar.h"
 #include "controls/buttonbar/CoolButtonBar.h"
 #include "controls/numeric/NumericControls.h"
 #include "mediaplatform/audio/ClipAudioPlayer.h"
 #include "platform/log/Log.h"
+#include "platform/messages/MessageIds.h"
 #include "platform/ui/ControlIds.h"
 #include "platform/ui/PromptService.h"
 
@@ -17,7 +19,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSlider>
 #include <QTimer>
 
 #include <algorithm>
@@ -54,9 +55,9 @@ CMusicTrimDlg::CMusicTrimDlg(_AUDIO_SOURCE* source, BOOL playAtOnce, QWidget* pa
     m_path = withId(new QLabel(this), 1413);
     m_path->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_path->setMinimumWidth(380);
-    m_slideBar = withId(new QSlider(Qt::Horizontal, this), 0xFFFF);
-    m_slideBar->setRange(0, 100);
-    m_slideBar->setPageStep(5);
+    m_slideBar = withId(new CSlideBar(this), 0xFFFF);
+    m_slideBar->background = kFace;
+    m_slideBar->setFixedHeight(24);
     m_clock = withId(new CDigitSpinCtrl(this), 1425);
     m_clock->setFixedSize(150, 36);
     m_clock->mouseEnabled = false;
@@ -82,11 +83,6 @@ CMusicTrimDlg::CMusicTrimDlg(_AUDIO_SOURCE* source, BOOL playAtOnce, QWidget* pa
     m_timer = new QTimer(this);
     m_timer->setInterval(kTickMs);
     connect(m_timer, &QTimer::timeout, this, &CMusicTrimDlg::OnTick);
-    // A click or a drag on the bar moves playback there.
-    connect(m_slideBar, &QSlider::valueChanged, this, [this] {
-        if (!m_settingBar)
-            SeekToBar();
-    });
 }
 
 CMusicTrimDlg::~CMusicTrimDlg()
@@ -109,8 +105,12 @@ BOOL CMusicTrimDlg::OnInitDialog()
         return m_player != nullptr;
     m_initDone = true;
     TranslateDialog(this, IDD);
-    if (CSkinMinor* ui = GetUiResources())
+    if (CSkinMinor* ui = GetUiResources()) {
         m_hint->SetBitmap(ui->m_hintBitmaps.LoadDialogHintBitmap(7));
+        const CSkinMiscBitmaps& misc = ui->m_miscBitmaps;
+        m_slideBar->SetBitmaps(misc.m_bitmap1, misc.m_bitmap2, misc.m_bitmap3);
+        m_slideBar->setFixedHeight(std::max({24, misc.m_bitmap1.height(), misc.m_bitmap3.height()}));
+    }
     if (CCoolButtonBar* bar = trimBar()) {
         bar->SubclassWindow(m_barHost);
         bar->SetNotifyMessage(this, WM_TRIM_BAR);
@@ -148,6 +148,7 @@ BOOL CMusicTrimDlg::OnInitDialog()
     EnableBarButton(PauseButton, false);
     EnableBarButton(StopButton, false);
 
+    ShowRange();
     SetBar(PercentOf(m_trimStart));
     // A file of no length cannot be positioned in: the bar stays still and
     // the clip keeps its own values.
@@ -170,16 +171,22 @@ int CMusicTrimDlg::PercentOf(qint64 ms) const
 
 void CMusicTrimDlg::SetBar(int percent)
 {
-    m_settingBar = true;
-    m_slideBar->setValue(percent);
-    m_settingBar = false;
+    m_slideBar->SetPos(percent);
+}
+
+void CMusicTrimDlg::ShowRange()
+{
+    m_slideBar->rangeStart = unsigned(std::max(0, m_trimStart));
+    m_slideBar->rangeEnd = unsigned(std::max(0, m_trimEnd));
+    m_slideBar->total = unsigned(std::max(0, m_fileLength));
+    m_slideBar->update();
 }
 
 void CMusicTrimDlg::SeekToBar()
 {
     if (!m_player || m_fileLength <= 0)
         return;
-    const qint64 position = qint64(m_slideBar->value()) * m_fileLength / 100;
+    const qint64 position = qint64(m_slideBar->GetPos()) * m_fileLength / 100;
     m_player->Seek(position);
     ShowTime(position);
 }
@@ -213,14 +220,16 @@ void CMusicTrimDlg::SetStart()
 {
     if (!m_player || m_fileLength <= 0)
         return;
-    m_trimStart = int(qint64(m_fileLength) * m_slideBar->value() / 100);
+    m_trimStart = int(qint64(m_fileLength) * m_slideBar->GetPos() / 100);
+    ShowRange();
 }
 
 void CMusicTrimDlg::SetEnd()
 {
     if (!m_player || m_fileLength <= 0)
         return;
-    m_trimEnd = int(qint64(m_fileLength) * m_slideBar->value() / 100);
+    m_trimEnd = int(qint64(m_fileLength) * m_slideBar->GetPos() / 100);
+    ShowRange();
     SetBar(PercentOf(m_trimStart));
     SeekToBar();
 }
@@ -230,7 +239,7 @@ void CMusicTrimDlg::Home()
     if (m_fileLength <= 0)
         return;
     const int p = PercentOf(m_trimStart);
-    SetBar(m_slideBar->value() == p ? 0 : p);
+    SetBar(m_slideBar->GetPos() == p ? 0 : p);
     SeekToBar();
 }
 
@@ -239,7 +248,7 @@ void CMusicTrimDlg::End()
     if (m_fileLength <= 0)
         return;
     const int p = PercentOf(m_trimEnd);
-    SetBar(m_slideBar->value() == p ? 100 : p);
+    SetBar(m_slideBar->GetPos() == p ? 100 : p);
     SeekToBar();
 }
 
@@ -345,6 +354,10 @@ void CMusicTrimDlg::reject()
 
 LRESULT CMusicTrimDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, const QVariant& payload)
 {
+    if (message == WM_SLIDEBAR_CLICK) {
+        SeekToBar(); // the bar already stands where it was clicked
+        return 1;
+    }
     if (message != WM_TRIM_BAR)
         return CMessageTarget::OnMessage(message, wParam, lParam, payload);
     switch (int(wParam)) {

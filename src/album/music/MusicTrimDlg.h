@@ -18,9 +18,9 @@
 
 class CBitmapStatic;
 class CDigitSpinCtrl;
+class CSlideBar;
 class IClipAudioPlayer;
 class QLabel;
-class QSlider;
 class QTimer;
 
 // The trim bar's notify message; wParam is the button index.
@@ -56,7 +56,7 @@ public:
     int TrimStart() const { return m_trimStart; }
     int TrimEnd() const { return m_trimEnd; }
     int State() const { return m_state; }
-    QSlider* SlideBar() const { return m_slideBar; }
+    CSlideBar* SlideBar() const { return m_slideBar; }
     QString ClockText() const;
     QWidget* BarHost() const { return m_barHost; }
     bool IsPlayable() const { return m_player != nullptr; }
@@ -69,6 +69,8 @@ public slots:
 
 private:
     void SetBar(int percent);
+    // The bar shows the trimmed part of the file.
+    void ShowRange();
     int PercentOf(qint64 ms) const;
     void EnableBarButton(int index, bool on);
     void ReleasePlayer();
@@ -80,11 +82,10 @@ private:
     int m_trimEnd = 0;
     int m_fileLength = 0;
     int m_state = Stopped;
-    bool m_settingBar = false;
     std::unique_ptr<IClipAudioPlayer> m_player;
     CBitmapStatic* m_hint = nullptr;
     QLabel* m_path = nullptr;
-    QSlider* m_slideBar = nullptr;
+    CSlideBar* m_slideBar = nullptr;
     CDigitSpinCtrl* m_clock = nullptr;
     QWidget* m_barHost = nullptr;
     QTimer* m_timer = nullptr;

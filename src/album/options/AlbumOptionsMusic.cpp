@@ -3,6 +3,7 @@
 // and trimming clips, and keeping the timeline's music row in step.
 
 #include "album/options/AlbumOptionsOneDlg.h"
+#include "album/options/DragListCtrl.h"
 
 #include "album/media/AlbumEditorSite.h"
 #include "album/media/AlbumTools.h"

@@ -1,6 +1,7 @@
 #include "album/options/AlbumOptionsOneDlg.h"
 
 #include "album/media/AlbumEditorSite.h"
+#include "album/options/DragListCtrl.h"
 #include "album/timeline/TimelineCtrl.h"
 #include "album/timeline/TimelineTracks.h"
 #include "album/transitions/TransitionDragList.h"
@@ -111,7 +112,7 @@ void AlbumOptionsOneDlg::BuildControls()
 {
     // Left column: music over the transition effects.
     auto* musicGroup = withId(new QGroupBox(englishText(1089), this), 1089);
-    m_music = withId(new QTreeWidget(musicGroup), IDC_MUSIC_LIST);
+    m_music = withId(new CDragListCtrl(musicGroup), IDC_MUSIC_LIST);
     m_music->setRootIsDecorated(false);
     m_music->setSelectionMode(QAbstractItemView::SingleSelection);
     m_music->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -234,6 +235,11 @@ BOOL AlbumOptionsOneDlg::OnInitDialog()
     m_timeline->Init(TransitionIcons());
     m_timeline->SetNotifyWindow(this);
     m_transitions->SetTimeline(m_timeline);
+    m_music->SetTimeline(m_timeline);
+    m_music->SetNotifyWindow(this);
+    // The drag picture is the skin's music note (the album list's music mark).
+    if (CSkinMinor* ui = GetUiResources(); ui && ui->m_miscBitmaps.m_list6.GetImageCount() > 0)
+        m_music->SetDragImage(ui->m_miscBitmaps.m_list6.GetImage(0));
     LogPrintf("AlbumOptionsOneDlg begin to initalize (12)...");
     m_tip = new CHoverTipWnd(this);
     m_tip->SetShowDelay(kTipDelayMs);

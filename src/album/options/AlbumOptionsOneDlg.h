@@ -22,6 +22,7 @@ class CColorPickerButton;
 class CHoverTipWnd;
 class CDVDAlbumImage;
 class CTimelineCtrl;
+class CDragListCtrl;
 class CTransitionDragList;
 class CTransitionPreview;
 class QCheckBox;
@@ -117,7 +118,7 @@ public:
     // Appends path when it passes the size rule ("Invalid File" otherwise;
     // a missing file is skipped quietly). TRUE when added.
     BOOL AddMusicFile(const QString& path);
-    QTreeWidget* MusicList() const { return m_music; }
+    CDragListCtrl* MusicList() const { return m_music; }
     CHoverTipWnd* HoverTip() const { return m_tip; }
     QWidget* MusicBarHost() const { return m_musicBar; }
     int SelectedMusicRow() const;
@@ -168,7 +169,7 @@ private:
     bool m_initialised = false;
     COLORREF m_background = 0;
 
-    QTreeWidget* m_music = nullptr;
+    CDragListCtrl* m_music = nullptr;
     CTransitionDragList* m_transitions = nullptr;
     QSpinBox* m_transitionSeconds = nullptr;
     QSpinBox* m_photoSeconds = nullptr;

@@ -2,15 +2,23 @@
 
 #include "app/core/Globals.h"
 #include "app/core/Helpers.h"
+#include "app/lang/LangText.h"
+#include "app/lang/StringIds.h"
 #include "app/lang/Translator.h"
+#include "app/skin/SkinMinor.h"
+#include "controls/buttonbar/CoolButtonBar.h"
+#include "controls/numeric/NumberFormat.h"
+#include "controls/numeric/NumericControls.h"
 #include "datamodel/DVDImage.h"
 #include "datamodel/DVDProject.h"
 #include "mediaplatform/pellary/PanZoom.h"
+#include "platform/messages/MessageIds.h"
 #include "platform/ui/ControlIds.h"
 
-#include <QDoubleSpinBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -24,6 +32,28 @@ double hundredths(double v)
 {
     RoundToHundredths(&v);
     return v;
+}
+
+// Per value, in the page's order (start pan X, start pan Y, end pan X, end
+// pan Y, start zoom, end zoom, start rotation, end rotation).
+constexpr int kEditIds[CPanZoomCustomPage::ValueCount] = {1085, 1086, 1089, 1090, 1087, 1091, 1088, 1092};
+constexpr int kSpinIds[CPanZoomCustomPage::ValueCount] = {1470, 1152, 1150, 1155, 1153, 1156, 1154, 1157};
+// The range each value is checked against, named for its message ("Pan X
+// limit to [-100.00, 100.00]").
+constexpr UINT kRanges[CPanZoomCustomPage::ValueCount] = {IDS_RANGE_PAN_X, IDS_RANGE_PAN_Y, IDS_RANGE_PAN_X,
+                                                          IDS_RANGE_PAN_Y, IDS_RANGE_ZOOM,  IDS_RANGE_ZOOM,
+                                                          IDS_RANGE_ROTATE, IDS_RANGE_ROTATE};
+
+struct Limits {
+    double low, high, step;
+};
+Limits limitsOf(int value)
+{
+    if (value < CPanZoomCustomPage::StartZoom)
+        return {-100.0, 100.0, 0.5};
+    if (value < CPanZoomCustomPage::StartRotate)
+        return {20.0, 500.0, 1.0};
+    return {-360.0, 360.0, 1.0};
 }
 
 PanZoomPosition rounded(PanZoomPosition p)
@@ -164,7 +194,9 @@ void CPanZoomPositionPreview::mouseReleaseEvent(QMouseEvent*)
 
 // --- the page --------------------------------------------------------------------
 
-CPanZoomCustomPage::CPanZoomCustomPage(CDVDImage** current, QWidget* parent) : QWidget(parent), m_current(current)
+CPanZoomCustomPage::CPanZoomCustomPage(CDVDImage** current, QWidget* parent)
+    : CMessageReceiver<QWidget>(parent)
+    , m_current(current)
 {
     m_hint = withId(new QLabel(QStringLiteral("Please click \"Custom\" radio box for customizing Pan&&Zoom feature."),
                                this),
@@ -176,21 +208,21 @@ CPanZoomCustomPage::CPanZoomCustomPage(CDVDImage** current, QWidget* parent) : Q
     m_end = withId(new CPanZoomPositionPreview(&m_picture, current, this), 1469);
     for (CPanZoomPositionPreview* p : {m_start, m_end})
         p->setMinimumSize(200, 150);
-    const int ids[ValueCount] = {1085, 1086, 1089, 1090, 1087, 1091, 1088, 1092};
     for (int i = 0; i < ValueCount; ++i) {
-        auto* spin = withId(new QDoubleSpinBox(this), ids[i]);
-        spin->setDecimals(2);
-        if (i < StartZoom) {
-            spin->setRange(-100, 100);
-            spin->setSingleStep(0.5);
-        } else if (i < StartRotate) {
-            spin->setRange(20, 500);
-            spin->setValue(100);
-        } else {
-            spin->setRange(-360, 360);
-        }
+        auto* edit = withId(new QLineEdit(this), kEditIds[i]);
+        edit->setMinimumWidth(64);
+        auto* spin = withId(new CNumberSpinEdit(this), kSpinIds[i]);
+        spin->setFixedHeight(edit->sizeHint().height());
+        spin->SetBuddy(edit);
+        spin->SetDecimals(2);
+        spin->SetTrimZeros(false); // the values always show two decimals
+        const Limits l = limitsOf(i);
+        spin->SetRange(l.low, l.high, l.step);
+        spin->SetValue(i >= StartZoom && i < StartRotate ? 100.0 : 0.0);
+        m_edits[size_t(i)] = edit;
         m_spins[size_t(i)] = spin;
-        connect(spin, &QDoubleSpinBox::valueChanged, this, [this, i] { valueEdited(i); });
+        connect(edit, &QLineEdit::textChanged, this, [this, i] { valueEdited(i); });
+        connect(edit, &QLineEdit::editingFinished, this, [this, i] { editFinished(i); });
     }
     const int sliderIds[4] = {1464, 1466, 1465, 1467};
     for (int i = 0; i < 4; ++i) {
@@ -198,20 +230,28 @@ CPanZoomCustomPage::CPanZoomCustomPage(CDVDImage** current, QWidget* parent) : Q
         slider->setRange(i < 2 ? 20 : 0, i < 2 ? 500 : 720);
         m_sliders[size_t(i)] = slider;
         const int value = StartZoom + (i == 0 ? 0 : i == 1 ? 1 : i == 2 ? 2 : 3);
-        connect(slider, &QSlider::sliderMoved, this, [this, i, value](int p) {
-            m_spins[size_t(value)]->setValue(i < 2 ? p : p - 360);
+        connect(slider, &QSlider::valueChanged, this, [this, i, value](int p) {
+            m_fromSlider = true;
+            m_spins[size_t(value)]->SetValue(i < 2 ? p : p - 360);
+            m_fromSlider = false;
         });
     }
     m_copy = withId(new QPushButton(QStringLiteral("Copy Position"), this), 1486);
     m_paste = withId(new QPushButton(QStringLiteral("Paste Position"), this), 1487);
-    m_resetStart = withId(new QPushButton(QStringLiteral("S"), this), 1481);
-    m_resetEnd = withId(new QPushButton(QStringLiteral("E"), this), 1482);
+    // The skin's reset bars take these over at initialisation.
+    m_resetStart = withId(new QWidget(this), 1481);
+    m_resetEnd = withId(new QWidget(this), 1482);
     m_resetStart->setFixedSize(52, 22);
     m_resetEnd->setFixedSize(52, 22);
-    m_resetStart->setToolTip(QStringLiteral("Reset the starting position"));
-    m_resetEnd->setToolTip(QStringLiteral("Reset the ending position"));
 
     auto* g = new QGridLayout(this);
+    const auto withSpin = [this](int value) {
+        auto* box = new QHBoxLayout;
+        box->setSpacing(0);
+        box->addWidget(m_edits[size_t(value)]);
+        box->addWidget(m_spins[size_t(value)]);
+        return box;
+    };
     auto* startLabel = withId(new QLabel(QStringLiteral("Starting Position Image"), this), 1471);
     auto* endLabel = withId(new QLabel(QStringLiteral("Ending Position Image"), this), 1472);
     g->addWidget(startLabel, 0, 0, 1, 2);
@@ -225,17 +265,17 @@ CPanZoomCustomPage::CPanZoomCustomPage(CDVDImage** current, QWidget* parent) : Q
         g->addWidget(withId(new QLabel(QString::fromUtf8(names[row]), this), 1473 + row), 2 + row, 0);
         g->addWidget(withId(new QLabel(QString::fromUtf8(names[row]), this), 1473 + row), 2 + row, 3);
     }
-    g->addWidget(m_spins[StartPanX], 2, 1);
-    g->addWidget(m_spins[StartPanY], 3, 1);
-    g->addWidget(m_spins[EndPanX], 2, 4);
-    g->addWidget(m_spins[EndPanY], 3, 4);
-    g->addWidget(m_spins[StartZoom], 4, 1);
+    g->addLayout(withSpin(StartPanX), 2, 1);
+    g->addLayout(withSpin(StartPanY), 3, 1);
+    g->addLayout(withSpin(EndPanX), 2, 4);
+    g->addLayout(withSpin(EndPanY), 3, 4);
+    g->addLayout(withSpin(StartZoom), 4, 1);
     g->addWidget(m_sliders[0], 4, 2);
-    g->addWidget(m_spins[EndZoom], 4, 4);
+    g->addLayout(withSpin(EndZoom), 4, 4);
     g->addWidget(m_sliders[1], 4, 5);
-    g->addWidget(m_spins[StartRotate], 5, 1);
+    g->addLayout(withSpin(StartRotate), 5, 1);
     g->addWidget(m_sliders[2], 5, 2);
-    g->addWidget(m_spins[EndRotate], 5, 4);
+    g->addLayout(withSpin(EndRotate), 5, 4);
     g->addWidget(m_sliders[3], 5, 5);
     g->addWidget(m_hint, 6, 0, 1, 4);
     g->addWidget(m_copy, 6, 4);
@@ -244,27 +284,54 @@ CPanZoomCustomPage::CPanZoomCustomPage(CDVDImage** current, QWidget* parent) : Q
 
     auto fromPreview = [this](CPanZoomPositionPreview* p, int x, int y) {
         m_fromPreview = true;
-        m_spins[size_t(x)]->setValue(hundredths(p->m_params.start.dPanX));
-        m_spins[size_t(y)]->setValue(hundredths(p->m_params.start.dPanY));
+        m_spins[size_t(x)]->SetValue(hundredths(p->m_params.start.dPanX));
+        m_spins[size_t(y)]->SetValue(hundredths(p->m_params.start.dPanY));
         m_fromPreview = false;
     };
     connect(m_start, &CPanZoomPositionPreview::dragged, this, [this, fromPreview] { fromPreview(m_start, StartPanX, StartPanY); });
     connect(m_end, &CPanZoomPositionPreview::dragged, this, [this, fromPreview] { fromPreview(m_end, EndPanX, EndPanY); });
     connect(m_copy, &QPushButton::clicked, this, &CPanZoomCustomPage::CopyPosition);
     connect(m_paste, &QPushButton::clicked, this, &CPanZoomCustomPage::PastePosition);
-    connect(m_resetStart, &QPushButton::clicked, this, [this] {
+    MapMessage(WM_PANZOOM_RESET_START, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
         const _tagPhotoPanZoomSaveParam defaults;
         SetFromSaveParam(&defaults, TRUE, FALSE);
+        return 1;
     });
-    connect(m_resetEnd, &QPushButton::clicked, this, [this] {
+    MapMessage(WM_PANZOOM_RESET_END, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
         const _tagPhotoPanZoomSaveParam defaults;
         SetFromSaveParam(&defaults, FALSE, TRUE);
+        return 1;
     });
+}
+
+CPanZoomCustomPage::~CPanZoomCustomPage()
+{
+    // The bars are the skin's, shared with later dialogs.
+    for (auto [bar, host] : resetBars())
+        if (bar && bar->GetWnd() == host)
+            bar->UnsubclassWindow();
+}
+
+std::array<std::pair<CCoolButtonBar*, QWidget*>, 2> CPanZoomCustomPage::resetBars() const
+{
+    CSkinMinor* ui = GetUiResources();
+    return {{{ui ? ui->m_barPhotoEditResetStart : nullptr, m_resetStart},
+             {ui ? ui->m_barPhotoEditResetEnd : nullptr, m_resetEnd}}};
 }
 
 BOOL CPanZoomCustomPage::OnInitDialog()
 {
     TranslateDialog(this, IDD);
+    const UINT notify[2] = {WM_PANZOOM_RESET_START, WM_PANZOOM_RESET_END};
+    int i = 0;
+    for (auto [bar, host] : resetBars()) {
+        if (bar) {
+            bar->SubclassWindow(host);
+            bar->SetNotifyMessage(this, notify[i]);
+            bar->EnableToolTip(0); // the skin's tip
+        }
+        ++i;
+    }
     CDVDImage* photo = m_current ? *m_current : nullptr;
     const int code = photo ? photo->Get_nPanZoom() : -1;
     if (code == -1) {
@@ -286,14 +353,30 @@ PanZoomPosition& CPanZoomCustomPage::positionOf(int value)
     return (start ? m_start : m_end)->m_params.start;
 }
 
+double CPanZoomCustomPage::valueOf(int value)
+{
+    const PanZoomPosition& p = positionOf(value);
+    switch (value) {
+    case StartPanX: case EndPanX: return p.dPanX;
+    case StartPanY: case EndPanY: return p.dPanY;
+    case StartZoom: case EndZoom: return p.dZoom;
+    default: return p.dRotate;
+    }
+}
+
 void CPanZoomCustomPage::valueEdited(int value)
 {
     if ((value <= EndPanY && m_fromPreview))
         return;
+    // A number being typed ("-", "") keeps the last value until it is one.
+    double typed = 0.0;
+    if (!ParseDouble(m_edits[size_t(value)]->text(), &typed))
+        return;
     CPanZoomPositionPreview* preview =
         (value == StartPanX || value == StartPanY || value == StartZoom || value == StartRotate) ? m_start : m_end;
     PanZoomPosition& p = positionOf(value);
-    const double v = hundredths(m_spins[size_t(value)]->value());
+    const Limits l = limitsOf(value);
+    const double v = hundredths(std::clamp(typed, l.low, l.high));
     switch (value) {
     case StartPanX: case EndPanX: p.dPanX = v; break;
     case StartPanY: case EndPanY: p.dPanY = v; break;
@@ -301,7 +384,8 @@ void CPanZoomCustomPage::valueEdited(int value)
     default: p.dRotate = v; break;
     }
     preview->m_params.end = p;
-    if (value >= StartZoom) {
+    m_spins[size_t(value)]->SetSpinPos(v);
+    if (value >= StartZoom && !m_fromSlider) {
         const int slider = value - StartZoom;
         const QSignalBlocker block(m_sliders[size_t(slider)]);
         m_sliders[size_t(slider)]->setValue(int(value >= StartRotate ? v + 360.5 : v + 0.5));
@@ -310,15 +394,29 @@ void CPanZoomCustomPage::valueEdited(int value)
         preview->Render();
 }
 
+void CPanZoomCustomPage::editFinished(int value)
+{
+    // The check runs when the user is done with the field, not at every key
+    // (a half-typed number would raise a message per key); a field it
+    // refuses shows the value the photo keeps.
+    if (m_checking)
+        return;
+    m_checking = true;
+    double checked = valueOf(value);
+    if (!DDX_DoubleRange(m_edits[size_t(value)], true, checked, LoadLangString(kRanges[value])))
+        m_spins[size_t(value)]->SetValue(valueOf(value));
+    m_checking = false;
+}
+
 void CPanZoomCustomPage::showValues()
 {
     const PanZoomPosition s = m_start->m_params.start, e = m_end->m_params.start;
     const double values[ValueCount] = {s.dPanX, s.dPanY, e.dPanX, e.dPanY, s.dZoom, e.dZoom, s.dRotate, e.dRotate};
     m_renderSuppressed = true;
     for (int i = 0; i < ValueCount; ++i)
-        m_spins[size_t(i)]->setValue(values[i]);
+        m_spins[size_t(i)]->SetValue(values[i]);
     m_renderSuppressed = false;
-    // The spins clamp what they show; the previews keep the exact positions.
+    // The edits clamp what they take; the previews keep the exact positions.
     m_start->m_params.start = m_start->m_params.end = s;
     m_end->m_params.start = m_end->m_params.end = e;
     RenderPreviews();
@@ -334,7 +432,17 @@ void CPanZoomCustomPage::EnableCustom(BOOL enable)
             continue;
         if (qobject_cast<QLabel*>(w))
             continue;
+        if (w == m_resetStart || w == m_resetEnd)
+            continue; // their bars follow below
         w->setEnabled(w == m_paste ? (PanZoomPositionCopied() || enable) : bool(enable));
+    }
+    for (auto [bar, host] : resetBars()) {
+        if (!bar || bar->GetWnd() != host)
+            continue;
+        if (enable)
+            bar->EnableAllButtons(TRUE);
+        else
+            bar->DisableAllButtons(TRUE);
     }
     m_hint->setVisible(!enable);
 }

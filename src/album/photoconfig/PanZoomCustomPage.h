@@ -3,20 +3,27 @@
 // photo editor's "Pan&Zoom" tab is shown: the start and end positions of the
 // current photo's movement (pan X and Y in percent, zoom in percent, rotation
 // in degrees), each shown in a preview the user drags to pan, with copy and
-// paste of both positions through a program-wide clipboard.
+// paste of both positions through a program-wide clipboard. Each value is an
+// edit with a spin beside it; a value out of its range is kept at the range's
+// end and, once the edit is left or Enter is pressed, the range message
+// ("Pan X limit to ...") says so.
 
 #include "datamodel/PanZoomParams.h"
 #include "platform/core/WinTypes.h"
 #include "platform/media/CxImage.h"
+#include "platform/messages/Messages.h"
 
 #include <QWidget>
 
 #include <array>
+#include <utility>
 #include <functional>
 
+class CCoolButtonBar;
 class CDVDImage;
-class QDoubleSpinBox;
+class CNumberSpinEdit;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QSlider;
 
@@ -58,7 +65,7 @@ private:
     BOOL m_enabled = TRUE;
 };
 
-class CPanZoomCustomPage : public QWidget {
+class CPanZoomCustomPage : public CMessageReceiver<QWidget> {
     Q_OBJECT
 public:
     static constexpr int IDD = 374;
@@ -66,6 +73,7 @@ public:
     enum Value { StartPanX, StartPanY, EndPanX, EndPanY, StartZoom, EndZoom, StartRotate, EndRotate, ValueCount };
 
     explicit CPanZoomCustomPage(CDVDImage** current, QWidget* parent = nullptr);
+    ~CPanZoomCustomPage() override;
 
     // The owning pan and zoom page switches itself to custom (paste).
     void SetSwitchToCustom(std::function<void()> f) { m_switchToCustom = std::move(f); }
@@ -82,12 +90,19 @@ public:
 
     CPanZoomPositionPreview* StartPreview() const { return m_start; }
     CPanZoomPositionPreview* EndPreview() const { return m_end; }
-    QDoubleSpinBox* Spin(int value) const { return m_spins[size_t(value)]; }
+    CNumberSpinEdit* Spin(int value) const { return m_spins[size_t(value)]; }
+    QLineEdit* Edit(int value) const { return m_edits[size_t(value)]; }
     QPushButton* PasteButton() const { return m_paste; }
     QLabel* HintLabel() const { return m_hint; }
+    // The skin's reset bars on the "S" (1481) and "E" (1482) controls.
+    QWidget* ResetStartHost() const { return m_resetStart; }
+    QWidget* ResetEndHost() const { return m_resetEnd; }
 
 private:
+    std::array<std::pair<CCoolButtonBar*, QWidget*>, 2> resetBars() const;
     void valueEdited(int value);
+    void editFinished(int value);
+    double valueOf(int value);
     void showValues();
     PanZoomPosition& positionOf(int value);
 
@@ -95,15 +110,18 @@ private:
     CxImage m_picture;
     CPanZoomPositionPreview* m_start = nullptr;
     CPanZoomPositionPreview* m_end = nullptr;
-    std::array<QDoubleSpinBox*, ValueCount> m_spins{};
+    std::array<QLineEdit*, ValueCount> m_edits{};
+    std::array<CNumberSpinEdit*, ValueCount> m_spins{};
     std::array<QSlider*, 4> m_sliders{}; // start zoom, end zoom, start rotate, end rotate
     QLabel* m_hint = nullptr;
     QPushButton* m_copy = nullptr;
     QPushButton* m_paste = nullptr;
-    QPushButton* m_resetStart = nullptr;
-    QPushButton* m_resetEnd = nullptr;
+    QWidget* m_resetStart = nullptr;
+    QWidget* m_resetEnd = nullptr;
     bool m_renderSuppressed = false;
     bool m_fromPreview = false;
+    bool m_fromSlider = false;
+    bool m_checking = false;
     bool m_enabled = true;
     std::function<void()> m_switchToCustom;
 };

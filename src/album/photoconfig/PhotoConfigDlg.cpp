@@ -22,6 +22,8 @@
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDImage.h"
 #include "platform/messages/MessageIds.h"
+#include "app/skin/SkinMinor.h"
+#include "controls/buttonbar/CoolButtonBar.h"
 #include "platform/ui/ControlIds.h"
 
 #include "platform/ui/Beep.h"
@@ -114,25 +116,9 @@ CPhotoConfigDlg::CPhotoConfigDlg(int startFlag, QWidget* parent)
     m_view->addWidget(m_custom);
     m_view->addWidget(m_preview);
 
-    const struct {
-        QStyle::StandardPixmap icon;
-        const char* tip;
-    } nav[NavCount] = {{QStyle::SP_MediaSkipBackward, "First photo"}, {QStyle::SP_ArrowBack, "Previous photo"},
-                       {QStyle::SP_ArrowForward, "Next photo"},      {QStyle::SP_MediaSkipForward, "Last photo"},
-                       {QStyle::SP_BrowserReload, "Rotate right"},    {QStyle::SP_BrowserReload, "Rotate left"}};
-    auto* navBar = withId(new QWidget(this), 1320);
-    auto* navLayout = new QHBoxLayout(navBar);
-    navLayout->setContentsMargins(0, 0, 0, 0);
-    for (int i = 0; i < NavCount; ++i) {
-        auto* b = new QToolButton(navBar);
-        b->setIcon(style()->standardIcon(nav[i].icon));
-        if (i == NavRotateLeft)
-            b->setIcon(QIcon(b->icon().pixmap(16, 16).transformed(QTransform().scale(-1, 1))));
-        b->setToolTip(QString::fromUtf8(nav[i].tip));
-        navLayout->addWidget(b);
-        m_nav[size_t(i)] = b;
-        connect(b, &QToolButton::clicked, this, [this, i] { Navigate(i); });
-    }
+    // The skin's navigator bar takes this control over at initialisation.
+    m_navHost = withId(new QWidget(this), 1320);
+    m_navHost->setFixedHeight(24);
     m_previewButton = withId(new QPushButton(QStringLiteral("Preview"), this), 1477);
     m_stopButton = withId(new QPushButton(QStringLiteral("Stop"), this), 1478);
     m_previewButton->setToolTip(QStringLiteral("Preview the album from the current photo"));
@@ -146,7 +132,7 @@ CPhotoConfigDlg::CPhotoConfigDlg(int startFlag, QWidget* parent)
     grid->addWidget(m_pages, 2, 0);
     auto* right = new QVBoxLayout;
     right->addWidget(m_list, 1);
-    right->addWidget(navBar);
+    right->addWidget(m_navHost);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_previewButton);
     buttons->addWidget(m_stopButton);
@@ -175,6 +161,10 @@ CPhotoConfigDlg::CPhotoConfigDlg(int startFlag, QWidget* parent)
         }
     });
     connect(m_canvas, &CPhotoEditCanvas::itemsChanged, this, [this] { QTimer::singleShot(0, this, &CPhotoConfigDlg::IdlePass); });
+    MapMessage(WM_PHOTOCFG_NAVIGATOR, [this](WPARAM w, LPARAM, const QVariant&) -> LRESULT {
+        Navigate(int(w));
+        return 0;
+    });
     MapMessage(WM_PHOTOCFG_SHOW_PAGE, [this](WPARAM w, LPARAM, const QVariant&) -> LRESULT {
         ShowPage(int(w));
         return 0;
@@ -193,6 +183,38 @@ CPhotoConfigDlg::~CPhotoConfigDlg()
 {
     if (m_preview)
         m_preview->StopPlayback();
+    // The bar is the skin's, shared with later dialogs.
+    if (CCoolButtonBar* bar = navigatorBar(); bar && bar->GetWnd() == m_navHost)
+        bar->UnsubclassWindow();
+}
+
+CCoolButtonBar* CPhotoConfigDlg::navigatorBar() const
+{
+    CSkinMinor* ui = GetUiResources();
+    return ui ? ui->m_barPhotoEditNavigator : nullptr;
+}
+
+bool CPhotoConfigDlg::IsNavigatorButtonEnabled(int button) const
+{
+    CCoolButtonBar* bar = navigatorBar();
+    return bar && bar->GetWnd() == m_navHost && bar->IsButtonEnabled(button);
+}
+
+QRect CPhotoConfigDlg::NavigatorButtonRect(int button) const
+{
+    CCoolButtonBar* bar = navigatorBar();
+    return bar ? bar->GetButtonRect(button) : QRect();
+}
+
+void CPhotoConfigDlg::enableNavigatorButton(int button, bool on)
+{
+    CCoolButtonBar* bar = navigatorBar();
+    if (!bar || bar->GetWnd() != m_navHost)
+        return;
+    if (on)
+        bar->EnableButton(button, TRUE);
+    else
+        bar->DisableButton(button, TRUE);
 }
 
 int CPhotoConfigDlg::listCount() const
@@ -226,6 +248,14 @@ BOOL CPhotoConfigDlg::OnInitDialog()
         m_tabs->AddTabById(t[0], t[1]);
     m_tabs->SetNotifyMessage(WM_PHOTOCFG_SHOW_PAGE);
     m_tabs->UpdateTabs();
+    if (CCoolButtonBar* bar = navigatorBar()) {
+        bar->SubclassWindow(m_navHost);
+        bar->SetNotifyMessage(this, WM_PHOTOCFG_NAVIGATOR);
+        // The skin's own tips (in the skin's language): strings 198 and on
+        // are the video clip toolbar's texts.
+        bar->EnableToolTip(0);
+        m_navHost->setFixedSize(bar->GetSize());
+    }
 
     m_duration->SetAlbum(m_album);
     m_panZoom->SetAlbum(m_album);
@@ -267,6 +297,7 @@ BOOL CPhotoConfigDlg::OnInitDialog()
     m_custom->PreparePictures();
     setEditing(true);
     FillList();
+    UpdateNavigator(); // against the filled list: before it, no photo was "first"
     m_idle->start();
     return TRUE;
 }
@@ -359,20 +390,20 @@ void CPhotoConfigDlg::RedrawItems()
 void CPhotoConfigDlg::UpdateNavigator()
 {
     if (!m_current || !m_album) {
-        for (QToolButton* b : m_nav)
-            b->setEnabled(false);
+        for (int i = 0; i < NavCount; ++i)
+            enableNavigatorButton(i, false);
         return;
     }
-    m_nav[NavRotateRight]->setEnabled(true);
-    m_nav[NavRotateLeft]->setEnabled(true);
+    enableNavigatorButton(NavRotateRight, true);
+    enableNavigatorButton(NavRotateLeft, true);
     const int count = listCount();
     const int s = m_list->currentRow();
     const bool atStart = s == 0;
     const bool atEnd = s == count - 1;
-    m_nav[NavFirst]->setEnabled(!atStart);
-    m_nav[NavPrevious]->setEnabled(!atStart);
-    m_nav[NavNext]->setEnabled(!atEnd);
-    m_nav[NavLast]->setEnabled(!atEnd);
+    enableNavigatorButton(NavFirst, !atStart);
+    enableNavigatorButton(NavPrevious, !atStart);
+    enableNavigatorButton(NavNext, !atEnd);
+    enableNavigatorButton(NavLast, !atEnd);
 }
 
 void CPhotoConfigDlg::Navigate(int button)
@@ -446,8 +477,8 @@ void CPhotoConfigDlg::setEditing(bool editing)
                        static_cast<QWidget*>(m_tabs), static_cast<QWidget*>(m_pages),
                        static_cast<QWidget*>(m_custom)})
         w->setEnabled(editing);
-    for (QToolButton* b : m_nav)
-        b->setEnabled(editing);
+    for (int i = 0; i < NavCount; ++i)
+        enableNavigatorButton(i, editing);
     if (editing)
         UpdateNavigator();
     m_previewButton->setVisible(editing);

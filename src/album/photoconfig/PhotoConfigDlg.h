@@ -29,6 +29,7 @@ class CPhotoEditOperProcessPage;
 class CPhotoEditOperSubtitlePage;
 class CPhotoTextPage;
 class CTabStrip;
+class CCoolButtonBar;
 class QListWidget;
 class QPushButton;
 class QStackedWidget;
@@ -82,7 +83,10 @@ public:
     CPhotoEditOperSubtitlePage* SubtitlePage() const { return m_subtitle; }
     CPhotoEditOperProcessPage* ProcessPage() const { return m_process; }
     CPanZoomCustomPage* CustomPanZoomPage() const { return m_custom; }
-    QToolButton* NavigatorButton(int i) const { return m_nav[size_t(i)]; }
+    // The skin's navigator bar on control 1320.
+    QWidget* NavigatorHost() const { return m_navHost; }
+    bool IsNavigatorButtonEnabled(int button) const;
+    QRect NavigatorButtonRect(int button) const;
     QPushButton* PreviewButton() const { return m_previewButton; }
     QPushButton* StopButton() const { return m_stopButton; }
     AlbumPreviewDlg* PreviewWindow() const { return m_preview; }
@@ -96,6 +100,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    CCoolButtonBar* navigatorBar() const;
+    void enableNavigatorButton(int button, bool on);
     void setEditing(bool editing);
     int listCount() const;
 
@@ -120,7 +126,7 @@ private:
     CPhotoEditOperProcessPage* m_process = nullptr;
     CPanZoomCustomPage* m_custom = nullptr;
     AlbumPreviewDlg* m_preview = nullptr;
-    std::array<QToolButton*, NavCount> m_nav{};
+    QWidget* m_navHost = nullptr;
     QPushButton* m_previewButton = nullptr;
     QPushButton* m_stopButton = nullptr;
     QPushButton* m_done = nullptr;

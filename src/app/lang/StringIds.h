@@ -169,6 +169,18 @@ inline constexpr UINT IDS_WINDOW_MINIMIZE = 57690;       // "Mi&nimize"
 inline constexpr UINT IDS_WINDOW_MAXIMIZE = 57691;       // "Ma&ximize"
 inline constexpr UINT IDS_WINDOW_CLOSE = 57692;          // "&Close\tAlt+F4"
 
+// --- custom controls (the controls name them by number: they cannot see this list) ----
+inline constexpr UINT IDS_COLOUR_OTHER = 57693;          // "Other..." (the colour palette's dialog button)
+inline constexpr UINT IDS_RANGE_VALID = 57694;           // "is out of range. The valid value range is"
+inline constexpr UINT IDS_RANGE_GREATER = 57695;         // "is out of range. The value should be greater than"
+inline constexpr UINT IDS_RANGE_LESS = 57696;            // "is out of range. The value should be less than"
+inline constexpr UINT IDS_RANGE_OR_EQUAL = 57697;        // "or equal to"
+inline constexpr UINT IDS_RANGE_VALUE = 57698;           // "Value" (a range without a name)
+inline constexpr UINT IDS_RANGE_PAN_X = 57699;           // "Pan X limit to [-100.00, 100.00]"
+inline constexpr UINT IDS_RANGE_PAN_Y = 57700;           // "Pan Y limit to [-100.00, 100.00]"
+inline constexpr UINT IDS_RANGE_ZOOM = 57701;            // "Zoom Factor limit to [20.00, 500.00]"
+inline constexpr UINT IDS_RANGE_ROTATE = 57702;          // "Rotate Factor limit to [-360.00, 360.00]"
+
 // --- background music ----------------------------------------------------------------
 inline constexpr UINT IDS_TRIM_END_BEFORE_START = 57551; // "The end of the music is before its start. ..."
 inline constexpr UINT IDS_RECORDING_NOT_STARTED = 57552; // "The recording cannot start: %s"

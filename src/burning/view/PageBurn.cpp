@@ -39,6 +39,7 @@
 #include "burning/view/options/BurnOptionTV.h"
 #include "burning/view/webalbum/BurnOptWebAlbumPage.h"
 #include "burning/view/webalbum/WebAlbumOutput.h"
+#include "controls/ThumbnailCombo.h"
 #include "controls/buttonbar/CoolButtonBar.h"
 #include "datamodel/DVDProject.h"
 #include "platform/log/Log.h"
@@ -102,7 +103,16 @@ CPageBurn::CPageBurn(IViewSite& site, QWidget* parent)
 
     auto* label = makeControl<QLabel>(this, 1157, QRect(20, 18, 150, 22));
     label->setText(LoadLangString(IDS_OUTPUT_FORMAT_LABEL));
-    m_comboOutputFormat = makeControl<QComboBox>(this, IDC_OUTPUT_FORMAT, QRect(170, 16, 300, 26));
+    m_comboOutputFormat = makeControl<CThumbnailCombo>(this, IDC_OUTPUT_FORMAT, QRect(170, 16, 300, 26));
+    // Each format with its picture in the skin's colours.
+    m_comboOutputFormat->SetPictureSource([](int index, QImage* full, QImage* small) {
+        GetUiResources()->m_outputFormatIcons.GetBitmaps(index, full, small);
+    });
+    m_comboOutputFormat->SetColourSource([] {
+        const CSkinOutputFormatIcons& icons = GetUiResources()->m_outputFormatIcons;
+        return ThumbnailColours{icons.bk_color, icons.bk_select_color, icons.text_color, icons.text_select_color};
+    });
+    m_comboOutputFormat->SetProfileGroupBase(GetUiResources()->m_outputFormatIcons.GetProfileGroupBase());
     m_checkBurnToDisc = makeControl<QCheckBox>(this, IDC_BURN_TO_DISC, QRect(20, 56, 330, 22));
     m_checkBurnToDisc->setText(QStringLiteral("Burn to DVD+R/RW DVD-R/RW  CD-R/RW"));
     m_comboRecorder = makeControl<QComboBox>(this, IDC_RECORDER, QRect(360, 54, 300, 26));

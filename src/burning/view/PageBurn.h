@@ -33,6 +33,7 @@ class CDVDProject;
 class IViewSite;
 class QTabBar;
 class QCheckBox;
+class CThumbnailCombo;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -105,7 +106,7 @@ public:
     QLineEdit* GetImageFileEdit() const { return m_editImageFile; }
     QCheckBox* GetBurnToDiscCheck() const { return m_checkBurnToDisc; }
     QCheckBox* GetCreateImageCheck() const { return m_checkCreateImage; }
-    QComboBox* GetOutputFormatCombo() const { return m_comboOutputFormat; }
+    CThumbnailCombo* GetOutputFormatCombo() const { return m_comboOutputFormat; }
     QComboBox* GetRecorderCombo() const { return m_comboRecorder; }
 
     // The option pages of the disc outputs and the engine choice.
@@ -161,7 +162,7 @@ private:
     QComboBox* m_comboQuality = nullptr;
     QComboBox* m_comboRecorder = nullptr;
     QComboBox* m_comboNeroDrive = nullptr;
-    QComboBox* m_comboOutputFormat = nullptr;
+    CThumbnailCombo* m_comboOutputFormat = nullptr;
     QWidget* m_staticBurn = nullptr;
     QWidget* m_staticBurnFiles = nullptr;
     QWidget* m_staticImageFile = nullptr;

@@ -1,5 +1,7 @@
 #include "controls/numeric/NumberFormat.h"
 
+#include "controls/ControlStrings.h"
+
 #include <cstdlib>
 #include <cstring>
 
@@ -63,6 +65,19 @@ BOOL ParseDouble(const QString& text, double* out)
     return TRUE;
 }
 
+namespace {
+
+// A part of the range message in the user's language (the language files
+// trim their texts, so the parts carry no trailing blank; English until the
+// language layer installs its loader).
+QString part(UINT id, const char* english)
+{
+    const QString text = LoadControlString(id);
+    return (text.isEmpty() ? QString::fromLatin1(english) : text) + QLatin1Char(' ');
+}
+
+} // namespace
+
 BOOL CheckDoubleRange(double v, const QString& range, QString* message)
 {
     if (message)
@@ -86,20 +101,20 @@ BOOL CheckDoubleRange(double v, const QString& range, QString* message)
     const double high = hasHigh ? std::strtod(highText.toLatin1().constData(), nullptr) : 0.0;
     QString name = range.left(lowBracket);
     if (name.isEmpty())
-        name = QStringLiteral("Value ");
+        name = part(kRangeValueNameId, "Value");
     QString why;
     if (hasLow && !hasHigh) {
         if (v <= low && !(lowIn && v == low))
-            why = name + QStringLiteral("is out of range. The value should be greater than ")
-                + (lowIn ? QStringLiteral("or equal to ") : QString()) + lowText;
+            why = name + part(kRangeGreaterId, "is out of range. The value should be greater than")
+                + (lowIn ? part(kRangeOrEqualId, "or equal to") : QString()) + lowText;
     } else if (hasLow && hasHigh) {
         if ((v <= low || v >= high) && !(lowIn && v == low) && !(highIn && v == high))
-            why = name + QStringLiteral("is out of range. The valid value range is ")
+            why = name + part(kRangeValidId, "is out of range. The valid value range is")
                 + range.mid(lowBracket, highBracket - lowBracket + 1) + QLatin1Char('.');
     } else if (hasHigh) {
         if (v >= high && !(highIn && v == high))
-            why = name + QStringLiteral("is out of range. The value should be less than ")
-                + (highIn ? QStringLiteral("or equal to ") : QString()) + highText;
+            why = name + part(kRangeLessId, "is out of range. The value should be less than")
+                + (highIn ? part(kRangeOrEqualId, "or equal to") : QString()) + highText;
     }
     if (why.isEmpty())
         return TRUE;

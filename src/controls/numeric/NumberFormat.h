@@ -19,4 +19,12 @@ BOOL ParseDouble(const QString& text, double* out);
 // TRUE when v lies in the interval the text ends with (no interval: TRUE).
 // Otherwise message says why, named by the text before the interval ("Value "
 // when there is none). "-~"/"-inf" and "~"/"inf" leave a side open.
+// The message's parts are control strings (English until the language layer
+// installs its loader): IDS_RANGE_* of the language layer.
 BOOL CheckDoubleRange(double v, const QString& range, QString* message);
+inline constexpr UINT kRangeValidId = 57694;     // "is out of range. The valid value range is"
+inline constexpr UINT kRangeGreaterId = 57695;   // "is out of range. The value should be greater than"
+inline constexpr UINT kRangeLessId = 57696;      // "is out of range. The value should be less than"
+inline constexpr UINT kRangeOrEqualId = 57697;   // "or equal to"
+inline constexpr UINT kRangeValueNameId = 57698; // "Value"
+

@@ -205,6 +205,12 @@ CNumberSpinEdit::CNumberSpinEdit(QWidget* parent)
     m_down->setArrowType(Qt::DownArrow);
     m_up->setAutoRepeat(true);
     m_down->setAutoRepeat(true);
+    // The arrows share the height the owner gives the control (its buddy's).
+    for (QToolButton* arrow : {m_up, m_down}) {
+        arrow->setFixedWidth(16);
+        arrow->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+        arrow->setIconSize(QSize(8, 6));
+    }
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -92,6 +92,9 @@ public:
     void SetDecimals(int n) { m_decimals = n; }
     void SetFormat(const char* fmt) { m_format = fmt ? QString::fromUtf8(fmt) : QString(); }
     void SetWrap(bool wrap) { m_wrap = wrap; }
+    void SetTrimZeros(bool trim) { m_trimZeros = trim; }
+    QToolButton* UpButton() const { return m_up; }
+    QToolButton* DownButton() const { return m_down; }
     QString FormatValue(double v) const;
     // An arrow press: delta steps up (positive) or down.
     void OnDeltaPos(int delta);

@@ -7,6 +7,8 @@
 #include "FakeClipPlayer.h"
 
 #include "album/music/AudioCDImportDlg.h"
+#include "app/skin/ResourceBitmap.h"
+#include "controls/IconButton.h"
 #include "app/core/Globals.h"
 #include "app/lang/LangText.h"
 #include "app/lang/StringIds.h"
@@ -253,4 +255,20 @@ TEST_F(AudioCD, ListeningPlaysTheTickedTracksOneAfterTheOther)
     EXPECT_TRUE(target.files.isEmpty());
     EXPECT_TRUE(dlg->ExtractButton()->isEnabled());
     dlg.reset(); // before the fake player's state goes
+}
+
+TEST_F(AudioCD, PlayStopAndEjectAreIconButtonsWithTheResourceLibrarysIcons)
+{
+    const std::pair<CIconButton*, UINT> buttons[] = {
+        {dlg->PlayButton(), 236}, {dlg->StopButton(), 234}, {dlg->EjectButton(), 235}};
+    for (const auto& [button, id] : buttons) {
+        SCOPED_TRACE(id);
+        QImage expected;
+        ASSERT_TRUE(LoadResourceBitmap(&expected, id));
+        EXPECT_EQ(button->GetIcon().convertToFormat(QImage::Format_ARGB32),
+                  expected.convertToFormat(QImage::Format_ARGB32));
+        EXPECT_EQ(button->size(), QSize(28, 24));
+        EXPECT_TRUE(button->text().isEmpty());
+        EXPECT_FALSE(button->toolTip().isEmpty());
+    }
 }

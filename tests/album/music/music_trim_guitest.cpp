@@ -1,5 +1,5 @@
 // The music trim dialog as a user drives it, with a fake player: the trim
-// bar's buttons clicked, the slide bar moved, the clock read, OK and Cancel.
+// bar's buttons clicked, the slide bar clicked, the clock read, OK and Cancel.
 
 #include "FakeClipPlayer.h"
 
@@ -9,6 +9,7 @@
 #include "app/lang/StringIds.h"
 #include "app/skin/Skin.h"
 #include "app/skin/SkinMinor.h"
+#include "controls/SlideBar.h"
 #include "controls/buttonbar/CoolButtonBar.h"
 #include "platform/core/Paths.h"
 #include "platform/ui/ScriptedPrompts.h"
@@ -16,7 +17,6 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
-#include <QSlider>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -48,12 +48,12 @@ struct TrimDialog : ::testing::Test {
     }
     void moveBarTo(int percent)
     {
-        // The keyboard moves the bar as a user would: Home, then steps right.
-        QSlider* s = dlg->SlideBar();
-        s->setFocus();
-        QTest::keyClick(s, Qt::Key_Home);
-        for (int i = 0; i < percent; ++i)
-            QTest::keyClick(s, Qt::Key_Right);
+        // A click where the bar's per cent begins.
+        CSlideBar* s = dlg->SlideBar();
+        const int x = (percent * s->width() + 99) / 100;
+        QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(x, s->height() / 2));
+        QApplication::processEvents(); // the click is posted to the dialog
+        ASSERT_EQ(s->GetPos(), percent);
     }
     QPushButton* button(QDialogButtonBox::StandardButton which)
     {
@@ -66,19 +66,19 @@ struct TrimDialog : ::testing::Test {
 TEST_F(TrimDialog, HomeAndEndGoToTheTrimmedRangeAndThenToTheFilesEnds)
 {
     open();
-    EXPECT_EQ(dlg->SlideBar()->value(), 20); // opens at the trim start
+    EXPECT_EQ(dlg->SlideBar()->GetPos(), 20); // opens at the trim start
     moveBarTo(50);
     EXPECT_EQ(player.state.lastSeek, 50000);
     click(CMusicTrimDlg::HomeButton);
-    EXPECT_EQ(dlg->SlideBar()->value(), 20);
+    EXPECT_EQ(dlg->SlideBar()->GetPos(), 20);
     EXPECT_EQ(player.state.lastSeek, 20000);
     click(CMusicTrimDlg::HomeButton);
-    EXPECT_EQ(dlg->SlideBar()->value(), 0);
+    EXPECT_EQ(dlg->SlideBar()->GetPos(), 0);
     EXPECT_EQ(player.state.lastSeek, 0);
     click(CMusicTrimDlg::EndButton);
-    EXPECT_EQ(dlg->SlideBar()->value(), 80);
+    EXPECT_EQ(dlg->SlideBar()->GetPos(), 80);
     click(CMusicTrimDlg::EndButton);
-    EXPECT_EQ(dlg->SlideBar()->value(), 100);
+    EXPECT_EQ(dlg->SlideBar()->GetPos(), 100);
     EXPECT_EQ(player.state.lastSeek, 100000);
 }
 
@@ -91,7 +91,7 @@ TEST_F(TrimDialog, TheClockFollowsPlaybackWhichEndsAtTheTrimEnd)
     player.state.position = 65500;
     dlg->OnTick();
     EXPECT_EQ(dlg->ClockText(), QStringLiteral("01:05.50"));
-    EXPECT_EQ(dlg->SlideBar()->value(), 65);
+    EXPECT_EQ(dlg->SlideBar()->GetPos(), 65);
 
     click(CMusicTrimDlg::PauseButton);
     EXPECT_EQ(dlg->State(), CMusicTrimDlg::Paused);
@@ -118,7 +118,7 @@ TEST_F(TrimDialog, CancelLeavesTheClipAndOkWritesTheNewRange)
     click(CMusicTrimDlg::SetEndButton);
     EXPECT_EQ(dlg->TrimStart(), 30000);
     EXPECT_EQ(dlg->TrimEnd(), 60000);
-    EXPECT_EQ(dlg->SlideBar()->value(), 30); // back at the start
+    EXPECT_EQ(dlg->SlideBar()->GetPos(), 30); // back at the start
     QTest::mouseClick(button(QDialogButtonBox::Cancel), Qt::LeftButton);
     EXPECT_EQ(clip, (_AUDIO_SOURCE{QStringLiteral("/music/song.wav"), 100000, 20000, 80000, 5000}));
 
@@ -176,4 +176,31 @@ TEST_F(TrimDialog, AnUnplayableFileOpensWithoutPlaybackAndPlayAtOnceStartsAtOnce
     EXPECT_EQ(player.state.plays, 1);
     EXPECT_EQ(dlg->State(), CMusicTrimDlg::Running);
     EXPECT_EQ(player.state.lastSeek, 20000);
+}
+
+TEST_F(TrimDialog, TheSlideBarShowsTheSkinsPicturesAndTheTrimmedRange)
+{
+    open();
+    CSlideBar* bar = dlg->SlideBar();
+    const CSkinMiscBitmaps& misc = GetUiResources()->m_miscBitmaps;
+    ASSERT_FALSE(misc.m_bitmap2.isNull());
+    const int y = bar->height() / 2;
+    const auto colourAt = [&](int percent) {
+        return QColor(bar->grab().toImage().pixel(bar->width() * percent / 100, y));
+    };
+    // The range picture's middle row lies over 20 % to 80 %, the track's
+    // elsewhere; the thumb stands at the trim start.
+    const QColor range(misc.m_bitmap2.pixel(0, misc.m_bitmap2.height() / 2));
+    const QColor track(misc.m_bitmap1.pixel(0, misc.m_bitmap1.height() / 2));
+    ASSERT_NE(range, track);
+    EXPECT_EQ(colourAt(50), range);
+    EXPECT_EQ(colourAt(10), track);
+    EXPECT_EQ(colourAt(90), track);
+
+    moveBarTo(60);
+    EXPECT_EQ(player.state.lastSeek, 60000);
+    EXPECT_EQ(dlg->ClockText(), QStringLiteral("01:00.00"));
+    click(CMusicTrimDlg::SetEndButton);
+    EXPECT_EQ(colourAt(50), range);
+    EXPECT_EQ(colourAt(70), track);
 }

@@ -7,6 +7,7 @@
 #include "album/dragdrop/DragImage.h"
 #include "album/media/AlbumEditorSite.h"
 #include "album/options/AlbumOptionsOneDlg.h"
+#include "album/options/DragListCtrl.h"
 #include "album/sheets/AlbumPropSheet.h"
 #include "album/timeline/TimelineCtrl.h"
 #include "album/timeline/TimelineItems.h"

@@ -10,14 +10,18 @@
 #include "album/music/MusicTrimDlg.h"
 #include "album/music/RecordSoundDlg.h"
 #include "album/music/SoundTools.h"
+#include "album/dragdrop/DragImage.h"
 #include "album/options/AlbumOptionsOneDlg.h"
+#include "album/options/DragListCtrl.h"
 #include "album/sheets/AlbumPropSheet.h"
 #include "album/timeline/TimelineCtrl.h"
+#include "album/timeline/TimelineItems.h"
 #include "album/timeline/TimelineTracks.h"
 #include "app/core/CommandIds.h"
 #include "app/core/SystemChecks.h"
 #include "app/skin/Skin.h"
 #include "app/skin/SkinMinor.h"
+#include "controls/SlideBar.h"
 #include "controls/buttonbar/CoolButtonBar.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDImage.h"
@@ -26,7 +30,6 @@
 
 #include <QDialogButtonBox>
 #include <QPushButton>
-#include <QSlider>
 #include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QTest>
@@ -238,11 +241,10 @@ TEST_F(MusicList, TrimmingAClipMovesTheLaterOnesAndMarksTheAlbumChanged)
     albumtest::onNextModal([](QWidget* w) {
         auto* dlg = qobject_cast<CMusicTrimDlg*>(w);
         ASSERT_NE(dlg, nullptr);
-        QSlider* bar = dlg->SlideBar();
-        bar->setFocus();
-        QTest::keyClick(bar, Qt::Key_Home);
-        for (int i = 0; i < 40; ++i)
-            QTest::keyClick(bar, Qt::Key_Right);
+        CSlideBar* bar = dlg->SlideBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint((40 * bar->width() + 99) / 100, bar->height() / 2));
+        QApplication::processEvents(); // the click is posted to the dialog
+        ASSERT_EQ(bar->GetPos(), 40);
         CCoolButtonBar* trim = GetUiResources()->m_barAudioTrim;
         QTest::mouseClick(dlg->BarHost(), Qt::LeftButton, {}, trim->GetButtonRect(CMusicTrimDlg::SetEndButton).center());
         QApplication::processEvents();
@@ -310,4 +312,60 @@ TEST_F(MusicList, ARecordingJoinsTheAlbumsMusicOnOk)
     EXPECT_NEAR(album->GetBackgroundMusic(0)->nLength, recordedSeconds * 1000, 100);
     QApplication::processEvents();
     EXPECT_EQ(options->GetTimeline()->MusicTrack()->ItemCount(), 1);
+}
+
+TEST_F(MusicList, ARowDraggedOntoATimelinePhotoStartsThereAndElsewhereChangesNothing)
+{
+    threeClips();
+    CTimelineCtrl* timeline = options->GetTimeline();
+    timeline->repaint();
+    QApplication::processEvents();
+    QList<CTimelineItem*> photos;
+    for (CTimelineItem* item : timeline->PhotoTrack()->Items())
+        if (dynamic_cast<CTLPhotoItem*>(item))
+            photos << item;
+    ASSERT_EQ(photos.size(), 3);
+    int photoStart = -1;
+    ASSERT_TRUE(timeline->PhotoTrack()->GetItemStartTime(photos[2], &photoStart));
+    photos[2]->Offset(-timeline->ScrollPos());
+    const QPoint onPhoto = timeline->mapToGlobal(photos[2]->displayRect.center());
+
+    CDragListCtrl* list = options->MusicList();
+    const auto drag = [&](int row, const QPoint& globalTarget) {
+        const QPoint from = list->visualItemRect(list->topLevelItem(row)).center();
+        QTest::mousePress(list->viewport(), Qt::LeftButton, {}, from);
+        QTest::mouseMove(list->viewport(), from + QPoint(CDragListCtrl::kDragThreshold + 2, 0));
+        ASSERT_TRUE(list->IsDragging());
+        EXPECT_TRUE(dragimage::IsActive());
+        EXPECT_EQ(list->cursor().shape(), Qt::ForbiddenCursor);
+        const QPoint there = list->viewport()->mapFromGlobal(globalTarget);
+        QTest::mouseMove(list->viewport(), there);
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, there);
+        QApplication::processEvents(); // the page is told by a posted message
+        EXPECT_FALSE(list->IsDragging());
+        EXPECT_FALSE(dragimage::IsActive());
+        EXPECT_NE(list->cursor().shape(), Qt::ForbiddenCursor);
+    };
+
+    // Released over the page beside the timeline: nothing moves.
+    album->Put_bDirty(FALSE);
+    drag(1, list->viewport()->mapToGlobal(QPoint(2, 2)));
+    EXPECT_EQ(starts(), (QList<int>{0, 60000, 90000}));
+    EXPECT_FALSE(album->Get_bDirty());
+
+    // Over the third photo the cursor says it can drop; the clip "b" starts
+    // there, and the list shows the album's new times.
+    prompts.answerMessageBox(IDOK); // a clip already plays there: cut it short
+    const QPoint from = list->visualItemRect(list->topLevelItem(1)).center();
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(list->viewport(), from + QPoint(CDragListCtrl::kDragThreshold + 2, 0));
+    QTest::mouseMove(list->viewport(), list->viewport()->mapFromGlobal(onPhoto));
+    EXPECT_EQ(list->cursor().shape(), Qt::DragMoveCursor);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, list->viewport()->mapFromGlobal(onPhoto));
+    QApplication::processEvents();
+    const int b = int(paths().indexOf(QStringLiteral("/music/b.mp3")));
+    ASSERT_GE(b, 0);
+    EXPECT_EQ(album->GetBackgroundMusic(b)->nTimeInTrack, photoStart);
+    EXPECT_TRUE(album->Get_bDirty());
+    EXPECT_EQ(list->topLevelItem(b)->text(0), QStringLiteral("b.mp3"));
 }

@@ -14,6 +14,11 @@
 #include "album/photoconfig/PhotoTextPage.h"
 #include "album/photoconfig/InplaceEdit.h"
 #include "app/core/Globals.h"
+#include "app/lang/LangText.h"
+#include "app/skin/Skin.h"
+#include "app/skin/SkinMinor.h"
+#include "controls/buttonbar/CoolButtonBar.h"
+#include "platform/core/Paths.h"
 #include "controls/tabstrip/TabStrip.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDImage.h"
@@ -89,6 +94,9 @@ struct PhotoConfigFixture : ::testing::Test {
     }
     void open(CDVDImage* start, int startFlag = 1)
     {
+        // The navigator is a bar of the skin.
+        if (GetUiResources()->m_barPhotoEditNavigator->GetSize().isEmpty())
+            LoadSkins(qfu::contentDir(), GetSkinFileName(), FALSE);
         dlg = std::make_unique<CPhotoConfigDlg>(startFlag);
         dlg->SetAlbum(album);
         dlg->SetCurrentImage(start);
@@ -99,6 +107,14 @@ struct PhotoConfigFixture : ::testing::Test {
         QTest::qWait(20);
     }
     CPhotoEditCanvas* canvas() const { return dlg->Canvas(); }
+    // Clicks a button of the navigator bar.
+    void clickNavigator(int button)
+    {
+        CCoolButtonBar* bar = GetUiResources()->m_barPhotoEditNavigator;
+        ASSERT_EQ(bar->GetWnd(), dlg->NavigatorHost());
+        QTest::mouseClick(dlg->NavigatorHost(), Qt::LeftButton, {}, bar->GetButtonRect(button).center());
+        QApplication::processEvents(); // the bar posts its button
+    }
     // Clicks the tab of a page on the strip (as painted).
     void clickTab(int page)
     {

@@ -5,6 +5,7 @@
 
 #include "app/settings/AppSettings.h"
 #include "mediaplatform/pellary/PanZoom.h"
+#include "controls/numeric/NumericControls.h"
 #include "platform/ui/ControlIds.h"
 
 #include <QPushButton>
@@ -48,7 +49,7 @@ TEST_F(PhotoConfigFixture, DraggingTheStartPreviewPansUpToItsLimit)
     QTest::mouseMove(start, QPoint(start->width(), y));
     QTest::mouseRelease(start, Qt::LeftButton, {}, QPoint(start->width(), y));
     EXPECT_DOUBLE_EQ(start->m_params.start.dPanX, 100.0);
-    EXPECT_DOUBLE_EQ(custom->Spin(CPanZoomCustomPage::StartPanX)->value(), 100.0);
+    EXPECT_DOUBLE_EQ(custom->Spin(CPanZoomCustomPage::StartPanX)->GetValue(), 100.0);
     QTest::mousePress(start, Qt::LeftButton, {}, QPoint(0, y));
     QTest::mouseMove(start, QPoint(start->width() / 3, y));
     QTest::mouseRelease(start, Qt::LeftButton, {}, QPoint(start->width() / 3, y));
@@ -63,9 +64,9 @@ TEST_F(PhotoConfigFixture, PositionsCopiedOnOnePhotoPasteOnAnother)
     clickTab(CPhotoConfigDlg::PagePanZoom);
     CPanZoomCustomPage* custom = dlg->CustomPanZoomPage();
     QTest::mouseClick(dlg->PanZoomPage()->CustomRadio(), Qt::LeftButton);
-    custom->Spin(CPanZoomCustomPage::StartPanX)->setValue(-30.5);
-    custom->Spin(CPanZoomCustomPage::EndZoom)->setValue(180);
-    custom->Spin(CPanZoomCustomPage::EndRotate)->setValue(12.25);
+    custom->Spin(CPanZoomCustomPage::StartPanX)->SetValue(-30.5);
+    custom->Spin(CPanZoomCustomPage::EndZoom)->SetValue(180);
+    custom->Spin(CPanZoomCustomPage::EndRotate)->SetValue(12.25);
     QTest::mouseClick(findCopy(custom), Qt::LeftButton);
     // Photo b follows the album: its page is off, but Paste is offered.
     QListWidget* list = dlg->PhotoList();
@@ -82,6 +83,99 @@ TEST_F(PhotoConfigFixture, PositionsCopiedOnOnePhotoPasteOnAnother)
     EXPECT_EQ(*a->GetpPhotoPanZoomSaveParam(), *b->GetpPhotoPanZoomSaveParam());
     EXPECT_DOUBLE_EQ(b->GetpPhotoPanZoomSaveParam()->start.dPanX, -30.5);
     EXPECT_DOUBLE_EQ(b->GetpPhotoPanZoomSaveParam()->end.dZoom, 180.0);
+}
+
+TEST_F(PhotoConfigFixture, ValuesOutOfTheirRangesAreKeptAtTheEndAndTheRangeMessageSaysSo)
+{
+    CDVDImage* photo = addPhoto("a.jpg");
+    open(photo);
+    clickTab(CPhotoConfigDlg::PagePanZoom);
+    CPanZoomCustomPage* custom = dlg->CustomPanZoomPage();
+    QTest::mouseClick(dlg->PanZoomPage()->CustomRadio(), Qt::LeftButton);
+    struct Case {
+        int value;
+        const char* typed;
+        const char* message; // empty: none
+        double kept;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {CPanZoomCustomPage::StartPanX, "150",
+         "Pan X limit to is out of range. The valid value range is [-100.00, 100.00].", 100.0, "100.00"},
+        {CPanZoomCustomPage::EndPanY, "-40.5", "", -40.5, "-40.5"},
+        {CPanZoomCustomPage::EndZoom, "5",
+         "Zoom Factor limit to is out of range. The valid value range is [20.00, 500.00].", 20.0, "20.00"},
+        {CPanZoomCustomPage::StartRotate, "-400",
+         "Rotate Factor limit to is out of range. The valid value range is [-360.00, 360.00].", -360.0, "-360.00"},
+        {CPanZoomCustomPage::StartPanY, "12", "", 12.0, "12"},
+        // Text that is no number leaves the value as it was.
+        {CPanZoomCustomPage::StartPanY, "x", "Please enter a number.", 12.0, "12.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        prompts.clear();
+        QLineEdit* edit = custom->Edit(c.value);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromLatin1(c.typed));
+        if (*c.message)
+            prompts.answerMessageBox(IDOK);
+        QTest::keyClick(edit, Qt::Key_Return);
+        const auto told = prompts.callsOf(qfu::CScriptedPrompts::Kind::MessageBox);
+        if (*c.message) {
+            ASSERT_EQ(told.size(), 1);
+            EXPECT_EQ(told[0].text, QString::fromLatin1(c.message));
+        } else {
+            EXPECT_TRUE(told.isEmpty());
+        }
+        EXPECT_EQ(edit->text(), QString::fromLatin1(c.shown));
+        _tagPhotoPanZoomSaveParam save;
+        custom->GetSaveParam(nullptr, &save);
+        const double values[] = {save.start.dPanX, save.start.dPanY, save.end.dPanX, save.end.dPanY,
+                                 save.start.dZoom, save.end.dZoom, save.start.dRotate, save.end.dRotate};
+        EXPECT_DOUBLE_EQ(values[c.value], c.kept);
+    }
+    // The spin's arrows step by the value's step and stop at the range's end.
+    CNumberSpinEdit* zoom = custom->Spin(CPanZoomCustomPage::EndZoom);
+    QTest::mouseClick(zoom->UpButton(), Qt::LeftButton);
+    EXPECT_EQ(custom->Edit(CPanZoomCustomPage::EndZoom)->text(), QStringLiteral("21.00"));
+    CNumberSpinEdit* pan = custom->Spin(CPanZoomCustomPage::StartPanX);
+    QTest::mouseClick(pan->UpButton(), Qt::LeftButton);
+    EXPECT_EQ(custom->Edit(CPanZoomCustomPage::StartPanX)->text(), QStringLiteral("100.00"));
+    QTest::mouseClick(pan->DownButton(), Qt::LeftButton);
+    EXPECT_EQ(custom->Edit(CPanZoomCustomPage::StartPanX)->text(), QStringLiteral("99.50"));
+}
+
+TEST_F(PhotoConfigFixture, TheSkinsResetBarsPutOnePositionBackAndFollowTheCustomChoice)
+{
+    CDVDImage* photo = addPhoto("a.jpg");
+    open(photo);
+    clickTab(CPhotoConfigDlg::PagePanZoom);
+    CPanZoomCustomPage* custom = dlg->CustomPanZoomPage();
+    CCoolButtonBar* startBar = GetUiResources()->m_barPhotoEditResetStart;
+    CCoolButtonBar* endBar = GetUiResources()->m_barPhotoEditResetEnd;
+    ASSERT_EQ(startBar->GetWnd(), custom->ResetStartHost());
+    ASSERT_EQ(endBar->GetWnd(), custom->ResetEndHost());
+    // Off while the album's movement is chosen.
+    EXPECT_FALSE(startBar->IsButtonEnabled(0));
+    QTest::mouseClick(dlg->PanZoomPage()->CustomRadio(), Qt::LeftButton);
+    ASSERT_TRUE(startBar->IsButtonEnabled(0));
+
+    custom->Spin(CPanZoomCustomPage::StartPanX)->SetValue(30);
+    custom->Spin(CPanZoomCustomPage::EndPanX)->SetValue(40);
+    QTest::mouseClick(custom->ResetStartHost(), Qt::LeftButton, {}, startBar->GetButtonRect(0).center());
+    QApplication::processEvents(); // the bar posts its click
+    _tagPhotoPanZoomSaveParam save;
+    custom->GetSaveParam(nullptr, &save);
+    EXPECT_DOUBLE_EQ(save.start.dPanX, _tagPhotoPanZoomSaveParam().start.dPanX);
+    EXPECT_DOUBLE_EQ(save.end.dPanX, 40.0);
+    QTest::mouseClick(custom->ResetEndHost(), Qt::LeftButton, {}, endBar->GetButtonRect(0).center());
+    QApplication::processEvents();
+    custom->GetSaveParam(nullptr, &save);
+    EXPECT_DOUBLE_EQ(save.end.dPanX, _tagPhotoPanZoomSaveParam().end.dPanX);
+    dlg->reject();
+    dlg.reset();
+    EXPECT_EQ(startBar->GetWnd(), nullptr); // given back with the dialog
 }
 
 TEST_F(PhotoConfigFixture, AWideProjectPreviewsIn16By9WithGreyBands)

@@ -194,11 +194,11 @@ TEST_F(PhotoConfigFixture, StartPageListAndNavigator)
     EXPECT_EQ(dlg->GetCurrentImage(), second);
     QTest::qWait(20);
     EXPECT_EQ(dlg->GetCurrentImage(), first);
-    EXPECT_FALSE(dlg->NavigatorButton(CPhotoConfigDlg::NavPrevious)->isEnabled());
-    QTest::mouseClick(dlg->NavigatorButton(CPhotoConfigDlg::NavNext), Qt::LeftButton);
+    EXPECT_FALSE(dlg->IsNavigatorButtonEnabled(CPhotoConfigDlg::NavPrevious));
+    clickNavigator(CPhotoConfigDlg::NavNext);
     QTest::qWait(20);
     EXPECT_EQ(dlg->GetCurrentImage(), second);
-    QTest::mouseClick(dlg->NavigatorButton(CPhotoConfigDlg::NavRotateRight), Qt::LeftButton);
+    clickNavigator(CPhotoConfigDlg::NavRotateRight);
     EXPECT_EQ(second->Get_nRotateAngle(), 90);
     clickTab(CPhotoConfigDlg::PageSubtitle);
     dlg->accept();
@@ -239,6 +239,34 @@ TEST_F(PhotoConfigFixture, ANavigatorStepPastEitherEndBeepsAndMovesNothing)
         EXPECT_EQ(dlg->GetCurrentImage(), s.after);
         EXPECT_EQ(qfu::MessageBeepCount() - before, s.beeps);
     }
+}
+
+TEST_F(PhotoConfigFixture, TheNavigatorIsTheSkinsBarAndItsButtonsFollowThePhoto)
+{
+    CDVDImage* first = addPhoto("a.jpg");
+    CDVDImage* second = addPhoto("b.jpg");
+    open(first, 1);
+    CCoolButtonBar* bar = GetUiResources()->m_barPhotoEditNavigator;
+    ASSERT_EQ(bar->GetWnd(), dlg->NavigatorHost());
+    EXPECT_EQ(dlg->NavigatorHost()->size(), bar->GetSize());
+    // At the first photo only the steps forward and the rotations are offered.
+    const bool atFirst[] = {false, false, true, true, true, true};
+    for (int i = 0; i < CPhotoConfigDlg::NavCount; ++i)
+        EXPECT_EQ(dlg->IsNavigatorButtonEnabled(i), atFirst[i]) << i;
+    // A click on a refused step changes nothing; Last goes to the end, where
+    // the steps back are offered instead.
+    clickNavigator(CPhotoConfigDlg::NavPrevious);
+    QTest::qWait(20);
+    EXPECT_EQ(dlg->GetCurrentImage(), first);
+    clickNavigator(CPhotoConfigDlg::NavLast);
+    QTest::qWait(20);
+    EXPECT_EQ(dlg->GetCurrentImage(), second);
+    const bool atLast[] = {true, true, false, false, true, true};
+    for (int i = 0; i < CPhotoConfigDlg::NavCount; ++i)
+        EXPECT_EQ(dlg->IsNavigatorButtonEnabled(i), atLast[i]) << i;
+    // The bar is the skin's: the dialog gives it back when it goes.
+    dlg.reset();
+    EXPECT_EQ(bar->GetWnd(), nullptr);
 }
 
 TEST_F(PhotoConfigFixture, EscapeKeepsTheTextAndNeverClosesTheDialog)

@@ -6,7 +6,12 @@
 #include "app/core/Globals.h"
 #include "app/lang/LangText.h"
 #include "authoring/ui/EncodeOptParametersPage.h"
+#include "app/skin/Skin.h"
+#include "app/skin/SkinMinor.h"
 #include "burning/view/PageBurn.h"
+#include "controls/ThumbnailCombo.h"
+#include "platform/core/Paths.h"
+#include "platform/ui/GdiHelpers.h"
 #include "datamodel/DVDProject.h"
 #include "platform/burn/BurnEngine.h"
 #include "platform/burn/FakeRecorder.h"
@@ -19,6 +24,7 @@
 #include "uiframework/propgrid/PropList.h"
 
 #include <QComboBox>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTest>
 
@@ -130,4 +136,33 @@ TEST_F(EncoderTab, AnOpenedProjectShowsItsOwnValues)
     EXPECT_EQ(profile->GetParameter(CAVOutputProfile::ParamVideoBitRate)->pGridItem->GetValue().bstrVal,
               QStringLiteral("3333"));
     profile->Reset();
+}
+
+TEST_F(EncoderTab, TheOutputListShowsEachFormatsPictureInTheSkinsColours)
+{
+    LoadSkins(qfu::contentDir(), GetSkinFileName(), FALSE);
+    qfutest::RecordingViewSite site(*project);
+    CPageBurn page(site);
+    page.OnInitDialog();
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    CThumbnailCombo* combo = page.GetOutputFormatCombo();
+    chooseOutput(combo, LoadLangString(289)); // Blu-ray: picture 3
+    QImage full, small;
+    CSkinOutputFormatIcons& icons = GetUiResources()->m_outputFormatIcons;
+    icons.GetBitmaps(3, &full, &small);
+    ASSERT_FALSE(small.isNull());
+
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    const QRect field =
+        combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    const QImage face = combo->grab().toImage();
+    const QColor background = ToQColor(icons.bk_color);
+    const int pictureWidth = field.height() * CThumbnailCombo::kPictureWidth / CThumbnailCombo::kPictureHeight;
+    EXPECT_EQ(QColor(face.pixel(field.left() + 4 + pictureWidth + 2, field.top() + 1)), background);
+    int pictured = 0;
+    for (int x = field.left() + 4; x < field.left() + 4 + pictureWidth; ++x)
+        pictured += QColor(face.pixel(x, field.center().y())) != background;
+    EXPECT_GT(pictured, pictureWidth / 2);
 }

@@ -1,5 +1,6 @@
 // Number texts: formatting with decimals, strict parsing and interval checks.
 
+#include "controls/ControlStrings.h"
 #include "controls/numeric/NumberFormat.h"
 
 #include <gtest/gtest.h>
@@ -70,4 +71,22 @@ TEST(NumberFormat, ChecksIntervalsWithTheirMessages)
         EXPECT_EQ(CheckDoubleRange(c.v, QString::fromLatin1(c.range), &message) != FALSE, c.ok) << c.range;
         EXPECT_EQ(message, QString::fromLatin1(c.message)) << c.range;
     }
+}
+
+TEST(CheckDoubleRange, TheMessageIsInTheUsersLanguageOnceTheLoaderIsThere)
+{
+    SetControlStringLoader([](UINT id) {
+        switch (id) {
+        case kRangeValidId: return QStringLiteral("liegt außerhalb des gültigen Bereichs. Der gültige Bereich ist");
+        case kRangeValueNameId: return QStringLiteral("Der Wert");
+        default: return QString();
+        }
+    });
+    QString message;
+    EXPECT_FALSE(CheckDoubleRange(5, QStringLiteral("[1, 2]"), &message));
+    EXPECT_EQ(message, QStringLiteral("Der Wert liegt außerhalb des gültigen Bereichs. Der gültige Bereich ist [1, 2]."));
+    // A part the language lacks stays English.
+    EXPECT_FALSE(CheckDoubleRange(5, QStringLiteral("Zoom (-inf, 3]"), &message));
+    EXPECT_EQ(message, QStringLiteral("Zoom is out of range. The value should be less than or equal to 3"));
+    SetControlStringLoader({});
 }
