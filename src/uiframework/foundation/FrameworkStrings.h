@@ -58,6 +58,10 @@
     X(SystemMinimize, "Mi&nimize", "Mi&nimieren")                               \
     X(SystemMaximize, "Ma&ximize", "Ma&ximieren")                               \
     X(SystemClose, "&Close", "&Schließen")                                      \
+    /* Tab windows. */                                                          \
+    X(TabClose, "Close", "Schließen")                                           \
+    X(TabScrollLeft, "Scroll Left", "Nach links blättern")                      \
+    X(TabScrollRight, "Scroll Right", "Nach rechts blättern")                   \
     /* Dialogs and property sheets. */                                          \
     X(DialogOk, "OK", "OK")                                                     \
     X(DialogCancel, "Cancel", "Abbrechen")                                      \
