@@ -1,0 +1,225 @@
+#include "GalleryTabs.h"
+
+#include "GallerySections.h"
+#include "GalleryStrings.h"
+#include "uiframework/docking/DialogBar.h"
+#include "uiframework/docking/SizingControlBar.h"
+#include "uiframework/foundation/Button.h"
+#include "uiframework/foundation/WindowStyles.h"
+#include "uiframework/tabs/TabWnd.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+
+enum class TabsText {
+    BarTitle,
+    OptionsTitle,
+    StyleLabel,
+    Style0,
+    Style1,
+    Style2,
+    Style3,
+    Style4,
+    Style5,
+    Style6,
+    Style7,
+    AutoColours,
+    TabsOnTop,
+    AddPage,
+    Slides,
+    Music,
+    Titles,
+    Output,
+    PageText,
+    NewPage,
+    Chosen,
+    Moved,
+    Renamed,
+    StyleChosen,
+};
+
+struct Text {
+    const char* en;
+    const char* de;
+};
+
+// In the order of TabsText.
+const Text kTexts[] = {
+    {"Album pages", "Albumseiten"},
+    {"Tab options", "Registeroptionen"},
+    {"Tab &style:", "Register&stil:"},
+    {"3-D", "3-D"},
+    {"Flat", "Flach"},
+    {"Flat with scroll bar", "Flach mit Bildlaufleiste"},
+    {"3-D, scrolled", "3-D mit Bildlauf"},
+    {"3-D, wide overlapping", "3-D, breit überlappend"},
+    {"3-D, overlapping", "3-D, überlappend"},
+    {"3-D, half overlapping", "3-D, halb überlappend"},
+    {"Half overlapping, scrolled", "Halb überlappend, mit Bildlauf"},
+    {"&Automatic colours", "&Automatische Farben"},
+    {"Tabs at the &top", "Register &oben"},
+    {"Add &page", "Seite &hinzufügen"},
+    {"Slides", "Dias"},
+    {"Music", "Musik"},
+    {"Titles", "Titel"},
+    {"Output", "Ausgabe"},
+    {"The album's %1.\n\nDrag: move the tab.\nDouble-click: rename it.",
+     "%1 des Albums.\n\nZiehen: verschieben.\nDoppelklick: umbenennen."},
+    {"Page %1", "Seite %1"},
+    {"Tab \"%1\" chosen", "Register „%1“ gewählt"},
+    {"Tab moved from place %1 to %2", "Register von Platz %1 nach %2 verschoben"},
+    {"Tab renamed to \"%1\"", "Register in „%1“ umbenannt"},
+    {"Tab style: %1", "Registerstil: %1"},
+};
+
+QString TabsString(TabsText id)
+{
+    const Text& t = kTexts[int(id)];
+    return QString::fromUtf8(GetGalleryLanguage() == QLatin1String("de") ? t.de : t.en);
+}
+
+QString StyleName(int style)
+{
+    return TabsString(TabsText(int(TabsText::Style0) + style));
+}
+
+constexpr UINT kTabBarId = 0xE820;
+constexpr UINT kOptionsBarId = 0xE821;
+constexpr UINT kTabsId = 0xE822;
+
+} // namespace
+
+GalleryDockBars::GalleryDockBars(QWidget* content, std::function<void(const QString&)> report, QWidget* parent)
+    : QWidget(parent), m_report(std::move(report))
+{
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    m_dockColumn = new QWidget(this);
+    m_dockColumn->installEventFilter(this);
+    row->addWidget(m_dockColumn);
+    row->addWidget(content, 1);
+
+    m_tabBar = new CUIFSizingControlBar;
+    m_tabBar->Create(TabsString(TabsText::BarTitle), m_dockColumn, QSize(240, 260), TRUE, kTabBarId);
+    m_tabBar->SetDockBarId(AFX_IDW_DOCKBAR_LEFT);
+    m_tabBar->SetMinSize(QSize(120, 120));
+    connect(m_tabBar, &CUIFSizingControlBar::sizeChanged, this, [this] { Relayout(); });
+
+    // The options page: its controls change the tab window at once.
+    auto* page = new QWidget;
+    auto* form = new QVBoxLayout(page);
+    form->setContentsMargins(6, 4, 6, 4);
+    auto* styleLabel = new QLabel(TabsString(TabsText::StyleLabel), page);
+    auto* styles = new QComboBox(page);
+    for (int style = 0; style < 8; ++style)
+        styles->addItem(StyleName(style));
+    styles->setCurrentIndex(m_style);
+    styleLabel->setBuddy(styles);
+    auto* colours = new QCheckBox(TabsString(TabsText::AutoColours), page);
+    auto* top = new QCheckBox(TabsString(TabsText::TabsOnTop), page);
+    auto* add = new CUIFButton(page);
+    add->Create(TabsString(TabsText::AddPage), BS_PUSHBUTTON | WS_VISIBLE | WS_TABSTOP, QRect(0, 0, 10, 10), page, 0);
+    add->SetImage(MakeSampleImage(SampleImage::Page));
+    form->addWidget(styleLabel);
+    form->addWidget(styles);
+    form->addWidget(colours);
+    form->addWidget(top);
+    form->addWidget(add);
+    connect(styles, &QComboBox::currentIndexChanged, this, [this](int style) {
+        SetTabStyle(style);
+        m_report(TabsString(TabsText::StyleChosen).arg(StyleName(style)));
+    });
+    connect(colours, &QCheckBox::toggled, this, [this](bool on) {
+        m_autoColours = on;
+        m_tabs->EnableAutoColors(on);
+    });
+    connect(top, &QCheckBox::toggled, this, [this](bool on) {
+        m_location = on ? TabLocationTop : TabLocationBottom;
+        m_tabs->SetLocation(m_location);
+    });
+    connect(add, &QAbstractButton::clicked, this,
+            [this] { AddPage(TabsString(TabsText::NewPage).arg(++m_added)); });
+
+    m_optionsBar = new CUIFDialogBar;
+    m_optionsBar->CreateWithPage(TabsString(TabsText::OptionsTitle), m_dockColumn, page,
+                                 page->sizeHint().expandedTo(QSize(200, 0)), FALSE, kOptionsBarId);
+    m_optionsBar->SetDockBarId(AFX_IDW_DOCKBAR_LEFT);
+
+    SetTabStyle(m_style);
+}
+
+void GalleryDockBars::AddPage(const QString& name)
+{
+    auto* label = new QLabel(TabsString(TabsText::PageText).arg(name));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setMargin(6);
+    label->setAutoFillBackground(true);
+    m_tabs->AddTab(label, name, m_tabs->GetTabsNum() % 4);
+}
+
+void GalleryDockBars::SetTabStyle(int style)
+{
+    m_style = style;
+    auto* tabs = new CUIFTabWnd;
+    tabs->Create(style, QRect(0, 0, 200, 200), nullptr, kTabsId, m_location);
+    // Small images for the 3-D styles: the gallery's sample pictures.
+    QImage strip(4 * 16, 16, QImage::Format_ARGB32);
+    strip.fill(Qt::transparent);
+    {
+        QPainter p(&strip);
+        const SampleImage kinds[] = {SampleImage::Star, SampleImage::Circle, SampleImage::Square, SampleImage::Triangle};
+        for (int i = 0; i < 4; ++i)
+            p.drawImage(QRect(i * 16, 0, 16, 16), MakeSampleImage(kinds[i]));
+    }
+    tabs->SetImageList(strip, QSize(16, 16));
+    tabs->tabSwap = TRUE;
+    tabs->inPlaceRename = TRUE;
+    m_tabs = tabs;
+    for (TabsText name : {TabsText::Slides, TabsText::Music, TabsText::Titles, TabsText::Output})
+        AddPage(TabsString(name));
+    for (int i = 0; i < m_added; ++i)
+        AddPage(TabsString(TabsText::NewPage).arg(i + 1));
+    tabs->EnableAutoColors(m_autoColours);
+    connect(tabs, &CUIFTabWnd::activeTabChanged, this, [this](int index, int) {
+        QString label;
+        m_tabs->GetTabLabel(index, label);
+        m_report(TabsString(TabsText::Chosen).arg(label));
+    });
+    connect(tabs, &CUIFTabWnd::tabMoved, this, [this](int from, int to) {
+        // The drop place counts the tab itself while it still stands before it.
+        const int place = to > from ? to - 1 : to;
+        m_report(TabsString(TabsText::Moved).arg(from + 1).arg(place + 1));
+    });
+    connect(tabs, &CUIFTabWnd::tabRenamed, this,
+            [this](int, const QString& label) { m_report(TabsString(TabsText::Renamed).arg(label)); });
+    m_tabBar->SetContent(tabs);
+    Relayout();
+}
+
+void GalleryDockBars::Relayout()
+{
+    // A column docked on the left: the sizing bar at its width, the dialog
+    // bar under it at its fixed size.
+    const QSize options = m_optionsBar->CalcFixedLayout(FALSE, FALSE);
+    const int width = std::max(m_tabBar->CalcFixedLayout(FALSE, FALSE).width(), options.width());
+    m_dockColumn->setFixedWidth(width);
+    m_dockColumn->setMinimumHeight(m_tabBar->GetMinSize().height() + options.height());
+    const int height = std::max(m_dockColumn->height(), m_dockColumn->minimumHeight());
+    m_tabBar->setGeometry(0, 0, width, std::max(0, height - options.height()));
+    m_optionsBar->setGeometry(0, height - options.height(), width, options.height());
+}
+
+bool GalleryDockBars::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == m_dockColumn && e->type() == QEvent::Resize)
+        Relayout();
+    return QWidget::eventFilter(watched, e);
+}

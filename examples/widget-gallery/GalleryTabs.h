@@ -1,0 +1,44 @@
+#pragma once
+// The gallery's docked bars: left of the content, a sizing bar holding a tab
+// window with the album's pages (drag a tab to move it, double-click it to
+// rename it, Ctrl+PageUp/PageDown to walk them), and under it a dialog bar
+// whose controls switch the tab window's style, its side and its automatic
+// colours and add pages.
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class CUIFDialogBar;
+class CUIFSizingControlBar;
+class CUIFTabWnd;
+
+class GalleryDockBars : public QWidget {
+public:
+    // Puts content right of the bars; report tells the status line.
+    GalleryDockBars(QWidget* content, std::function<void(const QString&)> report, QWidget* parent = nullptr);
+
+    // Rebuilds the tab window in a style (TabStyle).
+    void SetTabStyle(int style);
+    CUIFTabWnd* Tabs() const { return m_tabs; }
+    CUIFSizingControlBar* TabBar() const { return m_tabBar; }
+    CUIFDialogBar* OptionsBar() const { return m_optionsBar; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void Relayout();
+    void AddPage(const QString& name);
+
+    std::function<void(const QString&)> m_report;
+    CUIFSizingControlBar* m_tabBar = nullptr;
+    CUIFDialogBar* m_optionsBar = nullptr;
+    CUIFTabWnd* m_tabs = nullptr;
+    QWidget* m_dockColumn = nullptr;
+    int m_style = 3;
+    int m_location = 0;
+    bool m_autoColours = false;
+    int m_added = 0;
+};
