@@ -2,10 +2,14 @@
 
 #include "GallerySections.h"
 #include "GalleryStrings.h"
+#include "uiframework/bars/ToolbarOptions.h"
 #include "uiframework/docking/DialogBar.h"
 #include "uiframework/docking/SizingControlBar.h"
 #include "uiframework/foundation/Button.h"
+#include "uiframework/foundation/FrameworkStrings.h"
 #include "uiframework/foundation/WindowStyles.h"
+#include "uiframework/frames/MDIFrameWnd.h"
+#include "uiframework/frames/MDIWindowsDlg.h"
 #include "uiframework/tabs/TabWnd.h"
 
 #include <QCheckBox>
@@ -13,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QEvent>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -43,6 +48,7 @@ enum class TabsText {
     Moved,
     Renamed,
     StyleChosen,
+    Saved,
 };
 
 struct Text {
@@ -77,6 +83,7 @@ const Text kTexts[] = {
     {"Tab moved from place %1 to %2", "Register von Platz %1 nach %2 verschoben"},
     {"Tab renamed to \"%1\"", "Register in „%1“ umbenannt"},
     {"Tab style: %1", "Registerstil: %1"},
+    {"Saved \"%1\"", "„%1“ gespeichert"},
 };
 
 QString TabsString(TabsText id)
@@ -222,4 +229,23 @@ bool GalleryDockBars::eventFilter(QObject* watched, QEvent* e)
     if (watched == m_dockColumn && e->type() == QEvent::Resize)
         Relayout();
     return QWidget::eventFilter(watched, e);
+}
+
+QString GalleryWindowsEntry()
+{
+    return UIFString(UIFStringId::WindowsTitle) + QStringLiteral("...");
+}
+
+void AddGalleryWindowsDialog(CUIFMDIFrameWnd& frame, std::function<void(const QString&)> report)
+{
+    // Always in view in the personalised menus.
+    GetToolbarOptions().basicCommands << kGalleryWindowsCommand;
+    frame.FrameCommands().OnCommand(kGalleryWindowsCommand, [&frame, report] {
+        CUIFMDIWindowsDlg dialog(frame.MdiArea(), &frame);
+        dialog.saveDocument = [report](QMdiSubWindow* child) {
+            report(TabsString(TabsText::Saved).arg(child->windowTitle()));
+            return TRUE;
+        };
+        dialog.exec();
+    });
 }

@@ -11,6 +11,7 @@
 #include <functional>
 
 class CUIFDialogBar;
+class CUIFMDIFrameWnd;
 class CUIFSizingControlBar;
 class CUIFTabWnd;
 
@@ -42,3 +43,9 @@ private:
     bool m_autoColours = false;
     int m_added = 0;
 };
+
+// The MDI window's "Windows..." command: its id and menu text, and the
+// handler that opens the windows dialog (saving reports to the status line).
+constexpr unsigned kGalleryWindowsCommand = 40110;
+QString GalleryWindowsEntry();
+void AddGalleryWindowsDialog(CUIFMDIFrameWnd& frame, std::function<void(const QString&)> report);
