@@ -1,5 +1,7 @@
 #include "uiframework/docking/SizingControlBar.h"
 
+#include "uiframework/docking/DockBar.h"
+
 #include "platform/ui/GdiHelpers.h"
 #include "uiframework/foundation/GlobalState.h"
 #include "uiframework/foundation/MenuGlyphs.h"
@@ -125,6 +127,23 @@ BOOL CUIFSizingControlBar::IsEdgeSizable(int hit) const
     }
 }
 
+BOOL CUIFSizingControlBar::IsEdgeBetweenBars(int hit) const
+{
+    if (!dockBar)
+        return FALSE;
+    if ((IsHorzDocked() && hit == HTRIGHT) || (IsVertDocked() && hit == HTBOTTOM))
+        return dockBar->Neighbour(this, TRUE) != nullptr;
+    return FALSE;
+}
+
+void CUIFSizingControlBar::UpdateNonClient()
+{
+    CalcClientRect(rect());
+    if (m_content)
+        m_content->setGeometry(m_client);
+    update();
+}
+
 QRect CUIFSizingControlBar::CalcClientRect(const QRect& window)
 {
     const int border = std::max(1, borderWidth);
@@ -148,6 +167,11 @@ QRect CUIFSizingControlBar::CalcClientRect(const QRect& window)
     default:
         break;
     }
+    // Within a row the edge towards the next bar is sizable too.
+    if (IsEdgeBetweenBars(HTBOTTOM))
+        edgeFlags |= kEdgeBottom;
+    if (IsEdgeBetweenBars(HTRIGHT))
+        edgeFlags |= kEdgeRight;
     if (IsVertDocked())
         t += captionHeight;
     else if (IsHorzDocked())
@@ -397,7 +421,11 @@ void CUIFSizingControlBar::mouseReleaseEvent(QMouseEvent* e)
     const int pushed = m_pushedButton;
     m_pushedButton = 0;
     update();
-    if (pushed && HitTest(e->position().toPoint()) == pushed && pushed == HTSIZINGBAR_HIDE && CanHide()) {
+    if (!pushed || HitTest(e->position().toPoint()) != pushed)
+        return;
+    if (pushed == HTSIZINGBAR_EXPAND && dockBar && !singleInRow) {
+        dockBar->ToggleExpand(this);
+    } else if (pushed == HTSIZINGBAR_HIDE && CanHide()) {
         hide();
         emit hidden();
     }
@@ -418,10 +446,26 @@ void CUIFSizingControlBar::BeginResize(int hit, QPoint start)
     m_trackEdge = hit;
     m_dragStart = start;
     m_sizeBeforeDrag = OrientationSize();
+    m_neighbour = nullptr;
+    // The thickness never goes below the largest minimum of the row.
     m_trackMin = m_sizeMin;
+    if (dockBar)
+        for (const CUIFSizingControlBar* bar : dockBar->VisibleRow(this)) {
+            if (IsHorzDocked())
+                m_trackMin.setHeight(std::max(m_trackMin.height(), bar->m_sizeMin.height()));
+            else
+                m_trackMin.setWidth(std::max(m_trackMin.width(), bar->m_sizeMin.width()));
+        }
+    if (IsEdgeBetweenBars(hit)) {
+        // Between two bars: what one gains the other loses, down to its minimum.
+        m_neighbour = dockBar->Neighbour(this, TRUE);
+        m_neighbourBefore = m_neighbour->OrientationSize();
+        m_trackMax = m_sizeBeforeDrag + m_neighbourBefore - m_neighbour->m_sizeMin;
+        return;
+    }
     // At the row's outer edge the bar may take the parent's free room.
     QSize room(0x7FFF, 0x7FFF);
-    if (QWidget* host = parentWidget())
+    if (QWidget* host = dockBar ? dockBar->parentWidget() : parentWidget())
         room = host->size() - QSize(4, 4);
     m_trackMax = room;
     if (IsVertDocked() && m_sizeMax.width() > 0)
@@ -451,6 +495,21 @@ void CUIFSizingControlBar::OnResizeMove(QPoint pt)
     }
     size = size.boundedTo(m_trackMax).expandedTo(m_trackMin);
     OrientationSize() = size;
+    if (m_neighbour) {
+        QSize& other = m_neighbour->OrientationSize();
+        if (IsHorzDocked())
+            other.setWidth(m_neighbourBefore.width() - (size.width() - m_sizeBeforeDrag.width()));
+        else
+            other.setHeight(m_neighbourBefore.height() - (size.height() - m_sizeBeforeDrag.height()));
+    } else if (dockBar) {
+        // At the outer edge the whole row takes the new thickness.
+        for (CUIFSizingControlBar* bar : dockBar->VisibleRow(this)) {
+            if (IsHorzDocked())
+                bar->OrientationSize().setHeight(size.height());
+            else
+                bar->OrientationSize().setWidth(size.width());
+        }
+    }
     updateGeometry();
     emit sizeChanged();
 }
@@ -459,6 +518,7 @@ void CUIFSizingControlBar::EndResize()
 {
     m_tracking = FALSE;
     m_trackEdge = 0;
+    m_neighbour = nullptr;
     emit sizeChanged();
 }
 
@@ -483,6 +543,9 @@ BOOL CUIFSizingControlBar::LoadState(const QString& profile)
     readSize("sizeHorzCX", "sizeHorzCY", sizeHorz);
     readSize("sizeVertCX", "sizeVertCY", sizeVert);
     readSize("sizeFloatCX", "sizeFloatCY", sizeFloat);
+    int expandedValue = expanded;
+    if (reg->Read(QStringLiteral("Expanded"), expandedValue))
+        expanded = expandedValue != 0;
     int activeTab = 0;
     if (saveTabState && reg->Read(QStringLiteral("ActiveTab"), activeTab))
         if (auto* tabs = qobject_cast<CUIFTabWnd*>(m_content.data()))

@@ -9,9 +9,9 @@
 //
 // The non-client maths (caption, edges, client rectangle, hit codes, edge
 // rectangles) are plain functions of the bar's fields so they can be tested
-// without a frame. Dock rows (bars sharing a row, expanding within it) are
-// not built: a docked bar is alone in its row, so its expand button stays
-// disabled.
+// without a frame. A bar in a CUIFDockBar shares a dock row with others: the
+// edge between two bars resizes both, and the expand button gives the bar
+// the whole row.
 
 #include "platform/core/WinTypes.h"
 
@@ -19,6 +19,8 @@
 #include <QRect>
 #include <QSize>
 #include <QWidget>
+
+class CUIFDockBar;
 
 // The dock bar ids: the side a bar is docked on (anything else: floating).
 constexpr int AFX_IDW_DOCKBAR_TOP = 59419;
@@ -74,9 +76,12 @@ public:
     int HitTest(const QPoint& pt) const;
     QRect GetCaptionRect() const;
     QRect GetButtonRect(int hit) const;
-    // Whether the edge with this hit code lies between two bars of the row
-    // (never: a bar is alone in its row).
-    BOOL IsEdgeBetweenBars(int) const { return FALSE; }
+    // Whether the edge with this hit code lies between this bar and the next
+    // one of its dock row (the right edge in a line, the bottom edge in a
+    // column).
+    BOOL IsEdgeBetweenBars(int hit) const;
+    // Recomputes the non-client parts after the row changed.
+    void UpdateNonClient();
 
     // The widget shown in the client area (the bar owns it).
     void SetContent(QWidget* content);
@@ -102,6 +107,10 @@ public:
     BOOL expanded = FALSE;
     BOOL singleInRow = TRUE;
     BOOL saveTabState = TRUE;
+    // Set by the dock bar that holds the bar.
+    CUIFDockBar* dockBar = nullptr;
+    BOOL shownFlag = FALSE;   // shown again: keeps its length in the next row fit
+    QSize sizeBeforeExpand;   // the docked size when the row was given to one bar
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -142,6 +151,8 @@ private:
     QPoint m_dragStart;
     QSize m_sizeBeforeDrag;
     QSize m_trackMin, m_trackMax;
+    CUIFSizingControlBar* m_neighbour = nullptr; // the bar across the edge being dragged
+    QSize m_neighbourBefore;
     int m_hotButton = 0;
     int m_pushedButton = 0;
 };
