@@ -4,6 +4,7 @@
 #include "GalleryStrings.h"
 #include "uiframework/bars/ToolbarOptions.h"
 #include "uiframework/docking/DialogBar.h"
+#include "uiframework/docking/DockBar.h"
 #include "uiframework/docking/SizingControlBar.h"
 #include "uiframework/foundation/Button.h"
 #include "uiframework/foundation/FrameworkStrings.h"
@@ -109,14 +110,12 @@ GalleryDockBars::GalleryDockBars(QWidget* content, std::function<void(const QStr
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    m_dockColumn = new QWidget(this);
-    m_dockColumn->installEventFilter(this);
-    row->addWidget(m_dockColumn);
+    m_dock = new CUIFDockBar(AFX_IDW_DOCKBAR_LEFT, this);
+    row->addWidget(m_dock);
     row->addWidget(content, 1);
 
     m_tabBar = new CUIFSizingControlBar;
-    m_tabBar->Create(TabsString(TabsText::BarTitle), m_dockColumn, QSize(240, 260), TRUE, kTabBarId);
-    m_tabBar->SetDockBarId(AFX_IDW_DOCKBAR_LEFT);
+    m_tabBar->Create(TabsString(TabsText::BarTitle), nullptr, QSize(240, 260), TRUE, kTabBarId);
     m_tabBar->SetMinSize(QSize(120, 120));
     connect(m_tabBar, &CUIFSizingControlBar::sizeChanged, this, [this] { Relayout(); });
 
@@ -140,6 +139,7 @@ GalleryDockBars::GalleryDockBars(QWidget* content, std::function<void(const QStr
     form->addWidget(colours);
     form->addWidget(top);
     form->addWidget(add);
+    form->addStretch(1);
     connect(styles, &QComboBox::currentIndexChanged, this, [this](int style) {
         SetTabStyle(style);
         m_report(TabsString(TabsText::StyleChosen).arg(StyleName(style)));
@@ -155,12 +155,18 @@ GalleryDockBars::GalleryDockBars(QWidget* content, std::function<void(const QStr
     connect(add, &QAbstractButton::clicked, this,
             [this] { AddPage(TabsString(TabsText::NewPage).arg(++m_added)); });
 
+    // Sizable, so it shares the column with the pages: the edge between them
+    // resizes both, and either can take the column (expand) or leave it.
     m_optionsBar = new CUIFDialogBar;
-    m_optionsBar->CreateWithPage(TabsString(TabsText::OptionsTitle), m_dockColumn, page,
-                                 page->sizeHint().expandedTo(QSize(200, 0)), FALSE, kOptionsBarId);
-    m_optionsBar->SetDockBarId(AFX_IDW_DOCKBAR_LEFT);
+    const QSize pageSize = page->sizeHint().expandedTo(QSize(200, 0));
+    m_optionsBar->CreateWithPage(TabsString(TabsText::OptionsTitle), nullptr, page, pageSize, TRUE, kOptionsBarId);
+    m_optionsBar->SetMinSize(QSize(120, 60));
+    m_optionsBar->sizeVert = QSize(240, pageSize.height() + 30);
 
     SetTabStyle(m_style);
+    m_dock->DockControlBar(m_tabBar, 0);
+    m_dock->DockControlBar(m_optionsBar, 0);
+    Relayout();
 }
 
 void GalleryDockBars::AddPage(const QString& name)
@@ -208,27 +214,12 @@ void GalleryDockBars::SetTabStyle(int style)
     connect(tabs, &CUIFTabWnd::tabRenamed, this,
             [this](int, const QString& label) { m_report(TabsString(TabsText::Renamed).arg(label)); });
     m_tabBar->SetContent(tabs);
-    Relayout();
 }
 
 void GalleryDockBars::Relayout()
 {
-    // A column docked on the left: the sizing bar at its width, the dialog
-    // bar under it at its fixed size.
-    const QSize options = m_optionsBar->CalcFixedLayout(FALSE, FALSE);
-    const int width = std::max(m_tabBar->CalcFixedLayout(FALSE, FALSE).width(), options.width());
-    m_dockColumn->setFixedWidth(width);
-    m_dockColumn->setMinimumHeight(m_tabBar->GetMinSize().height() + options.height());
-    const int height = std::max(m_dockColumn->height(), m_dockColumn->minimumHeight());
-    m_tabBar->setGeometry(0, 0, width, std::max(0, height - options.height()));
-    m_optionsBar->setGeometry(0, height - options.height(), width, options.height());
-}
-
-bool GalleryDockBars::eventFilter(QObject* watched, QEvent* e)
-{
-    if (watched == m_dockColumn && e->type() == QEvent::Resize)
-        Relayout();
-    return QWidget::eventFilter(watched, e);
+    // The side is as wide as its rows.
+    m_dock->setFixedWidth(std::max(1, m_dock->sizeHint().width()));
 }
 
 QString GalleryWindowsEntry()

@@ -1,9 +1,10 @@
 #pragma once
-// The gallery's docked bars: left of the content, a sizing bar holding a tab
-// window with the album's pages (drag a tab to move it, double-click it to
-// rename it, Ctrl+PageUp/PageDown to walk them), and under it a dialog bar
-// whose controls switch the tab window's style, its side and its automatic
-// colours and add pages.
+// The gallery's docked bars: on the frame's left side, one dock row with a
+// sizing bar holding a tab window with the album's pages (drag a tab to move
+// it, double-click it to rename it, Ctrl+PageUp/PageDown to walk them) and,
+// under it, a dialog bar whose controls switch the tab window's style, its
+// side and its automatic colours and add pages. The edge between the two
+// resizes both; each can take the row or be hidden.
 
 #include <QString>
 #include <QWidget>
@@ -11,6 +12,7 @@
 #include <functional>
 
 class CUIFDialogBar;
+class CUIFDockBar;
 class CUIFMDIFrameWnd;
 class CUIFSizingControlBar;
 class CUIFTabWnd;
@@ -26,9 +28,6 @@ public:
     CUIFSizingControlBar* TabBar() const { return m_tabBar; }
     CUIFDialogBar* OptionsBar() const { return m_optionsBar; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
-
 private:
     void Relayout();
     void AddPage(const QString& name);
@@ -37,7 +36,7 @@ private:
     CUIFSizingControlBar* m_tabBar = nullptr;
     CUIFDialogBar* m_optionsBar = nullptr;
     CUIFTabWnd* m_tabs = nullptr;
-    QWidget* m_dockColumn = nullptr;
+    CUIFDockBar* m_dock = nullptr;
     int m_style = 3;
     int m_location = 0;
     bool m_autoColours = false;

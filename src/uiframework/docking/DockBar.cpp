@@ -174,7 +174,9 @@ BOOL CUIFDockBar::FitRow(int rowIndex, CUIFSizingControlBar* laidOut, int length
 
 void CUIFDockBar::RecalcLayout()
 {
-    const int length = AvailableLength();
+    // Until its owner has given the side a size its length means nothing:
+    // the rows keep their bars and sizes.
+    const int length = testAttribute(Qt::WA_Resized) ? AvailableLength() : 0;
     int across = 0;
     for (int r = 0; r < m_rows.size(); ++r) {
         QList<CUIFSizingControlBar*> row;
