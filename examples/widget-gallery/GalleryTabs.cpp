@@ -13,6 +13,7 @@
 #include "uiframework/frames/MDIWindowsDlg.h"
 #include "uiframework/tabs/TabWnd.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -20,7 +21,11 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include <cstdio>
 
 namespace {
 
@@ -239,4 +244,35 @@ void AddGalleryWindowsDialog(CUIFMDIFrameWnd& frame, std::function<void(const QS
         };
         dialog.exec();
     });
+}
+
+int RunGalleryTabsTest(QApplication& app, QWidget& window, GalleryDockBars* bars)
+{
+    if (!bars)
+        return 2;
+    window.move(0, 0);
+    window.show();
+    window.activateWindow();
+    QTimer poll;
+    bool told = false;
+    QObject::connect(&poll, &QTimer::timeout, &window, [&] {
+        if (told || !window.windowHandle() || !window.windowHandle()->isExposed())
+            return;
+        CUIFTabWnd* tabs = bars->Tabs();
+        QRect first, third;
+        if (!tabs->GetTabRect(0, first) || !tabs->GetTabRect(2, third))
+            return;
+        const QPoint from = tabs->mapToGlobal(first.center());
+        const QPoint to = tabs->mapToGlobal(QPoint(third.x() + third.width() * 3 / 4, third.center().y()));
+        std::printf("TABS %d %d %d %d\n", from.x(), from.y(), to.x(), to.y());
+        std::fflush(stdout);
+        told = true;
+    });
+    poll.start(20);
+    QObject::connect(bars->Tabs(), &CUIFTabWnd::tabMoved, &app, [&app](int from, int to) {
+        std::printf("MOVED %d %d\n", from, to);
+        std::fflush(stdout);
+        QTimer::singleShot(0, &app, [&app] { app.exit(0); });
+    });
+    return app.exec();
 }

@@ -48,3 +48,10 @@ private:
 constexpr unsigned kGalleryWindowsCommand = 40110;
 QString GalleryWindowsEntry();
 void AddGalleryWindowsDialog(CUIFMDIFrameWnd& frame, std::function<void(const QString&)> report);
+
+class QApplication;
+// The test mode a desktop test drives with real input: shows window at the
+// top-left, prints "TABS x0 y0 x2 y2" (global points: the first tab's centre
+// and the right half of the third tab) once the window is on screen, and
+// "MOVED <from> <to>" when a dragged tab moved, then exits.
+int RunGalleryTabsTest(QApplication& app, QWidget& window, GalleryDockBars* bars);

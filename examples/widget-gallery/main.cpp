@@ -4,6 +4,7 @@
 #include "GalleryFrame.h"
 #include "GalleryMenus.h"
 #include "GalleryStrings.h"
+#include "GalleryTabs.h"
 #include "GalleryWindow.h"
 #include "uiframework/foundation/Button.h"
 #include "uiframework/foundation/CleanUp.h"
@@ -73,12 +74,16 @@ int main(int argc, char** argv)
                                       QStringLiteral("Show the window at the top-left, print the drop arrow's place, "
                                                      "\"POPUP\" when a menu opens and \"COMMAND <id>\" for the "
                                                      "first command chosen, then exit."));
+    const QCommandLineOption tabsTest(QStringLiteral("tabs-test"),
+                                      QStringLiteral("Show the window at the top-left, print where the tabs are "
+                                                     "and \"MOVED <from> <to>\" when a tab is dragged, then exit."));
     const QCommandLineOption mdi(QStringLiteral("mdi"),
                                  QStringLiteral("Open the gallery as an MDI frame with two album windows."));
     parser.addOption(mdi);
     parser.addOption(lang);
     parser.addOption(shots);
     parser.addOption(menuTest);
+    parser.addOption(tabsTest);
     parser.process(app);
 
     SetGalleryLanguage(parser.isSet(lang) ? parser.value(lang) : QLocale::system().name());
@@ -112,6 +117,8 @@ int main(int argc, char** argv)
             }
         } else if (parser.isSet(menuTest)) {
             rc = RunMenuTest(app, window);
+        } else if (parser.isSet(tabsTest)) {
+            rc = RunGalleryTabsTest(app, window, dynamic_cast<GalleryDockBars*>(window.CentralWidget()));
         } else {
             window.show();
             rc = app.exec();

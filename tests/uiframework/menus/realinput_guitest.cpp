@@ -3,6 +3,8 @@
 // toolbar's drop arrow or walks the menu bar with the keys and types an
 // item's access key or Enter, and the command must arrive.
 
+#include "../support/RealInput.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -19,81 +21,7 @@
 
 namespace {
 
-constexpr int kWaitMs = 60000; // generous: the machine may be busy
-
-// Waits for a line starting with prefix on the process's output; the line, or
-// empty when the process ended or the time ran out first.
-QString WaitForLine(QProcess& process, const QString& prefix, QString& seen)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < kWaitMs) {
-        while (process.canReadLine()) {
-            const QString line = QString::fromUtf8(process.readLine()).trimmed();
-            seen += line + u'\n';
-            if (line.startsWith(prefix))
-                return line;
-        }
-        if (process.state() == QProcess::NotRunning && !process.canReadLine())
-            return {};
-        process.waitForReadyRead(500);
-    }
-    return {};
-}
-
-// Runs xdotool with the display; its output, or nothing when it failed.
-std::optional<QString> XDoTool(const QString& tool, const QString& display, const QStringList& args)
-{
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), display);
-    p.setProcessEnvironment(env);
-    p.start(tool, args);
-    if (!p.waitForFinished(kWaitMs) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return std::nullopt;
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-}
-
-// An Xvfb server on a display number nobody uses; stopped at the end of the scope.
-struct XServer {
-    QProcess process;
-    QString display;
-
-    bool Start(const QString& xvfb)
-    {
-        for (int attempt = 0; attempt < 50; ++attempt) {
-            const int n = 100 + int((getpid() + attempt * 7) % 800);
-            if (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))
-                || QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
-                continue;
-            process.start(xvfb, {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"),
-                                 QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-            if (!process.waitForStarted(kWaitMs))
-                return false;
-            // Ready when its socket exists; taken (another server won the
-            // race) when it ends.
-            QElapsedTimer timer;
-            timer.start();
-            while (timer.elapsed() < kWaitMs && process.state() == QProcess::Running
-                   && !QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
-                process.waitForFinished(100);
-            if (process.state() == QProcess::Running) {
-                display = QStringLiteral(":%1").arg(n);
-                return true;
-            }
-        }
-        return false;
-    }
-    ~XServer()
-    {
-        if (process.state() != QProcess::NotRunning) {
-            process.terminate();
-            if (!process.waitForFinished(10000))
-                process.kill();
-            process.waitForFinished(10000);
-        }
-    }
-};
+using namespace uif_realinput;
 
 // The gallery's test mode in an Xvfb display of its own, with its window focused.
 class UIFPopupMenuRealInput : public ::testing::Test {
@@ -107,11 +35,8 @@ protected:
         const QString gallery = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("widget_gallery"));
         ASSERT_TRUE(QFileInfo::exists(gallery)) << qPrintable(gallery);
         ASSERT_TRUE(server.Start(xvfb));
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), server.display);
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        program.setProcessEnvironment(env);
-        program.start(gallery, {QStringLiteral("--menu-test"), QStringLiteral("--lang"), QStringLiteral("en")});
+        StartOnDisplay(program, server.display, gallery,
+                       {QStringLiteral("--menu-test"), QStringLiteral("--lang"), QStringLiteral("en")});
         ASSERT_TRUE(program.waitForStarted(kWaitMs));
         drop = WaitForLine(program, QStringLiteral("DROP "), seen);
         ASSERT_FALSE(drop.isEmpty()) << qPrintable(seen + program.readAllStandardError());
