@@ -47,6 +47,8 @@ CUIFMenu GalleryFrameMenu(const GalleryMenus& menus, bool mdi)
     CUIFMenu* view = frame.SubMenu(1);
     view->AddSeparator();
     view->AddCommand(kResetMenuBar, GalleryString(GalleryText::CmdResetMenuBar));
+    if (!mdi)
+        view->AddCommand(kGalleryShowBarsCommand, GalleryShowBarsEntry());
     if (mdi) {
         CUIFMenu& window = frame.AddSubMenu(GalleryString(GalleryText::MenuWindow));
         window.AddCommand(ID_WINDOW_CASCADE, GalleryString(GalleryText::CmdCascade));

@@ -55,6 +55,7 @@ enum class TabsText {
     Renamed,
     StyleChosen,
     Saved,
+    ShowBars,
 };
 
 struct Text {
@@ -90,6 +91,7 @@ const Text kTexts[] = {
     {"Tab renamed to \"%1\"", "Register in „%1“ umbenannt"},
     {"Tab style: %1", "Registerstil: %1"},
     {"Saved \"%1\"", "„%1“ gespeichert"},
+    {"Show docked &bars", "Angedockte &Leisten zeigen"},
 };
 
 QString TabsString(TabsText id)
@@ -123,6 +125,7 @@ GalleryDockBars::GalleryDockBars(QWidget* content, std::function<void(const QStr
     m_tabBar->Create(TabsString(TabsText::BarTitle), nullptr, QSize(240, 260), TRUE, kTabBarId);
     m_tabBar->SetMinSize(QSize(120, 120));
     connect(m_tabBar, &CUIFSizingControlBar::sizeChanged, this, [this] { Relayout(); });
+    connect(m_tabBar, &CUIFSizingControlBar::hidden, this, [this] { Relayout(); });
 
     // The options page: its controls change the tab window at once.
     auto* page = new QWidget;
@@ -167,6 +170,7 @@ GalleryDockBars::GalleryDockBars(QWidget* content, std::function<void(const QStr
     m_optionsBar->CreateWithPage(TabsString(TabsText::OptionsTitle), nullptr, page, pageSize, TRUE, kOptionsBarId);
     m_optionsBar->SetMinSize(QSize(120, 60));
     m_optionsBar->sizeVert = QSize(240, pageSize.height() + 30);
+    connect(m_optionsBar, &CUIFSizingControlBar::hidden, this, [this] { Relayout(); });
 
     SetTabStyle(m_style);
     m_dock->DockControlBar(m_tabBar, 0);
@@ -225,6 +229,27 @@ void GalleryDockBars::Relayout()
 {
     // The side is as wide as its rows.
     m_dock->setFixedWidth(std::max(1, m_dock->sizeHint().width()));
+}
+
+QString GalleryShowBarsEntry()
+{
+    return TabsString(TabsText::ShowBars);
+}
+
+void GalleryDockBars::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    // The frame's View menu brings hidden bars back.
+    auto* frame = dynamic_cast<CUIFFrameWnd*>(window());
+    if (m_commandAdded || !frame)
+        return;
+    m_commandAdded = true;
+    GetToolbarOptions().basicCommands << kGalleryShowBarsCommand;
+    frame->FrameCommands().OnCommand(kGalleryShowBarsCommand, [this] {
+        m_dock->ShowControlBar(m_tabBar, TRUE);
+        m_dock->ShowControlBar(m_optionsBar, TRUE);
+        Relayout();
+    });
 }
 
 QString GalleryWindowsEntry()

@@ -28,6 +28,9 @@ public:
     CUIFSizingControlBar* TabBar() const { return m_tabBar; }
     CUIFDialogBar* OptionsBar() const { return m_optionsBar; }
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
     void Relayout();
     void AddPage(const QString& name);
@@ -41,7 +44,13 @@ private:
     int m_location = 0;
     bool m_autoColours = false;
     int m_added = 0;
+    bool m_commandAdded = false;
 };
+
+// View > "Show docked bars" (the frame's menu has it outside the MDI window):
+// shows the bars the user hid.
+constexpr unsigned kGalleryShowBarsCommand = 40111;
+QString GalleryShowBarsEntry();
 
 // The MDI window's "Windows..." command: its id and menu text, and the
 // handler that opens the windows dialog (saving reports to the status line).
