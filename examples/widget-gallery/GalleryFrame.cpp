@@ -3,6 +3,7 @@
 #include "GalleryMenus.h"
 #include "GallerySections.h"
 #include "GalleryStrings.h"
+#include "GalleryTabs.h"
 #include "GalleryWindow.h"
 #include "uiframework/bars/ToolBar.h"
 #include "uiframework/bars/ToolbarOptions.h"
@@ -46,10 +47,13 @@ CUIFMenu GalleryFrameMenu(const GalleryMenus& menus, bool mdi)
     CUIFMenu* view = frame.SubMenu(1);
     view->AddSeparator();
     view->AddCommand(kResetMenuBar, GalleryString(GalleryText::CmdResetMenuBar));
+    if (!mdi)
+        view->AddCommand(kGalleryShowBarsCommand, GalleryShowBarsEntry());
     if (mdi) {
         CUIFMenu& window = frame.AddSubMenu(GalleryString(GalleryText::MenuWindow));
         window.AddCommand(ID_WINDOW_CASCADE, GalleryString(GalleryText::CmdCascade));
         window.AddCommand(ID_WINDOW_TILE_HORZ, GalleryString(GalleryText::CmdTile));
+        window.AddCommand(kGalleryWindowsCommand, GalleryWindowsEntry());
     }
     return frame;
 }
@@ -84,6 +88,7 @@ GalleryMdiWindow::GalleryMdiWindow(QWidget* parent)
     m_menus = new GalleryMenus(report, this);
     m_menus->hide();
     SetUpGalleryFrame(*this, *m_menus, true, report);
+    AddGalleryWindowsDialog(*this, report);
     for (int n = 1; n <= 2; ++n) {
         auto* page = new QWidget;
         auto* layout = new QVBoxLayout(page);

@@ -6,6 +6,7 @@
 #include "GalleryMenus.h"
 #include "GallerySections.h"
 #include "GalleryStrings.h"
+#include "GalleryTabs.h"
 #include "GalleryToolbars.h"
 #include "platform/core/WinTypes.h"
 #include "uiframework/foundation/Button.h"
@@ -158,7 +159,8 @@ GalleryWindow::GalleryWindow(QWidget* parent)
     m_status = new QLabel(this);
     top->addWidget(m_status);
     Report(GalleryString(GalleryText::NothingYet));
-    SetCentralWidget(content);
+    // The docked bars (a tab window, a dialog bar) left of the content.
+    SetCentralWidget(new GalleryDockBars(content, [this](const QString& what) { Report(what); }));
     // The menu bar and the toolbar belong to the frame.
     SetUpGalleryFrame(*this, *m_menus, false, [this](const QString& what) { Report(what); });
     m_toolbars->SetFrameBars(GetDockedBars());

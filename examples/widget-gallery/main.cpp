@@ -4,6 +4,7 @@
 #include "GalleryFrame.h"
 #include "GalleryMenus.h"
 #include "GalleryStrings.h"
+#include "GalleryTabs.h"
 #include "GalleryToolbars.h"
 #include "GalleryWindow.h"
 #include "uiframework/foundation/Button.h"
@@ -87,6 +88,9 @@ int main(int argc, char** argv)
                                       QStringLiteral("Show the window at the top-left, print the drop arrow's place, "
                                                      "\"POPUP\" when a menu opens and \"COMMAND <id>\" for the "
                                                      "first command chosen, then exit."));
+    const QCommandLineOption tabsTest(QStringLiteral("tabs-test"),
+                                      QStringLiteral("Show the window at the top-left, print where the tabs are "
+                                                     "and \"MOVED <from> <to>\" when a tab is dragged, then exit."));
     const QCommandLineOption mdi(QStringLiteral("mdi"),
                                  QStringLiteral("Open the gallery as an MDI frame with two album windows."));
     parser.addOption(mdi);
@@ -98,6 +102,7 @@ int main(int argc, char** argv)
                                                      "mode, print \"DRAG x1 y1 x2 y2\" (a button and the end of "
                                                      "the other bar) and \"MOVED <id> ...\" once it arrived, then exit."));
     parser.addOption(dragTest);
+    parser.addOption(tabsTest);
     parser.process(app);
 
     SetGalleryLanguage(parser.isSet(lang) ? parser.value(lang) : QLocale::system().name());
@@ -133,6 +138,8 @@ int main(int argc, char** argv)
             rc = RunMenuTest(app, window);
         } else if (parser.isSet(dragTest)) {
             rc = RunToolbarDragTest(app, window);
+        } else if (parser.isSet(tabsTest)) {
+            rc = RunGalleryTabsTest(app, window, dynamic_cast<GalleryDockBars*>(window.CentralWidget()));
         } else {
             ShowFitted(window);
             rc = app.exec();

@@ -71,6 +71,22 @@
     X(ColorSaturation, "&Sat:", "&Sättigung:")                                  \
     X(ColorLuminance, "&Lum:", "&Helligkeit:")                                  \
     X(ColorEyedropper, "Pick a colour from the screen", "Farbe vom Bildschirm aufnehmen") \
+    /* Tab windows. */                                                          \
+    X(TabClose, "Close", "Schließen")                                           \
+    X(TabScrollLeft, "Scroll Left", "Nach links blättern")                      \
+    X(TabScrollRight, "Scroll Right", "Nach rechts blättern")                   \
+    /* The MDI windows dialog. */                                               \
+    X(WindowsTitle, "Windows", "Fenster")                                       \
+    X(WindowsSelect, "&Select window:", "&Fenster auswählen:")                  \
+    X(WindowsActivate, "&Activate", "&Aktivieren")                              \
+    X(WindowsSave, "&Save", "&Speichern")                                       \
+    X(WindowsClose, "&Close window(s)", "Fenster s&chließen")                   \
+    X(WindowsCascade, "Casca&de", "Über&lappend")                               \
+    X(WindowsTileHorz, "Tile &horizontally", "&Untereinander")                  \
+    X(WindowsTileVert, "Tile &vertically", "&Nebeneinander")                    \
+    X(WindowsMinimize, "&Minimize", "&Minimieren")                              \
+    X(WindowsSaveFailed, "\"%1\" could not be saved.",                          \
+      "„%1“ konnte nicht gespeichert werden.")                                  \
     /* Dialogs and property sheets. */                                          \
     X(DialogOk, "OK", "OK")                                                     \
     X(DialogCancel, "Cancel", "Abbrechen")                                      \

@@ -40,6 +40,12 @@ constexpr Shape kShowAllShape = {{".........", "..#...#..", "...#.#...", "....#.
                                   "...#.#...", "....#....", "........."}};
 constexpr Shape kChevronShape = {{".........", ".#...#...", "..#...#..", "...#...#.", "....#...#", "...#...#.",
                                   "..#...#..", ".#...#...", "........."}};
+constexpr Shape kFirstShape = {{".........", ".#....#..", ".#...##..", ".#..###..", ".#.####..", ".#..###..",
+                               ".#...##..", ".#....#..", "........."}};
+constexpr Shape kLastShape = {{".........", "..#....#.", "..##...#.", "..###..#.", "..####.#.", "..###..#.",
+                              "..##...#.", "..#....#.", "........."}};
+constexpr Shape kListMoreShape = {{".........", ".#######.", ".........", ".#######.", "..#####..", "...###...",
+                                   "....#....", ".........", "........."}};
 
 void paint(QImage& strip, int cell, const Shape& shape, COLORREF colour)
 {
@@ -97,6 +103,12 @@ BOOL CUIFMenuGlyphs::Initialize()
     paint(image, 29, kMin, selected);
     paint(image, 30, kRestoreShape, selected);
     paint(image, 31, kCloseShape, selected);
+    // The tab windows' buttons.
+    paint(image, 32, kFirstShape, text);
+    paint(image, 33, kLastShape, text);
+    paint(image, 34, kLeft, text);
+    paint(image, 39, kLeft, grey);
+    paint(image, 42, kListMoreShape, text);
 
     strip.Clear();
     strip.SetImageSize(QSize(kCell, kCell));

@@ -12,7 +12,9 @@
 //   21 chevron (double right), 22/23 radio dot, 24/25 menu button's down
 //   arrow, 26/27 menu button's right arrow, 28 down arrow on a selected
 //   (dropped) button, 29/30/31 minimise, restore and close on a pressed
-//   highlighted button. Other indexes draw nothing.
+//   highlighted button, 32/33 scroll to first and to last (bar and arrows),
+//   34 scroll left (filled, 39 its disabled form), 42 the window list with
+//   tabs left out (a down arrow under a bar). Other indexes draw nothing.
 // Glyph 2 points right everywhere (sub-menu marks, menu buttons, horizontal
 // spins); the left arrow is 19.
 
@@ -28,7 +30,7 @@ class QPainter;
 class CUIFMenuGlyphs {
 public:
     static constexpr int kCell = 9;
-    static constexpr int kCount = 40;
+    static constexpr int kCount = 43;
 
     static constexpr int kArrowDown = 0;
     static constexpr int kArrowRight = 2;

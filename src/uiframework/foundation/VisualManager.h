@@ -16,6 +16,7 @@
 
 #include "uiframework/foundation/ThemeBase.h"
 
+#include <QBrush>
 #include <QMargins>
 #include <QRect>
 #include <QSize>
@@ -24,6 +25,7 @@
 class CUIFFlatSpinButton;
 class CUIFMenuButton;
 class CUIFStatusBar;
+class CUIFTabWnd;
 class CUIFToolbarEditBoxButton;
 class QImage;
 class CUIFPropList;
@@ -156,6 +158,21 @@ public:
     // The face and the border of a menu push button (CUIFMenuButton).
     virtual void OnFillMenuButton(QPainter* dc, QRect rect, CUIFMenuButton* button);
     virtual void OnDrawMenuButtonBorder(QPainter* dc, QRect rect, CUIFMenuButton* button);
+
+    // Tab windows: the strip band, the frame (TRUE when the look filled it),
+    // one tab, its fill, its image and label, and the frame colours.
+    virtual void OnEraseTabsArea(QPainter* dc, QRect rect, const CUIFTabWnd* tabs);
+    virtual BOOL OnEraseTabsFrame(QPainter* dc, QRect rect, const CUIFTabWnd* tabs);
+    virtual void OnDrawTab(QPainter* dc, QRect rect, int tab, BOOL active, const CUIFTabWnd* tabs);
+    virtual void OnFillTab(QPainter* dc, QRect rect, const QBrush& brush, int tab, BOOL active,
+                           const CUIFTabWnd* tabs);
+    virtual void OnDrawTabContent(QPainter* dc, QRect rect, int tab, BOOL active, const CUIFTabWnd* tabs,
+                                  COLORREF text);
+    struct TabFrameColors {
+        COLORREF dark, black, highlight, face, darkShadow, light;
+        QBrush faceBrush, blackBrush;
+    };
+    virtual TabFrameColors GetTabFrameColors(const CUIFTabWnd* tabs);
 
     // Parts of tab windows, outlook bars and tasks panes that need nothing of
     // those windows (their other parts join with them).

@@ -42,6 +42,12 @@ public:
     COLORREF OnFillCommandsListBackground(QPainter* dc, QRect rect, BOOL selected = FALSE) override;
     void OnHighlightMenuItem(QPainter* dc, CUIFToolbarButton* item, QRect rect, COLORREF& text) override;
     COLORREF GetHighlightedMenuItemTextColor(CUIFToolbarButton* item) override;
+    void OnEraseTabsArea(QPainter* dc, QRect rect, const CUIFTabWnd* tabs) override;
+    void OnDrawTab(QPainter* dc, QRect rect, int tab, BOOL active, const CUIFTabWnd* tabs) override;
+    void OnFillTab(QPainter* dc, QRect rect, const QBrush& brush, int tab, BOOL active,
+                   const CUIFTabWnd* tabs) override;
+    void OnEraseTabsButton(QPainter* dc, QRect rect, CUIFButton* button, QWidget* tabs) override;
+    void OnDrawTabsButtonBorder(QPainter* dc, QRect& rect, CUIFButton* button, UINT state, QWidget* tabs) override;
     BOOL IsFlatMenuLook() override;
     COLORREF GetToolbarHighlightColor() override;
     int GetMenuImageMargin() override;

@@ -35,11 +35,8 @@ protected:
         const QString gallery = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("widget_gallery"));
         ASSERT_TRUE(QFileInfo::exists(gallery)) << qPrintable(gallery);
         ASSERT_TRUE(server.Start(xvfb));
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), server.display);
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        program.setProcessEnvironment(env);
-        program.start(gallery, {QStringLiteral("--menu-test"), QStringLiteral("--lang"), QStringLiteral("en")});
+        StartOnDisplay(program, server.display, gallery,
+                       {QStringLiteral("--menu-test"), QStringLiteral("--lang"), QStringLiteral("en")});
         ASSERT_TRUE(program.waitForStarted(kWaitMs));
         drop = WaitForLine(program, QStringLiteral("DROP "), seen);
         ASSERT_FALSE(drop.isEmpty()) << qPrintable(seen + program.readAllStandardError());

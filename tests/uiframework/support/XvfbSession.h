@@ -52,7 +52,9 @@ inline std::optional<QString> XDoTool(const QString& tool, const QString& displa
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 
-// An Xvfb server on a display number nobody uses; stopped at the end of the scope.
+// An Xvfb server on a display number nobody uses; stopped at the end of the
+// scope. Its screen holds the whole gallery, so every point a test mode
+// names is on it.
 struct XServer {
     QProcess process;
     QString display;
@@ -65,7 +67,7 @@ struct XServer {
                 || QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
                 continue;
             process.start(xvfb, {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"),
-                                 QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                                 QStringLiteral("1600x1200x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
             if (!process.waitForStarted(kWaitMs))
                 return false;
             // Ready when its socket exists; taken (another server won the
@@ -93,6 +95,16 @@ struct XServer {
     }
 };
 
+
+// Starts a program on the server's display through the xcb platform.
+inline void StartOnDisplay(QProcess& program, const QString& display, const QString& path, const QStringList& args)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    program.setProcessEnvironment(env);
+    program.start(path, args);
+}
 
 // The gallery started in a test mode on the server's display; killed at the
 // end of the scope when it is still running.

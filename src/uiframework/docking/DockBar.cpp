@@ -1,0 +1,328 @@
+#include "uiframework/docking/DockBar.h"
+
+#include "uiframework/docking/SizingControlBar.h"
+#include "uiframework/foundation/Registry.h"
+
+#include <QResizeEvent>
+
+#include <algorithm>
+
+CUIFDockBar::CUIFDockBar(int id, QWidget* parent) : QWidget(parent), m_id(id) {}
+
+BOOL CUIFDockBar::IsHorizontal() const
+{
+    return m_id == AFX_IDW_DOCKBAR_TOP || m_id == AFX_IDW_DOCKBAR_BOTTOM;
+}
+
+int CUIFDockBar::Thickness(const CUIFSizingControlBar* bar) const
+{
+    return IsHorizontal() ? bar->sizeHorz.height() : bar->sizeVert.width();
+}
+
+int CUIFDockBar::Length(const CUIFSizingControlBar* bar) const
+{
+    return IsHorizontal() ? bar->sizeHorz.width() : bar->sizeVert.height();
+}
+
+void CUIFDockBar::SetThickness(CUIFSizingControlBar* bar, int thickness)
+{
+    if (IsHorizontal())
+        bar->sizeHorz.setHeight(thickness);
+    else
+        bar->sizeVert.setWidth(thickness);
+}
+
+void CUIFDockBar::SetLength(CUIFSizingControlBar* bar, int length)
+{
+    if (IsHorizontal())
+        bar->sizeHorz.setWidth(length);
+    else
+        bar->sizeVert.setHeight(length);
+}
+
+int CUIFDockBar::MinLength(const CUIFSizingControlBar* bar) const
+{
+    return IsHorizontal() ? bar->GetMinSize().width() : bar->GetMinSize().height();
+}
+
+int CUIFDockBar::AvailableLength() const
+{
+    return IsHorizontal() ? width() : height() - 2;
+}
+
+void CUIFDockBar::DockControlBar(CUIFSizingControlBar* bar, int row, int position)
+{
+    if (!bar)
+        return;
+    RemoveControlBar(bar);
+    if (row < 0 || row >= m_rows.size()) {
+        m_rows.append(QList<CUIFSizingControlBar*>());
+        row = int(m_rows.size()) - 1;
+    }
+    QList<CUIFSizingControlBar*>& bars = m_rows[row];
+    if (position < 0 || position > bars.size())
+        position = int(bars.size());
+    bars.insert(position, bar);
+    bar->setParent(this);
+    bar->dockBar = this;
+    bar->SetDockBarId(m_id);
+    bar->shownFlag = TRUE;
+    connect(bar, &CUIFSizingControlBar::hidden, this, &CUIFDockBar::RecalcLayout, Qt::UniqueConnection);
+    connect(bar, &CUIFSizingControlBar::sizeChanged, this, &CUIFDockBar::RecalcLayout, Qt::UniqueConnection);
+    bar->show();
+    RecalcLayout();
+}
+
+void CUIFDockBar::RemoveControlBar(CUIFSizingControlBar* bar)
+{
+    for (int r = 0; r < m_rows.size(); ++r) {
+        if (!m_rows[r].removeOne(bar))
+            continue;
+        if (m_rows[r].isEmpty())
+            m_rows.removeAt(r);
+        disconnect(bar, nullptr, this, nullptr);
+        bar->dockBar = nullptr;
+        RecalcLayout();
+        return;
+    }
+}
+
+void CUIFDockBar::ShowControlBar(CUIFSizingControlBar* bar, BOOL show)
+{
+    bar->setVisible(show);
+    if (show)
+        bar->shownFlag = TRUE;
+    RecalcLayout();
+}
+
+QList<CUIFSizingControlBar*> CUIFDockBar::VisibleRow(const CUIFSizingControlBar* bar) const
+{
+    for (const QList<CUIFSizingControlBar*>& row : m_rows) {
+        if (!row.contains(const_cast<CUIFSizingControlBar*>(bar)))
+            continue;
+        QList<CUIFSizingControlBar*> out;
+        for (CUIFSizingControlBar* b : row)
+            if (!b->isHidden())
+                out << b;
+        return out;
+    }
+    return {};
+}
+
+CUIFSizingControlBar* CUIFDockBar::Neighbour(const CUIFSizingControlBar* bar, BOOL after) const
+{
+    const QList<CUIFSizingControlBar*> row = VisibleRow(bar);
+    const int i = int(row.indexOf(const_cast<CUIFSizingControlBar*>(bar)));
+    if (i < 0)
+        return nullptr;
+    const int j = after ? i + 1 : i - 1;
+    return j >= 0 && j < row.size() ? row[j] : nullptr;
+}
+
+BOOL CUIFDockBar::FitRow(int rowIndex, CUIFSizingControlBar* laidOut, int length)
+{
+    QList<CUIFSizingControlBar*> row;
+    for (CUIFSizingControlBar* b : m_rows[rowIndex])
+        if (!b->isHidden())
+            row << b;
+    int minimum = 0;
+    for (const CUIFSizingControlBar* b : row)
+        minimum += MinLength(b);
+    if (length < 2 + minimum && row.size() > 1) {
+        // Too short for every bar's minimum: the bar moves to a row of its own.
+        m_rows[rowIndex].removeOne(laidOut);
+        m_rows.insert(rowIndex + 1, {laidOut});
+        return FALSE;
+    }
+    int thickness = 0;
+    for (const CUIFSizingControlBar* b : row)
+        thickness = std::max(thickness, Thickness(b));
+    for (CUIFSizingControlBar* b : row)
+        SetThickness(b, thickness);
+    // One pixel at a time, in row order; bars just shown keep their length
+    // while the others can give.
+    auto sum = [&] {
+        int s = 0;
+        for (const CUIFSizingControlBar* b : row)
+            s += Length(b);
+        return s;
+    };
+    BOOL spareShown = TRUE;
+    while (sum() != length) {
+        BOOL changed = FALSE;
+        for (CUIFSizingControlBar* b : row) {
+            const int diff = length - sum();
+            if (diff == 0)
+                break;
+            if (spareShown && b->shownFlag)
+                continue;
+            if (diff < 0 && Length(b) <= MinLength(b))
+                continue;
+            SetLength(b, Length(b) + (diff > 0 ? 1 : -1));
+            changed = TRUE;
+        }
+        if (!changed) {
+            if (!spareShown)
+                break; // every bar at its minimum
+            spareShown = FALSE;
+        }
+    }
+    for (CUIFSizingControlBar* b : row)
+        b->shownFlag = FALSE;
+    return TRUE;
+}
+
+void CUIFDockBar::RecalcLayout()
+{
+    // Until its owner has given the side a size its length means nothing:
+    // the rows keep their bars and sizes.
+    const int length = testAttribute(Qt::WA_Resized) ? AvailableLength() : 0;
+    int across = 0;
+    for (int r = 0; r < m_rows.size(); ++r) {
+        QList<CUIFSizingControlBar*> row;
+        for (CUIFSizingControlBar* b : m_rows[r])
+            if (!b->isHidden())
+                row << b;
+        if (row.isEmpty())
+            continue;
+        if (length > 0 && !FitRow(r, row.last(), length)) {
+            --r; // the same row again, without the bar that moved out
+            continue;
+        }
+        // A bar that has the row: the others keep their minimum length.
+        const auto expanded = std::find_if(row.begin(), row.end(), [](auto* b) { return b->expanded; });
+        if (expanded != row.end() && row.size() > 1 && length > 0) {
+            int others = 0;
+            for (CUIFSizingControlBar* b : row)
+                if (b != *expanded) {
+                    SetLength(b, MinLength(b));
+                    others += MinLength(b);
+                }
+            SetLength(*expanded, length - others);
+        }
+        const int thickness = Thickness(row.first());
+        int along = 0;
+        for (CUIFSizingControlBar* b : row) {
+            b->singleInRow = row.size() < 2;
+            if (b->expanded && row.size() < 2)
+                b->expanded = FALSE;
+            if (IsHorizontal())
+                b->setGeometry(along, across, Length(b), thickness);
+            else
+                b->setGeometry(across, along, thickness, Length(b));
+            along += Length(b);
+            b->UpdateNonClient();
+        }
+        across += thickness;
+    }
+    updateGeometry();
+}
+
+void CUIFDockBar::ToggleExpand(CUIFSizingControlBar* bar)
+{
+    const QList<CUIFSizingControlBar*> row = VisibleRow(bar);
+    if (row.size() < 2 || bar->IsFloating())
+        return;
+    const BOOL expand = !bar->expanded;
+    if (expand) {
+        for (CUIFSizingControlBar* b : row) {
+            b->expanded = b == bar;
+            b->sizeBeforeExpand = IsHorizontal() ? b->sizeHorz : b->sizeVert;
+        }
+    } else {
+        for (CUIFSizingControlBar* b : row) {
+            b->expanded = FALSE;
+            if (!b->sizeBeforeExpand.isEmpty())
+                (IsHorizontal() ? b->sizeHorz : b->sizeVert) = b->sizeBeforeExpand;
+        }
+    }
+    RecalcLayout();
+}
+
+QSize CUIFDockBar::sizeHint() const
+{
+    int across = 0;
+    for (const QList<CUIFSizingControlBar*>& row : m_rows) {
+        int thickness = 0;
+        for (const CUIFSizingControlBar* b : row)
+            if (!b->isHidden())
+                thickness = std::max(thickness, Thickness(b));
+        across += thickness;
+    }
+    return IsHorizontal() ? QSize(0, across) : QSize(across, 0);
+}
+
+QSize CUIFDockBar::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+void CUIFDockBar::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    RecalcLayout();
+}
+
+BOOL CUIFDockBar::SaveState(const QString& profile)
+{
+    QList<DWORD> rows;
+    BOOL ok = TRUE;
+    for (const QList<CUIFSizingControlBar*>& row : m_rows) {
+        for (CUIFSizingControlBar* b : row) {
+            rows << DWORD(b->GetDlgCtrlID()) << DWORD(b->isHidden() ? 0 : 1);
+            ok = b->SaveState(profile) && ok;
+        }
+        rows << 0;
+    }
+    CUIFRegistryHolder holder;
+    CUIFRegistry* reg = holder.Create(FALSE, FALSE);
+    const QString key = BuildRegistryPath(QStringLiteral("VOVDockBar"), profile) + QStringLiteral("Side-%1").arg(m_id);
+    return reg->CreateKey(key) && reg->Write(QStringLiteral("Rows"), rows) && ok;
+}
+
+BOOL CUIFDockBar::LoadState(const QString& profile)
+{
+    CUIFRegistryHolder holder;
+    CUIFRegistry* reg = holder.Create(FALSE, TRUE);
+    const QString key = BuildRegistryPath(QStringLiteral("VOVDockBar"), profile) + QStringLiteral("Side-%1").arg(m_id);
+    QList<DWORD> rows;
+    if (!reg->Open(key) || !reg->Read(QStringLiteral("Rows"), rows))
+        return FALSE;
+    QList<CUIFSizingControlBar*> docked;
+    for (const QList<CUIFSizingControlBar*>& row : m_rows)
+        docked << row;
+    auto find = [&](DWORD id) -> CUIFSizingControlBar* {
+        for (CUIFSizingControlBar* b : docked)
+            if (b->GetDlgCtrlID() == id)
+                return b;
+        return nullptr;
+    };
+    QList<QList<CUIFSizingControlBar*>> arranged(1);
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows[i] == 0) {
+            if (!arranged.last().isEmpty())
+                arranged.append(QList<CUIFSizingControlBar*>());
+            continue;
+        }
+        CUIFSizingControlBar* bar = i + 1 < rows.size() ? find(rows[i]) : nullptr;
+        if (bar && !docked.isEmpty()) {
+            bar->setVisible(rows[i + 1] != 0);
+            arranged.last() << bar;
+            docked.removeOne(bar);
+        }
+        ++i; // the shown flag
+    }
+    if (arranged.last().isEmpty())
+        arranged.removeLast();
+    // Bars the state does not name keep rows of their own after the others.
+    for (CUIFSizingControlBar* b : docked)
+        arranged.append({b});
+    m_rows = arranged;
+    for (const QList<CUIFSizingControlBar*>& row : m_rows)
+        for (CUIFSizingControlBar* b : row) {
+            b->LoadState(profile);
+            b->shownFlag = FALSE;
+        }
+    RecalcLayout();
+    return TRUE;
+}

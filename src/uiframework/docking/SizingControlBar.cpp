@@ -1,0 +1,574 @@
+#include "uiframework/docking/SizingControlBar.h"
+
+#include "uiframework/docking/DockBar.h"
+
+#include "platform/ui/GdiHelpers.h"
+#include "uiframework/foundation/GlobalState.h"
+#include "uiframework/foundation/MenuGlyphs.h"
+#include "uiframework/foundation/Registry.h"
+#include "uiframework/foundation/VisualManager.h"
+#include "uiframework/propgrid/RectUtil.h"
+#include "uiframework/tabs/TabWnd.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+constexpr DWORD kEdgeLeft = 1, kEdgeRight = 2, kEdgeTop = 4, kEdgeBottom = 8, kHasEdges = 0x10;
+constexpr DWORD LM_LENGTHY = 0x08;
+
+// A glyph cell plus 5 each way.
+QSize ButtonSize()
+{
+    return QSize(CUIFMenuGlyphs::kCell + 5, CUIFMenuGlyphs::kCell + 5);
+}
+
+// Raises a loaded dimension to the minimum.
+int AtLeast(int value, int minimum)
+{
+    return std::max(value, minimum);
+}
+} // namespace
+
+CUIFSizingControlBar::CUIFSizingControlBar(QWidget* parent) : QWidget(parent)
+{
+    setMouseTracking(true);
+}
+
+CUIFSizingControlBar::~CUIFSizingControlBar() = default;
+
+BOOL CUIFSizingControlBar::Create(const QString& title, QWidget* parent, QSize size, BOOL caption, UINT id)
+{
+    if (m_created)
+        return FALSE;
+    theGlobalState.EnsureInitialised();
+    if (parent)
+        setParent(parent);
+    setWindowTitle(title);
+    sizeHorz = sizeVert = sizeFloat = size;
+    hasCaption = caption;
+    m_id = id;
+    edgeFlags |= kHasEdges;
+    m_created = TRUE;
+    CalcClientRect(rect());
+    return TRUE;
+}
+
+void CUIFSizingControlBar::SetMinSize(QSize size)
+{
+    m_sizeMin = size;
+    sizeFloat = sizeFloat.expandedTo(size);
+}
+
+void CUIFSizingControlBar::SetMaxSize(QSize size)
+{
+    m_sizeMax = size;
+    if (size.width() > 0)
+        sizeFloat.setWidth(std::min(sizeFloat.width(), size.width()));
+    if (size.height() > 0)
+        sizeFloat.setHeight(std::min(sizeFloat.height(), size.height()));
+}
+
+void CUIFSizingControlBar::SetDockBarId(int id)
+{
+    m_dockBarId = id;
+    CalcClientRect(rect());
+    updateGeometry();
+    update();
+}
+
+QSize& CUIFSizingControlBar::OrientationSize()
+{
+    return IsHorzDocked() ? sizeHorz : IsVertDocked() ? sizeVert : sizeFloat;
+}
+
+QSize CUIFSizingControlBar::CalcFixedLayout(BOOL stretch, BOOL horizontal)
+{
+    if (stretch)
+        return horizontal ? QSize(0x7FFF, sizeHorz.height()) : QSize(sizeVert.width(), 0x7FFF);
+    QSize size = horizontal ? sizeHorz : sizeVert;
+    // Only the cross dimension is kept to a (positive) maximum.
+    if (horizontal && m_sizeMax.height() > 0)
+        size.setHeight(std::min(size.height(), m_sizeMax.height()));
+    if (!horizontal && m_sizeMax.width() > 0)
+        size.setWidth(std::min(size.width(), m_sizeMax.width()));
+    return size.expandedTo(m_sizeMin);
+}
+
+QSize CUIFSizingControlBar::CalcDynamicLayout(int length, DWORD mode)
+{
+    if (mode & LM_LENGTHY)
+        sizeFloat.setHeight(length);
+    else
+        sizeFloat.setWidth(length);
+    if (m_sizeMax.width() > 0)
+        sizeFloat.setWidth(std::min(sizeFloat.width(), m_sizeMax.width()));
+    if (m_sizeMax.height() > 0)
+        sizeFloat.setHeight(std::min(sizeFloat.height(), m_sizeMax.height()));
+    sizeFloat = sizeFloat.expandedTo(m_sizeMin);
+    return sizeFloat;
+}
+
+BOOL CUIFSizingControlBar::IsEdgeSizable(int hit) const
+{
+    switch (hit) {
+    case HTLEFT:
+        return (edgeFlags & kEdgeLeft) && m_dockBarId == AFX_IDW_DOCKBAR_RIGHT;
+    case HTRIGHT:
+        return (edgeFlags & kEdgeRight) && (m_dockBarId == AFX_IDW_DOCKBAR_LEFT || IsEdgeBetweenBars(hit));
+    case HTTOP:
+        return (edgeFlags & kEdgeTop) && m_dockBarId == AFX_IDW_DOCKBAR_BOTTOM;
+    case HTBOTTOM:
+        return (edgeFlags & kEdgeBottom) && (m_dockBarId == AFX_IDW_DOCKBAR_TOP || IsEdgeBetweenBars(hit));
+    default:
+        return FALSE;
+    }
+}
+
+BOOL CUIFSizingControlBar::IsEdgeBetweenBars(int hit) const
+{
+    if (!dockBar)
+        return FALSE;
+    if ((IsHorzDocked() && hit == HTRIGHT) || (IsVertDocked() && hit == HTBOTTOM))
+        return dockBar->Neighbour(this, TRUE) != nullptr;
+    return FALSE;
+}
+
+void CUIFSizingControlBar::UpdateNonClient()
+{
+    CalcClientRect(rect());
+    if (m_content)
+        m_content->setGeometry(m_client);
+    update();
+}
+
+QRect CUIFSizingControlBar::CalcClientRect(const QRect& window)
+{
+    const int border = std::max(1, borderWidth);
+    int l = window.x() + border, t = window.y() + border;
+    int r = RectRight(window) - border, b = RectBottom(window) - border;
+    captionHeight = hasCaption ? std::max(12, theGlobalState.horzTextHeight) : 0;
+    edgeFlags &= kHasEdges;
+    switch (m_dockBarId) {
+    case AFX_IDW_DOCKBAR_TOP:
+        edgeFlags |= kEdgeBottom;
+        break;
+    case AFX_IDW_DOCKBAR_BOTTOM:
+        edgeFlags |= kEdgeTop;
+        break;
+    case AFX_IDW_DOCKBAR_LEFT:
+        edgeFlags |= kEdgeRight;
+        break;
+    case AFX_IDW_DOCKBAR_RIGHT:
+        edgeFlags |= kEdgeLeft;
+        break;
+    default:
+        break;
+    }
+    // Within a row the edge towards the next bar is sizable too.
+    if (IsEdgeBetweenBars(HTBOTTOM))
+        edgeFlags |= kEdgeBottom;
+    if (IsEdgeBetweenBars(HTRIGHT))
+        edgeFlags |= kEdgeRight;
+    if (IsVertDocked())
+        t += captionHeight;
+    else if (IsHorzDocked())
+        l += captionHeight;
+    if (edgeFlags & kHasEdges) {
+        if (IsEdgeSizable(HTLEFT))
+            l += edgeWidth;
+        if (IsEdgeSizable(HTRIGHT))
+            r -= edgeWidth;
+        if (IsEdgeSizable(HTTOP))
+            t += edgeWidth;
+        if (IsEdgeSizable(HTBOTTOM))
+            b -= edgeWidth;
+    }
+    m_client = RectLTRB(l, t, std::max(l, r), std::max(t, b));
+    return m_client;
+}
+
+QRect CUIFSizingControlBar::GetEdgeRect(int hit, const QRect& window) const
+{
+    if (!IsEdgeSizable(hit))
+        return QRect();
+    const int ew = edgeWidth;
+    const int wl = window.x(), wt = window.y(), wr = RectRight(window), wb = RectBottom(window);
+    int l = wl, t = wt, r = wr, b = wb;
+    if (edgeFlags & kHasEdges) {
+        ++l;
+        ++t;
+        --r;
+        --b;
+    }
+    if (hit == HTLEFT || hit == HTRIGHT) {
+        if (hit == HTLEFT)
+            r = l + ew;
+        else
+            l = r - ew;
+        if (IsHorzDocked()) {
+            t += ew;
+            b -= ew;
+        }
+        if (m_dockBarId == AFX_IDW_DOCKBAR_BOTTOM)
+            b = wb + 1;
+        else if (m_dockBarId == AFX_IDW_DOCKBAR_TOP)
+            t = wt - 1;
+    } else {
+        if (hit == HTTOP)
+            b = t + ew;
+        else
+            t = b - ew;
+        if (!IsHorzDocked()) {
+            l += ew;
+            r -= ew;
+        }
+        if (m_dockBarId == AFX_IDW_DOCKBAR_LEFT)
+            l = wl - 1;
+        else if (m_dockBarId == AFX_IDW_DOCKBAR_RIGHT)
+            r = wr + 1;
+    }
+    return RectLTRB(l, t, r, b);
+}
+
+QRect CUIFSizingControlBar::GetCaptionRect() const
+{
+    if (!hasCaption || IsFloating())
+        return QRect();
+    const QRect w = rect();
+    if (IsHorzDocked())
+        return RectLTRB(2, m_client.y(), 2 + captionHeight, RectBottom(m_client));
+    return RectLTRB(m_client.x(), 2, RectRight(m_client), 2 + captionHeight);
+    Q_UNUSED(w);
+}
+
+QRect CUIFSizingControlBar::GetButtonRect(int hit) const
+{
+    const QRect caption = GetCaptionRect();
+    if (caption.isEmpty())
+        return QRect();
+    const QSize size = ButtonSize();
+    const int index = hit == HTSIZINGBAR_HIDE ? 0 : 1;
+    if (IsHorzDocked()) {
+        // From top to bottom, centred across the caption.
+        const int x = caption.x() + std::max(0, (caption.width() - size.width()) / 2);
+        const int y = caption.y() + 2 + index * (size.height() + 1);
+        return QRect(QPoint(x, y), size);
+    }
+    // From right to left, centred down the caption.
+    const int right = RectRight(caption) - 2 - index * (size.width() + 1);
+    const int y = caption.y() + std::max(0, (caption.height() - size.height()) / 2);
+    return QRect(QPoint(right - size.width(), y), size);
+}
+
+int CUIFSizingControlBar::HitTest(const QPoint& pt) const
+{
+    for (int hit : {HTLEFT, HTTOP, HTRIGHT, HTBOTTOM})
+        if (GetEdgeRect(hit, rect()).contains(pt))
+            return hit;
+    if (IsFloating())
+        return HTCLIENT;
+    if (GetButtonRect(HTSIZINGBAR_HIDE).contains(pt))
+        return HTSIZINGBAR_HIDE;
+    if (GetButtonRect(HTSIZINGBAR_EXPAND).contains(pt))
+        return HTSIZINGBAR_EXPAND;
+    return m_client.contains(pt) ? HTCLIENT : HTCAPTION;
+}
+
+void CUIFSizingControlBar::SetContent(QWidget* content)
+{
+    if (m_content && m_content != content)
+        delete m_content.data();
+    m_content = content;
+    if (content) {
+        content->setParent(this);
+        content->setGeometry(m_client);
+        content->show();
+    }
+}
+
+QSize CUIFSizingControlBar::sizeHint() const
+{
+    auto* self = const_cast<CUIFSizingControlBar*>(this);
+    return self->CalcFixedLayout(FALSE, IsHorzDocked());
+}
+
+QSize CUIFSizingControlBar::minimumSizeHint() const
+{
+    return m_sizeMin;
+}
+
+void CUIFSizingControlBar::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    CalcClientRect(rect());
+    if (m_content)
+        m_content->setGeometry(m_client);
+}
+
+void CUIFSizingControlBar::DrawCaption(QPainter* dc, const QRect& caption)
+{
+    CUIFVisualManager* look = CUIFVisualManager::GetActiveManager();
+    const BOOL active = isActiveWindow() && m_content && m_content->hasFocus();
+    const COLORREF text = look->OnDrawControlBarCaption(dc, this, active, caption, QRect());
+    const QString title = windowTitle();
+    if (title.isEmpty() || caption.width() <= 8 || caption.height() <= 8)
+        return;
+    dc->save();
+    dc->setPen(UIFColor(text));
+    dc->setFont(theGlobalState.boldFont);
+    dc->setClipRect(caption);
+    if (IsHorzDocked()) {
+        // Vertical text reading upwards along the caption.
+        dc->translate(caption.x(), RectBottom(caption));
+        dc->rotate(-90);
+        dc->drawText(QRect(0, 0, caption.height() - 2 * (ButtonSize().height() + 2), caption.width()),
+                     Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, title);
+    } else {
+        const QRect textRect = caption.adjusted(4, 0, -2 * (ButtonSize().width() + 2), 0);
+        dc->drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
+                     dc->fontMetrics().elidedText(title, Qt::ElideRight, textRect.width()));
+    }
+    dc->restore();
+}
+
+void CUIFSizingControlBar::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const CUIFGlobalState& g = theGlobalState;
+    CUIFVisualManager* look = CUIFVisualManager::GetActiveManager();
+    look->OnFillBarBackground(&p, this, rect(), QRect(), TRUE);
+    for (int hit : {HTBOTTOM, HTRIGHT, HTTOP, HTLEFT}) {
+        const QRect edge = GetEdgeRect(hit, rect());
+        if (edge.isEmpty() || !look->HasSizingBarEdges())
+            continue;
+        Draw3dRect(p, edge, g.barHighlightColor, look->look2000 ? g.barShadowColor : g.barDarkShadowColor);
+    }
+    const QRect caption = GetCaptionRect();
+    if (!caption.isEmpty()) {
+        DrawCaption(&p, caption);
+        // The two caption buttons: hide, and expand (disabled while alone in the row).
+        for (int hit : {HTSIZINGBAR_HIDE, HTSIZINGBAR_EXPAND}) {
+            QRect r = GetButtonRect(hit);
+            const BOOL disabled = hit == HTSIZINGBAR_EXPAND && singleInRow;
+            if (!disabled && (m_hotButton == hit || m_pushedButton == hit))
+                Draw3dRect(p, r, m_pushedButton == hit ? g.barShadowColor : g.barHighlightColor,
+                           m_pushedButton == hit ? g.barHighlightColor : g.barShadowColor);
+            int glyph = CUIFMenuGlyphs::kClose;
+            if (hit == HTSIZINGBAR_EXPAND) {
+                if (disabled)
+                    glyph = 3;
+                else if (IsHorzDocked())
+                    glyph = expanded ? CUIFMenuGlyphs::kArrowRight : CUIFMenuGlyphs::kArrowLeft;
+                else
+                    glyph = expanded ? CUIFMenuGlyphs::kArrowUp : CUIFMenuGlyphs::kArrowDown;
+            }
+            CUIFMenuGlyphs::DrawCentered(&p, glyph, r);
+        }
+    }
+}
+
+void CUIFSizingControlBar::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() != Qt::LeftButton || IsFloating())
+        return QWidget::mousePressEvent(e);
+    const QPoint pt = e->position().toPoint();
+    const int hit = HitTest(pt);
+    if (hit >= HTLEFT && hit <= HTBOTTOM) {
+        BeginResize(hit, pt);
+        return;
+    }
+    if (hit == HTSIZINGBAR_HIDE || (hit == HTSIZINGBAR_EXPAND && !singleInRow)) {
+        m_pushedButton = hit;
+        update();
+        return;
+    }
+    if (hit == HTCAPTION && m_content)
+        m_content->setFocus();
+}
+
+void CUIFSizingControlBar::mouseMoveEvent(QMouseEvent* e)
+{
+    const QPoint pt = e->position().toPoint();
+    if (m_tracking) {
+        OnResizeMove(pt);
+        return;
+    }
+    const int hit = HitTest(pt);
+    if (hit == HTLEFT || hit == HTRIGHT)
+        setCursor(Qt::SizeHorCursor);
+    else if (hit == HTTOP || hit == HTBOTTOM)
+        setCursor(Qt::SizeVerCursor);
+    else
+        unsetCursor();
+    int hot = hit == HTSIZINGBAR_HIDE || (hit == HTSIZINGBAR_EXPAND && !singleInRow) ? hit : 0;
+    if (m_pushedButton && hot != m_pushedButton)
+        hot = 0;
+    if (hot != m_hotButton) {
+        m_hotButton = hot;
+        update();
+    }
+}
+
+void CUIFSizingControlBar::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (m_tracking) {
+        EndResize();
+        return;
+    }
+    const int pushed = m_pushedButton;
+    m_pushedButton = 0;
+    update();
+    if (!pushed || HitTest(e->position().toPoint()) != pushed)
+        return;
+    if (pushed == HTSIZINGBAR_EXPAND && dockBar && !singleInRow) {
+        dockBar->ToggleExpand(this);
+    } else if (pushed == HTSIZINGBAR_HIDE && CanHide()) {
+        hide();
+        emit hidden();
+    }
+}
+
+void CUIFSizingControlBar::leaveEvent(QEvent* e)
+{
+    QWidget::leaveEvent(e);
+    if (m_hotButton) {
+        m_hotButton = 0;
+        update();
+    }
+}
+
+void CUIFSizingControlBar::BeginResize(int hit, QPoint start)
+{
+    m_tracking = TRUE;
+    m_trackEdge = hit;
+    m_dragStart = start;
+    m_sizeBeforeDrag = OrientationSize();
+    m_neighbour = nullptr;
+    // The thickness never goes below the largest minimum of the row.
+    m_trackMin = m_sizeMin;
+    if (dockBar)
+        for (const CUIFSizingControlBar* bar : dockBar->VisibleRow(this)) {
+            if (IsHorzDocked())
+                m_trackMin.setHeight(std::max(m_trackMin.height(), bar->m_sizeMin.height()));
+            else
+                m_trackMin.setWidth(std::max(m_trackMin.width(), bar->m_sizeMin.width()));
+        }
+    if (IsEdgeBetweenBars(hit)) {
+        // Between two bars: what one gains the other loses, down to its minimum.
+        m_neighbour = dockBar->Neighbour(this, TRUE);
+        m_neighbourBefore = m_neighbour->OrientationSize();
+        m_trackMax = m_sizeBeforeDrag + m_neighbourBefore - m_neighbour->m_sizeMin;
+        return;
+    }
+    // At the row's outer edge the bar may take the parent's free room.
+    QSize room(0x7FFF, 0x7FFF);
+    if (QWidget* host = dockBar ? dockBar->parentWidget() : parentWidget())
+        room = host->size() - QSize(4, 4);
+    m_trackMax = room;
+    if (IsVertDocked() && m_sizeMax.width() > 0)
+        m_trackMax.setWidth(std::min(m_trackMax.width(), m_sizeMax.width()));
+    if (IsHorzDocked() && m_sizeMax.height() > 0)
+        m_trackMax.setHeight(std::min(m_trackMax.height(), m_sizeMax.height()));
+}
+
+void CUIFSizingControlBar::OnResizeMove(QPoint pt)
+{
+    if (pt == m_dragStart)
+        return;
+    QSize size = m_sizeBeforeDrag;
+    switch (m_trackEdge) {
+    case HTLEFT:
+        size.setWidth(m_sizeBeforeDrag.width() + (m_dragStart.x() - pt.x()));
+        break;
+    case HTRIGHT:
+        size.setWidth(m_sizeBeforeDrag.width() + (pt.x() - m_dragStart.x()));
+        break;
+    case HTTOP:
+        size.setHeight(m_sizeBeforeDrag.height() + (m_dragStart.y() - pt.y()));
+        break;
+    default:
+        size.setHeight(m_sizeBeforeDrag.height() + (pt.y() - m_dragStart.y()));
+        break;
+    }
+    size = size.boundedTo(m_trackMax).expandedTo(m_trackMin);
+    OrientationSize() = size;
+    if (m_neighbour) {
+        QSize& other = m_neighbour->OrientationSize();
+        if (IsHorzDocked())
+            other.setWidth(m_neighbourBefore.width() - (size.width() - m_sizeBeforeDrag.width()));
+        else
+            other.setHeight(m_neighbourBefore.height() - (size.height() - m_sizeBeforeDrag.height()));
+    } else if (dockBar) {
+        // At the outer edge the whole row takes the new thickness.
+        for (CUIFSizingControlBar* bar : dockBar->VisibleRow(this)) {
+            if (IsHorzDocked())
+                bar->OrientationSize().setHeight(size.height());
+            else
+                bar->OrientationSize().setWidth(size.width());
+        }
+    }
+    updateGeometry();
+    emit sizeChanged();
+}
+
+void CUIFSizingControlBar::EndResize()
+{
+    m_tracking = FALSE;
+    m_trackEdge = 0;
+    m_neighbour = nullptr;
+    emit sizeChanged();
+}
+
+QString CUIFSizingControlBar::StateSection(const QString& profile) const
+{
+    return BuildRegistryPath(QStringLiteral("VOVSizingControlBar"), profile) +
+           QStringLiteral("SCBar-%1").arg(m_id);
+}
+
+BOOL CUIFSizingControlBar::LoadState(const QString& profile)
+{
+    CUIFRegistryHolder holder;
+    CUIFRegistry* reg = holder.Create(FALSE, TRUE);
+    if (!reg->Open(StateSection(profile)))
+        return FALSE;
+    auto readSize = [&](const char* cx, const char* cy, QSize& size) {
+        int w = size.width(), h = size.height();
+        reg->Read(QString::fromLatin1(cx), w);
+        reg->Read(QString::fromLatin1(cy), h);
+        size = QSize(AtLeast(w, m_sizeMin.width()), AtLeast(h, m_sizeMin.height()));
+    };
+    readSize("sizeHorzCX", "sizeHorzCY", sizeHorz);
+    readSize("sizeVertCX", "sizeVertCY", sizeVert);
+    readSize("sizeFloatCX", "sizeFloatCY", sizeFloat);
+    int expandedValue = expanded;
+    if (reg->Read(QStringLiteral("Expanded"), expandedValue))
+        expanded = expandedValue != 0;
+    int activeTab = 0;
+    if (saveTabState && reg->Read(QStringLiteral("ActiveTab"), activeTab))
+        if (auto* tabs = qobject_cast<CUIFTabWnd*>(m_content.data()))
+            tabs->SetActiveTab(activeTab);
+    updateGeometry();
+    return TRUE;
+}
+
+BOOL CUIFSizingControlBar::SaveState(const QString& profile)
+{
+    CUIFRegistryHolder holder;
+    CUIFRegistry* reg = holder.Create(FALSE, FALSE);
+    if (!reg->CreateKey(StateSection(profile)))
+        return FALSE;
+    BOOL ok = reg->Write(QStringLiteral("sizeHorzCX"), sizeHorz.width()) &&
+              reg->Write(QStringLiteral("sizeHorzCY"), sizeHorz.height()) &&
+              reg->Write(QStringLiteral("sizeVertCX"), sizeVert.width()) &&
+              reg->Write(QStringLiteral("sizeVertCY"), sizeVert.height()) &&
+              reg->Write(QStringLiteral("sizeFloatCX"), sizeFloat.width()) &&
+              reg->Write(QStringLiteral("sizeFloatCY"), sizeFloat.height()) &&
+              reg->Write(QStringLiteral("Expanded"), int(expanded));
+    if (ok && saveTabState)
+        if (auto* tabs = qobject_cast<CUIFTabWnd*>(m_content.data()))
+            ok = reg->Write(QStringLiteral("ActiveTab"), tabs->GetActiveTab());
+    return ok;
+}

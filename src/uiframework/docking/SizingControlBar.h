@@ -1,0 +1,158 @@
+#pragma once
+// A resizable docking bar that hosts one content widget (often a tab
+// window): a caption with a hide and an expand button, an outer border, and a
+// sizing edge on the side that faces the frame's content. It keeps one size
+// per orientation (docked top or bottom, docked left or right, floating),
+// clamped between a minimum and a maximum, and asks for its size through
+// CalcFixedLayout; the host that docks it tells it the side (SetDockBarId)
+// and lays it out with that size.
+//
+// The non-client maths (caption, edges, client rectangle, hit codes, edge
+// rectangles) are plain functions of the bar's fields so they can be tested
+// without a frame. A bar in a CUIFDockBar shares a dock row with others: the
+// edge between two bars resizes both, and the expand button gives the bar
+// the whole row.
+
+#include "platform/core/WinTypes.h"
+
+#include <QPointer>
+#include <QRect>
+#include <QSize>
+#include <QWidget>
+
+class CUIFDockBar;
+
+// The dock bar ids: the side a bar is docked on (anything else: floating).
+constexpr int AFX_IDW_DOCKBAR_TOP = 59419;
+constexpr int AFX_IDW_DOCKBAR_LEFT = 59420;
+constexpr int AFX_IDW_DOCKBAR_RIGHT = 59421;
+constexpr int AFX_IDW_DOCKBAR_BOTTOM = 59422;
+
+// Hit codes of the bar's parts.
+constexpr int HTCLIENT = 1;
+constexpr int HTCAPTION = 2;
+constexpr int HTLEFT = 10;
+constexpr int HTRIGHT = 11;
+constexpr int HTTOP = 12;
+constexpr int HTBOTTOM = 15;
+constexpr int HTSIZINGBAR_EXPAND = 9;
+constexpr int HTSIZINGBAR_HIDE = 19;
+
+class CUIFSizingControlBar : public QWidget {
+    Q_OBJECT
+public:
+    explicit CUIFSizingControlBar(QWidget* parent = nullptr);
+    ~CUIFSizingControlBar() override;
+
+    // All three sizes take size; FALSE when already made.
+    virtual BOOL Create(const QString& title, QWidget* parent, QSize size, BOOL hasCaption, UINT id);
+    UINT GetDlgCtrlID() const { return m_id; }
+    virtual void SetMinSize(QSize size);
+    virtual void SetMaxSize(QSize size);
+    QSize GetMinSize() const { return m_sizeMin; }
+
+    // The side the bar is docked on (an AFX_IDW_DOCKBAR_ id, 0 floating); the
+    // sizable edges follow.
+    void SetDockBarId(int id);
+    int GetDockBarId() const { return m_dockBarId; }
+    BOOL IsHorzDocked() const { return m_dockBarId == AFX_IDW_DOCKBAR_TOP || m_dockBarId == AFX_IDW_DOCKBAR_BOTTOM; }
+    BOOL IsVertDocked() const { return m_dockBarId == AFX_IDW_DOCKBAR_LEFT || m_dockBarId == AFX_IDW_DOCKBAR_RIGHT; }
+    BOOL IsFloating() const { return !IsHorzDocked() && !IsVertDocked(); }
+
+    // The size the bar asks for: stretch makes it take a whole side; else the
+    // size of its orientation, the cross dimension kept to the maximum, both
+    // at least the minimum.
+    virtual QSize CalcFixedLayout(BOOL stretch, BOOL horizontal);
+    // The floating size with one dimension set to length (LM_LENGTHY in
+    // mode: the height), clamped.
+    virtual QSize CalcDynamicLayout(int length, DWORD mode);
+
+    // Non-client maths in the bar's own coordinates (window = rect()).
+    // Recomputes caption height and edge flags and answers the client
+    // rectangle.
+    QRect CalcClientRect(const QRect& window);
+    BOOL IsEdgeSizable(int hit) const;
+    QRect GetEdgeRect(int hit, const QRect& window) const;
+    int HitTest(const QPoint& pt) const;
+    QRect GetCaptionRect() const;
+    QRect GetButtonRect(int hit) const;
+    // Whether the edge with this hit code lies between this bar and the next
+    // one of its dock row (the right edge in a line, the bottom edge in a
+    // column).
+    BOOL IsEdgeBetweenBars(int hit) const;
+    // Recomputes the non-client parts after the row changed.
+    void UpdateNonClient();
+
+    // The widget shown in the client area (the bar owns it).
+    void SetContent(QWidget* content);
+    QWidget* Content() const { return m_content; }
+
+    // Stored sizes under the workspace's registry: "sizeHorzCX" ... and
+    // "ActiveTab" of a contained tab window. Loaded sizes are raised to the
+    // minimum.
+    virtual BOOL LoadState(const QString& profile = QString());
+    virtual BOOL SaveState(const QString& profile = QString());
+    QString StateSection(const QString& profile) const;
+
+    virtual BOOL CanHide() { return TRUE; }
+
+    QSize sizeHorz{200, 200};
+    QSize sizeVert{200, 200};
+    QSize sizeFloat{200, 200};
+    DWORD edgeFlags = 0; // 1 left, 2 right, 4 top, 8 bottom sizable; 0x10 the bar has sizing edges
+    int edgeWidth = 6;
+    int captionHeight = 0;
+    int borderWidth = 2;
+    BOOL hasCaption = FALSE;
+    BOOL expanded = FALSE;
+    BOOL singleInRow = TRUE;
+    BOOL saveTabState = TRUE;
+    // Set by the dock bar that holds the bar.
+    CUIFDockBar* dockBar = nullptr;
+    BOOL shownFlag = FALSE;   // shown again: keeps its length in the next row fit
+    QSize sizeBeforeExpand;   // the docked size when the row was given to one bar
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    // The bar's size changed by an edge drag (the host lays out again).
+    void sizeChanged();
+    // The hide button hid the bar.
+    void hidden();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void leaveEvent(QEvent* e) override;
+
+    // Edge dragging.
+    virtual void BeginResize(int hit, QPoint start);
+    virtual void OnResizeMove(QPoint pt);
+    virtual void EndResize();
+    virtual void DrawCaption(QPainter* dc, const QRect& caption);
+
+    QSize& OrientationSize();
+
+private:
+    UINT m_id = 0;
+    BOOL m_created = FALSE;
+    int m_dockBarId = 0;
+    QSize m_sizeMin{40, 40};
+    QSize m_sizeMax{-1, -1};
+    QRect m_client;
+    QPointer<QWidget> m_content;
+    // Tracking.
+    BOOL m_tracking = FALSE;
+    int m_trackEdge = 0;
+    QPoint m_dragStart;
+    QSize m_sizeBeforeDrag;
+    QSize m_trackMin, m_trackMax;
+    CUIFSizingControlBar* m_neighbour = nullptr; // the bar across the edge being dragged
+    QSize m_neighbourBefore;
+    int m_hotButton = 0;
+    int m_pushedButton = 0;
+};
