@@ -102,7 +102,7 @@ TEST_F(TrimDialog, TheClockFollowsPlaybackWhichEndsAtTheTrimEnd)
 
     // Reaching the trim end stops and goes back to the trim start.
     player.state.position = 80000;
-    QTest::qWait(50); // the dialog's own position timer
+    dlg->OnTick(); // what the dialog's position timer runs; a wait for it races on a busy machine
     EXPECT_EQ(dlg->State(), CMusicTrimDlg::Stopped);
     EXPECT_FALSE(player.state.playing);
     EXPECT_EQ(player.state.position, 20000);

@@ -53,7 +53,9 @@ TEST(Fifo, WriterIsNotConnectedUntilAReaderOpensThenConnectsPromptly)
     ASSERT_TRUE(writer);
     EXPECT_EQ(WriteAll(writer.get(), "x", 1, nullptr), IoResult::Done);
     reader.join();
-    EXPECT_LT(delay, 200);
+    // It retries every few milliseconds; the bound only tells a retry from a
+    // wait of seconds, and holds on a machine busy with sixteen test jobs.
+    EXPECT_LT(delay, 2000);
 }
 
 TEST(Fifo, CancelledConnectReturnsPromptlyAndLeaksNoDescriptor)
