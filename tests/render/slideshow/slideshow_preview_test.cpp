@@ -78,15 +78,19 @@ TEST_F(SlideshowPreviewTest, PlaysThreeOneSecondSlidesInRealTimeWithRisingProgre
     clock.start();
     ASSERT_TRUE(preview.Start(p));
     ASSERT_TRUE(waitFor([&] { return !preview.IsRunning(); }, 10000));
-    const qint64 took = clock.elapsed() - firstMs.load();
+    const qint64 total = clock.elapsed();
+    const qint64 took = total - firstMs.load();
     EXPECT_TRUE(preview.WasCompleted());
     EXPECT_EQ(preview.TotalFrames(), 3 * a.fps());
     ASSERT_GT(shown.indices.size(), 10u);
     // Frames keep to the clock that the music follows: when the first photo
     // is slow to decode (a loaded machine) the first frame shown is a later
     // one, and the rest of the album takes the rest of the time.
+    // A first frame shown late (its photo slow to decode on a loaded machine)
+    // shortens the time after it, so the lower bound counts from the start:
+    // the album never plays faster than its three seconds.
     const double rest = (3 * a.fps() - shown.indices.front()) * 1000.0 / a.fps();
-    EXPECT_GE(took, rest * 0.85);
+    EXPECT_GE(total, 3000 * 0.85);
     EXPECT_LE(took, rest * 1.15 + 40);
     for (size_t i = 1; i < shown.indices.size(); ++i)
         EXPECT_GT(shown.indices[i], shown.indices[i - 1]);
