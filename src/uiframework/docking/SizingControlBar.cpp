@@ -546,6 +546,11 @@ BOOL CUIFSizingControlBar::LoadState(const QString& profile)
     int expandedValue = expanded;
     if (reg->Read(QStringLiteral("Expanded"), expandedValue))
         expanded = expandedValue != 0;
+    int rolledValue = rolled, rollValue = rollState;
+    reg->Read(QStringLiteral("RolledFloat"), rolledValue);
+    reg->Read(QStringLiteral("RolledFloatDynamicState"), rollValue);
+    rolled = rolledValue != 0 || rollValue == 2 || rollValue == 4;
+    rollState = rollValue;
     int activeTab = 0;
     if (saveTabState && reg->Read(QStringLiteral("ActiveTab"), activeTab))
         if (auto* tabs = qobject_cast<CUIFTabWnd*>(m_content.data()))
@@ -567,6 +572,9 @@ BOOL CUIFSizingControlBar::SaveState(const QString& profile)
               reg->Write(QStringLiteral("sizeFloatCX"), sizeFloat.width()) &&
               reg->Write(QStringLiteral("sizeFloatCY"), sizeFloat.height()) &&
               reg->Write(QStringLiteral("Expanded"), int(expanded));
+    if (ok && rollState != 0)
+        ok = reg->Write(QStringLiteral("RolledFloat"), int(rolled)) &&
+             reg->Write(QStringLiteral("RolledFloatDynamicState"), rollState);
     if (ok && saveTabState)
         if (auto* tabs = qobject_cast<CUIFTabWnd*>(m_content.data()))
             ok = reg->Write(QStringLiteral("ActiveTab"), tabs->GetActiveTab());

@@ -111,6 +111,11 @@ public:
     CUIFDockBar* dockBar = nullptr;
     BOOL shownFlag = FALSE;   // shown again: keeps its length in the next row fit
     QSize sizeBeforeExpand;   // the docked size when the row was given to one bar
+    // Roll-up of the floating frame (CUIFMiniDockFrameWnd): 0 none, 1 by
+    // its pin button, 2 and 4 automatic, 3 and 5 automatic pinned open (4
+    // and 5 also shrink to the caption's width); rolled: shown as its caption.
+    int rollState = 0;
+    BOOL rolled = FALSE;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
