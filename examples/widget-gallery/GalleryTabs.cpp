@@ -173,6 +173,8 @@ GalleryDockBars::GalleryDockBars(QWidget* content, std::function<void(const QStr
     connect(m_optionsBar, &CUIFSizingControlBar::hidden, this, [this] { Relayout(); });
 
     SetTabStyle(m_style);
+    // Bars dragged off the side float in mini frames and come back.
+    connect(m_dock, &CUIFDockBar::arrangementChanged, this, [this] { Relayout(); });
     m_dock->DockControlBar(m_tabBar, 0);
     m_dock->DockControlBar(m_optionsBar, 0);
     Relayout();

@@ -323,11 +323,21 @@ void CUIFMiniDockFrameWnd::mouseMoveEvent(QMouseEvent* e)
     OnCaptionMouseMove();
 }
 
+void CUIFMiniDockFrameWnd::BeginDrag(QPoint offset)
+{
+    m_dragging = TRUE;
+    m_dragOffset = offset;
+    grabMouse();
+}
+
 void CUIFMiniDockFrameWnd::mouseReleaseEvent(QMouseEvent* e)
 {
-    if (e->button() == Qt::LeftButton)
-        m_dragging = FALSE;
-    QWidget::mouseReleaseEvent(e);
+    if (e->button() != Qt::LeftButton || !m_dragging)
+        return QWidget::mouseReleaseEvent(e);
+    m_dragging = FALSE;
+    if (QWidget::mouseGrabber() == this)
+        releaseMouse();
+    emit dragEnded(e->globalPosition().toPoint());
 }
 
 void CUIFMiniDockFrameWnd::mouseDoubleClickEvent(QMouseEvent* e)

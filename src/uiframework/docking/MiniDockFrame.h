@@ -81,9 +81,15 @@ public:
     void OnCaptionMouseMove();
     void OnTimerTick();
 
+    // Moves the frame with the mouse from now on (it takes the mouse) until
+    // the left button goes up; offset is the cursor in the frame.
+    void BeginDrag(QPoint offset);
+
 signals:
     // The caption was double-clicked: the host may dock the bar again.
     void dockRequested();
+    // A drag of the frame ended with the button up at global.
+    void dragEnded(QPoint global);
 
 protected:
     void paintEvent(QPaintEvent* e) override;

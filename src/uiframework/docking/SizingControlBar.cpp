@@ -10,6 +10,7 @@
 #include "uiframework/propgrid/RectUtil.h"
 #include "uiframework/tabs/TabWnd.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -385,8 +386,12 @@ void CUIFSizingControlBar::mousePressEvent(QMouseEvent* e)
         update();
         return;
     }
-    if (hit == HTCAPTION && m_content)
-        m_content->setFocus();
+    if (hit == HTCAPTION) {
+        m_captionPressed = TRUE;
+        m_captionPress = e->globalPosition().toPoint();
+        if (m_content)
+            m_content->setFocus();
+    }
 }
 
 void CUIFSizingControlBar::mouseMoveEvent(QMouseEvent* e)
@@ -394,6 +399,13 @@ void CUIFSizingControlBar::mouseMoveEvent(QMouseEvent* e)
     const QPoint pt = e->position().toPoint();
     if (m_tracking) {
         OnResizeMove(pt);
+        return;
+    }
+    const QPoint global = e->globalPosition().toPoint();
+    if (m_captionPressed && (e->buttons() & Qt::LeftButton) &&
+        (global - m_captionPress).manhattanLength() >= QApplication::startDragDistance()) {
+        m_captionPressed = FALSE;
+        emit floatRequested(global, m_captionPress - mapToGlobal(QPoint(0, 0)));
         return;
     }
     const int hit = HitTest(pt);
@@ -414,6 +426,7 @@ void CUIFSizingControlBar::mouseMoveEvent(QMouseEvent* e)
 
 void CUIFSizingControlBar::mouseReleaseEvent(QMouseEvent* e)
 {
+    m_captionPressed = FALSE;
     if (m_tracking) {
         EndResize();
         return;

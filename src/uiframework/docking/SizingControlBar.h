@@ -125,6 +125,9 @@ signals:
     void sizeChanged();
     // The hide button hid the bar.
     void hidden();
+    // The caption of the docked bar was dragged away (the mouse still down):
+    // global is the cursor, offset the cursor in the bar.
+    void floatRequested(QPoint global, QPoint offset);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -160,4 +163,6 @@ private:
     QSize m_neighbourBefore;
     int m_hotButton = 0;
     int m_pushedButton = 0;
+    BOOL m_captionPressed = FALSE; // a drag of the caption may float the bar
+    QPoint m_captionPress;         // global
 };

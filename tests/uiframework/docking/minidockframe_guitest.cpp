@@ -1,3 +1,4 @@
+#include "uiframework/docking/DockBar.h"
 #include "uiframework/docking/MiniDockFrame.h"
 #include "uiframework/docking/SizingControlBar.h"
 #include "uiframework/foundation/FakeEnvironment.h"
@@ -235,6 +236,97 @@ TEST_F(UIFMiniDockFrameState, RollStateIsStoredWithTheBar)
     ASSERT_TRUE(loaded.LoadState("MiniTest"));
     EXPECT_EQ(loaded.rollState, 4);
     EXPECT_TRUE(loaded.rolled) << "an automatic frame starts rolled";
+}
+
+} // namespace
+
+namespace {
+
+// A left side 300 wide in a 700 x 402 window with one docked bar.
+struct FloatFixture {
+    FloatFixture()
+    {
+        host.resize(700, 402);
+        dock = new CUIFDockBar(AFX_IDW_DOCKBAR_LEFT, &host);
+        dock->setGeometry(0, 0, 300, 402);
+        bar = new CUIFSizingControlBar;
+        bar->Create("Notes", nullptr, QSize(200, 250), TRUE, 0xE903);
+        dock->DockControlBar(bar, 0);
+        QObject::connect(dock, &CUIFDockBar::arrangementChanged, [this] { ++changes; });
+        host.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&host));
+    }
+
+    Frame* FrameOf() const { return qobject_cast<Frame*>(bar->parentWidget()); }
+
+    QWidget host;
+    CUIFDockBar* dock;
+    CUIFSizingControlBar* bar;
+    int changes = 0;
+};
+
+TEST(UIFDockBarFloating, ADockPointIsTheSideAndAZoneTowardsTheContent)
+{
+    FloatFixture f;
+    const QPoint origin = f.dock->mapToGlobal(QPoint(0, 0));
+    struct Row {
+        QPoint at;
+        bool docks;
+    };
+    const Row rows[] = {
+        {QPoint(10, 10), true},
+        {QPoint(299, 200), true},
+        {QPoint(300 + CUIFDockBar::kDockZone - 1, 200), true},
+        {QPoint(300 + CUIFDockBar::kDockZone, 200), false},
+        {QPoint(500, 200), false},
+        {QPoint(10, 402), false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.at.x() << "," << row.at.y());
+        EXPECT_EQ(bool(f.dock->IsDockPoint(origin + row.at)), row.docks);
+    }
+}
+
+TEST(UIFDockBarFloating, ACaptionDraggedOffTheSideFloatsAndADropOnTheSideDocksAgain)
+{
+    FloatFixture f;
+    const QPoint onCaption = f.bar->GetCaptionRect().center() - QPoint(30, 0);
+    QTest::mousePress(f.bar, Qt::LeftButton, {}, onCaption);
+    QMouseEvent away(QEvent::MouseMove, QPointF(onCaption + QPoint(0, 30)),
+                     QPointF(f.bar->mapToGlobal(onCaption + QPoint(0, 30))), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(f.bar, &away);
+    Frame* frame = f.FrameOf();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(f.dock->Rows().isEmpty());
+    EXPECT_TRUE(f.bar->IsFloating());
+    EXPECT_EQ(f.changes, 1);
+    EXPECT_EQ(frame->size(), Frame::FrameSizeFor(f.bar->sizeFloat));
+    if (QWidget::mouseGrabber() == frame)
+        frame->releaseMouse();
+
+    // Dropped beside the side: it stays floating.
+    emit frame->dragEnded(f.dock->mapToGlobal(QPoint(500, 100)));
+    EXPECT_EQ(f.FrameOf(), frame);
+    // Dropped on the side: docked again in a row of its own.
+    emit frame->dragEnded(f.dock->mapToGlobal(QPoint(100, 100)));
+    EXPECT_EQ(f.FrameOf(), nullptr);
+    ASSERT_EQ(f.dock->Rows().size(), 1);
+    EXPECT_EQ(f.dock->Rows().first(), QList<CUIFSizingControlBar*>{f.bar});
+    EXPECT_EQ(f.bar->GetDockBarId(), AFX_IDW_DOCKBAR_LEFT);
+    EXPECT_EQ(f.changes, 2);
+}
+
+TEST(UIFDockBarFloating, AFloatingBarShowsAndHidesWithItsFrame)
+{
+    FloatFixture f;
+    Frame* frame = f.dock->FloatControlBar(f.bar, QPoint(400, 100), QPoint(10, 5), FALSE);
+    ASSERT_NE(frame, nullptr);
+    f.dock->ShowControlBar(f.bar, FALSE);
+    EXPECT_FALSE(frame->isVisible());
+    f.dock->ShowControlBar(f.bar, TRUE);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_TRUE(f.dock->Rows().isEmpty());
 }
 
 } // namespace
