@@ -1,5 +1,6 @@
 #include "GalleryDocking.h"
 
+#include "GallerySections.h"
 #include "GalleryTabs.h"
 
 #include "uiframework/docking/DialogBar.h"
@@ -7,9 +8,13 @@
 #include "uiframework/docking/MiniDockFrame.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -21,6 +26,44 @@ void Say(const char* what, QPoint at)
 }
 
 } // namespace
+
+QImage GalleryMiniFramesPicture(GalleryDockBars* bars)
+{
+    if (!bars)
+        return {};
+    // A bar holding the gallery's sample pictures.
+    auto makeBar = [](const QString& title, UINT id, int rollState, BOOL rolled) {
+        auto* bar = new CUIFSizingControlBar;
+        bar->Create(title, nullptr, QSize(180, 90), TRUE, id);
+        auto* content = new QLabel;
+        QImage picture(4 * 36, 36, QImage::Format_ARGB32);
+        picture.fill(Qt::transparent);
+        QPainter p(&picture);
+        const SampleImage kinds[] = {SampleImage::Star, SampleImage::Circle, SampleImage::Square, SampleImage::Triangle};
+        for (int i = 0; i < 4; ++i)
+            p.drawImage(QRect(i * 36 + 2, 2, 32, 32), MakeSampleImage(kinds[i]));
+        p.end();
+        content->setPixmap(QPixmap::fromImage(picture));
+        content->setAlignment(Qt::AlignCenter);
+        bar->SetContent(content);
+        bar->rollState = rollState;
+        bar->rolled = rolled;
+        return bar;
+    };
+    CUIFMiniDockFrameWnd open;
+    open.SetBar(makeBar(bars->TabBar()->windowTitle(), 0xE8F0, 3, FALSE));
+    CUIFMiniDockFrameWnd rolled;
+    rolled.SetBar(makeBar(bars->OptionsBar()->windowTitle(), 0xE8F1, 4, TRUE));
+    const QImage a = open.grab().toImage();
+    const QImage b = rolled.grab().toImage();
+    const int gap = 12;
+    QImage both(a.width() + gap + b.width(), std::max(a.height(), b.height()), QImage::Format_RGB32);
+    both.fill(QColor(90, 100, 110));
+    QPainter p(&both);
+    p.drawImage(QPoint(0, 0), a);
+    p.drawImage(QPoint(a.width() + gap, 0), b);
+    return both;
+}
 
 int RunGalleryDockTest(QApplication& app, QWidget& window, GalleryDockBars* bars)
 {

@@ -4,7 +4,13 @@
 
 class GalleryDockBars;
 class QApplication;
+class QImage;
 class QWidget;
+
+// Two floating frames side by side for the screenshots, with the titles of
+// the gallery's bars: one open with its pin button (pinned open), one rolled
+// up to its caption.
+QImage GalleryMiniFramesPicture(GalleryDockBars* bars);
 
 // Shows window at the top-left and prints "BAR x y" (global: a point on the
 // options bar's caption) once the window is on screen; "FLOATED x y" (a point
