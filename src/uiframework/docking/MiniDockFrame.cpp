@@ -221,7 +221,9 @@ void CUIFMiniDockFrameWnd::RollTick()
     const QWidget* focus = QApplication::focusWidget();
     const QWidget* grabber = QWidget::mouseGrabber();
     const BOOL popup = IsPopupActive();
-    const BOOL busy = !inside && ((focus && isAncestorOf(focus)) ||
+    // The keyboard focus is only inside while the frame is the active window
+    // (a bar floated by a caption drag carries a focus widget of the main window).
+    const BOOL busy = !inside && ((isActiveWindow() && focus && isAncestorOf(focus)) ||
                                   (grabber && m_bar && (grabber == m_bar || m_bar->isAncestorOf(grabber))) || popup);
     if (inside || busy) {
         m_countdown = kRollCountdown;
@@ -338,6 +340,9 @@ void CUIFMiniDockFrameWnd::mouseReleaseEvent(QMouseEvent* e)
     if (QWidget::mouseGrabber() == this)
         releaseMouse();
     emit dragEnded(e->globalPosition().toPoint());
+    // The mouse is over the caption now: an automatic frame starts watching it.
+    if (m_bar)
+        OnCaptionMouseMove();
 }
 
 void CUIFMiniDockFrameWnd::mouseDoubleClickEvent(QMouseEvent* e)
