@@ -134,6 +134,20 @@ TEST(UIFMiniDockFrame, AutomaticFrameRollsUpOnTheSeventhTickAwayAndDownWhenTheMo
     EXPECT_TRUE(f.frame->IsRollTimerActive());
 }
 
+TEST(UIFMiniDockFrame, ADragOfTheCaptionMovesTheFrameAndThenWatchesTheMouse)
+{
+    MiniFrameFixture f(2);
+    const QPoint at = Frame::CaptionRectFor(f.frame->rect()).center() - QPoint(30, 0);
+    QTest::mousePress(f.frame, Qt::LeftButton, {}, at);
+    QMouseEvent move(QEvent::MouseMove, QPointF(at + QPoint(40, 30)), QPointF(f.frame->mapToGlobal(at) + QPoint(40, 30)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.frame, &move);
+    EXPECT_EQ(f.frame->pos(), QPoint(140, 130));
+    EXPECT_FALSE(f.frame->IsRollTimerActive()) << "no roll-up watch while dragging";
+    QTest::mouseRelease(f.frame, Qt::LeftButton, {}, at);
+    EXPECT_TRUE(f.frame->IsRollTimerActive());
+}
+
 TEST(UIFMiniDockFrame, ALateTimerCatchesUpOnTheClock)
 {
     MiniFrameFixture f(2);
