@@ -171,8 +171,12 @@ GalleryDockBars::GalleryDockBars(QWidget* content, std::function<void(const QStr
     m_optionsBar->SetMinSize(QSize(120, 60));
     m_optionsBar->sizeVert = QSize(240, pageSize.height() + 30);
     connect(m_optionsBar, &CUIFSizingControlBar::hidden, this, [this] { Relayout(); });
+    // Floating, it rolls up to its caption while the mouse is away.
+    m_optionsBar->rollState = 2;
 
     SetTabStyle(m_style);
+    // Bars dragged off the side float in mini frames and come back.
+    connect(m_dock, &CUIFDockBar::arrangementChanged, this, [this] { Relayout(); });
     m_dock->DockControlBar(m_tabBar, 0);
     m_dock->DockControlBar(m_optionsBar, 0);
     Relayout();

@@ -27,6 +27,7 @@ public:
     CUIFTabWnd* Tabs() const { return m_tabs; }
     CUIFSizingControlBar* TabBar() const { return m_tabBar; }
     CUIFDialogBar* OptionsBar() const { return m_optionsBar; }
+    CUIFDockBar* Dock() const { return m_dock; }
 
 protected:
     void showEvent(QShowEvent* e) override;

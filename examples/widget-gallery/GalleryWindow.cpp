@@ -2,6 +2,7 @@
 
 #include "GalleryBars.h"
 #include "GalleryColours.h"
+#include "GalleryDocking.h"
 #include "GalleryFrame.h"
 #include "GalleryMenus.h"
 #include "GallerySections.h"
@@ -400,15 +401,18 @@ bool GalleryWindow::TakeScreenshots(const QString& dir)
         ok = m_menus->Colours()->Screenshot(this).save(QDir(dir).filePath(colours), "PNG") && ok;
         const QImage d = dialog->grab().toImage();
         const QImage s = sheet->grab().toImage();
-        // The window on the left, the dialog and the sheet beside it.
+        const QImage m = GalleryMiniFramesPicture(dynamic_cast<GalleryDockBars*>(CentralWidget()));
+        // The window on the left, the dialog, the sheet and floating frames beside it.
         const int gap = 12;
-        QImage all(main.width() + gap + std::max(d.width(), s.width()) + gap,
-                   std::max(main.height(), d.height() + gap + s.height()) + 2 * gap, QImage::Format_RGB32);
+        QImage all(main.width() + gap + std::max({d.width(), s.width(), m.width()}) + gap,
+                   std::max(main.height(), d.height() + gap + s.height() + gap + m.height()) + 2 * gap,
+                   QImage::Format_RGB32);
         all.fill(QColor(90, 100, 110));
         QPainter p(&all);
         p.drawImage(QPoint(0, gap), main);
         p.drawImage(QPoint(main.width() + gap, gap), d);
         p.drawImage(QPoint(main.width() + gap, gap + d.height() + gap), s);
+        p.drawImage(QPoint(main.width() + gap, gap + d.height() + gap + s.height() + gap), m);
         p.end();
         const QString file = QDir(dir).filePath(QStringLiteral("widget-gallery-%1%2.png").arg(LookTag(look), suffix));
         ok = all.save(file, "PNG") && ok;

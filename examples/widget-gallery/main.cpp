@@ -1,6 +1,7 @@
 // The widget gallery: the framework's controls in each of its looks, for a
 // person to try with mouse and keyboard. See README.md.
 
+#include "GalleryDocking.h"
 #include "GalleryFrame.h"
 #include "GalleryMenus.h"
 #include "GalleryStrings.h"
@@ -103,6 +104,11 @@ int main(int argc, char** argv)
                                                      "the other bar) and \"MOVED <id> ...\" once it arrived, then exit."));
     parser.addOption(dragTest);
     parser.addOption(tabsTest);
+    const QCommandLineOption dockTest(QStringLiteral("dock-test"),
+                                      QStringLiteral("Show the window at the top-left, print where the options bar's "
+                                                     "caption is, \"FLOATED x y\" once a drag floated it and "
+                                                     "\"DOCKED\" once it docked again, then exit."));
+    parser.addOption(dockTest);
     parser.process(app);
 
     SetGalleryLanguage(parser.isSet(lang) ? parser.value(lang) : QLocale::system().name());
@@ -138,6 +144,8 @@ int main(int argc, char** argv)
             rc = RunMenuTest(app, window);
         } else if (parser.isSet(dragTest)) {
             rc = RunToolbarDragTest(app, window);
+        } else if (parser.isSet(dockTest)) {
+            rc = RunGalleryDockTest(app, window, dynamic_cast<GalleryDockBars*>(window.CentralWidget()));
         } else if (parser.isSet(tabsTest)) {
             rc = RunGalleryTabsTest(app, window, dynamic_cast<GalleryDockBars*>(window.CentralWidget()));
         } else {

@@ -1,5 +1,6 @@
 #include "uiframework/docking/DockBar.h"
 
+#include "uiframework/docking/MiniDockFrame.h"
 #include "uiframework/docking/SizingControlBar.h"
 #include "uiframework/foundation/Registry.h"
 
@@ -69,6 +70,8 @@ void CUIFDockBar::DockControlBar(CUIFSizingControlBar* bar, int row, int positio
     bar->shownFlag = TRUE;
     connect(bar, &CUIFSizingControlBar::hidden, this, &CUIFDockBar::RecalcLayout, Qt::UniqueConnection);
     connect(bar, &CUIFSizingControlBar::sizeChanged, this, &CUIFDockBar::RecalcLayout, Qt::UniqueConnection);
+    connect(bar, &CUIFSizingControlBar::floatRequested, this,
+            [this, bar](QPoint global, QPoint offset) { FloatControlBar(bar, global, offset, TRUE); });
     bar->show();
     RecalcLayout();
 }
@@ -89,6 +92,11 @@ void CUIFDockBar::RemoveControlBar(CUIFSizingControlBar* bar)
 
 void CUIFDockBar::ShowControlBar(CUIFSizingControlBar* bar, BOOL show)
 {
+    // A floating bar shows and hides with its frame.
+    if (auto* frame = qobject_cast<CUIFMiniDockFrameWnd*>(bar->parentWidget())) {
+        frame->setVisible(show);
+        return;
+    }
     bar->setVisible(show);
     if (show)
         bar->shownFlag = TRUE;

@@ -18,6 +18,7 @@
 #include <QString>
 #include <QWidget>
 
+class CUIFMiniDockFrameWnd;
 class CUIFSizingControlBar;
 
 class CUIFDockBar : public QWidget {
@@ -55,8 +56,24 @@ public:
     BOOL SaveState(const QString& profile = QString());
     BOOL LoadState(const QString& profile = QString());
 
+    // Floating (DockBarFloating.cpp). A docked bar whose caption is dragged
+    // away floats in a mini frame of this side's window, the frame's caption
+    // under the cursor, and the drag goes on with the frame; a frame dropped
+    // on the side (or double-clicked on its caption) docks its bar again in
+    // a row of its own.
+    CUIFMiniDockFrameWnd* FloatControlBar(CUIFSizingControlBar* bar, QPoint global, QPoint offset, BOOL drag);
+    void DockFloatingBar(CUIFMiniDockFrameWnd* frame);
+    // Where a dropped frame docks: the side, widened towards the content
+    // by kDockZone (an empty side is one pixel wide).
+    BOOL IsDockPoint(QPoint global) const;
+    static constexpr int kDockZone = 24;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+signals:
+    // A bar floated or docked again: the host lays the side out.
+    void arrangementChanged();
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

@@ -10,6 +10,7 @@
 #include "uiframework/propgrid/RectUtil.h"
 #include "uiframework/tabs/TabWnd.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -385,8 +386,12 @@ void CUIFSizingControlBar::mousePressEvent(QMouseEvent* e)
         update();
         return;
     }
-    if (hit == HTCAPTION && m_content)
-        m_content->setFocus();
+    if (hit == HTCAPTION) {
+        m_captionPressed = TRUE;
+        m_captionPress = e->globalPosition().toPoint();
+        if (m_content)
+            m_content->setFocus();
+    }
 }
 
 void CUIFSizingControlBar::mouseMoveEvent(QMouseEvent* e)
@@ -394,6 +399,13 @@ void CUIFSizingControlBar::mouseMoveEvent(QMouseEvent* e)
     const QPoint pt = e->position().toPoint();
     if (m_tracking) {
         OnResizeMove(pt);
+        return;
+    }
+    const QPoint global = e->globalPosition().toPoint();
+    if (m_captionPressed && (e->buttons() & Qt::LeftButton) &&
+        (global - m_captionPress).manhattanLength() >= QApplication::startDragDistance()) {
+        m_captionPressed = FALSE;
+        emit floatRequested(global, m_captionPress - mapToGlobal(QPoint(0, 0)));
         return;
     }
     const int hit = HitTest(pt);
@@ -414,6 +426,7 @@ void CUIFSizingControlBar::mouseMoveEvent(QMouseEvent* e)
 
 void CUIFSizingControlBar::mouseReleaseEvent(QMouseEvent* e)
 {
+    m_captionPressed = FALSE;
     if (m_tracking) {
         EndResize();
         return;
@@ -546,6 +559,11 @@ BOOL CUIFSizingControlBar::LoadState(const QString& profile)
     int expandedValue = expanded;
     if (reg->Read(QStringLiteral("Expanded"), expandedValue))
         expanded = expandedValue != 0;
+    int rolledValue = rolled, rollValue = rollState;
+    reg->Read(QStringLiteral("RolledFloat"), rolledValue);
+    reg->Read(QStringLiteral("RolledFloatDynamicState"), rollValue);
+    rolled = rolledValue != 0 || rollValue == 2 || rollValue == 4;
+    rollState = rollValue;
     int activeTab = 0;
     if (saveTabState && reg->Read(QStringLiteral("ActiveTab"), activeTab))
         if (auto* tabs = qobject_cast<CUIFTabWnd*>(m_content.data()))
@@ -567,6 +585,9 @@ BOOL CUIFSizingControlBar::SaveState(const QString& profile)
               reg->Write(QStringLiteral("sizeFloatCX"), sizeFloat.width()) &&
               reg->Write(QStringLiteral("sizeFloatCY"), sizeFloat.height()) &&
               reg->Write(QStringLiteral("Expanded"), int(expanded));
+    if (ok && rollState != 0)
+        ok = reg->Write(QStringLiteral("RolledFloat"), int(rolled)) &&
+             reg->Write(QStringLiteral("RolledFloatDynamicState"), rollState);
     if (ok && saveTabState)
         if (auto* tabs = qobject_cast<CUIFTabWnd*>(m_content.data()))
             ok = reg->Write(QStringLiteral("ActiveTab"), tabs->GetActiveTab());

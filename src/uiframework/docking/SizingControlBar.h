@@ -111,6 +111,11 @@ public:
     CUIFDockBar* dockBar = nullptr;
     BOOL shownFlag = FALSE;   // shown again: keeps its length in the next row fit
     QSize sizeBeforeExpand;   // the docked size when the row was given to one bar
+    // Roll-up of the floating frame (CUIFMiniDockFrameWnd): 0 none, 1 by
+    // its pin button, 2 and 4 automatic, 3 and 5 automatic pinned open (4
+    // and 5 also shrink to the caption's width); rolled: shown as its caption.
+    int rollState = 0;
+    BOOL rolled = FALSE;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -120,6 +125,9 @@ signals:
     void sizeChanged();
     // The hide button hid the bar.
     void hidden();
+    // The caption of the docked bar was dragged away (the mouse still down):
+    // global is the cursor, offset the cursor in the bar.
+    void floatRequested(QPoint global, QPoint offset);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -155,4 +163,6 @@ private:
     QSize m_neighbourBefore;
     int m_hotButton = 0;
     int m_pushedButton = 0;
+    BOOL m_captionPressed = FALSE; // a drag of the caption may float the bar
+    QPoint m_captionPress;         // global
 };

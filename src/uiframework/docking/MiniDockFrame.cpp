@@ -1,0 +1,352 @@
+#include "uiframework/docking/MiniDockFrame.h"
+
+#include "uiframework/docking/SizingControlBar.h"
+
+#include "platform/ui/GdiHelpers.h"
+#include "uiframework/foundation/Environment.h"
+#include "uiframework/foundation/GlobalState.h"
+#include "uiframework/foundation/MenuGlyphs.h"
+#include "uiframework/foundation/VisualManager.h"
+#include "uiframework/menus/PopupMenu.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+
+#include <algorithm>
+
+BOOL CUIFMiniDockFrameWnd::s_keepingVisible = FALSE;
+
+CUIFMiniDockFrameWnd::CUIFMiniDockFrameWnd(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
+{
+    theGlobalState.EnsureInitialised();
+    setFont(theGlobalState.regularFont);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setMouseTracking(true);
+    m_timer = new QTimer(this);
+    m_timer->setInterval(kRollPeriodMs);
+    connect(m_timer, &QTimer::timeout, this, &CUIFMiniDockFrameWnd::OnTimerTick);
+}
+
+CUIFMiniDockFrameWnd::~CUIFMiniDockFrameWnd() = default;
+
+void CUIFMiniDockFrameWnd::SetBar(CUIFSizingControlBar* bar)
+{
+    m_bar = bar;
+    if (!bar)
+        return;
+    bar->setParent(this);
+    bar->SetDockBarId(0);
+    setWindowTitle(bar->windowTitle());
+    m_rolledWidth = -1;
+    MirrorBar();
+    ApplyRollGeometry();
+    bar->setVisible(!m_rolled);
+}
+
+CUIFSizingControlBar* CUIFMiniDockFrameWnd::TakeBar()
+{
+    CUIFSizingControlBar* bar = m_bar;
+    m_bar = nullptr;
+    m_timer->stop();
+    if (bar) {
+        // A bar docked again shows its content whatever its floating roll.
+        bar->rolled = FALSE;
+        bar->setParent(nullptr);
+    }
+    MirrorBar();
+    return bar;
+}
+
+BOOL CUIFMiniDockFrameWnd::IsRollTimerActive() const
+{
+    return m_timer->isActive();
+}
+
+QRect CUIFMiniDockFrameWnd::CaptionRectFor(const QRect& window)
+{
+    return QRect(kBorder, kBorder, window.width() - 2 * kBorder, kCaption);
+}
+
+QRect CUIFMiniDockFrameWnd::CloseButtonRectFor(const QRect& window)
+{
+    const int right = window.width() - kBorder;
+    return QRect(right - kButton, kBorder + 2, kButton - 2, kButton - 4);
+}
+
+QRect CUIFMiniDockFrameWnd::PinButtonRectFor(const QRect& window)
+{
+    const int right = window.width() - kBorder;
+    // (right - 2 buttons, top + 2) to (right - 1 button - 2, top + button - 2).
+    return QRect(right - 2 * kButton, kBorder + 2, kButton - 2, kButton - 4);
+}
+
+QPoint CUIFMiniDockFrameWnd::KeepCaptionVisible(const QRect& window, const QRect& workArea)
+{
+    QPoint at = window.topLeft();
+    const int workBottom = workArea.top() + workArea.height();
+    if (at.y() < workArea.top())
+        at.setY(workArea.top());
+    else if (at.y() + kCaption > workBottom)
+        at.setY(std::max(workArea.top(), workBottom - kCaption));
+    const int workRight = workArea.left() + workArea.width();
+    const int visible = std::min(kMinVisibleWidth, window.width());
+    if (at.x() + window.width() < workArea.left() + visible)
+        at.setX(workArea.left() + visible - window.width());
+    else if (at.x() > workRight - visible)
+        at.setX(workRight - visible);
+    return at;
+}
+
+void CUIFMiniDockFrameWnd::MirrorBar()
+{
+    if (m_bar && m_bar->rollState != 0) {
+        m_rollMode = m_bar->rollState;
+        m_rolled = m_bar->rolled;
+    } else {
+        m_rollMode = 0;
+        m_rolled = FALSE;
+    }
+    m_pinRect = m_rollMode != 0 ? PinButtonRectFor(rect()) : QRect();
+}
+
+void CUIFMiniDockFrameWnd::ApplyRollGeometry()
+{
+    if (!m_bar)
+        return;
+    const QSize open = FrameSizeFor(m_bar->sizeFloat);
+    if (!m_rolled) {
+        resize(open);
+        return;
+    }
+    int width = open.width();
+    if (m_rollMode == 4 || m_rollMode == 5) {
+        if (m_rolledWidth < 0)
+            m_rolledWidth = RolledWidth(QFontMetrics(theGlobalState.boldFont).horizontalAdvance(windowTitle()));
+        width = m_rolledWidth;
+    }
+    resize(width, RolledHeight());
+}
+
+void CUIFMiniDockFrameWnd::LayoutBar()
+{
+    if (!m_bar)
+        return;
+    m_bar->setVisible(!m_rolled);
+    if (!m_rolled)
+        m_bar->setGeometry(kBorder, kBorder + kCaption, width() - 2 * kBorder, height() - 2 * kBorder - kCaption);
+}
+
+void CUIFMiniDockFrameWnd::SetRolled(BOOL rolled)
+{
+    if (!m_bar)
+        return;
+    m_bar->rolled = rolled;
+    m_rolled = rolled;
+    ApplyRollGeometry();
+    LayoutBar();
+    update();
+}
+
+void CUIFMiniDockFrameWnd::OnPinClick()
+{
+    if (!m_bar)
+        return;
+    int& mode = m_bar->rollState;
+    switch (mode) {
+    case 0:
+        return;
+    case 2:
+        mode = 3;
+        m_bar->rolled = FALSE;
+        break;
+    case 3:
+        mode = 2;
+        break;
+    case 4:
+        mode = 5;
+        m_bar->rolled = FALSE;
+        break;
+    case 5:
+        mode = 4;
+        break;
+    default:
+        m_bar->rolled = !m_bar->rolled;
+        break;
+    }
+    MirrorBar();
+    SetRolled(m_bar->rolled);
+}
+
+BOOL CUIFMiniDockFrameWnd::IsPopupActive() const
+{
+    return CUIFPopupMenu::GetActiveMenu() != nullptr || QApplication::activePopupWidget() != nullptr;
+}
+
+void CUIFMiniDockFrameWnd::OnCaptionMouseMove()
+{
+    if (!m_bar || (m_rollMode != 2 && m_rollMode != 4))
+        return;
+    QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if ((owner && !owner->isEnabled()) || IsPopupActive() || !QGuiApplication::focusWindow())
+        return;
+    if (m_rolled)
+        SetRolled(FALSE);
+    raise();
+    m_countdown = kRollCountdown;
+    if (!m_timer->isActive()) {
+        m_lastTickAt = GetUIFEnvironment().TickCountMs();
+        m_timer->start();
+    }
+}
+
+void CUIFMiniDockFrameWnd::OnTimerTick()
+{
+    const std::int64_t now = GetUIFEnvironment().TickCountMs();
+    const std::int64_t periods = (now - m_lastTickAt) / kRollPeriodMs;
+    if (periods <= 0)
+        return;
+    m_lastTickAt += periods * kRollPeriodMs;
+    // The checks the clock owes (a late timer catches up), up to the roll-up.
+    for (std::int64_t i = 0; i < periods && m_timer->isActive(); ++i)
+        RollTick();
+}
+
+void CUIFMiniDockFrameWnd::RollTick()
+{
+    const BOOL inside = isVisible() && frameGeometry().contains(GetUIFEnvironment().CursorPos());
+    const QWidget* focus = QApplication::focusWidget();
+    const QWidget* grabber = QWidget::mouseGrabber();
+    const BOOL popup = IsPopupActive();
+    // The keyboard focus is only inside while the frame is the active window
+    // (a bar floated by a caption drag carries a focus widget of the main window).
+    const BOOL busy = !inside && ((isActiveWindow() && focus && isAncestorOf(focus)) ||
+                                  (grabber && m_bar && (grabber == m_bar || m_bar->isAncestorOf(grabber))) || popup);
+    if (inside || busy) {
+        m_countdown = kRollCountdown;
+        if (inside && !popup && isEnabled() && QGuiApplication::focusWindow())
+            raise();
+        return;
+    }
+    if (m_rollMode != 2 && m_rollMode != 4)
+        return;
+    if (m_countdown <= 0 && !m_rolled) {
+        SetRolled(TRUE);
+        m_timer->stop();
+    }
+    --m_countdown;
+}
+
+void CUIFMiniDockFrameWnd::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    MirrorBar();
+    LayoutBar();
+    update();
+}
+
+void CUIFMiniDockFrameWnd::moveEvent(QMoveEvent* e)
+{
+    QWidget::moveEvent(e);
+    if (s_keepingVisible || !m_bar || !m_bar->IsFloating())
+        return;
+    const QRect window = frameGeometry();
+    const QPoint at = KeepCaptionVisible(window, GetUIFEnvironment().WorkAreaAt(window.topLeft()));
+    if (at == window.topLeft())
+        return;
+    s_keepingVisible = TRUE;
+    move(at);
+    s_keepingVisible = FALSE;
+}
+
+void CUIFMiniDockFrameWnd::closeEvent(QCloseEvent* e)
+{
+    if (m_bar && !m_bar->CanHide()) {
+        e->ignore();
+        return;
+    }
+    QWidget::closeEvent(e);
+}
+
+void CUIFMiniDockFrameWnd::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const CUIFGlobalState& g = theGlobalState;
+    CUIFVisualManager* look = CUIFVisualManager::GetActiveManager();
+    look->OnFillBarBackground(&p, this, rect(), QRect(), TRUE);
+    Draw3dRect(p, rect(), g.barHighlightColor, g.barDarkShadowColor);
+    const QRect caption = CaptionRectFor(rect());
+    const COLORREF text = look->OnDrawControlBarCaption(&p, this, isActiveWindow(), caption, QRect());
+    p.setPen(ToQColor(text));
+    p.setFont(g.boldFont);
+    const int buttons = m_rollMode != 0 ? 2 : 1;
+    const QRect textRect = caption.adjusted(3, 0, -buttons * kButton - 2, 0);
+    p.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
+               p.fontMetrics().elidedText(windowTitle(), Qt::ElideRight, textRect.width()));
+    if (m_rollMode != 0) {
+        Draw3dRect(p, m_pinRect, g.barHighlightColor, g.barDarkShadowColor);
+        const int glyph = (m_rollMode == 2 || m_rollMode == 4) ? CUIFMenuGlyphs::kArrowLeft
+                          : m_rolled                           ? CUIFMenuGlyphs::kArrowDown
+                                                               : CUIFMenuGlyphs::kArrowUp;
+        CUIFMenuGlyphs::DrawCentered(&p, glyph, m_pinRect);
+    }
+    CUIFMenuGlyphs::DrawCentered(&p, CUIFMenuGlyphs::kClose, CloseButtonRectFor(rect()));
+}
+
+void CUIFMiniDockFrameWnd::mousePressEvent(QMouseEvent* e)
+{
+    const QPoint pt = e->position().toPoint();
+    if (e->button() != Qt::LeftButton)
+        return QWidget::mousePressEvent(e);
+    if (m_pinRect.contains(pt)) {
+        OnPinClick();
+        return;
+    }
+    if (CloseButtonRectFor(rect()).contains(pt)) {
+        close();
+        return;
+    }
+    if (CaptionRectFor(rect()).contains(pt)) {
+        raise();
+        m_dragging = TRUE;
+        m_dragOffset = e->globalPosition().toPoint() - pos();
+    }
+}
+
+void CUIFMiniDockFrameWnd::mouseMoveEvent(QMouseEvent* e)
+{
+    if (m_dragging) {
+        move(e->globalPosition().toPoint() - m_dragOffset);
+        return;
+    }
+    OnCaptionMouseMove();
+}
+
+void CUIFMiniDockFrameWnd::BeginDrag(QPoint offset)
+{
+    m_dragging = TRUE;
+    m_dragOffset = offset;
+    grabMouse();
+}
+
+void CUIFMiniDockFrameWnd::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() != Qt::LeftButton || !m_dragging)
+        return QWidget::mouseReleaseEvent(e);
+    m_dragging = FALSE;
+    if (QWidget::mouseGrabber() == this)
+        releaseMouse();
+    emit dragEnded(e->globalPosition().toPoint());
+    // The mouse is over the caption now: an automatic frame starts watching it.
+    if (m_bar)
+        OnCaptionMouseMove();
+}
+
+void CUIFMiniDockFrameWnd::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton && CaptionRectFor(rect()).contains(e->position().toPoint()))
+        emit dockRequested();
+}

@@ -1,0 +1,123 @@
+#pragma once
+// The floating frame of a sizing bar: a frameless tool window with its own
+// small caption (the bar's title, a pin button while the bar rolls up, and a
+// close button) around one floating CUIFSizingControlBar.
+//
+// Roll-up: the bar's rollState says how (0 never, 1 by the pin button only,
+// 2 and 4 automatically, 3 and 5 automatic but pinned open; 4 and 5 also
+// shrink to the caption's width). An automatic frame unrolls when the mouse
+// moves over its caption or border, then checks every 250 ms on the injected
+// clock whether the cursor is still over it; the seventh check in a row that
+// finds the cursor away (and the focus, the mouse grab and popup menus
+// elsewhere) rolls it up to its caption. The roll state lives in the bar (it
+// is stored with the bar's sizes); the frame mirrors it.
+//
+// Whenever the frame moves, its caption is kept on the work area of the
+// screen nearest to its top-left corner, so a frame dragged off the screen
+// comes back.
+//
+// The geometry (pin and close buttons, rolled size, the caption kept
+// visible) is plain static maths so tests can check it without a window.
+
+#include "platform/core/WinTypes.h"
+
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+
+#include <cstdint>
+
+class CUIFSizingControlBar;
+class QTimer;
+
+class CUIFMiniDockFrameWnd : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kBorder = 3;        // frame border on every side
+    static constexpr int kCaption = 16;      // small caption height
+    static constexpr int kButton = 16;       // small caption button size
+    static constexpr int kRollPeriodMs = 250;
+    static constexpr int kRollCountdown = 6; // checks before the roll-up (it rolls on the next)
+    // How much of the caption stays on the work area sideways.
+    static constexpr int kMinVisibleWidth = 3 * kButton;
+
+    // A tool window of the parent's window (null: a top-level tool window).
+    explicit CUIFMiniDockFrameWnd(QWidget* parent = nullptr);
+    ~CUIFMiniDockFrameWnd() override;
+
+    // Floats the bar in this frame: the frame takes it as its child, tells it
+    // it is floating and sizes itself around the bar's floating size.
+    void SetBar(CUIFSizingControlBar* bar);
+    // Gives the bar back (its parent becomes null); the frame is then empty.
+    CUIFSizingControlBar* TakeBar();
+    CUIFSizingControlBar* Bar() const { return m_bar; }
+
+    int RollMode() const { return m_rollMode; }
+    BOOL IsRolled() const { return m_rolled; }
+    int Countdown() const { return m_countdown; }
+    BOOL IsRollTimerActive() const;
+
+    // Geometry in window coordinates of a frame whose rectangle is window.
+    static QRect CaptionRectFor(const QRect& window);
+    static QRect CloseButtonRectFor(const QRect& window);
+    // Left of the close button; empty with roll mode 0.
+    static QRect PinButtonRectFor(const QRect& window);
+    static int RolledHeight() { return kCaption + 2 * kBorder - 1; }
+    // The width of a frame rolled to its caption (modes 4 and 5).
+    static int RolledWidth(int titleWidth) { return 3 * kButton + 2 * kBorder + titleWidth + 4; }
+    // The frame size around a bar of this size.
+    static QSize FrameSizeFor(QSize barSize) { return barSize + QSize(2 * kBorder, 2 * kBorder + kCaption); }
+    // Where a frame at window goes so that its caption stays on workArea:
+    // a top above the area goes to its top, a caption below it comes up
+    // (never above the top); sideways at least kMinVisibleWidth stays on it.
+    static QPoint KeepCaptionVisible(const QRect& window, const QRect& workArea);
+    QRect PinButtonRect() const { return m_pinRect; }
+
+    // What the frame does on the pin button, on a mouse move over its caption
+    // or border, and on its timer (which runs every roll period that has
+    // passed on the injected clock since the last one). Public so tests can
+    // drive them with a fake clock and cursor.
+    void OnPinClick();
+    void OnCaptionMouseMove();
+    void OnTimerTick();
+
+    // Moves the frame with the mouse from now on (it takes the mouse) until
+    // the left button goes up; offset is the cursor in the frame.
+    void BeginDrag(QPoint offset);
+
+signals:
+    // The caption was double-clicked: the host may dock the bar again.
+    void dockRequested();
+    // A drag of the frame ended with the button up at global.
+    void dragEnded(QPoint global);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    void MirrorBar();
+    void ApplyRollGeometry();
+    void LayoutBar();
+    void RollTick();
+    void SetRolled(BOOL rolled);
+    BOOL IsPopupActive() const;
+
+    QPointer<CUIFSizingControlBar> m_bar;
+    int m_rollMode = 0;
+    BOOL m_rolled = FALSE;
+    QRect m_pinRect;
+    int m_rolledWidth = -1;         // unset until first rolled in mode 4 or 5
+    int m_countdown = kRollCountdown;
+    QTimer* m_timer = nullptr;
+    std::int64_t m_lastTickAt = 0;  // injected clock at the last roll check
+    BOOL m_dragging = FALSE;
+    QPoint m_dragOffset;            // cursor less the frame's top-left
+    static BOOL s_keepingVisible;   // guards the caption correction against its own move
+};

@@ -1,0 +1,346 @@
+#include "uiframework/docking/DockBar.h"
+#include "uiframework/docking/MiniDockFrame.h"
+#include "uiframework/docking/SizingControlBar.h"
+#include "uiframework/foundation/FakeEnvironment.h"
+
+#include "../foundation/TempStore.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+
+namespace {
+
+using Frame = CUIFMiniDockFrameWnd;
+
+// An owner window that holds the focus, a floating 200 x 150 bar in a mini
+// frame at (100, 100) on a fake 1024 x 768 desktop, the cursor far away.
+struct MiniFrameFixture {
+    explicit MiniFrameFixture(int rollState)
+    {
+        env.cursor = QPoint(900, 700);
+        owner.resize(300, 200);
+        owner.show();
+        owner.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&owner));
+        bar = new CUIFSizingControlBar;
+        bar->Create("Output", nullptr, QSize(200, 150), TRUE, 0xE901);
+        bar->rollState = rollState;
+        frame = new Frame(&owner);
+        frame->SetBar(bar);
+        frame->move(100, 100);
+        frame->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(frame));
+    }
+
+    // One roll period on the fake clock, then the frame's timer.
+    void Tick()
+    {
+        env.Advance(Frame::kRollPeriodMs);
+        frame->OnTimerTick();
+    }
+
+    // A mouse move over the frame's caption, delivered as Qt delivers it.
+    void HoverCaption()
+    {
+        const QPoint at = Frame::CaptionRectFor(frame->rect()).center() - QPoint(30, 0);
+        env.cursor = frame->mapToGlobal(at);
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(env.cursor), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(frame, &move);
+    }
+
+    CUIFFakeEnvironment env;
+    CUIFScopedEnvironment scoped{env};
+    QWidget owner;
+    CUIFSizingControlBar* bar = nullptr;
+    Frame* frame = nullptr; // owned by owner
+};
+
+const QSize kOpenSize = Frame::FrameSizeFor(QSize(200, 150));
+
+TEST(UIFMiniDockFrame, GeometryTable)
+{
+    const QRect window(0, 0, 206, 175);
+    EXPECT_EQ(Frame::CaptionRectFor(window), QRect(3, 3, 200, 16));
+    // Left of the close button: (right - 32, top + 2) to (right - 18, top + 14).
+    EXPECT_EQ(Frame::PinButtonRectFor(window), QRect(171, 5, 14, 12));
+    EXPECT_EQ(Frame::CloseButtonRectFor(window), QRect(187, 5, 14, 12));
+    EXPECT_EQ(Frame::RolledHeight(), 16 + 2 * 3 - 1);
+    EXPECT_EQ(Frame::RolledWidth(40), 3 * 16 + 2 * 3 + 40 + 4);
+    EXPECT_EQ(kOpenSize, QSize(206, 172));
+}
+
+TEST(UIFMiniDockFrame, KeepsTheCaptionOnTheWorkArea)
+{
+    struct Row {
+        const char* name;
+        QPoint at;
+        QPoint expected;
+    };
+    const QRect work(0, 30, 1024, 700); // a panel above, the bottom at 730
+    const Row rows[] = {
+        {"inside stays", QPoint(100, 100), QPoint(100, 100)},
+        {"top above the area goes to its top", QPoint(100, -40), QPoint(100, 30)},
+        {"caption below the area comes up", QPoint(100, 800), QPoint(100, 730 - 16)},
+        {"caption just on the area stays", QPoint(100, 714), QPoint(100, 714)},
+        {"off the left keeps a caption piece", QPoint(-500, 100), QPoint(48 - 206, 100)},
+        {"off the right keeps a caption piece", QPoint(1100, 100), QPoint(1024 - 48, 100)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(Frame::KeepCaptionVisible(QRect(row.at, kOpenSize), work), row.expected);
+    }
+    // A work area lower than a caption: the top wins.
+    EXPECT_EQ(Frame::KeepCaptionVisible(QRect(QPoint(0, 50), kOpenSize), QRect(0, 0, 100, 10)).y(), 0);
+}
+
+TEST(UIFMiniDockFrame, AFrameMovedOffTheWorkAreaComesBack)
+{
+    MiniFrameFixture f(0);
+    f.env.workAreas = {QRect(0, 30, 1024, 700)};
+    f.frame->move(200, -60);
+    EXPECT_EQ(f.frame->pos(), QPoint(200, 30));
+    f.frame->move(200, 2000);
+    EXPECT_EQ(f.frame->pos(), QPoint(200, 730 - Frame::kCaption));
+}
+
+TEST(UIFMiniDockFrame, AutomaticFrameRollsUpOnTheSeventhTickAwayAndDownWhenTheMouseReturns)
+{
+    MiniFrameFixture f(2);
+    EXPECT_EQ(f.frame->size(), kOpenSize);
+    EXPECT_FALSE(f.frame->IsRollTimerActive());
+    f.HoverCaption();
+    EXPECT_TRUE(f.frame->IsRollTimerActive());
+    // While the cursor is over the frame nothing rolls, however long.
+    for (int i = 0; i < 10; ++i)
+        f.Tick();
+    EXPECT_FALSE(f.bar->rolled);
+    f.env.cursor = QPoint(900, 700);
+    for (int i = 0; i < 6; ++i)
+        f.Tick();
+    EXPECT_FALSE(f.bar->rolled) << "still open after six ticks away";
+    f.Tick();
+    EXPECT_TRUE(f.bar->rolled);
+    EXPECT_TRUE(f.frame->IsRolled());
+    EXPECT_FALSE(f.frame->IsRollTimerActive());
+    EXPECT_EQ(f.frame->size(), QSize(kOpenSize.width(), Frame::RolledHeight()));
+    EXPECT_FALSE(f.bar->isVisible());
+
+    f.HoverCaption();
+    EXPECT_FALSE(f.bar->rolled);
+    EXPECT_EQ(f.frame->size(), kOpenSize);
+    EXPECT_TRUE(f.bar->isVisible());
+    EXPECT_TRUE(f.frame->IsRollTimerActive());
+}
+
+TEST(UIFMiniDockFrame, ADragOfTheCaptionMovesTheFrameAndThenWatchesTheMouse)
+{
+    MiniFrameFixture f(2);
+    const QPoint at = Frame::CaptionRectFor(f.frame->rect()).center() - QPoint(30, 0);
+    QTest::mousePress(f.frame, Qt::LeftButton, {}, at);
+    QMouseEvent move(QEvent::MouseMove, QPointF(at + QPoint(40, 30)), QPointF(f.frame->mapToGlobal(at) + QPoint(40, 30)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.frame, &move);
+    EXPECT_EQ(f.frame->pos(), QPoint(140, 130));
+    EXPECT_FALSE(f.frame->IsRollTimerActive()) << "no roll-up watch while dragging";
+    QTest::mouseRelease(f.frame, Qt::LeftButton, {}, at);
+    EXPECT_TRUE(f.frame->IsRollTimerActive());
+}
+
+TEST(UIFMiniDockFrame, ALateTimerCatchesUpOnTheClock)
+{
+    MiniFrameFixture f(2);
+    f.HoverCaption();
+    f.env.cursor = QPoint(900, 700);
+    f.env.Advance(7 * Frame::kRollPeriodMs);
+    f.frame->OnTimerTick();
+    EXPECT_TRUE(f.bar->rolled);
+}
+
+TEST(UIFMiniDockFrame, FocusInsideKeepsTheFrameOpen)
+{
+    MiniFrameFixture f(2);
+    auto* content = new QWidget;
+    content->setFocusPolicy(Qt::StrongFocus);
+    f.bar->SetContent(content);
+    f.HoverCaption();
+    f.frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.frame));
+    content->setFocus();
+    ASSERT_TRUE(content->hasFocus());
+    f.env.cursor = QPoint(900, 700);
+    for (int i = 0; i < 10; ++i)
+        f.Tick();
+    EXPECT_FALSE(f.bar->rolled);
+}
+
+TEST(UIFMiniDockFrame, PinButtonSwitchesTheModes)
+{
+    struct Row {
+        int mode;
+        BOOL rolled;
+        int modeAfter;
+        BOOL rolledAfter;
+    };
+    const Row rows[] = {
+        {2, FALSE, 3, FALSE}, {3, FALSE, 2, FALSE}, {4, TRUE, 5, FALSE},
+        {5, FALSE, 4, FALSE}, {1, FALSE, 1, TRUE},  {1, TRUE, 1, FALSE},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "mode " << row.mode << " rolled " << row.rolled);
+        MiniFrameFixture f(row.mode);
+        f.bar->rolled = row.rolled;
+        f.frame->SetBar(f.bar);
+        QTest::mouseClick(f.frame, Qt::LeftButton, {}, f.frame->PinButtonRect().center());
+        EXPECT_EQ(f.bar->rollState, row.modeAfter);
+        EXPECT_EQ(f.bar->rolled, row.rolledAfter);
+        EXPECT_EQ(f.frame->RollMode(), row.modeAfter);
+        EXPECT_EQ(f.frame->IsRolled(), row.rolledAfter);
+    }
+}
+
+TEST(UIFMiniDockFrame, PinnedOpenFrameDoesNotRollUp)
+{
+    MiniFrameFixture f(2);
+    QTest::mouseClick(f.frame, Qt::LeftButton, {}, f.frame->PinButtonRect().center());
+    ASSERT_EQ(f.bar->rollState, 3);
+    f.HoverCaption();
+    f.env.cursor = QPoint(900, 700);
+    for (int i = 0; i < 10; ++i)
+        f.Tick();
+    EXPECT_FALSE(f.bar->rolled);
+}
+
+TEST(UIFMiniDockFrame, ModeFourRollsToTheCaptionsWidth)
+{
+    MiniFrameFixture f(4);
+    f.HoverCaption();
+    f.env.cursor = QPoint(900, 700);
+    for (int i = 0; i < 7; ++i)
+        f.Tick();
+    ASSERT_TRUE(f.bar->rolled);
+    EXPECT_EQ(f.frame->height(), Frame::RolledHeight());
+    EXPECT_LT(f.frame->width(), kOpenSize.width());
+    EXPECT_GT(f.frame->width(), Frame::RolledWidth(0));
+}
+
+TEST(UIFMiniDockFrame, ABarThatCannotHideKeepsItsFrame)
+{
+    struct Sticky : CUIFSizingControlBar {
+        BOOL CanHide() override { return FALSE; }
+    };
+    MiniFrameFixture f(0);
+    auto* sticky = new Sticky;
+    sticky->Create("Sticky", nullptr, QSize(100, 100), TRUE, 0xE902);
+    f.frame->SetBar(sticky);
+    EXPECT_FALSE(f.frame->close());
+    EXPECT_TRUE(f.frame->isVisible());
+}
+
+using UIFMiniDockFrameState = UIFTempStoreTest;
+
+TEST_F(UIFMiniDockFrameState, RollStateIsStoredWithTheBar)
+{
+    MiniFrameFixture f(4);
+    f.bar->rolled = FALSE;
+    ASSERT_TRUE(f.bar->SaveState("MiniTest"));
+    CUIFSizingControlBar loaded;
+    loaded.Create("Output", nullptr, QSize(200, 150), TRUE, 0xE901);
+    ASSERT_TRUE(loaded.LoadState("MiniTest"));
+    EXPECT_EQ(loaded.rollState, 4);
+    EXPECT_TRUE(loaded.rolled) << "an automatic frame starts rolled";
+}
+
+} // namespace
+
+namespace {
+
+// A left side 300 wide in a 700 x 402 window with one docked bar.
+struct FloatFixture {
+    FloatFixture()
+    {
+        host.resize(700, 402);
+        dock = new CUIFDockBar(AFX_IDW_DOCKBAR_LEFT, &host);
+        dock->setGeometry(0, 0, 300, 402);
+        bar = new CUIFSizingControlBar;
+        bar->Create("Notes", nullptr, QSize(200, 250), TRUE, 0xE903);
+        dock->DockControlBar(bar, 0);
+        QObject::connect(dock, &CUIFDockBar::arrangementChanged, [this] { ++changes; });
+        host.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&host));
+    }
+
+    Frame* FrameOf() const { return qobject_cast<Frame*>(bar->parentWidget()); }
+
+    QWidget host;
+    CUIFDockBar* dock;
+    CUIFSizingControlBar* bar;
+    int changes = 0;
+};
+
+TEST(UIFDockBarFloating, ADockPointIsTheSideAndAZoneTowardsTheContent)
+{
+    FloatFixture f;
+    const QPoint origin = f.dock->mapToGlobal(QPoint(0, 0));
+    struct Row {
+        QPoint at;
+        bool docks;
+    };
+    const Row rows[] = {
+        {QPoint(10, 10), true},
+        {QPoint(299, 200), true},
+        {QPoint(300 + CUIFDockBar::kDockZone - 1, 200), true},
+        {QPoint(300 + CUIFDockBar::kDockZone, 200), false},
+        {QPoint(500, 200), false},
+        {QPoint(10, 402), false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.at.x() << "," << row.at.y());
+        EXPECT_EQ(bool(f.dock->IsDockPoint(origin + row.at)), row.docks);
+    }
+}
+
+TEST(UIFDockBarFloating, ACaptionDraggedOffTheSideFloatsAndADropOnTheSideDocksAgain)
+{
+    FloatFixture f;
+    const QPoint onCaption = f.bar->GetCaptionRect().center() - QPoint(30, 0);
+    QTest::mousePress(f.bar, Qt::LeftButton, {}, onCaption);
+    QMouseEvent away(QEvent::MouseMove, QPointF(onCaption + QPoint(0, 30)),
+                     QPointF(f.bar->mapToGlobal(onCaption + QPoint(0, 30))), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(f.bar, &away);
+    Frame* frame = f.FrameOf();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(f.dock->Rows().isEmpty());
+    EXPECT_TRUE(f.bar->IsFloating());
+    EXPECT_EQ(f.changes, 1);
+    EXPECT_EQ(frame->size(), Frame::FrameSizeFor(f.bar->sizeFloat));
+    if (QWidget::mouseGrabber() == frame)
+        frame->releaseMouse();
+
+    // Dropped beside the side: it stays floating.
+    emit frame->dragEnded(f.dock->mapToGlobal(QPoint(500, 100)));
+    EXPECT_EQ(f.FrameOf(), frame);
+    // Dropped on the side: docked again in a row of its own.
+    emit frame->dragEnded(f.dock->mapToGlobal(QPoint(100, 100)));
+    EXPECT_EQ(f.FrameOf(), nullptr);
+    ASSERT_EQ(f.dock->Rows().size(), 1);
+    EXPECT_EQ(f.dock->Rows().first(), QList<CUIFSizingControlBar*>{f.bar});
+    EXPECT_EQ(f.bar->GetDockBarId(), AFX_IDW_DOCKBAR_LEFT);
+    EXPECT_EQ(f.changes, 2);
+}
+
+TEST(UIFDockBarFloating, AFloatingBarShowsAndHidesWithItsFrame)
+{
+    FloatFixture f;
+    Frame* frame = f.dock->FloatControlBar(f.bar, QPoint(400, 100), QPoint(10, 5), FALSE);
+    ASSERT_NE(frame, nullptr);
+    f.dock->ShowControlBar(f.bar, FALSE);
+    EXPECT_FALSE(frame->isVisible());
+    f.dock->ShowControlBar(f.bar, TRUE);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_TRUE(f.dock->Rows().isEmpty());
+}
+
+} // namespace
