@@ -7,8 +7,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
-#include <QStandardPaths>
+#include <QTemporaryFile>
 
 #include <chrono>
 #include <filesystem>
@@ -120,12 +119,27 @@ bool CThumbnailCache::Store(const QString& path, QSize box, int rotation, const 
     }
     if (!qfu::makePath(m_folder))
         return false;
-    QSaveFile file(entryPath(path, box, rotation));
-    if (!file.open(QIODevice::WriteOnly))
+    // A temporary file renamed into place, without the flush to the disk a
+    // QSaveFile makes: an entry lost in a crash is only a miss, and a sync
+    // per thumbnail made the loaders wait on the disk.
+    const QString target = entryPath(path, box, rotation);
+    QTemporaryFile file(target + QStringLiteral(".XXXXXX"));
+    file.setAutoRemove(false);
+    if (!file.open())
         return false;
     QDataStream out(&file);
     out << kMagic << kVersion << path << size << mtime << entry.photoSize << entry.photoDate.isValid()
         << (entry.photoDate.isValid() ? entry.photoDate.toMSecsSinceEpoch() : qint64(0)) << entry.dateFromExif
         << png;
-    return out.status() == QDataStream::Ok && file.commit();
+    const bool written = out.status() == QDataStream::Ok && file.flush();
+    const QString temporary = file.fileName();
+    file.close();
+    std::error_code ec;
+    if (written)
+        std::filesystem::rename(QFile::encodeName(temporary).toStdString(), QFile::encodeName(target).toStdString(), ec);
+    if (!written || ec) {
+        QFile::remove(temporary);
+        return false;
+    }
+    return true;
 }

@@ -13,9 +13,9 @@
 // Photos changed in the last two seconds are not stored: a file rewritten
 // within the file system's time resolution keeps its modification time, and
 // a same-sized rewrite would otherwise hit the old entry. Entries are
-// written to a temporary name and renamed into place, so two loaders storing
-// the same photo at once never leave a torn file. Safe to use from any
-// thread.
+// written to a temporary name and renamed into place (not synced to the
+// disk: an entry lost in a crash is a miss), so two loaders storing the same
+// photo at once never leave a torn file. Safe to use from any thread.
 
 #include <QDateTime>
 #include <QImage>
