@@ -6,6 +6,10 @@
 //                               `taskset -c 0,1` for the two-core figure)
 //   dvd_encode_bench --long     the album stream of 300 photos at 3 s each
 //                               (22,500 frames) only
+//   dvd_encode_bench --albums   the whole road for a disc of 10 albums of 30
+//                               reference photos (3 s each, 90 s an album)
+//                               with a two-page menu: its time and the
+//                               program's peak memory
 //   --pieces N                  encode every album in N pieces (default: by
 //                               the album's length and the processors)
 //
@@ -216,11 +220,24 @@ int longAlbum(int count)
     return info.videoFrames == plan.frames ? 0 : 2;
 }
 
+// What the road is run on: albums of count photos each, hold seconds a
+// photo, with or without a disc menu (the 19basic template).
+struct RoadShow {
+    int albums = 1;
+    int count = 50;
+    int width = 4000, height = 3000;
+    int hold = 4;
+    bool menu = false;
+};
+
 // From the Burn button to the finished image, through the burn page and the
 // run dialog as the user starts it.
-int wholeRoad(int count)
+int wholeRoad(const RoadShow& show)
 {
-    const QStringList photos = workload::MakePhotos(count, 4000, 3000);
+    line("load_average", loadAverage(), "");
+    // The reference photos are the workload's 20, shown in turn.
+    const bool reference = show.width == 3000 && show.height == 2000;
+    const QStringList photos = workload::MakePhotos(reference ? 20 : show.count, show.width, show.height);
     const QString music = workload::MakeReferenceMusic();
     if (photos.isEmpty() || music.isEmpty())
         return 1;
@@ -231,8 +248,13 @@ int wholeRoad(int count)
     _PROJECT_OPTIONS_DATA* o = project->GetOptionsData();
     o->bPAL = 1;
     o->nCorrection = 1;
-    o->bUseDVDMenu = 0;
-    workload::AddReferenceAlbum(*project, photos, count, 4, music);
+    o->bUseDVDMenu = show.menu ? 1 : 0;
+    if (show.menu) {
+        project->SetMenuTemplateName(QStringLiteral("19basic.xml"));
+        o->bPlaySlideshowAfterPlayingMenu = 0;
+    }
+    for (int i = 0; i < show.albums; ++i)
+        workload::AddReferenceAlbum(*project, photos, show.count, show.hold, music);
     const QString image = project->Get_strTempFilePath() + "road.iso";
     SetOptionsText(o->szImageFile, image);
 
@@ -258,7 +280,8 @@ int wholeRoad(int count)
             std::fprintf(stderr, "message: %s\n", qUtf8Printable(c.text));
         return 1;
     }
-    line("road_photos", count, "photos");
+    line("road_albums", show.albums, "albums");
+    line("road_photos", show.albums * show.count, "photos");
     line("road_processors", QThread::idealThreadCount(), "cores");
     line("road_seconds", seconds, "s");
     line("road_iso_mb", QFileInfo(image).size() / 1048576.0, "MB");
@@ -284,7 +307,19 @@ int main(int argc, char** argv)
         return longAlbum(300);
     if (args.contains("--road")) {
         const int at = args.indexOf("--photos");
-        return wholeRoad(at > 0 && at + 1 < args.size() ? args[at + 1].toInt() : 50);
+        RoadShow show;
+        show.count = at > 0 && at + 1 < args.size() ? args[at + 1].toInt() : 50;
+        return wholeRoad(show);
+    }
+    if (args.contains("--albums")) {
+        RoadShow show;
+        show.albums = 10;
+        show.count = 30;
+        show.width = 3000;
+        show.height = 2000;
+        show.hold = 2;
+        show.menu = true;
+        return wholeRoad(show);
     }
     return referenceWorkload();
 }

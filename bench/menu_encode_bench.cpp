@@ -1,7 +1,7 @@
 // The disc-menu encode: a two-page menu (7 albums on the default template,
 // six album buttons a page) with 30 seconds of music, PAL 4:3, every page
 // drawn, encoded with its music and given its buttons' subpicture, as the
-// DVD run's menu stage does. Target: under 5 s wall on 8 cores.
+// DVD run's menu stage does. Target: under 2 s wall on 8 cores.
 //
 //   menu_encode_bench [--runs N]
 //

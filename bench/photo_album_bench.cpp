@@ -1,12 +1,17 @@
 // Photos into an album: 1,000 photos of 12 megapixels dropped on the album
 // editor (the list shows at once, thumbnails follow in the background), and
 // the photo cache shrinking a 24-megapixel JPEG. Targets, on two cores
-// (`taskset -c 0,1`): list under 2 s, all thumbnails within 15 s, one shrink
-// under 150 ms. Prints "name value unit" lines.
+// (`taskset -c 0,1`): list under 2 s; every thumbnail within 12 s for photos
+// without an EXIF thumbnail, within 3 s for camera photos with one, within
+// 1 s for the same folder opened again (the thumbnails' disk cache); one
+// shrink under 150 ms. Prints "name value unit" lines.
 //
 // The photos follow the reference workload's recipe (an ffmpeg test source
 // plus noise, -q:v 3). The 1,000 photos are hard links of one file: each is
-// decoded on its own, while the disk holds one copy.
+// decoded on its own, while the disk holds one copy. The camera photos carry
+// a 160 x 120 EXIF thumbnail, as cameras write them, and are dated a day
+// back, as photos copied from a card are. Settings and caches go to a
+// temporary home.
 
 #include "album/media/AlbumEditorSite.h"
 #include "album/media/AlbumMediaAdder.h"
@@ -15,14 +20,21 @@
 #include "album/photos/PhotoListCtrl.h"
 #include "app/core/Globals.h"
 #include "datamodel/DVDProject.h"
+#include "support/ExifJpeg.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QDateTime>
+#include <QFile>
+#include <QImage>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -78,6 +90,44 @@ bool makePhoto(const QString& path, const char* size)
     return ffmpeg.waitForFinished(120000) && ffmpeg.exitStatus() == QProcess::NormalExit && ffmpeg.exitCode() == 0;
 }
 
+// The photo again with a camera's 160 x 120 EXIF thumbnail, written to
+// path and dated a day back.
+bool makeCameraPhoto(const QString& photo, const QString& path)
+{
+    QFile in(photo);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray jpeg = in.readAll();
+    QByteArray thumbnail;
+    QBuffer buffer(&thumbnail);
+    buffer.open(QIODevice::WriteOnly);
+    if (!QImage::fromData(jpeg).scaled(160, 120, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).save(&buffer, "JPG", 90))
+        return false;
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(qfutest::WithExifThumbnail(jpeg, thumbnail)) <= 0)
+        return false;
+    return out.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime);
+}
+
+bool ageFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadWrite)
+        && f.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime);
+}
+
+QStringList linkPhotos(const QString& photo, const QString& folder, int count)
+{
+    QStringList paths;
+    QDir().mkpath(folder);
+    for (int i = 0; i < count; ++i) {
+        const QString p = QDir(folder).filePath(QString::asprintf("IMG_%04d.jpg", i));
+        std::filesystem::create_hard_link(photo.toStdString(), p.toStdString());
+        paths << p;
+    }
+    return paths;
+}
+
 void print(const char* name, double value, const char* unit)
 {
     std::printf("%s %.1f %s\n", name, value, unit);
@@ -89,57 +139,84 @@ void print(const char* name, double value, const char* unit)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
     QTemporaryDir dir;
     if (!dir.isValid())
         return 1;
+    // The thumbnails' disk cache starts empty in every run.
+    qputenv("XDG_CACHE_HOME", dir.filePath("cache").toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", dir.filePath("config").toLocal8Bit());
+    QApplication app(argc, argv);
     const QString photo12 = dir.filePath("photo_12mp.jpg");
     const QString photo24 = dir.filePath("photo_24mp.jpg");
-    if (!makePhoto(photo12, "4000x3000") || !makePhoto(photo24, "6000x4000")) {
+    const QString camera12 = dir.filePath("camera_12mp.jpg");
+    if (!makePhoto(photo12, "4000x3000") || !makePhoto(photo24, "6000x4000") || !ageFile(photo12)
+        || !makeCameraPhoto(photo12, camera12)) {
         std::fprintf(stderr, "ffmpeg could not make the photos\n");
         return 1;
     }
     print("photo_12mp_file_size", QFileInfo(photo12).size() / 1e6, "MB");
 
     const int count = 1000;
-    QStringList paths;
-    QDir().mkpath(dir.filePath("Trip"));
-    for (int i = 0; i < count; ++i) {
-        const QString p = dir.filePath(QString::asprintf("Trip/IMG_%04d.jpg", i));
-        std::filesystem::create_hard_link(photo12.toStdString(), p.toStdString());
-        paths << p;
-    }
+    const QStringList paths = linkPhotos(photo12, dir.filePath("Trip"), count);
+    const QStringList cameraPaths = linkPhotos(camera12, dir.filePath("Camera"), count);
 
     CDVDProject* project = GetDVDProject();
-    project->NewProject();
     project->Put_strTempFilePathBase(dir.filePath("temp"));
     GetPhotoCache()->SetPaused(TRUE); // measured on its own below
     BenchEditor editor;
     editor.show();
     QApplication::processEvents();
-
-    QElapsedTimer t;
-    t.start();
-    editor.Media().OnDropFiles(paths);
-    QApplication::processEvents();
-    const qint64 listMs = t.elapsed();
     CPhotoListCtrl* list = editor.page->GetList();
-    const bool listOk = list->GetItemCount() == count;
-    print("photo_list_1000_shown", double(listMs), "ms");
 
-    int firstEmpty = 0; // rows fill in about list order
-    auto filled = [&] {
-        while (firstEmpty < list->GetItemCount() && !list->GetItemText(firstEmpty, 4).isEmpty())
-            ++firstEmpty;
-        for (int r = firstEmpty; r < list->GetItemCount(); ++r)
-            if (list->GetItemText(r, 4).isEmpty())
-                return false;
-        return true;
+    // Drops the photos on a new project's editor; the time until every row
+    // shows its thumbnail and details (ms), or -1.
+    auto fillAlbum = [&](const QStringList& photos, qint64* listMs) -> qint64 {
+        editor.page->SetAlbum(nullptr);
+        project->NewProject();
+        project->Put_strTempFilePathBase(dir.filePath("temp"));
+        editor.sel = -1;
+        editor.RedrawAlbumList();
+        QApplication::processEvents();
+        QElapsedTimer t;
+        t.start();
+        editor.Media().OnDropFiles(photos);
+        QApplication::processEvents();
+        *listMs = t.elapsed();
+        if (list->GetItemCount() != photos.size())
+            return -1;
+        int firstEmpty = 0; // rows fill in about list order
+        auto filled = [&] {
+            while (firstEmpty < list->GetItemCount() && !list->GetItemText(firstEmpty, 4).isEmpty())
+                ++firstEmpty;
+            for (int r = firstEmpty; r < list->GetItemCount(); ++r)
+                if (list->GetItemText(r, 4).isEmpty())
+                    return false;
+            return true;
+        };
+        // The event loop waits for the rows as the program's would; a loop
+        // of processEvents calls would spin, taking one of the two cores
+        // from the thumbnail workers.
+        QEventLoop wait;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &wait, [&] {
+            if (filled() || t.elapsed() > 120000)
+                wait.quit();
+        });
+        poll.start(10);
+        wait.exec();
+        return filled() ? t.elapsed() : -1;
     };
-    while (!filled() && t.elapsed() < 120000)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    const bool thumbsOk = filled();
-    print("photo_list_1000_thumbnails", double(t.elapsed()), "ms");
+
+    qint64 listMs = 0;
+    const qint64 plainMs = fillAlbum(paths, &listMs);
+    print("photo_list_1000_shown", double(listMs), "ms");
+    print("photo_list_1000_thumbnails", double(plainMs), "ms");
+    const qint64 againMs = fillAlbum(paths, &listMs);
+    print("photo_list_1000_thumbnails_again", double(againMs), "ms");
+    const qint64 cameraMs = fillAlbum(cameraPaths, &listMs);
+    print("photo_list_1000_exif_thumbnails", double(cameraMs), "ms");
+    const bool listOk = plainMs >= 0 && againMs >= 0 && cameraMs >= 0;
+    const bool thumbsOk = listOk;
 
     // The cache: one shrink of a 24 MP photo (median of 5, a new path each
     // time so that every run makes a copy).

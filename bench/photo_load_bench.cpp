@@ -1,5 +1,5 @@
 // Photo loading for the slideshow: a 24-megapixel JPEG (6000 x 4000) loaded
-// at the size a 720 x 576 frame needs. Target: under 60 ms on one core (run
+// at the size a 720 x 576 frame needs. Target: under 50 ms on one core (run
 // with `taskset -c 0`). Prints "name value unit" lines.
 //
 // Two photos, made at run time: "photo_24mp" follows the reference workload's

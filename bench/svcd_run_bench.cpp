@@ -2,7 +2,7 @@
 // frames) made into a Super Video CD as the run does it: the album's MPEG-2
 // stream at 480 x 576 with MPEG audio, the menu page as a still, the disc
 // laid out and written as a bin/cue. Prints the time from the start of the
-// run to the finished image (target under 6 s on 8 cores), the image's size
+// run to the finished image (target under 3.5 s on 8 cores), the image's size
 // and the album's frames read back.
 
 #include "ReferenceWorkload.h"

@@ -7,7 +7,7 @@
 //   build/bin/webalbum_bench [--photos N]
 //
 // Prints "name value unit" lines: the wall time of each album (target: 20
-// photos within 3 s on 8 cores), the time per photo, and the pictures
+// photos within 1 s on 8 cores), the time per photo, and the pictures
 // made per second.
 
 #include "ReferenceWorkload.h"

@@ -13,7 +13,8 @@
 //   4: makes the web album in OUTDIR/web (a folder per album under
 //      OUTDIR/web/WebAlbum, each with its index.html);
 //   5: writes the video files of PROFILE-GROUP (a profile group's folder
-//      name, "MP4" by default) into OUTDIR/videos.
+//      name; by default the group and profile the project file names) into
+//      OUTDIR/videos.
 // A number after OUTDIR is SECONDS, any other word PROFILE-GROUP.
 //
 // Settings, logs and work files go to OUTDIR/.home, never to the user's
@@ -61,7 +62,7 @@ int main(int argc, char** argv)
         return 2;
     }
     int limitMs = dvdroad::kDefaultRunLimitMs;
-    QString group = QStringLiteral("MP4");
+    QString group; // the project's own
     for (int i = 3; i < positional.size(); ++i) {
         bool number = false;
         const int seconds = positional[i].toInt(&number);

@@ -159,3 +159,46 @@ TEST_F(FileOutputsRoad, BurnButtonMakesABlurayFolderWithOneTitleOfEveryAlbum)
         EXPECT_FALSE(QFileInfo::exists(p->GetAlbum(i)->Get_strEncodeFileAllName() + ".m2ts"));
     closeWithoutSaving(window);
 }
+
+// Opened for video files with no group named, the run makes the group and
+// profile the project file names, not the first profile of a group: the
+// profile groups exist before the project opens, as after start-up.
+TEST_F(FileOutputsRoad, VideoFilesOfTheProfileTheProjectFileNames)
+{
+    CAVOutputProfileManager& profiles = CDVDProject::GetAVOutputProfileManager();
+    if (profiles.Get_nProfileGroupCount() == 0)
+        profiles.InitProfileManager();
+    CAVOutputProfileGroup* mp4 = profiles.FindGroup(QStringLiteral("MP4"));
+    ASSERT_NE(mp4, nullptr);
+    CAVOutputProfile* sd = mp4->FindProfile(QStringLiteral("mp4_sd"));
+    ASSERT_NE(sd, nullptr);
+    ASSERT_NE(mp4->Get_pProfileArray(0), sd);
+    {
+        CDVDProject saved;
+        int error = 0;
+        CStringArray missing;
+        ASSERT_TRUE(saved.OpenFromFile(project, error, missing, 0, 0)) << error;
+        profiles.Set_pActiveProfileGroup(mp4);
+        mp4->Set_pActiveAVOutputProfile(sd);
+        ASSERT_TRUE(saved.SaveToFile(project));
+    }
+    // The program's own choice before the project opens: another group and
+    // the group's first profile.
+    mp4->Set_pActiveAVOutputProfile(mp4->Get_pProfileArray(0));
+    profiles.Set_pActiveProfileGroup(profiles.Get_pProfileGroupArray(0) == mp4 ? profiles.Get_pProfileGroupArray(1)
+                                                                              : profiles.Get_pProfileGroupArray(0));
+
+    CMainFrameDlg window;
+    ASSERT_TRUE(window.OnInitDialog());
+    const dvdroad::DriveResult r = dvdroad::DriveBurn(window, project, 5, dir + "/out", QString());
+    ASSERT_TRUE(r.ok) << r.failure.toStdString();
+    EXPECT_EQ(profiles.Get_pActiveAVOutputProfile(), sd);
+    ASSERT_EQ(r.videoFiles.size(), 3) << r.videoFiles.join(' ').toStdString();
+    for (const QString& file : r.videoFiles) {
+        EXPECT_TRUE(file.contains(QStringLiteral("/videos/MP4/"))) << file.toStdString();
+        const Probed p = probe(file);
+        EXPECT_EQ(p.width, sd->Get_nVideoWidth()) << file.toStdString();
+        EXPECT_EQ(p.width, 640) << file.toStdString();
+    }
+    closeWithoutSaving(window);
+}

@@ -22,7 +22,7 @@ int AlbumPieceCount(int frames, int fps, int cores)
 
 int PiecesForKeyFrameList(qsizetype listBytes)
 {
-    // A margin of a quarter: the cuts fall at photo starts, not at even shares.
+    // A margin of a quarter: the cuts fall at GOP starts, not at even shares.
     const qsizetype perPiece = kMaxKeyFrameListBytes * 3 / 4;
     return int(std::clamp<qsizetype>((listBytes + perPiece - 1) / perPiece, 1, 64));
 }

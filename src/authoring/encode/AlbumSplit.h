@@ -1,7 +1,7 @@
 #pragma once
 // Cutting one album stream into pieces that encode side by side. One MPEG-2
 // encoder thread cannot keep up with what the other processors could draw,
-// so a long album is cut at photo starts - each a key frame that starts a
+// so a long album is cut at GOP starts - each a key frame that starts a
 // closed GOP (the encoders make no B-frames) - and every piece gets its own
 // renderer slice and encoder. The elementary video streams of the pieces are
 // joined end to end; the sound is encoded once for the whole album.

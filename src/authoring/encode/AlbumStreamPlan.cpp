@@ -40,7 +40,12 @@ AlbumStreamPlan finish(int frames, const QList<int>& chapters, const dvdenc::Dvd
     QList<int> gopChapters;
     plan.keyFrames = dvdenc::PlanKeyFrames(chapters, frames, f.gopMin(), f.gopMax(), &gopChapters);
     plan.chapters = LimitChaptersPerTitle(gopChapters);
-    plan.cuts = gopChapters;
+    // Pieces may be cut at any GOP start: every GOP is closed and starts on
+    // a key frame, so a piece decodes on its own wherever it begins, and
+    // the chapters stay on their key frames. Cutting only at photo starts
+    // left pieces up to a photo apart in length, and the album waited for
+    // the longest.
+    plan.cuts = plan.keyFrames;
     return plan;
 }
 

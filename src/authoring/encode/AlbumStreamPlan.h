@@ -22,7 +22,7 @@ struct AlbumStreamPlan {
     int frames = 0;         // pictures of the whole stream
     QList<int> chapters;    // chapter frames that start GOPs (0 first)
     QList<int> keyFrames;   // every GOP start
-    QList<int> cuts;        // where the stream may be cut into pieces: each photo's (or clip's) first frame on the key-frame grid
+    QList<int> cuts;        // where the stream may be cut into pieces: every GOP start
 };
 
 // A DVD-Video title holds at most 99 chapters (each chapter here is one cell,

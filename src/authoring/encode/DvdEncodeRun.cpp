@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -142,22 +143,39 @@ void CDvdEncodeRun::run()
         return;
     }
 
-    if (!encodeAlbums()) {
+    // The disc menu needs its template, the album list and its music, none
+    // of the albums' streams: it is made beside the album encodes instead of
+    // after the last of them. Its frames count once the albums are done; it
+    // stops with the run, and when an album fails.
+    MenuStageResult menu;
+    const unsigned menuFrames =
+        opt->bUseDVDMenu && m_menuTemplate ? MenuStageFrames(m_project, *m_menuTemplate) : 0;
+    qfu::ManualResetEvent menuStop;
+    CEventRelay menuCancel(&s.cancelEvent, menuStop);
+    std::thread menuThread;
+    if (opt->bUseDVDMenu) {
+        LogPrintf("Use DVD Menu to organize DVD disc, Play Slideshow After playing menu: %d",
+                  opt->bPlaySlideshowAfterPlayingMenu);
+        if (m_menuTemplate)
+            menuThread = std::thread(
+                [this, &menu, &menuStop] { menu = RunMenuStage(&m_project, *m_menuTemplate, m_notify, &menuStop, false); });
+        else
+            menu.failure = QStringLiteral("no disc menu template can be read");
+    }
+    const bool albumsEncoded = encodeAlbums();
+    if (!albumsEncoded)
+        menuStop.set();
+    if (menuThread.joinable()) {
+        if (albumsEncoded)
+            postStageFrames(menuFrames, m_albumFrames);
+        menuThread.join();
+    }
+    if (!albumsEncoded) {
         endEarly();
         return;
     }
 
-    MenuStageResult menu;
-    const unsigned menuFrames =
-        opt->bUseDVDMenu && m_menuTemplate ? MenuStageFrames(m_project, *m_menuTemplate) : 0;
     if (opt->bUseDVDMenu) {
-        LogPrintf("Use DVD Menu to organize DVD disc, Play Slideshow After playing menu: %d",
-                  opt->bPlaySlideshowAfterPlayingMenu);
-        postStageFrames(menuFrames, m_albumFrames);
-        if (m_menuTemplate)
-            menu = RunMenuStage(&m_project, *m_menuTemplate, m_notify, &s.cancelEvent);
-        else
-            menu.failure = QStringLiteral("no disc menu template can be read");
         if (!menu.ok && !s.isCancelled()) {
             // A menu that could not be made is a failed run, never a disc
             // that quietly lacks the menu the user set up.

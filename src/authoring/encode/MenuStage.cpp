@@ -151,7 +151,7 @@ unsigned MenuStageFrames(const CDVDProject& project)
 }
 
 MenuStageResult RunMenuStage(CDVDProject* project, const discmenu::MenuTemplate& menuTemplate,
-                             const CPostTarget& notify, qfu::ManualResetEvent* cancel)
+                             const CPostTarget& notify, qfu::ManualResetEvent* cancel, bool postFrames)
 {
     MenuStageResult r;
     r.albumButtonsPerPage = int(menuTemplate.albumSlots.size());
@@ -175,6 +175,7 @@ MenuStageResult RunMenuStage(CDVDProject* project, const discmenu::MenuTemplate&
     p.workFolder = menuFolder(*project);
     p.format = format;
     p.notify = notify;
+    p.postFrames = postFrames;
     p.cancelEvent = cancel;
     p.backgroundKey = theDVDMenu.GetGroupImageKeyIndex();
     const MenuEncodeResult e = CMenuEncoder::EncodeAllPages(p);

@@ -59,6 +59,8 @@ unsigned MenuStageFrames(const CDVDProject& project);
 std::optional<discmenu::MenuTemplate> MenuTemplateForRun(const CDVDProject& project, bool maySwitchMenu);
 
 // Runs the stage on the calling (worker) thread with the template the run
-// picked when it started.
+// picked when it started. It posts its phases to notify, and its frames too
+// unless it runs beside the album encodes (postFrames false): it needs only
+// the template, the album list and its music, none of the albums' streams.
 MenuStageResult RunMenuStage(CDVDProject* project, const discmenu::MenuTemplate& menuTemplate,
-                             const CPostTarget& notify, qfu::ManualResetEvent* cancel);
+                             const CPostTarget& notify, qfu::ManualResetEvent* cancel, bool postFrames);

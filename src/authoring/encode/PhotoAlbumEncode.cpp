@@ -94,8 +94,8 @@ int EncodePhotoAlbumForDvd(CDVDAlbumImage* album, int* written, int engineFlag, 
     const QString muxed = subtitles ? base + QStringLiteral("_temp.mpg") : mpgFile;
     QFile::remove(mpgFile);
 
-    // A long album is encoded in pieces side by side; a short one, or one
-    // without photo starts to cut at, in one piece.
+    // A long album is encoded in pieces side by side; a short one in one
+    // piece.
     const int cores = ctx.cores > 0 ? ctx.cores : std::max(1, QThread::idealThreadCount());
     // However few the processors, a piece's key frame list stays one
     // argument the kernel takes (a two-hour album lists some 15,000).

@@ -11,14 +11,19 @@
 
 namespace video {
 
-CClipPlayer::CClipPlayer(QObject* parent)
-    : QObject(parent)
-    , m_player(std::make_unique<QMediaPlayer>())
-    , m_sink(std::make_unique<QVideoSink>())
-    , m_audio(std::make_unique<QAudioOutput>())
+CClipPlayer::CClipPlayer(QObject* parent) : QObject(parent) {}
+
+void CClipPlayer::makePlayer()
 {
+    if (m_player)
+        return;
+    m_player = std::make_unique<QMediaPlayer>();
+    m_sink = std::make_unique<QVideoSink>();
     m_player->setVideoSink(m_sink.get());
-    m_player->setAudioOutput(m_audio.get());
+    if (m_audioEnabled) {
+        m_audio = std::make_unique<QAudioOutput>();
+        m_player->setAudioOutput(m_audio.get());
+    }
     connect(m_sink.get(), &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& f) { onFrame(f); });
     connect(m_player.get(), &QMediaPlayer::positionChanged, this, [this](qint64 ms) { onPosition(ms); });
     connect(m_player.get(), &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus s) {
@@ -51,6 +56,11 @@ CClipPlayer::~CClipPlayer()
 
 void CClipPlayer::SetAudioEnabled(bool on)
 {
+    m_audioEnabled = on;
+    if (!m_player)
+        return; // the first Play makes the output, or not
+    if (on && !m_audio)
+        m_audio = std::make_unique<QAudioOutput>();
     m_player->setAudioOutput(on ? m_audio.get() : nullptr);
 }
 
@@ -59,6 +69,7 @@ bool CClipPlayer::Play(const QList<Clip>& clips)
     Stop();
     if (clips.isEmpty())
         return false;
+    makePlayer();
     m_clips = clips;
     m_frames = 0;
     startClip(0);
@@ -68,6 +79,8 @@ bool CClipPlayer::Play(const QList<Clip>& clips)
 void CClipPlayer::Stop()
 {
     m_index = -1;
+    if (!m_player)
+        return;
     m_player->stop();
     m_player->setSource(QUrl());
 }

@@ -4,6 +4,11 @@
 // GStreamer, frames through a QVideoSink, sound through a QAudioOutput). Each
 // decoded frame goes to the frame callback as a picture; the end callback
 // runs when the last clip has played out. Lives on the GUI thread.
+//
+// The media player and the sound output are made at the first Play, not
+// with the object: making them loads the multimedia back end (GStreamer) and
+// opens the sound system, which took half a second of the main window's
+// start-up for a preview most sessions never play.
 
 #include <QImage>
 #include <QList>
@@ -35,6 +40,8 @@ public:
     bool Play(const QList<Clip>& clips);
     void Stop();
     bool IsPlaying() const { return m_index >= 0; }
+    // Whether the media player has been made (by a Play).
+    bool HasPlayer() const { return m_player != nullptr; }
     // The clip playing (-1: none).
     int CurrentClip() const { return m_index; }
     // Frames handed to the frame callback since Play.
@@ -47,6 +54,9 @@ public:
     void SetOnError(std::function<void(const QString&)> f) { m_onError = std::move(f); }
 
 private:
+    // Makes the player, its picture sink and (with sound on) its sound
+    // output, once.
+    void makePlayer();
     void startClip(int index);
     void next();
     void onFrame(const QVideoFrame& frame);
@@ -58,6 +68,7 @@ private:
     QList<Clip> m_clips;
     int m_index = -1;
     bool m_seeked = false;
+    bool m_audioEnabled = true;
     long long m_frames = 0;
     std::function<void(const QImage&)> m_onFrame;
     std::function<void()> m_onEnded;

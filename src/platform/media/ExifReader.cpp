@@ -48,6 +48,10 @@ private:
 constexpr quint16 kTagOrientation = 0x0112;
 constexpr quint16 kTagExifIfd = 0x8769;
 constexpr quint16 kTagDateTimeOriginal = 0x9003;
+constexpr quint16 kTagThumbnailOffset = 0x0201; // JPEGInterchangeFormat
+constexpr quint16 kTagThumbnailLength = 0x0202; // JPEGInterchangeFormatLength
+// An APP1 segment holds at most 64 KiB, so a longer thumbnail is broken.
+constexpr quint32 kMaxThumbnailBytes = 65535;
 constexpr quint16 kTypeShort = 3;
 constexpr quint16 kTypeLong = 4;
 constexpr quint16 kTypeAscii = 2;
@@ -72,7 +76,7 @@ public:
         if (u16(head + 2) != 42)
             return false;
         quint32 exifIfd = 0;
-        walkIfd(u32(head + 4), [&](quint16 tag, quint16 type, quint32 count, const unsigned char* value) {
+        const quint32 nextIfd = walkIfd(u32(head + 4), [&](quint16 tag, quint16 type, quint32 count, const unsigned char* value) {
             if (tag == kTagOrientation && type == kTypeShort && count >= 1) {
                 const int o = u16(value);
                 if (o >= 1 && o <= 8)
@@ -91,25 +95,59 @@ public:
                 }
             });
         }
+        if (nextIfd)
+            readThumbnail(nextIfd, out);
         return true;
     }
 
 private:
+    // The second IFD describes the thumbnail; a JPEG one is named by its
+    // offset and length.
+    void readThumbnail(quint32 ifd, ExifSummary* out)
+    {
+        quint32 offset = 0;
+        quint32 length = 0;
+        walkIfd(ifd, [&](quint16 tag, quint16 type, quint32 count, const unsigned char* value) {
+            if (count != 1 || (type != kTypeLong && type != kTypeShort))
+                return;
+            const quint32 v = type == kTypeLong ? u32(value) : u16(value);
+            if (tag == kTagThumbnailOffset)
+                offset = v;
+            else if (tag == kTagThumbnailLength)
+                length = v;
+        });
+        if (offset == 0 || length < 4 || length > kMaxThumbnailBytes)
+            return;
+        QByteArray jpeg(int(length), '\0');
+        if (!m_src.read(offset, jpeg.data(), length))
+            return;
+        if (uchar(jpeg[0]) == 0xFF && uchar(jpeg[1]) == 0xD8)
+            out->thumbnailJpeg = jpeg;
+    }
+
+    // Hands every entry of the IFD at offset to onEntry; the offset of the
+    // next IFD (0: none or unreadable).
     template <typename F>
-    void walkIfd(quint32 offset, F&& onEntry)
+    quint32 walkIfd(quint32 offset, F&& onEntry)
     {
         unsigned char countBytes[2];
         if (!m_src.read(offset, countBytes, 2))
-            return;
+            return 0;
         const quint16 n = u16(countBytes);
         if (n > kMaxIfdEntries)
-            return;
+            return 0;
         for (quint16 i = 0; i < n; ++i) {
             unsigned char e[12];
             if (!m_src.read(quint64(offset) + 2 + quint64(i) * 12, e, 12))
-                return;
+                return 0;
             onEntry(u16(e), u16(e + 2), u32(e + 4), e + 8);
         }
+        unsigned char next[4];
+        if (!m_src.read(quint64(offset) + 2 + quint64(n) * 12, next, 4))
+            return 0;
+        const quint32 nextOffset = u32(next);
+        // A loop back to the first IFD or to this one reads nothing new.
+        return nextOffset == offset || nextOffset <= 8 ? 0 : nextOffset;
     }
 
     quint16 u16(const unsigned char* p) const

@@ -1,5 +1,5 @@
 #pragma once
-// The two EXIF fields the program uses, read by a small bounds-checked parser
+// The EXIF fields the program uses (orientation, date, the embedded thumbnail), read by a small bounds-checked parser
 // (Qt reads the orientation but exposes no EXIF tags). Photo files come from
 // anywhere, so every offset is checked against the data before use.
 
@@ -11,6 +11,10 @@
 struct ExifSummary {
     int orientation = 1;          // EXIF Orientation 1..8 (1: as stored)
     QString dateTimeOriginal;     // "YYYY:MM:DD HH:MM:SS" as stored, or empty
+    // The camera's own small JPEG of the picture (the second IFD's
+    // JPEGInterchangeFormat), as stored: not turned by the orientation.
+    // Empty when there is none or it does not start like a JPEG.
+    QByteArray thumbnailJpeg;
 };
 
 // Reads the EXIF block of a JPEG held in memory (APP1 "Exif"). False when the

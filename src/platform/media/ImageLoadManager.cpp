@@ -1,7 +1,9 @@
 #include "ImageLoadManager.h"
 
+#include "ExifReader.h"
 #include "PhotoDecode.h"
 #include "PhotoLoader.h"
+#include "ThumbnailCache.h"
 
 #include <QFileInfo>
 #include <QMetaObject>
@@ -21,6 +23,7 @@ struct CImageLoadManager::Token {
 struct CImageLoadManager::Run {
     std::vector<ImageLoadItem> items;
     QSize box;
+    CThumbnailCache cache;
     int generation = 0;
     std::atomic<size_t> next{0};
     std::atomic<bool> stop{false};
@@ -37,7 +40,8 @@ int defaultWorkerCount()
     return std::clamp(int(cores / 2), 1, 4);
 }
 
-ImageLoadResult loadRow(const ImageLoadItem& item, QSize box, const std::atomic<bool>& stop)
+ImageLoadResult loadRow(const ImageLoadItem& item, QSize box, const CThumbnailCache& cache,
+                        const std::atomic<bool>& stop)
 {
     ImageLoadResult r;
     r.row = item.row;
@@ -46,28 +50,52 @@ ImageLoadResult loadRow(const ImageLoadItem& item, QSize box, const std::atomic<
     if (!info.isFile())
         return r;
     r.fileSize = info.size();
-    const QDateTime exifDate = ReadExifDate(item.path);
+    const int degrees = ((item.rotateAngle % 360) + 360) % 360;
+    CachedThumbnail kept;
+    if (cache.Lookup(item.path, box, degrees, &kept)) {
+        r.thumbnail = kept.thumbnail;
+        r.photoSize = kept.photoSize;
+        r.photoDate = kept.photoDate;
+        r.dateFromExif = kept.dateFromExif;
+        r.ok = true;
+        return r;
+    }
+    ExifSummary exif;
+    ReadExifFromFile(item.path, &exif);
+    const QDateTime exifDate = ParseExifDate(exif.dateTimeOriginal);
     r.dateFromExif = exifDate.isValid();
     r.photoDate = r.dateFromExif ? exifDate : info.lastModified();
     if (stop.load())
         return r;
 
-    const int degrees = ((item.rotateAngle % 360) + 360) % 360;
     const bool quarter = degrees == 90 || degrees == 270;
-    const DecodedPhoto d = DecodePhoto(item.path, quarter ? box.transposed() : box);
-    if (d.image.isNull())
-        return r;
-    r.photoSize = d.orientedSize;
+    const QSize upright = quarter ? box.transposed() : box;
+    // The camera's thumbnail when it serves; otherwise the photo, decoded
+    // at the smallest scale that still fills the box.
+    QImage picture;
+    if (!exif.thumbnailJpeg.isEmpty()) {
+        r.photoSize = ReadPhotoSize(item.path);
+        picture = FitExifThumbnail(exif.thumbnailJpeg, exif.orientation, r.photoSize, upright);
+    }
+    if (picture.isNull()) {
+        const DecodedPhoto d = DecodePhoto(item.path, upright);
+        if (d.image.isNull())
+            return r;
+        r.photoSize = d.orientedSize;
+        picture = d.image;
+    }
     if (degrees == 0) {
-        r.thumbnail = d.image;
+        r.thumbnail = picture;
     } else {
-        QImage turned = d.image.transformed(QTransform().rotate(degrees), Qt::SmoothTransformation);
+        QImage turned = picture.transformed(QTransform().rotate(degrees), Qt::SmoothTransformation);
         const QSize fit = FitSizeInside(turned.size(), box, false);
         r.thumbnail = fit == turned.size()
             ? turned
             : turned.scaled(fit, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     r.ok = !r.thumbnail.isNull();
+    if (r.ok)
+        cache.Store(item.path, box, degrees, {r.thumbnail, r.photoSize, r.photoDate, r.dateFromExif});
     return r;
 }
 
@@ -253,7 +281,7 @@ void CImageLoadManager::workerMain(std::shared_ptr<Run> run)
         const size_t i = run->next.fetch_add(1);
         if (i >= run->items.size())
             break;
-        ImageLoadResult r = loadRow(run->items[i], run->box, run->stop);
+        ImageLoadResult r = loadRow(run->items[i], run->box, run->cache, run->stop);
         if (run->stop.load())
             break;  // a stopped run hands nothing more out
         r.generation = run->generation;

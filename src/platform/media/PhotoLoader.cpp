@@ -12,6 +12,7 @@
 #include <QTransform>
 
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -113,12 +114,38 @@ QSize ReadPhotoSize(const QString& path)
 QDateTime ReadExifDate(const QString& path)
 {
     ExifSummary exif;
-    if (!ReadExifFromFile(path, &exif) || exif.dateTimeOriginal.isEmpty())
+    if (!ReadExifFromFile(path, &exif))
+        return {};
+    return ParseExifDate(exif.dateTimeOriginal);
+}
+
+QDateTime ParseExifDate(const QString& stored)
+{
+    if (stored.isEmpty())
         return {};
     // Cameras write local time without a zone; unset fields are blanks or zeros.
-    QDateTime when = QDateTime::fromString(exif.dateTimeOriginal, QStringLiteral("yyyy:MM:dd HH:mm:ss"));
+    QDateTime when = QDateTime::fromString(stored, QStringLiteral("yyyy:MM:dd HH:mm:ss"));
     when.setTimeSpec(Qt::LocalTime);
     return when.isValid() ? when : QDateTime();
+}
+
+QImage FitExifThumbnail(const QByteArray& thumbnailJpeg, int orientation, QSize photoSize, QSize box)
+{
+    if (thumbnailJpeg.isEmpty() || !photoSize.isValid() || photoSize.isEmpty() || !box.isValid() || box.isEmpty())
+        return {};
+    const DecodedPhoto small = DecodePhotoData(thumbnailJpeg, QSize(), "jpeg");
+    if (small.image.isNull())
+        return {};
+    const QImage upright = ApplyTransformation(small.image, TransformationOfExifOrientation(orientation));
+    const QSize want = FitSizeInside(photoSize, box, false);
+    const QSize have = FitSizeInside(upright.size(), box, false);
+    // Proportions: cameras store 4:3 thumbnails with black bars for photos of
+    // other shapes; such a thumbnail fits the box differently.
+    if (std::abs(want.width() - have.width()) > 1 || std::abs(want.height() - have.height()) > 1)
+        return {};
+    if (upright.width() < want.width() || upright.height() < want.height())
+        return {};
+    return upright.size() == want ? upright : upright.scaled(want, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 bool CreateBlankImage(const QString& path, COLORREF colour, int w, int h)

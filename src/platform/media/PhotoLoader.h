@@ -34,6 +34,14 @@ QSize ReadPhotoSize(const QString& path);
 // The EXIF DateTimeOriginal of a JPEG or TIFF photo, as local time; an invalid
 // QDateTime when the file has none (or no EXIF, or is not a photo).
 QDateTime ReadExifDate(const QString& path);
+// The same from the field's text as stored ("YYYY:MM:DD HH:MM:SS").
+QDateTime ParseExifDate(const QString& stored);
+
+// The camera's thumbnail (thumbnailJpeg of the photo's EXIF, not yet turned
+// by orientation, a value 1..8) turned upright and fitted inside box, when it
+// serves: it has the photo's proportions (photoSize, upright) and is at
+// least as large as the photo fitted inside box would be. Null otherwise.
+QImage FitExifThumbnail(const QByteArray& thumbnailJpeg, int orientation, QSize photoSize, QSize box);
 
 // Writes a w x h JPEG of one colour (0x00BBGGRR) to path, atomically.
 // False for an empty size or when the file cannot be written.

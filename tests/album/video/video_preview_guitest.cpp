@@ -57,7 +57,11 @@ TEST_F(OrganiseFixture, AVideoAlbumPlaysItsClipsInOrderAndStopsWhenHidden)
     CVideoPreviewContainerPage* page = editor->GetVideoSheet()->GetPreviewPage();
     ASSERT_TRUE(page && page->isVisible());
     CVideoPreviewPage* video = page->GetPreviewPage();
+    // Shown but never played: no media player and no sound output yet (they
+    // cost the main window's start-up half a second).
+    EXPECT_FALSE(video->Player()->HasPlayer());
     video->Player()->SetAudioEnabled(false);
+    EXPECT_FALSE(video->Player()->HasPlayer());
     EXPECT_TRUE(page->IsPlayEnabled());
 
     QList<QRgb> colours;
@@ -71,6 +75,7 @@ TEST_F(OrganiseFixture, AVideoAlbumPlaysItsClipsInOrderAndStopsWhenHidden)
     video->Player()->SetOnEnded([&] { ended = true; });
     SendMessage(page, CVideoPreviewContainerPage::WM_PREVIEW_PLAY_BEGIN_BAR, 0);
     QApplication::processEvents();
+    EXPECT_TRUE(video->Player()->HasPlayer());
     EXPECT_TRUE(video->IsPlaying());
     EXPECT_FALSE(page->IsPlayEnabled());
     ASSERT_TRUE(waitUntil([&] { return ended; }, 15000));

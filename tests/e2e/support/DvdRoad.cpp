@@ -351,14 +351,8 @@ QString OpenForBurn(CMainFrameDlg& window, const QString& projectPath, int outpu
         CDVDProject::SetDefaultPipeNames();
     QDir().mkpath(outDir);
     CDVDProject* project = GetDVDProject();
-    int error = 0;
-    CStringArray missing;
-    if (!project->OpenFromFile(projectPath, error, missing))
-        return QStringLiteral("cannot open %1: %2").arg(projectPath, project->GetLastFileError());
-    project->SetEmOutputType(outputType);
-    if (outputType >= 0 && outputType <= 2)
-        project->SetOutputDiscFormat(outputType);
-    // What start-up makes: the Blu-ray profile and the profile groups.
+    // What start-up makes before any project opens: the Blu-ray profile and
+    // the profile groups, so the project's own profile is taken on opening.
     static CAVOutputProfileBlueRay blurayProfile;
     if (!project->Get_pBlueRayProfile()) {
         blurayProfile.Init();
@@ -366,6 +360,13 @@ QString OpenForBurn(CMainFrameDlg& window, const QString& projectPath, int outpu
     }
     if (CDVDProject::GetAVOutputProfileManager().Get_nProfileGroupCount() == 0)
         CDVDProject::GetAVOutputProfileManager().InitProfileManager();
+    int error = 0;
+    CStringArray missing;
+    if (!project->OpenFromFile(projectPath, error, missing))
+        return QStringLiteral("cannot open %1: %2").arg(projectPath, project->GetLastFileError());
+    project->SetEmOutputType(outputType);
+    if (outputType >= 0 && outputType <= 2)
+        project->SetOutputDiscFormat(outputType);
     static CWebAlbumTemplates webTemplates;
     if (!GetWebTemplates()) {
         webTemplates.LoadTemplates();
@@ -375,8 +376,11 @@ QString OpenForBurn(CMainFrameDlg& window, const QString& projectPath, int outpu
         CDVDProject::GetAVOutputProfileManager().Set_strOutputPath(QDir(outDir).absolutePath());
     if (outputType == CDVDProject::OutputTypeVideoFiles) {
         CAVOutputProfileManager& profiles = CDVDProject::GetAVOutputProfileManager();
-        if (!profiles.Set_pActiveProfileGroup(profiles.FindGroup(group)))
+        // No group named: the project's own group and profile.
+        if (!group.isEmpty() && !profiles.Set_pActiveProfileGroup(profiles.FindGroup(group)))
             return QStringLiteral("no profile group %1").arg(group);
+        if (!profiles.Get_pActiveAVOutputProfile())
+            return QStringLiteral("no output profile");
         profiles.Set_strOutputPath(QDir(outDir).absoluteFilePath(QStringLiteral("videos")));
     }
     _PROJECT_OPTIONS_DATA* o = project->GetOptionsData();

@@ -40,8 +40,8 @@ struct DriveResult {
 // limitMs is cancelled and counts as failed. Always returns.
 // Video CD and Super Video CD (1, 2) ask for the image outDir/"vcd.cue".
 // Video files (output type 5) use the profile group with the folder name
-// group and go to outDir/"videos"; the Blu-ray folder (3) is copied to
-// outDir/"Bluray_Folder".
+// group (empty: the group and profile the project file names) and go to
+// outDir/"videos"; the Blu-ray folder (3) is copied to outDir/"Bluray_Folder".
 constexpr int kDefaultRunLimitMs = 10 * 60 * 1000;
 DriveResult DriveBurn(CMainFrameDlg& window, const QString& project, int outputType, const QString& outDir,
                       const QString& group = QStringLiteral("MP4"), int limitMs = kDefaultRunLimitMs);

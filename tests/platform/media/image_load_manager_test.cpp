@@ -1,6 +1,12 @@
 #include "platform/media/ImageLoadManager.h"
+#include "platform/media/PhotoDecode.h"
+#include "platform/media/ThumbnailCache.h"
 
 #include "MediaFixtures.h"
+#include "support/ExifJpeg.h"
+
+#include <QBuffer>
+#include <QPainter>
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -11,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <set>
@@ -232,4 +240,145 @@ TEST(ImageLoadManager, QueuedDeliveryDropsRowsOfReplacedRuns)
     EXPECT_EQ(delivered, (std::set<int>{100, 101, 102, 103, 104}));
     EXPECT_EQ(done.back(), std::make_pair(loader.Generation(), false));
     EXPECT_EQ(done.front().first, firstGen);
+}
+
+namespace {
+
+// The rows of one load, waited for.
+std::map<int, ImageLoadResult> loadOnce(const std::vector<ImageLoadItem>& rows)
+{
+    CImageLoadManager loader;
+    Collector got;
+    loader.SetResultCallback(got.callback());
+    EXPECT_TRUE(loader.StartLoadImageThread(rows));
+    EXPECT_TRUE(got.waitFor(int(rows.size()), 30000));
+    loader.WaitForThreadTerminated(TRUE);
+    return got.rows();
+}
+
+QByteArray jpegBytes(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(image.save(&buffer, "JPG", 92));
+    return bytes;
+}
+
+// A camera's thumbnail: left half magenta, right half cyan, colours the
+// quadrant photos never show.
+QImage cameraThumbnail(int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.fillRect(0, 0, w / 2, h, Qt::magenta);
+    p.fillRect(w / 2, 0, w - w / 2, h, Qt::cyan);
+    return img;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// Photos on a camera card are older than the last seconds: dates the file
+// in the past so the cache may keep it.
+void ageFile(const QString& path, int secondsAgo)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-secondsAgo), QFileDevice::FileModificationTime));
+}
+
+// Counts the photo files decoded while it lives.
+struct ReadCounter {
+    std::atomic<int> reads{0};
+    ReadCounter() { SetPhotoReadObserver([this](const QString&) { ++reads; }); }
+    ~ReadCounter() { SetPhotoReadObserver({}); }
+};
+
+} // namespace
+
+TEST(ImageLoadManager, TakesTheCamerasThumbnailWhenItServes)
+{
+    struct Case {
+        const char* name;
+        QSize photo;       // as stored
+        QSize thumbnail;   // as stored
+        int orientation;
+        bool fromCamera;   // the thumbnail is the camera's
+        QSize expected;    // the thumbnail's size
+    };
+    const Case cases[] = {
+        {"same shape, large enough", {640, 480}, {160, 120}, 1, true, {104, 78}},
+        {"too small", {640, 480}, {80, 60}, 1, false, {104, 78}},
+        {"barred 4:3 thumbnail of a 3:1 photo", {900, 300}, {160, 120}, 1, false, {104, 35}},
+        {"turned upright by the orientation", {640, 480}, {160, 120}, 6, true, {59, 78}},
+    };
+    const QString dir = qfutest::freshDir();
+    std::vector<ImageLoadItem> rows;
+    int row = 0;
+    for (const Case& c : cases) {
+        const QByteArray photo = jpegBytes(quadrants(c.photo.width(), c.photo.height()));
+        const QString path = QDir(dir).filePath(QStringLiteral("camera%1.jpg").arg(row));
+        writeFile(path, qfutest::WithExifThumbnail(photo, jpegBytes(cameraThumbnail(c.thumbnail.width(), c.thumbnail.height())),
+                                                   c.orientation));
+        rows.push_back({row++, path, 0});
+    }
+    const auto results = loadOnce(rows);
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const Case& c = cases[i];
+        const ImageLoadResult& r = results.at(i);
+        ASSERT_TRUE(r.ok) << c.name;
+        EXPECT_EQ(r.thumbnail.size(), c.expected) << c.name;
+        const QSize upright = c.orientation == 6 ? c.photo.transposed() : c.photo;
+        EXPECT_EQ(r.photoSize, upright) << c.name;
+        // Top left: the camera's magenta, or the photo's red quadrant.
+        const QColor corner = at(r.thumbnail, 2, 2);
+        EXPECT_TRUE(near(corner, c.fromCamera ? QColor(Qt::magenta) : QColor(Qt::red))) << c.name;
+        if (c.orientation == 6) // a quarter turn clockwise: the left half is on top
+            EXPECT_TRUE(near(at(r.thumbnail, 2, r.thumbnail.height() - 3), QColor(Qt::cyan))) << c.name;
+    }
+}
+
+TEST(ImageLoadManager, ASecondLoadOfUnchangedPhotosHitsTheDiskCache)
+{
+    const QString dir = qfutest::freshDir();
+    const QString old = saveImage(quadrants(640, 480), dir, "old.jpg");
+    ageFile(old, 3600);
+    // A photo dated less than two seconds ago (here: ahead of the clock, so
+    // no slowness of the machine can age it) may still change within the
+    // file system's time resolution.
+    const QString fresh = saveImage(quadrants(300, 400), dir, "fresh.jpg");
+    ageFile(fresh, -3600);
+    const std::vector<ImageLoadItem> rows = {{0, old, 0}, {1, old, 90}, {2, fresh, 0}};
+
+    ReadCounter counter;
+    const auto first = loadOnce(rows);
+    EXPECT_EQ(counter.reads.load(), 3);
+    counter.reads = 0;
+    const auto second = loadOnce(rows);
+    // Only the fresh photo is decoded again.
+    EXPECT_EQ(counter.reads.load(), 1);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(second.at(i).ok) << i;
+        EXPECT_EQ(second.at(i).thumbnail, first.at(i).thumbnail) << i;
+        EXPECT_EQ(second.at(i).photoSize, first.at(i).photoSize) << i;
+        EXPECT_EQ(second.at(i).photoDate, first.at(i).photoDate) << i;
+    }
+    EXPECT_TRUE(QDir(DefaultThumbnailCacheFolder()).exists());
+
+    // The photo changes (same size in pixels, other colours): the entry no
+    // longer matches its size and time.
+    QImage other(640, 480, QImage::Format_RGB32);
+    other.fill(Qt::blue);
+    ASSERT_TRUE(other.save(old, "JPG", 92));
+    ageFile(old, 1800);
+    counter.reads = 0;
+    const auto third = loadOnce({{0, old, 0}});
+    EXPECT_EQ(counter.reads.load(), 1);
+    ASSERT_TRUE(third.at(0).ok);
+    EXPECT_TRUE(near(at(third.at(0).thumbnail, 2, 2), QColor(Qt::blue)));
 }

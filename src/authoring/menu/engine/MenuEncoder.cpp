@@ -236,7 +236,9 @@ MenuEncodeResult CMenuEncoder::EncodeAllPages(const MenuEncodeParams& params)
             e.hasPrevious = page.hasPrevious;
             e.hasNext = page.hasNext;
             e.buttonCount = int(page.Buttons().size());
-            params.notify.Post(WM_ENCODE_FRAMES_DONE, WPARAM(framesDone += timing.frames));
+            framesDone += timing.frames;
+            if (params.postFrames)
+                params.notify.Post(WM_ENCODE_FRAMES_DONE, WPARAM(framesDone));
         }
     };
     std::vector<std::thread> threads;

@@ -46,6 +46,9 @@ struct MenuEncodeParams {
     QString workFolder;               // where the pages and their parts go
     dvdenc::DvdVideoFormat format;    // PAL or NTSC, 4:3 (aspect 2) or 16:9 (3)
     CPostTarget notify;
+    // Frames encoded go to notify as WM_ENCODE_FRAMES_DONE; off when the
+    // menu is made beside other encodes whose frames the run counts.
+    bool postFrames = true;
     qfu::ManualResetEvent* cancelEvent = nullptr;
     int parallelPages = 0;            // 0: from the processors
     int backgroundKey = 0;
