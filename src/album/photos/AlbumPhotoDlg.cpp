@@ -57,7 +57,7 @@ BOOL AlbumPhotoDlg::OnInitDialog()
 
     m_sortColumn = -1;
     m_sortAscending = true;
-    m_list->SetEmptyText(true, LoadLangString(IDS_PHOTO_LIST_EMPTY));
+    m_list->SetEmptyText(TRUE, IDS_PHOTO_LIST_EMPTY);
     LogPrintf("AlbumPhotoDlg begin to initalize (1)...");
     SetUpButtonBar();
     LogPrintf("AlbumPhotoDlg begin to initalize (2)...");
@@ -291,10 +291,10 @@ void AlbumPhotoDlg::UpdateButtons()
         bar->DisableButton(7, FALSE);
     if (m_project.GetAlbumCount() > 0) {
         bar->EnableButton(8, TRUE);
-        m_list->SetEmptyText(false, QString());
+        m_list->SetEmptyText(FALSE, 0);
     } else {
         bar->DisableButton(8, TRUE);
-        m_list->SetEmptyText(true, LoadLangString(IDS_PHOTO_LIST_EMPTY));
+        m_list->SetEmptyText(TRUE, IDS_PHOTO_LIST_EMPTY);
     }
 }
 

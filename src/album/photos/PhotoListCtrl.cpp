@@ -1,6 +1,7 @@
 #include "album/photos/PhotoListCtrl.h"
 
 #include "album/dragdrop/DragListView.h"
+#include "app/lang/LangText.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -424,11 +425,16 @@ QHeaderView* CPhotoListCtrl::Header() const
     return m_report->header();
 }
 
-void CPhotoListCtrl::SetEmptyText(bool on, const QString& text)
+void CPhotoListCtrl::SetEmptyText(BOOL on, UINT stringId)
 {
-    m_emptyOn = on;
-    m_emptyText = text;
+    m_hint.SetEmptyText(on, stringId);
     CurrentView()->viewport()->update();
+}
+
+QString CPhotoListCtrl::GetEmptyText() const
+{
+    const UINT id = m_hint.ShownHintId(0);
+    return id == 0 ? QString() : LoadLangString(id);
 }
 
 void CPhotoListCtrl::SetHeaderImage(int column, const QImage& image)
@@ -460,12 +466,9 @@ void CPhotoListCtrl::paintTile(QPainter& p, const QRect& rect, int row, bool sel
 
 void CPhotoListCtrl::paintEmptyText(QWidget* viewport)
 {
-    if (!m_emptyOn || m_emptyText.isEmpty())
-        return;
+    // The views call this only while they have no rows.
     QPainter p(viewport);
-    p.setPen(palette().color(QPalette::WindowText));
-    p.drawText(viewport->rect().adjusted(8, 16, -8, -8), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-               m_emptyText);
+    PaintBufferedListHint(p, viewport->rect(), GetEmptyText());
 }
 
 int CPhotoListCtrl::DragItemAt(const QPoint& globalPos) const

@@ -9,6 +9,7 @@
 // the drop highlight on the row a drag is over.
 
 #include "album/dragdrop/DragHelper.h"
+#include "controls/lists/BufferedListHint.h"
 #include "platform/core/WinTypes.h"
 
 #include <QImage>
@@ -81,9 +82,12 @@ public:
     QListView* IconView() const;
     QTreeView* ReportView() const;
     QHeaderView* Header() const;
-    // The hint drawn over an empty list.
-    void SetEmptyText(bool on, const QString& text);
-    QString GetEmptyText() const { return m_emptyOn ? m_emptyText : QString(); }
+    // The buffered list's hint over an empty list (controls/lists/BufferedListHint.h):
+    // a language string id, read when the hint is painted, so that it follows
+    // the language; takes effect at the next paint.
+    void SetEmptyText(BOOL on, UINT stringId);
+    // The hint's text while it is switched on (empty when off), rows or not.
+    QString GetEmptyText() const;
     // The arrow shown in a column header (null image: none).
     void SetHeaderImage(int column, const QImage& image);
     void SetColumnHeading(int column, const QString& text);
@@ -125,7 +129,6 @@ private:
     CPhotoReportView* m_report;
     QStackedLayout* m_stack;
     bool m_iconMode = true;
-    bool m_emptyOn = false;
-    QString m_emptyText;
+    CBufferedListState m_hint;
     TilePainter m_tilePainter;
 };

@@ -6,6 +6,7 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScrollBar>
 
 CBufferedListCtrl::CBufferedListCtrl(QWidget* parent)
     : QTreeWidget(parent)
@@ -18,20 +19,20 @@ CBufferedListCtrl::CBufferedListCtrl(QWidget* parent)
     p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Active, QPalette::Highlight));
     p.setColor(QPalette::Inactive, QPalette::HighlightedText, p.color(QPalette::Active, QPalette::HighlightedText));
     setPalette(p);
+    connect(verticalScrollBar(), &QScrollBar::sliderPressed, this, [this] { m_state.scrolling = TRUE; });
+    connect(verticalScrollBar(), &QScrollBar::sliderReleased, this, [this] { m_state.scrolling = FALSE; });
 }
 
 void CBufferedListCtrl::SetEmptyText(BOOL on, UINT id)
 {
-    m_emptyTextOn = on;
-    m_emptyTextId = id;
+    m_state.SetEmptyText(on, id);
     viewport()->update();
 }
 
 QString CBufferedListCtrl::GetShownEmptyText() const
 {
-    if (topLevelItemCount() != 0 || !m_emptyTextOn || m_emptyTextId == 0)
-        return QString();
-    return LoadControlString(m_emptyTextId);
+    const UINT id = m_state.ShownHintId(topLevelItemCount());
+    return id == 0 ? QString() : LoadControlString(id);
 }
 
 UINT CBufferedListCtrl::VirtualKeyOf(int key)
@@ -77,10 +78,5 @@ void CBufferedListCtrl::paintEvent(QPaintEvent* event)
     if (hint.isEmpty())
         return;
     QPainter p(viewport());
-    p.setPen(QColor(0x99, 0x99, 0x99));
-    const QFontMetrics fm(p.font());
-    const QRect client = viewport()->rect();
-    const int x = client.left() + (client.width() - fm.horizontalAdvance(hint)) / 2;
-    const int y = client.height() / 2 - fm.height() / 2;
-    p.drawText(QRect(x, y, fm.horizontalAdvance(hint) + 1, fm.height()), Qt::AlignLeft | Qt::AlignTop, hint);
+    PaintBufferedListHint(p, viewport()->rect(), hint);
 }

@@ -3,10 +3,13 @@
 // it is empty and reports key presses to its parent (WM_LIST_KEYDOWN, posted,
 // wParam the virtual-key code, lParam 0) before handling them. The selection
 // stays visible when the list loses the focus. Drawing is double-buffered by
-// Qt's backing store, so the list never flickers and needs no erase logic of
-// its own. CBufferedListCtrlEx is the same control under a class of its own
-// (the video clip list).
+// Qt's backing store, so the list never flickers: the viewport is painted
+// whole each time, whether or not the scroll bar's thumb is being dragged
+// (IsScrolling tells that). The state, the hint's place and its painting are
+// in BufferedListHint.h. CBufferedListCtrlEx is the same control under a class
+// of its own (the video clip list).
 
+#include "controls/lists/BufferedListHint.h"
 #include "platform/core/WinTypes.h"
 
 #include <QTreeWidget>
@@ -19,8 +22,10 @@ public:
     // The hint: string id (through the controls' string loader), shown while
     // on and the list has no rows; takes effect at the next paint.
     void SetEmptyText(BOOL on, UINT id);
-    BOOL IsEmptyTextOn() const { return m_emptyTextOn; }
-    UINT GetEmptyTextId() const { return m_emptyTextId; }
+    BOOL IsEmptyTextOn() const { return m_state.emptyTextOn; }
+    UINT GetEmptyTextId() const { return m_state.emptyTextId; }
+    // The user is dragging the vertical scroll bar's thumb.
+    BOOL IsScrolling() const { return m_state.scrolling; }
     // The hint as it would be drawn now (empty when none is shown).
     QString GetShownEmptyText() const;
 
@@ -32,8 +37,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    BOOL m_emptyTextOn = FALSE;
-    UINT m_emptyTextId = 0;
+    CBufferedListState m_state;
 };
 
 class CBufferedListCtrlEx : public CBufferedListCtrl {

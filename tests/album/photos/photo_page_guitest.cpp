@@ -2,6 +2,7 @@
 #include "app/skin/Skin.h"
 #include "platform/core/Paths.h"
 #include "controls/buttonbar/CoolButtonBar.h"
+#include "controls/lists/BufferedListHint.h"
 #include "album/dragdrop/DragImage.h"
 #include "album/media/AlbumMediaAdder.h"
 #include "album/media/AlbumTools.h"
@@ -319,10 +320,25 @@ TEST_F(PhotoPageTest, DraggingAboveTheListScrollsItUp)
 
 TEST_F(PhotoPageTest, EmptyProjectShowsTheHint)
 {
+    // The hint's grey in the middle of the shown view, in both views.
+    const auto greyInTheMiddle = [this] {
+        const QImage image = list->CurrentView()->viewport()->grab().toImage();
+        const int y = image.height() / 2;
+        for (int x = 0; x < image.width(); ++x) {
+            if ((image.pixel(x, y) & 0xFFFFFF) == kBufferedListHintRgb)
+                return true;
+        }
+        return false;
+    };
     page->UpdateButtons();
     EXPECT_EQ(list->GetEmptyText(), "Please click the button <Add> or drag & drop photos here.");
+    EXPECT_TRUE(greyInTheMiddle());
+    list->SetIconView(false);
+    EXPECT_TRUE(greyInTheMiddle());
+    list->SetIconView(true);
     albumOf(1);
     EXPECT_EQ(list->GetEmptyText(), "");
+    EXPECT_FALSE(greyInTheMiddle());
 }
 
 TEST_F(PhotoPageTest, ShowingThePageSelectsTheCurrentSlide)
