@@ -103,7 +103,15 @@
     X(CustomizeTextOnly, "&Text only", "Nur &Text")                             \
     X(CustomizeImageAndText, "Image &and text", "Symbol &und Text")             \
     X(CustomizeBeginGroup, "Begin a &group", "&Gruppierung beginnen")           \
-    X(CustomizeNewMenu, "&New menu", "&Neues Menü")
+    X(CustomizeNewMenu, "&New menu", "&Neues Menü") \
+    X(CustomizeSheetTitle, "Customize", "Anpassen")                            \
+    X(CustomizeSheetClose, "Close", "Schließen")                               \
+    X(CustomizeAllCommands, "All Commands", "Alle Befehle") \
+    X(CustomizeCommandsPage, "Commands", "Befehle")                             \
+    X(CustomizeCategories, "Categories:", "Kategorien:")                        \
+    X(CustomizeCommands, "Commands:", "Befehle:")                               \
+    X(CustomizeCommandsHint, "To add a command to a toolbar, drag it from this page onto the toolbar.", \
+      "Um einer Symbolleiste einen Befehl hinzuzufügen, ziehen Sie ihn von hier auf die Symbolleiste.")
 
 enum class UIFStringId {
 #define UIF_STRING_ENUM(id, en, de) id,

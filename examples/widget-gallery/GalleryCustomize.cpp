@@ -1,0 +1,58 @@
+#include "GalleryCustomize.h"
+
+#include "uiframework/customize/CustomizeSheet.h"
+#include "uiframework/foundation/FrameworkStrings.h"
+#include "uiframework/frames/FrameWnd.h"
+
+#include <QApplication>
+#include <QPainter>
+
+namespace {
+QString Tr(const char* en, const char* de)
+{
+    return QString::fromUtf8(GetUIFLanguage() == QLatin1String("de") ? de : en);
+}
+} // namespace
+
+CUIFToolbarCustomize* OpenGalleryCustomize(CUIFFrameWnd& frame, const std::function<void(const QString&)>& report)
+{
+    if (CUIFToolbarCustomize* open = CUIFToolbarCustomize::Current()) {
+        open->raise();
+        open->activateWindow();
+        return open;
+    }
+    auto* sheet = new CUIFToolbarCustomize(&frame, TRUE,
+                                           UIFCUSTOMIZE_TEXT_LABELS | UIFCUSTOMIZE_MENU_ANIMATIONS | UIFCUSTOMIZE_MENU_SHADOWS);
+    QObject::connect(sheet, &CUIFToolbarCustomize::customizeModeChanged, &frame, [report](BOOL on) {
+        if (report)
+            report(on ? Tr("Customising: drag buttons on the bars, close the sheet to end",
+                           "Anpassen: Schaltflächen auf den Leisten ziehen, Fenster schließen zum Beenden")
+                      : Tr("Customising ended", "Anpassen beendet"));
+    });
+    if (!sheet->Create()) {
+        delete sheet;
+        return nullptr;
+    }
+    sheet->resize(sheet->sizeHint().expandedTo(QSize(420, 360)));
+    return sheet;
+}
+
+QImage GalleryCustomizeScreenshot(CUIFFrameWnd& frame)
+{
+    CUIFToolbarCustomize* sheet = OpenGalleryCustomize(frame, nullptr);
+    if (!sheet)
+        return QImage();
+    QApplication::processEvents();
+    const QImage main = frame.grab().toImage();
+    const QImage side = sheet->grab().toImage();
+    sheet->OnClose();
+    QApplication::processEvents();
+    const int gap = 12;
+    QImage all(main.width() + gap + side.width() + gap, std::max(main.height(), side.height()) + 2 * gap,
+               QImage::Format_RGB32);
+    all.fill(QColor(90, 100, 110));
+    QPainter p(&all);
+    p.drawImage(QPoint(0, gap), main);
+    p.drawImage(QPoint(main.width() + gap, gap), side);
+    return all;
+}
