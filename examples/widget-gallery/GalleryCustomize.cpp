@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QTabWidget>
 
 namespace {
 QString Tr(const char* en, const char* de)
@@ -44,15 +45,29 @@ QImage GalleryCustomizeScreenshot(CUIFFrameWnd& frame)
         return QImage();
     QApplication::processEvents();
     const QImage main = frame.grab().toImage();
-    const QImage side = sheet->grab().toImage();
+    // Every page of the sheet, one below the other.
+    QList<QImage> pages;
+    for (int i = 0; i < sheet->Pages()->count(); ++i) {
+        sheet->Pages()->setCurrentIndex(i);
+        QApplication::processEvents();
+        pages.append(sheet->grab().toImage());
+    }
     sheet->OnClose();
     QApplication::processEvents();
     const int gap = 12;
-    QImage all(main.width() + gap + side.width() + gap, std::max(main.height(), side.height()) + 2 * gap,
-               QImage::Format_RGB32);
+    int width = 0, height = 0;
+    for (const QImage& page : pages) {
+        width = std::max(width, page.width());
+        height += page.height() + gap;
+    }
+    QImage all(main.width() + gap + width + gap, std::max(main.height(), height) + 2 * gap, QImage::Format_RGB32);
     all.fill(QColor(90, 100, 110));
     QPainter p(&all);
     p.drawImage(QPoint(0, gap), main);
-    p.drawImage(QPoint(main.width() + gap, gap), side);
+    int y = gap;
+    for (const QImage& page : pages) {
+        p.drawImage(QPoint(main.width() + gap, y), page);
+        y += page.height() + gap;
+    }
     return all;
 }

@@ -1,6 +1,7 @@
 #include "uiframework/customize/CustomizeSheet.h"
 
 #include "uiframework/customize/CustomizePageCommands.h"
+#include "uiframework/customize/CustomizePageToolbars.h"
 
 #include "uiframework/bars/ToolBar.h"
 #include "uiframework/foundation/FrameworkStrings.h"
@@ -50,6 +51,8 @@ CUIFToolbarCustomize::CUIFToolbarCustomize(CUIFFrameWnd* frame, BOOL autoFill, U
 
     m_commandsPage = new CUIFCustomizePage(m_categories, m_tabs);
     AddPage(m_commandsPage, UIFString(UIFStringId::CustomizeCommandsPage));
+    m_toolbarsPage = new CUIFToolbarsPage(frame, (m_flags & UIFCUSTOMIZE_TEXT_LABELS) ? TRUE : FALSE, m_tabs);
+    AddPage(m_toolbarsPage, UIFString(UIFStringId::CustomizeToolbarsPage));
 }
 
 CUIFToolbarCustomize::~CUIFToolbarCustomize()
@@ -129,8 +132,9 @@ void CUIFToolbarCustomize::EnableFrameCustomizeMode(BOOL enter)
     emit customizeModeChanged(enter);
 }
 
-void CUIFToolbarCustomize::OnBarLayoutChanged(CUIFToolBar*, BOOL)
+void CUIFToolbarCustomize::OnBarLayoutChanged(CUIFToolBar* bar, BOOL shown)
 {
+    m_toolbarsPage->SetToolbarCheck(bar, shown);
 }
 
 BOOL CUIFToolbarCustomize::ValidateTools(const QList<CUIFUserTool*>&)

@@ -21,6 +21,7 @@
 
 class CUIFCustomizePage;
 class CUIFFrameWnd;
+class CUIFToolbarsPage;
 class CUIFToolBar;
 class CUIFUserTool;
 class QPushButton;
@@ -62,6 +63,7 @@ public:
     QTabWidget* Pages() const { return m_tabs; }
     QPushButton* CloseButton() const { return m_close; }
     CUIFCustomizePage* CommandsPage() const { return m_commandsPage; }
+    CUIFToolbarsPage* ToolbarsPage() const { return m_toolbarsPage; }
     // Adds a page (its tab title) at the end.
     void AddPage(QWidget* page, const QString& title);
 
@@ -90,6 +92,7 @@ private:
     QTabWidget* m_tabs = nullptr;
     QPushButton* m_close = nullptr;
     CUIFCustomizePage* m_commandsPage = nullptr;
+    CUIFToolbarsPage* m_toolbarsPage = nullptr;
     BOOL m_inCustomizeMode = FALSE;
     // What entering the mode switched, so leaving switches back exactly
     // that (a window disabled before stays disabled).

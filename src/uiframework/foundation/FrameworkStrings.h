@@ -111,7 +111,20 @@
     X(CustomizeCategories, "Categories:", "Kategorien:")                        \
     X(CustomizeCommands, "Commands:", "Befehle:")                               \
     X(CustomizeCommandsHint, "To add a command to a toolbar, drag it from this page onto the toolbar.", \
-      "Um einer Symbolleiste einen Befehl hinzuzufügen, ziehen Sie ihn von hier auf die Symbolleiste.")
+      "Um einer Symbolleiste einen Befehl hinzuzufügen, ziehen Sie ihn von hier auf die Symbolleiste.") \
+    X(CustomizeToolbarsPage, "Toolbars", "Symbolleisten")                       \
+    X(CustomizeToolbarsLabel, "Toolbars:", "Symbolleisten:")                    \
+    X(CustomizeResetToolbar, "&Reset...", "&Zurücksetzen...")                   \
+    X(CustomizeNewToolbar, "&New...", "&Neu...")                                \
+    X(CustomizeRenameToolbar, "Rena&me...", "&Umbenennen...")                   \
+    X(CustomizeDeleteToolbar, "&Delete", "&Löschen")                            \
+    X(CustomizeTextLabels, "Show text &labels", "Text&beschriftungen anzeigen") \
+    X(CustomizeUntitledToolbar, "Toolbar", "Symbolleiste")                      \
+    X(CustomizeToolbarName, "Toolbar Name", "Name der Symbolleiste")            \
+    X(CustomizeToolbarNameLabel, "Toolbar &name:", "&Name der Symbolleiste:")   \
+    X(CustomizeResetToolbarAsk, "Undo the changes made to the toolbar \"%1\"?", \
+      "Die Änderungen an der Symbolleiste \"%1\" zurücknehmen?")              \
+    X(CustomizeDeleteToolbarAsk, "Delete the toolbar \"%1\"?", "Die Symbolleiste \"%1\" löschen?")
 
 enum class UIFStringId {
 #define UIF_STRING_ENUM(id, en, de) id,
