@@ -1,11 +1,15 @@
 #include "GalleryCustomize.h"
 
+#include "platform/registry/RegistryStore.h"
 #include "uiframework/customize/CustomizeSheet.h"
+#include "uiframework/foundation/Registry.h"
+#include "uiframework/foundation/Workspace.h"
 #include "uiframework/foundation/FrameworkStrings.h"
 #include "uiframework/frames/FrameWnd.h"
 
 #include <QApplication>
 #include <QPainter>
+#include <QStandardPaths>
 #include <QTabWidget>
 
 namespace {
@@ -70,4 +74,31 @@ QImage GalleryCustomizeScreenshot(CUIFFrameWnd& frame)
         y += page.height() + gap;
     }
     return all;
+}
+
+namespace {
+// User toolbars of the gallery take these ids.
+constexpr UINT kFirstUserToolbar = 0xE900, kLastUserToolbar = 0xE90F;
+} // namespace
+
+struct GallerySettings::Parts {
+    qfu::RegistryStore store{QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                             QStringLiteral("/glennary-widget-gallery")};
+    CUIFWorkspace workspace;
+};
+
+GallerySettings::GallerySettings() : m_parts(std::make_unique<Parts>())
+{
+    CUIFRegistry::SetStore(&m_parts->store);
+}
+
+GallerySettings::~GallerySettings()
+{
+    CUIFRegistry::SetStore(nullptr);
+}
+
+void GallerySettings::Restore(CUIFFrameWnd& frame)
+{
+    frame.Core().SetUserToolbarRange(kFirstUserToolbar, kLastUserToolbar);
+    m_parts->workspace.LoadState(QString(), &frame.Core());
 }

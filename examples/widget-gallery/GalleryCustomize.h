@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class CUIFFrameWnd;
 class CUIFToolbarCustomize;
@@ -17,3 +18,21 @@ CUIFToolbarCustomize* OpenGalleryCustomize(CUIFFrameWnd& frame, const std::funct
 // The window with the sheet open beside it (for the screenshots); the sheet
 // is closed again.
 QImage GalleryCustomizeScreenshot(CUIFFrameWnd& frame);
+
+// The gallery's settings: a store in a folder of its own
+// (~/.config/glennary-widget-gallery, never the program's) with a framework
+// workspace over it, so the bars, menus and user toolbars the user changes
+// are there when the gallery starts again. Made before the window, kept
+// until after it closed (the frame saves its state as it closes).
+class GallerySettings {
+public:
+    GallerySettings();
+    ~GallerySettings();
+    // Gives the frame its user toolbar ids and reads the stored bars (the
+    // frame's toolbar joins it after the frame loaded, so it is read here).
+    void Restore(CUIFFrameWnd& frame);
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> m_parts;
+};

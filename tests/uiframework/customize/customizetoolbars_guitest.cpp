@@ -5,6 +5,7 @@
 #include "platform/ui/ScriptedPrompts.h"
 #include "uiframework/customize/CustomizePageToolbars.h"
 #include "uiframework/customize/CustomizeSheet.h"
+#include "uiframework/foundation/Workspace.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -126,6 +127,38 @@ TEST_F(UIFToolbarsPageTest, TheNameDialogTakesOnlyANonEmptyName)
     EXPECT_TRUE(dialog.OkButton()->isEnabled());
     dialog.Edit()->setText("   ");
     EXPECT_FALSE(dialog.OkButton()->isEnabled());
+}
+
+TEST_F(UIFToolbarsPageTest, WhatThePageChangedSurvivesASaveAndLoad)
+{
+    CUIFWorkspace ws;
+    CUIFToolbarsPage* page = Open();
+    QTest::mouseClick(page->TextLabels(), Qt::LeftButton); // Standard gets text labels
+    bar->RemoveButtonAt(0);
+    page->askName = [](QString& name) {
+        name = QStringLiteral("Mine");
+        return true;
+    };
+    QTest::mouseClick(page->NewButton(), Qt::LeftButton);
+    // An empty user toolbar is not kept: it gets a button first.
+    ASSERT_NE(page->SelectedBar(), nullptr);
+    page->SelectedBar()->InsertButton(new CUIFToolbarButton(kGrid, QStringLiteral("Grid")));
+    CUIFToolbarCustomize::Current()->OnClose();
+    ASSERT_TRUE(ws.SaveState(QString(), &frame->Core()));
+
+    CUIFFrameWnd other;
+    other.Core().SetUserToolbarRange(0xE900, 0xE903);
+    other.LoadFrame(kFrameMenuId, FrameMenu());
+    auto* standard = new CUIFToolBar(nullptr, 0xE801);
+    standard->SetButtons({kNew, kOpen});
+    other.AddControlBar(standard);
+    ASSERT_TRUE(ws.LoadState(QString(), &other.Core()));
+    EXPECT_TRUE(standard->AreTextLabels());
+    ASSERT_EQ(standard->GetCount(), 1);
+    EXPECT_EQ(standard->GetButton(0)->nID, kOpen);
+    ASSERT_EQ(other.Core().GetUserToolbars().size(), 1);
+    EXPECT_EQ(other.Core().GetUserToolbars()[0]->windowTitle(), QStringLiteral("Mine"));
+    EXPECT_EQ(other.Core().GetUserToolbars()[0]->GetButton(0)->nID, kGrid);
 }
 
 } // namespace
