@@ -1,6 +1,7 @@
 #include "uiframework/customize/CustomizeSheet.h"
 
 #include "uiframework/customize/CustomizePageCommands.h"
+#include "uiframework/customize/CustomizePageOptions.h"
 #include "uiframework/customize/CustomizePageToolbars.h"
 
 #include "uiframework/bars/ToolBar.h"
@@ -53,6 +54,8 @@ CUIFToolbarCustomize::CUIFToolbarCustomize(CUIFFrameWnd* frame, BOOL autoFill, U
     AddPage(m_commandsPage, UIFString(UIFStringId::CustomizeCommandsPage));
     m_toolbarsPage = new CUIFToolbarsPage(frame, (m_flags & UIFCUSTOMIZE_TEXT_LABELS) ? TRUE : FALSE, m_tabs);
     AddPage(m_toolbarsPage, UIFString(UIFStringId::CustomizeToolbarsPage));
+    m_optionsPage = new CUIFOptionsPage(frame && frame->GetMenuBar() ? TRUE : FALSE, m_flags, m_tabs);
+    AddPage(m_optionsPage, UIFString(UIFStringId::CustomizeOptionsPage));
 }
 
 CUIFToolbarCustomize::~CUIFToolbarCustomize()

@@ -21,6 +21,7 @@
 
 class CUIFCustomizePage;
 class CUIFFrameWnd;
+class CUIFOptionsPage;
 class CUIFToolbarsPage;
 class CUIFToolBar;
 class CUIFUserTool;
@@ -64,6 +65,7 @@ public:
     QPushButton* CloseButton() const { return m_close; }
     CUIFCustomizePage* CommandsPage() const { return m_commandsPage; }
     CUIFToolbarsPage* ToolbarsPage() const { return m_toolbarsPage; }
+    CUIFOptionsPage* OptionsPage() const { return m_optionsPage; }
     // Adds a page (its tab title) at the end.
     void AddPage(QWidget* page, const QString& title);
 
@@ -93,6 +95,7 @@ private:
     QPushButton* m_close = nullptr;
     CUIFCustomizePage* m_commandsPage = nullptr;
     CUIFToolbarsPage* m_toolbarsPage = nullptr;
+    CUIFOptionsPage* m_optionsPage = nullptr;
     BOOL m_inCustomizeMode = FALSE;
     // What entering the mode switched, so leaving switches back exactly
     // that (a window disabled before stays disabled).

@@ -124,7 +124,19 @@
     X(CustomizeToolbarNameLabel, "Toolbar &name:", "&Name der Symbolleiste:")   \
     X(CustomizeResetToolbarAsk, "Undo the changes made to the toolbar \"%1\"?", \
       "Die Änderungen an der Symbolleiste \"%1\" zurücknehmen?")              \
-    X(CustomizeDeleteToolbarAsk, "Delete the toolbar \"%1\"?", "Die Symbolleiste \"%1\" löschen?")
+    X(CustomizeDeleteToolbarAsk, "Delete the toolbar \"%1\"?", "Die Symbolleiste \"%1\" löschen?") \
+    X(CustomizeOptionsPage, "Options", "Optionen")                              \
+    X(CustomizeMenusGroup, "Personalised menus and toolbars", "Persönlich angepasste Menüs und Symbolleisten") \
+    X(CustomizeRecentlyUsedMenus, "Menus show recently used commands &first", "In Menüs zuerst die &zuletzt verwendeten Befehle anzeigen") \
+    X(CustomizeShowAllAfterDelay, "Show full menus after a short &delay", "Nach kurzer &Verzögerung vollständige Menüs anzeigen") \
+    X(CustomizeResetUsage, "&Reset my usage data", "&Nutzungsdaten zurücksetzen") \
+    X(CustomizeResetUsageAsk, "Forget which commands you used and show the menus' basic commands only?", \
+      "Vergessen, welche Befehle Sie verwendet haben, und in den Menüs nur die Grundbefehle anzeigen?") \
+    X(CustomizeOtherGroup, "Other", "Sonstiges")                                \
+    X(CustomizeLargeIcons, "&Large icons", "&Große Symbole")                    \
+    X(CustomizeTooltips, "Show &ScreenTips on toolbars", "&QuickInfo auf Symbolleisten anzeigen") \
+    X(CustomizeShortcutKeys, "Show shortcut &keys in ScreenTips", "&Tastenkombinationen in QuickInfo anzeigen") \
+    X(CustomizeLook2000, "&Look 2000", "&Darstellung 2000")
 
 enum class UIFStringId {
 #define UIF_STRING_ENUM(id, en, de) id,
