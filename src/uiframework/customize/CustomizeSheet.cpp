@@ -1,12 +1,14 @@
 #include "uiframework/customize/CustomizeSheet.h"
 
 #include "uiframework/customize/CustomizePageCommands.h"
+#include "uiframework/customize/CustomizePageMouse.h"
 #include "uiframework/customize/CustomizePageOptions.h"
 #include "uiframework/customize/CustomizePageToolbars.h"
 
 #include "uiframework/bars/ToolBar.h"
 #include "uiframework/foundation/FrameworkStrings.h"
 #include "uiframework/foundation/MenuModel.h"
+#include "uiframework/foundation/MouseManager.h"
 #include "uiframework/foundation/UserTools.h"
 #include "uiframework/frames/FrameWnd.h"
 #include "uiframework/menus/MenuBar.h"
@@ -54,6 +56,11 @@ CUIFToolbarCustomize::CUIFToolbarCustomize(CUIFFrameWnd* frame, BOOL autoFill, U
     AddPage(m_commandsPage, UIFString(UIFStringId::CustomizeCommandsPage));
     m_toolbarsPage = new CUIFToolbarsPage(frame, (m_flags & UIFCUSTOMIZE_TEXT_LABELS) ? TRUE : FALSE, m_tabs);
     AddPage(m_toolbarsPage, UIFString(UIFStringId::CustomizeToolbarsPage));
+    // The Mouse page only where a mouse manager knows views.
+    if (GetMouseManager()) {
+        m_mousePage = new CUIFMousePage(m_categories, m_tabs);
+        AddPage(m_mousePage, UIFString(UIFStringId::CustomizeMousePage));
+    }
     m_optionsPage = new CUIFOptionsPage(frame && frame->GetMenuBar() ? TRUE : FALSE, m_flags, m_tabs);
     AddPage(m_optionsPage, UIFString(UIFStringId::CustomizeOptionsPage));
 }

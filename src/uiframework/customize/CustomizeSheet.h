@@ -21,6 +21,7 @@
 
 class CUIFCustomizePage;
 class CUIFFrameWnd;
+class CUIFMousePage;
 class CUIFOptionsPage;
 class CUIFToolbarsPage;
 class CUIFToolBar;
@@ -66,6 +67,8 @@ public:
     CUIFCustomizePage* CommandsPage() const { return m_commandsPage; }
     CUIFToolbarsPage* ToolbarsPage() const { return m_toolbarsPage; }
     CUIFOptionsPage* OptionsPage() const { return m_optionsPage; }
+    // Null without a mouse manager.
+    CUIFMousePage* MousePage() const { return m_mousePage; }
     // Adds a page (its tab title) at the end.
     void AddPage(QWidget* page, const QString& title);
 
@@ -96,6 +99,7 @@ private:
     CUIFCustomizePage* m_commandsPage = nullptr;
     CUIFToolbarsPage* m_toolbarsPage = nullptr;
     CUIFOptionsPage* m_optionsPage = nullptr;
+    CUIFMousePage* m_mousePage = nullptr;
     BOOL m_inCustomizeMode = FALSE;
     // What entering the mode switched, so leaving switches back exactly
     // that (a window disabled before stays disabled).

@@ -136,7 +136,11 @@
     X(CustomizeLargeIcons, "&Large icons", "&Große Symbole")                    \
     X(CustomizeTooltips, "Show &ScreenTips on toolbars", "&QuickInfo auf Symbolleisten anzeigen") \
     X(CustomizeShortcutKeys, "Show shortcut &keys in ScreenTips", "&Tastenkombinationen in QuickInfo anzeigen") \
-    X(CustomizeLook2000, "&Look 2000", "&Darstellung 2000")
+    X(CustomizeLook2000, "&Look 2000", "&Darstellung 2000") \
+    X(CustomizeMousePage, "Mouse", "Maus")                                      \
+    X(CustomizeMouseViews, "&Views:", "&Ansichten:")                            \
+    X(CustomizeMouseNoCommand, "&No double-click command", "&Kein Befehl bei Doppelklick") \
+    X(CustomizeMouseRunCommand, "A double-click &runs:", "Ein Doppelklick &führt aus:")
 
 enum class UIFStringId {
 #define UIF_STRING_ENUM(id, en, de) id,
