@@ -1,12 +1,14 @@
 #include "uiframework/customize/CustomizeSheet.h"
 
 #include "uiframework/customize/CustomizePageCommands.h"
+#include "uiframework/customize/CustomizePageKeyboard.h"
 #include "uiframework/customize/CustomizePageMouse.h"
 #include "uiframework/customize/CustomizePageOptions.h"
 #include "uiframework/customize/CustomizePageToolbars.h"
 
 #include "uiframework/bars/ToolBar.h"
 #include "uiframework/foundation/FrameworkStrings.h"
+#include "uiframework/foundation/KeyboardManager.h"
 #include "uiframework/foundation/MenuModel.h"
 #include "uiframework/foundation/MouseManager.h"
 #include "uiframework/foundation/UserTools.h"
@@ -56,6 +58,12 @@ CUIFToolbarCustomize::CUIFToolbarCustomize(CUIFFrameWnd* frame, BOOL autoFill, U
     AddPage(m_commandsPage, UIFString(UIFStringId::CustomizeCommandsPage));
     m_toolbarsPage = new CUIFToolbarsPage(frame, (m_flags & UIFCUSTOMIZE_TEXT_LABELS) ? TRUE : FALSE, m_tabs);
     AddPage(m_toolbarsPage, UIFString(UIFStringId::CustomizeToolbarsPage));
+    // The Keyboard page only where the main window has a table of shortcuts.
+    if (const CUIFKeyboardManager* keys = GetKeyboardManager(); keys && keys->Table(0)) {
+        m_keyboardPage = new CUIFKeyboardPage(m_categories, m_tabs);
+        m_keyboardPage->canAssign = [this](const UIFAccel& entry) { return CanAssignKey(entry) != FALSE; };
+        AddPage(m_keyboardPage, UIFString(UIFStringId::CustomizeKeyboardPage));
+    }
     // The Mouse page only where a mouse manager knows views.
     if (GetMouseManager()) {
         m_mousePage = new CUIFMousePage(m_categories, m_tabs);
@@ -145,6 +153,11 @@ void CUIFToolbarCustomize::EnableFrameCustomizeMode(BOOL enter)
 void CUIFToolbarCustomize::OnBarLayoutChanged(CUIFToolBar* bar, BOOL shown)
 {
     m_toolbarsPage->SetToolbarCheck(bar, shown);
+}
+
+BOOL CUIFToolbarCustomize::CanAssignKey(const UIFAccel&)
+{
+    return TRUE;
 }
 
 BOOL CUIFToolbarCustomize::ValidateTools(const QList<CUIFUserTool*>&)

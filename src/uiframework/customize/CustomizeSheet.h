@@ -21,6 +21,8 @@
 
 class CUIFCustomizePage;
 class CUIFFrameWnd;
+class CUIFKeyboardPage;
+struct UIFAccel;
 class CUIFMousePage;
 class CUIFOptionsPage;
 class CUIFToolbarsPage;
@@ -69,6 +71,8 @@ public:
     CUIFOptionsPage* OptionsPage() const { return m_optionsPage; }
     // Null without a mouse manager.
     CUIFMousePage* MousePage() const { return m_mousePage; }
+    // Null without a keyboard manager holding the main window's table.
+    CUIFKeyboardPage* KeyboardPage() const { return m_keyboardPage; }
     // Adds a page (its tab title) at the end.
     void AddPage(QWidget* page, const QString& title);
 
@@ -76,6 +80,8 @@ public:
     virtual void OnBarLayoutChanged(CUIFToolBar* bar, BOOL shown);
     // May refuse the user tools list: the sheet then stays open.
     virtual BOOL ValidateTools(const QList<CUIFUserTool*>& tools);
+    // May refuse a new shortcut: nothing changes then.
+    virtual BOOL CanAssignKey(const UIFAccel& entry);
 
     // The Close button: closes the sheet unless the tools are refused.
     void OnClose();
@@ -100,6 +106,7 @@ private:
     CUIFToolbarsPage* m_toolbarsPage = nullptr;
     CUIFOptionsPage* m_optionsPage = nullptr;
     CUIFMousePage* m_mousePage = nullptr;
+    CUIFKeyboardPage* m_keyboardPage = nullptr;
     BOOL m_inCustomizeMode = FALSE;
     // What entering the mode switched, so leaving switches back exactly
     // that (a window disabled before stays disabled).

@@ -140,7 +140,16 @@
     X(CustomizeMousePage, "Mouse", "Maus")                                      \
     X(CustomizeMouseViews, "&Views:", "&Ansichten:")                            \
     X(CustomizeMouseNoCommand, "&No double-click command", "&Kein Befehl bei Doppelklick") \
-    X(CustomizeMouseRunCommand, "A double-click &runs:", "Ein Doppelklick &führt aus:")
+    X(CustomizeMouseRunCommand, "A double-click &runs:", "Ein Doppelklick &führt aus:") \
+    X(CustomizeKeyboardPage, "Keyboard", "Tastatur")                            \
+    X(CustomizeKeyCurrent, "C&urrent keys:", "&Aktuelle Tasten:")               \
+    X(CustomizeKeyNew, "Press &new shortcut key:", "&Neue Tastenkombination drücken:") \
+    X(CustomizeKeyAssignedTo, "Currently assigned to:", "Zurzeit zugeordnet:")  \
+    X(CustomizeKeyAssign, "&Assign", "&Zuordnen")                               \
+    X(CustomizeKeyRemove, "&Remove", "&Entfernen")                              \
+    X(CustomizeKeyResetAll, "Reset a&ll", "A&lle zurücksetzen")                  \
+    X(CustomizeKeyResetAllAsk, "Reset all shortcut keys to the program's own?", \
+      "Alle Tastenkombinationen auf die des Programms zurücksetzen?")
 
 enum class UIFStringId {
 #define UIF_STRING_ENUM(id, en, de) id,
