@@ -86,6 +86,14 @@ TEST_F(UIFKeyboardPageTest, CtrlThenShiftThenF5IsCapturedAndStaysAfterTheRelease
     EXPECT_TRUE(page->Capture()->hasFocus());
 }
 
+TEST_F(UIFKeyboardPageTest, TabAloneMovesTheFocusOn)
+{
+    ASSERT_TRUE(page->Capture()->hasFocus());
+    QTest::keyClick(page->Capture(), Qt::Key_Tab);
+    EXPECT_FALSE(page->Capture()->hasFocus());
+    EXPECT_TRUE(page->Capture()->text().isEmpty());
+}
+
 TEST_F(UIFKeyboardPageTest, KeysAreAssignedAndRemovedAndTheTableKeepsThemThroughASaveAndLoad)
 {
     SelectCommand(QStringLiteral("Open"));
