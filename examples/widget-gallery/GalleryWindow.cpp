@@ -2,6 +2,7 @@
 
 #include "GalleryBars.h"
 #include "GalleryColours.h"
+#include "GalleryCustomize.h"
 #include "GalleryDocking.h"
 #include "GalleryFrame.h"
 #include "GalleryMenus.h"
@@ -151,7 +152,7 @@ GalleryWindow::GalleryWindow(QWidget* parent)
     // The toolbars with controls above the grid; the Customize command of the menus switches them.
     auto* right = new QVBoxLayout;
     m_toolbars = new GalleryToolbars([this](const QString& what) { Report(what); }, this);
-    m_menus->onCustomize = [this] { m_toolbars->SetCustomizing(!m_toolbars->IsCustomizing()); };
+    m_menus->onCustomize = [this] { OpenGalleryCustomize(*this, [this](const QString& what) { Report(what); }); };
     right->addWidget(m_toolbars);
     right->addWidget(gridBox, 1);
     columns->addLayout(right, 1);
@@ -416,6 +417,9 @@ bool GalleryWindow::TakeScreenshots(const QString& dir)
         p.end();
         const QString file = QDir(dir).filePath(QStringLiteral("widget-gallery-%1%2.png").arg(LookTag(look), suffix));
         ok = all.save(file, "PNG") && ok;
+        // The customisation sheet open over the window.
+        const QString customize = QStringLiteral("widget-gallery-customize-%1%2.png").arg(LookTag(look), suffix);
+        ok = GalleryCustomizeScreenshot(*this).save(QDir(dir).filePath(customize), "PNG") && ok;
     }
     delete dialog;
     delete sheet;

@@ -1,6 +1,7 @@
 // The widget gallery: the framework's controls in each of its looks, for a
 // person to try with mouse and keyboard. See README.md.
 
+#include "GalleryCustomize.h"
 #include "GalleryDocking.h"
 #include "GalleryFrame.h"
 #include "GalleryMenus.h"
@@ -126,7 +127,13 @@ int main(int argc, char** argv)
         return rc;
     }
     {
+        // Only a gallery a person uses keeps settings; the test modes start clean.
+        const bool interactive = !parser.isSet(shots) && !parser.isSet(menuTest) && !parser.isSet(dragTest) &&
+                                 !parser.isSet(tabsTest);
+        std::unique_ptr<GallerySettings> settings = interactive ? std::make_unique<GallerySettings>() : nullptr;
         GalleryWindow window;
+        if (settings)
+            settings->Restore(window);
         if (parser.isSet(shots)) {
             const QString dir = qEnvironmentVariable("QFU_SCREENSHOT_DIR");
             if (dir.isEmpty()) {

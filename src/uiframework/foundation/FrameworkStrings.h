@@ -103,7 +103,53 @@
     X(CustomizeTextOnly, "&Text only", "Nur &Text")                             \
     X(CustomizeImageAndText, "Image &and text", "Symbol &und Text")             \
     X(CustomizeBeginGroup, "Begin a &group", "&Gruppierung beginnen")           \
-    X(CustomizeNewMenu, "&New menu", "&Neues Menü")
+    X(CustomizeNewMenu, "&New menu", "&Neues Menü") \
+    X(CustomizeSheetTitle, "Customize", "Anpassen")                            \
+    X(CustomizeSheetClose, "Close", "Schließen")                               \
+    X(CustomizeAllCommands, "All Commands", "Alle Befehle") \
+    X(CustomizeCommandsPage, "Commands", "Befehle")                             \
+    X(CustomizeCategories, "Categories:", "Kategorien:")                        \
+    X(CustomizeCommands, "Commands:", "Befehle:")                               \
+    X(CustomizeCommandsHint, "To add a command to a toolbar, drag it from this page onto the toolbar.", \
+      "Um einer Symbolleiste einen Befehl hinzuzufügen, ziehen Sie ihn von hier auf die Symbolleiste.") \
+    X(CustomizeToolbarsPage, "Toolbars", "Symbolleisten")                       \
+    X(CustomizeToolbarsLabel, "Toolbars:", "Symbolleisten:")                    \
+    X(CustomizeResetToolbar, "&Reset...", "&Zurücksetzen...")                   \
+    X(CustomizeNewToolbar, "&New...", "&Neu...")                                \
+    X(CustomizeRenameToolbar, "Rena&me...", "&Umbenennen...")                   \
+    X(CustomizeDeleteToolbar, "&Delete", "&Löschen")                            \
+    X(CustomizeTextLabels, "Show text &labels", "Text&beschriftungen anzeigen") \
+    X(CustomizeUntitledToolbar, "Toolbar", "Symbolleiste")                      \
+    X(CustomizeToolbarName, "Toolbar Name", "Name der Symbolleiste")            \
+    X(CustomizeToolbarNameLabel, "Toolbar &name:", "&Name der Symbolleiste:")   \
+    X(CustomizeResetToolbarAsk, "Undo the changes made to the toolbar \"%1\"?", \
+      "Die Änderungen an der Symbolleiste \"%1\" zurücknehmen?")              \
+    X(CustomizeDeleteToolbarAsk, "Delete the toolbar \"%1\"?", "Die Symbolleiste \"%1\" löschen?") \
+    X(CustomizeOptionsPage, "Options", "Optionen")                              \
+    X(CustomizeMenusGroup, "Personalised menus and toolbars", "Persönlich angepasste Menüs und Symbolleisten") \
+    X(CustomizeRecentlyUsedMenus, "Menus show recently used commands &first", "In Menüs zuerst die &zuletzt verwendeten Befehle anzeigen") \
+    X(CustomizeShowAllAfterDelay, "Show full menus after a short &delay", "Nach kurzer &Verzögerung vollständige Menüs anzeigen") \
+    X(CustomizeResetUsage, "&Reset my usage data", "&Nutzungsdaten zurücksetzen") \
+    X(CustomizeResetUsageAsk, "Forget which commands you used and show the menus' basic commands only?", \
+      "Vergessen, welche Befehle Sie verwendet haben, und in den Menüs nur die Grundbefehle anzeigen?") \
+    X(CustomizeOtherGroup, "Other", "Sonstiges")                                \
+    X(CustomizeLargeIcons, "&Large icons", "&Große Symbole")                    \
+    X(CustomizeTooltips, "Show &ScreenTips on toolbars", "&QuickInfo auf Symbolleisten anzeigen") \
+    X(CustomizeShortcutKeys, "Show shortcut &keys in ScreenTips", "&Tastenkombinationen in QuickInfo anzeigen") \
+    X(CustomizeLook2000, "&Look 2000", "&Darstellung 2000") \
+    X(CustomizeMousePage, "Mouse", "Maus")                                      \
+    X(CustomizeMouseViews, "&Views:", "&Ansichten:")                            \
+    X(CustomizeMouseNoCommand, "&No double-click command", "&Kein Befehl bei Doppelklick") \
+    X(CustomizeMouseRunCommand, "A double-click &runs:", "Ein Doppelklick &führt aus:") \
+    X(CustomizeKeyboardPage, "Keyboard", "Tastatur")                            \
+    X(CustomizeKeyCurrent, "C&urrent keys:", "&Aktuelle Tasten:")               \
+    X(CustomizeKeyNew, "Press &new shortcut key:", "&Neue Tastenkombination drücken:") \
+    X(CustomizeKeyAssignedTo, "Currently assigned to:", "Zurzeit zugeordnet:")  \
+    X(CustomizeKeyAssign, "&Assign", "&Zuordnen")                               \
+    X(CustomizeKeyRemove, "&Remove", "&Entfernen")                              \
+    X(CustomizeKeyResetAll, "Reset a&ll", "A&lle zurücksetzen")                  \
+    X(CustomizeKeyResetAllAsk, "Reset all shortcut keys to the program's own?", \
+      "Alle Tastenkombinationen auf die des Programms zurücksetzen?")
 
 enum class UIFStringId {
 #define UIF_STRING_ENUM(id, en, de) id,

@@ -1,0 +1,101 @@
+// The Options page of the customisation sheet: the global options switched
+// at once, the options a frame cannot use hidden, the usage data reset after
+// asking, and the options kept through a save and load.
+#include "../frames/FrameFixture.h"
+
+#include "platform/ui/ScriptedPrompts.h"
+#include "uiframework/bars/CommandUsageCounter.h"
+#include "uiframework/customize/CustomizePageOptions.h"
+#include "uiframework/customize/CustomizeSheet.h"
+#include "uiframework/foundation/Workspace.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+class UIFOptionsPageTest : public UIFFrameFixture<CUIFFrameWnd> {
+protected:
+    void SetUp() override
+    {
+        UIFFrameFixture::SetUp();
+        saved = GetToolbarOptions();
+        GetToolbarOptions().basicCommands = {kNew};
+    }
+    void TearDown() override
+    {
+        GetToolbarOptions() = saved;
+        UIFFrameFixture::TearDown();
+    }
+    CUIFToolbarOptions saved;
+    qfu::CScriptedPrompts prompts;
+    qfu::ScopedPromptService scopedPrompts{prompts};
+};
+
+TEST_F(UIFOptionsPageTest, ABoxSwitchesItsOptionAtOnceAndEnablesItsDependent)
+{
+    GetToolbarOptions().tooltips = TRUE;
+    CUIFToolbarCustomize sheet(frame.get());
+    CUIFOptionsPage* page = sheet.OptionsPage();
+    EXPECT_TRUE(page->ShortcutKeys()->isEnabled());
+    QTest::mouseClick(page->Tooltips(), Qt::LeftButton);
+    EXPECT_FALSE(GetToolbarOptions().tooltips);
+    EXPECT_FALSE(page->ShortcutKeys()->isEnabled());
+    const BOOL recent = GetToolbarOptions().recentlyUsedMenus;
+    QTest::mouseClick(page->RecentlyUsedMenus(), Qt::LeftButton);
+    EXPECT_NE(GetToolbarOptions().recentlyUsedMenus, recent);
+    EXPECT_EQ(page->ShowAllAfterDelay()->isEnabled(), GetToolbarOptions().recentlyUsedMenus != FALSE);
+}
+
+TEST_F(UIFOptionsPageTest, OptionsTheFrameCannotUseAreHidden)
+{
+    struct Row {
+        UINT flags;
+        bool basicCommands;
+        bool menusShown, largeIconsShown;
+    };
+    const Row rows[] = {{0, true, true, true}, {0, false, false, true}, {UIFCUSTOMIZE_NO_LARGE_ICONS, true, true, false}};
+    for (const Row& row : rows) {
+        GetToolbarOptions().basicCommands = row.basicCommands ? QList<UINT>{kNew} : QList<UINT>{};
+        CUIFToolbarCustomize sheet(frame.get(), TRUE, row.flags);
+        CUIFOptionsPage* page = sheet.OptionsPage();
+        EXPECT_EQ(page->RecentlyUsedMenus()->isVisibleTo(page), row.menusShown) << row.flags;
+        EXPECT_EQ(page->LargeIcons()->isVisibleTo(page), row.largeIconsShown) << row.flags;
+        EXPECT_FALSE(page->Look2000()->isVisibleTo(page)); // not offered
+    }
+}
+
+TEST_F(UIFOptionsPageTest, TheUsageDataIsResetOnlyAfterYes)
+{
+    GetCommandUsageCounter().Reset();
+    GetCommandUsageCounter().AddCommand(kOpen);
+    CUIFToolbarCustomize sheet(frame.get());
+    sheet.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
+    sheet.Pages()->setCurrentWidget(sheet.OptionsPage());
+    prompts.answerMessageBox(IDNO);
+    QTest::mouseClick(sheet.OptionsPage()->ResetUsage(), Qt::LeftButton);
+    EXPECT_EQ(GetCommandUsageCounter().GetCount(kOpen), 1u);
+    prompts.answerMessageBox(IDYES);
+    QTest::mouseClick(sheet.OptionsPage()->ResetUsage(), Qt::LeftButton);
+    EXPECT_EQ(prompts.callsOf(qfu::CScriptedPrompts::Kind::MessageBox).size(), 2);
+    EXPECT_EQ(GetCommandUsageCounter().GetCount(kOpen), 0u);
+}
+
+TEST_F(UIFOptionsPageTest, TheOptionsSurviveASaveAndLoad)
+{
+    CUIFWorkspace ws;
+    GetToolbarOptions().tooltips = TRUE;
+    {
+        CUIFToolbarCustomize sheet(frame.get());
+        QTest::mouseClick(sheet.OptionsPage()->Tooltips(), Qt::LeftButton);
+    }
+    ASSERT_TRUE(ws.SaveState(QString(), &frame->Core()));
+    GetToolbarOptions().tooltips = TRUE;
+    ASSERT_TRUE(ws.LoadState(QString(), &frame->Core()));
+    EXPECT_FALSE(GetToolbarOptions().tooltips);
+}
+
+} // namespace
