@@ -60,7 +60,7 @@ void CUIFMenuSounds::Run()
         // Back to idle only if nothing newer came meanwhile; else look again.
         if (!request.compare_exchange_strong(r, kIdle))
             continue;
-        GetUIFEnvironment().PlaySound(r == kCommand ? UIFSound::MenuCommand : UIFSound::MenuPopup);
+        PlayUIFSoundFromWorker(r == kCommand ? UIFSound::MenuCommand : UIFSound::MenuPopup);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <climits>
+#include <mutex>
 
 namespace {
 
@@ -141,7 +142,20 @@ CUIFEnvironment& GetUIFEnvironment()
     return qt;
 }
 
+namespace {
+// Held while a worker plays into the installed environment and while one is
+// swapped, so that an environment is never left while a worker still uses it.
+std::mutex g_swapMutex;
+} // namespace
+
 CUIFEnvironment* SetUIFEnvironment(CUIFEnvironment* env)
 {
+    std::lock_guard lock(g_swapMutex);
     return installed.exchange(env);
+}
+
+void PlayUIFSoundFromWorker(UIFSound sound)
+{
+    std::lock_guard lock(g_swapMutex);
+    GetUIFEnvironment().PlaySound(sound);
 }

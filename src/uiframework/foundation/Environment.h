@@ -79,6 +79,9 @@ CUIFEnvironment& GetUIFEnvironment();
 // Installs an environment the caller keeps alive while it is installed; null
 // goes back to the Qt one. Returns the one installed before (null for Qt's).
 CUIFEnvironment* SetUIFEnvironment(CUIFEnvironment* env);
+// Plays a sound into the installed environment from a worker thread: the
+// environment cannot be swapped (and its owner cannot go) during the call.
+void PlayUIFSoundFromWorker(UIFSound sound);
 
 // Installs an environment for a scope and puts the earlier one back after it.
 class CUIFScopedEnvironment {

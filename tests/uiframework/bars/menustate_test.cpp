@@ -11,6 +11,9 @@
 
 
 #include <condition_variable>
+#include <thread>
+#include <chrono>
+#include <atomic>
 
 namespace {
 
@@ -184,6 +187,54 @@ TEST(UIFMenuSounds, WorkerPlaysAndStopsForGood)
     sounds.Play(CUIFMenuSounds::kPopup);
     EXPECT_FALSE(sounds.HasWorker());
     EXPECT_EQ(env.Sounds(), (std::vector<UIFSound>{UIFSound::MenuPopup, UIFSound::MenuCommand}));
+}
+
+// An environment whose sound takes a while: it tells when the worker is in
+// it and whether the worker is still in it.
+class CSlowSound : public CUIFFakeEnvironment {
+public:
+    void PlaySound(UIFSound sound) override
+    {
+        inside = true;
+        entered.Set();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        CUIFFakeEnvironment::PlaySound(sound);
+        inside = false;
+    }
+    std::atomic<bool> inside{false};
+    struct Flag {
+        void Set()
+        {
+            std::lock_guard lock(m);
+            set = true;
+            cv.notify_all();
+        }
+        void Wait()
+        {
+            std::unique_lock lock(m);
+            cv.wait(lock, [&] { return set; });
+        }
+        std::mutex m;
+        std::condition_variable cv;
+        bool set = false;
+    } entered;
+};
+
+// A test's environment goes while the process-wide worker may be playing a
+// menu sound: putting the earlier environment back waits for the sound, so
+// the worker never plays into an environment that is gone.
+TEST(UIFMenuSounds, AnEnvironmentIsLeftOnlyWhenNoSoundPlaysIntoIt)
+{
+    CSlowSound env;
+    CUIFMenuSounds sounds;
+    {
+        CUIFScopedEnvironment scope(env);
+        sounds.Play(CUIFMenuSounds::kPopup);
+        env.entered.Wait();
+    }
+    EXPECT_FALSE(env.inside.load());
+    EXPECT_EQ(env.Sounds(), std::vector<UIFSound>{UIFSound::MenuPopup});
+    sounds.Stop();
 }
 
 } // namespace
