@@ -103,7 +103,25 @@
     X(CustomizeTextOnly, "&Text only", "Nur &Text")                             \
     X(CustomizeImageAndText, "Image &and text", "Symbol &und Text")             \
     X(CustomizeBeginGroup, "Begin a &group", "&Gruppierung beginnen")           \
-    X(CustomizeNewMenu, "&New menu", "&Neues Menü")
+    X(CustomizeNewMenu, "&New menu", "&Neues Menü")                             \
+    /* The button image editor. */                                              \
+    X(ImageEditorTitle, "Edit Button Image", "Schaltflächensymbol bearbeiten")  \
+    X(ImageEditorPen, "Pen", "Stift")                                           \
+    X(ImageEditorFill, "Fill", "Füllen")                                        \
+    X(ImageEditorLine, "Line", "Linie")                                         \
+    X(ImageEditorRectangle, "Rectangle", "Rechteck")                            \
+    X(ImageEditorEllipse, "Ellipse", "Ellipse")                                 \
+    X(ImageEditorPick, "Pick colour", "Farbe aufnehmen")                        \
+    X(ImageEditorCopy, "Copy", "Kopieren")                                      \
+    X(ImageEditorPaste, "Paste", "Einfügen")                                    \
+    X(ImageEditorClear, "Clear", "Löschen")                                     \
+    X(ImageEditorColours, "Colours", "Farben")                                  \
+    X(ImageEditorPreview, "Preview", "Vorschau")                                \
+    X(ImageEditorOther, "Other...", "Weitere...")                               \
+    X(ImageEditorPasteFailed, "The clipboard holds no image that can be pasted.", \
+      "Die Zwischenablage enthält kein Bild, das eingefügt werden kann.")       \
+    X(ImageEditorCopyFailed, "The image could not be copied to the clipboard.", \
+      "Das Bild konnte nicht in die Zwischenablage kopiert werden.")
 
 enum class UIFStringId {
 #define UIF_STRING_ENUM(id, en, de) id,
