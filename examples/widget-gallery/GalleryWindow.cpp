@@ -3,6 +3,7 @@
 #include "GalleryBars.h"
 #include "GalleryColours.h"
 #include "GalleryFrame.h"
+#include "GalleryImageEditor.h"
 #include "GalleryMenus.h"
 #include "GallerySections.h"
 #include "GalleryStrings.h"
@@ -111,6 +112,10 @@ GalleryWindow::GalleryWindow(QWidget* parent)
     openSheet->SetImage(MakeSampleImage(SampleImage::Gear));
     windowRow->addWidget(openDialog);
     windowRow->addWidget(openSheet);
+    CUIFButton* editImage = AddButton(windows, GalleryString(GalleryText::EditButtonImage), BS_PUSHBUTTON);
+    windowRow->addWidget(editImage);
+    connect(editImage, &QAbstractButton::clicked, this,
+            [this] { OpenGalleryImageEditor(this, [this](const QString& what) { Report(what); }); });
     windowRow->addStretch(1);
     connect(openDialog, &QAbstractButton::clicked, this, [this] { OpenDialog(); });
     connect(openSheet, &QAbstractButton::clicked, this, [this] { OpenSheet(); });
@@ -398,6 +403,8 @@ bool GalleryWindow::TakeScreenshots(const QString& dir)
         // The colour controls: the colour popup and the colour dialog.
         const QString colours = QStringLiteral("widget-gallery-colours-%1%2.png").arg(LookTag(look), suffix);
         ok = m_menus->Colours()->Screenshot(this).save(QDir(dir).filePath(colours), "PNG") && ok;
+        const QString editor = QStringLiteral("widget-gallery-imageeditor-%1%2.png").arg(LookTag(look), suffix);
+        ok = GalleryImageEditorScreenshot(this).save(QDir(dir).filePath(editor), "PNG") && ok;
         const QImage d = dialog->grab().toImage();
         const QImage s = sheet->grab().toImage();
         // The window on the left, the dialog and the sheet beside it.

@@ -23,7 +23,7 @@ using T = CUIFButtonImageTools;
 // Layout of the dialog (pixels).
 constexpr int kMargin = 8;
 constexpr int kPaintSize = 194;
-constexpr int kToolWidth = 76, kToolHeight = 24;
+constexpr int kToolWidth = 100, kToolHeight = 24;
 constexpr int kRightWidth = 3 * kToolWidth;
 constexpr int kColourBarHeight = 110;
 constexpr int kPreviewHeight = 44;

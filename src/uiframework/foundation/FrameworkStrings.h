@@ -111,7 +111,7 @@
     X(ImageEditorLine, "Line", "Linie")                                         \
     X(ImageEditorRectangle, "Rectangle", "Rechteck")                            \
     X(ImageEditorEllipse, "Ellipse", "Ellipse")                                 \
-    X(ImageEditorPick, "Pick colour", "Farbe aufnehmen")                        \
+    X(ImageEditorPick, "Pick colour", "Pipette")                                \
     X(ImageEditorCopy, "Copy", "Kopieren")                                      \
     X(ImageEditorPaste, "Paste", "Einfügen")                                    \
     X(ImageEditorClear, "Clear", "Löschen")                                     \
