@@ -121,7 +121,17 @@
     X(ImageEditorPasteFailed, "The clipboard holds no image that can be pasted.", \
       "Die Zwischenablage enthält kein Bild, das eingefügt werden kann.")       \
     X(ImageEditorCopyFailed, "The image could not be copied to the clipboard.", \
-      "Das Bild konnte nicht in die Zwischenablage kopiert werden.")
+      "Das Bild konnte nicht in die Zwischenablage kopiert werden.")            \
+    /* The button appearance dialog. */                                         \
+    X(LookTitle, "Button Appearance", "Schaltflächendarstellung")               \
+    X(LookDefaultImage, "&Default image", "&Standardsymbol")                    \
+    X(LookUserImage, "&User-defined image", "&Benutzerdefiniertes Symbol")      \
+    X(LookLabel, "&Button text:", "Schaltflächen&text:")                        \
+    X(LookNew, "&New...", "&Neu...")                                            \
+    X(LookEdit, "&Edit...", "&Bearbeiten...")                                   \
+    X(LookNoImage, "Choose an image for the button.", "Wählen Sie ein Symbol für die Schaltfläche.") \
+    X(LookNoText, "Enter a text for the button.", "Geben Sie einen Text für die Schaltfläche ein.") \
+    X(LookNoNewImage, "No new image can be added.", "Es kann kein neues Symbol hinzugefügt werden.")
 
 enum class UIFStringId {
 #define UIF_STRING_ENUM(id, en, de) id,
