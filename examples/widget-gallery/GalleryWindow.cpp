@@ -112,6 +112,7 @@ GalleryWindow::GalleryWindow(QWidget* parent)
     openSheet->SetImage(MakeSampleImage(SampleImage::Gear));
     windowRow->addWidget(openDialog);
     windowRow->addWidget(openSheet);
+    SetUpGalleryUserImages();
     CUIFButton* editImage = AddButton(windows, GalleryString(GalleryText::EditButtonImage), BS_PUSHBUTTON);
     windowRow->addWidget(editImage);
     connect(editImage, &QAbstractButton::clicked, this,
@@ -405,6 +406,8 @@ bool GalleryWindow::TakeScreenshots(const QString& dir)
         ok = m_menus->Colours()->Screenshot(this).save(QDir(dir).filePath(colours), "PNG") && ok;
         const QString editor = QStringLiteral("widget-gallery-imageeditor-%1%2.png").arg(LookTag(look), suffix);
         ok = GalleryImageEditorScreenshot(this).save(QDir(dir).filePath(editor), "PNG") && ok;
+        const QString appearance = QStringLiteral("widget-gallery-appearance-%1%2.png").arg(LookTag(look), suffix);
+        ok = GalleryButtonLookScreenshot(this).save(QDir(dir).filePath(appearance), "PNG") && ok;
         const QImage d = dialog->grab().toImage();
         const QImage s = sheet->grab().toImage();
         // The window on the left, the dialog and the sheet beside it.
