@@ -5,6 +5,7 @@
 #include "GalleryCustomize.h"
 #include "GalleryDocking.h"
 #include "GalleryFrame.h"
+#include "GalleryImageEditor.h"
 #include "GalleryMenus.h"
 #include "GallerySections.h"
 #include "GalleryStrings.h"
@@ -113,6 +114,11 @@ GalleryWindow::GalleryWindow(QWidget* parent)
     openSheet->SetImage(MakeSampleImage(SampleImage::Gear));
     windowRow->addWidget(openDialog);
     windowRow->addWidget(openSheet);
+    SetUpGalleryUserImages();
+    CUIFButton* editImage = AddButton(windows, GalleryString(GalleryText::EditButtonImage), BS_PUSHBUTTON);
+    windowRow->addWidget(editImage);
+    connect(editImage, &QAbstractButton::clicked, this,
+            [this] { OpenGalleryImageEditor(this, [this](const QString& what) { Report(what); }); });
     windowRow->addStretch(1);
     connect(openDialog, &QAbstractButton::clicked, this, [this] { OpenDialog(); });
     connect(openSheet, &QAbstractButton::clicked, this, [this] { OpenSheet(); });
@@ -400,6 +406,10 @@ bool GalleryWindow::TakeScreenshots(const QString& dir)
         // The colour controls: the colour popup and the colour dialog.
         const QString colours = QStringLiteral("widget-gallery-colours-%1%2.png").arg(LookTag(look), suffix);
         ok = m_menus->Colours()->Screenshot(this).save(QDir(dir).filePath(colours), "PNG") && ok;
+        const QString editor = QStringLiteral("widget-gallery-imageeditor-%1%2.png").arg(LookTag(look), suffix);
+        ok = GalleryImageEditorScreenshot(this).save(QDir(dir).filePath(editor), "PNG") && ok;
+        const QString appearance = QStringLiteral("widget-gallery-appearance-%1%2.png").arg(LookTag(look), suffix);
+        ok = GalleryButtonLookScreenshot(this).save(QDir(dir).filePath(appearance), "PNG") && ok;
         const QImage d = dialog->grab().toImage();
         const QImage s = sheet->grab().toImage();
         const QImage m = GalleryMiniFramesPicture(dynamic_cast<GalleryDockBars*>(CentralWidget()));

@@ -3,6 +3,7 @@
 // only, text only, image and text, begin a group and new menu.
 #include "uiframework/bars/CustomizeButton.h"
 #include "uiframework/bars/ToolBar.h"
+#include "uiframework/customize/ButtonLookDlg.h"
 #include "uiframework/foundation/CommandManager.h"
 #include "uiframework/foundation/FrameworkStrings.h"
 #include "uiframework/menus/PopupMenu.h"
@@ -138,8 +139,6 @@ BOOL CUIFToolBar::PrepareCustomizeMenu(CUIFToolbarButton* button, CUIFMenu& menu
             Gray(menu, kImageAndText);
             button->showText = TRUE;
         }
-        // Appearance needs the button appearance dialog, which does not exist yet.
-        Gray(menu, kAppearance);
     }
     const int index = ButtonToIndex(button);
     if (index < 1)
@@ -206,6 +205,12 @@ void CUIFToolBar::OnCustomizeCommand(UINT id)
             button->showImage = TRUE;
         }
         break;
+    case kAppearance: {
+        CUIFButtonLookDlg dialog(button, CUIFButtonLookDlg::UserImages(), this, 0, m_menuMode);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        break;
+    }
     case kBeginGroup: {
         const int index = m_selected;
         CUIFToolbarButton* before = GetButton(index - 1);

@@ -149,7 +149,35 @@
     X(CustomizeKeyRemove, "&Remove", "&Entfernen")                              \
     X(CustomizeKeyResetAll, "Reset a&ll", "A&lle zurücksetzen")                  \
     X(CustomizeKeyResetAllAsk, "Reset all shortcut keys to the program's own?", \
-      "Alle Tastenkombinationen auf die des Programms zurücksetzen?")
+      "Alle Tastenkombinationen auf die des Programms zurücksetzen?") \
+    /* The button image editor. */                                              \
+    X(ImageEditorTitle, "Edit Button Image", "Schaltflächensymbol bearbeiten")  \
+    X(ImageEditorPen, "Pen", "Stift")                                           \
+    X(ImageEditorFill, "Fill", "Füllen")                                        \
+    X(ImageEditorLine, "Line", "Linie")                                         \
+    X(ImageEditorRectangle, "Rectangle", "Rechteck")                            \
+    X(ImageEditorEllipse, "Ellipse", "Ellipse")                                 \
+    X(ImageEditorPick, "Pick colour", "Pipette")                                \
+    X(ImageEditorCopy, "Copy", "Kopieren")                                      \
+    X(ImageEditorPaste, "Paste", "Einfügen")                                    \
+    X(ImageEditorClear, "Clear", "Löschen")                                     \
+    X(ImageEditorColours, "Colours", "Farben")                                  \
+    X(ImageEditorPreview, "Preview", "Vorschau")                                \
+    X(ImageEditorOther, "Other...", "Weitere...")                               \
+    X(ImageEditorPasteFailed, "The clipboard holds no image that can be pasted.", \
+      "Die Zwischenablage enthält kein Bild, das eingefügt werden kann.")       \
+    X(ImageEditorCopyFailed, "The image could not be copied to the clipboard.", \
+      "Das Bild konnte nicht in die Zwischenablage kopiert werden.")            \
+    /* The button appearance dialog. */                                         \
+    X(LookTitle, "Button Appearance", "Schaltflächendarstellung")               \
+    X(LookDefaultImage, "&Default image", "&Standardsymbol")                    \
+    X(LookUserImage, "&User-defined image", "&Benutzerdefiniertes Symbol")      \
+    X(LookLabel, "&Button text:", "Schaltflächen&text:")                        \
+    X(LookNew, "&New...", "&Neu...")                                            \
+    X(LookEdit, "&Edit...", "&Bearbeiten...")                                   \
+    X(LookNoImage, "Choose an image for the button.", "Wählen Sie ein Symbol für die Schaltfläche.") \
+    X(LookNoText, "Enter a text for the button.", "Geben Sie einen Text für die Schaltfläche ein.") \
+    X(LookNoNewImage, "No new image can be added.", "Es kann kein neues Symbol hinzugefügt werden.")
 
 enum class UIFStringId {
 #define UIF_STRING_ENUM(id, en, de) id,
