@@ -103,7 +103,11 @@
     X(CustomizeTextOnly, "&Text only", "Nur &Text")                             \
     X(CustomizeImageAndText, "Image &and text", "Symbol &und Text")             \
     X(CustomizeBeginGroup, "Begin a &group", "&Gruppierung beginnen")           \
-    X(CustomizeNewMenu, "&New menu", "&Neues Menü")
+    X(CustomizeNewMenu, "&New menu", "&Neues Menü")                             \
+    X(TasksTitle, "Tasks", "Aufgaben")                                          \
+    X(TasksBack, "Back", "Zurück")                                              \
+    X(TasksForward, "Forward", "Vorwärts")                                      \
+    X(TasksHome, "Home", "Startseite")
 
 enum class UIFStringId {
 #define UIF_STRING_ENUM(id, en, de) id,
