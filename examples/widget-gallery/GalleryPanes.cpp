@@ -5,9 +5,14 @@
 #include "uiframework/panes/OutlookBar.h"
 #include "uiframework/panes/TasksPane.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
+#include <QTimer>
+#include <QWindow>
+
+#include <cstdio>
 
 #include <algorithm>
 
@@ -127,4 +132,41 @@ GalleryPanes::GalleryPanes(std::function<void(const QString&)> report, QWidget* 
             [this](int page) { m_report(Translated(Page).arg(m_tasks->PageName(page))); });
     m_tasks->setMinimumSize(200, 180);
     row->addWidget(m_tasks, 1);
+}
+
+int RunGalleryPanesTest(QApplication& app, QWidget& window)
+{
+    auto* outlook = window.findChild<CUIFOutlookBar*>(QStringLiteral("galleryOutlookBar"));
+    auto* tasks = window.findChild<CUIFTasksPane*>(QStringLiteral("galleryTasksPane"));
+    if (!outlook || !tasks || outlook->Pages().size() < 2)
+        return 2;
+    window.move(0, 0);
+    window.show();
+    window.activateWindow();
+    QTimer poll;
+    bool told = false;
+    QObject::connect(&poll, &QTimer::timeout, &window, [&] {
+        if (told || !window.windowHandle() || !window.windowHandle()->isExposed() || !tasks->isVisible())
+            return;
+        CUIFOutlookBarPageButton* page = outlook->Pages()[1]->button;
+        CUIFTasksGroup* group = tasks->GetGroup(0);
+        if (!group || group->tasks.empty() || group->tasks[0]->rect.isEmpty())
+            return;
+        const QPoint a = page->mapToGlobal(page->rect().center());
+        const QPoint b = tasks->mapToGlobal(group->tasks[0]->rect.center());
+        std::printf("PANES %d %d %d %d\n", a.x(), a.y(), b.x(), b.y());
+        std::fflush(stdout);
+        told = true;
+    });
+    poll.start(20);
+    QObject::connect(outlook, &CUIFOutlookBar::activePageChanged, &app, [](int id) {
+        std::printf("PAGE %d\n", id);
+        std::fflush(stdout);
+    });
+    QObject::connect(tasks, &CUIFTasksPane::taskClicked, &app, [&app](int, int, UINT command, DWORD) {
+        std::printf("TASK %u\n", command);
+        std::fflush(stdout);
+        QTimer::singleShot(0, &app, [&app] { app.exit(0); });
+    });
+    return app.exec();
 }

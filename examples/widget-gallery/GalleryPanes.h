@@ -24,3 +24,12 @@ private:
     CUIFOutlookBar* m_outlook = nullptr;
     CUIFTasksPane* m_tasks = nullptr;
 };
+
+class QApplication;
+class QWidget;
+
+// The --panes-test mode: shows the window at the top-left, prints
+// "PANES x1 y1 x2 y2" (the second outlook page's button and the first task,
+// in screen coordinates), then "PAGE <id>" when a page becomes active and
+// "TASK <command>" for the first task clicked, and exits after the task.
+int RunGalleryPanesTest(QApplication& app, QWidget& window);

@@ -3,6 +3,7 @@
 
 #include "GalleryFrame.h"
 #include "GalleryMenus.h"
+#include "GalleryPanes.h"
 #include "GalleryStrings.h"
 #include "GalleryTabs.h"
 #include "GalleryToolbars.h"
@@ -103,6 +104,11 @@ int main(int argc, char** argv)
                                                      "the other bar) and \"MOVED <id> ...\" once it arrived, then exit."));
     parser.addOption(dragTest);
     parser.addOption(tabsTest);
+    const QCommandLineOption panesTest(QStringLiteral("panes-test"),
+                                       QStringLiteral("Show the window at the top-left, print where an outlook page "
+                                                      "button and a task are, \"PAGE <id>\" and \"TASK <command>\" "
+                                                      "when they are clicked, then exit."));
+    parser.addOption(panesTest);
     parser.process(app);
 
     SetGalleryLanguage(parser.isSet(lang) ? parser.value(lang) : QLocale::system().name());
@@ -138,6 +144,8 @@ int main(int argc, char** argv)
             rc = RunMenuTest(app, window);
         } else if (parser.isSet(dragTest)) {
             rc = RunToolbarDragTest(app, window);
+        } else if (parser.isSet(panesTest)) {
+            rc = RunGalleryPanesTest(app, window);
         } else if (parser.isSet(tabsTest)) {
             rc = RunGalleryTabsTest(app, window, dynamic_cast<GalleryDockBars*>(window.CentralWidget()));
         } else {
