@@ -7,6 +7,7 @@
 #include "GalleryFrame.h"
 #include "GalleryImageEditor.h"
 #include "GalleryMenus.h"
+#include "GalleryPanes.h"
 #include "GallerySections.h"
 #include "GalleryStrings.h"
 #include "GalleryTabs.h"
@@ -124,6 +125,7 @@ GalleryWindow::GalleryWindow(QWidget* parent)
     connect(openSheet, &QAbstractButton::clicked, this, [this] { OpenSheet(); });
     left->addWidget(windows);
     left->addWidget(new GalleryBars([this](const QString& what) { Report(what); }, this));
+    left->addWidget(new GalleryPanes([this](const QString& what) { Report(what); }, this));
     columns->addLayout(left);
 
     QGroupBox* gridBox = Group(GalleryText::Grid, this);

@@ -5,6 +5,7 @@
 #include "GalleryDocking.h"
 #include "GalleryFrame.h"
 #include "GalleryMenus.h"
+#include "GalleryPanes.h"
 #include "GalleryStrings.h"
 #include "GalleryTabs.h"
 #include "GalleryToolbars.h"
@@ -110,6 +111,11 @@ int main(int argc, char** argv)
                                                      "caption is, \"FLOATED x y\" once a drag floated it and "
                                                      "\"DOCKED\" once it docked again, then exit."));
     parser.addOption(dockTest);
+    const QCommandLineOption panesTest(QStringLiteral("panes-test"),
+                                       QStringLiteral("Show the window at the top-left, print where an outlook page "
+                                                      "button and a task are, \"PAGE <id>\" and \"TASK <command>\" "
+                                                      "when they are clicked, then exit."));
+    parser.addOption(panesTest);
     parser.process(app);
 
     SetGalleryLanguage(parser.isSet(lang) ? parser.value(lang) : QLocale::system().name());
@@ -153,6 +159,8 @@ int main(int argc, char** argv)
             rc = RunToolbarDragTest(app, window);
         } else if (parser.isSet(dockTest)) {
             rc = RunGalleryDockTest(app, window, dynamic_cast<GalleryDockBars*>(window.CentralWidget()));
+        } else if (parser.isSet(panesTest)) {
+            rc = RunGalleryPanesTest(app, window);
         } else if (parser.isSet(tabsTest)) {
             rc = RunGalleryTabsTest(app, window, dynamic_cast<GalleryDockBars*>(window.CentralWidget()));
         } else {

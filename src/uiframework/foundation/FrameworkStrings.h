@@ -177,7 +177,11 @@
     X(LookEdit, "&Edit...", "&Bearbeiten...")                                   \
     X(LookNoImage, "Choose an image for the button.", "Wählen Sie ein Symbol für die Schaltfläche.") \
     X(LookNoText, "Enter a text for the button.", "Geben Sie einen Text für die Schaltfläche ein.") \
-    X(LookNoNewImage, "No new image can be added.", "Es kann kein neues Symbol hinzugefügt werden.")
+    X(LookNoNewImage, "No new image can be added.", "Es kann kein neues Symbol hinzugefügt werden.") \
+    X(TasksTitle, "Tasks", "Aufgaben")                                          \
+    X(TasksBack, "Back", "Zurück")                                              \
+    X(TasksForward, "Forward", "Vorwärts")                                      \
+    X(TasksHome, "Home", "Startseite")
 
 enum class UIFStringId {
 #define UIF_STRING_ENUM(id, en, de) id,

@@ -26,6 +26,10 @@ class CUIFFlatSpinButton;
 class CUIFMenuButton;
 class CUIFStatusBar;
 class CUIFTabWnd;
+class CUIFOutlookBarPageButton;
+class CUIFTasksGroup;
+class CUIFTasksPane;
+struct CUIFTask;
 class CUIFToolbarEditBoxButton;
 class QImage;
 class CUIFPropList;
@@ -188,6 +192,15 @@ public:
     virtual void OnFillTasksGroupInterior(QPainter* dc, QRect rect, BOOL special = FALSE);
     virtual void OnDrawTasksGroupAreaBorder(QPainter* dc, QRect rect, BOOL special = FALSE, BOOL noTitle = FALSE);
     virtual void OnDrawScrollButtons(QPainter* dc, const QRect& rect, int borderSize, int glyph, BOOL highlighted);
+    // Outlook page buttons and tasks-pane groups and tasks
+    // (uiframework/panes); FALSE: the page button draws itself.
+    virtual BOOL OnFillOutlookPageButton(CUIFOutlookBarPageButton* button, QPainter* dc, QRect* rect,
+                                         COLORREF& text);
+    virtual BOOL OnDrawOutlookPageButtonBorder(CUIFOutlookBarPageButton* button, QPainter* dc, QRect* rect,
+                                               UINT state);
+    virtual void OnDrawTasksGroupCaption(QPainter* dc, CUIFTasksGroup* group, CUIFTasksPane* pane,
+                                         BOOL highlighted, BOOL pushed, BOOL canCollapse);
+    virtual void OnDrawTask(QPainter* dc, CUIFTask* task, CUIFTasksPane* pane, BOOL highlighted, BOOL selected);
 
     // Menus.
     virtual void OnHighlightMenuItem(QPainter* dc, CUIFToolbarButton* item, QRect rect, COLORREF& text);

@@ -48,6 +48,13 @@ public:
                    const CUIFTabWnd* tabs) override;
     void OnEraseTabsButton(QPainter* dc, QRect rect, CUIFButton* button, QWidget* tabs) override;
     void OnDrawTabsButtonBorder(QPainter* dc, QRect& rect, CUIFButton* button, UINT state, QWidget* tabs) override;
+    BOOL OnFillOutlookPageButton(CUIFOutlookBarPageButton* button, QPainter* dc, QRect* rect,
+                                 COLORREF& text) override;
+    BOOL OnDrawOutlookPageButtonBorder(CUIFOutlookBarPageButton* button, QPainter* dc, QRect* rect,
+                                       UINT state) override;
+    void OnDrawTasksGroupCaption(QPainter* dc, CUIFTasksGroup* group, CUIFTasksPane* pane, BOOL highlighted,
+                                 BOOL pushed, BOOL canCollapse) override;
+    void OnDrawTask(QPainter* dc, CUIFTask* task, CUIFTasksPane* pane, BOOL highlighted, BOOL selected) override;
     BOOL IsFlatMenuLook() override;
     COLORREF GetToolbarHighlightColor() override;
     int GetMenuImageMargin() override;

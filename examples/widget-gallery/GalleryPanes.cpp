@@ -1,0 +1,172 @@
+#include "GalleryPanes.h"
+
+#include "GallerySections.h"
+#include "GalleryStrings.h"
+#include "uiframework/panes/OutlookBar.h"
+#include "uiframework/panes/TasksPane.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTimer>
+#include <QWindow>
+
+#include <cstdio>
+
+#include <algorithm>
+
+namespace {
+
+enum : unsigned { kNewAlbum = 40301, kOpenAlbum, kBurn, kWeb, kAddPhotos, kSlideshow, kSettingsPage, kMusic };
+
+enum Text {
+    Title, Albums, Discs, Notes, NewAlbum, OpenAlbum, Burn, WebAlbum, Export, Print, Share, Backup,
+    AlbumTasks, AddPhotos, Slideshow, Details, DetailsText, Search, MoreSettings, Settings, Music, Clicked, Page,
+    NotesText
+};
+const char* const kTexts[][2] = {
+    {"Outlook bar and tasks pane", "Outlook-Leiste und Aufgabenbereich"},
+    {"Albums", "Alben"},
+    {"Discs", "Datenträger"},
+    {"Notes", "Notizen"},
+    {"New album", "Neues Album"},
+    {"Open album", "Album öffnen"},
+    {"Burn disc", "Disc brennen"},
+    {"Web album", "Web-Album"},
+    {"Export", "Exportieren"},
+    {"Print", "Drucken"},
+    {"Share", "Teilen"},
+    {"Backup", "Sicherung"},
+    {"Album tasks", "Albumaufgaben"},
+    {"Add photos", "Fotos hinzufügen"},
+    {"Play slideshow", "Diashow abspielen"},
+    {"Details", "Details"},
+    {"Twelve photos, three minutes of music.", "Zwölf Fotos, drei Minuten Musik."},
+    {"Search", "Suchen"},
+    {"More settings", "Weitere Einstellungen"},
+    {"Settings", "Einstellungen"},
+    {"Choose music", "Musik wählen"},
+    {"Clicked: %1", "Geklickt: %1"},
+    {"Page: %1", "Seite: %1"},
+    {"Notes of the album", "Notizen zum Album"},
+};
+
+QString Translated(int id)
+{
+    return QString::fromUtf8(kTexts[id][GetGalleryLanguage() == QLatin1String("de") ? 1 : 0]);
+}
+
+// A 32 x 32 shortcut image: a sample image drawn twice as large.
+QImage Large(SampleImage kind)
+{
+    return MakeSampleImage(kind).scaled(32, 32);
+}
+
+} // namespace
+
+GalleryPanes::GalleryPanes(std::function<void(const QString&)> report, QWidget* parent)
+    : QGroupBox(Translated(Title), parent)
+    , m_report(std::move(report))
+{
+    auto* row = new QHBoxLayout(this);
+
+    m_outlook = new CUIFOutlookBar(this);
+    m_outlook->setObjectName(QStringLiteral("galleryOutlookBar"));
+    m_outlook->SetResizable(TRUE);
+    const int albums = m_outlook->AddPage(Translated(Albums));
+    const int discs = m_outlook->AddPage(Translated(Discs));
+    auto* notes = new QLineEdit(Translated(NotesText));
+    m_outlook->AddPage(Translated(Notes), notes);
+    m_outlook->AddButton(albums, kNewAlbum, Translated(NewAlbum), Large(SampleImage::Page));
+    m_outlook->AddButton(albums, kOpenAlbum, Translated(OpenAlbum), Large(SampleImage::Star));
+    m_outlook->AddButton(albums, kWeb, Translated(WebAlbum), Large(SampleImage::Circle));
+    m_outlook->AddButton(albums, kWeb, Translated(Export), Large(SampleImage::Square));
+    m_outlook->AddButton(albums, kWeb, Translated(Print), Large(SampleImage::Triangle));
+    m_outlook->AddButton(discs, kBurn, Translated(Burn), Large(SampleImage::Gear));
+    m_outlook->AddButton(discs, kBurn, Translated(Backup), Large(SampleImage::Square));
+    m_outlook->commandSink = [this](UINT command) {
+        for (int i = 0; i < m_outlook->GetShortcutCount(); ++i)
+            if (m_outlook->GetShortcut(i)->command == command) {
+                m_report(Translated(Clicked).arg(m_outlook->GetShortcut(i)->label));
+                return;
+            }
+    };
+    connect(m_outlook, &CUIFOutlookBar::activePageChanged, this, [this](int id) {
+        if (CUIFOutlookBarPage* page = m_outlook->FindPage(id))
+            m_report(Translated(Page).arg(page->name));
+    });
+    m_outlook->setFixedWidth(120);
+    connect(m_outlook, &CUIFOutlookBar::barSizeChanged, this,
+            [this](int size) { m_outlook->setFixedWidth(std::clamp(size, 60, 300)); });
+    row->addWidget(m_outlook);
+
+    m_tasks = new CUIFTasksPane(this);
+    m_tasks->setObjectName(QStringLiteral("galleryTasksPane"));
+    QImage strip(64, 16, QImage::Format_ARGB32);
+    strip.fill(Qt::transparent);
+    {
+        QPainter p(&strip);
+        const SampleImage kinds[] = {SampleImage::Page, SampleImage::Star, SampleImage::Gear, SampleImage::Circle};
+        for (int i = 0; i < 4; ++i)
+            p.drawImage(i * 16, 0, MakeSampleImage(kinds[i]));
+    }
+    m_tasks->SetImages(strip, 16);
+    const int settings = m_tasks->AddPage(Translated(Settings));
+    const int album = m_tasks->AddGroup(0, Translated(AlbumTasks), FALSE, TRUE);
+    m_tasks->AddTask(album, Translated(AddPhotos), 0, kAddPhotos);
+    m_tasks->AddTask(album, Translated(Slideshow), 1, kSlideshow);
+    m_tasks->AddTask(album, Translated(MoreSettings), 2, kSettingsPage);
+    const int search = m_tasks->AddGroup(0, Translated(Search));
+    m_tasks->AddWindow(search, new QLineEdit, 24);
+    const int details = m_tasks->AddGroup(0, Translated(Details));
+    m_tasks->AddLabel(details, Translated(DetailsText));
+    const int music = m_tasks->AddGroup(settings, Translated(Settings));
+    m_tasks->AddTask(music, Translated(Music), 3, kMusic);
+    connect(m_tasks, &CUIFTasksPane::taskClicked, this, [this, settings](int group, int task, UINT command, DWORD) {
+        if (command == kSettingsPage)
+            m_tasks->SetActivePage(settings);
+        m_report(Translated(Clicked).arg(m_tasks->GetGroup(group)->tasks[size_t(task)]->name));
+    });
+    connect(m_tasks, &CUIFTasksPane::pageActivated, this,
+            [this](int page) { m_report(Translated(Page).arg(m_tasks->PageName(page))); });
+    m_tasks->setMinimumSize(200, 180);
+    row->addWidget(m_tasks, 1);
+}
+
+int RunGalleryPanesTest(QApplication& app, QWidget& window)
+{
+    auto* outlook = window.findChild<CUIFOutlookBar*>(QStringLiteral("galleryOutlookBar"));
+    auto* tasks = window.findChild<CUIFTasksPane*>(QStringLiteral("galleryTasksPane"));
+    if (!outlook || !tasks || outlook->Pages().size() < 2)
+        return 2;
+    window.move(0, 0);
+    window.show();
+    window.activateWindow();
+    QTimer poll;
+    bool told = false;
+    QObject::connect(&poll, &QTimer::timeout, &window, [&] {
+        if (told || !window.windowHandle() || !window.windowHandle()->isExposed() || !tasks->isVisible())
+            return;
+        CUIFOutlookBarPageButton* page = outlook->Pages()[1]->button;
+        CUIFTasksGroup* group = tasks->GetGroup(0);
+        if (!group || group->tasks.empty() || group->tasks[0]->rect.isEmpty())
+            return;
+        const QPoint a = page->mapToGlobal(page->rect().center());
+        const QPoint b = tasks->mapToGlobal(group->tasks[0]->rect.center());
+        std::printf("PANES %d %d %d %d\n", a.x(), a.y(), b.x(), b.y());
+        std::fflush(stdout);
+        told = true;
+    });
+    poll.start(20);
+    QObject::connect(outlook, &CUIFOutlookBar::activePageChanged, &app, [](int id) {
+        std::printf("PAGE %d\n", id);
+        std::fflush(stdout);
+    });
+    QObject::connect(tasks, &CUIFTasksPane::taskClicked, &app, [&app](int, int, UINT command, DWORD) {
+        std::printf("TASK %u\n", command);
+        std::fflush(stdout);
+        QTimer::singleShot(0, &app, [&app] { app.exit(0); });
+    });
+    return app.exec();
+}

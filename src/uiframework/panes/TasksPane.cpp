@@ -1,0 +1,678 @@
+#include "uiframework/panes/TasksPane.h"
+
+#include "uiframework/foundation/Environment.h"
+#include "uiframework/foundation/FrameworkStrings.h"
+#include "uiframework/foundation/GlobalState.h"
+#include "uiframework/foundation/VisualManager.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kGroupStepMs = 30; // the group animation moves a row per 30 ms
+
+int Pick(int own, int look)
+{
+    return own != -1 ? own : look;
+}
+
+} // namespace
+
+CUIFTasksPane::CUIFTasksPane(QWidget* parent) : CUIFOutlookBar(parent)
+{
+    m_title = UIFString(UIFStringId::TasksTitle);
+    m_pageNames.append(m_title);
+    m_history.append(0); // the history is never empty
+    setWindowTitle(m_title);
+    m_scrollBar = new QScrollBar(Qt::Vertical, this);
+    m_scrollBar->hide();
+    connect(m_scrollBar, &QScrollBar::valueChanged, this, [this](int v) { SetScrollPos(v); });
+    auto makeButton = [this](UIFStringId text) {
+        auto* b = new CUIFButton(this);
+        b->Create(UIFString(text), BS_PUSHBUTTON, QRect(0, 0, 1, 1), this, 0);
+        b->hide();
+        return b;
+    };
+    m_backButton = makeButton(UIFStringId::TasksBack);
+    m_forwardButton = makeButton(UIFStringId::TasksForward);
+    m_homeButton = makeButton(UIFStringId::TasksHome);
+    connect(m_backButton, &QAbstractButton::clicked, this, [this] { Back(); });
+    connect(m_forwardButton, &QAbstractButton::clicked, this, [this] { Forward(); });
+    connect(m_homeButton, &QAbstractButton::clicked, this, [this] { Home(); });
+    m_groupTimer.setInterval(kGroupStepMs);
+    connect(&m_groupTimer, &QTimer::timeout, this, [this] { OnGroupAnimationTick(); });
+    UpdateNavigation();
+}
+
+CUIFTasksPane::~CUIFTasksPane()
+{
+    for (auto& group : m_groups)
+        for (auto& task : group->tasks)
+            if (task->window)
+                task->window->hide();
+}
+
+int CUIFTasksPane::VertMargin() const { return Pick(vertMargin, CUIFVisualManager::GetActiveManager()->tasksPaneMarginV); }
+int CUIFTasksPane::HorzMargin() const { return Pick(horzMargin, CUIFVisualManager::GetActiveManager()->tasksPaneMarginH); }
+int CUIFTasksPane::GroupSpacing() const { return Pick(groupSpacing, CUIFVisualManager::GetActiveManager()->tasksGroupSpacing); }
+int CUIFTasksPane::CaptionHeight() const { return Pick(captionHeight, CUIFVisualManager::GetActiveManager()->tasksCaptionMinHeight); }
+int CUIFTasksPane::CaptionHorzOffset() const
+{
+    return Pick(captionHorzOffset, CUIFVisualManager::GetActiveManager()->tasksCaptionTextOffsetH);
+}
+int CUIFTasksPane::CaptionExtraHeight() const
+{
+    return Pick(captionExtraHeight, CUIFVisualManager::GetActiveManager()->tasksCaptionTextOffsetV);
+}
+int CUIFTasksPane::TaskHorzOffset() const { return Pick(taskHorzOffset, CUIFVisualManager::GetActiveManager()->tasksTaskOffsetH); }
+int CUIFTasksPane::IconTextSpacing() const { return Pick(iconTextSpacing, CUIFVisualManager::GetActiveManager()->tasksIconTextGap); }
+int CUIFTasksPane::TaskSpacing() const { return Pick(taskSpacing, CUIFVisualManager::GetActiveManager()->tasksTaskSpacing); }
+
+const QImage& CUIFTasksPane::TaskImage(int index) const
+{
+    static const QImage none;
+    return index >= 0 && index < m_images.size() ? m_images[index] : none;
+}
+
+int CUIFTasksPane::AddPage(const QString& name)
+{
+    m_pageNames.append(name);
+    UpdateNavigation();
+    RecalcLayout();
+    LayoutTasks();
+    return int(m_pageNames.size()) - 1;
+}
+
+QString CUIFTasksPane::PageName(int index) const
+{
+    return index >= 0 && index < m_pageNames.size() ? m_pageNames[index] : QString();
+}
+
+void CUIFTasksPane::SetTitle(const QString& title)
+{
+    m_title = title;
+    m_pageNames[0] = title;
+    setWindowTitle(NavigationShown() ? m_title : PageName(GetActivePage()));
+}
+
+int CUIFTasksPane::AddGroup(int page, const QString& caption, BOOL alignBottom, BOOL special)
+{
+    auto group = std::make_unique<CUIFTasksGroup>();
+    group->page = std::clamp(page, 0, GetPageCount() - 1);
+    group->caption = caption;
+    group->alignBottom = alignBottom;
+    group->special = special;
+    m_groups.push_back(std::move(group));
+    RecalcLayout();
+    LayoutTasks();
+    return int(m_groups.size()) - 1;
+}
+
+int CUIFTasksPane::AddTask(int groupIndex, const QString& name, int image, UINT command, DWORD userData)
+{
+    CUIFTasksGroup* group = GetGroup(groupIndex);
+    if (!group)
+        return -1;
+    auto task = std::make_unique<CUIFTask>();
+    task->group = group;
+    task->name = name;
+    task->image = image;
+    task->command = command;
+    task->userData = userData;
+    group->tasks.push_back(std::move(task));
+    RecalcLayout();
+    LayoutTasks();
+    update();
+    return int(group->tasks.size()) - 1;
+}
+
+int CUIFTasksPane::AddWindow(int groupIndex, QWidget* window, int windowHeight)
+{
+    CUIFTasksGroup* group = GetGroup(groupIndex);
+    if (!group || !window)
+        return -1;
+    auto task = std::make_unique<CUIFTask>();
+    task->group = group;
+    task->window = window;
+    task->windowHeight = windowHeight;
+    window->setParent(this);
+    window->hide();
+    group->tasks.push_back(std::move(task));
+    RecalcLayout();
+    LayoutTasks();
+    return int(group->tasks.size()) - 1;
+}
+
+CUIFTasksGroup* CUIFTasksPane::GetGroup(int index) const
+{
+    return index >= 0 && index < int(m_groups.size()) ? m_groups[size_t(index)].get() : nullptr;
+}
+
+void CUIFTasksPane::CollapseGroup(CUIFTasksGroup* group, BOOL collapse)
+{
+    if (!group || group->collapsed == collapse)
+        return;
+    group->collapsed = collapse;
+    RecalcLayout();
+    LayoutTasks();
+    update();
+}
+
+void CUIFTasksPane::SetImages(const QImage& strip, int cellWidth)
+{
+    m_images.clear();
+    if (strip.isNull() || cellWidth <= 0)
+        return;
+    for (int x = 0; x + cellWidth <= strip.width(); x += cellWidth)
+        m_images.append(strip.copy(x, 0, cellWidth, strip.height()));
+    m_imageSize = QSize(cellWidth, strip.height());
+    RecalcLayout();
+    LayoutTasks();
+    update();
+}
+
+// History ------------------------------------------------------------------
+
+void CUIFTasksPane::SetMaxHistory(int count)
+{
+    m_maxHistory = std::max(1, count);
+    while (m_history.size() > m_maxHistory) {
+        // Drop the oldest entries, keeping the entry shown.
+        if (m_historyIndex > 0) {
+            m_history.removeFirst();
+            --m_historyIndex;
+        } else {
+            m_history.removeLast();
+        }
+    }
+    UpdateNavigation();
+}
+
+void CUIFTasksPane::PushHistory(int page)
+{
+    if (page == m_history[m_historyIndex])
+        return;
+    while (m_history.size() > m_historyIndex + 1)
+        m_history.removeLast();
+    if (m_history.size() >= m_maxHistory) {
+        m_history.removeFirst();
+        m_historyIndex = std::max(0, m_historyIndex - 1);
+    }
+    m_history.append(page);
+}
+
+void CUIFTasksPane::SetActivePage(int page)
+{
+    if (page < 0 || page >= GetPageCount() || page == GetActivePage())
+        return;
+    const int oldPage = GetActivePage();
+    PushHistory(page);
+    m_historyIndex = int(m_history.size()) - 1;
+    ChangePage(oldPage);
+}
+
+void CUIFTasksPane::Back()
+{
+    if (!CanGoBack())
+        return;
+    const int oldPage = GetActivePage();
+    --m_historyIndex;
+    ChangePage(oldPage);
+}
+
+void CUIFTasksPane::Forward()
+{
+    if (!CanGoForward())
+        return;
+    const int oldPage = GetActivePage();
+    ++m_historyIndex;
+    ChangePage(oldPage);
+}
+
+void CUIFTasksPane::Home()
+{
+    SetActivePage(0);
+}
+
+QStringList CUIFTasksPane::GetPreviousPages() const
+{
+    QStringList names;
+    for (int i = m_historyIndex - 1; i >= 0; --i)
+        names.append(PageName(m_history[i]));
+    return names;
+}
+
+QStringList CUIFTasksPane::GetNextPages() const
+{
+    QStringList names;
+    for (int i = m_historyIndex + 1; i < m_history.size(); ++i)
+        names.append(PageName(m_history[i]));
+    return names;
+}
+
+void CUIFTasksPane::ChangePage(int oldPage)
+{
+    // The old page is named, not its history entry: with one entry kept the
+    // entry is overwritten before the change.
+    if (oldPage == GetActivePage()) {
+        UpdateNavigation();
+        return;
+    }
+    for (auto& group : m_groups)
+        if (group->page == oldPage)
+            for (auto& task : group->tasks)
+                if (task->window)
+                    task->window->hide();
+    m_hotTask = m_pressedTask = nullptr;
+    m_hotCaption = m_pressedCaption = nullptr;
+    m_animatedGroup = nullptr;
+    m_scrollPos = 0;
+    UpdateNavigation();
+    emit pageActivated(GetActivePage());
+    RecalcLayout();
+    LayoutTasks();
+    update();
+}
+
+BOOL CUIFTasksPane::NavigationShown() const
+{
+    return GetPageCount() > 1 || alwaysShowToolBar;
+}
+
+void CUIFTasksPane::UpdateNavigation()
+{
+    setWindowTitle(NavigationShown() ? m_title : PageName(GetActivePage()));
+    m_backButton->setEnabled(CanGoBack());
+    m_forwardButton->setEnabled(CanGoForward());
+    m_homeButton->setEnabled(GetActivePage() != 0);
+}
+
+// Layout -------------------------------------------------------------------
+
+void CUIFTasksPane::RecalcLayout()
+{
+    if (Layout().client != rect()) // resized while hidden: no resize event yet
+        ArrangeButtons();
+    const QRect area = WorkArea();
+    QRect tasks = area;
+    if (NavigationShown() && !area.isEmpty()) {
+        const int h = QFontMetrics(theGlobalState.regularFont).height() + 8;
+        m_navRect = QRect(area.left(), area.top(), area.width(), std::min(h, area.height()));
+        const int w = m_navRect.width() / 3;
+        m_backButton->setGeometry(m_navRect.left(), m_navRect.top(), w, m_navRect.height());
+        m_forwardButton->setGeometry(m_navRect.left() + w, m_navRect.top(), w, m_navRect.height());
+        m_homeButton->setGeometry(m_navRect.left() + 2 * w, m_navRect.top(), m_navRect.width() - 2 * w,
+                                  m_navRect.height());
+        tasks.setTop(m_navRect.bottom() + 1);
+    } else {
+        m_navRect = QRect();
+    }
+    for (CUIFButton* b : {m_backButton, m_forwardButton, m_homeButton})
+        b->setVisible(!m_navRect.isEmpty());
+    m_tasksRect = tasks;
+    UpdateScrollInfo();
+    if (m_maxScroll > 0) {
+        const int w = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        m_scrollBar->setGeometry(m_tasksRect.right() - w + 1, m_tasksRect.top(), w, m_tasksRect.height());
+        m_scrollBar->show();
+        m_tasksRect.setRight(m_tasksRect.right() - w);
+    } else {
+        m_scrollBar->hide();
+    }
+}
+
+void CUIFTasksPane::UpdateScrollInfo()
+{
+    const QFontMetrics fm(theGlobalState.boldFont);
+    m_rowHeight = std::max(m_imageSize.height(), fm.height());
+    if (m_rowHeight > 0 && !m_tasksRect.isEmpty()) {
+        const int visible = m_tasksRect.height();
+        m_pageRows = visible / m_rowHeight - 1;
+        const int content = LayoutTasks(TRUE);
+        if (content != 0 && content > visible) {
+            m_maxScroll = content / m_rowHeight - 1;
+        } else {
+            m_pageRows = m_maxScroll = m_scrollPos = 0;
+        }
+        m_scrollPos = std::clamp(m_scrollPos, 0, std::max(0, m_maxScroll - m_pageRows + 1));
+    } else {
+        m_pageRows = m_maxScroll = m_scrollPos = 0;
+    }
+    const QSignalBlocker block(m_scrollBar);
+    m_scrollBar->setRange(0, std::max(0, m_maxScroll - m_pageRows + 1));
+    m_scrollBar->setPageStep(std::max(1, m_pageRows));
+    m_scrollBar->setValue(m_scrollPos);
+}
+
+void CUIFTasksPane::SetScrollPos(int rows)
+{
+    const int pos = std::clamp(rows, 0, std::max(0, m_maxScroll - m_pageRows + 1));
+    if (pos == m_scrollPos)
+        return;
+    m_scrollPos = pos;
+    RecalcLayout();
+    LayoutTasks();
+    update();
+}
+
+int CUIFTasksPane::LayoutTasks(BOOL calculateOnly)
+{
+    if (m_groups.empty() || m_tasksRect.width() <= 0 || m_tasksRect.height() <= 0)
+        return 0;
+    const QRect layout = m_tasksRect.adjusted(HorzMargin(), VertMargin(), -HorzMargin(), -VertMargin());
+    const QFontMetrics bold(theGlobalState.boldFont);
+    const QFontMetrics link(theGlobalState.underlineFont);
+    m_rowHeight = std::max(m_imageSize.height(), bold.height());
+    int y = layout.top() - m_rowHeight * m_scrollPos;
+    const int page = GetActivePage();
+    const int spacing = TaskSpacing(), offset = TaskHorzOffset();
+    for (auto& groupPtr : m_groups) {
+        CUIFTasksGroup* group = groupPtr.get();
+        if (group->page != page)
+            continue;
+        int captionH = 0;
+        if (!group->caption.isEmpty())
+            captionH = std::max(bold.height() + CaptionExtraHeight(), CaptionHeight());
+        if (!group->icon.isNull() && group->icon.width() < layout.width() - captionH &&
+            group->icon.height() > captionH)
+            y += group->icon.height() - captionH;
+        if (!calculateOnly)
+            group->captionRect = QRect(layout.left(), y, layout.width(), captionH);
+        y += captionH;
+        const int groupTop = y;
+        const BOOL animated = group == m_animatedGroup && m_animatedHeight > 0;
+        if (group->collapsed && !group->caption.isEmpty() && collapsibleGroups && !animated) {
+            if (!calculateOnly) {
+                group->groupRect = QRect(layout.left(), groupTop - 1, layout.width(), 0);
+                for (auto& task : group->tasks)
+                    if (!task->window)
+                        task->rect = QRect();
+            }
+        } else {
+            BOOL afterWindow = TRUE;
+            for (auto& taskPtr : group->tasks) {
+                CUIFTask* task = taskPtr.get();
+                if (task->window) {
+                    if (task->visible && afterWindow)
+                        y += spacing;
+                    if (!calculateOnly) {
+                        const int top = std::max(y, m_tasksRect.top() + 1);
+                        const int bottom = std::min(y + (task->visible ? task->windowHeight : 0), m_tasksRect.bottom());
+                        task->rect = QRect(QPoint(layout.left() + offset, top), QPoint(layout.right() - offset, bottom - 1));
+                    }
+                    if (task->visible) {
+                        y += task->windowHeight + spacing;
+                        afterWindow = TRUE;
+                    }
+                } else if (task->visible) {
+                    if (afterWindow)
+                        y += spacing;
+                    const BOOL wrap = task->command ? wrapCommandTasks : wrapTextTasks;
+                    const int textLeft = layout.left() + offset + m_imageSize.width() + IconTextSpacing();
+                    int h;
+                    if (wrap) {
+                        const int w = std::max(1, layout.right() - offset - textLeft);
+                        h = link.boundingRect(QRect(0, 0, w, 100000), Qt::TextWordWrap, task->name).height();
+                        if (task->minTen)
+                            h = std::max(h, 10);
+                        h = std::max(h, m_imageSize.height());
+                    } else {
+                        h = std::max(m_imageSize.height(), link.height());
+                    }
+                    if (!calculateOnly) {
+                        const int left = layout.left() + offset;
+                        task->rect = QRect(left, y, std::max(0, layout.right() - offset - left + 1), h);
+                    }
+                    y += h + spacing;
+                    afterWindow = FALSE;
+                } else if (!calculateOnly) {
+                    task->rect = QRect();
+                }
+                if (group == m_animatedGroup) {
+                    y = std::min(y, groupTop + std::max(0, m_animatedHeight));
+                    if (!calculateOnly && task->rect.bottom() > y - 1)
+                        task->rect.setBottom(std::max(task->rect.top() - 1, y - 1));
+                }
+            }
+            if (!calculateOnly)
+                group->groupRect = QRect(QPoint(layout.left(), groupTop), QPoint(layout.right(), y - 1));
+        }
+        y += GroupSpacing();
+    }
+    if (!calculateOnly) {
+        // The last group may sit at the bottom when nothing scrolls.
+        for (auto it = m_groups.rbegin(); it != m_groups.rend(); ++it) {
+            CUIFTasksGroup* group = it->get();
+            if (group->page != page)
+                continue;
+            const BOOL anyVisible = std::any_of(group->tasks.begin(), group->tasks.end(),
+                                                [](const auto& t) { return t->visible; });
+            const int shift = layout.bottom() - group->groupRect.bottom();
+            if (group->alignBottom && m_maxScroll == 0 && anyVisible && shift >= 1) {
+                for (auto& task : group->tasks)
+                    if (task->visible)
+                        task->rect.translate(0, shift);
+                group->captionRect.translate(0, shift);
+                group->groupRect.translate(0, shift);
+            }
+            break;
+        }
+        ShowHostedWindows();
+    }
+    return m_scrollPos * m_rowHeight + VertMargin() + y - layout.top() - spacing - GroupSpacing();
+}
+
+void CUIFTasksPane::ShowHostedWindows()
+{
+    const int page = GetActivePage();
+    for (auto& group : m_groups)
+        for (auto& task : group->tasks) {
+            if (!task->window)
+                continue;
+            const BOOL open = !group->collapsed || (group.get() == m_animatedGroup && m_animatedHeight >= 1);
+            if (group->page == page && open && task->visible && !task->rect.isEmpty()) {
+                task->window->setGeometry(task->rect);
+                task->window->show();
+            } else {
+                task->window->hide();
+            }
+        }
+}
+
+// Hit tests ----------------------------------------------------------------
+
+CUIFTask* CUIFTasksPane::TaskFromPoint(const QPoint& pt) const
+{
+    if (!m_tasksRect.contains(pt))
+        return nullptr;
+    for (const auto& group : m_groups) {
+        if (group->page != GetActivePage())
+            continue;
+        for (const auto& task : group->tasks)
+            if (task->visible && task->command && !task->window && task->rect.contains(pt))
+                return task.get();
+    }
+    return nullptr;
+}
+
+CUIFTasksGroup* CUIFTasksPane::CaptionFromPoint(const QPoint& pt) const
+{
+    if (!collapsibleGroups || !m_tasksRect.contains(pt))
+        return nullptr;
+    for (const auto& group : m_groups)
+        if (group->page == GetActivePage() && !group->caption.isEmpty() && group->captionRect.contains(pt))
+            return group.get();
+    return nullptr;
+}
+
+// Animation ----------------------------------------------------------------
+
+void CUIFTasksPane::OnGroupAnimationTick()
+{
+    if (!m_animatedGroup || m_rowHeight == 0) {
+        m_groupTimer.stop();
+        return;
+    }
+    const std::int64_t now = GetUIFEnvironment().TickCountMs();
+    const int steps = int(std::lround(double(now - m_animationTickMs) / kGroupStepMs));
+    m_animatedHeight += (m_animatedGroup->collapsed ? -1 : 1) * steps * m_rowHeight;
+    m_animationTickMs = now;
+    CUIFTasksGroup* group = m_animatedGroup;
+    // The full height of the expanded group, to know when to stop.
+    const int full = [&] {
+        CUIFTasksGroup* saved = m_animatedGroup;
+        m_animatedGroup = nullptr;
+        const BOOL collapsed = group->collapsed;
+        group->collapsed = FALSE;
+        LayoutTasks();
+        const int h = group->groupRect.height();
+        group->collapsed = collapsed;
+        m_animatedGroup = saved;
+        return h;
+    }();
+    if ((group->collapsed && m_animatedHeight < 0) || (!group->collapsed && m_animatedHeight > full)) {
+        m_animatedGroup = nullptr;
+        m_animatedHeight = 0;
+        m_groupTimer.stop();
+    }
+    RecalcLayout();
+    LayoutTasks();
+    update();
+}
+
+// Painting and input -------------------------------------------------------
+
+void CUIFTasksPane::OnDrawWorkArea(QPainter* dc, const QRect& rect)
+{
+    CUIFVisualManager* look = CUIFVisualManager::GetActiveManager();
+    look->OnFillTasksPaneBackground(dc, rect);
+    dc->save();
+    dc->setClipRect(m_tasksRect);
+    for (const auto& group : m_groups) {
+        if (group->page != GetActivePage())
+            continue;
+        const BOOL open = !group->collapsed || group.get() == m_animatedGroup;
+        if (open && !group->groupRect.isEmpty()) {
+            look->OnFillTasksGroupInterior(dc, group->groupRect, group->special);
+            look->OnDrawTasksGroupAreaBorder(dc, group->groupRect, group->special, group->caption.isEmpty());
+        }
+        if (!group->caption.isEmpty())
+            look->OnDrawTasksGroupCaption(dc, group.get(), this, group.get() == m_hotCaption,
+                                          group.get() == m_pressedCaption, collapsibleGroups);
+        if (!open)
+            continue;
+        dc->save();
+        dc->setClipRect(group->groupRect.intersected(m_tasksRect));
+        for (const auto& task : group->tasks)
+            if (task->visible && !task->window && !task->rect.isEmpty())
+                look->OnDrawTask(dc, task.get(), this, task.get() == m_hotTask, task.get() == m_pressedTask);
+        dc->restore();
+    }
+    dc->restore();
+}
+
+void CUIFTasksPane::Redraw()
+{
+    update(WorkArea());
+}
+
+void CUIFTasksPane::resizeEvent(QResizeEvent* event)
+{
+    CUIFOutlookBar::resizeEvent(event);
+    RecalcLayout();
+    LayoutTasks();
+}
+
+void CUIFTasksPane::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint pt = event->position().toPoint();
+    if (event->button() == Qt::LeftButton) {
+        m_pressedCaption = CaptionFromPoint(pt);
+        m_pressedTask = TaskFromPoint(pt);
+    }
+    CUIFOutlookBar::mousePressEvent(event);
+}
+
+void CUIFTasksPane::mouseMoveEvent(QMouseEvent* event)
+{
+    CUIFOutlookBar::mouseMoveEvent(event);
+    const QPoint pt = event->position().toPoint();
+    CUIFTask* task = TaskFromPoint(pt);
+    if (task && !task->IsTrackable())
+        task = nullptr;
+    CUIFTasksGroup* caption = CaptionFromPoint(pt);
+    if (task != m_hotTask || caption != m_hotCaption) {
+        m_hotTask = task;
+        m_hotCaption = caption;
+        Redraw();
+    }
+    if (m_hotTask || m_hotCaption)
+        setCursor(Qt::PointingHandCursor);
+    else if (!SplitterRect().contains(pt))
+        unsetCursor();
+}
+
+void CUIFTasksPane::mouseReleaseEvent(QMouseEvent* event)
+{
+    CUIFOutlookBar::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPoint pt = event->position().toPoint();
+    CUIFTasksGroup* pressedCaption = m_pressedCaption;
+    CUIFTask* pressedTask = m_pressedTask;
+    m_pressedCaption = nullptr;
+    m_pressedTask = nullptr;
+    if (pressedCaption && CaptionFromPoint(pt) == pressedCaption) {
+        pressedCaption->collapsed = !pressedCaption->collapsed;
+        if (animateGroups) {
+            m_animatedGroup = pressedCaption;
+            m_animatedHeight = pressedCaption->groupRect.height();
+            if (!pressedCaption->collapsed)
+                m_animatedHeight = 0;
+            m_animationTickMs = GetUIFEnvironment().TickCountMs();
+            m_groupTimer.start();
+        }
+        RecalcLayout();
+        LayoutTasks();
+        update();
+        return;
+    }
+    Redraw();
+    if (pressedTask && TaskFromPoint(pt) == pressedTask && pressedTask->IsTrackable()) {
+        int groupIndex = -1, taskIndex = -1;
+        for (size_t g = 0; g < m_groups.size(); ++g)
+            if (m_groups[g].get() == pressedTask->group) {
+                groupIndex = int(g);
+                for (size_t t = 0; t < m_groups[g]->tasks.size(); ++t)
+                    if (m_groups[g]->tasks[t].get() == pressedTask)
+                        taskIndex = int(t);
+            }
+        const UINT command = pressedTask->command;
+        const DWORD data = pressedTask->userData;
+        emit taskClicked(groupIndex, taskIndex, command, data);
+        if (commandSink)
+            commandSink(command);
+    }
+}
+
+void CUIFTasksPane::leaveEvent(QEvent* event)
+{
+    CUIFOutlookBar::leaveEvent(event);
+    if (m_hotTask || m_hotCaption) {
+        m_hotTask = nullptr;
+        m_hotCaption = nullptr;
+        Redraw();
+    }
+}
+
+void CUIFTasksPane::wheelEvent(QWheelEvent* event)
+{
+    if (m_maxScroll > 0)
+        SetScrollPos(m_scrollPos + (event->angleDelta().y() > 0 ? -1 : 1));
+}

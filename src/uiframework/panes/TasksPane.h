@@ -1,0 +1,187 @@
+#pragma once
+// A docking pane of task groups: each group has a caption and a list of
+// tasks; a task is a clickable text line with an image (a link that runs a
+// command), a plain label, or a widget hosted in the group. Groups belong
+// to pages; one page shows at a time and the pane keeps a browser-like
+// history of visited pages (Back, Forward, Home on a small navigation row
+// shown while there is more than one page). Captions collapse and expand
+// their group (collapsibleGroups), optionally animated on the environment's
+// clock; tasks higher than the pane scroll by rows with a scroll bar.
+//
+// The history always holds at least the first page: the pane starts with
+// page 0 at entry 0 and keeps at least one entry.
+
+#include "platform/core/WinTypes.h"
+#include "uiframework/panes/OutlookBar.h"
+
+#include <QFont>
+#include <QImage>
+#include <QList>
+#include <QPointer>
+
+#include <memory>
+#include <vector>
+
+class CUIFTasksGroup;
+class QScrollBar;
+
+struct CUIFTask {
+    CUIFTasksGroup* group = nullptr;
+    QString name;
+    int image = -1;     // index in the pane's images, -1: none
+    UINT command = 0;   // 0: a label
+    DWORD userData = 0;
+    QPointer<QWidget> window; // a hosted widget (not owned), null for a text task
+    int windowHeight = 0;
+    QRect rect;
+    BOOL visible = TRUE;
+    BOOL enabled = TRUE;
+    BOOL separator = FALSE;
+    BOOL minTen = FALSE; // a wrapped label gets at least 10 pixels
+    COLORREF textColor = COLORREF(-1);
+    COLORREF hotTextColor = COLORREF(-1);
+    BOOL IsTrackable() const { return command != 0 && enabled && !separator && !window; }
+};
+
+class CUIFTasksGroup {
+public:
+    int page = 0;
+    QString caption;
+    std::vector<std::unique_ptr<CUIFTask>> tasks;
+    BOOL special = FALSE;
+    BOOL alignBottom = FALSE;
+    BOOL collapsed = FALSE;
+    QImage icon;
+    QRect captionRect, groupRect;
+    COLORREF captionColor = COLORREF(-1);
+    COLORREF hotCaptionColor = COLORREF(-1);
+};
+
+class CUIFTasksPane : public CUIFOutlookBar {
+    Q_OBJECT
+public:
+    explicit CUIFTasksPane(QWidget* parent = nullptr);
+    ~CUIFTasksPane() override;
+
+    // Pages: page 0 is made with the title; AddPage answers the new index.
+    int AddPage(const QString& name);
+    int GetPageCount() const { return int(m_pageNames.size()); }
+    QString PageName(int index) const;
+    void SetTitle(const QString& title);
+    QString Title() const { return m_title; }
+
+    // Groups and tasks; answers the group's or the task's index.
+    int AddGroup(int page, const QString& caption, BOOL alignBottom = FALSE, BOOL special = FALSE);
+    int AddTask(int group, const QString& name, int image = -1, UINT command = 0, DWORD userData = 0);
+    int AddLabel(int group, const QString& name) { return AddTask(group, name); }
+    // Hosts a widget in the group, windowHeight pixels high.
+    int AddWindow(int group, QWidget* window, int windowHeight);
+    CUIFTasksGroup* GetGroup(int index) const;
+    int GetGroupCount() const { return int(m_groups.size()); }
+    void CollapseGroup(CUIFTasksGroup* group, BOOL collapse);
+    // The task images (a strip cut in square cells of the image height).
+    void SetImages(const QImage& strip, int cellWidth);
+
+    // History and pages.
+    void SetActivePage(int page);
+    int GetActivePage() const { return m_history[m_historyIndex]; }
+    void PushHistory(int page);
+    BOOL CanGoBack() const { return m_historyIndex > 0; }
+    BOOL CanGoForward() const { return m_historyIndex < int(m_history.size()) - 1; }
+    void Back();
+    void Forward();
+    void Home();
+    QStringList GetPreviousPages() const;
+    QStringList GetNextPages() const;
+    const QList<int>& History() const { return m_history; }
+    int HistoryIndex() const { return m_historyIndex; }
+    // The largest number of history entries kept (at least 1).
+    void SetMaxHistory(int count);
+    int MaxHistory() const { return m_maxHistory; }
+
+    // Layout: RecalcLayout places the navigation row and the scroll bar,
+    // LayoutTasks the groups; LayoutTasks(TRUE) only answers the height.
+    void RecalcLayout();
+    int LayoutTasks(BOOL calculateOnly = FALSE);
+    QRect TasksRect() const { return m_tasksRect; }
+    QRect NavigationRect() const { return m_navRect; }
+    int RowHeight() const { return m_rowHeight; }
+    int ScrollPos() const { return m_scrollPos; }
+    int MaxScroll() const { return m_maxScroll; }
+    void SetScrollPos(int rows);
+
+    // Hit tests (only the current page's groups inside the tasks area).
+    CUIFTask* TaskFromPoint(const QPoint& pt) const;
+    CUIFTasksGroup* CaptionFromPoint(const QPoint& pt) const;
+
+    // Group animation: the animated group's height follows the clock.
+    BOOL IsAnimatingGroup() const { return m_animatedGroup != nullptr; }
+    void OnGroupAnimationTick();
+
+    // Metrics (-1: the look's).
+    int vertMargin = -1, horzMargin = -1, groupSpacing = -1, captionHeight = -1, captionHorzOffset = -1,
+        captionExtraHeight = -1, taskHorzOffset = -1, iconTextSpacing = -1, taskSpacing = -1;
+    BOOL collapsibleGroups = TRUE;
+    BOOL animateGroups = TRUE;
+    BOOL wrapCommandTasks = FALSE;
+    BOOL wrapTextTasks = TRUE;
+    BOOL alwaysShowToolBar = FALSE;
+
+    // The effective metrics (the pane's own value, else the look's).
+    int VertMargin() const;
+    int HorzMargin() const;
+    int GroupSpacing() const;
+    int CaptionHeight() const;
+    int CaptionHorzOffset() const;
+    int CaptionExtraHeight() const;
+    int TaskHorzOffset() const;
+    int IconTextSpacing() const;
+    int TaskSpacing() const;
+    const QImage& TaskImage(int index) const;
+    QSize ImageSize() const { return m_imageSize; }
+
+signals:
+    // A task with a command was clicked (group index, task index in it).
+    void taskClicked(int group, int task, UINT command, DWORD userData);
+    void pageActivated(int page);
+
+protected:
+    void OnDrawWorkArea(QPainter* dc, const QRect& rect) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void ChangePage(int oldPage);
+    void UpdateScrollInfo();
+    void UpdateNavigation();
+    BOOL NavigationShown() const;
+    void ShowHostedWindows();
+    void Redraw();
+
+    QString m_title;
+    QStringList m_pageNames;
+    QList<int> m_history;
+    int m_historyIndex = 0;
+    int m_maxHistory = 10;
+    std::vector<std::unique_ptr<CUIFTasksGroup>> m_groups;
+    QList<QImage> m_images;
+    QSize m_imageSize{16, 16};
+    QRect m_tasksRect, m_navRect;
+    QScrollBar* m_scrollBar = nullptr;
+    CUIFButton* m_backButton = nullptr;
+    CUIFButton* m_forwardButton = nullptr;
+    CUIFButton* m_homeButton = nullptr;
+    int m_scrollPos = 0, m_maxScroll = 0, m_pageRows = 0, m_rowHeight = 0;
+    CUIFTask* m_hotTask = nullptr;
+    CUIFTask* m_pressedTask = nullptr;
+    CUIFTasksGroup* m_hotCaption = nullptr;
+    CUIFTasksGroup* m_pressedCaption = nullptr;
+    CUIFTasksGroup* m_animatedGroup = nullptr;
+    int m_animatedHeight = 0;
+    std::int64_t m_animationTickMs = 0;
+    QTimer m_groupTimer;
+};

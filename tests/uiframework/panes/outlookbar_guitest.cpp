@@ -1,0 +1,183 @@
+// The outlook bar as a widget: pages and their buttons, the sliding page
+// switch on the environment's clock, scrolling by whole buttons, page
+// windows, shortcut clicks and the splitter, with real mouse events.
+
+#include "uiframework/foundation/FakeEnvironment.h"
+#include "uiframework/panes/OutlookBar.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Bar {
+    explicit Bar(int height = 300)
+    {
+        bar.resize(120, height);
+        first = bar.AddPage(QStringLiteral("Mail"));
+        second = bar.AddPage(QStringLiteral("Calendar"));
+        third = bar.AddPage(QStringLiteral("Notes"));
+        for (int i = 0; i < 8; ++i)
+            bar.AddButton(first, 100 + i, QStringLiteral("Item %1").arg(i));
+        bar.AddButton(second, 200, QStringLiteral("Today"));
+        bar.commandSink = [this](UINT command) { commands.append(command); };
+    }
+    CUIFFakeEnvironment env;
+    CUIFScopedEnvironment scoped{env};
+    CUIFOutlookBar bar;
+    int first = 0, second = 0, third = 0;
+    QList<UINT> commands;
+};
+
+} // namespace
+
+TEST(OutlookBar, TheFirstPageIsActiveAndOnlyItsButtonsCount)
+{
+    Bar b;
+    EXPECT_EQ(b.bar.windowTitle(), QStringLiteral("Shortcuts"));
+    EXPECT_EQ(b.bar.GetActivePage(), b.first);
+    EXPECT_EQ(b.bar.GetShortcutCount(), 8);
+    EXPECT_EQ(b.bar.GetShortcut(7)->command, 107u);
+    EXPECT_EQ(b.bar.GetShortcut(8), nullptr);
+    b.bar.SetActivePage(b.second);
+    EXPECT_EQ(b.bar.GetShortcutCount(), 1);
+    EXPECT_EQ(b.bar.GetShortcut(0)->command, 200u);
+    b.bar.SetActivePage(99);
+    EXPECT_EQ(b.bar.GetActivePage(), b.second) << "an unknown page changes nothing";
+    EXPECT_EQ(b.bar.FindPage(99), nullptr);
+}
+
+TEST(OutlookBar, ThePageButtonSlidesOneStepPerTenMillisecondsOfTheClock)
+{
+    Bar b;
+    CUIFOutlookBarPage* target = b.bar.FindPage(b.third);
+    const QRect bottom = target->rect;
+    b.bar.SetActivePage(b.third, TRUE);
+    ASSERT_TRUE(b.bar.IsAnimating());
+    const QRect end = b.bar.Layout().pageRects[2];
+    ASSERT_LT(end.top(), bottom.top()) << "the third page's button goes up";
+    EXPECT_EQ(target->rect, bottom) << "it starts where it was";
+    const int step = end.height();
+
+    b.env.Advance(9);
+    b.bar.OnAnimationTick();
+    EXPECT_EQ(target->rect.top(), bottom.top()) << "no step before 10 ms";
+    b.env.Advance(1);
+    b.bar.OnAnimationTick();
+    EXPECT_EQ(target->rect.top(), bottom.top() - step);
+    b.env.Advance(20);
+    b.bar.OnAnimationTick();
+    EXPECT_EQ(target->rect.top(), std::max(end.top(), bottom.top() - 3 * step));
+    b.env.Advance(10000);
+    b.bar.OnAnimationTick();
+    EXPECT_FALSE(b.bar.IsAnimating());
+    EXPECT_EQ(target->rect, end);
+    EXPECT_EQ(target->button->geometry(), end);
+}
+
+TEST(OutlookBar, WithoutAnimationThePageChangesAtOnce)
+{
+    Bar b;
+    b.bar.animatePages = FALSE;
+    QSignalSpy changed(&b.bar, &CUIFOutlookBar::activePageChanged);
+    b.bar.SetActivePage(b.third, TRUE);
+    EXPECT_FALSE(b.bar.IsAnimating());
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(b.bar.FindPage(b.third)->rect, b.bar.Layout().pageRects[2]);
+}
+
+TEST(OutlookBar, ScrollingGoesByWholeButtonsAndBackToExactlyZero)
+{
+    Bar b;
+    ASSERT_TRUE(b.bar.CanScrollDown());
+    const int firstTop = b.bar.GetShortcut(0)->rect.top();
+    b.bar.ScrollDown();
+    EXPECT_EQ(b.bar.FirstVisibleButton(), 1);
+    EXPECT_EQ(b.bar.GetShortcut(1)->rect.top(), firstTop) << "the second button takes the first one's place";
+    b.bar.ScrollDown();
+    EXPECT_EQ(b.bar.FirstVisibleButton(), 2);
+    b.bar.ScrollUp();
+    b.bar.ScrollUp();
+    EXPECT_EQ(b.bar.FirstVisibleButton(), 0);
+    EXPECT_EQ(b.bar.ScrollOffset(), 0);
+    b.bar.ScrollUp();
+    EXPECT_EQ(b.bar.ScrollOffset(), 0) << "nothing above the first button";
+
+    while (b.bar.CanScrollDown())
+        b.bar.ScrollDown();
+    const int last = b.bar.FirstVisibleButton();
+    b.bar.ScrollDown();
+    EXPECT_EQ(b.bar.FirstVisibleButton(), last) << "no step once the last button shows";
+    b.bar.SetActivePage(b.second);
+    EXPECT_EQ(b.bar.ScrollOffset(), 0) << "a page change resets scrolling";
+}
+
+TEST(OutlookBar, EnlargingTheBarScrollsBackSoNoRoomIsLeftBelowTheButtons)
+{
+    Bar b;
+    b.bar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&b.bar));
+    while (b.bar.CanScrollDown())
+        b.bar.ScrollDown();
+    ASSERT_GT(b.bar.ScrollOffset(), 0);
+    b.bar.resize(120, 2000);
+    EXPECT_EQ(b.bar.ScrollOffset(), 0);
+}
+
+TEST(OutlookBar, APageWindowShowsInTheWorkAreaWhileItsPageIsActive)
+{
+    Bar b;
+    QWidget notes;
+    const int page = b.bar.AddPage(QStringLiteral("Folders"), &notes);
+    b.bar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&b.bar));
+    EXPECT_FALSE(notes.isVisible());
+    b.bar.SetActivePage(page);
+    EXPECT_TRUE(notes.isVisible());
+    EXPECT_EQ(notes.geometry(), b.bar.WorkArea());
+    EXPECT_EQ(b.bar.ShortcutFromPoint(b.bar.WorkArea().center()), -1);
+    b.bar.SetActivePage(b.first);
+    EXPECT_FALSE(notes.isVisible());
+    notes.setParent(nullptr);
+}
+
+TEST(OutlookBar, ClickingAPageButtonAndAShortcut)
+{
+    Bar b;
+    b.bar.animatePages = FALSE;
+    b.bar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&b.bar));
+    CUIFOutlookBarPage* page = b.bar.FindPage(b.second);
+    QTest::mouseClick(page->button, Qt::LeftButton, {}, page->button->rect().center());
+    EXPECT_EQ(b.bar.GetActivePage(), b.second);
+
+    const QPoint centre = b.bar.GetShortcut(0)->rect.center();
+    QTest::mouseClick(&b.bar, Qt::LeftButton, {}, centre);
+    EXPECT_EQ(b.commands, QList<UINT>{200});
+    QTest::mousePress(&b.bar, Qt::LeftButton, {}, centre);
+    QTest::mouseRelease(&b.bar, Qt::LeftButton, {}, QPoint(2, b.bar.WorkArea().bottom() - 1));
+    EXPECT_EQ(b.commands.size(), 1) << "a release elsewhere runs nothing";
+}
+
+TEST(OutlookBar, TheSplitterSetsTheBarSizeButNeverBelowThreePixels)
+{
+    Bar b;
+    b.bar.SetResizable(TRUE);
+    b.bar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&b.bar));
+    QSignalSpy sized(&b.bar, &CUIFOutlookBar::barSizeChanged);
+    const QRect splitter = b.bar.SplitterRect();
+    ASSERT_EQ(splitter, QRect(117, 0, 3, 300));
+    QTest::mousePress(&b.bar, Qt::LeftButton, {}, splitter.center());
+    QTest::mouseMove(&b.bar, QPoint(80, 100));
+    QTest::mouseRelease(&b.bar, Qt::LeftButton, {}, QPoint(80, 100));
+    ASSERT_EQ(sized.count(), 1);
+    EXPECT_EQ(b.bar.BarSize(), 83);
+
+    QTest::mousePress(&b.bar, Qt::LeftButton, {}, splitter.center());
+    QTest::mouseMove(&b.bar, QPoint(-50, 100));
+    QTest::mouseRelease(&b.bar, Qt::LeftButton, {}, QPoint(-50, 100));
+    EXPECT_EQ(b.bar.BarSize(), 3);
+}
