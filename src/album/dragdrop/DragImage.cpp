@@ -1,4 +1,5 @@
 #include "album/dragdrop/DragImage.h"
+#include "album/dragdrop/RowDragGesture.h"
 
 #include <QBitmap>
 #include <QPainter>
@@ -123,6 +124,15 @@ bool IsShown()
 QWidget* Window()
 {
     return state().window;
+}
+
+bool MoveOver(const QPoint& globalPos, const std::function<bool(const QPoint&)>& isTarget)
+{
+    Move(globalPos);
+    Show(false);
+    const bool over = isTarget(globalPos);
+    Show(true);
+    return over;
 }
 
 } // namespace dragimage

@@ -35,8 +35,7 @@ void CDragListCtrl::mousePressEvent(QMouseEvent* e)
     QTreeWidget::mousePressEvent(e);
     if (e->button() == Qt::LeftButton) {
         QTreeWidgetItem* it = itemAt(e->position().toPoint());
-        m_pressRow = it ? indexOfTopLevelItem(it) : -1;
-        m_pressPos = e->position().toPoint();
+        m_press.Press(it ? indexOfTopLevelItem(it) : -1, e->position().toPoint());
     }
 }
 
@@ -44,24 +43,19 @@ void CDragListCtrl::mouseMoveEvent(QMouseEvent* e)
 {
     const QPoint global = e->globalPosition().toPoint();
     if (!m_dragging) {
-        if ((e->buttons() & Qt::LeftButton) && m_pressRow >= 0
-            && (e->position().toPoint() - m_pressPos).manhattanLength() >= kDragThreshold)
-            BeginDrag(m_pressRow, global);
+        if (const int dragRow = m_press.RowToDrag(e->buttons(), e->position().toPoint()); dragRow >= 0)
+            BeginDrag(dragRow, global);
         else
             QTreeWidget::mouseMoveEvent(e);
         return;
     }
-    dragimage::Move(global);
-    // The picture is hidden while the window under the mouse is looked for.
-    dragimage::Show(false);
-    const bool over = DropTargetAt(global) != nullptr;
-    dragimage::Show(true);
+    const bool over = dragimage::MoveOver(global, [this](const QPoint& at) { return DropTargetAt(at) != nullptr; });
     setCursor(over ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
 }
 
 void CDragListCtrl::mouseReleaseEvent(QMouseEvent* e)
 {
-    m_pressRow = -1;
+    m_press.Release();
     if (m_dragging && e->button() == Qt::LeftButton) {
         Drop(e->globalPosition().toPoint());
         return;

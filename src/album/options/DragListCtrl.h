@@ -10,6 +10,8 @@
 
 #include <QIcon>
 #include <QPointer>
+
+#include "album/dragdrop/RowDragGesture.h"
 #include <QTreeWidget>
 
 class CTimelineCtrl;
@@ -18,7 +20,7 @@ class CTimelineItem;
 class CDragListCtrl : public QTreeWidget {
     Q_OBJECT
 public:
-    static constexpr int kDragThreshold = 4;
+    static constexpr int kDragThreshold = CRowDragGesture::kThreshold;
     // The drag picture is 32 x 32, its middle under the mouse.
     static constexpr int kDragImageSize = 32;
 
@@ -49,6 +51,5 @@ private:
     QPixmap m_dragImage;
     bool m_dragging = false;
     int m_draggedRow = -1;
-    int m_pressRow = -1;
-    QPoint m_pressPos;
+    CRowDragGesture m_press;
 };

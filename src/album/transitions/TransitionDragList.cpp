@@ -34,8 +34,7 @@ void CTransitionDragList::mousePressEvent(QMouseEvent* e)
     QListWidget::mousePressEvent(e);
     if (e->button() == Qt::LeftButton) {
         QListWidgetItem* it = itemAt(e->position().toPoint());
-        m_pressRow = it ? row(it) : -1;
-        m_pressPos = e->position().toPoint();
+        m_press.Press(it ? row(it) : -1, e->position().toPoint());
     }
 }
 
@@ -43,24 +42,19 @@ void CTransitionDragList::mouseMoveEvent(QMouseEvent* e)
 {
     const QPoint global = e->globalPosition().toPoint();
     if (!m_dragging) {
-        if ((e->buttons() & Qt::LeftButton) && m_pressRow >= 0
-            && (e->position().toPoint() - m_pressPos).manhattanLength() >= kDragThreshold)
-            BeginDrag(m_pressRow, global);
+        if (const int dragRow = m_press.RowToDrag(e->buttons(), e->position().toPoint()); dragRow >= 0)
+            BeginDrag(dragRow, global);
         else
             QListWidget::mouseMoveEvent(e);
         return;
     }
-    dragimage::Move(global);
-    // The picture is hidden while the window under the mouse is looked for.
-    dragimage::Show(false);
-    const bool over = DropTargetAt(global) != nullptr;
-    dragimage::Show(true);
+    const bool over = dragimage::MoveOver(global, [this](const QPoint& at) { return DropTargetAt(at) != nullptr; });
     setCursor(over ? Qt::DragCopyCursor : Qt::ForbiddenCursor);
 }
 
 void CTransitionDragList::mouseReleaseEvent(QMouseEvent* e)
 {
-    m_pressRow = -1;
+    m_press.Release();
     if (m_dragging && e->button() == Qt::LeftButton) {
         Drop(e->globalPosition().toPoint());
         return;

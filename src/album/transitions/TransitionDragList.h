@@ -10,6 +10,8 @@
 #include <QListWidget>
 #include <QPointer>
 
+#include "album/dragdrop/RowDragGesture.h"
+
 class CTimelineCtrl;
 class CTimelineItem;
 
@@ -17,7 +19,7 @@ class CTransitionDragList : public QListWidget {
     Q_OBJECT
 public:
     static constexpr int kControlId = 1022;
-    static constexpr int kDragThreshold = 4;
+    static constexpr int kDragThreshold = CRowDragGesture::kThreshold;
     // The point of the drag picture (the effect's icon and name) that stays
     // under the mouse.
     static constexpr int kDragHotSpot = 8;
@@ -51,6 +53,5 @@ private:
     QPointer<CTimelineCtrl> m_timeline;
     bool m_dragging = false;
     int m_dragItem = -1;
-    int m_pressRow = -1;
-    QPoint m_pressPos;
+    CRowDragGesture m_press;
 };
