@@ -41,40 +41,24 @@ QPoint PointOf(const QString& line)
 
 TEST(UIFDockingRealInput, ADragFloatsADockedBarAndAnotherDocksItAgain)
 {
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    if (xvfb.isEmpty() || xdotool.isEmpty())
+    GallerySession s;
+    const GallerySession::Started started =
+        s.Start({QStringLiteral("--dock-test"), QStringLiteral("--lang"), QStringLiteral("en")}, QStringLiteral("BAR "));
+    if (started == GallerySession::Started::NoTools)
         GTEST_SKIP() << "Xvfb or xdotool is not installed";
-    const QString gallery = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("widget_gallery"));
-    ASSERT_TRUE(QFileInfo::exists(gallery)) << qPrintable(gallery);
-    XServer server;
-    ASSERT_TRUE(server.Start(xvfb));
-    QProcess program;
-    StartOnDisplay(program, server.display, gallery,
-                   {QStringLiteral("--dock-test"), QStringLiteral("--lang"), QStringLiteral("en")});
-    ASSERT_TRUE(program.waitForStarted(kWaitMs));
-    QString seen;
-    const QPoint caption = PointOf(WaitForLine(program, QStringLiteral("BAR "), seen));
-    ASSERT_GE(caption.x(), 0) << qPrintable(seen + program.readAllStandardError());
-    ASSERT_TRUE(XDoTool(xdotool, server.display,
-                        {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                         QStringLiteral("--name"), QStringLiteral("Widget gallery")}));
+    ASSERT_EQ(started, GallerySession::Started::Yes) << qPrintable(s.seen);
+    const QPoint caption = PointOf(s.first);
+    ASSERT_GE(caption.x(), 0) << qPrintable(s.seen);
     // Off the side into the content: the bar floats where it was dropped.
     const QPoint dropped = caption + QPoint(420, 120);
-    ASSERT_TRUE(Drag(xdotool, server.display, caption, dropped));
-    const QPoint frameCaption = PointOf(WaitForLine(program, QStringLiteral("FLOATED "), seen));
-    ASSERT_GE(frameCaption.x(), 0) << qPrintable(seen + program.readAllStandardError());
+    ASSERT_TRUE(Drag(s.xdotool, s.server.display, caption, dropped));
+    const QPoint frameCaption = PointOf(s.Line(QStringLiteral("FLOATED ")));
+    ASSERT_GE(frameCaption.x(), 0) << qPrintable(s.seen);
     EXPECT_LE((frameCaption - dropped).manhattanLength(), 60) << "the frame followed the mouse";
     // Back over the side: it docks again.
-    ASSERT_TRUE(Drag(xdotool, server.display, frameCaption, caption));
-    EXPECT_EQ(WaitForLine(program, QStringLiteral("DOCKED"), seen), QStringLiteral("DOCKED"))
-        << qPrintable(seen + program.readAllStandardError());
-    ASSERT_TRUE(program.waitForFinished(kWaitMs));
-    EXPECT_EQ(program.exitCode(), 0);
-    if (program.state() != QProcess::NotRunning) {
-        program.kill();
-        program.waitForFinished(10000);
-    }
+    ASSERT_TRUE(Drag(s.xdotool, s.server.display, frameCaption, caption));
+    EXPECT_EQ(s.Line(QStringLiteral("DOCKED")), QStringLiteral("DOCKED")) << qPrintable(s.seen);
+    EXPECT_TRUE(s.EndedWell()) << qPrintable(s.seen);
 }
 
 } // namespace

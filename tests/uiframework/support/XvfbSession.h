@@ -131,4 +131,39 @@ struct GalleryProcess {
     }
 };
 
+// A gallery test mode under an Xvfb server of its own: Start() runs both,
+// waits for the mode's first line (kept in first) and for the window; the
+// test then drives it with Do() and reads what the gallery tells with Line().
+struct GallerySession {
+    enum class Started { Yes, NoTools, Failed };
+    Started Start(const QStringList& args, const QString& prefix)
+    {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+        if (xvfb.isEmpty() || xdotool.isEmpty())
+            return Started::NoTools;
+        if (!server.Start(xvfb) || !gallery.Start(server.display, args))
+            return Started::Failed;
+        first = Line(prefix);
+        if (first.isEmpty()) {
+            seen += QString::fromLocal8Bit(gallery.process.readAllStandardError());
+            return Started::Failed;
+        }
+        return Do({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                   QStringLiteral("--name"), QStringLiteral("Widget gallery")})
+                   ? Started::Yes
+                   : Started::Failed;
+    }
+    bool Do(const QStringList& args) { return XDoTool(xdotool, server.display, args).has_value(); }
+    QString Line(const QString& prefix) { return WaitForLine(gallery.process, prefix, seen); }
+    // The gallery ended by itself, with exit code 0.
+    bool EndedWell() { return gallery.process.waitForFinished(kWaitMs) && gallery.process.exitCode() == 0; }
+
+    QString xdotool;
+    XServer server;
+    GalleryProcess gallery;
+    QString first; // the mode's first line
+    QString seen;  // everything the gallery printed so far
+};
+
 } // namespace uiftest
