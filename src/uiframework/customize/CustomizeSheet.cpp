@@ -2,6 +2,7 @@
 
 #include "uiframework/customize/CustomizePageCommands.h"
 #include "uiframework/customize/CustomizePageKeyboard.h"
+#include "uiframework/customize/CustomizePageMenu.h"
 #include "uiframework/customize/CustomizePageMouse.h"
 #include "uiframework/customize/CustomizePageOptions.h"
 #include "uiframework/customize/CustomizePageToolbars.h"
@@ -63,6 +64,11 @@ CUIFToolbarCustomize::CUIFToolbarCustomize(CUIFFrameWnd* frame, BOOL autoFill, U
         m_keyboardPage = new CUIFKeyboardPage(m_categories, m_tabs);
         m_keyboardPage->canAssign = [this](const UIFAccel& entry) { return CanAssignKey(entry) != FALSE; };
         AddPage(m_keyboardPage, UIFString(UIFStringId::CustomizeKeyboardPage));
+    }
+    // The Menus page only where the frame has a menu bar.
+    if (frame && frame->GetMenuBar()) {
+        m_menuPage = new CUIFMenuPage(frame, m_flags, m_tabs);
+        AddPage(m_menuPage, UIFString(UIFStringId::CustomizeMenuPage));
     }
     // The Mouse page only where a mouse manager knows views.
     if (GetMouseManager()) {
