@@ -28,8 +28,10 @@ CUIFMenuPage::CUIFMenuPage(CUIFFrameWnd* frame, UINT flags, QWidget* parent)
     : QWidget(parent), m_bar(frame ? frame->GetMenuBar() : nullptr)
 {
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(UIFString(UIFStringId::CustomizeMenuFrameMenus), this), 0, 0);
+    auto* menusLabel = new QLabel(UIFString(UIFStringId::CustomizeMenuFrameMenus), this);
+    grid->addWidget(menusLabel, 0, 0);
     m_frameMenus = new QComboBox(this);
+    menusLabel->setBuddy(m_frameMenus); // a label shows its mnemonic only with a buddy
     grid->addWidget(m_frameMenus, 0, 1);
     m_reset = new QPushButton(UIFString(UIFStringId::CustomizeMenuReset), this);
     grid->addWidget(m_reset, 0, 2);
@@ -39,6 +41,7 @@ CUIFMenuPage::CUIFMenuPage(CUIFFrameWnd* frame, UINT flags, QWidget* parent)
     m_animationLabel = new QLabel(UIFString(UIFStringId::CustomizeMenuAnimation), this);
     grid->addWidget(m_animationLabel, 2, 0);
     m_animation = new QComboBox(this);
+    m_animationLabel->setBuddy(m_animation);
     for (UIFStringId id : kAnimationNames)
         m_animation->addItem(UIFString(id));
     grid->addWidget(m_animation, 2, 1);
