@@ -4,6 +4,7 @@
 #include "uiframework/customize/CustomizePageKeyboard.h"
 #include "uiframework/customize/CustomizePageMenu.h"
 #include "uiframework/customize/CustomizePageMouse.h"
+#include "uiframework/customize/CustomizePageTools.h"
 #include "uiframework/customize/CustomizePageOptions.h"
 #include "uiframework/customize/CustomizePageToolbars.h"
 
@@ -59,6 +60,11 @@ CUIFToolbarCustomize::CUIFToolbarCustomize(CUIFFrameWnd* frame, BOOL autoFill, U
     AddPage(m_commandsPage, UIFString(UIFStringId::CustomizeCommandsPage));
     m_toolbarsPage = new CUIFToolbarsPage(frame, (m_flags & UIFCUSTOMIZE_TEXT_LABELS) ? TRUE : FALSE, m_tabs);
     AddPage(m_toolbarsPage, UIFString(UIFStringId::CustomizeToolbarsPage));
+    // The Tools page only where the program keeps user tools.
+    if (GetUserToolsManager()) {
+        m_toolsPage = new CUIFUserToolsPage(m_tabs);
+        AddPage(m_toolsPage, UIFString(UIFStringId::CustomizeToolsPage));
+    }
     // The Keyboard page only where the main window has a table of shortcuts.
     if (const CUIFKeyboardManager* keys = GetKeyboardManager(); keys && keys->Table(0)) {
         m_keyboardPage = new CUIFKeyboardPage(m_categories, m_tabs);

@@ -160,6 +160,16 @@
     X(CustomizeMenuAnimFade, "Fade", "Einblenden")                              \
     X(CustomizeMenuAnimSystem, "System default", "Systemeinstellung")           \
     X(CustomizeMenuShadows, "Menu &shadows", "Menü&schatten")                   \
+    X(CustomizeToolsPage, "Tools", "Extras")                                    \
+    X(CustomizeToolsList, "Menu &contents:", "Menü&inhalt:")                    \
+    X(CustomizeToolCommand, "C&ommand:", "&Befehl:")                            \
+    X(CustomizeToolArguments, "&Arguments:", "&Argumente:")                     \
+    X(CustomizeToolFolder, "&Initial directory:", "&Ausgangsverzeichnis:")      \
+    X(CustomizeToolsFull, "No more than %1 tools can be added.", "Es können höchstens %1 Extras hinzugefügt werden.") \
+    X(EditListNew, "New", "Neu")                                                \
+    X(EditListDelete, "Delete", "Löschen")                                      \
+    X(EditListMoveUp, "Move up", "Nach oben")                                   \
+    X(EditListMoveDown, "Move down", "Nach unten")                              \
     X(CustomizeKeyboardPage, "Keyboard", "Tastatur")                            \
     X(CustomizeKeyCurrent, "C&urrent keys:", "&Aktuelle Tasten:")               \
     X(CustomizeKeyNew, "Press &new shortcut key:", "&Neue Tastenkombination drücken:") \
