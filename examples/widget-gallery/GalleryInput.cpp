@@ -3,6 +3,7 @@
 #include "uiframework/foundation/FrameworkStrings.h"
 #include "uiframework/foundation/KeyboardManager.h"
 #include "uiframework/foundation/MouseManager.h"
+#include "uiframework/foundation/UserTools.h"
 #include "uiframework/frames/FrameWnd.h"
 #include "uiframework/menus/MenuBar.h"
 
@@ -58,6 +59,8 @@ void CollectShortcuts(const CUIFMenu& menu, UIFAccelTable& table)
 
 // The views a double click can run a command in.
 constexpr UINT kPictureView = 1, kTextView = 2;
+// The user tools' command ids and the id that stands for them in a menu.
+constexpr UINT kFirstTool = 0x9000, kLastTool = 0x9009, kToolsPlaceholder = 0x8FFF;
 } // namespace
 
 GalleryInput::GalleryInput()
@@ -69,6 +72,8 @@ GalleryInput::GalleryInput()
         m_mouse->AddView(Tr("Picture view", "Bildansicht"), kPictureView);
         m_mouse->AddView(Tr("Text view", "Textansicht"), kTextView);
     }
+    if (!GetUserToolsManager())
+        m_tools = std::make_unique<CUIFUserToolsManager>(kFirstTool, kLastTool, kToolsPlaceholder);
 }
 
 GalleryInput::~GalleryInput() = default;

@@ -1,8 +1,9 @@
 #pragma once
-// The gallery's keyboard and mouse managers: its menu's shortcuts become the
-// main window's table of keys (so the customisation sheet's Keyboard page
-// edits them and menus and tooltips show what the user set), and two kinds
-// of view are registered for the Mouse page. Made before the window and the
+// The gallery's keyboard, mouse and user tools managers: its menu's shortcuts
+// become the main window's table of keys (so the customisation sheet's
+// Keyboard page edits them and menus and tooltips show what the user set),
+// two kinds of view are registered for the Mouse page, and up to ten user
+// tools can be kept for the Tools page. Made before the window and the
 // settings (which read and save what the pages change) and kept until after
 // both are gone.
 
@@ -11,6 +12,7 @@
 class CUIFFrameWnd;
 class CUIFKeyboardManager;
 class CUIFMouseManager;
+class CUIFUserToolsManager;
 
 class GalleryInput {
 public:
@@ -22,4 +24,5 @@ public:
 private:
     std::unique_ptr<CUIFKeyboardManager> m_keys;
     std::unique_ptr<CUIFMouseManager> m_mouse;
+    std::unique_ptr<CUIFUserToolsManager> m_tools;
 };
