@@ -1,6 +1,7 @@
 #include "uiframework/customize/CustomizePageTools.h"
 
 #include "platform/ui/PromptService.h"
+#include "uiframework/bars/ToolBar.h"
 #include "uiframework/bars/ToolbarButton.h"
 #include "uiframework/foundation/FrameworkStrings.h"
 #include "uiframework/foundation/UserTools.h"
@@ -30,8 +31,19 @@ BOOL CUIFUserToolsList::OnBeforeRemoveItem(int index)
 {
     CUIFUserTool* tool = ToolAt(index);
     m_page->ForgetTool(tool);
-    if (CUIFUserToolsManager* tools = GetUserToolsManager(); tools && tool)
-        tools->RemoveTool(tool);
+    if (CUIFUserToolsManager* tools = GetUserToolsManager(); tools && tool) {
+        // A removed tool's command runs nothing: its buttons go from every bar.
+        const UINT command = tool->commandId;
+        if (tools->RemoveTool(tool))
+            for (CUIFToolBar* bar : CUIFToolBar::GetAllToolbars()) {
+                bool removed = false;
+                for (int at = bar->CommandToIndex(command); at >= 0 && bar->RemoveButtonAt(at);
+                     at = bar->CommandToIndex(command))
+                    removed = true;
+                if (removed)
+                    bar->UpdateLayout();
+            }
+    }
     SetItemData(index, 0);
     return TRUE;
 }

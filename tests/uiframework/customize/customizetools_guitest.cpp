@@ -130,7 +130,15 @@ TEST_F(UIFToolsPageTest, AltUpAndDownMoveTheToolAndDeleteSelectsTheNext)
     EXPECT_EQ(ToolNames(), (QStringList{"One", "Three", "Two"}));
     EXPECT_EQ(page->List()->GetSelItem(), 1);
 
+    // The tool being deleted has a button on a bar.
+    auto* bar = new CUIFToolBar(nullptr, 0xE801);
+    bar->SetButtons({kNew, tools.Tools()[1]->commandId, kOpen});
+    frame->AddControlBar(bar);
     QTest::keyClick(Body(page), Qt::Key_Delete);
+    QList<UINT> left;
+    for (int i = 0; i < bar->GetCount(); ++i)
+        left << bar->GetButton(i)->nID;
+    EXPECT_EQ(left, (QList<UINT>{kNew, kOpen}));
     EXPECT_EQ(ListNames(page), (QStringList{"One", "Two"}));
     EXPECT_EQ(ToolNames(), (QStringList{"One", "Two"}));
     EXPECT_EQ(page->List()->GetSelItem(), 1);
