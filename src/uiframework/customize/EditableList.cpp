@@ -4,8 +4,10 @@
 #include "uiframework/foundation/FrameworkStrings.h"
 
 #include <QAbstractItemDelegate>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QToolButton>
@@ -60,6 +62,7 @@ CUIFEditableList::CUIFEditableList(const QString& caption, QWidget* parent) : QW
     m_body->setSelectionMode(QAbstractItemView::SingleSelection);
     m_body->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_body->installEventFilter(this);
+    m_body->viewport()->installEventFilter(this);
     m_caption->setBuddy(m_body);
     column->addWidget(m_body, 1);
     setFocusProxy(m_body);
@@ -230,8 +233,35 @@ void CUIFEditableList::OnClickButton(Action action)
     }
 }
 
+bool CUIFEditableList::SlowClick(QMouseEvent* mouse)
+{
+    if (mouse->button() != Qt::LeftButton)
+        return false;
+    if (mouse->type() == QEvent::MouseButtonPress) {
+        // A press on the label of the item that is already selected and
+        // current, while the list has the focus, may start renaming it.
+        QListWidgetItem* item = m_body->itemAt(mouse->position().toPoint());
+        if (IsEditing() || !m_body->hasFocus() || !item || item != m_body->currentItem() || !item->isSelected())
+            return false;
+        m_clickAt = mouse->position().toPoint();
+        return true;
+    }
+    if (mouse->type() != QEvent::MouseButtonRelease || m_clickAt.x() < 0)
+        return false;
+    const QPoint from = m_clickAt;
+    m_clickAt = QPoint(-1, -1);
+    const QPoint to = mouse->position().toPoint();
+    QListWidgetItem* item = m_body->itemAt(to);
+    if (item && (to - from).manhattanLength() < QApplication::startDragDistance())
+        EditItem(m_body->row(item));
+    return true;
+}
+
 bool CUIFEditableList::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_body->viewport() &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease))
+        return SlowClick(static_cast<QMouseEvent*>(event)) || QWidget::eventFilter(watched, event);
     if (watched != m_body || event->type() != QEvent::KeyPress || IsEditing())
         return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);

@@ -1,13 +1,15 @@
 #pragma once
 // A list with a caption line whose small buttons add (Insert), delete
 // (Delete), move up (Alt+Up) and move down (Alt+Down) items, and with
-// in-place renaming (F2, Space or a double click). A new item has no meaning
+// in-place renaming (F2, Space, a double click or a slow second click on
+// the selected item; a press moved further than the drag distance does not). A new item has no meaning
 // until it is named: Escape or an empty name drops it again; an empty name
 // for an existing item keeps the old one. Derived lists follow each change
 // through the hooks. UI thread only.
 
 #include "platform/core/WinTypes.h"
 
+#include <QPoint>
 #include <QWidget>
 
 class QLabel;
@@ -54,6 +56,9 @@ private:
     void CreateNewItem();
     void OnEndEdit(bool accepted);
     void EnableButtons(bool on);
+    // A second, slow click on the selected item renames it; true when the
+    // event was taken.
+    bool SlowClick(class QMouseEvent* mouse);
 
     QLabel* m_caption;
     QToolButton* m_buttons[4] = {};
@@ -61,4 +66,6 @@ private:
     int m_editing = -1;
     QString m_oldText;
     bool m_newPending = false;
+    // Where the slow click was pressed; x < 0 when none is pending.
+    QPoint m_clickAt{-1, -1};
 };

@@ -113,6 +113,25 @@ TEST_F(UIFToolsPageTest, AnEmptyNameKeepsTheOldOneAndF2Renames)
     EXPECT_EQ(ToolNames(), QStringList{"Editor"});
 }
 
+TEST_F(UIFToolsPageTest, ASlowSecondClickRenamesButADragDoesNot)
+{
+    CUIFUserToolsPage* page = Open();
+    AddByKeys(page, QStringLiteral("Viewer"));
+    QWidget* viewport = page->List()->Body()->viewport();
+    const QRect rect = page->List()->Body()->visualItemRect(page->List()->Body()->item(0));
+    const QPoint at = rect.center();
+    const QPoint far = at + QPoint(QApplication::startDragDistance() + 4, 0);
+    QTest::mousePress(viewport, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, far);
+    EXPECT_FALSE(page->List()->IsEditing());
+    QTest::mousePress(viewport, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
+    ASSERT_TRUE(page->List()->IsEditing());
+    QTest::keyClick(page->List()->Editor(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(ToolNames(), QStringList{"Viewer"});
+}
+
 TEST_F(UIFToolsPageTest, AltUpAndDownMoveTheToolAndDeleteSelectsTheNext)
 {
     CUIFUserToolsPage* page = Open();
