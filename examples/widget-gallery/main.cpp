@@ -2,6 +2,7 @@
 // person to try with mouse and keyboard. See README.md.
 
 #include "GalleryCustomize.h"
+#include "GalleryInput.h"
 #include "GalleryDocking.h"
 #include "GalleryFrame.h"
 #include "GalleryMenus.h"
@@ -136,8 +137,10 @@ int main(int argc, char** argv)
         // Only a gallery a person uses keeps settings; the test modes start clean.
         const bool interactive = !parser.isSet(shots) && !parser.isSet(menuTest) && !parser.isSet(dragTest) &&
                                  !parser.isSet(tabsTest);
+        GalleryInput input;
         std::unique_ptr<GallerySettings> settings = interactive ? std::make_unique<GallerySettings>() : nullptr;
         GalleryWindow window;
+        input.TakeShortcuts(window);
         if (settings)
             settings->Restore(window);
         if (parser.isSet(shots)) {

@@ -137,11 +137,15 @@ CUIFKeyboardPage::CUIFKeyboardPage(const CUIFCommandCategories& categories, QWid
     grid->addWidget(new QLabel(UIFString(UIFStringId::CustomizeCommands), this), 2, 0);
     m_commands = new QListWidget(this);
     grid->addWidget(m_commands, 3, 0, 5, 1);
-    grid->addWidget(new QLabel(UIFString(UIFStringId::CustomizeKeyCurrent), this), 0, 1);
+    auto* currentLabel = new QLabel(UIFString(UIFStringId::CustomizeKeyCurrent), this);
+    grid->addWidget(currentLabel, 0, 1);
     m_keys = new QListWidget(this);
+    currentLabel->setBuddy(m_keys); // a label shows its mnemonic only with a buddy
     grid->addWidget(m_keys, 1, 1, 2, 1);
-    grid->addWidget(new QLabel(UIFString(UIFStringId::CustomizeKeyNew), this), 3, 1);
+    auto* newLabel = new QLabel(UIFString(UIFStringId::CustomizeKeyNew), this);
+    grid->addWidget(newLabel, 3, 1);
     m_capture = new CUIFShortcutCaptureEdit(this);
+    newLabel->setBuddy(m_capture);
     grid->addWidget(m_capture, 4, 1);
     m_assignedLabel = new QLabel(UIFString(UIFStringId::CustomizeKeyAssignedTo), this);
     m_assignedTo = new QLabel(this);

@@ -18,8 +18,10 @@ constexpr int kIdRole = Qt::UserRole + 1;
 CUIFMousePage::CUIFMousePage(const CUIFCommandCategories& categories, QWidget* parent) : QWidget(parent)
 {
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(UIFString(UIFStringId::CustomizeMouseViews), this), 0, 0);
+    auto* viewsLabel = new QLabel(UIFString(UIFStringId::CustomizeMouseViews), this);
+    grid->addWidget(viewsLabel, 0, 0);
     m_views = new QListWidget(this);
+    viewsLabel->setBuddy(m_views); // a label shows its mnemonic only with a buddy
     grid->addWidget(m_views, 1, 0, 4, 1);
     m_none = new QRadioButton(UIFString(UIFStringId::CustomizeMouseNoCommand), this);
     m_run = new QRadioButton(UIFString(UIFStringId::CustomizeMouseRunCommand), this);

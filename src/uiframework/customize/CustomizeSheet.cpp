@@ -2,7 +2,9 @@
 
 #include "uiframework/customize/CustomizePageCommands.h"
 #include "uiframework/customize/CustomizePageKeyboard.h"
+#include "uiframework/customize/CustomizePageMenu.h"
 #include "uiframework/customize/CustomizePageMouse.h"
+#include "uiframework/customize/CustomizePageTools.h"
 #include "uiframework/customize/CustomizePageOptions.h"
 #include "uiframework/customize/CustomizePageToolbars.h"
 
@@ -58,11 +60,21 @@ CUIFToolbarCustomize::CUIFToolbarCustomize(CUIFFrameWnd* frame, BOOL autoFill, U
     AddPage(m_commandsPage, UIFString(UIFStringId::CustomizeCommandsPage));
     m_toolbarsPage = new CUIFToolbarsPage(frame, (m_flags & UIFCUSTOMIZE_TEXT_LABELS) ? TRUE : FALSE, m_tabs);
     AddPage(m_toolbarsPage, UIFString(UIFStringId::CustomizeToolbarsPage));
+    // The Tools page only where the program keeps user tools.
+    if (GetUserToolsManager()) {
+        m_toolsPage = new CUIFUserToolsPage(m_tabs);
+        AddPage(m_toolsPage, UIFString(UIFStringId::CustomizeToolsPage));
+    }
     // The Keyboard page only where the main window has a table of shortcuts.
     if (const CUIFKeyboardManager* keys = GetKeyboardManager(); keys && keys->Table(0)) {
         m_keyboardPage = new CUIFKeyboardPage(m_categories, m_tabs);
         m_keyboardPage->canAssign = [this](const UIFAccel& entry) { return CanAssignKey(entry) != FALSE; };
         AddPage(m_keyboardPage, UIFString(UIFStringId::CustomizeKeyboardPage));
+    }
+    // The Menus page only where the frame has a menu bar.
+    if (frame && frame->GetMenuBar()) {
+        m_menuPage = new CUIFMenuPage(frame, m_flags, m_tabs);
+        AddPage(m_menuPage, UIFString(UIFStringId::CustomizeMenuPage));
     }
     // The Mouse page only where a mouse manager knows views.
     if (GetMouseManager()) {

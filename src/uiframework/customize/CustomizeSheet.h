@@ -22,6 +22,8 @@
 class CUIFCustomizePage;
 class CUIFFrameWnd;
 class CUIFKeyboardPage;
+class CUIFMenuPage;
+class CUIFUserToolsPage;
 struct UIFAccel;
 class CUIFMousePage;
 class CUIFOptionsPage;
@@ -71,6 +73,10 @@ public:
     CUIFOptionsPage* OptionsPage() const { return m_optionsPage; }
     // Null without a mouse manager.
     CUIFMousePage* MousePage() const { return m_mousePage; }
+    // The Menus page; null when the frame has no menu bar.
+    CUIFMenuPage* MenuPage() const { return m_menuPage; }
+    // The Tools page; null without a user tools manager.
+    CUIFUserToolsPage* ToolsPage() const { return m_toolsPage; }
     // Null without a keyboard manager holding the main window's table.
     CUIFKeyboardPage* KeyboardPage() const { return m_keyboardPage; }
     // Adds a page (its tab title) at the end.
@@ -106,6 +112,8 @@ private:
     CUIFToolbarsPage* m_toolbarsPage = nullptr;
     CUIFOptionsPage* m_optionsPage = nullptr;
     CUIFMousePage* m_mousePage = nullptr;
+    CUIFMenuPage* m_menuPage = nullptr;
+    CUIFUserToolsPage* m_toolsPage = nullptr;
     CUIFKeyboardPage* m_keyboardPage = nullptr;
     BOOL m_inCustomizeMode = FALSE;
     // What entering the mode switched, so leaving switches back exactly

@@ -141,6 +141,35 @@
     X(CustomizeMouseViews, "&Views:", "&Ansichten:")                            \
     X(CustomizeMouseNoCommand, "&No double-click command", "&Kein Befehl bei Doppelklick") \
     X(CustomizeMouseRunCommand, "A double-click &runs:", "Ein Doppelklick &führt aus:") \
+    X(CustomizeMenuPage, "Menus", "Menüs")                                      \
+    X(CustomizeMenuFrameMenus, "&Show menu:", "&Menü anzeigen:")                \
+    X(CustomizeMenuFrameEntry, "Default menu", "Standardmenü")                  \
+    X(CustomizeMenuFrameText, "The menu the window shows while no document is open.", \
+      "Das Menü, das das Fenster zeigt, solange kein Dokument geöffnet ist.")   \
+    X(CustomizeMenuDocumentText, "The menu shown while a document of this kind is active.", \
+      "Das Menü, das angezeigt wird, solange ein Dokument dieser Art aktiv ist.") \
+    X(CustomizeMenuDocumentKind, "Document menu %1", "Dokumentmenü %1")         \
+    X(CustomizeMenuNoMenuBar, "This window has no menu bar.", "Dieses Fenster hat keine Menüleiste.") \
+    X(CustomizeMenuReset, "&Reset", "&Zurücksetzen")                            \
+    X(CustomizeMenuResetAsk, "Undo the changes made to the menu \"%1\"?",        \
+      "Die Änderungen am Menü \"%1\" zurücknehmen?")                          \
+    X(CustomizeMenuAnimation, "Menu &animations:", "Menü&animationen:")          \
+    X(CustomizeMenuAnimNone, "(None)", "(Keine)")                               \
+    X(CustomizeMenuAnimUnfold, "Unfold", "Entfalten")                           \
+    X(CustomizeMenuAnimSlide, "Slide", "Gleiten")                               \
+    X(CustomizeMenuAnimFade, "Fade", "Einblenden")                              \
+    X(CustomizeMenuAnimSystem, "System default", "Systemeinstellung")           \
+    X(CustomizeMenuShadows, "Menu &shadows", "Menü&schatten")                   \
+    X(CustomizeToolsPage, "Tools", "Extras")                                    \
+    X(CustomizeToolsList, "Menu &contents:", "Menü&inhalt:")                    \
+    X(CustomizeToolCommand, "C&ommand:", "&Befehl:")                            \
+    X(CustomizeToolArguments, "&Arguments:", "&Argumente:")                     \
+    X(CustomizeToolFolder, "&Initial directory:", "&Ausgangsverzeichnis:")      \
+    X(CustomizeToolsFull, "No more than %1 tools can be added.", "Es können höchstens %1 Extras hinzugefügt werden.") \
+    X(EditListNew, "New", "Neu")                                                \
+    X(EditListDelete, "Delete", "Löschen")                                      \
+    X(EditListMoveUp, "Move up", "Nach oben")                                   \
+    X(EditListMoveDown, "Move down", "Nach unten")                              \
     X(CustomizeKeyboardPage, "Keyboard", "Tastatur")                            \
     X(CustomizeKeyCurrent, "C&urrent keys:", "&Aktuelle Tasten:")               \
     X(CustomizeKeyNew, "Press &new shortcut key:", "&Neue Tastenkombination drücken:") \

@@ -44,6 +44,8 @@ public:
     // is what CreateFromMenu shows for that kind.
     CUIFMenu* AddTemplateMenu(UINT resourceId, const CUIFMenu& menu);
     CUIFMenu* GetTemplateMenu(UINT resourceId) const;
+    // The resource ids of the document kinds' menus, in the order added.
+    QList<UINT> GetTemplateIds() const;
     CUIFMenu* GetDefaultMenu() const { return m_defaultMenu.get(); }
     CUIFMenu* GetCurrentMenu() const { return m_current; }
     UINT GetResetMenuId() const { return m_resetMenuId; }
@@ -78,6 +80,10 @@ public:
     BOOL LoadState(const QString& profile = QString(), int index = -1, UINT id = UINT(-1));
     // Every menu back to the one the program built. Answers TRUE.
     BOOL ResetMenus();
+    // One of the bar's menus (the default or a document kind's) back to the
+    // one the program built; the bar shows it when it is the current one.
+    // FALSE for a menu that is not the bar's.
+    BOOL ResetMenu(CUIFMenu* menu);
     // Told with the menu id (0 the default) of every menu that was built
     // afresh (reset, or no usable stored content), so the program can apply
     // its own changes again.

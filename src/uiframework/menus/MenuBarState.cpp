@@ -64,6 +64,47 @@ BOOL CUIFMenuBar::LoadState(const QString& profile, int index, UINT)
     return TRUE;
 }
 
+QList<UINT> CUIFMenuBar::GetTemplateIds() const
+{
+    QList<UINT> ids;
+    for (const TemplateMenu& t : m_templates)
+        ids.append(t.resourceId);
+    return ids;
+}
+
+BOOL CUIFMenuBar::ResetMenu(CUIFMenu* menu)
+{
+    const CUIFMenu* original = nullptr;
+    UINT id = 0;
+    if (menu && menu == m_defaultMenu.get()) {
+        original = &m_defaultOriginal;
+        id = m_resetMenuId;
+    }
+    for (const TemplateMenu& t : m_templates)
+        if (menu && menu == t.shared.get()) {
+            original = &t.original;
+            id = t.resourceId;
+        }
+    if (!original)
+        return FALSE;
+    CacheCurrent();
+    const BOOL hadChild = RemoveChildButtons();
+    // The menu object stays (document windows and the cache know it by
+    // address); its content goes back to what the program built.
+    GetMenuStateCache().RemoveMenu(menu);
+    *menu = *original;
+    BuildFrom(*menu);
+    GetMenuStateCache().SaveMenuBar(menu, ContentAsMenu());
+    if (onResetMenu)
+        onResetMenu(id);
+    if (m_current && !LoadFromCache(m_current))
+        BuildFrom(*m_current);
+    if (hadChild)
+        RestoreChildButtons();
+    Relayout();
+    return TRUE;
+}
+
 BOOL CUIFMenuBar::ResetMenus()
 {
     CacheCurrent();

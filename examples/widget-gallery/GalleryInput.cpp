@@ -1,0 +1,91 @@
+#include "GalleryInput.h"
+
+#include "uiframework/foundation/FrameworkStrings.h"
+#include "uiframework/foundation/KeyboardManager.h"
+#include "uiframework/foundation/MouseManager.h"
+#include "uiframework/foundation/UserTools.h"
+#include "uiframework/frames/FrameWnd.h"
+#include "uiframework/menus/MenuBar.h"
+
+namespace {
+QString Tr(const char* en, const char* de)
+{
+    return QString::fromUtf8(GetUIFLanguage() == QLatin1String("de") ? de : en);
+}
+
+// "Ctrl+Shift+F", "F5", "Ctrl+0": modifiers, then a letter, a digit or a
+// function key; false for anything else.
+bool ParseShortcut(const QString& text, UIFAccel& entry)
+{
+    const QStringList parts = text.split(QLatin1Char('+'));
+    entry.fVirt = FVIRTKEY;
+    for (int i = 0; i + 1 < parts.size(); ++i) {
+        if (parts[i] == QLatin1String("Ctrl"))
+            entry.fVirt |= FCONTROL;
+        else if (parts[i] == QLatin1String("Shift"))
+            entry.fVirt |= FSHIFT;
+        else if (parts[i] == QLatin1String("Alt"))
+            entry.fVirt |= FALT;
+        else
+            return false;
+    }
+    const QString key = parts.last();
+    if (key.size() == 1 && (key[0].isUpper() || key[0].isDigit())) {
+        entry.key = WORD(key[0].unicode());
+        return true;
+    }
+    bool ok = false;
+    const int n = key.startsWith(QLatin1Char('F')) ? key.mid(1).toInt(&ok) : 0;
+    if (!ok || n < 1 || n > 24)
+        return false;
+    entry.key = WORD(VK_F1 + n - 1);
+    return true;
+}
+
+void CollectShortcuts(const CUIFMenu& menu, UIFAccelTable& table)
+{
+    for (const CUIFMenuItem& item : menu.items) {
+        if (item.subMenu) {
+            CollectShortcuts(*item.subMenu, table);
+            continue;
+        }
+        UIFAccel entry;
+        if (item.id != 0 && item.id <= 0xFFFF && ParseShortcut(item.accelText, entry)) {
+            entry.cmd = WORD(item.id);
+            table.append(entry);
+        }
+    }
+}
+
+// The views a double click can run a command in.
+constexpr UINT kPictureView = 1, kTextView = 2;
+// The user tools' command ids and the id that stands for them in a menu.
+constexpr UINT kFirstTool = 0x9000, kLastTool = 0x9009, kToolsPlaceholder = 0x8FFF;
+} // namespace
+
+GalleryInput::GalleryInput()
+{
+    if (!GetKeyboardManager())
+        m_keys = std::make_unique<CUIFKeyboardManager>();
+    if (!GetMouseManager()) {
+        m_mouse = std::make_unique<CUIFMouseManager>();
+        m_mouse->AddView(Tr("Picture view", "Bildansicht"), kPictureView);
+        m_mouse->AddView(Tr("Text view", "Textansicht"), kTextView);
+    }
+    if (!GetUserToolsManager())
+        m_tools = std::make_unique<CUIFUserToolsManager>(kFirstTool, kLastTool, kToolsPlaceholder);
+}
+
+GalleryInput::~GalleryInput() = default;
+
+void GalleryInput::TakeShortcuts(const CUIFFrameWnd& frame)
+{
+    CUIFKeyboardManager* keys = GetKeyboardManager();
+    const CUIFMenuBar* bar = frame.GetMenuBar();
+    if (!keys || !bar || !bar->GetDefaultMenu())
+        return;
+    UIFAccelTable table;
+    CollectShortcuts(*bar->GetDefaultMenu(), table);
+    keys->SetResourceTable(0, table);
+    keys->UpdateAcceleratorTable(0, table);
+}

@@ -1,0 +1,206 @@
+// The Tools page of the customisation sheet and its editable list: tools
+// added, renamed, moved and deleted through the keys and buttons, the
+// manager kept in step, and the fields stored as they are typed.
+#include "../frames/FrameFixture.h"
+
+#include "platform/ui/ScriptedPrompts.h"
+#include "uiframework/customize/CustomizePageTools.h"
+#include "uiframework/customize/CustomizeSheet.h"
+#include "uiframework/foundation/UserTools.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr UINT kFirstTool = 0x8000, kLastTool = 0x8002, kToolsPlaceholder = 0x7FFF;
+
+class UIFToolsPageTest : public UIFFrameFixture<CUIFFrameWnd> {
+protected:
+    void TearDown() override
+    {
+        if (CUIFToolbarCustomize* open = CUIFToolbarCustomize::Current())
+            open->OnClose();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        UIFFrameFixture::TearDown();
+    }
+    CUIFUserToolsPage* Open()
+    {
+        auto* sheet = new CUIFToolbarCustomize(frame.get(), TRUE, 0);
+        EXPECT_TRUE(sheet->Create());
+        CUIFUserToolsPage* page = sheet->ToolsPage();
+        if (page) {
+            sheet->Pages()->setCurrentWidget(page);
+            sheet->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(sheet));
+            page->List()->Body()->setFocus();
+        }
+        return page;
+    }
+    QWidget* Body(CUIFUserToolsPage* page) { return page->List()->Body(); }
+    // Names a new tool as a person would: Insert, the name, Enter.
+    void AddByKeys(CUIFUserToolsPage* page, const QString& name)
+    {
+        QTest::keyClick(Body(page), Qt::Key_Insert);
+        ASSERT_TRUE(page->List()->IsEditing());
+        QWidget* editor = page->List()->Editor();
+        ASSERT_NE(qobject_cast<QLineEdit*>(editor), nullptr);
+        QTest::keyClicks(editor, name);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    QStringList ToolNames() const
+    {
+        QStringList names;
+        for (const CUIFUserTool* tool : tools.Tools())
+            names << tool->name;
+        return names;
+    }
+    QStringList ListNames(CUIFUserToolsPage* page) const
+    {
+        QStringList names;
+        for (int i = 0; i < page->List()->GetCount(); ++i)
+            names << page->List()->GetItemText(i);
+        return names;
+    }
+    CUIFUserToolsManager tools{kFirstTool, kLastTool, kToolsPlaceholder};
+    qfu::CScriptedPrompts prompts;
+    qfu::ScopedPromptService scopedPrompts{prompts};
+};
+
+TEST_F(UIFToolsPageTest, InsertNamesANewToolAndEscapeDropsTheItemWithoutATool)
+{
+    CUIFUserToolsPage* page = Open();
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->Command()->isEnabled()) << "no tool, no fields";
+    AddByKeys(page, QStringLiteral("Viewer"));
+    EXPECT_EQ(ToolNames(), QStringList{"Viewer"});
+    EXPECT_EQ(ListNames(page), QStringList{"Viewer"});
+    EXPECT_EQ(page->CurrentTool(), tools.Tools().value(0));
+    EXPECT_TRUE(page->Command()->isEnabled());
+
+    QTest::keyClick(Body(page), Qt::Key_Insert);
+    ASSERT_TRUE(page->List()->IsEditing());
+    ASSERT_NE(page->List()->Editor(), nullptr);
+    QTest::keyClicks(page->List()->Editor(), "Gone");
+    QTest::keyClick(page->List()->Editor(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(page->List()->IsEditing());
+    EXPECT_EQ(ListNames(page), QStringList{"Viewer"});
+    EXPECT_EQ(ToolNames(), QStringList{"Viewer"});
+}
+
+TEST_F(UIFToolsPageTest, AnEmptyNameKeepsTheOldOneAndF2Renames)
+{
+    CUIFUserToolsPage* page = Open();
+    AddByKeys(page, QStringLiteral("Viewer"));
+    QTest::keyClick(Body(page), Qt::Key_F2);
+    ASSERT_TRUE(page->List()->IsEditing());
+    QWidget* editor = page->List()->Editor();
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_Delete);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(ListNames(page), QStringList{"Viewer"});
+    QTest::keyClick(Body(page), Qt::Key_F2);
+    editor = page->List()->Editor();
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, "Editor");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(ToolNames(), QStringList{"Editor"});
+}
+
+TEST_F(UIFToolsPageTest, ASlowSecondClickRenamesButADragDoesNot)
+{
+    CUIFUserToolsPage* page = Open();
+    AddByKeys(page, QStringLiteral("Viewer"));
+    QWidget* viewport = page->List()->Body()->viewport();
+    const QRect rect = page->List()->Body()->visualItemRect(page->List()->Body()->item(0));
+    const QPoint at = rect.center();
+    const QPoint far = at + QPoint(QApplication::startDragDistance() + 4, 0);
+    QTest::mousePress(viewport, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, far);
+    EXPECT_FALSE(page->List()->IsEditing());
+    QTest::mousePress(viewport, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
+    ASSERT_TRUE(page->List()->IsEditing());
+    QTest::keyClick(page->List()->Editor(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(ToolNames(), QStringList{"Viewer"});
+}
+
+TEST_F(UIFToolsPageTest, AltUpAndDownMoveTheToolAndDeleteSelectsTheNext)
+{
+    CUIFUserToolsPage* page = Open();
+    AddByKeys(page, QStringLiteral("One"));
+    AddByKeys(page, QStringLiteral("Two"));
+    AddByKeys(page, QStringLiteral("Three"));
+    ASSERT_EQ(page->List()->GetSelItem(), 2);
+    QTest::keyClick(Body(page), Qt::Key_Up, Qt::AltModifier);
+    EXPECT_EQ(ListNames(page), (QStringList{"One", "Three", "Two"}));
+    EXPECT_EQ(ToolNames(), (QStringList{"One", "Three", "Two"}));
+    QTest::keyClick(Body(page), Qt::Key_Up, Qt::AltModifier);
+    QTest::keyClick(Body(page), Qt::Key_Up, Qt::AltModifier); // first already: nothing
+    EXPECT_EQ(ToolNames(), (QStringList{"Three", "One", "Two"}));
+    QTest::mouseClick(page->List()->Button(CUIFEditableList::ActionMoveDown), Qt::LeftButton);
+    EXPECT_EQ(ToolNames(), (QStringList{"One", "Three", "Two"}));
+    EXPECT_EQ(page->List()->GetSelItem(), 1);
+
+    // The tool being deleted has a button on a bar.
+    auto* bar = new CUIFToolBar(nullptr, 0xE801);
+    bar->SetButtons({kNew, tools.Tools()[1]->commandId, kOpen});
+    frame->AddControlBar(bar);
+    QTest::keyClick(Body(page), Qt::Key_Delete);
+    QList<UINT> left;
+    for (int i = 0; i < bar->GetCount(); ++i)
+        left << bar->GetButton(i)->nID;
+    EXPECT_EQ(left, (QList<UINT>{kNew, kOpen}));
+    EXPECT_EQ(ListNames(page), (QStringList{"One", "Two"}));
+    EXPECT_EQ(ToolNames(), (QStringList{"One", "Two"}));
+    EXPECT_EQ(page->List()->GetSelItem(), 1);
+    EXPECT_EQ(page->CurrentTool(), tools.Tools().value(1));
+}
+
+TEST_F(UIFToolsPageTest, AFullRangeRefusesANewToolAndSaysWhy)
+{
+    CUIFUserToolsPage* page = Open();
+    for (const char* name : {"A", "B", "C"})
+        AddByKeys(page, QString::fromLatin1(name));
+    ASSERT_EQ(tools.Tools().size(), 3);
+    AddByKeys(page, QStringLiteral("D"));
+    EXPECT_EQ(ListNames(page), (QStringList{"A", "B", "C"}));
+    ASSERT_FALSE(prompts.callsOf(qfu::CScriptedPrompts::Kind::MessageBox).isEmpty());
+    EXPECT_TRUE(prompts.callsOf(qfu::CScriptedPrompts::Kind::MessageBox).last().text.contains("3"));
+}
+
+TEST_F(UIFToolsPageTest, TheButtonsTooltipsNameTheirKeys)
+{
+    CUIFUserToolsPage* page = Open();
+    const QString tip = page->List()->Button(CUIFEditableList::ActionNew)->toolTip();
+    EXPECT_TRUE(tip.endsWith(QLatin1Char(')'))) << tip.toStdString();
+    EXPECT_TRUE(tip.contains(QStringLiteral(" ("))) << tip.toStdString();
+}
+
+TEST_F(UIFToolsPageTest, WhatThePageChangedSurvivesASaveAndLoad)
+{
+    CUIFUserToolsPage* page = Open();
+    AddByKeys(page, QStringLiteral("One"));
+    QTest::keyClicks(page->Arguments(), "--fast");
+    QTest::keyClicks(page->Folder(), "/tmp");
+    AddByKeys(page, QStringLiteral("Two"));
+    QTest::keyClick(Body(page), Qt::Key_Up, Qt::AltModifier);
+    CUIFToolbarCustomize::Current()->OnClose();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(tools.SaveState(QStringLiteral("Test\\")));
+    tools.LoadState(QStringLiteral("Elsewhere\\"));
+    ASSERT_TRUE(tools.Tools().isEmpty());
+    ASSERT_TRUE(tools.LoadState(QStringLiteral("Test\\")));
+    EXPECT_EQ(ToolNames(), (QStringList{"Two", "One"}));
+    EXPECT_EQ(tools.Tools()[1]->arguments, QStringLiteral("--fast"));
+    EXPECT_EQ(tools.Tools()[1]->initialDirectory, QStringLiteral("/tmp"));
+}
+
+} // namespace
