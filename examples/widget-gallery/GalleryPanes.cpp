@@ -99,7 +99,7 @@ GalleryPanes::GalleryPanes(GalleryDockBars& docks, std::function<void(const QStr
     });
     // The sizing bar's edge sizes the outlook bar; it has no splitter of its own.
     auto* outlookBar = new CUIFSizingControlBar;
-    outlookBar->Create(Translated(Shortcuts), nullptr, QSize(130, 300), TRUE, kOutlookBarId);
+    outlookBar->Create(Translated(Shortcuts), nullptr, QSize(160, 300), TRUE, kOutlookBarId);
     outlookBar->SetMinSize(QSize(70, 120));
     outlookBar->SetContent(m_outlook);
     docks.DockAtSide(outlookBar, false);
@@ -134,7 +134,7 @@ GalleryPanes::GalleryPanes(GalleryDockBars& docks, std::function<void(const QStr
     connect(m_tasks, &CUIFTasksPane::pageActivated, this,
             [this](int page) { m_report(Translated(Page).arg(m_tasks->PageName(page))); });
     auto* tasksBar = new CUIFSizingControlBar;
-    tasksBar->Create(Translated(Tasks), nullptr, QSize(210, 300), TRUE, kTasksBarId);
+    tasksBar->Create(Translated(Tasks), nullptr, QSize(230, 300), TRUE, kTasksBarId);
     tasksBar->SetMinSize(QSize(140, 120));
     tasksBar->SetContent(m_tasks);
     docks.DockAtSide(tasksBar, true);
