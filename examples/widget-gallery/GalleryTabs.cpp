@@ -244,7 +244,8 @@ void GalleryDockBars::DockAtSide(CUIFSizingControlBar* bar, bool right)
     connect(bar, &CUIFSizingControlBar::sizeChanged, this, [this] { Relayout(); });
     connect(bar, &CUIFSizingControlBar::hidden, this, [this] { Relayout(); });
     CUIFDockBar* side = right ? m_rightDock : m_dock;
-    side->DockControlBar(bar);
+    // Under the side's other bars: a column of its own would widen the window.
+    side->DockControlBar(bar, side->Rows().isEmpty() ? -1 : 0);
     m_sideBars << bar;
     Relayout();
 }

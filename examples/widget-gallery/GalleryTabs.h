@@ -28,8 +28,7 @@ public:
     CUIFSizingControlBar* TabBar() const { return m_tabBar; }
     CUIFDialogBar* OptionsBar() const { return m_optionsBar; }
     CUIFDockBar* Dock() const { return m_dock; }
-    // Docks a bar at the left side (in a column of its own) or the right
-    // one; View's "Show docked bars" brings it back when hidden.
+    // Docks a bar at the left side (under the bars there) or the right one; View's "Show docked bars" brings it back when hidden.
     void DockAtSide(CUIFSizingControlBar* bar, bool right);
     CUIFDockBar* RightDock() const { return m_rightDock; }
 
