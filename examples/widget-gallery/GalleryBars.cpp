@@ -4,22 +4,23 @@
 #include "GalleryStrings.h"
 #include "uiframework/bars/CaptionBar.h"
 #include "uiframework/bars/StatusBar.h"
+#include "uiframework/bars/ToolbarOptions.h"
 #include "uiframework/foundation/Button.h"
 #include "uiframework/foundation/WindowStyles.h"
+#include "uiframework/frames/FrameWnd.h"
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace {
 
 enum : unsigned { kDetails = 40201, kProgressPane = 1, kBusyPane = 2 };
 
-enum Text { Title, Message, Details, DetailsRun, Ready, Run, Running, Finished, Busy };
+enum Text { Title, Message, Details, DetailsRun, Ready, Run, Running, Finished, Busy, ViewStatus, ViewCaption };
 const char* const kTexts[][2] = {
-    {"Caption bar and status bar", "Infoleiste und Statusleiste"},
+    {"Status bar", "Statusleiste"},
     {"Some photos of the album are not on the disc.", "Einige Fotos des Albums fehlen auf dem Datenträger."},
     {"Details", "Details"},
     {"Clicked: Details", "Geklickt: Details"},
@@ -28,6 +29,8 @@ const char* const kTexts[][2] = {
     {"Running...", "Läuft..."},
     {"Finished", "Fertig"},
     {"Working", "In Arbeit"},
+    {"&Status Bar", "&Statusleiste"},
+    {"&Caption Bar", "&Infoleiste"},
 };
 
 QString Translated(int id)
@@ -53,17 +56,27 @@ QImage BusyFrame(int frame)
 
 } // namespace
 
-GalleryBars::GalleryBars(std::function<void(const QString&)> report, QWidget* parent)
+QString GalleryStatusBarEntry()
+{
+    return Translated(ViewStatus);
+}
+
+QString GalleryCaptionBarEntry()
+{
+    return Translated(ViewCaption);
+}
+
+GalleryBars::GalleryBars(CUIFFrameWnd& frame, std::function<void(const QString&)> report, QWidget* parent)
     : QGroupBox(Translated(Title), parent)
     , m_report(std::move(report))
 {
-    m_caption = new CUIFCaptionBar(this);
+    m_caption = new CUIFCaptionBar;
     m_caption->SetImage(MakeSampleImage(SampleImage::Star));
     m_caption->SetText(Translated(Message));
     m_caption->SetButton(Translated(Details), kDetails, CUIFCaptionBar::AlignRight);
     m_caption->commandSink = [this](unsigned) { m_report(Translated(DetailsRun)); };
 
-    m_status = new CUIFStatusBar(this);
+    m_status = new CUIFStatusBar;
     m_status->SetIndicators({0, kProgressPane, kBusyPane});
     m_status->SetPaneInfo(1, kProgressPane, SBPS_NORMAL, 90);
     m_status->EnablePaneProgressBar(1, 100, TRUE);
@@ -85,12 +98,13 @@ GalleryBars::GalleryBars(std::function<void(const QString&)> report, QWidget* pa
         m_progress->start(40);
     });
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_caption);
-    auto* row = new QHBoxLayout;
-    row->addWidget(m_status, 1);
+    auto* row = new QHBoxLayout(this);
     row->addWidget(run);
-    layout->addLayout(row);
+    row->addStretch(1);
+    frame.SetCaptionBar(m_caption);
+    frame.SetStatusBar(m_status);
+    // View's entries stay in view in the personalised menus.
+    GetToolbarOptions().basicCommands << ID_VIEW_STATUS_BAR << ID_VIEW_CAPTION_BAR;
 }
 
 void GalleryBars::Step()

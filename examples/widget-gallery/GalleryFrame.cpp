@@ -1,5 +1,6 @@
 #include "GalleryFrame.h"
 
+#include "GalleryBars.h"
 #include "GalleryMenus.h"
 #include "GallerySections.h"
 #include "GalleryStrings.h"
@@ -47,8 +48,11 @@ CUIFMenu GalleryFrameMenu(const GalleryMenus& menus, bool mdi)
     CUIFMenu* view = frame.SubMenu(1);
     view->AddSeparator();
     view->AddCommand(kResetMenuBar, GalleryString(GalleryText::CmdResetMenuBar));
-    if (!mdi)
+    if (!mdi) {
         view->AddCommand(kGalleryShowBarsCommand, GalleryShowBarsEntry());
+        view->AddCommand(ID_VIEW_STATUS_BAR, GalleryStatusBarEntry());
+        view->AddCommand(ID_VIEW_CAPTION_BAR, GalleryCaptionBarEntry());
+    }
     if (mdi) {
         CUIFMenu& window = frame.AddSubMenu(GalleryString(GalleryText::MenuWindow));
         window.AddCommand(ID_WINDOW_CASCADE, GalleryString(GalleryText::CmdCascade));

@@ -2,11 +2,12 @@
 
 #include "GallerySections.h"
 #include "GalleryStrings.h"
+#include "GalleryTabs.h"
+#include "uiframework/docking/SizingControlBar.h"
 #include "uiframework/panes/OutlookBar.h"
 #include "uiframework/panes/TasksPane.h"
 
 #include <QApplication>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
 #include <QTimer>
@@ -18,15 +19,16 @@
 
 namespace {
 
+// The sizing bars holding the panes.
+enum : unsigned { kOutlookBarId = 0xE822, kTasksBarId = 0xE823 };
 enum : unsigned { kNewAlbum = 40301, kOpenAlbum, kBurn, kWeb, kAddPhotos, kSlideshow, kSettingsPage, kMusic };
 
 enum Text {
-    Title, Albums, Discs, Notes, NewAlbum, OpenAlbum, Burn, WebAlbum, Export, Print, Share, Backup,
+    Albums, Discs, Notes, NewAlbum, OpenAlbum, Burn, WebAlbum, Export, Print, Share, Backup,
     AlbumTasks, AddPhotos, Slideshow, Details, DetailsText, Search, MoreSettings, Settings, Music, Clicked, Page,
-    NotesText
+    NotesText, Shortcuts, Tasks
 };
 const char* const kTexts[][2] = {
-    {"Outlook bar and tasks pane", "Outlook-Leiste und Aufgabenbereich"},
     {"Albums", "Alben"},
     {"Discs", "Datenträger"},
     {"Notes", "Notizen"},
@@ -50,6 +52,8 @@ const char* const kTexts[][2] = {
     {"Clicked: %1", "Geklickt: %1"},
     {"Page: %1", "Seite: %1"},
     {"Notes of the album", "Notizen zum Album"},
+    {"Shortcuts", "Verknüpfungen"},
+    {"Tasks", "Aufgaben"},
 };
 
 QString Translated(int id)
@@ -65,15 +69,12 @@ QImage Large(SampleImage kind)
 
 } // namespace
 
-GalleryPanes::GalleryPanes(std::function<void(const QString&)> report, QWidget* parent)
-    : QGroupBox(Translated(Title), parent)
+GalleryPanes::GalleryPanes(GalleryDockBars& docks, std::function<void(const QString&)> report)
+    : QObject(&docks)
     , m_report(std::move(report))
 {
-    auto* row = new QHBoxLayout(this);
-
-    m_outlook = new CUIFOutlookBar(this);
+    m_outlook = new CUIFOutlookBar;
     m_outlook->setObjectName(QStringLiteral("galleryOutlookBar"));
-    m_outlook->SetResizable(TRUE);
     const int albums = m_outlook->AddPage(Translated(Albums));
     const int discs = m_outlook->AddPage(Translated(Discs));
     auto* notes = new QLineEdit(Translated(NotesText));
@@ -96,12 +97,14 @@ GalleryPanes::GalleryPanes(std::function<void(const QString&)> report, QWidget* 
         if (CUIFOutlookBarPage* page = m_outlook->FindPage(id))
             m_report(Translated(Page).arg(page->name));
     });
-    m_outlook->setFixedWidth(120);
-    connect(m_outlook, &CUIFOutlookBar::barSizeChanged, this,
-            [this](int size) { m_outlook->setFixedWidth(std::clamp(size, 60, 300)); });
-    row->addWidget(m_outlook);
+    // The sizing bar's edge sizes the outlook bar; it has no splitter of its own.
+    auto* outlookBar = new CUIFSizingControlBar;
+    outlookBar->Create(Translated(Shortcuts), nullptr, QSize(160, 300), TRUE, kOutlookBarId);
+    outlookBar->SetMinSize(QSize(70, 120));
+    outlookBar->SetContent(m_outlook);
+    docks.DockAtSide(outlookBar, false);
 
-    m_tasks = new CUIFTasksPane(this);
+    m_tasks = new CUIFTasksPane;
     m_tasks->setObjectName(QStringLiteral("galleryTasksPane"));
     QImage strip(64, 16, QImage::Format_ARGB32);
     strip.fill(Qt::transparent);
@@ -130,8 +133,11 @@ GalleryPanes::GalleryPanes(std::function<void(const QString&)> report, QWidget* 
     });
     connect(m_tasks, &CUIFTasksPane::pageActivated, this,
             [this](int page) { m_report(Translated(Page).arg(m_tasks->PageName(page))); });
-    m_tasks->setMinimumSize(200, 180);
-    row->addWidget(m_tasks, 1);
+    auto* tasksBar = new CUIFSizingControlBar;
+    tasksBar->Create(Translated(Tasks), nullptr, QSize(230, 300), TRUE, kTasksBarId);
+    tasksBar->SetMinSize(QSize(140, 120));
+    tasksBar->SetContent(m_tasks);
+    docks.DockAtSide(tasksBar, true);
 }
 
 int RunGalleryPanesTest(QApplication& app, QWidget& window)

@@ -1,20 +1,24 @@
 #pragma once
-// The gallery's outlook bar and tasks pane, side by side in one box: an
-// outlook bar with three pages of shortcuts (one page shows a widget) and a
-// sizing splitter, and a tasks pane with collapsible groups, a hosted
-// search field and a second page reached by a task (Back and Home return).
+// The gallery's outlook bar and tasks pane, each in a sizing bar docked at
+// a side of the frame: an outlook bar with three pages of shortcuts (one
+// page shows a widget) at the left, and a tasks pane with collapsible
+// groups, a hosted search field and a second page reached by a task (Back
+// and Home return) at the right.
 
-#include <QGroupBox>
+#include <QObject>
+#include <QString>
 
 #include <functional>
 
 class CUIFOutlookBar;
 class CUIFTasksPane;
+class GalleryDockBars;
 
-class GalleryPanes : public QGroupBox {
+class GalleryPanes : public QObject {
 public:
-    // report: the gallery's status line.
-    explicit GalleryPanes(std::function<void(const QString&)> report, QWidget* parent = nullptr);
+    // Docks the bars at the sides of docks (which owns this); report: the
+    // gallery's status line.
+    GalleryPanes(GalleryDockBars& docks, std::function<void(const QString&)> report);
 
     CUIFOutlookBar* OutlookBar() const { return m_outlook; }
     CUIFTasksPane* TasksPane() const { return m_tasks; }

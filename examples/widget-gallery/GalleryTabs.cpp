@@ -120,6 +120,8 @@ GalleryDockBars::GalleryDockBars(QWidget* content, std::function<void(const QStr
     m_dock = new CUIFDockBar(AFX_IDW_DOCKBAR_LEFT, this);
     row->addWidget(m_dock);
     row->addWidget(content, 1);
+    m_rightDock = new CUIFDockBar(AFX_IDW_DOCKBAR_RIGHT, this);
+    row->addWidget(m_rightDock);
 
     m_tabBar = new CUIFSizingControlBar;
     m_tabBar->Create(TabsString(TabsText::BarTitle), nullptr, QSize(240, 260), TRUE, kTabBarId);
@@ -177,6 +179,7 @@ GalleryDockBars::GalleryDockBars(QWidget* content, std::function<void(const QStr
     SetTabStyle(m_style);
     // Bars dragged off the side float in mini frames and come back.
     connect(m_dock, &CUIFDockBar::arrangementChanged, this, [this] { Relayout(); });
+    connect(m_rightDock, &CUIFDockBar::arrangementChanged, this, [this] { Relayout(); });
     m_dock->DockControlBar(m_tabBar, 0);
     m_dock->DockControlBar(m_optionsBar, 0);
     Relayout();
@@ -233,6 +236,18 @@ void GalleryDockBars::Relayout()
 {
     // The side is as wide as its rows.
     m_dock->setFixedWidth(std::max(1, m_dock->sizeHint().width()));
+    m_rightDock->setFixedWidth(std::max(1, m_rightDock->sizeHint().width()));
+}
+
+void GalleryDockBars::DockAtSide(CUIFSizingControlBar* bar, bool right)
+{
+    connect(bar, &CUIFSizingControlBar::sizeChanged, this, [this] { Relayout(); });
+    connect(bar, &CUIFSizingControlBar::hidden, this, [this] { Relayout(); });
+    CUIFDockBar* side = right ? m_rightDock : m_dock;
+    // Under the side's other bars: a column of its own would widen the window.
+    side->DockControlBar(bar, side->Rows().isEmpty() ? -1 : 0);
+    m_sideBars << bar;
+    Relayout();
 }
 
 QString GalleryShowBarsEntry()
@@ -252,6 +267,9 @@ void GalleryDockBars::showEvent(QShowEvent* e)
     frame->FrameCommands().OnCommand(kGalleryShowBarsCommand, [this] {
         m_dock->ShowControlBar(m_tabBar, TRUE);
         m_dock->ShowControlBar(m_optionsBar, TRUE);
+        for (CUIFSizingControlBar* bar : m_sideBars)
+            if (auto* side = qobject_cast<CUIFDockBar*>(bar->parentWidget()))
+                side->ShowControlBar(bar, TRUE);
         Relayout();
     });
 }

@@ -28,6 +28,9 @@ public:
     CUIFSizingControlBar* TabBar() const { return m_tabBar; }
     CUIFDialogBar* OptionsBar() const { return m_optionsBar; }
     CUIFDockBar* Dock() const { return m_dock; }
+    // Docks a bar at the left side (under the bars there) or the right one; View's "Show docked bars" brings it back when hidden.
+    void DockAtSide(CUIFSizingControlBar* bar, bool right);
+    CUIFDockBar* RightDock() const { return m_rightDock; }
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -41,6 +44,8 @@ private:
     CUIFDialogBar* m_optionsBar = nullptr;
     CUIFTabWnd* m_tabs = nullptr;
     CUIFDockBar* m_dock = nullptr;
+    CUIFDockBar* m_rightDock = nullptr;
+    QList<CUIFSizingControlBar*> m_sideBars;
     int m_style = 3;
     int m_location = 0;
     bool m_autoColours = false;

@@ -124,8 +124,7 @@ GalleryWindow::GalleryWindow(QWidget* parent)
     connect(openDialog, &QAbstractButton::clicked, this, [this] { OpenDialog(); });
     connect(openSheet, &QAbstractButton::clicked, this, [this] { OpenSheet(); });
     left->addWidget(windows);
-    left->addWidget(new GalleryBars([this](const QString& what) { Report(what); }, this));
-    left->addWidget(new GalleryPanes([this](const QString& what) { Report(what); }, this));
+    left->addWidget(new GalleryBars(*this, [this](const QString& what) { Report(what); }, this));
     columns->addLayout(left);
 
     QGroupBox* gridBox = Group(GalleryText::Grid, this);
@@ -170,7 +169,9 @@ GalleryWindow::GalleryWindow(QWidget* parent)
     top->addWidget(m_status);
     Report(GalleryString(GalleryText::NothingYet));
     // The docked bars (a tab window, a dialog bar) left of the content.
-    SetCentralWidget(new GalleryDockBars(content, [this](const QString& what) { Report(what); }));
+    auto* docks = new GalleryDockBars(content, [this](const QString& what) { Report(what); });
+    new GalleryPanes(*docks, [this](const QString& what) { Report(what); });
+    SetCentralWidget(docks);
     // The menu bar and the toolbar belong to the frame.
     SetUpGalleryFrame(*this, *m_menus, false, [this](const QString& what) { Report(what); });
     m_toolbars->SetFrameBars(GetDockedBars());

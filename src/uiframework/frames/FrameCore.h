@@ -111,6 +111,10 @@ public:
     BOOL StoreDockState();
     // FALSE when no state was applied.
     BOOL RestoreDockState(BOOL force = FALSE);
+    // The status and caption bars' visibility ("FrameBars": view command
+    // and shown flag per bar the frame has).
+    BOOL StoreFrameBarState();
+    BOOL RestoreFrameBarState();
 
     // Every bar of the frame through the workspace: the menu bar, the user
     // and torn-off toolbars, the frame's other toolbars and the dock state.

@@ -189,6 +189,7 @@ void CUIFFrameCore::LoadBarState()
     RestoreUserToolbars();
     RestoreTornOffBars();
     RestoreDockState();
+    RestoreFrameBarState();
 }
 
 BOOL CUIFFrameCore::SaveBarState()
@@ -203,7 +204,38 @@ BOOL CUIFFrameCore::SaveBarState()
     ok = StoreUserToolbars() && ok;
     ok = StoreTornOffBars() && ok;
     ok = StoreDockState() && ok;
+    ok = StoreFrameBarState() && ok;
     return ok;
+}
+
+// --- status and caption bar ----------------------------------------------------
+
+namespace {
+const UINT kFrameBarCommands[] = {ID_VIEW_STATUS_BAR, ID_VIEW_CAPTION_BAR};
+}
+
+BOOL CUIFFrameCore::StoreFrameBarState()
+{
+    // Pairs of view command and shown flag, for the bars the frame has.
+    QList<DWORD> values;
+    for (UINT view : kFrameBarCommands) {
+        if (m_frame->HasFrameBar(view))
+            values << view << DWORD(m_frame->IsFrameBarVisible(view));
+    }
+    CUIFRegistry reg(FALSE, FALSE);
+    return reg.CreateKey(WorkspacePath() + QStringLiteral("FrameBars")) && reg.Write(QStringLiteral("Bars"), values);
+}
+
+BOOL CUIFFrameCore::RestoreFrameBarState()
+{
+    CUIFRegistry reg(FALSE, TRUE);
+    QList<DWORD> values;
+    if (!reg.Open(WorkspacePath() + QStringLiteral("FrameBars")) || !reg.Read(QStringLiteral("Bars"), values)
+        || values.size() % 2 != 0)
+        return FALSE;
+    for (int i = 0; i < values.size(); i += 2)
+        m_frame->ShowFrameBar(UINT(values[i]), values[i + 1] != 0);
+    return TRUE;
 }
 
 // --- dock state --------------------------------------------------------------

@@ -1,6 +1,8 @@
 // The frame window: bar area, content, input routing and commands.
 #include "uiframework/frames/FrameWnd.h"
 
+#include "uiframework/bars/CaptionBar.h"
+#include "uiframework/bars/StatusBar.h"
 #include "uiframework/bars/ToolbarOptions.h"
 #include "uiframework/foundation/CommandRouting.h"
 #include "uiframework/foundation/Workspace.h"
@@ -27,9 +29,24 @@ CUIFFrameWnd::CUIFFrameWnd(QWidget* parent)
     m_barArea->setContentsMargins(0, 0, 0, 0);
     m_barArea->setSpacing(1);
     m_layout->addLayout(m_barArea);
+    // Rows: the bar area, the caption bar's slot, the client area, the
+    // status bar's slot (empty slots take no room).
+    m_captionSlot = new QVBoxLayout;
+    m_captionSlot->setContentsMargins(0, 0, 0, 0);
+    m_layout->addLayout(m_captionSlot);
     m_layout->addStretch(1);
+    m_statusSlot = new QVBoxLayout;
+    m_statusSlot->setContentsMargins(0, 0, 0, 0);
+    m_layout->addLayout(m_statusSlot);
     setFocusPolicy(Qt::StrongFocus);
     m_barRouter.chain << &m_frameCommands;
+    for (UINT view : {ID_VIEW_STATUS_BAR, ID_VIEW_CAPTION_BAR}) {
+        m_frameCommands.OnCommand(view, [this, view] { ShowFrameBar(view, !IsFrameBarVisible(view)); });
+        m_frameCommands.OnUpdate(view, [this, view](CUIFCommandState& state) {
+            state.enabled = FrameBar(view) != nullptr;
+            state.checked = IsFrameBarVisible(view);
+        });
+    }
     // Without a router every command goes to the sink: none is shown disabled.
     m_barRouter.disableUnhandled = false;
     qApp->installEventFilter(this);
@@ -61,17 +78,87 @@ BOOL CUIFFrameWnd::LoadFrame(UINT resourceId, const CUIFMenu& menu)
 
 void CUIFFrameWnd::SetCentralWidget(QWidget* widget)
 {
-    if (m_central) {
-        m_layout->removeWidget(m_central);
-        delete m_central;
-    } else {
-        delete m_layout->takeAt(m_layout->count() - 1); // the stretch
-    }
+    // The client row sits between the caption bar's slot and the status bar's.
+    const int row = m_layout->indexOf(m_captionSlot) + 1;
+    delete m_layout->takeAt(row); // the stretch, or the old widget's item
+    delete m_central;
     m_central = widget;
     if (widget)
-        m_layout->addWidget(widget, 1);
+        m_layout->insertWidget(row, widget, 1);
     else
-        m_layout->addStretch(1);
+        m_layout->insertStretch(row, 1);
+}
+
+void CUIFFrameWnd::PlaceFrameBar(QVBoxLayout* slot, QWidget* old, QWidget* bar)
+{
+    if (old) {
+        slot->removeWidget(old);
+        delete old;
+    }
+    if (!bar)
+        return;
+    bar->setParent(this);
+    bar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    slot->addWidget(bar);
+    bar->show();
+}
+
+void CUIFFrameWnd::SetStatusBar(CUIFStatusBar* bar)
+{
+    if (bar == m_statusBar)
+        return;
+    PlaceFrameBar(m_statusSlot, m_statusBar, bar);
+    m_statusBar = bar;
+    if (bar && !bar->commandSink && !bar->router)
+        bar->commandSink = [this](UINT id) { OnCommand(id); };
+}
+
+void CUIFFrameWnd::SetCaptionBar(CUIFCaptionBar* bar)
+{
+    if (bar == m_captionBar)
+        return;
+    PlaceFrameBar(m_captionSlot, m_captionBar, bar);
+    m_captionBar = bar;
+    if (bar && !bar->commandSink && !bar->router)
+        bar->commandSink = [this](UINT id) { OnCommand(id); };
+}
+
+QWidget* CUIFFrameWnd::FrameBar(UINT viewCommand) const
+{
+    if (viewCommand == ID_VIEW_STATUS_BAR)
+        return m_statusBar;
+    if (viewCommand == ID_VIEW_CAPTION_BAR)
+        return m_captionBar;
+    return nullptr;
+}
+
+BOOL CUIFFrameWnd::ShowFrameBar(UINT viewCommand, BOOL show)
+{
+    QWidget* bar = FrameBar(viewCommand);
+    if (!bar)
+        return FALSE;
+    bar->setVisible(show);
+    return TRUE;
+}
+
+BOOL CUIFFrameWnd::IsFrameBarVisible(UINT viewCommand) const
+{
+    const QWidget* bar = FrameBar(viewCommand);
+    return bar && !bar->isHidden();
+}
+
+QRect CUIFFrameWnd::ClientAreaRect() const
+{
+    int top = 0;
+    for (const CUIFToolBar* bar : QList<CUIFToolBar*>{GetMenuBar()} + m_docked)
+        if (bar && !bar->isHidden())
+            top = std::max(top, bar->geometry().bottom() + 1);
+    if (m_captionBar && !m_captionBar->isHidden())
+        top = m_captionBar->geometry().bottom() + 1;
+    int bottom = height();
+    if (m_statusBar && !m_statusBar->isHidden())
+        bottom = m_statusBar->geometry().top();
+    return QRect(0, top, width(), std::max(0, bottom - top));
 }
 
 void CUIFFrameWnd::AddControlBar(CUIFToolBar* bar)

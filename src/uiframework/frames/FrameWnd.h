@@ -8,7 +8,11 @@
 // back, moves and clicks outside an open menu), refuses commands in customise
 // mode and keeps toolbars torn off its menus.
 //
-// The bars are reachable for the customisation (GetControlBars). UI thread only.
+// The bars are reachable for the customisation (GetControlBars). A frame can
+// also host a caption bar across its width under the toolbars and a status
+// bar along its bottom edge; View's "Status Bar" and "Caption Bar" commands
+// show and hide them, and their visibility goes through the workspace with
+// the other bars' state. UI thread only.
 
 #include "uiframework/foundation/CommandRouting.h"
 #include "uiframework/frames/FrameCore.h"
@@ -18,10 +22,17 @@
 
 #include <functional>
 
+class CUIFCaptionBar;
 class CUIFMenu;
 class CUIFMenuBar;
+class CUIFStatusBar;
 class CUIFToolBar;
 class QVBoxLayout;
+
+// The View commands that show and hide the frame's status and caption bars
+// (checked while the bar is shown).
+constexpr UINT ID_VIEW_STATUS_BAR = 0xE801;
+constexpr UINT ID_VIEW_CAPTION_BAR = 0xE807;
 
 class CUIFFrameWnd : public QWidget {
     Q_OBJECT
@@ -56,6 +67,21 @@ public:
     QList<CUIFToolBar*> GetControlBars() const;
     CUIFToolBar* FindControlBar(UINT id) const;
 
+    // The status bar at the frame's bottom edge and the caption bar under
+    // the toolbars; the frame owns them (a new one replaces and deletes the
+    // old, null removes it). Their commands go to the frame (OnCommand).
+    void SetStatusBar(CUIFStatusBar* bar);
+    CUIFStatusBar* GetStatusBar() const { return m_statusBar; }
+    void SetCaptionBar(CUIFCaptionBar* bar);
+    CUIFCaptionBar* GetCaptionBar() const { return m_captionBar; }
+    // Shows or hides the status or caption bar (FALSE: the frame has none).
+    BOOL ShowFrameBar(UINT viewCommand, BOOL show);
+    BOOL IsFrameBarVisible(UINT viewCommand) const;
+    BOOL HasFrameBar(UINT viewCommand) const { return FrameBar(viewCommand) != nullptr; }
+    // The client area: between the toolbars (and caption bar) and the
+    // status bar, in the frame's coordinates.
+    QRect ClientAreaRect() const;
+
     // Commands of the menu bar and of bars without a target of their own go
     // first to the frame's own commands (FrameCommands), then to the sink,
     // else to the program's router. The menu bar's menus ask the frame's
@@ -85,6 +111,12 @@ private:
     QVBoxLayout* m_layout = nullptr;
     QVBoxLayout* m_barArea = nullptr;
     QWidget* m_central = nullptr;
+    QWidget* FrameBar(UINT viewCommand) const;
+    void PlaceFrameBar(QVBoxLayout* slot, QWidget* old, QWidget* bar);
+    QVBoxLayout* m_captionSlot = nullptr;
+    QVBoxLayout* m_statusSlot = nullptr;
+    CUIFStatusBar* m_statusBar = nullptr;
+    CUIFCaptionBar* m_captionBar = nullptr;
     QList<CUIFToolBar*> m_docked;
     const CUIFCommandRouter* m_router = nullptr;
     CUIFCommandTarget m_frameCommands;
