@@ -9,9 +9,12 @@
 #include "uiframework/foundation/Workspace.h"
 #include "uiframework/frames/MDIFrameWnd.h"
 #include "uiframework/menus/SystemMenuButtons.h"
+#include "uiframework/menus/TearOffDrag.h"
 
 #include <QContextMenuEvent>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -219,6 +222,32 @@ CUIFToolBar* TornOffBar(UINT id, UINT command)
     bar->setWindowTitle(QStringLiteral("Torn %1").arg(id));
     bar->InsertButton(new CUIFToolbarButton(command, -1, QStringLiteral("Cmd")));
     return bar;
+}
+
+TEST_F(UIFFrameTest, ACancelledTearOffDragLeavesNoBarForTheFrameToKeep)
+{
+    // Dropped bars stay with the frame; a cancelled drag's bar leaves it at
+    // once, so the frame neither keeps nor stores it.
+    for (const bool drop : {true, false}) {
+        QPointer<CUIFToolBar> bar = TornOffBar(0xF100, kNew);
+        bar->setParent(frame.get(), Qt::Tool);
+        bar->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(bar.data()));
+        ASSERT_TRUE(frame->Core().GetTornOffBars().contains(bar.data()));
+        ASSERT_NE(CUIFTearOffDrag::Start(bar, nullptr, frame->mapToGlobal(QPoint(40, 40))), nullptr);
+        QKeyEvent key(QEvent::KeyPress, drop ? Qt::Key_Space : Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(bar.data(), &key);
+        if (drop) {
+            QMouseEvent up(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(bar->mapToGlobal(QPoint(5, 5))),
+                           Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(bar.data(), &up);
+        }
+        EXPECT_EQ(CUIFTearOffDrag::Active(), nullptr) << drop;
+        EXPECT_EQ(frame->Core().GetTornOffBars().contains(bar.data()), drop) << drop;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(bar.isNull(), !drop) << drop;
+        delete bar.data();
+    }
 }
 
 TEST_F(UIFFrameTest, TornOffBarsAreStoredWithoutGapsOrLeftovers)
