@@ -8,6 +8,7 @@
 #include "uiframework/foundation/UserTools.h"
 #include "uiframework/foundation/Workspace.h"
 #include "uiframework/frames/MDIFrameWnd.h"
+#include "uiframework/tabs/TabWnd.h"
 #include "uiframework/menus/SystemMenuButtons.h"
 #include "uiframework/menus/TearOffDrag.h"
 
@@ -18,6 +19,8 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -341,6 +344,77 @@ protected:
     QMdiSubWindow* one = nullptr;
     QMdiSubWindow* two = nullptr;
 };
+
+// The MDI tabs' labels, in tab order, and the active tab's child.
+QStringList TabLabels(const CUIFMDIClientArea& client)
+{
+    QStringList labels;
+    for (int i = 0; i < client.GetMDITabs()->GetTabsNum(); ++i) {
+        QString label;
+        client.GetMDITabs()->GetTabLabel(i, label);
+        labels << label;
+    }
+    return labels;
+}
+
+TEST_F(UIFMDIFrameTest, MDITabsFollowTheChildren)
+{
+    AddChildren();
+    CUIFMDIClientArea& client = *frame->ClientArea();
+    EXPECT_FALSE(client.GetMDITabs()->isVisible()) << "off until switched on";
+    EXPECT_EQ(client.GetMDITabs()->GetTabsNum(), 0);
+    frame->EnableMDITabs(TRUE);
+    QApplication::processEvents();
+    ASSERT_TRUE(client.GetMDITabs()->isVisible());
+    EXPECT_EQ(TabLabels(client), (QStringList{"Album one", "Album two"}));
+    EXPECT_EQ(client.ChildOfTab(client.GetMDITabs()->GetActiveTab()), frame->ActiveChild());
+    // The area covers the tab window's window area; the strip stays below it.
+    EXPECT_EQ(frame->MdiArea()->geometry(), client.GetMDITabs()->GetWndArea());
+    EXPECT_LE(frame->MdiArea()->geometry().bottom(), client.GetMDITabs()->GetTabsRect().top());
+
+    struct Row {
+        const char* name;
+        std::function<void()> change;
+        QStringList labels;
+    };
+    const QList<Row> rows = {
+        {"renamed", [this] { one->setWindowTitle(QStringLiteral("Album 1")); }, {"Album 1", "Album two"}},
+        {"hidden", [this] { one->hide(); }, {"Album two"}},
+        {"shown again: a new tab at the end", [this] { one->show(); }, {"Album two", "Album 1"}},
+        {"closed", [this] { two->close(); }, {"Album 1"}},
+    };
+    for (const Row& r : rows) {
+        r.change();
+        QApplication::processEvents();
+        EXPECT_EQ(TabLabels(client), r.labels) << r.name;
+    }
+    frame->EnableMDITabs(FALSE);
+    EXPECT_FALSE(client.GetMDITabs()->isVisible());
+    EXPECT_EQ(frame->MdiArea()->geometry(), client.rect());
+}
+
+TEST_F(UIFMDIFrameTest, ActivatingAChildOrItsTabActivatesTheOther)
+{
+    AddChildren();
+    CUIFMDIClientArea& client = *frame->ClientArea();
+    frame->EnableMDITabs(TRUE, TabLocationTop);
+    QApplication::processEvents();
+    ASSERT_EQ(client.GetMDITabs()->GetTabsNum(), 2);
+    EXPECT_GE(frame->MdiArea()->geometry().top(), client.GetMDITabs()->GetTabsRect().bottom());
+    for (QMdiSubWindow* child : {one, two, one}) {
+        frame->MdiArea()->setActiveSubWindow(child);
+        QApplication::processEvents();
+        EXPECT_EQ(client.ChildOfTab(client.GetMDITabs()->GetActiveTab()), child);
+    }
+    // A click on the other tab activates its child.
+    const int other = client.TabOfChild(two);
+    QRect tab;
+    ASSERT_TRUE(client.GetMDITabs()->GetTabRect(other, tab));
+    QTest::mouseClick(client.GetMDITabs(), Qt::LeftButton, {}, tab.center());
+    QApplication::processEvents();
+    EXPECT_EQ(frame->ActiveChild(), two);
+    EXPECT_EQ(client.GetMDITabs()->GetActiveTab(), other);
+}
 
 TEST_F(UIFMDIFrameTest, TheActiveChildsDocumentMenuIsShown)
 {
