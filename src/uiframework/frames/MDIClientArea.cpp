@@ -3,6 +3,8 @@
 #include "uiframework/tabs/TabWnd.h"
 
 #include <QEvent>
+#include <QIcon>
+#include <QPainter>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -71,6 +73,29 @@ void CUIFMDIClientArea::ScheduleUpdate()
         Qt::QueuedConnection);
 }
 
+int CUIFMDIClientArea::IconImage(const QMdiSubWindow* child)
+{
+    const QIcon icon = child->windowIcon();
+    if (!m_tabIcons || icon.isNull())
+        return -1;
+    const int known = int(m_iconKeys.indexOf(icon.cacheKey()));
+    if (known >= 0)
+        return known;
+    // A new icon joins the strip the tab window draws from.
+    constexpr int kSize = 16;
+    QImage strip(kSize * int(m_iconKeys.size() + 1), kSize, QImage::Format_ARGB32_Premultiplied);
+    strip.fill(Qt::transparent);
+    QPainter painter(&strip);
+    if (!m_iconStrip.isNull())
+        painter.drawImage(0, 0, m_iconStrip);
+    painter.drawPixmap(kSize * int(m_iconKeys.size()), 0, icon.pixmap(kSize, kSize));
+    painter.end();
+    m_iconStrip = strip;
+    m_iconKeys.append(icon.cacheKey());
+    m_tabs->SetImageList(m_iconStrip, QSize(kSize, kSize));
+    return int(m_iconKeys.size()) - 1;
+}
+
 QMdiSubWindow* CUIFMDIClientArea::ChildOfTab(int index) const
 {
     return index >= 0 && index < m_tabChildren.size() ? m_tabChildren[index].data() : nullptr;
@@ -106,7 +131,7 @@ void CUIFMDIClientArea::UpdateTabs(BOOL ensureVisible)
             if (child->isHidden())
                 continue;
             m_tabChildren.append(child);
-            m_tabs->AddTab(nullptr, label);
+            m_tabs->AddTab(nullptr, label, IconImage(child));
             m_tabs->SetActiveTab(m_tabs->GetTabsNum() - 1);
             changed = TRUE;
         } else if (child->isHidden()) {
@@ -117,6 +142,10 @@ void CUIFMDIClientArea::UpdateTabs(BOOL ensureVisible)
             QString shown;
             if (m_tabs->GetTabLabel(tab, shown) && shown != label) {
                 m_tabs->SetTabLabel(tab, label);
+                changed = TRUE;
+            }
+            if (const int image = IconImage(child); image != m_tabs->GetTabImage(tab)) {
+                m_tabs->SetTabImage(tab, image);
                 changed = TRUE;
             }
         }
@@ -161,6 +190,7 @@ bool CUIFMDIClientArea::eventFilter(QObject* watched, QEvent* event)
     case QEvent::ChildAdded:
     case QEvent::ChildRemoved:
     case QEvent::WindowTitleChange:
+    case QEvent::WindowIconChange:
     case QEvent::Show:
     case QEvent::Hide:
         if (watched == m_area->viewport() || qobject_cast<QMdiSubWindow*>(watched))

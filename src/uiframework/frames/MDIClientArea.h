@@ -12,6 +12,7 @@
 
 #include "platform/core/WinTypes.h"
 
+#include <QImage>
 #include <QList>
 #include <QPointer>
 #include <QWidget>
@@ -31,6 +32,11 @@ public:
     void EnableMDITabs(BOOL enable, int location = 0);
     BOOL AreMDITabs() const { return m_enabled; }
     CUIFTabWnd* GetMDITabs() const { return m_tabs; }
+    // The children's icons on the tabs (on by default); takes effect at the
+    // next update.
+    void EnableTabIcons(BOOL enable) { m_tabIcons = enable; }
+    // The images the tabs' icons come from (one per distinct icon).
+    int GetTabIconCount() const { return int(m_iconKeys.size()); }
     QMdiArea* Area() const { return m_area; }
 
     // The tabs follow the area's children (see above); ensureVisible scrolls
@@ -53,10 +59,14 @@ protected:
 private:
     void Watch(QMdiSubWindow* child);
     void ScheduleUpdate();
+    int IconImage(const QMdiSubWindow* child);
 
     QMdiArea* m_area;
     CUIFTabWnd* m_tabs;
     BOOL m_enabled = FALSE;
     BOOL m_updateScheduled = FALSE;
+    BOOL m_tabIcons = TRUE;
+    QList<qint64> m_iconKeys; // QIcon::cacheKey per image, in strip order
+    QImage m_iconStrip;
     QList<QPointer<QMdiSubWindow>> m_tabChildren; // per tab, in tab order
 };

@@ -393,6 +393,31 @@ TEST_F(UIFMDIFrameTest, MDITabsFollowTheChildren)
     EXPECT_EQ(frame->MdiArea()->geometry(), client.rect());
 }
 
+TEST_F(UIFMDIFrameTest, ChildrenSharingAnIconShareOneTabImage)
+{
+    AddChildren();
+    QPixmap red(16, 16), blue(16, 16);
+    red.fill(Qt::red);
+    blue.fill(Qt::blue);
+    const QIcon shared(red);
+    one->setWindowIcon(shared);
+    two->setWindowIcon(shared);
+    CUIFMDIClientArea& client = *frame->ClientArea();
+    frame->EnableMDITabs(TRUE);
+    QApplication::processEvents();
+    CUIFTabWnd* tabs = client.GetMDITabs();
+    ASSERT_EQ(tabs->GetTabsNum(), 2);
+    EXPECT_EQ(client.GetTabIconCount(), 1);
+    EXPECT_EQ(tabs->GetTabImage(0), 0);
+    EXPECT_EQ(tabs->GetTabImage(1), 0);
+    EXPECT_EQ(tabs->GetImageSize(), QSize(16, 16));
+    two->setWindowIcon(QIcon(blue));
+    QApplication::processEvents();
+    EXPECT_EQ(client.GetTabIconCount(), 2);
+    EXPECT_EQ(tabs->GetTabImage(client.TabOfChild(two)), 1);
+    EXPECT_EQ(tabs->GetTabImage(client.TabOfChild(one)), 0);
+}
+
 TEST_F(UIFMDIFrameTest, ActivatingAChildOrItsTabActivatesTheOther)
 {
     AddChildren();
