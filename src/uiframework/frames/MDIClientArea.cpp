@@ -1,5 +1,6 @@
 #include "uiframework/frames/MDIClientArea.h"
 
+#include "uiframework/frames/MDIChildWnd.h"
 #include "uiframework/tabs/TabWnd.h"
 
 #include <QEvent>
@@ -75,7 +76,8 @@ void CUIFMDIClientArea::ScheduleUpdate()
 
 int CUIFMDIClientArea::IconImage(const QMdiSubWindow* child)
 {
-    const QIcon icon = child->windowIcon();
+    const auto* framework = qobject_cast<const CUIFMDIChildWnd*>(child);
+    const QIcon icon = framework ? framework->GetFrameIcon() : child->windowIcon();
     if (!m_tabIcons || icon.isNull())
         return -1;
     const int known = int(m_iconKeys.indexOf(icon.cacheKey()));
@@ -125,7 +127,8 @@ void CUIFMDIClientArea::UpdateTabs(BOOL ensureVisible)
     }
     for (QMdiSubWindow* child : m_area->subWindowList(QMdiArea::CreationOrder)) {
         Watch(child);
-        const QString label = child->windowTitle();
+        const auto* framework = qobject_cast<const CUIFMDIChildWnd*>(child);
+        const QString label = framework ? framework->GetFrameText() : child->windowTitle();
         const int tab = TabOfChild(child);
         if (tab < 0) {
             if (child->isHidden())

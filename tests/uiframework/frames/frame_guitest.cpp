@@ -7,6 +7,7 @@
 #include "uiframework/foundation/Registry.h"
 #include "uiframework/foundation/UserTools.h"
 #include "uiframework/foundation/Workspace.h"
+#include "uiframework/frames/MDIChildWnd.h"
 #include "uiframework/frames/MDIFrameWnd.h"
 #include "uiframework/tabs/TabWnd.h"
 #include "uiframework/menus/SystemMenuButtons.h"
@@ -416,6 +417,48 @@ TEST_F(UIFMDIFrameTest, ChildrenSharingAnIconShareOneTabImage)
     EXPECT_EQ(client.GetTabIconCount(), 2);
     EXPECT_EQ(tabs->GetTabImage(client.TabOfChild(two)), 1);
     EXPECT_EQ(tabs->GetTabImage(client.TabOfChild(one)), 0);
+}
+
+TEST_F(UIFMDIFrameTest, AChildWithoutAWindowMenuShowsMaximisedAndComesBackWithOne)
+{
+    AddChildren();
+    frame->resize(700, 500);
+    QApplication::processEvents();
+    auto* child = new CUIFMDIChildWnd(nullptr, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    child->setWidget(Page());
+    child->resize(200, 120);
+    ASSERT_FALSE(child->HasSystemMenu());
+    ASSERT_EQ(frame->AddChild(child, QStringLiteral("Album three")), child);
+    QApplication::processEvents();
+    EXPECT_TRUE(child->isMaximized());
+    // The rectangle the area placed it at first.
+    const QRect placed = child->NormalRect();
+    EXPECT_EQ(placed.size(), QSize(200, 120));
+    child->SetSystemMenu(TRUE);
+    QApplication::processEvents();
+    EXPECT_FALSE(child->isMaximized());
+    EXPECT_EQ(child->geometry(), placed);
+    child->move(50, 60);
+    child->SetSystemMenu(FALSE);
+    QApplication::processEvents();
+    EXPECT_TRUE(child->isMaximized());
+    EXPECT_EQ(child->NormalRect(), QRect(50, 60, 200, 120));
+}
+
+TEST_F(UIFMDIFrameTest, AFrameworkChildNamesItsOwnTab)
+{
+    struct Labelled : CUIFMDIChildWnd {
+        QString GetFrameText() const override { return QStringLiteral("* ") + windowTitle(); }
+    };
+    AddChildren();
+    auto* child = new Labelled;
+    child->setWidget(Page());
+    frame->AddChild(child, QStringLiteral("Album three"));
+    frame->EnableMDITabs(TRUE);
+    QApplication::processEvents();
+    QString label;
+    ASSERT_TRUE(frame->ClientArea()->GetMDITabs()->GetTabLabel(frame->ClientArea()->TabOfChild(child), label));
+    EXPECT_EQ(label, QStringLiteral("* Album three"));
 }
 
 TEST_F(UIFMDIFrameTest, ActivatingAChildOrItsTabActivatesTheOther)
