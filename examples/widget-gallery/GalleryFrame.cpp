@@ -1,6 +1,7 @@
 #include "GalleryFrame.h"
 
 #include "GalleryBars.h"
+#include "GalleryMdiTabs.h"
 #include "GalleryMenus.h"
 #include "GallerySections.h"
 #include "GalleryStrings.h"
@@ -58,6 +59,7 @@ CUIFMenu GalleryFrameMenu(const GalleryMenus& menus, bool mdi)
         window.AddCommand(ID_WINDOW_CASCADE, GalleryString(GalleryText::CmdCascade));
         window.AddCommand(ID_WINDOW_TILE_HORZ, GalleryString(GalleryText::CmdTile));
         window.AddCommand(kGalleryWindowsCommand, GalleryWindowsEntry());
+        window.AddCommand(kGalleryMdiTabsCommand, GalleryMdiTabsEntry());
     }
     return frame;
 }
@@ -93,6 +95,7 @@ GalleryMdiWindow::GalleryMdiWindow(QWidget* parent)
     m_menus->hide();
     SetUpGalleryFrame(*this, *m_menus, true, report);
     AddGalleryWindowsDialog(*this, report);
+    AddGalleryMdiTabs(*this, report);
     for (int n = 1; n <= 2; ++n) {
         auto* page = new QWidget;
         auto* layout = new QVBoxLayout(page);
@@ -147,6 +150,7 @@ bool GalleryMdiWindow::TakeScreenshots(const QString& dir)
     const QList<QMdiSubWindow*> children = MdiArea()->subWindowList(QMdiArea::CreationOrder);
     MdiArea()->setActiveSubWindow(children.last());
     children.last()->showMaximized();
+    EnableMDITabs(TRUE);
     QApplication::processEvents();
     bool ok = true;
     for (int look = 0; look < GalleryWindow::LookCount(); ++look) {

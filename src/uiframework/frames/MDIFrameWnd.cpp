@@ -32,8 +32,9 @@ CUIFMenu SystemMenuOf(const QMdiSubWindow* child)
 CUIFMDIFrameWnd::CUIFMDIFrameWnd(QWidget* parent)
     : CUIFFrameWnd(parent)
     , m_area(new QMdiArea)
+    , m_client(new CUIFMDIClientArea(m_area))
 {
-    SetCentralWidget(m_area);
+    SetCentralWidget(m_client);
     // A maximised child's caption is on the menu bar: Qt draws no title bar
     // of a maximised sub-window in a window that hosts it.
     setAttribute(Qt::WA_CanHostQMdiSubWindowTitleBar);

@@ -9,6 +9,7 @@
 // activate them. UI thread only.
 
 #include "uiframework/frames/FrameWnd.h"
+#include "uiframework/frames/MDIClientArea.h"
 
 #include <QMdiArea>
 
@@ -36,6 +37,11 @@ public:
     // the frame's menu applies). The frame owns it.
     QMdiSubWindow* AddChild(QWidget* view, const QString& title, UINT documentMenuId = 0);
     QMdiArea* MdiArea() const { return m_area; }
+    // The client holding the area and the MDI tabs.
+    CUIFMDIClientArea* ClientArea() const { return m_client; }
+    // Shows the children as tabs at the bottom or top (TabLocation), or not.
+    void EnableMDITabs(BOOL enable = TRUE, int location = 0) { m_client->EnableMDITabs(enable, location); }
+    BOOL AreMDITabs() const { return m_client->AreMDITabs(); }
     QMdiSubWindow* ActiveChild() const;
 
     // Makes the nth child (in the order they came) the active one.
@@ -57,4 +63,5 @@ private:
     void OnChildActivated(QMdiSubWindow* child);
 
     QMdiArea* m_area;
+    CUIFMDIClientArea* m_client;
 };

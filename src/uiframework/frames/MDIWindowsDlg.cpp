@@ -4,6 +4,7 @@
 #include "uiframework/foundation/Environment.h"
 #include "uiframework/foundation/FrameworkStrings.h"
 #include "uiframework/foundation/WindowStyles.h"
+#include "uiframework/frames/MDIChildWnd.h"
 #include "uiframework/frames/MDIFrameWnd.h"
 
 #include <QApplication>
@@ -119,7 +120,8 @@ void CUIFMDIWindowsDlg::Fill()
         const Qt::WindowFlags flags = child->windowFlags();
         const BOOL systemMenu = (flags & Qt::WindowSystemMenuHint) != 0;
         e.cannotClose = systemMenu && !(flags & Qt::WindowCloseButtonHint);
-        e.saveDisabled = child->property(kSaveDisabledProperty).toBool();
+        const auto* framework = qobject_cast<const CUIFMDIChildWnd*>(child);
+        e.saveDisabled = child->property(kSaveDisabledProperty).toBool() || (framework && framework->IsSaveDisabled());
         if (!systemMenu)
             m_allHaveSystemMenu = FALSE;
         auto* item = new QListWidgetItem(child->windowIcon(), e.title, m_list);

@@ -16,6 +16,7 @@
 #include "uiframework/menus/PopupMenuBar.h"
 #include "uiframework/menus/PopupMenuFilter.h"
 #include "uiframework/menus/ShowAllButton.h"
+#include "uiframework/menus/TearOffDrag.h"
 #include "uiframework/menus/ToolbarMenuButton.h"
 
 #include <QKeyEvent>
@@ -467,8 +468,9 @@ CUIFToolBar* CUIFPopupMenu::TearOff(QPoint global)
         return nullptr;
     torn->move(global);
     torn->show();
-    CloseChain();
-    return torn;
+    // The bar follows the mouse until dropped; a cancelled drag deletes it
+    // and shows this popup again.
+    return CUIFTearOffDrag::Start(torn, this, global) ? torn : nullptr;
 }
 
 void CUIFPopupMenu::mouseMoveEvent(QMouseEvent* event)

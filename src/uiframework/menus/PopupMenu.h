@@ -106,8 +106,9 @@ public:
     QRect ScrollDownRect() const { return m_scrollDown; }
     // The caption a sub-menu the user may tear off shows at its top (empty
     // for others), and the tearing: a toolbar window with the menu's items
-    // at the point, run by the same commands; the chain closes. Null when
-    // the popup cannot be torn off.
+    // at the point, run by the same commands, dragged into place (the chain
+    // closes when it is dropped; CUIFTearOffDrag). Null when the popup
+    // cannot be torn off or the drag could not start.
     QRect TearOffRect() const { return m_tearOffRect; }
     CUIFToolBar* TearOff(QPoint global);
     static constexpr int kTearOffHeight = 10;

@@ -7,14 +7,21 @@
 #include "uiframework/foundation/Registry.h"
 #include "uiframework/foundation/UserTools.h"
 #include "uiframework/foundation/Workspace.h"
+#include "uiframework/frames/MDIChildWnd.h"
 #include "uiframework/frames/MDIFrameWnd.h"
+#include "uiframework/tabs/TabWnd.h"
 #include "uiframework/menus/SystemMenuButtons.h"
+#include "uiframework/menus/TearOffDrag.h"
 
 #include <QContextMenuEvent>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -221,6 +228,32 @@ CUIFToolBar* TornOffBar(UINT id, UINT command)
     return bar;
 }
 
+TEST_F(UIFFrameTest, ACancelledTearOffDragLeavesNoBarForTheFrameToKeep)
+{
+    // Dropped bars stay with the frame; a cancelled drag's bar leaves it at
+    // once, so the frame neither keeps nor stores it.
+    for (const bool drop : {true, false}) {
+        QPointer<CUIFToolBar> bar = TornOffBar(0xF100, kNew);
+        bar->setParent(frame.get(), Qt::Tool);
+        bar->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(bar.data()));
+        ASSERT_TRUE(frame->Core().GetTornOffBars().contains(bar.data()));
+        ASSERT_NE(CUIFTearOffDrag::Start(bar, nullptr, frame->mapToGlobal(QPoint(40, 40))), nullptr);
+        QKeyEvent key(QEvent::KeyPress, drop ? Qt::Key_Space : Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(bar.data(), &key);
+        if (drop) {
+            QMouseEvent up(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(bar->mapToGlobal(QPoint(5, 5))),
+                           Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(bar.data(), &up);
+        }
+        EXPECT_EQ(CUIFTearOffDrag::Active(), nullptr) << drop;
+        EXPECT_EQ(frame->Core().GetTornOffBars().contains(bar.data()), drop) << drop;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(bar.isNull(), !drop) << drop;
+        delete bar.data();
+    }
+}
+
 TEST_F(UIFFrameTest, TornOffBarsAreStoredWithoutGapsOrLeftovers)
 {
     CUIFFrameCore& core = frame->Core();
@@ -312,6 +345,144 @@ protected:
     QMdiSubWindow* one = nullptr;
     QMdiSubWindow* two = nullptr;
 };
+
+// The MDI tabs' labels, in tab order, and the active tab's child.
+QStringList TabLabels(const CUIFMDIClientArea& client)
+{
+    QStringList labels;
+    for (int i = 0; i < client.GetMDITabs()->GetTabsNum(); ++i) {
+        QString label;
+        client.GetMDITabs()->GetTabLabel(i, label);
+        labels << label;
+    }
+    return labels;
+}
+
+TEST_F(UIFMDIFrameTest, MDITabsFollowTheChildren)
+{
+    AddChildren();
+    CUIFMDIClientArea& client = *frame->ClientArea();
+    EXPECT_FALSE(client.GetMDITabs()->isVisible()) << "off until switched on";
+    EXPECT_EQ(client.GetMDITabs()->GetTabsNum(), 0);
+    frame->EnableMDITabs(TRUE);
+    QApplication::processEvents();
+    ASSERT_TRUE(client.GetMDITabs()->isVisible());
+    EXPECT_EQ(TabLabels(client), (QStringList{"Album one", "Album two"}));
+    EXPECT_EQ(client.ChildOfTab(client.GetMDITabs()->GetActiveTab()), frame->ActiveChild());
+    // The area covers the tab window's window area; the strip stays below it.
+    EXPECT_EQ(frame->MdiArea()->geometry(), client.GetMDITabs()->GetWndArea());
+    EXPECT_LE(frame->MdiArea()->geometry().bottom(), client.GetMDITabs()->GetTabsRect().top());
+
+    struct Row {
+        const char* name;
+        std::function<void()> change;
+        QStringList labels;
+    };
+    const QList<Row> rows = {
+        {"renamed", [this] { one->setWindowTitle(QStringLiteral("Album 1")); }, {"Album 1", "Album two"}},
+        {"hidden", [this] { one->hide(); }, {"Album two"}},
+        {"shown again: a new tab at the end", [this] { one->show(); }, {"Album two", "Album 1"}},
+        {"closed", [this] { two->close(); }, {"Album 1"}},
+    };
+    for (const Row& r : rows) {
+        r.change();
+        QApplication::processEvents();
+        EXPECT_EQ(TabLabels(client), r.labels) << r.name;
+    }
+    frame->EnableMDITabs(FALSE);
+    EXPECT_FALSE(client.GetMDITabs()->isVisible());
+    EXPECT_EQ(frame->MdiArea()->geometry(), client.rect());
+}
+
+TEST_F(UIFMDIFrameTest, ChildrenSharingAnIconShareOneTabImage)
+{
+    AddChildren();
+    QPixmap red(16, 16), blue(16, 16);
+    red.fill(Qt::red);
+    blue.fill(Qt::blue);
+    const QIcon shared(red);
+    one->setWindowIcon(shared);
+    two->setWindowIcon(shared);
+    CUIFMDIClientArea& client = *frame->ClientArea();
+    frame->EnableMDITabs(TRUE);
+    QApplication::processEvents();
+    CUIFTabWnd* tabs = client.GetMDITabs();
+    ASSERT_EQ(tabs->GetTabsNum(), 2);
+    EXPECT_EQ(client.GetTabIconCount(), 1);
+    EXPECT_EQ(tabs->GetTabImage(0), 0);
+    EXPECT_EQ(tabs->GetTabImage(1), 0);
+    EXPECT_EQ(tabs->GetImageSize(), QSize(16, 16));
+    two->setWindowIcon(QIcon(blue));
+    QApplication::processEvents();
+    EXPECT_EQ(client.GetTabIconCount(), 2);
+    EXPECT_EQ(tabs->GetTabImage(client.TabOfChild(two)), 1);
+    EXPECT_EQ(tabs->GetTabImage(client.TabOfChild(one)), 0);
+}
+
+TEST_F(UIFMDIFrameTest, AChildWithoutAWindowMenuShowsMaximisedAndComesBackWithOne)
+{
+    AddChildren();
+    frame->resize(700, 500);
+    QApplication::processEvents();
+    auto* child = new CUIFMDIChildWnd(nullptr, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    child->setWidget(Page());
+    child->resize(200, 120);
+    ASSERT_FALSE(child->HasSystemMenu());
+    ASSERT_EQ(frame->AddChild(child, QStringLiteral("Album three")), child);
+    QApplication::processEvents();
+    EXPECT_TRUE(child->isMaximized());
+    // The rectangle the area placed it at first.
+    const QRect placed = child->NormalRect();
+    EXPECT_EQ(placed.size(), QSize(200, 120));
+    child->SetSystemMenu(TRUE);
+    QApplication::processEvents();
+    EXPECT_FALSE(child->isMaximized());
+    EXPECT_EQ(child->geometry(), placed);
+    child->move(50, 60);
+    child->SetSystemMenu(FALSE);
+    QApplication::processEvents();
+    EXPECT_TRUE(child->isMaximized());
+    EXPECT_EQ(child->NormalRect(), QRect(50, 60, 200, 120));
+}
+
+TEST_F(UIFMDIFrameTest, AFrameworkChildNamesItsOwnTab)
+{
+    struct Labelled : CUIFMDIChildWnd {
+        QString GetFrameText() const override { return QStringLiteral("* ") + windowTitle(); }
+    };
+    AddChildren();
+    auto* child = new Labelled;
+    child->setWidget(Page());
+    frame->AddChild(child, QStringLiteral("Album three"));
+    frame->EnableMDITabs(TRUE);
+    QApplication::processEvents();
+    QString label;
+    ASSERT_TRUE(frame->ClientArea()->GetMDITabs()->GetTabLabel(frame->ClientArea()->TabOfChild(child), label));
+    EXPECT_EQ(label, QStringLiteral("* Album three"));
+}
+
+TEST_F(UIFMDIFrameTest, ActivatingAChildOrItsTabActivatesTheOther)
+{
+    AddChildren();
+    CUIFMDIClientArea& client = *frame->ClientArea();
+    frame->EnableMDITabs(TRUE, TabLocationTop);
+    QApplication::processEvents();
+    ASSERT_EQ(client.GetMDITabs()->GetTabsNum(), 2);
+    EXPECT_GE(frame->MdiArea()->geometry().top(), client.GetMDITabs()->GetTabsRect().bottom());
+    for (QMdiSubWindow* child : {one, two, one}) {
+        frame->MdiArea()->setActiveSubWindow(child);
+        QApplication::processEvents();
+        EXPECT_EQ(client.ChildOfTab(client.GetMDITabs()->GetActiveTab()), child);
+    }
+    // A click on the other tab activates its child.
+    const int other = client.TabOfChild(two);
+    QRect tab;
+    ASSERT_TRUE(client.GetMDITabs()->GetTabRect(other, tab));
+    QTest::mouseClick(client.GetMDITabs(), Qt::LeftButton, {}, tab.center());
+    QApplication::processEvents();
+    EXPECT_EQ(frame->ActiveChild(), two);
+    EXPECT_EQ(client.GetMDITabs()->GetActiveTab(), other);
+}
 
 TEST_F(UIFMDIFrameTest, TheActiveChildsDocumentMenuIsShown)
 {

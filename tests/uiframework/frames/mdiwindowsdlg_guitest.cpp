@@ -1,5 +1,6 @@
 #include "uiframework/foundation/Button.h"
 #include "uiframework/foundation/FakeEnvironment.h"
+#include "uiframework/frames/MDIChildWnd.h"
 #include "uiframework/frames/MDIWindowsDlg.h"
 
 #include <gtest/gtest.h>
@@ -146,6 +147,31 @@ TEST(UIFMDIWindowsDlg, ASaveThatFailsKeepsTheItemAndSaysSo)
     Select(dlg, {1});
     dlg.OnSave();
     EXPECT_TRUE(dlg.Message().isEmpty());
+}
+
+TEST(UIFMDIWindowsDlg, AFrameworkChildThatDisablesSavingIsNotSaved)
+{
+    struct Unsaved : CUIFMDIChildWnd {
+        BOOL IsSaveDisabled() const override { return TRUE; }
+    };
+    AreaFixture f;
+    auto* child = new Unsaved;
+    child->setWidget(new QWidget);
+    child->setWindowTitle(QStringLiteral("Delta"));
+    f.area.addSubWindow(child);
+    child->show();
+    CUIFMDIWindowsDlg dlg(&f.area);
+    ASSERT_EQ(dlg.List()->count(), 4);
+    QList<QMdiSubWindow*> saved;
+    dlg.saveDocument = [&](QMdiSubWindow* c) {
+        saved << c;
+        return TRUE;
+    };
+    Select(dlg, {3});
+    EXPECT_FALSE(dlg.Button(CUIFMDIWindowsDlg::kSave)->isEnabled());
+    Select(dlg, {0, 3});
+    dlg.OnSave();
+    EXPECT_EQ(saved, QList<QMdiSubWindow*>{f.children[0]});
 }
 
 TEST(UIFMDIWindowsDlg, ClosingStopsAtAChildThatRefuses)

@@ -5,12 +5,17 @@
 #include "uiframework/menus/PopupMenu.h"
 #include "uiframework/menus/PopupMenuBar.h"
 #include "uiframework/menus/ShowAllButton.h"
+#include "uiframework/menus/TearOffDrag.h"
 #include "uiframework/menus/ToolbarMenuButton.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -76,6 +81,37 @@ protected:
         (void)text;
     }
     void Flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    // The tear-off sub-menu (Zoom) of the open popup.
+    CUIFPopupMenu* OpenTearOffMenu(CUIFPopupMenu* popup)
+    {
+        if (!popup)
+            return nullptr;
+        Key(Qt::Key_Home);
+        Key(Qt::Key_Down);
+        Key(Qt::Key_Down);
+        Key(Qt::Key_Right);
+        CUIFPopupMenu* sub = Item(popup, 3)->GetPopupMenu();
+        return sub && !sub->TearOffRect().isNull() ? sub : nullptr;
+    }
+    // Presses on the sub-menu's caption and drags out of it: the drag's bar.
+    CUIFToolBar* BeginTearOff(CUIFPopupMenu* sub)
+    {
+        const QRect caption = sub->TearOffRect();
+        QTest::mousePress(sub, Qt::LeftButton, {}, caption.center());
+        QTest::mouseMove(sub, QPoint(caption.center().x(), caption.bottom() + 20));
+        CUIFTearOffDrag* drag = CUIFTearOffDrag::Active();
+        return drag ? drag->Bar() : nullptr;
+    }
+    static void SendMouse(QWidget* to, QEvent::Type type, QPoint global, Qt::MouseButton button, Qt::MouseButtons buttons)
+    {
+        QMouseEvent event(type, QPointF(to->mapFromGlobal(global)), QPointF(global), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(to, &event);
+    }
+    static void SendKey(QWidget* to, int key)
+    {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(to, &event);
+    }
 
     CUIFFakeEnvironment env;
     CUIFScopedEnvironment scoped{env};
@@ -309,29 +345,88 @@ TEST_F(UIFPopupMenuTest, TornOffSubMenuBecomesAToolbar)
 {
     CUIFPopupMenu* popup = Open();
     EXPECT_TRUE(popup->TearOffRect().isNull());
-    Key(Qt::Key_Home);
-    Key(Qt::Key_Down);
-    Key(Qt::Key_Down);
-    Key(Qt::Key_Right);
-    CUIFPopupMenu* sub = Item(popup, 3)->GetPopupMenu();
+    CUIFPopupMenu* sub = OpenTearOffMenu(popup);
     ASSERT_NE(sub, nullptr);
     const QRect caption = sub->TearOffRect();
-    ASSERT_FALSE(caption.isNull());
     EXPECT_GE(sub->GetMenuBar()->geometry().top(), caption.bottom() + 1);
-    QTest::mousePress(sub, Qt::LeftButton, {}, caption.center());
-    QTest::mouseMove(sub, QPoint(caption.center().x(), caption.bottom() + 20));
-    EXPECT_EQ(CUIFPopupMenu::GetActiveMenu(), nullptr);
-    Flush();
-    CUIFToolBar* torn = nullptr;
-    for (CUIFToolBar* candidate : CUIFToolBar::GetAllToolbars())
-        if (candidate != bar.get() && candidate->isWindow())
-            torn = candidate;
+    CUIFToolBar* torn = BeginTearOff(sub);
     ASSERT_NE(torn, nullptr);
-    ASSERT_EQ(torn->GetCount(), 1);
+    // The bar follows the mouse (held at its grip) until the button goes up.
+    EXPECT_FALSE(sub->isVisible());
+    EXPECT_EQ(torn->GetCount(), 1);
     EXPECT_TRUE(torn->isWindow());
+    const QPoint grip = CUIFTearOffDrag::Active()->Grip();
+    EXPECT_EQ(grip, QPoint(torn->width() / 2, CUIFTearOffDrag::kGripY));
+    SendMouse(torn, QEvent::MouseMove, QPoint(400, 300), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(torn->pos(), QPoint(400, 300) - grip);
+    SendKey(torn, Qt::Key_A); // other keys do nothing while dragging
+    ASSERT_NE(CUIFTearOffDrag::Active(), nullptr);
+    SendMouse(torn, QEvent::MouseButtonRelease, QPoint(400, 300), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(CUIFTearOffDrag::Active(), nullptr);
+    EXPECT_EQ(CUIFPopupMenu::GetActiveMenu(), nullptr);
+    EXPECT_EQ(torn->pos(), QPoint(400, 300) - grip);
+    Flush();
+    ASSERT_TRUE(CUIFToolBar::GetAllToolbars().contains(torn));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(torn));
     QTest::mouseClick(torn, Qt::LeftButton, {}, torn->GetButton(0)->rect.center());
     EXPECT_EQ(chosen, (QList<UINT>{kZoomIn}));
+    delete torn;
+}
+
+TEST_F(UIFPopupMenuTest, CancelledTearOffDeletesTheBarAndShowsThePopupAgain)
+{
+    struct Row {
+        const char* name;
+        std::function<void(CUIFToolBar*)> cancel;
+    };
+    const QList<Row> rows = {
+        {"Esc", [this](CUIFToolBar* b) { SendKey(b, Qt::Key_Escape); }},
+        {"right button",
+         [this](CUIFToolBar* b) { SendMouse(b, QEvent::MouseButtonPress, QPoint(50, 50), Qt::RightButton, Qt::LeftButton | Qt::RightButton); }},
+        {"mouse lost", [](CUIFToolBar* b) { QEvent lost(QEvent::UngrabMouse); QApplication::sendEvent(b, &lost); }},
+    };
+    for (const Row& r : rows) {
+        CUIFPopupMenu* sub = OpenTearOffMenu(Open());
+        ASSERT_NE(sub, nullptr) << r.name;
+        QPointer<CUIFToolBar> torn = BeginTearOff(sub);
+        ASSERT_FALSE(torn.isNull()) << r.name;
+        bool dropped = true;
+        QObject::connect(CUIFTearOffDrag::Active(), &CUIFTearOffDrag::finished, [&](bool d) { dropped = d; });
+        r.cancel(torn);
+        EXPECT_FALSE(dropped) << r.name;
+        EXPECT_EQ(CUIFTearOffDrag::Active(), nullptr) << r.name;
+        EXPECT_TRUE(sub->isVisible()) << r.name;
+        EXPECT_EQ(CUIFPopupMenu::GetActiveMenu(), sub) << r.name;
+        Flush();
+        EXPECT_TRUE(torn.isNull()) << r.name;
+        EXPECT_EQ(QWidget::mouseGrabber(), nullptr) << r.name;
+        MenuButton()->GetPopupMenu()->CloseChain();
+        Flush();
+    }
+    EXPECT_TRUE(chosen.isEmpty());
+}
+
+TEST_F(UIFPopupMenuTest, TearOffThatCannotStartTakesTheCancelPath)
+{
+    // Another window holds the mouse: the drag does not start, and nothing
+    // is left half torn (no hidden popup, no stray bar).
+    CUIFPopupMenu* sub = OpenTearOffMenu(Open());
+    ASSERT_NE(sub, nullptr);
+    QWidget holder;
+    holder.resize(20, 20);
+    holder.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&holder));
+    holder.grabMouse();
+    if (QWidget::mouseGrabber() != &holder)
+        GTEST_SKIP() << "the platform gives no mouse grab";
+    const int before = CUIFToolBar::GetAllToolbars().size();
+    EXPECT_EQ(sub->TearOff(QPoint(300, 300)), nullptr);
+    holder.releaseMouse();
+    EXPECT_EQ(CUIFTearOffDrag::Active(), nullptr);
+    EXPECT_TRUE(sub->isVisible());
+    Flush();
+    EXPECT_EQ(CUIFToolBar::GetAllToolbars().size(), before);
+    MenuButton()->GetPopupMenu()->CloseChain();
 }
 
 TEST_F(UIFPopupMenuTest, AnimationFramesFollowTheClock)

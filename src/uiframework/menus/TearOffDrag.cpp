@@ -1,0 +1,119 @@
+#include "uiframework/menus/TearOffDrag.h"
+
+#include "uiframework/bars/ToolBar.h"
+#include "uiframework/menus/PopupMenu.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace {
+CUIFTearOffDrag* g_active = nullptr;
+}
+
+CUIFTearOffDrag::CUIFTearOffDrag(CUIFToolBar* bar, CUIFPopupMenu* popup)
+    : m_bar(bar), m_popup(popup)
+{
+}
+
+CUIFTearOffDrag* CUIFTearOffDrag::Active()
+{
+    return g_active;
+}
+
+CUIFTearOffDrag* CUIFTearOffDrag::Start(CUIFToolBar* bar, CUIFPopupMenu* popup, QPoint global)
+{
+    if (!bar)
+        return nullptr;
+    auto* drag = new CUIFTearOffDrag(bar, popup);
+    drag->m_focusAfterDrop = bar->parentWidget() ? bar->parentWidget()->window() : nullptr;
+    if (popup)
+        popup->hide();
+    drag->m_grip = QPoint(bar->width() / 2, kGripY);
+    bar->move(BarPosFor(global, drag->m_grip));
+    // A window holding the mouse would never give it to the bar, and a
+    // closing application runs no drag: both end as a cancelled drag would.
+    QWidget* grabber = QWidget::mouseGrabber();
+    if (g_active || (grabber && grabber != bar) || QCoreApplication::closingDown()) {
+        drag->Finish(false);
+        return nullptr;
+    }
+    g_active = drag;
+    drag->m_running = TRUE;
+    qApp->installEventFilter(drag);
+    bar->grabMouse();
+    bar->grabKeyboard();
+    return drag;
+}
+
+bool CUIFTearOffDrag::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!m_running)
+        return false;
+    if (!m_bar) {
+        Finish(false);
+        return false;
+    }
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        m_bar->move(BarPosFor(static_cast<QMouseEvent*>(event)->globalPosition().toPoint(), m_grip));
+        return true;
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            Finish(true);
+        return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
+            Finish(false);
+        return true;
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+            Finish(false);
+        return true;
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+        return true;
+    case QEvent::UngrabMouse:
+    case QEvent::Hide:
+        // The bar lost the mouse or went away under the drag.
+        if (watched == m_bar.data())
+            Finish(false);
+        return false;
+    default:
+        return false;
+    }
+}
+
+void CUIFTearOffDrag::Finish(bool dropped)
+{
+    if (m_running) {
+        m_running = FALSE;
+        qApp->removeEventFilter(this);
+        if (m_bar) {
+            m_bar->releaseKeyboard();
+            m_bar->releaseMouse();
+        }
+    }
+    if (g_active == this)
+        g_active = nullptr;
+    if (dropped) {
+        if (m_popup)
+            m_popup->CloseChain();
+        if (m_focusAfterDrop)
+            m_focusAfterDrop->activateWindow();
+    } else {
+        if (m_popup)
+            m_popup->show(); // without activation, as popups always show
+        if (CUIFToolBar* bar = m_bar.data()) {
+            // Out of the frame now (it stops keeping and storing the bar);
+            // deleted later because the drag may be inside the bar's events.
+            bar->hide();
+            bar->setParent(nullptr);
+            bar->deleteLater();
+        }
+    }
+    emit finished(dropped);
+    deleteLater();
+}

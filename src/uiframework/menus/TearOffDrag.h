@@ -1,0 +1,62 @@
+#pragma once
+// Dragging a toolbar just torn off a popup menu into place. The bar follows
+// the mouse (which it holds) with the cursor at its horizontal centre, 5
+// pixels below its top, until the left button goes up (dropped: the popup
+// chain closes and the frame window gets the focus back). The right button,
+// Esc or losing the mouse cancels: the popup shows again and the bar goes
+// (taken from its frame at once, so the frame no longer keeps or stores it,
+// and deleted later). Other keys are swallowed while dragging.
+//
+// A drag that cannot start (another window holds the mouse, or the
+// application is closing) takes the same cancel path at once, so nothing is
+// left half torn: no hidden popup, no stray bar the frame would store.
+//
+// Event-driven rather than a nested loop: the drag filters the application's
+// events while it runs, so tests drive it with constructed events.
+
+#include "platform/core/WinTypes.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+
+class CUIFPopupMenu;
+class CUIFToolBar;
+class QWidget;
+
+class CUIFTearOffDrag : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kGripY = 5; // the cursor's distance below the bar's top
+
+    // Hides the popup and starts dragging the bar with the cursor at global.
+    // Null when the drag could not start: the cancel path has run already.
+    // The drag deletes itself when it ends.
+    static CUIFTearOffDrag* Start(CUIFToolBar* bar, CUIFPopupMenu* popup, QPoint global);
+    // The drag running now, or null.
+    static CUIFTearOffDrag* Active();
+
+    // Where the bar goes for the cursor at global: the cursor keeps its grip
+    // point (offset from the bar's top-left).
+    static QPoint BarPosFor(QPoint global, QPoint grip) { return global - grip; }
+
+    CUIFToolBar* Bar() const { return m_bar; }
+    QPoint Grip() const { return m_grip; }
+
+signals:
+    // The drag is over: dropped (the bar stays) or cancelled (the bar goes).
+    void finished(bool dropped);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    CUIFTearOffDrag(CUIFToolBar* bar, CUIFPopupMenu* popup);
+    void Finish(bool dropped);
+
+    QPointer<CUIFToolBar> m_bar;
+    QPointer<CUIFPopupMenu> m_popup;
+    QPointer<QWidget> m_focusAfterDrop; // the window the chain dropped from
+    QPoint m_grip;
+    BOOL m_running = FALSE;
+};
