@@ -94,7 +94,12 @@ int RunGalleryDockTest(QApplication& app, QWidget& window, GalleryDockBars* bars
         QObject::connect(frame, &CUIFMiniDockFrameWnd::dragEnded, &app, [frame](QPoint) {
             Say("FLOATED", frame->mapToGlobal(CUIFMiniDockFrameWnd::CaptionRectFor(frame->rect()).center() -
                                               QPoint(20, 0)));
+            // The frame's bottom-right corner and size, for a drag that resizes it.
+            Say("CORNER", frame->mapToGlobal(QPoint(frame->width() - 2, frame->height() - 2)));
+            Say("SIZE", QPoint(frame->width(), frame->height()));
         });
+        QObject::connect(frame, &CUIFMiniDockFrameWnd::resized, &app,
+                         [frame] { Say("RESIZED", QPoint(frame->width(), frame->height())); });
     });
     return app.exec();
 }

@@ -109,8 +109,10 @@ int main(int argc, char** argv)
     parser.addOption(tabsTest);
     const QCommandLineOption dockTest(QStringLiteral("dock-test"),
                                       QStringLiteral("Show the window at the top-left, print where the options bar's "
-                                                     "caption is, \"FLOATED x y\" once a drag floated it and "
-                                                     "\"DOCKED\" once it docked again, then exit."));
+                                                     "caption is, \"FLOATED x y\" once a drag floated it (with "
+                                                     "its frame's \"CORNER x y\" and \"SIZE w h\"), \"RESIZED w h\" "
+                                                     "after a drag of the frame's edge, and \"DOCKED\" once it docked "
+                                                     "again, then exit."));
     parser.addOption(dockTest);
     const QCommandLineOption panesTest(QStringLiteral("panes-test"),
                                        QStringLiteral("Show the window at the top-left, print where an outlook page "

@@ -3,7 +3,9 @@
 #include "uiframework/docking/SizingControlBar.h"
 
 #include "platform/ui/GdiHelpers.h"
+#include "uiframework/bars/ToolbarOptions.h"
 #include "uiframework/foundation/Environment.h"
+#include "uiframework/foundation/FrameworkStrings.h"
 #include "uiframework/foundation/GlobalState.h"
 #include "uiframework/foundation/MenuGlyphs.h"
 #include "uiframework/foundation/VisualManager.h"
@@ -11,6 +13,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -18,6 +22,31 @@
 #include <algorithm>
 
 BOOL CUIFMiniDockFrameWnd::s_keepingVisible = FALSE;
+
+namespace {
+// The sizing bar's layout mode for a floating height (else the width).
+constexpr DWORD kLengthY = 0x08;
+
+Qt::CursorShape CursorFor(int hit)
+{
+    switch (hit) {
+    case HTLEFT:
+    case HTRIGHT:
+        return Qt::SizeHorCursor;
+    case HTTOP:
+    case HTBOTTOM:
+        return Qt::SizeVerCursor;
+    case HTTOPLEFT:
+    case HTBOTTOMRIGHT:
+        return Qt::SizeFDiagCursor;
+    case HTTOPRIGHT:
+    case HTBOTTOMLEFT:
+        return Qt::SizeBDiagCursor;
+    default:
+        return Qt::ArrowCursor;
+    }
+}
+} // namespace
 
 CUIFMiniDockFrameWnd::CUIFMiniDockFrameWnd(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
@@ -99,6 +128,68 @@ QPoint CUIFMiniDockFrameWnd::KeepCaptionVisible(const QRect& window, const QRect
     else if (at.x() > workRight - visible)
         at.setX(workRight - visible);
     return at;
+}
+
+int CUIFMiniDockFrameWnd::HitTestFor(const QRect& window, QPoint pt, BOOL sizable)
+{
+    const int w = window.width(), h = window.height();
+    if (pt.x() < 0 || pt.y() < 0 || pt.x() >= w || pt.y() >= h)
+        return HTNOWHERE;
+    const bool left = pt.x() < kBorder, right = pt.x() >= w - kBorder;
+    const bool top = pt.y() < kBorder, bottom = pt.y() >= h - kBorder;
+    if (left || right || top || bottom) {
+        if (!sizable)
+            return HTBORDER;
+        // A corner's grip runs along both of its edges.
+        const bool nearLeft = pt.x() < kCornerGrip, nearRight = pt.x() >= w - kCornerGrip;
+        const bool nearTop = pt.y() < kCornerGrip, nearBottom = pt.y() >= h - kCornerGrip;
+        if ((top && nearLeft) || (left && nearTop))
+            return HTTOPLEFT;
+        if ((top && nearRight) || (right && nearTop))
+            return HTTOPRIGHT;
+        if ((bottom && nearLeft) || (left && nearBottom))
+            return HTBOTTOMLEFT;
+        if ((bottom && nearRight) || (right && nearBottom))
+            return HTBOTTOMRIGHT;
+        return left ? HTLEFT : right ? HTRIGHT : top ? HTTOP : HTBOTTOM;
+    }
+    return CaptionRectFor(window).contains(pt) ? HTCAPTION : HTCLIENT;
+}
+
+int CUIFMiniDockFrameWnd::HitTest(QPoint pt) const
+{
+    return HitTestFor(rect(), pt, m_bar && !m_rolled);
+}
+
+QRect CUIFMiniDockFrameWnd::ResizedRect(const QRect& start, int hit, QPoint delta, QSize minSize, QSize maxSize)
+{
+    const bool movesLeft = hit == HTLEFT || hit == HTTOPLEFT || hit == HTBOTTOMLEFT;
+    const bool movesRight = hit == HTRIGHT || hit == HTTOPRIGHT || hit == HTBOTTOMRIGHT;
+    const bool movesTop = hit == HTTOP || hit == HTTOPLEFT || hit == HTTOPRIGHT;
+    const bool movesBottom = hit == HTBOTTOM || hit == HTBOTTOMLEFT || hit == HTBOTTOMRIGHT;
+    auto clamp = [](int size, int least, int most) { return std::max(least, most > 0 ? std::min(size, most) : size); };
+    int width = start.width(), height = start.height();
+    if (movesLeft)
+        width -= delta.x();
+    else if (movesRight)
+        width += delta.x();
+    if (movesTop)
+        height -= delta.y();
+    else if (movesBottom)
+        height += delta.y();
+    width = clamp(width, minSize.width(), maxSize.width());
+    height = clamp(height, minSize.height(), maxSize.height());
+    // The edges that did not move stay where they were.
+    const int x = movesLeft ? start.left() + start.width() - width : start.left();
+    const int y = movesTop ? start.top() + start.height() - height : start.top();
+    return QRect(x, y, width, height);
+}
+
+QSize CUIFMiniDockFrameWnd::MinimumFrameSize() const
+{
+    const QSize bar = m_bar ? FrameSizeFor(m_bar->GetMinSize()) : FrameSizeFor(QSize(0, 0));
+    // The caption keeps room for its text's start and its two buttons.
+    return bar.expandedTo(QSize(3 * kButton + 2 * kBorder, RolledHeight()));
 }
 
 void CUIFMiniDockFrameWnd::MirrorBar()
@@ -309,7 +400,15 @@ void CUIFMiniDockFrameWnd::mousePressEvent(QMouseEvent* e)
         close();
         return;
     }
-    if (CaptionRectFor(rect()).contains(pt)) {
+    const int hit = HitTest(pt);
+    if (hit >= HTLEFT && hit <= HTBOTTOMRIGHT) {
+        raise();
+        m_resizeHit = hit;
+        m_resizeStart = geometry();
+        m_resizePress = e->globalPosition().toPoint();
+        return;
+    }
+    if (hit == HTCAPTION) {
         raise();
         m_dragging = TRUE;
         m_dragOffset = e->globalPosition().toPoint() - pos();
@@ -318,11 +417,32 @@ void CUIFMiniDockFrameWnd::mousePressEvent(QMouseEvent* e)
 
 void CUIFMiniDockFrameWnd::mouseMoveEvent(QMouseEvent* e)
 {
+    if (m_resizeHit != HTNOWHERE) {
+        if (!m_bar)
+            return;
+        const QPoint delta = e->globalPosition().toPoint() - m_resizePress;
+        const QRect wanted = ResizedRect(m_resizeStart, m_resizeHit, delta, MinimumFrameSize(), QSize());
+        // The bar's floating size follows within the bar's own limits.
+        const QSize inner = wanted.size() - FrameSizeFor(QSize(0, 0));
+        m_bar->CalcDynamicLayout(inner.width(), 0);
+        const QSize frame = FrameSizeFor(m_bar->CalcDynamicLayout(inner.height(), kLengthY));
+        setGeometry(ResizedRect(m_resizeStart, m_resizeHit, delta, frame, frame));
+        return;
+    }
     if (m_dragging) {
         move(e->globalPosition().toPoint() - m_dragOffset);
         return;
     }
+    if (e->buttons() == Qt::NoButton)
+        setCursor(CursorFor(HitTest(e->position().toPoint())));
     OnCaptionMouseMove();
+}
+
+void CUIFMiniDockFrameWnd::leaveEvent(QEvent* e)
+{
+    if (m_resizeHit == HTNOWHERE)
+        unsetCursor();
+    QWidget::leaveEvent(e);
 }
 
 void CUIFMiniDockFrameWnd::BeginDrag(QPoint offset)
@@ -334,6 +454,11 @@ void CUIFMiniDockFrameWnd::BeginDrag(QPoint offset)
 
 void CUIFMiniDockFrameWnd::mouseReleaseEvent(QMouseEvent* e)
 {
+    if (e->button() == Qt::LeftButton && m_resizeHit != HTNOWHERE) {
+        m_resizeHit = HTNOWHERE;
+        emit resized();
+        return;
+    }
     if (e->button() != Qt::LeftButton || !m_dragging)
         return QWidget::mouseReleaseEvent(e);
     m_dragging = FALSE;
@@ -349,4 +474,82 @@ void CUIFMiniDockFrameWnd::mouseDoubleClickEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::LeftButton && CaptionRectFor(rect()).contains(e->position().toPoint()))
         emit dockRequested();
+}
+
+// --- the caption menu ----------------------------------------------------------
+
+CUIFMenu CUIFMiniDockFrameWnd::CaptionMenu() const
+{
+    CUIFMenu menu;
+    if (!m_bar)
+        return menu;
+    // Docking again is offered only where a host docks the bar.
+    if (isSignalConnected(QMetaMethod::fromSignal(&CUIFMiniDockFrameWnd::dockRequested)))
+        menu.AddCommand(ID_MINIFRAME_DOCK, UIFString(UIFStringId::MiniFrameDock));
+    if (m_rollMode == 1) {
+        menu.AddCommand(ID_MINIFRAME_ROLL,
+                        UIFString(m_rolled ? UIFStringId::MiniFrameRollDown : UIFStringId::MiniFrameRollUp));
+    } else if (m_rollMode >= 2) {
+        menu.AddCommand(ID_MINIFRAME_KEEP_OPEN, UIFString(UIFStringId::MiniFrameKeepOpen))
+            .SetFlag(CUIFMenuItem::Checked, m_rollMode == 3 || m_rollMode == 5);
+    }
+    if (!menu.items.isEmpty())
+        menu.AddSeparator();
+    menu.AddCommand(ID_MINIFRAME_CLOSE, UIFString(UIFStringId::SystemClose))
+        .SetFlag(CUIFMenuItem::Disabled, !m_bar->CanHide());
+    return menu;
+}
+
+BOOL CUIFMiniDockFrameWnd::OnCaptionCommand(UINT id)
+{
+    if (!m_bar)
+        return FALSE;
+    switch (id) {
+    case ID_MINIFRAME_DOCK:
+        if (!isSignalConnected(QMetaMethod::fromSignal(&CUIFMiniDockFrameWnd::dockRequested)))
+            return FALSE;
+        emit dockRequested();
+        return TRUE;
+    case ID_MINIFRAME_ROLL:
+        if (m_rollMode != 1)
+            return FALSE;
+        OnPinClick();
+        return TRUE;
+    case ID_MINIFRAME_KEEP_OPEN:
+        if (m_rollMode < 2)
+            return FALSE;
+        OnPinClick();
+        return TRUE;
+    case ID_MINIFRAME_CLOSE:
+        return close();
+    default:
+        return FALSE;
+    }
+}
+
+CUIFPopupMenu* CUIFMiniDockFrameWnd::ShowCaptionMenu(QPoint global)
+{
+    if (GetToolbarOptions().customizeMode || !m_bar)
+        return nullptr;
+    auto* popup = new CUIFPopupMenu;
+    QPointer<CUIFMiniDockFrameWnd> self(this);
+    popup->commandSink = [self](UINT id) {
+        if (self)
+            self->OnCaptionCommand(id);
+    };
+    if (!popup->Create(this, global.x(), global.y(), CaptionMenu())) {
+        popup->deleteLater();
+        return nullptr;
+    }
+    return popup;
+}
+
+void CUIFMiniDockFrameWnd::contextMenuEvent(QContextMenuEvent* e)
+{
+    // The caption and the border; the bar's own area is the bar's business.
+    const int hit = e->reason() == QContextMenuEvent::Mouse ? HitTest(e->pos()) : HTCAPTION;
+    if (hit == HTCLIENT || hit == HTNOWHERE)
+        return QWidget::contextMenuEvent(e);
+    ShowCaptionMenu(e->globalPos());
+    e->accept();
 }

@@ -16,10 +16,18 @@
 // screen nearest to its top-left corner, so a frame dragged off the screen
 // comes back.
 //
+// The frame's edges and corners resize it (not while it is rolled up): the
+// bar's floating size follows, within the bar's own limits. A right click on
+// the caption or the border (outside customise mode) opens the caption menu
+// of the floating bar's commands: dock it again, keep it open or roll it
+// (when it rolls up), close it.
+//
 // The geometry (pin and close buttons, rolled size, the caption kept
-// visible) is plain static maths so tests can check it without a window.
+// visible, the edges' hit codes, a resized rectangle) is plain static maths
+// so tests can check it without a window.
 
 #include "platform/core/WinTypes.h"
+#include "uiframework/foundation/MenuModel.h"
 
 #include <QPointer>
 #include <QRect>
@@ -27,8 +35,24 @@
 
 #include <cstdint>
 
+class CUIFPopupMenu;
 class CUIFSizingControlBar;
 class QTimer;
+
+// Hit codes of a mini frame's parts besides those of the sizing bar
+// (HTCAPTION, HTLEFT, HTRIGHT, HTTOP, HTBOTTOM).
+constexpr int HTNOWHERE = 0;
+constexpr int HTTOPLEFT = 13;
+constexpr int HTTOPRIGHT = 14;
+constexpr int HTBOTTOMLEFT = 16;
+constexpr int HTBOTTOMRIGHT = 17;
+constexpr int HTBORDER = 18; // a border that does not size (a rolled frame)
+
+// The caption menu's commands.
+constexpr UINT ID_MINIFRAME_DOCK = 0xE7A0;
+constexpr UINT ID_MINIFRAME_KEEP_OPEN = 0xE7A1;
+constexpr UINT ID_MINIFRAME_ROLL = 0xE7A2;
+constexpr UINT ID_MINIFRAME_CLOSE = 0xE7A3;
 
 class CUIFMiniDockFrameWnd : public QWidget {
     Q_OBJECT
@@ -40,6 +64,8 @@ public:
     static constexpr int kRollCountdown = 6; // checks before the roll-up (it rolls on the next)
     // How much of the caption stays on the work area sideways.
     static constexpr int kMinVisibleWidth = 3 * kButton;
+    // How far a corner's grip reaches along the two edges that meet there.
+    static constexpr int kCornerGrip = kButton;
 
     // A tool window of the parent's window (null: a top-level tool window).
     explicit CUIFMiniDockFrameWnd(QWidget* parent = nullptr);
@@ -73,6 +99,28 @@ public:
     static QPoint KeepCaptionVisible(const QRect& window, const QRect& workArea);
     QRect PinButtonRect() const { return m_pinRect; }
 
+    // The part of a frame whose rectangle is window under pt (window
+    // coordinates): an edge or corner code (HTLEFT ... HTBOTTOMRIGHT) on the
+    // border, HTBORDER there when the frame cannot be sized, HTCAPTION,
+    // HTCLIENT inside, HTNOWHERE outside.
+    static int HitTestFor(const QRect& window, QPoint pt, BOOL sizable);
+    int HitTest(QPoint pt) const;
+    // The frame's rectangle after the edges of hit moved by delta from
+    // start: the other edges stay, and the size keeps between minSize and
+    // maxSize (a dimension of maxSize below 1 has no limit).
+    static QRect ResizedRect(const QRect& start, int hit, QPoint delta, QSize minSize, QSize maxSize);
+    // The smallest frame: the bar's minimum, and room for the caption's buttons.
+    QSize MinimumFrameSize() const;
+    BOOL IsResizing() const { return m_resizeHit != HTNOWHERE; }
+
+    // The caption menu in the frame's present state, and running one of its
+    // commands (FALSE: not offered now).
+    CUIFMenu CaptionMenu() const;
+    BOOL OnCaptionCommand(UINT id);
+    // Opens the caption menu at a global point (nothing in customise mode);
+    // the popup, or null.
+    CUIFPopupMenu* ShowCaptionMenu(QPoint global);
+
     // What the frame does on the pin button, on a mouse move over its caption
     // or border, and on its timer (which runs every roll period that has
     // passed on the injected clock since the last one). Public so tests can
@@ -90,6 +138,8 @@ signals:
     void dockRequested();
     // A drag of the frame ended with the button up at global.
     void dragEnded(QPoint global);
+    // A drag of an edge or corner ended (the bar's floating size changed).
+    void resized();
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -100,6 +150,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+    void leaveEvent(QEvent* e) override;
 
 private:
     void MirrorBar();
@@ -119,5 +171,8 @@ private:
     std::int64_t m_lastTickAt = 0;  // injected clock at the last roll check
     BOOL m_dragging = FALSE;
     QPoint m_dragOffset;            // cursor less the frame's top-left
+    int m_resizeHit = HTNOWHERE;    // the edge or corner being dragged
+    QRect m_resizeStart;            // the frame's rectangle when it began
+    QPoint m_resizePress;           // global cursor when it began
     static BOOL s_keepingVisible;   // guards the caption correction against its own move
 };

@@ -75,6 +75,11 @@
     X(TabClose, "Close", "Schließen")                                           \
     X(TabScrollLeft, "Scroll Left", "Nach links blättern")                      \
     X(TabScrollRight, "Scroll Right", "Nach rechts blättern")                   \
+    /* A floating bar's caption menu. */                                        \
+    X(MiniFrameDock, "&Dock", "&Andocken")                                      \
+    X(MiniFrameKeepOpen, "&Keep open", "&Geöffnet lassen")                      \
+    X(MiniFrameRollUp, "Roll &up", "&Aufrollen")                                \
+    X(MiniFrameRollDown, "Roll &down", "Ab&rollen")                             \
     /* The MDI windows dialog. */                                               \
     X(WindowsTitle, "Windows", "Fenster")                                       \
     X(WindowsSelect, "&Select window:", "&Fenster auswählen:")                  \

@@ -2,7 +2,8 @@
 // server: the widget gallery's dock test mode runs in an Xvfb display of its
 // own; xdotool drags the options bar's caption into the content (the bar
 // floats in a mini frame that follows the mouse), then drags the frame's
-// caption back over the dock side, where the bar docks again.
+// caption back over the dock side, where the bar docks again. A drag of the
+// floating frame's corner in between resizes it.
 
 #include "../support/XvfbSession.h"
 
@@ -56,6 +57,31 @@ TEST(UIFDockingRealInput, ADragFloatsADockedBarAndAnotherDocksItAgain)
     ASSERT_GE(frameCaption.x(), 0) << qPrintable(s.seen);
     EXPECT_LE((frameCaption - dropped).manhattanLength(), 60) << "the frame followed the mouse";
     // Back over the side: it docks again.
+    ASSERT_TRUE(Drag(s.xdotool, s.server.display, frameCaption, caption));
+    EXPECT_EQ(s.Line(QStringLiteral("DOCKED")), QStringLiteral("DOCKED")) << qPrintable(s.seen);
+    EXPECT_TRUE(s.EndedWell()) << qPrintable(s.seen);
+}
+
+TEST(UIFDockingRealInput, ADragOfTheFloatingFramesCornerResizesIt)
+{
+    GallerySession s;
+    const GallerySession::Started started =
+        s.Start({QStringLiteral("--dock-test"), QStringLiteral("--lang"), QStringLiteral("en")}, QStringLiteral("BAR "));
+    if (started == GallerySession::Started::NoTools)
+        GTEST_SKIP() << "Xvfb or xdotool is not installed";
+    ASSERT_EQ(started, GallerySession::Started::Yes) << qPrintable(s.seen);
+    const QPoint caption = PointOf(s.first);
+    ASSERT_GE(caption.x(), 0) << qPrintable(s.seen);
+    ASSERT_TRUE(Drag(s.xdotool, s.server.display, caption, caption + QPoint(420, 120)));
+    const QPoint frameCaption = PointOf(s.Line(QStringLiteral("FLOATED ")));
+    const QPoint corner = PointOf(s.Line(QStringLiteral("CORNER ")));
+    const QPoint size = PointOf(s.Line(QStringLiteral("SIZE ")));
+    ASSERT_GE(corner.x(), 0) << qPrintable(s.seen);
+    ASSERT_GT(size.x(), 0) << qPrintable(s.seen);
+    // Larger by the drag, the top-left where it was.
+    ASSERT_TRUE(Drag(s.xdotool, s.server.display, corner, corner + QPoint(60, 40)));
+    EXPECT_EQ(PointOf(s.Line(QStringLiteral("RESIZED "))), size + QPoint(60, 40)) << qPrintable(s.seen);
+    // Its caption did not move: a drag of it docks the bar again.
     ASSERT_TRUE(Drag(s.xdotool, s.server.display, frameCaption, caption));
     EXPECT_EQ(s.Line(QStringLiteral("DOCKED")), QStringLiteral("DOCKED")) << qPrintable(s.seen);
     EXPECT_TRUE(s.EndedWell()) << qPrintable(s.seen);

@@ -1,11 +1,14 @@
 #include "uiframework/docking/DockBar.h"
 #include "uiframework/docking/MiniDockFrame.h"
 #include "uiframework/docking/SizingControlBar.h"
+#include "uiframework/bars/ToolbarOptions.h"
 #include "uiframework/foundation/FakeEnvironment.h"
+#include "uiframework/menus/PopupMenu.h"
 
 #include "../foundation/TempStore.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -236,6 +239,220 @@ TEST(UIFMiniDockFrame, ABarThatCannotHideKeepsItsFrame)
     f.frame->SetBar(sticky);
     EXPECT_FALSE(f.frame->close());
     EXPECT_TRUE(f.frame->isVisible());
+}
+
+TEST(UIFMiniDockFrame, EdgeAndCornerHitTable)
+{
+    struct Row {
+        const char* name;
+        QPoint pt;
+        int sizable;     // hit code of a frame that sizes
+        int notSizable;  // of one that does not (rolled up)
+    };
+    const QRect window(0, 0, 206, 172);
+    const Row rows[] = {
+        {"left edge", QPoint(0, 90), HTLEFT, HTBORDER},
+        {"right edge", QPoint(205, 90), HTRIGHT, HTBORDER},
+        {"top edge", QPoint(100, 0), HTTOP, HTBORDER},
+        {"bottom edge", QPoint(100, 171), HTBOTTOM, HTBORDER},
+        {"top-left corner", QPoint(1, 1), HTTOPLEFT, HTBORDER},
+        {"top-left grip along the top", QPoint(15, 2), HTTOPLEFT, HTBORDER},
+        {"top-left grip along the left", QPoint(2, 15), HTTOPLEFT, HTBORDER},
+        {"past the grip along the top", QPoint(16, 2), HTTOP, HTBORDER},
+        {"top-right corner", QPoint(205, 0), HTTOPRIGHT, HTBORDER},
+        {"bottom-left corner", QPoint(0, 171), HTBOTTOMLEFT, HTBORDER},
+        {"bottom-right grip along the bottom", QPoint(190, 170), HTBOTTOMRIGHT, HTBORDER},
+        {"bottom-right grip along the right", QPoint(204, 156), HTBOTTOMRIGHT, HTBORDER},
+        {"caption", QPoint(100, 10), HTCAPTION, HTCAPTION},
+        {"client", QPoint(100, 100), HTCLIENT, HTCLIENT},
+        {"just inside the left border", QPoint(3, 90), HTCLIENT, HTCLIENT},
+        {"outside", QPoint(206, 90), HTNOWHERE, HTNOWHERE},
+        {"above", QPoint(100, -1), HTNOWHERE, HTNOWHERE},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(Frame::HitTestFor(window, row.pt, TRUE), row.sizable);
+        EXPECT_EQ(Frame::HitTestFor(window, row.pt, FALSE), row.notSizable);
+    }
+}
+
+TEST(UIFMiniDockFrame, ResizedRectTable)
+{
+    struct Row {
+        const char* name;
+        int hit;
+        QPoint delta;
+        QRect expected;
+    };
+    const QRect start(100, 100, 206, 172);
+    const QSize least(60, 50), most(300, 0); // no height limit
+    const Row rows[] = {
+        {"right grows", HTRIGHT, QPoint(30, 99), QRect(100, 100, 236, 172)},
+        {"left grows to the left", HTLEFT, QPoint(-30, 99), QRect(70, 100, 236, 172)},
+        {"top shrinks from above", HTTOP, QPoint(99, 40), QRect(100, 140, 206, 132)},
+        {"bottom grows", HTBOTTOM, QPoint(99, 25), QRect(100, 100, 206, 197)},
+        {"bottom-right both", HTBOTTOMRIGHT, QPoint(10, 20), QRect(100, 100, 216, 192)},
+        {"top-left both", HTTOPLEFT, QPoint(-10, -20), QRect(90, 80, 216, 192)},
+        {"top-right", HTTOPRIGHT, QPoint(10, 20), QRect(100, 120, 216, 152)},
+        {"bottom-left", HTBOTTOMLEFT, QPoint(10, 20), QRect(110, 100, 196, 192)},
+        {"left stops at the minimum, right edge kept", HTLEFT, QPoint(500, 0), QRect(246, 100, 60, 172)},
+        {"top stops at the minimum, bottom edge kept", HTTOP, QPoint(0, 500), QRect(100, 222, 206, 50)},
+        {"right stops at the maximum", HTRIGHT, QPoint(500, 0), QRect(100, 100, 300, 172)},
+        {"no limit downwards", HTBOTTOM, QPoint(0, 900), QRect(100, 100, 206, 1072)},
+        {"caption moves nothing", HTCAPTION, QPoint(50, 50), start},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(Frame::ResizedRect(start, row.hit, row.delta, least, most), row.expected);
+    }
+}
+
+// A press at from, a move with the button held to to, a release: as Qt
+// delivers them to the frame.
+void MouseDrag(QWidget* w, QPoint from, QPoint to)
+{
+    QTest::mousePress(w, Qt::LeftButton, {}, from);
+    const QPoint global = w->mapToGlobal(from) + (to - from);
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), QPointF(global), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(to), QPointF(global), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}
+
+TEST(UIFMiniDockFrame, DraggingACornerOrAnEdgeResizesTheFrameAndTheBarsFloatingSize)
+{
+    MiniFrameFixture f(0);
+    const QPoint corner(kOpenSize.width() - 2, kOpenSize.height() - 2);
+    MouseDrag(f.frame, corner, corner + QPoint(50, 30));
+    EXPECT_EQ(f.frame->geometry(), QRect(QPoint(100, 100), kOpenSize + QSize(50, 30)));
+    EXPECT_EQ(f.bar->sizeFloat, QSize(250, 180));
+    EXPECT_EQ(f.bar->size(), QSize(250, 180)) << "the bar fills the frame";
+    EXPECT_FALSE(f.frame->IsResizing());
+
+    // The left edge dragged far right: the frame stops at the bar's minimum
+    // (40 x 40) or the caption's buttons, whichever is wider; the right edge stays.
+    const int right = f.frame->geometry().right();
+    MouseDrag(f.frame, QPoint(1, 100), QPoint(400, 100));
+    EXPECT_EQ(f.frame->width(), f.frame->MinimumFrameSize().width());
+    EXPECT_EQ(f.frame->width(), 3 * Frame::kButton + 2 * Frame::kBorder);
+    EXPECT_EQ(f.frame->geometry().right(), right);
+    EXPECT_EQ(f.bar->sizeFloat.width(), f.frame->width() - 2 * Frame::kBorder) << "the bar follows the frame";
+    // The bar's maximum holds too.
+    f.bar->SetMaxSize(QSize(0, 190));
+    const int middle = f.frame->width() / 2;
+    MouseDrag(f.frame, QPoint(middle, f.frame->height() - 1), QPoint(middle, f.frame->height() + 200));
+    EXPECT_EQ(f.bar->sizeFloat.height(), 190);
+    EXPECT_EQ(f.frame->height(), Frame::FrameSizeFor(QSize(0, 190)).height());
+}
+
+TEST(UIFMiniDockFrame, ARolledFrameDoesNotResize)
+{
+    MiniFrameFixture f(1);
+    QTest::mouseClick(f.frame, Qt::LeftButton, {}, f.frame->PinButtonRect().center());
+    ASSERT_TRUE(f.frame->IsRolled());
+    const QRect rolled = f.frame->geometry();
+    const QPoint corner(rolled.width() - 1, rolled.height() - 1);
+    EXPECT_EQ(f.frame->HitTest(corner), HTBORDER);
+    MouseDrag(f.frame, corner, corner + QPoint(40, 40));
+    EXPECT_EQ(f.frame->geometry(), rolled);
+}
+
+// The texts of a menu's commands, a checked one marked with '*', a disabled
+// one with '-'.
+QStringList MenuRows(const CUIFMenu& menu)
+{
+    QStringList rows;
+    for (const CUIFMenuItem& item : menu.items)
+        rows << (item.IsSeparator() ? QStringLiteral("|")
+                                    : item.text + (item.IsChecked() ? "*" : "") + (item.IsDisabled() ? "-" : ""));
+    return rows;
+}
+
+TEST(UIFMiniDockFrame, CaptionMenuHoldsTheFloatingBarsCommands)
+{
+    struct Row {
+        int mode;
+        BOOL rolled;
+        bool docks;
+        QStringList rows;
+    };
+    const Row rows[] = {
+        {0, FALSE, false, {"&Close"}},
+        {0, FALSE, true, {"&Dock", "|", "&Close"}},
+        {1, FALSE, true, {"&Dock", "Roll &up", "|", "&Close"}},
+        {1, TRUE, false, {"Roll &down", "|", "&Close"}},
+        {2, FALSE, false, {"&Keep open", "|", "&Close"}},
+        {3, FALSE, false, {"&Keep open*", "|", "&Close"}},
+        {4, FALSE, false, {"&Keep open", "|", "&Close"}},
+        {5, FALSE, true, {"&Dock", "&Keep open*", "|", "&Close"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "mode " << row.mode << " rolled " << row.rolled << " docks " << row.docks);
+        MiniFrameFixture f(row.mode);
+        f.bar->rolled = row.rolled;
+        f.frame->SetBar(f.bar);
+        if (row.docks)
+            QObject::connect(f.frame, &Frame::dockRequested, [] {});
+        EXPECT_EQ(MenuRows(f.frame->CaptionMenu()), row.rows);
+    }
+}
+
+TEST(UIFMiniDockFrame, ARightClickOnTheCaptionOpensItsMenuWhoseCommandsDoWhatTheySay)
+{
+    MiniFrameFixture f(2);
+    int docks = 0;
+    QObject::connect(f.frame, &Frame::dockRequested, [&docks] { ++docks; });
+    const auto rightClick = [&f](QPoint at) {
+        QContextMenuEvent request(QContextMenuEvent::Mouse, at, f.frame->mapToGlobal(at));
+        QApplication::sendEvent(f.frame, &request);
+        return CUIFPopupMenu::GetActiveMenu();
+    };
+    const QPoint caption = Frame::CaptionRectFor(f.frame->rect()).center() - QPoint(30, 0);
+
+    CUIFPopupMenu* popup = rightClick(caption);
+    ASSERT_NE(popup, nullptr);
+    popup->DeliverCommand(ID_MINIFRAME_KEEP_OPEN);
+    EXPECT_EQ(f.bar->rollState, 3) << "kept open";
+    QApplication::processEvents();
+
+    popup = rightClick(QPoint(0, 80)); // the border
+    ASSERT_NE(popup, nullptr);
+    popup->DeliverCommand(ID_MINIFRAME_DOCK);
+    EXPECT_EQ(docks, 1);
+    QApplication::processEvents();
+
+    popup = rightClick(caption);
+    ASSERT_NE(popup, nullptr);
+    popup->DeliverCommand(ID_MINIFRAME_CLOSE);
+    EXPECT_FALSE(f.frame->isVisible());
+    QApplication::processEvents();
+
+    // In the bar's own area the bar decides; in customise mode there is none.
+    f.frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.frame));
+    EXPECT_EQ(rightClick(QPoint(100, 100)), nullptr);
+    GetToolbarOptions().customizeMode = TRUE;
+    EXPECT_EQ(rightClick(caption), nullptr);
+    GetToolbarOptions().customizeMode = FALSE;
+}
+
+TEST(UIFMiniDockFrame, TheCaptionMenuCannotCloseABarThatMustStay)
+{
+    struct Sticky : CUIFSizingControlBar {
+        BOOL CanHide() override { return FALSE; }
+    };
+    MiniFrameFixture f(1);
+    auto* sticky = new Sticky;
+    sticky->Create("Sticky", nullptr, QSize(100, 100), TRUE, 0xE902);
+    sticky->rollState = 1;
+    f.frame->SetBar(sticky);
+    EXPECT_EQ(MenuRows(f.frame->CaptionMenu()), QStringList({"Roll &up", "|", "&Close-"}));
+    EXPECT_FALSE(f.frame->OnCaptionCommand(ID_MINIFRAME_CLOSE));
+    EXPECT_TRUE(f.frame->isVisible());
+    EXPECT_FALSE(f.frame->OnCaptionCommand(ID_MINIFRAME_DOCK)) << "nobody docks it";
+    EXPECT_TRUE(f.frame->OnCaptionCommand(ID_MINIFRAME_ROLL));
+    EXPECT_TRUE(f.frame->IsRolled());
 }
 
 using UIFMiniDockFrameState = UIFTempStoreTest;
