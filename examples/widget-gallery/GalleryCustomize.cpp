@@ -97,8 +97,8 @@ GallerySettings::~GallerySettings()
     CUIFRegistry::SetStore(nullptr);
 }
 
-void GallerySettings::Restore(CUIFFrameWnd& frame)
+void GallerySettings::Restore(CUIFFrameWnd& frame, const QString& section)
 {
     frame.Core().SetUserToolbarRange(kFirstUserToolbar, kLastUserToolbar);
-    m_parts->workspace.LoadState(QString(), &frame.Core());
+    m_parts->workspace.LoadState(section, &frame.Core());
 }

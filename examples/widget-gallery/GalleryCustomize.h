@@ -29,8 +29,9 @@ public:
     GallerySettings();
     ~GallerySettings();
     // Gives the frame its user toolbar ids and reads the stored bars (the
-    // frame's toolbar joins it after the frame loaded, so it is read here).
-    void Restore(CUIFFrameWnd& frame);
+    // frame's toolbar joins it after the frame loaded, so it is read here),
+    // from the workspace's section (empty: the default one).
+    void Restore(CUIFFrameWnd& frame, const QString& section = QString());
 
 private:
     struct Parts;

@@ -129,6 +129,11 @@ int main(int argc, char** argv)
     if (parser.isSet(mdi) && !parser.isSet(shots)) {
         {
             GalleryMdiWindow window;
+            // Made after the window, so its own load reads nothing of the
+            // single-document gallery's section; the MDI tabs' setting and
+            // the bars are kept in a section of their own.
+            GallerySettings settings;
+            settings.Restore(window, QStringLiteral("MDIWorkspace"));
             window.show();
             rc = app.exec();
         }

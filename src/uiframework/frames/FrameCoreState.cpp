@@ -190,6 +190,7 @@ void CUIFFrameCore::LoadBarState()
     RestoreTornOffBars();
     RestoreDockState();
     RestoreFrameBarState();
+    m_frame->LoadFrameSettings();
 }
 
 BOOL CUIFFrameCore::SaveBarState()
@@ -205,6 +206,7 @@ BOOL CUIFFrameCore::SaveBarState()
     ok = StoreTornOffBars() && ok;
     ok = StoreDockState() && ok;
     ok = StoreFrameBarState() && ok;
+    ok = m_frame->SaveFrameSettings() && ok;
     return ok;
 }
 

@@ -93,6 +93,11 @@ public:
     // Runs a command; FALSE (not run) in customise mode or with nobody to run it.
     virtual BOOL OnCommand(UINT id);
 
+    // The frame's own settings beside its bars, loaded and stored with them
+    // through the workspace (a plain frame has none). FALSE: not written.
+    virtual void LoadFrameSettings() {}
+    virtual BOOL SaveFrameSettings() { return TRUE; }
+
     // TRUE when the widget belongs to this frame (its window is the frame or
     // one of its torn-off toolbars).
     BOOL OwnsWidget(const QWidget* widget) const;

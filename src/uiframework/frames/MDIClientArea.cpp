@@ -1,11 +1,17 @@
 #include "uiframework/frames/MDIClientArea.h"
 
+#include "uiframework/bars/ToolbarOptions.h"
+#include "uiframework/foundation/FrameworkStrings.h"
 #include "uiframework/frames/MDIChildWnd.h"
+#include "uiframework/menus/PopupMenu.h"
+#include "uiframework/menus/SystemMenuButtons.h"
 #include "uiframework/tabs/TabWnd.h"
 
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QIcon>
 #include <QPainter>
+#include <QPointer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -38,6 +44,72 @@ CUIFMDIClientArea::CUIFMDIClientArea(QMdiArea* area, QWidget* parent)
             m_tabChildren.move(source, target);
     });
     m_area->viewport()->installEventFilter(this);
+    m_tabs->installEventFilter(this);
+}
+
+int CUIFMDIClientArea::GetTabLocation() const
+{
+    return m_tabs->GetLocation();
+}
+
+CUIFMenu CUIFMDIClientArea::WindowMenuOf(const QMdiSubWindow* child)
+{
+    const bool maximised = child->isMaximized();
+    const bool minimised = child->isMinimized();
+    CUIFMenu menu;
+    menu.AddCommand(SC_RESTORE, UIFString(UIFStringId::SystemRestore)).SetFlag(CUIFMenuItem::Disabled,
+                                                                                !maximised && !minimised);
+    menu.AddCommand(SC_MINIMIZE, UIFString(UIFStringId::SystemMinimize)).SetFlag(CUIFMenuItem::Disabled, minimised);
+    menu.AddCommand(SC_MAXIMIZE, UIFString(UIFStringId::SystemMaximize)).SetFlag(CUIFMenuItem::Disabled, maximised);
+    menu.AddSeparator();
+    menu.AddCommand(SC_CLOSE, UIFString(UIFStringId::SystemClose), QStringLiteral("Ctrl+F4"))
+        .SetFlag(CUIFMenuItem::Disabled, !(child->windowFlags() & Qt::WindowCloseButtonHint));
+    return menu;
+}
+
+BOOL CUIFMDIClientArea::RunWindowCommand(QMdiSubWindow* child, UINT command)
+{
+    if (!child)
+        return FALSE;
+    switch (command) {
+    case SC_MINIMIZE:
+        child->showMinimized();
+        break;
+    case SC_RESTORE:
+        child->showNormal();
+        break;
+    case SC_MAXIMIZE:
+        child->showMaximized();
+        break;
+    case SC_CLOSE:
+        if (!(child->windowFlags() & Qt::WindowCloseButtonHint))
+            return FALSE;
+        child->close();
+        break;
+    default:
+        return FALSE;
+    }
+    return TRUE;
+}
+
+CUIFPopupMenu* CUIFMDIClientArea::ShowTabMenu(int tab, QPoint global)
+{
+    QMdiSubWindow* child = ChildOfTab(tab);
+    if (!child || !m_enabled || GetToolbarOptions().customizeMode)
+        return nullptr;
+    if (child->isMinimized())
+        child->showNormal();
+    m_area->setActiveSubWindow(child);
+    auto* popup = new CUIFPopupMenu;
+    // The commands go to the child the menu was opened for, whichever is
+    // active when one is chosen.
+    QPointer<QMdiSubWindow> target(child);
+    popup->commandSink = [target](UINT id) { RunWindowCommand(target, id); };
+    if (!popup->Create(m_tabs, global.x(), global.y(), WindowMenuOf(child))) {
+        popup->deleteLater();
+        return nullptr;
+    }
+    return popup;
 }
 
 void CUIFMDIClientArea::EnableMDITabs(BOOL enable, int location)
@@ -189,6 +261,18 @@ void CUIFMDIClientArea::resizeEvent(QResizeEvent*)
 
 bool CUIFMDIClientArea::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_tabs && event->type() == QEvent::ContextMenu) {
+        // By the mouse: the tab under it; by the keyboard: the active tab.
+        auto* request = static_cast<QContextMenuEvent*>(event);
+        const bool mouse = request->reason() == QContextMenuEvent::Mouse;
+        const int tab = mouse ? m_tabs->GetTabFromPoint(request->pos()) : m_tabs->GetActiveTab();
+        QRect tabRect;
+        QPoint at = request->globalPos();
+        if (!mouse && m_tabs->GetTabRect(tab, tabRect))
+            at = m_tabs->mapToGlobal(tabRect.bottomLeft());
+        if (tab >= 0 && ShowTabMenu(tab, at))
+            return true;
+    }
     switch (event->type()) {
     case QEvent::ChildAdded:
     case QEvent::ChildRemoved:

@@ -8,15 +8,22 @@
 // tab and makes it active, a hidden or closed one loses its tab, a renamed
 // one relabels it; activating a child activates its tab and clicking a tab
 // activates its child. With MDI tabs off the strip is hidden, not updated,
-// and the area fills the client. UI thread only.
+// and the area fills the client.
+//
+// A right click on a tab activates its child and opens the child's window
+// menu there (restore, minimise, maximise, close, each enabled by the
+// child's state), the same menu a maximised child's icon drops. UI thread
+// only.
 
 #include "platform/core/WinTypes.h"
+#include "uiframework/foundation/MenuModel.h"
 
 #include <QImage>
 #include <QList>
 #include <QPointer>
 #include <QWidget>
 
+class CUIFPopupMenu;
 class CUIFTabWnd;
 class QMdiArea;
 class QMdiSubWindow;
@@ -31,6 +38,7 @@ public:
     // or off; switching on brings them up to date.
     void EnableMDITabs(BOOL enable, int location = 0);
     BOOL AreMDITabs() const { return m_enabled; }
+    int GetTabLocation() const;
     CUIFTabWnd* GetMDITabs() const { return m_tabs; }
     // The children's icons on the tabs (on by default); takes effect at the
     // next update.
@@ -47,6 +55,15 @@ public:
     // The child a tab stands for (null: none).
     QMdiSubWindow* ChildOfTab(int index) const;
     int TabOfChild(const QMdiSubWindow* child) const;
+
+    // A child's window menu in its state (SC_RESTORE, SC_MINIMIZE,
+    // SC_MAXIMIZE, SC_CLOSE), and running one of those commands on it
+    // (FALSE: not a window command, or the child has no close button).
+    static CUIFMenu WindowMenuOf(const QMdiSubWindow* child);
+    static BOOL RunWindowCommand(QMdiSubWindow* child, UINT command);
+    // Activates the tab's child and opens its window menu at a global
+    // point; the popup, or null (no such tab, or customise mode).
+    CUIFPopupMenu* ShowTabMenu(int tab, QPoint global);
 
     // Places the tab window in rect and gives the area the rest (the tab
     // window's window area), or the whole rect with tabs off.

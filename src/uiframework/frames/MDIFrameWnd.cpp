@@ -2,31 +2,17 @@
 
 #include "uiframework/bars/ToolbarOptions.h"
 #include "uiframework/foundation/FrameworkStrings.h"
+#include "uiframework/foundation/Registry.h"
+#include "uiframework/foundation/Workspace.h"
 #include "uiframework/menus/MenuBar.h"
 #include "uiframework/menus/SystemMenuButtons.h"
+#include "uiframework/tabs/TabLayout.h"
 
 #include <QEvent>
 #include <QMdiSubWindow>
 
 namespace {
 const char* const kMenuProperty = "uifDocumentMenu";
-
-// The window menu of a child in its state.
-CUIFMenu SystemMenuOf(const QMdiSubWindow* child)
-{
-    const bool maximised = child->isMaximized();
-    const bool minimised = child->isMinimized();
-    CUIFMenu menu;
-    menu.AddCommand(SC_RESTORE, UIFString(UIFStringId::SystemRestore)).SetFlag(CUIFMenuItem::Disabled,
-                                                                                !maximised && !minimised);
-    menu.AddCommand(SC_MINIMIZE, UIFString(UIFStringId::SystemMinimize)).SetFlag(CUIFMenuItem::Disabled, minimised);
-    menu.AddCommand(SC_MAXIMIZE, UIFString(UIFStringId::SystemMaximize)).SetFlag(CUIFMenuItem::Disabled, maximised);
-    menu.AddSeparator();
-    menu.AddCommand(SC_CLOSE, UIFString(UIFStringId::SystemClose), QStringLiteral("Ctrl+F4"))
-        .SetFlag(CUIFMenuItem::Disabled, !(child->windowFlags() & Qt::WindowCloseButtonHint));
-    return menu;
-}
-
 } // namespace
 
 CUIFMDIFrameWnd::CUIFMDIFrameWnd(QWidget* parent)
@@ -142,7 +128,7 @@ void CUIFMDIFrameWnd::UpdateChildButtons()
         return;
     }
     const Qt::WindowFlags flags = child->windowFlags();
-    bar->SetMDIChildButtons(TRUE, SystemMenuOf(child), child->windowIcon(),
+    bar->SetMDIChildButtons(TRUE, CUIFMDIClientArea::WindowMenuOf(child), child->windowIcon(),
                             (flags & Qt::WindowMinimizeButtonHint) != 0, (flags & Qt::WindowMaximizeButtonHint) != 0,
                             (flags & Qt::WindowCloseButtonHint) != 0);
 }
@@ -186,28 +172,33 @@ BOOL CUIFMDIFrameWnd::ActivateChild(int n)
 
 BOOL CUIFMDIFrameWnd::OnSystemCommand(UINT command)
 {
-    QMdiSubWindow* child = ActiveChild();
-    if (!child)
-        return FALSE;
-    switch (command) {
-    case SC_MINIMIZE:
-        child->showMinimized();
-        break;
-    case SC_RESTORE:
-        child->showNormal();
-        break;
-    case SC_MAXIMIZE:
-        child->showMaximized();
-        break;
-    case SC_CLOSE:
-        if (!(child->windowFlags() & Qt::WindowCloseButtonHint))
-            return FALSE;
-        child->close();
-        break;
-    default:
-        return FALSE;
-    }
-    return TRUE;
+    return CUIFMDIClientArea::RunWindowCommand(ActiveChild(), command);
+}
+
+QString CUIFMDIFrameWnd::MDITabsKey()
+{
+    const CUIFWorkspace* ws = GetActiveWorkspace();
+    return (ws ? ws->GetRegSectionPath() : QString()) + QStringLiteral("MDITabs");
+}
+
+void CUIFMDIFrameWnd::LoadFrameSettings()
+{
+    CUIFRegistry reg(FALSE, TRUE);
+    int enabled = 0, location = 0;
+    if (!reg.Open(MDITabsKey()) || !reg.Read(QStringLiteral("Enabled"), enabled)
+        || !reg.Read(QStringLiteral("Location"), location))
+        return;
+    // A location this version does not know puts the tabs at the bottom.
+    if (location != TabLocationTop)
+        location = TabLocationBottom;
+    EnableMDITabs(enabled != 0, location);
+}
+
+BOOL CUIFMDIFrameWnd::SaveFrameSettings()
+{
+    CUIFRegistry reg(FALSE, FALSE);
+    return reg.CreateKey(MDITabsKey()) && reg.Write(QStringLiteral("Enabled"), int(AreMDITabs()))
+           && reg.Write(QStringLiteral("Location"), m_client->GetTabLocation());
 }
 
 bool CUIFMDIFrameWnd::eventFilter(QObject* watched, QEvent* event)

@@ -56,6 +56,12 @@ public:
     // The child buttons on the menu bar follow the active child's state.
     void UpdateChildButtons();
 
+    // The MDI tabs' setting (shown, location) goes through the workspace
+    // with the bars, under its path + "MDITabs" ("Enabled", "Location").
+    void LoadFrameSettings() override;
+    BOOL SaveFrameSettings() override;
+    static QString MDITabsKey();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -484,6 +484,135 @@ TEST_F(UIFMDIFrameTest, ActivatingAChildOrItsTabActivatesTheOther)
     EXPECT_EQ(client.GetMDITabs()->GetActiveTab(), other);
 }
 
+// The items of a window menu: text, '-' when disabled.
+QStringList WindowMenuRows(const CUIFMenu& menu)
+{
+    QStringList rows;
+    for (const CUIFMenuItem& item : menu.items)
+        if (!item.IsSeparator())
+            rows << item.text + (item.IsDisabled() ? "-" : "");
+    return rows;
+}
+
+TEST_F(UIFMDIFrameTest, AChildsWindowMenuFollowsItsState)
+{
+    AddChildren();
+    struct Row {
+        const char* name;
+        std::function<void(QMdiSubWindow*)> set;
+        QStringList rows;
+    };
+    const Row rows[] = {
+        {"normal", [](QMdiSubWindow* c) { c->showNormal(); }, {"&Restore-", "Mi&nimize", "Ma&ximize", "&Close"}},
+        {"maximised", [](QMdiSubWindow* c) { c->showMaximized(); }, {"&Restore", "Mi&nimize", "Ma&ximize-", "&Close"}},
+        {"minimised", [](QMdiSubWindow* c) { c->showMinimized(); }, {"&Restore", "Mi&nimize-", "Ma&ximize", "&Close"}},
+        {"no close button",
+         [](QMdiSubWindow* c) {
+             c->showNormal();
+             c->setWindowFlags(c->windowFlags() & ~Qt::WindowCloseButtonHint);
+             c->show();
+         },
+         {"&Restore-", "Mi&nimize", "Ma&ximize", "&Close-"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.set(two);
+        QApplication::processEvents();
+        EXPECT_EQ(WindowMenuRows(CUIFMDIClientArea::WindowMenuOf(two)), row.rows);
+    }
+    EXPECT_FALSE(CUIFMDIClientArea::RunWindowCommand(two, SC_CLOSE)) << "no close button: no close";
+    EXPECT_FALSE(CUIFMDIClientArea::RunWindowCommand(two, 0xF100)) << "not a window command";
+}
+
+TEST_F(UIFMDIFrameTest, ARightClickOnATabOpensItsChildsWindowMenu)
+{
+    AddChildren();
+    CUIFMDIClientArea& client = *frame->ClientArea();
+    frame->EnableMDITabs(TRUE);
+    QApplication::processEvents();
+    frame->MdiArea()->setActiveSubWindow(two);
+    CUIFTabWnd* tabs = client.GetMDITabs();
+    const auto rightClick = [tabs](QPoint at) {
+        QContextMenuEvent request(QContextMenuEvent::Mouse, at, tabs->mapToGlobal(at));
+        QApplication::sendEvent(tabs, &request);
+        return CUIFPopupMenu::GetActiveMenu();
+    };
+    const auto centreOf = [tabs, &client](QMdiSubWindow* child) {
+        QRect tab;
+        EXPECT_TRUE(tabs->GetTabRect(client.TabOfChild(child), tab));
+        return tab.center();
+    };
+
+    // The tab's child becomes active; Maximize maximises it.
+    CUIFPopupMenu* popup = rightClick(centreOf(one));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(frame->ActiveChild(), one);
+    popup->DeliverCommand(SC_MAXIMIZE);
+    QApplication::processEvents();
+    EXPECT_TRUE(one->isMaximized());
+
+    // Restore brings it back; Close closes the child the menu was opened for.
+    popup = rightClick(centreOf(one));
+    ASSERT_NE(popup, nullptr);
+    popup->DeliverCommand(SC_RESTORE);
+    QApplication::processEvents();
+    EXPECT_FALSE(one->isMaximized());
+    QPointer<QMdiSubWindow> closing(two);
+    popup = rightClick(centreOf(two));
+    ASSERT_NE(popup, nullptr);
+    frame->MdiArea()->setActiveSubWindow(one);
+    popup->DeliverCommand(SC_CLOSE);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    EXPECT_TRUE(closing.isNull());
+    EXPECT_EQ(TabLabels(client), QStringList{"Album one"});
+
+    // Beside the tabs, or in customise mode, no menu.
+    QApplication::processEvents();
+    EXPECT_EQ(rightClick(QPoint(tabs->width() - 2, centreOf(one).y())), nullptr);
+    GetToolbarOptions().customizeMode = TRUE;
+    EXPECT_EQ(rightClick(centreOf(one)), nullptr);
+    GetToolbarOptions().customizeMode = FALSE;
+}
+
+TEST_F(UIFMDIFrameTest, TheMDITabsSettingSurvivesASaveAndALoad)
+{
+    struct Row {
+        BOOL enabled;
+        int location;
+    };
+    const Row rows[] = {{TRUE, TabLocationTop}, {TRUE, TabLocationBottom}, {FALSE, TabLocationBottom}};
+    CUIFWorkspace ws;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "enabled " << row.enabled << " location " << row.location);
+        CUIFMDIFrameWnd saved;
+        saved.LoadFrame(kFrameMenuId, FrameMenu());
+        saved.EnableMDITabs(row.enabled, row.location);
+        ASSERT_TRUE(saved.Core().SaveBarState());
+
+        CUIFMDIFrameWnd loaded;
+        loaded.EnableMDITabs(!row.enabled, 1 - row.location);
+        loaded.LoadFrame(kFrameMenuId, FrameMenu());
+        EXPECT_EQ(loaded.AreMDITabs(), row.enabled);
+        EXPECT_EQ(loaded.ClientArea()->GetTabLocation(), row.location);
+    }
+    // Closing the frame stores it too.
+    frame->EnableMDITabs(TRUE, TabLocationTop);
+    frame->close();
+    CUIFMDIFrameWnd reopened;
+    reopened.LoadFrame(kFrameMenuId, FrameMenu());
+    EXPECT_TRUE(reopened.AreMDITabs());
+    EXPECT_EQ(reopened.ClientArea()->GetTabLocation(), int(TabLocationTop));
+    // An unknown location puts the tabs at the bottom.
+    CUIFRegistry reg(FALSE, FALSE);
+    ASSERT_TRUE(reg.CreateKey(CUIFMDIFrameWnd::MDITabsKey()));
+    ASSERT_TRUE(reg.Write(QStringLiteral("Location"), 7));
+    CUIFMDIFrameWnd odd;
+    odd.LoadFrame(kFrameMenuId, FrameMenu());
+    EXPECT_TRUE(odd.AreMDITabs());
+    EXPECT_EQ(odd.ClientArea()->GetTabLocation(), int(TabLocationBottom));
+}
+
 TEST_F(UIFMDIFrameTest, TheActiveChildsDocumentMenuIsShown)
 {
     AddChildren();
