@@ -16,6 +16,7 @@
 #include "uiframework/menus/PopupMenu.h"
 #include "uiframework/menus/PopupMenuBar.h"
 #include "uiframework/menus/ToolbarMenuButton.h"
+#include "uiframework/tabs/TabWnd.h"
 
 #include <QApplication>
 #include <QDir>
@@ -172,6 +173,34 @@ bool GalleryMdiWindow::TakeScreenshots(const QString& dir)
         const QString file =
             QDir(dir).filePath(QStringLiteral("widget-gallery-mdi-%1%2.png").arg(GalleryWindow::LookTag(look), suffix));
         ok = picture.save(file, "PNG") && ok;
+        // The first tab's window menu, opened by a right click on the tab.
+        QRect tab;
+        if (ClientArea()->GetMDITabs()->GetTabRect(0, tab))
+            ClientArea()->ShowTabMenu(0, ClientArea()->GetMDITabs()->mapToGlobal(tab.center()));
+        QApplication::processEvents();
+        // The menu opens below the strip, past the window's bottom edge: the
+        // picture grows to hold it.
+        const QImage window = grab().toImage();
+        const QPoint origin = mapToGlobal(QPoint(0, 0));
+        QRect area(QPoint(0, 0), window.size());
+        for (CUIFPopupMenu* popup : CUIFPopupMenu::GetOpenMenus())
+            area |= QRect(popup->pos() - origin, popup->size());
+        QImage tabMenu(area.size(), QImage::Format_RGB32);
+        tabMenu.fill(QColor(90, 100, 110));
+        {
+            QPainter over(&tabMenu);
+            over.drawImage(-area.topLeft(), window);
+            for (CUIFPopupMenu* popup : CUIFPopupMenu::GetOpenMenus())
+                over.drawImage(popup->pos() - origin - area.topLeft(), popup->grab().toImage());
+        }
+        if (!CUIFPopupMenu::GetOpenMenus().isEmpty())
+            CUIFPopupMenu::GetOpenMenus().first()->CloseChain();
+        MdiArea()->setActiveSubWindow(children.last());
+        QApplication::processEvents();
+        ok = tabMenu.save(QDir(dir).filePath(QStringLiteral("widget-gallery-mditabmenu-%1%2.png")
+                                                 .arg(GalleryWindow::LookTag(look), suffix)),
+                          "PNG") &&
+             ok;
     }
     return ok;
 }
