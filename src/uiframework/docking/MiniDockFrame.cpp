@@ -314,8 +314,11 @@ void CUIFMiniDockFrameWnd::RollTick()
     const BOOL popup = IsPopupActive();
     // The keyboard focus is only inside while the frame is the active window
     // (a bar floated by a caption drag carries a focus widget of the main window).
+    // A drag of the frame's caption or edge holds the mouse without a grab
+    // Qt reports, and may take the cursor off the frame.
     const BOOL busy = !inside && ((isActiveWindow() && focus && isAncestorOf(focus)) ||
-                                  (grabber && m_bar && (grabber == m_bar || m_bar->isAncestorOf(grabber))) || popup);
+                                  (grabber && m_bar && (grabber == m_bar || m_bar->isAncestorOf(grabber))) || popup ||
+                                  m_dragging || m_resizeHit != HTNOWHERE);
     if (inside || busy) {
         m_countdown = kRollCountdown;
         if (inside && !popup && isEnabled() && QGuiApplication::focusWindow())

@@ -346,6 +346,23 @@ TEST(UIFMiniDockFrame, DraggingACornerOrAnEdgeResizesTheFrameAndTheBarsFloatingS
     EXPECT_EQ(f.frame->height(), Frame::FrameSizeFor(QSize(0, 190)).height());
 }
 
+TEST(UIFMiniDockFrame, AnAutomaticFrameStaysOpenWhileAnEdgeIsDragged)
+{
+    MiniFrameFixture f(2);
+    f.HoverCaption();
+    const QPoint corner(kOpenSize.width() - 2, kOpenSize.height() - 2);
+    QTest::mousePress(f.frame, Qt::LeftButton, {}, corner);
+    ASSERT_TRUE(f.frame->IsResizing());
+    f.env.cursor = QPoint(900, 700); // the drag went off the frame
+    for (int i = 0; i < 10; ++i)
+        f.Tick();
+    EXPECT_FALSE(f.bar->rolled);
+    QTest::mouseRelease(f.frame, Qt::LeftButton, {}, corner);
+    for (int i = 0; i < 7; ++i)
+        f.Tick();
+    EXPECT_TRUE(f.bar->rolled) << "and rolls up once it ended";
+}
+
 TEST(UIFMiniDockFrame, ARolledFrameDoesNotResize)
 {
     MiniFrameFixture f(1);
