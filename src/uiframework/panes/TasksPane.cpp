@@ -706,7 +706,12 @@ void CUIFTasksPane::mouseMoveEvent(QMouseEvent* event)
             update(m_scrollUpRect.united(m_scrollDownRect));
         }
         if (direction != 0) {
-            // Resting over a band scrolls on the clock; nothing else happens.
+            // Resting over a band scrolls on the clock; nothing under it is hot.
+            if (m_hotTask || m_hotCaption) {
+                m_hotTask = nullptr;
+                m_hotCaption = nullptr;
+                Redraw();
+            }
             if (!m_hoverTimer.isActive()) {
                 m_hoverTickMs = GetUIFEnvironment().TickCountMs();
                 m_hoverTimer.start();

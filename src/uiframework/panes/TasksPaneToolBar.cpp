@@ -1,8 +1,13 @@
 #include "uiframework/panes/TasksPaneToolBar.h"
 
 #include "uiframework/foundation/FrameworkStrings.h"
+#include "uiframework/foundation/GlobalState.h"
+#include "uiframework/foundation/MenuGlyphs.h"
 #include "uiframework/menus/PopupMenu.h"
 #include "uiframework/panes/TasksPane.h"
+
+#include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
 
@@ -32,6 +37,52 @@ CUIFPopupMenu* FullListPopup()
     return popup;
 }
 
+// The part of a button its picture takes: the button less its drop arrow.
+QRect PicturePart(const CUIFToolbarMenuButton& button)
+{
+    QRect r = button.rect;
+    const QRect arrow = button.ArrowRect();
+    if (!arrow.isEmpty())
+        r.setRight(arrow.left() - 1);
+    return r;
+}
+
+// Home: a small house in the text colour (grey while disabled); its text is
+// its tooltip.
+class HomeButton : public CUIFToolbarButton {
+public:
+    HomeButton() : CUIFToolbarButton(ID_TASKS_HOME, -1, UIFString(UIFStringId::TasksHome))
+    {
+        locked = TRUE;
+        showText = FALSE;
+    }
+    QSize OnCalculateSize(const QFontMetrics& fm, QSize sizeDefault, BOOL horz) override
+    {
+        const QSize size = CUIFToolbarButton::OnCalculateSize(fm, sizeDefault, horz);
+        return {std::max(size.width(), kTasksPictureWidth), std::max(size.height(), sizeDefault.height())};
+    }
+    void OnDraw(QPainter* dc, const QRect& r, CUIFImageStrip* images, BOOL horz, BOOL customize, BOOL highlighted,
+                BOOL drawBorder, BOOL grayDisabled) override
+    {
+        CUIFToolbarButton::OnDraw(dc, r, images, horz, customize, highlighted, drawBorder, grayDisabled);
+        const QRect box(r.center() - QPoint(4, 4), QSize(9, 9));
+        QPainterPath house;
+        house.moveTo(box.left(), box.top() + 4);
+        house.lineTo(box.center().x() + 0.5, box.top());
+        house.lineTo(box.right() + 1, box.top() + 4);
+        house.lineTo(box.right(), box.top() + 4);
+        house.lineTo(box.right(), box.bottom() + 1);
+        house.lineTo(box.left() + 1, box.bottom() + 1);
+        house.lineTo(box.left() + 1, box.top() + 4);
+        house.closeSubpath();
+        dc->save();
+        dc->setRenderHint(QPainter::Antialiasing, false);
+        dc->fillPath(house, UIFColor((nStyle & TBBS_DISABLED) ? theGlobalState.grayTextColor
+                                                              : theGlobalState.barTextColor));
+        dc->restore();
+    }
+};
+
 } // namespace
 
 // --- history buttons -------------------------------------------------------------
@@ -40,8 +91,26 @@ CUIFTasksPaneHistoryButton::CUIFTasksPaneHistoryButton(UINT id, const QString& t
     : CUIFToolbarMenuButton(id, CUIFMenu(), -1, text), m_pane(pane)
 {
     locked = TRUE;
-    showText = TRUE;
+    showText = FALSE;
     dropDownArrow = TRUE;
+}
+
+QSize CUIFTasksPaneHistoryButton::OnCalculateSize(const QFontMetrics& fm, QSize sizeDefault, BOOL horz)
+{
+    // The arrow glyph needs room of its own beside the drop arrow.
+    const QSize size = CUIFToolbarMenuButton::OnCalculateSize(fm, sizeDefault, horz);
+    const int arrow = CUIFMenuGlyphs::kCell + 2;
+    return {std::max(size.width(), kTasksPictureWidth + arrow), std::max(size.height(), sizeDefault.height())};
+}
+
+void CUIFTasksPaneHistoryButton::OnDraw(QPainter* dc, const QRect& r, CUIFImageStrip* images, BOOL horz,
+                                        BOOL customize, BOOL highlighted, BOOL drawBorder, BOOL grayDisabled)
+{
+    CUIFToolbarMenuButton::OnDraw(dc, r, images, horz, customize, highlighted, drawBorder, grayDisabled);
+    // The grey form of an arrow glyph is the next glyph.
+    const int glyph = (nID == ID_TASKS_BACK ? CUIFMenuGlyphs::kArrowLeft : CUIFMenuGlyphs::kArrowRight)
+                      + ((nStyle & TBBS_DISABLED) ? 1 : 0);
+    CUIFMenuGlyphs::DrawCentered(dc, glyph, PicturePart(*this));
 }
 
 void CUIFTasksPaneHistoryButton::RefreshEntries()
@@ -120,10 +189,7 @@ void CUIFTasksPaneToolBar::Build()
     RemoveAllButtons();
     InsertButton(new CUIFTasksPaneHistoryButton(ID_TASKS_BACK, UIFString(UIFStringId::TasksBack), m_pane));
     InsertButton(new CUIFTasksPaneHistoryButton(ID_TASKS_FORWARD, UIFString(UIFStringId::TasksForward), m_pane));
-    auto* home = new CUIFToolbarButton(ID_TASKS_HOME, -1, UIFString(UIFStringId::TasksHome));
-    home->locked = TRUE;
-    home->showText = TRUE;
-    InsertButton(home);
+    InsertButton(new HomeButton);
     InsertSeparator();
     InsertButton(new CUIFTasksPaneToolbarMenuButton(m_pane));
     UpdateFromPane();
@@ -167,6 +233,7 @@ void CUIFTasksPaneToolBar::UpdateFromPane()
         if (b)
             b->RefreshEntries();
     if (CUIFTasksPaneToolbarMenuButton* page = PageButton()) {
+        page->SetMenu(m_pane->CreatePagesMenu());
         const QString text = MenuText(m_pane->PageName(m_pane->GetActivePage()));
         if (page->strText != text) {
             page->strText = text;

@@ -17,6 +17,7 @@
 class CUIFTasksPane;
 
 // The navigation commands.
+constexpr int kTasksPictureWidth = 20; // the picture part of Back, Forward and Home
 constexpr UINT ID_TASKS_BACK = 17016;
 constexpr UINT ID_TASKS_FORWARD = 17017;
 constexpr UINT ID_TASKS_HOME = 17018;
@@ -27,12 +28,17 @@ constexpr UINT kTasksForwardEntryFirst = kTasksBackEntryFirst + kTasksListMax;
 constexpr UINT kTasksPageEntryFirst = kTasksForwardEntryFirst + kTasksListMax;
 
 // Back or Forward: a command button with a drop arrow listing the history
-// entries before (Back) or after (Forward) the one shown.
+// entries before (Back) or after (Forward) the one shown. It shows a left or
+// right arrow; its text is its tooltip.
 class CUIFTasksPaneHistoryButton : public CUIFToolbarMenuButton {
     UIF_DECLARE_SERIAL(CUIFTasksPaneHistoryButton)
 public:
     CUIFTasksPaneHistoryButton() = default;
     CUIFTasksPaneHistoryButton(UINT id, const QString& text, CUIFTasksPane* pane);
+
+    QSize OnCalculateSize(const QFontMetrics& fm, QSize sizeDefault, BOOL horizontal) override;
+    void OnDraw(QPainter* dc, const QRect& rect, CUIFImageStrip* images, BOOL horizontal, BOOL customizeMode,
+                BOOL highlighted, BOOL drawBorder = TRUE, BOOL grayDisabledButtons = TRUE) override;
 
     // The list again from the pane's history (empty without a pane).
     void RefreshEntries();

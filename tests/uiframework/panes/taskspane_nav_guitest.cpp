@@ -40,7 +40,7 @@ struct TasksPaneNavigation : ::testing::Test {
     // Presses the button's drop arrow (or the whole button) and answers its popup.
     CUIFPopupMenu* Drop(CUIFToolbarMenuButton* button, BOOL arrow)
     {
-        const QPoint at = arrow ? button->ArrowRect().center() : button->rect.center();
+        const QPoint at = arrow ? button->ArrowRect().center() : QPoint(button->rect.left() + 3, button->rect.center().y());
         QTest::mouseClick(Bar(), Qt::LeftButton, {}, at);
         return button->GetPopupMenu();
     }
