@@ -75,6 +75,7 @@ CUIFColorBar::CUIFColorBar(const CUIFColorBar& src, UINT commandId, QWidget* par
     , m_documentColors(src.m_documentColors)
     , m_barCommandId(commandId)
 {
+    m_barId = commandId; // the frame keeps the torn-off bar under its command
     if (parent)
         setParent(parent);
     m_floating = TRUE;
