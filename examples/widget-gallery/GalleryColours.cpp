@@ -76,6 +76,7 @@ GalleryColours::GalleryColours(CUIFToolBar* bar, std::function<void(const QStrin
     button->EnableDocumentColors(Translated(DocumentColours));
     button->SetColor(RGB(255, 0, 0), FALSE);
     button->tearOff = TRUE; // its popup's caption drags off as a colour bar
+    button->rowsDockedHorizontally = 2; // docked in the bar rows: two long rows
     m_bar->InsertSeparator();
     m_bar->InsertButton(button);
     // The colours "in the document": a few the gallery pretends to use.

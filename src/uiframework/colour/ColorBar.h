@@ -119,6 +119,10 @@ public:
     BOOL DockInFrame(QPoint globalCursor);
     static constexpr int kDockZone = 24;
     void OnTearOffDropped() override;
+    // Moving a torn-off bar by its margin (a press beside the cells): past
+    // the drag distance a docked bar floats and follows the mouse; released
+    // over the frame's bar rows it docks, elsewhere it stays floating.
+    BOOL IsMoving() const { return m_moving; }
 
     // The stored form (a torn-off bar kept with its frame's state): the
     // counts, the automatic colour, the three texts, the tear-off flag, the
@@ -166,6 +170,11 @@ protected:
 private:
     friend class CUIFColorBarImage;
     void InitCellSize();
+    // The margin move; each answers TRUE when it used the event.
+    BOOL BeginMove(QPoint global);
+    BOOL MoveTo(QPoint global);
+    BOOL EndMove(QPoint global);
+    void Float(QPoint global);
     // Lays the bar out again, keeping a dialog control's place.
     void Relayout();
     // Delivers a chosen colour to whoever the bar serves.
@@ -192,6 +201,8 @@ private:
     QPointer<CUIFColorButton> m_parentButton;
     int m_horzOffset = 0, m_vertOffset = 0;
     int m_vertMargin = 4, m_horzMargin = 4;
+    BOOL m_movePending = FALSE, m_moving = FALSE;
+    QPoint m_movePress, m_moveGrip; // the press and the cursor's place on the bar
 };
 
 // The stored form of a torn-off colour bar in its frame's state: reading it

@@ -9,6 +9,7 @@
 #include "uiframework/foundation/Environment.h"
 #include "uiframework/frames/FrameWnd.h"
 
+#include <QApplication>
 #include <QEvent>
 
 UIF_IMPLEMENT_SERIAL(CUIFColorBarImage, CUIFToolBarImage, 1)
@@ -101,6 +102,63 @@ BOOL CUIFColorBar::DockInFrame(QPoint globalCursor)
 void CUIFColorBar::OnTearOffDropped()
 {
     DockInFrame(GetUIFEnvironment().CursorPos());
+}
+
+// --- moving by the margin -------------------------------------------------------
+
+BOOL CUIFColorBar::BeginMove(QPoint global)
+{
+    if (!m_tornOff || m_inDialog || m_parentButton || GetPopup() || !qobject_cast<CUIFFrameWnd*>(parentWidget()))
+        return FALSE;
+    m_movePending = TRUE;
+    m_movePress = global;
+    m_moveGrip = global - mapToGlobal(QPoint(0, 0));
+    return TRUE;
+}
+
+BOOL CUIFColorBar::MoveTo(QPoint global)
+{
+    if (m_movePending && (global - m_movePress).manhattanLength() >= QApplication::startDragDistance()) {
+        m_movePending = FALSE;
+        m_moving = TRUE;
+        if (!isWindow())
+            Float(global);
+    }
+    if (!m_moving)
+        return m_movePending;
+    move(global - m_moveGrip);
+    return TRUE;
+}
+
+BOOL CUIFColorBar::EndMove(QPoint global)
+{
+    if (!m_movePending && !m_moving)
+        return FALSE;
+    const BOOL moved = m_moving;
+    m_movePending = m_moving = FALSE;
+    if (QWidget::mouseGrabber() == this)
+        releaseMouse();
+    if (moved)
+        DockInFrame(global);
+    return TRUE;
+}
+
+void CUIFColorBar::Float(QPoint global)
+{
+    auto* frame = qobject_cast<CUIFFrameWnd*>(parentWidget());
+    if (!frame)
+        return;
+    const QPoint grip = m_moveGrip;
+    frame->RemoveControlBar(this); // the frame lets go of it (and stops keeping it) ...
+    setParent(frame, Qt::Tool);
+    frame->Core().RegisterTornOffBar(this); // ... and keeps it again as a floating bar
+    SetDocking(TRUE, TRUE);
+    // The floating bar is larger (its document colours show): the cursor
+    // keeps its place on it as far as the new size allows.
+    m_moveGrip = QPoint(std::min(grip.x(), width() - 1), std::min(grip.y(), height() - 1));
+    move(global - m_moveGrip);
+    show();
+    grabMouse(); // the press began on a widget that was no window then
 }
 
 // --- the stored form in a frame's state -----------------------------------------

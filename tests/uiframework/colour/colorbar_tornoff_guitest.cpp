@@ -164,3 +164,45 @@ TEST_F(ColourBarTornOffTest, DroppedOnTheBarRowsATornOffColourBarDocksElsewhereI
         delete torn.data();
     }
 }
+
+TEST_F(ColourBarTornOffTest, MovedByItsMarginADockedColourBarFloatsAndDocksAgainOverTheBarRows)
+{
+    std::unique_ptr<CUIFColorBar> owned = TornOff();
+    QPointer<CUIFColorBar> torn = owned.release();
+    frame->AddControlBar(torn);
+    frame->Core().RegisterTornOffBar(torn);
+    QApplication::processEvents();
+    ASSERT_FALSE(torn->IsFloating());
+    const QPoint margin(1, 1); // beside the cells
+    ASSERT_LT(torn->HitTest(margin), 0);
+
+    // A press and a release without a move leave it where it is.
+    QTest::mouseClick(torn, Qt::LeftButton, {}, margin);
+    EXPECT_TRUE(frame->GetDockedBars().contains(torn.data()));
+
+    // Dragged into the content: it floats there, the frame still keeps it.
+    const QPoint content = frame->mapToGlobal(QPoint(250, frame->height() - 30));
+    QTest::mousePress(torn, Qt::LeftButton, {}, margin);
+    QTest::mouseMove(torn, torn->mapFromGlobal(content));
+    EXPECT_TRUE(torn->IsMoving());
+    EXPECT_TRUE(torn->isWindow());
+    EXPECT_TRUE(torn->IsFloating());
+    EXPECT_FALSE(frame->GetDockedBars().contains(torn.data()));
+    EXPECT_EQ(torn->pos(), content - margin) << "the cursor keeps its place on the bar";
+    QTest::mouseRelease(torn, Qt::LeftButton, {}, torn->mapFromGlobal(content));
+    EXPECT_FALSE(torn->IsMoving());
+    EXPECT_TRUE(torn->isWindow()) << "dropped on the content it stays floating";
+    EXPECT_TRUE(frame->Core().GetTornOffBars().contains(torn.data()));
+
+    // Moved back over the bar rows: it docks again.
+    const QPoint rows = frame->mapToGlobal(QPoint(200, frame->ClientAreaRect().top() + 5));
+    QTest::mousePress(torn, Qt::LeftButton, {}, margin);
+    QTest::mouseMove(torn, torn->mapFromGlobal(rows));
+    QTest::mouseRelease(torn, Qt::LeftButton, {}, torn->mapFromGlobal(rows));
+    EXPECT_TRUE(frame->GetDockedBars().contains(torn.data()));
+    EXPECT_FALSE(torn->IsFloating());
+    EXPECT_TRUE(frame->Core().GetTornOffBars().contains(torn.data()));
+    frame->RemoveControlBar(torn);
+    frame->Core().UnregisterTornOffBar(torn);
+    delete torn.data();
+}
