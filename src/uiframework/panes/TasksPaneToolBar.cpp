@@ -258,6 +258,14 @@ void CUIFTasksPaneToolBar::ArrangeButtons()
     }
 }
 
+QSize CUIFTasksPaneToolBar::CalcSize(BOOL vertDock)
+{
+    QSize size = CUIFToolBar::CalcSize(vertDock);
+    if (m_pane && !m_pane->NavigationRect().isEmpty())
+        size.setWidth(std::max(size.width(), m_pane->NavigationRect().width()));
+    return size;
+}
+
 QString CUIFTasksPaneToolBar::TooltipFor(int index) const
 {
     const CUIFToolbarButton* b = GetButton(index);

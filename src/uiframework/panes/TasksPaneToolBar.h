@@ -79,6 +79,8 @@ public:
     void UpdateFromPane();
     // The page button reaches the bar's right edge (at least three heights wide).
     void ArrangeButtons() override;
+    // As wide as the pane's navigation row, so a layout pass keeps the row.
+    QSize CalcSize(BOOL vertDock) override;
     QString TooltipFor(int index) const override;
 
     CUIFTasksPaneHistoryButton* BackButton() const;

@@ -115,6 +115,7 @@ TEST_F(TasksPaneNavigation, ThePageButtonShowsTheCurrentPageAndListsEveryPage)
     CUIFTasksPaneToolbarMenuButton* page = Bar()->PageButton();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->strText, QStringLiteral("Copy"));
+    EXPECT_EQ(Bar()->geometry(), pane.NavigationRect()) << "the bar spans the row";
     EXPECT_EQ(page->rect.right(), Bar()->rect().right() - 1) << "the page button takes the rest of the row";
     EXPECT_EQ(Bar()->TooltipFor(Bar()->ButtonToIndex(page)), QStringLiteral("Other Tasks Panes"));
     CUIFPopupMenu* popup = Drop(page, FALSE);
