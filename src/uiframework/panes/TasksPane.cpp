@@ -3,8 +3,8 @@
 #include "uiframework/foundation/Environment.h"
 #include "uiframework/foundation/FrameworkStrings.h"
 #include "uiframework/foundation/GlobalState.h"
-#include "uiframework/foundation/VisualManager.h"
 #include "uiframework/foundation/MenuGlyphs.h"
+#include "uiframework/foundation/VisualManager.h"
 #include "uiframework/panes/TasksPaneToolBar.h"
 
 #include <QMouseEvent>
