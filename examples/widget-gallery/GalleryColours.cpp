@@ -2,14 +2,20 @@
 
 #include "GalleryStrings.h"
 #include "uiframework/bars/ToolBar.h"
+#include "uiframework/colour/ColorBar.h"
 #include "uiframework/colour/ColorChooserDlg.h"
 #include "uiframework/colour/ColorMenuButton.h"
 #include "uiframework/colour/ColorPopup.h"
+#include "uiframework/frames/FrameWnd.h"
 #include "uiframework/menus/PopupMenu.h"
 
 #include <QApplication>
 #include <QPainter>
 #include <QTabWidget>
+#include <QTimer>
+#include <QWindow>
+
+#include <cstdio>
 
 namespace {
 
@@ -69,6 +75,8 @@ GalleryColours::GalleryColours(CUIFToolBar* bar, std::function<void(const QStrin
     button->EnableOtherButton(Translated(MoreColours));
     button->EnableDocumentColors(Translated(DocumentColours));
     button->SetColor(RGB(255, 0, 0), FALSE);
+    button->tearOff = TRUE; // its popup's caption drags off as a colour bar
+    button->rowsDockedHorizontally = 2; // docked in the bar rows: two long rows
     m_bar->InsertSeparator();
     m_bar->InsertButton(button);
     // The colours "in the document": a few the gallery pretends to use.
@@ -153,4 +161,50 @@ QImage GalleryColours::Screenshot(QWidget* window)
     p.drawImage(QPoint(main.width() + gap, gap), standard);
     p.drawImage(QPoint(main.width() + gap, gap + standard.height() + gap), custom);
     return all;
+}
+
+int RunGalleryColourTearOffTest(QApplication& app, CUIFFrameWnd& window)
+{
+    CUIFColorMenuButton* button = nullptr;
+    for (CUIFToolBar* bar : window.GetControlBars())
+        for (int i = 0; i < bar->GetCount() && !button; ++i)
+            button = dynamic_cast<CUIFColorMenuButton*>(bar->GetButton(i));
+    if (!button || !button->GetParentBar())
+        return 2;
+    window.move(0, 0);
+    window.show();
+    window.activateWindow();
+    // Tells where the drop arrow is, then the popup's tear-off caption and a
+    // point on the bar rows once the popup is open, then the docked bar.
+    enum { Arrow, Caption, Docked } stage = Arrow;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &window, [&] {
+        if (!window.windowHandle() || !window.windowHandle()->isExposed())
+            return;
+        if (stage == Arrow) {
+            const QPoint a = button->GetParentBar()->mapToGlobal(button->ArrowRect().center());
+            std::printf("ARROW %d %d\n", a.x(), a.y());
+            stage = Caption;
+        } else if (stage == Caption) {
+            CUIFPopupMenu* popup = button->GetPopupMenu();
+            if (!popup || !popup->isVisible() || popup->TearOffRect().isNull())
+                return;
+            const QPoint c = popup->mapToGlobal(popup->TearOffRect().center());
+            const QPoint rows = window.mapToGlobal(QPoint(window.width() / 2, window.ClientAreaRect().top() + 4));
+            std::printf("CAPTION %d %d %d %d\n", c.x(), c.y(), rows.x(), rows.y());
+            stage = Docked;
+        } else {
+            for (CUIFToolBar* bar : window.GetDockedBars())
+                if (auto* colours = qobject_cast<CUIFColorBar*>(bar); colours && colours->IsTornOff()) {
+                    std::printf("DOCKED %u %d\n", colours->GetBarId(), int(colours->IsFloating()));
+                    std::fflush(stdout);
+                    poll.stop();
+                    QTimer::singleShot(0, &app, [&app] { app.exit(0); });
+                    return;
+                }
+        }
+        std::fflush(stdout);
+    });
+    poll.start(20);
+    return app.exec();
 }

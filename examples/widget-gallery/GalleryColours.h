@@ -14,7 +14,9 @@
 #include <functional>
 
 class CUIFColorMenuButton;
+class CUIFFrameWnd;
 class CUIFToolBar;
+class QApplication;
 class QWidget;
 
 class GalleryColours : public QObject {
@@ -40,3 +42,9 @@ private:
     std::function<void(const QString&)> m_report;
     CUIFCommandTarget m_target;
 };
+
+// The tear-off test mode: prints "ARROW x y" (the text colour button's drop
+// arrow), "CAPTION x y rx ry" (its popup's tear-off caption and a point on
+// the frame's bar rows) once the popup is open, and "DOCKED <id> <floating>"
+// once a torn-off colour bar docked, then exits.
+int RunGalleryColourTearOffTest(QApplication& app, CUIFFrameWnd& window);

@@ -26,7 +26,7 @@ enum : unsigned { kNewAlbum = 40301, kOpenAlbum, kBurn, kWeb, kAddPhotos, kSlide
 enum Text {
     Albums, Discs, Notes, NewAlbum, OpenAlbum, Burn, WebAlbum, Export, Print, Share, Backup,
     AlbumTasks, AddPhotos, Slideshow, Details, DetailsText, Search, MoreSettings, Settings, Music, Clicked, Page,
-    NotesText, Shortcuts, Tasks
+    NotesText, Shortcuts, Tasks, RecentAlbums, RecentAlbum
 };
 const char* const kTexts[][2] = {
     {"Albums", "Alben"},
@@ -54,6 +54,8 @@ const char* const kTexts[][2] = {
     {"Notes of the album", "Notizen zum Album"},
     {"Shortcuts", "Verknüpfungen"},
     {"Tasks", "Aufgaben"},
+    {"Recent albums", "Zuletzt geöffnete Alben"},
+    {"Album %1", "Album %1"},
 };
 
 QString Translated(int id)
@@ -126,6 +128,12 @@ GalleryPanes::GalleryPanes(GalleryDockBars& docks, std::function<void(const QStr
     m_tasks->AddLabel(details, Translated(DetailsText));
     const int music = m_tasks->AddGroup(settings, Translated(Settings));
     m_tasks->AddTask(music, Translated(Music), 3, kMusic);
+    // A page taller than the pane (reached through the page button's list):
+    // resting on the bands at its top and bottom scrolls it.
+    m_tasks->scrollAreas = TRUE;
+    const int recent = m_tasks->AddGroup(m_tasks->AddPage(Translated(RecentAlbums)), Translated(RecentAlbums));
+    for (int i = 1; i <= 16; ++i)
+        m_tasks->AddTask(recent, Translated(RecentAlbum).arg(i), 1, kOpenAlbum);
     connect(m_tasks, &CUIFTasksPane::taskClicked, this, [this, settings](int group, int task, UINT command, DWORD) {
         if (command == kSettingsPage)
             m_tasks->SetActivePage(settings);

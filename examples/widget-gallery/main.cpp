@@ -1,6 +1,7 @@
 // The widget gallery: the framework's controls in each of its looks, for a
 // person to try with mouse and keyboard. See README.md.
 
+#include "GalleryColours.h"
 #include "GalleryCustomize.h"
 #include "GalleryInput.h"
 #include "GalleryDocking.h"
@@ -119,6 +120,11 @@ int main(int argc, char** argv)
                                                       "button and a task are, \"PAGE <id>\" and \"TASK <command>\" "
                                                       "when they are clicked, then exit."));
     parser.addOption(panesTest);
+    const QCommandLineOption tearOffTest(QStringLiteral("colour-tearoff-test"),
+                                         QStringLiteral("Show the window at the top-left, print where the colour "
+                                                        "button's arrow and its popup's tear-off caption are and "
+                                                        "\"DOCKED <id> 0\" once a torn-off colour bar docked, then exit."));
+    parser.addOption(tearOffTest);
     parser.process(app);
 
     SetGalleryLanguage(parser.isSet(lang) ? parser.value(lang) : QLocale::system().name());
@@ -143,7 +149,7 @@ int main(int argc, char** argv)
     {
         // Only a gallery a person uses keeps settings; the test modes start clean.
         const bool interactive = !parser.isSet(shots) && !parser.isSet(menuTest) && !parser.isSet(dragTest) &&
-                                 !parser.isSet(tabsTest);
+                                 !parser.isSet(tabsTest) && !parser.isSet(tearOffTest);
         GalleryInput input;
         std::unique_ptr<GallerySettings> settings = interactive ? std::make_unique<GallerySettings>() : nullptr;
         GalleryWindow window;
@@ -171,6 +177,8 @@ int main(int argc, char** argv)
             rc = RunGalleryDockTest(app, window, dynamic_cast<GalleryDockBars*>(window.CentralWidget()));
         } else if (parser.isSet(panesTest)) {
             rc = RunGalleryPanesTest(app, window);
+        } else if (parser.isSet(tearOffTest)) {
+            rc = RunGalleryColourTearOffTest(app, window);
         } else if (parser.isSet(tabsTest)) {
             rc = RunGalleryTabsTest(app, window, dynamic_cast<GalleryDockBars*>(window.CentralWidget()));
         } else {

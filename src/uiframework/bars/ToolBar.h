@@ -25,6 +25,7 @@ class CUIFCommandRouter;
 class CUIFMenu;
 class CUIFPopupMenu;
 class CUIFRegistry;
+class CUIFToolBarImage;
 class QFontMetrics;
 class QMimeData;
 class QTimer;
@@ -136,6 +137,12 @@ public:
     BOOL MergeWithOriginalItems(const QList<UINT>& stored);
     BOOL IsResourceChanged() const { return m_resourceChanged; }
     UINT GetBarId() const { return m_barId; }
+    // A bar of a class of its own stores this beside its buttons to come
+    // back as that class (ToolBarImage.h); null (the caller owns it
+    // otherwise) for a plain toolbar.
+    virtual CUIFToolBarImage* CreateStoredImage() const { return nullptr; }
+    // A bar just torn off a popup menu was dropped at the cursor.
+    virtual void OnTearOffDropped() {}
 
     // Process-wide sizes and images.
     static void SetSizes(QSize buttonSize, QSize imageSize);

@@ -75,6 +75,7 @@ CUIFColorBar::CUIFColorBar(const CUIFColorBar& src, UINT commandId, QWidget* par
     , m_documentColors(src.m_documentColors)
     , m_barCommandId(commandId)
 {
+    m_barId = commandId; // the frame keeps the torn-off bar under its command
     if (parent)
         setParent(parent);
     m_floating = TRUE;
@@ -436,12 +437,16 @@ void CUIFColorBar::mousePressEvent(QMouseEvent* event)
     // A press on a cell waits for the release, which chooses.
     if (event->button() == Qt::LeftButton && HitTest(event->position().toPoint()) >= 0)
         return;
+    if (event->button() == Qt::LeftButton && BeginMove(event->globalPosition().toPoint()))
+        return;
     CUIFPopupMenuBar::mousePressEvent(event);
 }
 
 void CUIFColorBar::mouseReleaseEvent(QMouseEvent* event)
 {
     if (GetToolbarOptions().customizeMode)
+        return;
+    if (event->button() == Qt::LeftButton && EndMove(event->globalPosition().toPoint()))
         return;
     // A release over a cell chooses it, wherever the press was (on the
     // button that opened the popup, say).
@@ -456,6 +461,8 @@ void CUIFColorBar::mouseReleaseEvent(QMouseEvent* event)
 void CUIFColorBar::mouseMoveEvent(QMouseEvent* event)
 {
     if (GetToolbarOptions().customizeMode)
+        return;
+    if (MoveTo(event->globalPosition().toPoint()))
         return;
     CUIFToolBar::mouseMoveEvent(event);
 }

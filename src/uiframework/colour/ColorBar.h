@@ -17,12 +17,16 @@
 // plain operations so tests can check them without painting.
 
 #include "platform/core/WinTypes.h"
+#include "uiframework/bars/ToolBarImage.h"
 #include "uiframework/bars/ToolbarButton.h"
 #include "uiframework/menus/PopupMenuBar.h"
 
 #include <QList>
 #include <QPointer>
 
+#include <memory>
+
+class CUIFArchive;
 class CUIFColorBar;
 class CUIFColorButton;
 class CUIFColorMenuButton;
@@ -106,8 +110,27 @@ public:
     QSize CalcSize(BOOL vertDock) override;
     void ArrangeButtons() override;
     // Where a torn-off bar is: floating, or docked horizontally or vertically.
+    // A torn-off bar follows its window on its own: a window of its own
+    // floats, a bar placed in a frame's bar rows is docked horizontally.
     void SetDocking(BOOL floating, BOOL horizontal);
     BOOL IsFloating() const { return m_floating; }
+    // A torn-off bar dropped with the cursor over its frame's bar rows (or
+    // within kDockZone pixels below them) docks there; TRUE when it did.
+    BOOL DockInFrame(QPoint globalCursor);
+    static constexpr int kDockZone = 24;
+    void OnTearOffDropped() override;
+    // Moving a torn-off bar by its margin (a press beside the cells): past
+    // the drag distance a docked bar floats and follows the mouse; released
+    // over the frame's bar rows it docks, elsewhere it stays floating.
+    BOOL IsMoving() const { return m_moving; }
+
+    // The stored form (a torn-off bar kept with its frame's state): the
+    // counts, the automatic colour, the three texts, the tear-off flag, the
+    // command, the desktop-dialog flag and the colours; not the selection
+    // nor the document colours. Loading throws CUIFArchiveException for
+    // bytes that do not read and rebuilds the cells.
+    void Serialize(CUIFArchive& ar);
+    CUIFToolBarImage* CreateStoredImage() const override;
 
     void OnUpdateCmdUI() override;
     QString TooltipFor(int index) const override;
@@ -135,6 +158,7 @@ signals:
     void colorChosen(COLORREF color);
 
 protected:
+    void changeEvent(QEvent* event) override;
     BOOL HandleButtonCommand(CUIFToolbarButton* button) override;
     void DrawBackground(QPainter* dc) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -144,7 +168,13 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    friend class CUIFColorBarImage;
     void InitCellSize();
+    // The margin move; each answers TRUE when it used the event.
+    BOOL BeginMove(QPoint global);
+    BOOL MoveTo(QPoint global);
+    BOOL EndMove(QPoint global);
+    void Float(QPoint global);
     // Lays the bar out again, keeping a dialog control's place.
     void Relayout();
     // Delivers a chosen colour to whoever the bar serves.
@@ -171,4 +201,25 @@ private:
     QPointer<CUIFColorButton> m_parentButton;
     int m_horzOffset = 0, m_vertOffset = 0;
     int m_vertMargin = 4, m_horzMargin = 4;
+    BOOL m_movePending = FALSE, m_moving = FALSE;
+    QPoint m_movePress, m_moveGrip; // the press and the cursor's place on the bar
+};
+
+// The stored form of a torn-off colour bar in its frame's state: reading it
+// makes a colour bar (CUIFColorBar::Serialize) that becomes the bar again.
+class CUIFColorBarImage : public CUIFToolBarImage {
+    UIF_DECLARE_SERIAL(CUIFColorBarImage)
+public:
+    CUIFColorBarImage() = default;
+    // An image of the bar (kept by pointer until stored).
+    explicit CUIFColorBarImage(const CUIFColorBar* bar) : m_source(bar) {}
+    ~CUIFColorBarImage() override;
+
+    void Serialize(CUIFArchive& ar) override;
+    // The bar read (once); later calls answer null.
+    CUIFToolBar* CreateBar(UINT barId) const override;
+
+private:
+    const CUIFColorBar* m_source = nullptr;
+    mutable std::unique_ptr<CUIFColorBar> m_loaded;
 };

@@ -215,7 +215,8 @@
     X(TasksTitle, "Tasks", "Aufgaben")                                          \
     X(TasksBack, "Back", "Zurück")                                              \
     X(TasksForward, "Forward", "Vorwärts")                                      \
-    X(TasksHome, "Home", "Startseite")
+    X(TasksHome, "Home", "Startseite")                                          \
+    X(TasksPages, "Other Tasks Panes", "Andere Aufgabenbereiche")
 
 enum class UIFStringId {
 #define UIF_STRING_ENUM(id, en, de) id,

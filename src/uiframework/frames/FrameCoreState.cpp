@@ -3,6 +3,7 @@
 #include "uiframework/frames/FrameCore.h"
 
 #include "platform/ui/PromptService.h"
+#include "uiframework/bars/ToolBarImage.h"
 #include "uiframework/foundation/Environment.h"
 #include "uiframework/foundation/FrameworkStrings.h"
 #include "uiframework/foundation/Registry.h"
@@ -10,10 +11,14 @@
 #include "uiframework/frames/FrameWnd.h"
 #include "uiframework/menus/MenuBar.h"
 
+#include <memory>
+
 namespace {
 const char* const kIdValue = "ID";
 const char* const kNameValue = "Name";
 const char* const kStateValue = "State";
+// A bar of a class of its own: its archive image (empty for a plain toolbar).
+const char* const kImageValue = "Image";
 
 QString WorkspacePath()
 {
@@ -145,10 +150,21 @@ void CUIFFrameCore::RestoreTornOffBars()
             break;
         // The stored bar is its archive image: only button classes the
         // archive lists come back, and bytes that do not read make no bar.
-        auto* bar = new CUIFToolBar(nullptr, UINT(id));
-        if (id <= 0 || !bar->LoadFromBytes(state) || bar->GetCount() == 0) {
-            delete bar;
-            break;
+        // A bar of a class of its own comes back from its image object.
+        QByteArray imageBytes;
+        reg->ReadBinary(kImageValue, imageBytes);
+        CUIFToolBar* bar = nullptr;
+        if (!imageBytes.isEmpty()) {
+            const std::unique_ptr<CUIFToolBarImage> image = CUIFToolBarImage::FromBytes(imageBytes);
+            bar = id > 0 && image ? image->CreateBar(UINT(id)) : nullptr;
+            if (!bar)
+                break;
+        } else {
+            bar = new CUIFToolBar(nullptr, UINT(id));
+            if (id <= 0 || !bar->LoadFromBytes(state) || bar->GetCount() == 0) {
+                delete bar;
+                break;
+            }
         }
         bar->setWindowTitle(name);
         m_tornOff.append(bar);
@@ -165,8 +181,10 @@ BOOL CUIFFrameCore::StoreTornOffBars()
     int n = 0;
     for (CUIFToolBar* bar : m_tornOff) {
         CUIFRegistry key(FALSE, FALSE);
+        const std::unique_ptr<CUIFToolBarImage> image(bar->CreateStoredImage());
         if (!key.CreateKey(TornOffKey(n)) || !key.Write(kIdValue, int(bar->GetBarId()))
-            || !key.Write(kNameValue, bar->windowTitle()) || !key.WriteBinary(kStateValue, bar->SaveToBytes()))
+            || !key.Write(kNameValue, bar->windowTitle()) || !key.WriteBinary(kStateValue, bar->SaveToBytes())
+            || !key.WriteBinary(kImageValue, image ? CUIFToolBarImage::ToBytes(*image) : QByteArray()))
             return FALSE; // what an earlier save left stays readable
         ++n;
     }

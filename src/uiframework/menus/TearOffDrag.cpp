@@ -103,6 +103,8 @@ void CUIFTearOffDrag::Finish(bool dropped)
             m_popup->CloseChain();
         if (m_focusAfterDrop)
             m_focusAfterDrop->activateWindow();
+        if (m_bar)
+            m_bar->OnTearOffDropped();
     } else {
         if (m_popup)
             m_popup->show(); // without activation, as popups always show

@@ -3,7 +3,9 @@
 #include "uiframework/foundation/Environment.h"
 #include "uiframework/foundation/FrameworkStrings.h"
 #include "uiframework/foundation/GlobalState.h"
+#include "uiframework/foundation/MenuGlyphs.h"
 #include "uiframework/foundation/VisualManager.h"
+#include "uiframework/panes/TasksPaneToolBar.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -33,20 +35,13 @@ CUIFTasksPane::CUIFTasksPane(QWidget* parent) : CUIFOutlookBar(parent)
     m_scrollBar = new QScrollBar(Qt::Vertical, this);
     m_scrollBar->hide();
     connect(m_scrollBar, &QScrollBar::valueChanged, this, [this](int v) { SetScrollPos(v); });
-    auto makeButton = [this](UIFStringId text) {
-        auto* b = new CUIFButton(this);
-        b->Create(UIFString(text), BS_PUSHBUTTON, QRect(0, 0, 1, 1), this, 0);
-        b->hide();
-        return b;
-    };
-    m_backButton = makeButton(UIFStringId::TasksBack);
-    m_forwardButton = makeButton(UIFStringId::TasksForward);
-    m_homeButton = makeButton(UIFStringId::TasksHome);
-    connect(m_backButton, &QAbstractButton::clicked, this, [this] { Back(); });
-    connect(m_forwardButton, &QAbstractButton::clicked, this, [this] { Forward(); });
-    connect(m_homeButton, &QAbstractButton::clicked, this, [this] { Home(); });
+    m_navBar = new CUIFTasksPaneToolBar(this);
+    m_navBar->commandSink = [this](UINT id) { OnNavigationCommand(id); };
+    m_navBar->hide();
     m_groupTimer.setInterval(kGroupStepMs);
     connect(&m_groupTimer, &QTimer::timeout, this, [this] { OnGroupAnimationTick(); });
+    m_hoverTimer.setInterval(kHoverScrollMs);
+    connect(&m_hoverTimer, &QTimer::timeout, this, [this] { OnHoverScrollTick(); });
     UpdateNavigation();
 }
 
@@ -219,20 +214,63 @@ void CUIFTasksPane::SetActivePage(int page)
 
 void CUIFTasksPane::Back()
 {
-    if (!CanGoBack())
-        return;
-    const int oldPage = GetActivePage();
-    --m_historyIndex;
-    ChangePage(oldPage);
+    GoBack(1);
 }
 
 void CUIFTasksPane::Forward()
 {
-    if (!CanGoForward())
-        return;
+    GoForward(1);
+}
+
+BOOL CUIFTasksPane::GoBack(int steps)
+{
+    if (steps < 1 || steps > m_historyIndex)
+        return FALSE;
     const int oldPage = GetActivePage();
-    ++m_historyIndex;
+    m_historyIndex -= steps;
     ChangePage(oldPage);
+    return TRUE;
+}
+
+BOOL CUIFTasksPane::GoForward(int steps)
+{
+    if (steps < 1 || steps > int(m_history.size()) - 1 - m_historyIndex)
+        return FALSE;
+    const int oldPage = GetActivePage();
+    m_historyIndex += steps;
+    ChangePage(oldPage);
+    return TRUE;
+}
+
+CUIFMenu CUIFTasksPane::CreatePagesMenu() const
+{
+    CUIFMenu menu;
+    for (int i = 0; i < GetPageCount() && i < kTasksListMax; ++i) {
+        QString text = PageName(i);
+        text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        menu.AddCommand(kTasksPageEntryFirst + UINT(i), text).SetFlag(CUIFMenuItem::Checked, i == GetActivePage());
+    }
+    return menu;
+}
+
+BOOL CUIFTasksPane::OnNavigationCommand(UINT id)
+{
+    auto inList = [id](UINT first) { return id >= first && id < first + UINT(kTasksListMax); };
+    if (id == ID_TASKS_BACK)
+        Back();
+    else if (id == ID_TASKS_FORWARD)
+        Forward();
+    else if (id == ID_TASKS_HOME)
+        Home();
+    else if (inList(kTasksBackEntryFirst))
+        GoBack(int(id - kTasksBackEntryFirst) + 1);
+    else if (inList(kTasksForwardEntryFirst))
+        GoForward(int(id - kTasksForwardEntryFirst) + 1);
+    else if (inList(kTasksPageEntryFirst))
+        SetActivePage(int(id - kTasksPageEntryFirst));
+    else
+        return FALSE;
+    return TRUE;
 }
 
 void CUIFTasksPane::Home()
@@ -288,9 +326,7 @@ BOOL CUIFTasksPane::NavigationShown() const
 void CUIFTasksPane::UpdateNavigation()
 {
     setWindowTitle(NavigationShown() ? m_title : PageName(GetActivePage()));
-    m_backButton->setEnabled(CanGoBack());
-    m_forwardButton->setEnabled(CanGoForward());
-    m_homeButton->setEnabled(GetActivePage() != 0);
+    m_navBar->UpdateFromPane();
 }
 
 // Layout -------------------------------------------------------------------
@@ -302,22 +338,18 @@ void CUIFTasksPane::RecalcLayout()
     const QRect area = WorkArea();
     QRect tasks = area;
     if (NavigationShown() && !area.isEmpty()) {
-        const int h = QFontMetrics(theGlobalState.regularFont).height() + 8;
+        const int h = m_navBar->CalcSize(FALSE).height();
         m_navRect = QRect(area.left(), area.top(), area.width(), std::min(h, area.height()));
-        const int w = m_navRect.width() / 3;
-        m_backButton->setGeometry(m_navRect.left(), m_navRect.top(), w, m_navRect.height());
-        m_forwardButton->setGeometry(m_navRect.left() + w, m_navRect.top(), w, m_navRect.height());
-        m_homeButton->setGeometry(m_navRect.left() + 2 * w, m_navRect.top(), m_navRect.width() - 2 * w,
-                                  m_navRect.height());
+        m_navBar->setGeometry(m_navRect);
+        m_navBar->ArrangeButtons();
         tasks.setTop(m_navRect.bottom() + 1);
     } else {
         m_navRect = QRect();
     }
-    for (CUIFButton* b : {m_backButton, m_forwardButton, m_homeButton})
-        b->setVisible(!m_navRect.isEmpty());
+    m_navBar->setVisible(!m_navRect.isEmpty());
     m_tasksRect = tasks;
     UpdateScrollInfo();
-    if (m_maxScroll > 0) {
+    if (!scrollAreas && m_maxScroll > 0) {
         const int w = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
         m_scrollBar->setGeometry(m_tasksRect.right() - w + 1, m_tasksRect.top(), w, m_tasksRect.height());
         m_scrollBar->show();
@@ -325,6 +357,22 @@ void CUIFTasksPane::RecalcLayout()
     } else {
         m_scrollBar->hide();
     }
+    const QRect oldUp = m_scrollUpRect, oldDown = m_scrollDownRect;
+    m_scrollUpRect = m_scrollDownRect = QRect();
+    if (scrollAreas) {
+        // The bands take their room from the tasks, so no task lies under one.
+        if (m_scrollPos > 0) {
+            m_scrollUpRect = QRect(m_tasksRect.left(), m_tasksRect.top() + 1, m_tasksRect.width(), scrollAreaHeight);
+            m_tasksRect.setTop(m_scrollUpRect.bottom() + 1);
+        }
+        if (m_maxScroll > 0 && m_maxScroll - m_pageRows >= m_scrollPos) {
+            m_scrollDownRect = QRect(m_tasksRect.left(), m_tasksRect.bottom() - scrollAreaHeight + 1,
+                                     m_tasksRect.width(), scrollAreaHeight);
+            m_tasksRect.setBottom(m_scrollDownRect.top() - 2);
+        }
+    }
+    if (oldUp != m_scrollUpRect || oldDown != m_scrollDownRect)
+        update();
 }
 
 void CUIFTasksPane::UpdateScrollInfo()
@@ -332,7 +380,7 @@ void CUIFTasksPane::UpdateScrollInfo()
     const QFontMetrics fm(theGlobalState.boldFont);
     m_rowHeight = std::max(m_imageSize.height(), fm.height());
     if (m_rowHeight > 0 && !m_tasksRect.isEmpty()) {
-        const int visible = m_tasksRect.height();
+        const int visible = m_tasksRect.height() - (scrollAreas ? scrollAreaHeight + 1 : 0);
         m_pageRows = visible / m_rowHeight - 1;
         const int content = LayoutTasks(TRUE);
         if (content != 0 && content > visible) {
@@ -546,6 +594,53 @@ void CUIFTasksPane::OnGroupAnimationTick()
     update();
 }
 
+// Hover scrolling ----------------------------------------------------------
+
+int CUIFTasksPane::HoverDirectionAt(const QPoint& pt) const
+{
+    if (!scrollAreas)
+        return 0;
+    if (m_scrollUpRect.contains(pt) && m_scrollPos > 0)
+        return -1;
+    if (m_scrollDownRect.contains(pt) && m_maxScroll >= 1 && m_maxScroll - m_pageRows >= m_scrollPos)
+        return 1;
+    return 0;
+}
+
+void CUIFTasksPane::OnHoverScrollTick()
+{
+    // One row per period of the clock that passed (a late tick catches up,
+    // the rest of a period carries over) while the cursor stays over a band
+    // that can still scroll its way; elsewhere the scrolling stops.
+    const std::int64_t now = GetUIFEnvironment().TickCountMs();
+    const std::int64_t periods = std::max<std::int64_t>(0, (now - m_hoverTickMs) / kHoverScrollMs);
+    m_hoverTickMs += periods * kHoverScrollMs;
+    for (std::int64_t i = 0; i <= periods; ++i) {
+        const int direction = HoverDirectionAt(mapFromGlobal(GetUIFEnvironment().CursorPos()));
+        if (direction == 0 || direction != m_hoverScroll) {
+            m_hoverTimer.stop();
+            m_hoverScroll = 0;
+            update();
+            return;
+        }
+        if (i == periods)
+            break;
+        m_scrollPos += direction;
+        RecalcLayout();
+        LayoutTasks();
+    }
+    update();
+}
+
+void CUIFTasksPane::PaintScrollAreas(QPainter* dc)
+{
+    CUIFVisualManager* look = CUIFVisualManager::GetActiveManager();
+    if (!m_scrollUpRect.isEmpty())
+        look->OnDrawScrollButtons(dc, m_scrollUpRect, 0, CUIFMenuGlyphs::kArrowUp, m_hoverScroll < 0);
+    if (!m_scrollDownRect.isEmpty())
+        look->OnDrawScrollButtons(dc, m_scrollDownRect, 0, CUIFMenuGlyphs::kArrowDown, m_hoverScroll > 0);
+}
+
 // Painting and input -------------------------------------------------------
 
 void CUIFTasksPane::OnDrawWorkArea(QPainter* dc, const QRect& rect)
@@ -575,6 +670,7 @@ void CUIFTasksPane::OnDrawWorkArea(QPainter* dc, const QRect& rect)
         dc->restore();
     }
     dc->restore();
+    PaintScrollAreas(dc);
 }
 
 void CUIFTasksPane::Redraw()
@@ -603,6 +699,26 @@ void CUIFTasksPane::mouseMoveEvent(QMouseEvent* event)
 {
     CUIFOutlookBar::mouseMoveEvent(event);
     const QPoint pt = event->position().toPoint();
+    if (scrollAreas) {
+        const int direction = HoverDirectionAt(pt);
+        if (direction != m_hoverScroll) {
+            m_hoverScroll = direction;
+            update(m_scrollUpRect.united(m_scrollDownRect));
+        }
+        if (direction != 0) {
+            // Resting over a band scrolls on the clock; nothing under it is hot.
+            if (m_hotTask || m_hotCaption) {
+                m_hotTask = nullptr;
+                m_hotCaption = nullptr;
+                Redraw();
+            }
+            if (!m_hoverTimer.isActive()) {
+                m_hoverTickMs = GetUIFEnvironment().TickCountMs();
+                m_hoverTimer.start();
+            }
+            return;
+        }
+    }
     CUIFTask* task = TaskFromPoint(pt);
     if (task && !task->IsTrackable())
         task = nullptr;

@@ -3,15 +3,19 @@
 // tasks; a task is a clickable text line with an image (a link that runs a
 // command), a plain label, or a widget hosted in the group. Groups belong
 // to pages; one page shows at a time and the pane keeps a browser-like
-// history of visited pages (Back, Forward, Home on a small navigation row
-// shown while there is more than one page). Captions collapse and expand
-// their group (collapsibleGroups), optionally animated on the environment's
-// clock; tasks higher than the pane scroll by rows with a scroll bar.
+// history of visited pages (Back and Forward with drop-down lists of the
+// history, Home, and a button listing every page, on a small navigation
+// toolbar shown while there is more than one page). Captions collapse and
+// expand their group (collapsibleGroups), optionally animated on the
+// environment's clock; tasks higher than the pane scroll by rows with a
+// scroll bar, or (scrollAreas) while the cursor rests over a band at the top
+// or bottom of the tasks, one row per 80 ms of the environment's clock.
 //
 // The history always holds at least the first page: the pane starts with
 // page 0 at entry 0 and keeps at least one entry.
 
 #include "platform/core/WinTypes.h"
+#include "uiframework/foundation/MenuModel.h"
 #include "uiframework/panes/OutlookBar.h"
 
 #include <QFont>
@@ -23,6 +27,7 @@
 #include <vector>
 
 class CUIFTasksGroup;
+class CUIFTasksPaneToolBar;
 class QScrollBar;
 
 struct CUIFTask {
@@ -91,6 +96,17 @@ public:
     void Back();
     void Forward();
     void Home();
+    // Moves steps entries back or forward in the history; FALSE (nothing
+    // changes) for a move outside it.
+    BOOL GoBack(int steps);
+    BOOL GoForward(int steps);
+    // One item per page in index order, the current page checked; each item
+    // runs kTasksPageEntryFirst + its page index.
+    CUIFMenu CreatePagesMenu() const;
+    // The navigation toolbar's commands and the items of its lists
+    // (TasksPaneToolBar.h); FALSE for an id that is none of them.
+    BOOL OnNavigationCommand(UINT id);
+    CUIFTasksPaneToolBar* NavigationBar() const { return m_navBar; }
     QStringList GetPreviousPages() const;
     QStringList GetNextPages() const;
     const QList<int>& History() const { return m_history; }
@@ -109,6 +125,18 @@ public:
     int ScrollPos() const { return m_scrollPos; }
     int MaxScroll() const { return m_maxScroll; }
     void SetScrollPos(int rows);
+    int PageRows() const { return m_pageRows; }
+
+    // Hover scroll areas (with scrollAreas): the bands shown while the tasks
+    // can scroll that way; the direction the cursor asks for (-1 up, 1 down,
+    // 0 none). The tick scrolls a row per 80 ms of the clock that passed
+    // while the cursor (the environment's) stays over the band.
+    QRect ScrollUpRect() const { return m_scrollUpRect; }
+    QRect ScrollDownRect() const { return m_scrollDownRect; }
+    int HoverScroll() const { return m_hoverScroll; }
+    BOOL IsHoverScrolling() const { return m_hoverTimer.isActive(); }
+    void OnHoverScrollTick();
+    static constexpr int kHoverScrollMs = 80;
 
     // Hit tests (only the current page's groups inside the tasks area).
     CUIFTask* TaskFromPoint(const QPoint& pt) const;
@@ -126,6 +154,8 @@ public:
     BOOL wrapCommandTasks = FALSE;
     BOOL wrapTextTasks = TRUE;
     BOOL alwaysShowToolBar = FALSE;
+    BOOL scrollAreas = FALSE;  // hover scroll areas instead of the scroll bar
+    int scrollAreaHeight = 12; // their height in pixels
 
     // The effective metrics (the pane's own value, else the look's).
     int VertMargin() const;
@@ -161,6 +191,9 @@ private:
     BOOL NavigationShown() const;
     void ShowHostedWindows();
     void Redraw();
+    // The hover direction for a point (0 where the tasks cannot scroll).
+    int HoverDirectionAt(const QPoint& pt) const;
+    void PaintScrollAreas(QPainter* dc);
 
     QString m_title;
     QStringList m_pageNames;
@@ -172,9 +205,11 @@ private:
     QSize m_imageSize{16, 16};
     QRect m_tasksRect, m_navRect;
     QScrollBar* m_scrollBar = nullptr;
-    CUIFButton* m_backButton = nullptr;
-    CUIFButton* m_forwardButton = nullptr;
-    CUIFButton* m_homeButton = nullptr;
+    CUIFTasksPaneToolBar* m_navBar = nullptr;
+    QRect m_scrollUpRect, m_scrollDownRect;
+    int m_hoverScroll = 0;
+    std::int64_t m_hoverTickMs = 0;
+    QTimer m_hoverTimer;
     int m_scrollPos = 0, m_maxScroll = 0, m_pageRows = 0, m_rowHeight = 0;
     CUIFTask* m_hotTask = nullptr;
     CUIFTask* m_pressedTask = nullptr;
