@@ -58,6 +58,7 @@
     X(SystemMinimize, "Mi&nimize", "Mi&nimieren")                               \
     X(SystemMaximize, "Ma&ximize", "Ma&ximieren")                               \
     X(SystemClose, "&Close", "&Schließen")                                      \
+    X(SystemCloseShortcut, "Ctrl+F4", "Strg+F4")                                \
     /* The colour dialog. */                                                    \
     X(ColorDialogTitle, "Colours", "Farben")                                    \
     X(ColorStandardPage, "Standard", "Standard")                                \

@@ -62,7 +62,8 @@ CUIFMenu CUIFMDIClientArea::WindowMenuOf(const QMdiSubWindow* child)
     menu.AddCommand(SC_MINIMIZE, UIFString(UIFStringId::SystemMinimize)).SetFlag(CUIFMenuItem::Disabled, minimised);
     menu.AddCommand(SC_MAXIMIZE, UIFString(UIFStringId::SystemMaximize)).SetFlag(CUIFMenuItem::Disabled, maximised);
     menu.AddSeparator();
-    menu.AddCommand(SC_CLOSE, UIFString(UIFStringId::SystemClose), QStringLiteral("Ctrl+F4"))
+    menu.AddCommand(SC_CLOSE, UIFString(UIFStringId::SystemClose),
+                    UIFString(UIFStringId::SystemCloseShortcut))
         .SetFlag(CUIFMenuItem::Disabled, !(child->windowFlags() & Qt::WindowCloseButtonHint));
     return menu;
 }
