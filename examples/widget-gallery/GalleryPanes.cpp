@@ -88,8 +88,8 @@ GalleryPanes::GalleryPanes(GalleryDockBars& docks, std::function<void(const QStr
     m_outlook->AddButton(discs, kBurn, Translated(Backup), Large(SampleImage::Square));
     m_outlook->commandSink = [this](UINT command) {
         for (int i = 0; i < m_outlook->GetShortcutCount(); ++i)
-            if (m_outlook->GetShortcut(i)->command == command) {
-                m_report(Translated(Clicked).arg(m_outlook->GetShortcut(i)->label));
+            if (m_outlook->GetShortcut(i)->nID == command) {
+                m_report(Translated(Clicked).arg(m_outlook->GetShortcut(i)->strText));
                 return;
             }
     };

@@ -39,11 +39,11 @@ TEST(OutlookBar, TheFirstPageIsActiveAndOnlyItsButtonsCount)
     EXPECT_EQ(b.bar.windowTitle(), QStringLiteral("Shortcuts"));
     EXPECT_EQ(b.bar.GetActivePage(), b.first);
     EXPECT_EQ(b.bar.GetShortcutCount(), 8);
-    EXPECT_EQ(b.bar.GetShortcut(7)->command, 107u);
+    EXPECT_EQ(b.bar.GetShortcut(7)->nID, 107u);
     EXPECT_EQ(b.bar.GetShortcut(8), nullptr);
     b.bar.SetActivePage(b.second);
     EXPECT_EQ(b.bar.GetShortcutCount(), 1);
-    EXPECT_EQ(b.bar.GetShortcut(0)->command, 200u);
+    EXPECT_EQ(b.bar.GetShortcut(0)->nID, 200u);
     b.bar.SetActivePage(99);
     EXPECT_EQ(b.bar.GetActivePage(), b.second) << "an unknown page changes nothing";
     EXPECT_EQ(b.bar.FindPage(99), nullptr);

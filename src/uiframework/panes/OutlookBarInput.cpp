@@ -1,0 +1,374 @@
+// The outlook bar's modes and extras: the splitters, renaming a page in
+// place, the embedded small toolbar with its commands, the background image
+// and the stored state.
+#include "uiframework/bars/ToolbarOptions.h"
+#include "uiframework/foundation/Archive.h"
+#include "uiframework/foundation/Environment.h"
+#include "uiframework/foundation/GlobalState.h"
+#include "uiframework/foundation/Registry.h"
+#include "uiframework/panes/OutlookBar.h"
+#include "uiframework/panes/OutlookBarToolBar.h"
+
+#include <QCursor>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QRubberBand>
+
+#include <algorithm>
+
+namespace {
+const QString kPagesValue = QStringLiteral("Pages");
+} // namespace
+
+// --- the mouse: the splitters, then the toolbar's handling --------------------
+
+void CUIFOutlookBar::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint pt = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && !IsCustomizing()) {
+        if (m_layout.splitterRect.contains(pt)) {
+            EndRename(TRUE);
+            m_splitterDrag = TRUE;
+            m_splitterPos = m_layout.IsHorizontal() ? pt.y() : pt.x();
+            if (!m_tracker)
+                m_tracker = new QRubberBand(QRubberBand::Line, this);
+            return;
+        }
+        if (m_layout.pageSplitterRect.contains(pt)) {
+            EndRename(TRUE);
+            m_pageSplitterDrag = TRUE;
+            return;
+        }
+    }
+    CUIFToolBar::mousePressEvent(event);
+}
+
+void CUIFOutlookBar::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint pt = event->position().toPoint();
+    if (m_splitterDrag) {
+        m_splitterPos = m_layout.IsHorizontal() ? pt.y() : pt.x();
+        const int axis = m_splitterPos;
+        const QRect band = m_layout.IsHorizontal() ? QRect(0, axis - 1, width(), 3) : QRect(axis - 1, 0, 3, height());
+        m_tracker->setGeometry(band);
+        m_tracker->show();
+        return;
+    }
+    if (m_pageSplitterDrag) {
+        if (m_visiblePageButtons == -1)
+            return;
+        const int steps = (m_layout.pageSplitterRect.top() - pt.y()) / std::max(1, m_layout.pageButtonHeight);
+        if (steps == 0)
+            return;
+        const int count = std::clamp(m_visiblePageButtons + steps, 0, GetPageCount());
+        if (count != m_visiblePageButtons && count <= maxPageButtons) {
+            ChangeVisiblePageButtons(count);
+            // The cursor stays on the splitter.
+            const QRect r = m_layout.pageSplitterRect;
+            QCursor::setPos(mapToGlobal(QPoint(pt.x(), r.top() + r.height() / 2)));
+        }
+        return;
+    }
+    if (m_layout.splitterRect.contains(pt))
+        setCursor(m_layout.IsHorizontal() ? Qt::SizeVerCursor : Qt::SizeHorCursor);
+    else if (m_layout.pageSplitterRect.contains(pt))
+        setCursor(Qt::SizeVerCursor);
+    else
+        unsetCursor();
+    CUIFToolBar::mouseMoveEvent(event);
+}
+
+void CUIFOutlookBar::EndSplitterDrag(BOOL apply)
+{
+    if (m_pageSplitterDrag) {
+        m_pageSplitterDrag = FALSE;
+    }
+    if (!m_splitterDrag)
+        return;
+    m_splitterDrag = FALSE;
+    if (m_tracker)
+        m_tracker->hide();
+    if (!apply)
+        return;
+    switch (m_layout.side) {
+    case CUIFOutlookBarLayout::DockTop:
+    case CUIFOutlookBarLayout::DockLeft:
+        m_barSize = m_splitterPos + 3;
+        break;
+    case CUIFOutlookBarLayout::DockRight:
+        m_barSize = width() - m_splitterPos;
+        break;
+    default:
+        m_barSize = height() - m_splitterPos;
+        break;
+    }
+    m_barSize = std::max(3, m_barSize);
+    m_splitterPos = 0;
+    emit barSizeChanged(m_barSize);
+}
+
+void CUIFOutlookBar::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && (m_splitterDrag || m_pageSplitterDrag)) {
+        const QPoint pt = event->position().toPoint();
+        if (m_splitterDrag)
+            m_splitterPos = m_layout.IsHorizontal() ? pt.y() : pt.x();
+        EndSplitterDrag(TRUE);
+        return;
+    }
+    CUIFToolBar::mouseReleaseEvent(event);
+    // The pressed shortcut is no longer hot once the press ended.
+    if (!rect().contains(event->position().toPoint()))
+        SetHot(-1);
+}
+
+void CUIFOutlookBar::leaveEvent(QEvent* event)
+{
+    CUIFToolBar::leaveEvent(event);
+}
+
+void CUIFOutlookBar::hideEvent(QHideEvent* event)
+{
+    CancelMode();
+    CUIFToolBar::hideEvent(event);
+}
+
+void CUIFOutlookBar::CancelMode()
+{
+    EndRename(FALSE);
+    EndSplitterDrag(FALSE);
+}
+
+// --- renaming a page in place -------------------------------------------------
+
+bool CUIFOutlookBar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick && allowPageRename) {
+        for (CUIFOutlookBarPage* page : m_pageList)
+            if (page->button == watched) {
+                StartRenamePage(page->id);
+                return true;
+            }
+    }
+    if (watched == m_renameEdit) {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Escape) {
+                EndRename(FALSE);
+                return true;
+            }
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                EndRename(TRUE);
+                return true;
+            }
+        } else if (event->type() == QEvent::FocusOut) {
+            EndRename(TRUE);
+            return false;
+        }
+    }
+    return CUIFToolBar::eventFilter(watched, event);
+}
+
+BOOL CUIFOutlookBar::StartRenamePage(int id)
+{
+    CUIFOutlookBarPage* page = FindPage(id);
+    if (!page || page->rect.isEmpty() || m_animation.active)
+        return FALSE;
+    EndRename(FALSE);
+    m_renamePage = id;
+    auto* edit = new QLineEdit(page->name, this);
+    edit->setFont(theGlobalState.regularFont);
+    edit->setGeometry(page->rect);
+    edit->selectAll();
+    edit->installEventFilter(this);
+    m_renameEdit = edit;
+    edit->show();
+    edit->raise();
+    edit->setFocus(Qt::OtherFocusReason);
+    return TRUE;
+}
+
+void CUIFOutlookBar::EndRename(BOOL apply)
+{
+    if (!m_renameEdit)
+        return;
+    QLineEdit* edit = m_renameEdit;
+    m_renameEdit = nullptr; // first: hiding the edit moves the focus, which ends it again
+    const QString name = edit->text().trimmed();
+    edit->removeEventFilter(this);
+    edit->hide();
+    edit->deleteLater();
+    if (apply)
+        RenamePage(m_renamePage, name);
+    m_renamePage = 0;
+}
+
+BOOL CUIFOutlookBar::RenamePage(int id, const QString& name)
+{
+    CUIFOutlookBarPage* page = FindPage(id);
+    if (!page || name.isEmpty())
+        return FALSE; // a page keeps a name
+    if (page->name == name)
+        return TRUE;
+    page->name = name;
+    page->button->setText(name);
+    page->button->update();
+    RebuildSmallToolBar();
+    emit pageRenamed(id, name);
+    return TRUE;
+}
+
+// --- the small toolbar and the page-button count ------------------------------
+
+void CUIFOutlookBar::EnablePageToolBar(BOOL enable)
+{
+    if (enable == (m_smallToolBar != nullptr))
+        return;
+    if (enable) {
+        m_smallToolBar = new CUIFOutlookBarToolBar(this);
+        m_smallToolBar->commandSink = [this](UINT id) { OnOutlookCommand(id); };
+        m_visiblePageButtons = std::min(GetPageCount(), maxPageButtons);
+    } else {
+        delete m_smallToolBar;
+        m_smallToolBar = nullptr;
+        m_visiblePageButtons = -1;
+    }
+    RebuildSmallToolBar();
+    ArrangeButtons();
+    update();
+}
+
+void CUIFOutlookBar::SetVisiblePageButtons(int count)
+{
+    if (!m_smallToolBar)
+        return;
+    ChangeVisiblePageButtons(std::clamp(count, 0, std::min(GetPageCount(), maxPageButtons)));
+}
+
+void CUIFOutlookBar::ChangeVisiblePageButtons(int count)
+{
+    if (count == m_visiblePageButtons)
+        return;
+    EndRename(FALSE);
+    if (m_animation.active) {
+        m_animationTimer.stop();
+        m_animation = Animation();
+    }
+    m_visiblePageButtons = count;
+    RebuildSmallToolBar();
+    ArrangeButtons();
+    update();
+}
+
+BOOL CUIFOutlookBar::CanShowMorePageButtons() const
+{
+    return m_visiblePageButtons >= 0 && m_visiblePageButtons < std::min(GetPageCount(), maxPageButtons);
+}
+
+BOOL CUIFOutlookBar::CanShowFewerPageButtons() const
+{
+    return m_visiblePageButtons > 0;
+}
+
+BOOL CUIFOutlookBar::OnOutlookCommand(UINT id)
+{
+    if (id == kOutlookShowMoreButtons) {
+        if (CanShowMorePageButtons())
+            ChangeVisiblePageButtons(m_visiblePageButtons + 1);
+        return TRUE;
+    }
+    if (id == kOutlookShowFewerButtons) {
+        if (CanShowFewerPageButtons())
+            ChangeVisiblePageButtons(m_visiblePageButtons - 1);
+        return TRUE;
+    }
+    if (id < kOutlookFirstPageCommand || id > kOutlookLastCommand)
+        return FALSE;
+    const int place = int(id - kOutlookFirstPageCommand);
+    if (place < m_pageList.size())
+        SetActivePage(m_pageList[place]->id, TRUE);
+    return TRUE;
+}
+
+void CUIFOutlookBar::RebuildSmallToolBar()
+{
+    if (!m_smallToolBar)
+        return;
+    m_smallToolBar->RemoveAllButtonsButChevron();
+    if (m_visiblePageButtons >= 0) {
+        // The pages without a page button, in order; the commands name up
+        // to nine places, so later pages are reached through their buttons only.
+        for (int i = m_visiblePageButtons; i < m_pageList.size(); ++i) {
+            const UINT command = kOutlookFirstPageCommand + UINT(i);
+            if (command > kOutlookLastCommand)
+                break;
+            CUIFOutlookBarPage* page = m_pageList[i];
+            auto* b = new CUIFToolbarButton(command, page->smallImage, page->name, FALSE, TRUE);
+            b->showText = page->smallImage < 0;
+            if (page->id == m_activePage)
+                b->nStyle |= TBBS_CHECKED;
+            m_smallToolBar->InsertButton(b);
+        }
+    }
+    m_smallToolBar->UpdateLayout();
+}
+
+// --- the background image ----------------------------------------------------
+
+void CUIFOutlookBar::SetBackgroundBitmap(const QImage& image)
+{
+    m_backImageHighColor = FALSE;
+    m_backImageSource.clear();
+    m_backImage.Clear();
+    if (!image.isNull()) {
+        m_backImage.SetImageSize(image.size());
+        m_backImage.AddImage(image);
+        m_backImageHighColor = GetUIFEnvironment().ColorDepth() > 8;
+    }
+    update();
+}
+
+void CUIFOutlookBar::SetBackgroundImage(const QString& source)
+{
+    if (source == m_backImageSource)
+        return;
+    QImage image;
+    if (!source.isEmpty())
+        image.load(source); // a failed load leaves no background image
+    SetBackgroundBitmap(image);
+    if (!image.isNull())
+        m_backImageSource = source;
+}
+
+// --- the stored state ---------------------------------------------------------
+
+BOOL CUIFOutlookBar::SaveState(const QString& profile, int index, UINT extraId)
+{
+    if (!CUIFToolBar::SaveState(profile, index, extraId))
+        return FALSE;
+    CUIFRegistryHolder holder;
+    CUIFRegistry* reg = holder.Create(FALSE, FALSE);
+    return reg && reg->CreateKey(StateKey(profile, index == -1 ? int(GetBarId()) : index, extraId)) &&
+           reg->WriteObjectList(kPagesValue, m_pageList);
+}
+
+BOOL CUIFOutlookBar::LoadState(const QString& profile, int index, UINT extraId)
+{
+    EndRename(FALSE);
+    const BOOL ok = CUIFToolBar::LoadState(profile, index, extraId);
+    CUIFRegistryHolder holder;
+    CUIFRegistry* reg = holder.Create(FALSE, TRUE);
+    QList<CUIFOutlookBarPage*> stored;
+    if (reg && reg->Open(StateKey(profile, index == -1 ? int(GetBarId()) : index, extraId)) &&
+        reg->ReadObjectList(kPagesValue, stored, UIF_RUNTIME_CLASS(CUIFOutlookBarPage)))
+        for (const CUIFOutlookBarPage* page : stored)
+            RenamePage(page->id, page->name);
+    qDeleteAll(stored);
+    // Buttons of every page came back: only the active page's show.
+    m_scrollOffset = 0;
+    m_firstVisibleButton = 0;
+    ArrangeButtons();
+    update();
+    return ok;
+}
