@@ -1,7 +1,7 @@
 #pragma once
 // The gallery's outlook bar and tasks pane, each in a sizing bar docked at
-// a side of the frame: an outlook bar with three pages of shortcuts (one
-// page shows a widget) at the left, and a tasks pane with collapsible
+// a side of the frame: an outlook bar with four pages of shortcuts (one
+// page shows a widget, one is on the small toolbar) at the left, and a tasks pane with collapsible
 // groups, a hosted search field and a second page reached by a task (Back
 // and Home return) at the right.
 
