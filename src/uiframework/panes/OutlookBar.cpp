@@ -106,6 +106,8 @@ CUIFOutlookBar::CUIFOutlookBar(QWidget* parent, UINT barId) : CUIFToolBar(parent
     SetSide(CUIFOutlookBarLayout::DockLeft);
     m_animationTimer.setInterval(kSlideStepMs);
     connect(&m_animationTimer, &QTimer::timeout, this, [this] { OnAnimationTick(); });
+    m_pendingTimer.setInterval(50);
+    connect(&m_pendingTimer, &QTimer::timeout, this, [this] { OnPendingPageTick(); });
 }
 
 CUIFOutlookBar::~CUIFOutlookBar()

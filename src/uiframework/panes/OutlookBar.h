@@ -149,6 +149,19 @@ public:
     BOOL CanShowFewerPageButtons() const;
     // Runs the bar's own commands 0xF200 to 0xF20A; FALSE for other ids.
     BOOL OnOutlookCommand(UINT id);
+
+    // A button dragged over another page's button makes that page active
+    // once the pointer stayed there kPageChangeDelayMs on the environment's
+    // clock; a shortcut dropped on the bar joins the active page.
+    static constexpr int kPageChangeDelayMs = 400;
+    int GetPendingPage() const { return m_pendingPage; }
+    // The bar's timer asks it; tests call it directly.
+    void OnPendingPageTick();
+    // Where a button dropped at the point goes in the bar's list: before the
+    // first shortcut of the active page whose middle lies beyond the point,
+    // else after its last one; -1 outside the work area. The marker is a
+    // line across the work area at that place.
+    int GetShortcutDropIndex(QPoint point, QRect& marker) const;
     CUIFOutlookBarToolBar* GetSmallToolBar() const { return m_smallToolBar; }
     QRect PageSplitterRect() const { return m_layout.pageSplitterRect; }
 
@@ -192,6 +205,9 @@ protected:
     void leaveEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void ComputeLayout();
@@ -227,6 +243,10 @@ private:
     CUIFImageStrip m_backImage;
     QString m_backImageSource;
     BOOL m_backImageHighColor = FALSE;
+    // The page a drag waits over (0: none), since when, and the timer that checks.
+    int m_pendingPage = 0;
+    std::int64_t m_pendingSinceMs = 0;
+    QTimer m_pendingTimer;
     struct Animation {
         BOOL active = FALSE;
         CUIFOutlookBarPage* page = nullptr;

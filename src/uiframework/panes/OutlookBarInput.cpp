@@ -10,12 +10,14 @@
 #include "uiframework/panes/OutlookBarToolBar.h"
 
 #include <QCursor>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRubberBand>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 const QString kPagesValue = QStringLiteral("Pages");
@@ -138,6 +140,115 @@ void CUIFOutlookBar::CancelMode()
 {
     EndRename(FALSE);
     EndSplitterDrag(FALSE);
+}
+
+// --- drags over page buttons, drops on the bar ---------------------------------
+
+void CUIFOutlookBar::dragMoveEvent(QDragMoveEvent* event)
+{
+    CUIFOutlookBarPage* page = PageFromPoint(event->position().toPoint());
+    if (!page || page->id == m_activePage) {
+        m_pendingPage = 0;
+        m_pendingTimer.stop();
+    } else if (page->id != m_pendingPage) {
+        m_pendingPage = page->id;
+        m_pendingSinceMs = GetUIFEnvironment().TickCountMs();
+        m_pendingTimer.start();
+    }
+    CUIFToolBar::dragMoveEvent(event);
+    // Shortcuts take drops anywhere in the work area, before or after them.
+    QRect marker;
+    const int index = GetShortcutDropIndex(event->position().toPoint(), marker);
+    if (index < 0 || m_locked)
+        return;
+    std::unique_ptr<CUIFToolbarButton> probe(CUIFToolbarButton::CreateFromMimeData(event->mimeData()));
+    if (!probe || !probe->CanBeDropped(this))
+        return;
+    update(m_marker.adjusted(-2, -2, 2, 2));
+    m_dropIndex = index;
+    m_marker = marker;
+    update(m_marker.adjusted(-2, -2, 2, 2));
+    event->setDropAction((event->modifiers() & Qt::ControlModifier) ? Qt::CopyAction : Qt::MoveAction);
+    event->accept();
+}
+
+int CUIFOutlookBar::GetShortcutDropIndex(QPoint point, QRect& marker) const
+{
+    marker = QRect();
+    CUIFOutlookBarPage* page = FindPage(m_activePage);
+    if (!m_layout.workArea.contains(point) || (page && page->window))
+        return -1;
+    const BOOL horizontal = m_layout.IsHorizontal();
+    const QRect area = m_layout.workArea;
+    auto line = [&](int at) {
+        return horizontal ? QRect(at - 2, area.top(), 4, area.height()) : QRect(area.left(), at - 2, area.width(), 4);
+    };
+    int after = -1;
+    for (CUIFOutlookButton* b : PageButtons()) {
+        const int index = ButtonToIndex(b);
+        const QPoint middle = b->rect.center();
+        if (horizontal ? point.x() < middle.x() : point.y() < middle.y()) {
+            marker = line(horizontal ? b->rect.left() : b->rect.top());
+            return index;
+        }
+        after = index + 1;
+        marker = line(horizontal ? b->rect.right() + 1 : b->rect.bottom() + 1);
+    }
+    if (after >= 0)
+        return after;
+    marker = line(horizontal ? area.left() + 2 : area.top() + 2);
+    return int(m_buttons.size());
+}
+
+void CUIFOutlookBar::dragLeaveEvent(QDragLeaveEvent* event)
+{
+    m_pendingPage = 0;
+    m_pendingTimer.stop();
+    CUIFToolBar::dragLeaveEvent(event);
+}
+
+void CUIFOutlookBar::OnPendingPageTick()
+{
+    if (!m_pendingPage) {
+        m_pendingTimer.stop();
+        return;
+    }
+    if (GetUIFEnvironment().TickCountMs() - m_pendingSinceMs < kPageChangeDelayMs)
+        return;
+    const int id = std::exchange(m_pendingPage, 0);
+    m_pendingTimer.stop();
+    // Only while the pointer is still over that page's button.
+    CUIFOutlookBarPage* page = FindPage(id);
+    if (page && page->rect.contains(mapFromGlobal(GetUIFEnvironment().CursorPos())))
+        SetActivePage(id, FALSE);
+}
+
+void CUIFOutlookBar::dropEvent(QDropEvent* event)
+{
+    m_pendingPage = 0;
+    m_pendingTimer.stop();
+    const QList<CUIFToolbarButton*> before = m_buttons;
+    QRect marker;
+    const int index = GetShortcutDropIndex(event->position().toPoint(), marker);
+    if (index >= 0)
+        m_dropIndex = index; // a drop may come without a move over the bar
+    CUIFToolBar::dropEvent(event);
+    // What came in joins the active page; a button of another bar becomes a
+    // shortcut with its command and label.
+    for (int i = 0; i < m_buttons.size(); ++i) {
+        CUIFToolbarButton* b = m_buttons[i];
+        if (before.contains(b) || b->IsSeparator())
+            continue;
+        if (auto* shortcut = dynamic_cast<CUIFOutlookButton*>(b)) {
+            shortcut->pageId = m_pages.empty() ? 0 : m_activePage;
+            continue;
+        }
+        auto* shortcut = new CUIFOutlookButton(b->nID, -1, b->strText, m_pages.empty() ? 0 : m_activePage);
+        RemoveButtonAt(i);
+        InsertButton(shortcut, i);
+    }
+    ArrangeButtons();
+    update();
 }
 
 // --- renaming a page in place -------------------------------------------------

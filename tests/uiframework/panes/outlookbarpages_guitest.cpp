@@ -7,7 +7,10 @@
 #include "uiframework/panes/OutlookBar.h"
 #include "uiframework/panes/OutlookBarToolBar.h"
 
+#include <QApplication>
+#include <QDropEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -206,4 +209,65 @@ TEST(OutlookBarPages, TheBackgroundImageFillsTheWorkArea)
     EXPECT_FALSE(b.bar.HasHighColorBackground());
     b.bar.SetBackgroundBitmap(QImage());
     EXPECT_FALSE(b.bar.HasBackgroundImage());
+}
+
+TEST(OutlookBarPages, ADragWaitingOverAPageButtonOpensThatPageAndTheDropJoinsIt)
+{
+    Bar b;
+    b.bar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&b.bar));
+    std::unique_ptr<QMimeData> data(b.bar.GetShortcut(0)->PutOnMimeData());
+    ASSERT_TRUE(data);
+    CUIFOutlookBarPage* target = b.bar.FindPage(b.pages[2]);
+    const QPoint over = target->rect.center();
+    b.env.cursor = b.bar.mapToGlobal(over);
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(b.bar.WorkArea().center(), actions, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&b.bar, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDragMoveEvent move(over, actions, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&b.bar, &move);
+    EXPECT_EQ(b.bar.GetPendingPage(), b.pages[2]);
+    b.env.Advance(CUIFOutlookBar::kPageChangeDelayMs - 1);
+    b.bar.OnPendingPageTick();
+    EXPECT_EQ(b.bar.GetActivePage(), b.pages[0]) << "not before the delay";
+    b.env.Advance(1);
+    b.bar.OnPendingPageTick();
+    EXPECT_EQ(b.bar.GetActivePage(), b.pages[2]);
+    EXPECT_EQ(b.bar.GetPendingPage(), 0);
+
+    // The pointer moved away before the delay: no page change.
+    CUIFOutlookBarPage* other = b.bar.FindPage(b.pages[3]);
+    QDragMoveEvent second(other->rect.center(), actions, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&b.bar, &second);
+    b.env.cursor = b.bar.mapToGlobal(b.bar.WorkArea().center());
+    b.env.Advance(CUIFOutlookBar::kPageChangeDelayMs);
+    b.bar.OnPendingPageTick();
+    EXPECT_EQ(b.bar.GetActivePage(), b.pages[2]);
+
+    // Dropped in the work area, the mail shortcut joins the active page.
+    const QPoint below = QPoint(b.bar.WorkArea().center().x(), b.bar.GetShortcut(0)->rect.bottom() + 4);
+    QDragMoveEvent third(below, actions, data.get(), Qt::LeftButton, Qt::ControlModifier);
+    QApplication::sendEvent(&b.bar, &third);
+    QDropEvent drop(below, actions, data.get(), Qt::LeftButton, Qt::ControlModifier);
+    QApplication::sendEvent(&b.bar, &drop);
+    ASSERT_EQ(b.bar.GetShortcutCount(), 2);
+    EXPECT_EQ(b.bar.GetShortcut(1)->nID, 100u);
+    EXPECT_EQ(b.bar.GetShortcut(1)->pageId, b.pages[2]);
+
+    // A button of another toolbar comes in as a shortcut.
+    CUIFToolbarButton plain(500, QStringLiteral("Print"));
+    std::unique_ptr<QMimeData> plainData(plain.PutOnMimeData());
+    QDragEnterEvent plainEnter(below, actions, plainData.get(), Qt::LeftButton, Qt::ControlModifier);
+    QApplication::sendEvent(&b.bar, &plainEnter);
+    QDropEvent plainDrop(below, actions, plainData.get(), Qt::LeftButton, Qt::ControlModifier);
+    QApplication::sendEvent(&b.bar, &plainDrop);
+    ASSERT_EQ(b.bar.GetShortcutCount(), 3);
+    int found = -1;
+    for (int i = 0; i < b.bar.GetShortcutCount(); ++i)
+        if (b.bar.GetShortcut(i)->nID == 500u)
+            found = i;
+    ASSERT_GE(found, 0);
+    EXPECT_EQ(b.bar.GetShortcut(found)->strText, QStringLiteral("Print"));
+    EXPECT_EQ(b.bar.GetShortcut(found)->pageId, b.pages[2]);
 }
