@@ -232,6 +232,24 @@ void CUIFOutlookBar::dropEvent(QDropEvent* event)
     const int index = GetShortcutDropIndex(event->position().toPoint(), marker);
     if (index >= 0)
         m_dropIndex = index; // a drop may come without a move over the bar
+    // A shortcut of this bar moved to another page next to its own place in
+    // the list only changes its page (the toolbar would take it for a drop
+    // on its own place).
+    auto* source = dynamic_cast<CUIFOutlookButton*>(m_dragButton);
+    const BOOL copies = (event->modifiers() & Qt::ControlModifier) != 0;
+    if (source && !copies && index >= 0 && source->pageId != m_activePage && !m_pages.empty()) {
+        const int from = ButtonToIndex(source);
+        if (index == from || index == from + 1) {
+            source->pageId = m_activePage;
+            m_dragButton = nullptr; // the drop took it: the source keeps it
+            OnDragLeave();
+            event->setDropAction(Qt::MoveAction);
+            event->accept();
+            ArrangeButtons();
+            update();
+            return;
+        }
+    }
     CUIFToolBar::dropEvent(event);
     // What came in joins the active page; a button of another bar becomes a
     // shortcut with its command and label.

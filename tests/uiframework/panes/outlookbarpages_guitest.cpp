@@ -8,6 +8,7 @@
 #include "uiframework/panes/OutlookBarToolBar.h"
 
 #include <QApplication>
+#include <QDrag>
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
@@ -270,4 +271,48 @@ TEST(OutlookBarPages, ADragWaitingOverAPageButtonOpensThatPageAndTheDropJoinsIt)
     ASSERT_GE(found, 0);
     EXPECT_EQ(b.bar.GetShortcut(found)->strText, QStringLiteral("Print"));
     EXPECT_EQ(b.bar.GetShortcut(found)->pageId, b.pages[2]);
+}
+
+TEST(OutlookBarPages, InCustomiseModeAShortcutDraggedToAnotherPageMovesThere)
+{
+    Bar b;
+    b.bar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&b.bar));
+    ASSERT_TRUE(CUIFToolBar::SetCustomizeMode(TRUE, {&b.bar}));
+    CUIFOutlookBarPage* contacts = b.bar.FindPage(b.pages[2]);
+    CUIFToolBar::dragRunner = [&](QDrag* drag) {
+        const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+        const QPoint over = contacts->rect.center();
+        QDragEnterEvent enter(over, actions, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&b.bar, &enter);
+        QDragMoveEvent move(over, actions, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&b.bar, &move);
+        b.env.cursor = b.bar.mapToGlobal(over);
+        b.env.Advance(CUIFOutlookBar::kPageChangeDelayMs);
+        b.bar.OnPendingPageTick();
+        // Before the contacts page's only shortcut.
+        const QPoint at(b.bar.WorkArea().center().x(), b.bar.GetShortcut(0)->rect.top() + 2);
+        QDragMoveEvent onto(at, actions, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&b.bar, &onto);
+        QDropEvent drop(QPointF(at), actions, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&b.bar, &drop);
+        return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
+    };
+    const QRect r = b.bar.GetShortcut(0)->rect;
+    QTest::mousePress(&b.bar, Qt::LeftButton, {}, r.center());
+    const QPoint out = r.center() + QPoint(0, r.height());
+    QMouseEvent move(QEvent::MouseMove, QPointF(out), QPointF(b.bar.mapToGlobal(out)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(&b.bar, &move);
+    QTest::mouseRelease(&b.bar, Qt::LeftButton, {}, r.center());
+    CUIFToolBar::dragRunner = nullptr;
+    CUIFToolBar::SetCustomizeMode(FALSE);
+
+    EXPECT_EQ(b.bar.GetActivePage(), b.pages[2]);
+    ASSERT_EQ(b.bar.GetShortcutCount(), 2);
+    EXPECT_EQ(b.bar.GetShortcut(0)->nID, 100u);
+    EXPECT_EQ(b.bar.GetShortcut(1)->nID, 300u);
+    EXPECT_EQ(b.bar.GetCount(), 2) << "moved, not copied";
+    b.bar.SetActivePage(b.pages[0]);
+    EXPECT_EQ(b.bar.GetShortcutCount(), 0);
 }
