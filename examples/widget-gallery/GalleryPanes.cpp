@@ -6,6 +6,7 @@
 #include "uiframework/docking/SizingControlBar.h"
 #include "uiframework/foundation/Workspace.h"
 #include "uiframework/panes/OutlookBar.h"
+#include "uiframework/panes/OutlookBarToolBar.h"
 #include "uiframework/panes/TasksPane.h"
 
 #include <QApplication>
@@ -205,6 +206,44 @@ int RunGalleryPanesTest(QApplication& app, QWidget& window)
         std::printf("TASK %u\n", command);
         std::fflush(stdout);
         QTimer::singleShot(0, &app, [&app] { app.exit(0); });
+    });
+    return app.exec();
+}
+
+int RunGalleryOutlookTest(QApplication& app, QWidget& window)
+{
+    auto* outlook = window.findChild<CUIFOutlookBar*>(QStringLiteral("galleryOutlookBar"));
+    if (!outlook || outlook->Pages().size() < 4 || !outlook->GetSmallToolBar())
+        return 2;
+    window.move(0, 0);
+    window.show();
+    window.activateWindow();
+    const int smallPage = outlook->Pages()[3]->id;
+    QTimer poll;
+    bool told = false;
+    QObject::connect(&poll, &QTimer::timeout, &window, [&] {
+        CUIFOutlookBarToolBar* small = outlook->GetSmallToolBar();
+        const int index = small->CommandToIndex(kOutlookFirstPageCommand + 3);
+        if (told || !window.windowHandle() || !window.windowHandle()->isExposed() || !outlook->isVisible() ||
+            index < 0 || small->GetButton(index)->rect.isEmpty())
+            return;
+        CUIFOutlookBarPageButton* page = outlook->Pages()[0]->button;
+        const QPoint a = page->mapToGlobal(page->rect().center());
+        const QPoint b = small->mapToGlobal(small->GetButton(index)->rect.center());
+        std::printf("OUTLOOK %d %d %d %d\n", a.x(), a.y(), b.x(), b.y());
+        std::fflush(stdout);
+        told = true;
+    });
+    poll.start(20);
+    QObject::connect(outlook, &CUIFOutlookBar::pageRenamed, &app, [](int, const QString& name) {
+        std::printf("RENAMED %s\n", name.toUtf8().constData());
+        std::fflush(stdout);
+    });
+    QObject::connect(outlook, &CUIFOutlookBar::activePageChanged, &app, [&app, smallPage](int id) {
+        std::printf("PAGE %d\n", id);
+        std::fflush(stdout);
+        if (id == smallPage)
+            QTimer::singleShot(0, &app, [&app] { app.exit(0); });
     });
     return app.exec();
 }

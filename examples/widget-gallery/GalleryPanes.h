@@ -37,3 +37,10 @@ class QWidget;
 // in screen coordinates), then "PAGE <id>" when a page becomes active and
 // "TASK <command>" for the first task clicked, and exits after the task.
 int RunGalleryPanesTest(QApplication& app, QWidget& window);
+
+// The --outlook-test mode: shows the window at the top-left, prints
+// "OUTLOOK x1 y1 x2 y2" (the active outlook page's button and the first
+// page button of the small toolbar, in screen coordinates), then
+// "PAGE <id>" when a page becomes active and "RENAMED <name>" when a page
+// is renamed, and exits once the small toolbar's page is active.
+int RunGalleryOutlookTest(QApplication& app, QWidget& window);

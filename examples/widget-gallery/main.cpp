@@ -117,6 +117,12 @@ int main(int argc, char** argv)
                                                       "button and a task are, \"PAGE <id>\" and \"TASK <command>\" "
                                                       "when they are clicked, then exit."));
     parser.addOption(panesTest);
+    const QCommandLineOption outlookTest(QStringLiteral("outlook-test"),
+                                         QStringLiteral("Show the window at the top-left, print where the active "
+                                                        "outlook page button and the first page of the small toolbar "
+                                                        "are, \"PAGE <id>\" and \"RENAMED <name>\" as they happen, "
+                                                        "and exit once the small toolbar's page is active."));
+    parser.addOption(outlookTest);
     parser.process(app);
 
     SetGalleryLanguage(parser.isSet(lang) ? parser.value(lang) : QLocale::system().name());
@@ -164,6 +170,8 @@ int main(int argc, char** argv)
             rc = RunGalleryDockTest(app, window, dynamic_cast<GalleryDockBars*>(window.CentralWidget()));
         } else if (parser.isSet(panesTest)) {
             rc = RunGalleryPanesTest(app, window);
+        } else if (parser.isSet(outlookTest)) {
+            rc = RunGalleryOutlookTest(app, window);
         } else if (parser.isSet(tabsTest)) {
             rc = RunGalleryTabsTest(app, window, dynamic_cast<GalleryDockBars*>(window.CentralWidget()));
         } else {

@@ -23,6 +23,18 @@ constexpr int kGlyphArrowUp = 16, kGlyphArrowDown = 0, kGlyphArrowLeft = 19, kGl
 constexpr int kScrollRepeatMs = 100;
 constexpr QSize kShortcutImage(32, 32);
 
+// The scroll arrows: framework buttons the look fills as the bar's.
+class CScrollArrow : public CUIFButton {
+public:
+    using CUIFButton::CUIFButton;
+
+protected:
+    void OnFillBackground(QPainter* dc, const QRect& rect) override
+    {
+        CUIFVisualManager::GetActiveManager()->OnFillOutlookScrollButton(dc, rect, this);
+    }
+};
+
 } // namespace
 
 CUIFOutlookBarPageButton::CUIFOutlookBarPageButton(CUIFOutlookBar* bar) : CUIFButton(bar), m_bar(bar) {}
@@ -93,7 +105,7 @@ CUIFOutlookBar::CUIFOutlookBar(QWidget* parent, UINT barId) : CUIFToolBar(parent
     const QSize cell = CUIFMenuGlyphs::IsInitialized() ? CUIFMenuGlyphs::Strip().GetImageSize() : QSize(14, 14);
     m_layout.arrowSide = std::max(cell.width(), cell.height()) + 2;
     auto makeArrow = [this](UINT id) {
-        auto* b = new CUIFButton(this);
+        auto* b = new CScrollArrow(this);
         b->Create(QString(), BS_PUSHBUTTON, QRect(0, 0, 1, 1), this, id);
         b->SetAutorepeatMode(kScrollRepeatMs);
         b->hide();
