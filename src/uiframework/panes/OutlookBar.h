@@ -162,6 +162,9 @@ public:
     // else after its last one; -1 outside the work area. The marker is a
     // line across the work area at that place.
     int GetShortcutDropIndex(QPoint point, QRect& marker) const;
+    // The bar takes dropped buttons: it has pages or shortcuts (a tasks
+    // pane, which uses neither, never swallows a button).
+    BOOL TakesDrops() const { return !m_pages.empty() || !m_buttons.isEmpty(); }
     CUIFOutlookBarToolBar* GetSmallToolBar() const { return m_smallToolBar; }
     QRect PageSplitterRect() const { return m_layout.pageSplitterRect; }
 
@@ -205,6 +208,7 @@ protected:
     void leaveEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;

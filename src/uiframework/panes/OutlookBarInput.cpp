@@ -144,8 +144,21 @@ void CUIFOutlookBar::CancelMode()
 
 // --- drags over page buttons, drops on the bar ---------------------------------
 
+void CUIFOutlookBar::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!TakesDrops()) {
+        event->ignore();
+        return;
+    }
+    CUIFToolBar::dragEnterEvent(event);
+}
+
 void CUIFOutlookBar::dragMoveEvent(QDragMoveEvent* event)
 {
+    if (!TakesDrops()) {
+        event->ignore();
+        return;
+    }
     CUIFOutlookBarPage* page = PageFromPoint(event->position().toPoint());
     if (!page || page->id == m_activePage) {
         m_pendingPage = 0;
@@ -155,12 +168,15 @@ void CUIFOutlookBar::dragMoveEvent(QDragMoveEvent* event)
         m_pendingSinceMs = GetUIFEnvironment().TickCountMs();
         m_pendingTimer.start();
     }
-    CUIFToolBar::dragMoveEvent(event);
-    // Shortcuts take drops anywhere in the work area, before or after them.
+    // Shortcuts take drops anywhere in the work area, before or after them,
+    // and nowhere else (not on a page's window).
     QRect marker;
     const int index = GetShortcutDropIndex(event->position().toPoint(), marker);
-    if (index < 0 || m_locked)
+    if (index < 0 || m_locked) {
+        OnDragLeave();
+        event->ignore();
         return;
+    }
     std::unique_ptr<CUIFToolbarButton> probe(CUIFToolbarButton::CreateFromMimeData(event->mimeData()));
     if (!probe || !probe->CanBeDropped(this))
         return;
@@ -229,9 +245,14 @@ void CUIFOutlookBar::dropEvent(QDropEvent* event)
     m_pendingTimer.stop();
     const QList<CUIFToolbarButton*> before = m_buttons;
     QRect marker;
-    const int index = GetShortcutDropIndex(event->position().toPoint(), marker);
-    if (index >= 0)
-        m_dropIndex = index; // a drop may come without a move over the bar
+    const int index = TakesDrops() ? GetShortcutDropIndex(event->position().toPoint(), marker) : -1;
+    if (index < 0) {
+        // Not taken here: as anywhere else nothing takes buttons.
+        OnDragLeave();
+        event->ignore();
+        return;
+    }
+    m_dropIndex = index; // a drop may come without a move over the bar
     // A shortcut of this bar moved to another page next to its own place in
     // the list only changes its page (the toolbar would take it for a drop
     // on its own place).

@@ -316,3 +316,32 @@ TEST(OutlookBarPages, InCustomiseModeAShortcutDraggedToAnotherPageMovesThere)
     b.bar.SetActivePage(b.pages[0]);
     EXPECT_EQ(b.bar.GetShortcutCount(), 0);
 }
+
+TEST(OutlookBarPages, NoDropWithoutPagesOrShortcutsOrOnAPageWindow)
+{
+    CUIFFakeEnvironment env;
+    CUIFScopedEnvironment scoped{env};
+    CUIFToolbarButton plain(500, QStringLiteral("Print"));
+    std::unique_ptr<QMimeData> data(plain.PutOnMimeData());
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+
+    CUIFOutlookBar empty; // as a tasks pane uses it: neither pages nor shortcuts
+    empty.resize(140, 300);
+    QDragEnterEvent enter(QPoint(50, 50), actions, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&empty, &enter);
+    EXPECT_FALSE(enter.isAccepted());
+    QDropEvent drop(QPointF(50, 50), actions, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&empty, &drop);
+    EXPECT_FALSE(drop.isAccepted());
+    EXPECT_EQ(empty.GetCount(), 0);
+
+    CUIFOutlookBar bar;
+    bar.resize(140, 300);
+    QWidget notes;
+    bar.SetActivePage(bar.AddPage(QStringLiteral("Notes"), &notes));
+    QDropEvent onWindow(QPointF(bar.WorkArea().center()), actions, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&bar, &onWindow);
+    EXPECT_FALSE(onWindow.isAccepted());
+    EXPECT_EQ(bar.GetCount(), 0);
+    notes.setParent(nullptr);
+}
