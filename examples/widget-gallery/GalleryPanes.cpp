@@ -91,6 +91,7 @@ GalleryPanes::GalleryPanes(GalleryDockBars& docks, std::function<void(const QStr
 {
     m_outlook = new CUIFOutlookBar;
     m_outlook->setObjectName(QStringLiteral("galleryOutlookBar"));
+    m_outlook->Images().SetTransparentColor(RGB(192, 192, 192)); // the sample images' key
     const int albums = m_outlook->AddPage(Translated(Albums), nullptr, MakeSampleImage(SampleImage::Page));
     const int discs = m_outlook->AddPage(Translated(Discs), nullptr, MakeSampleImage(SampleImage::Circle));
     auto* notes = new QLineEdit(Translated(NotesText));

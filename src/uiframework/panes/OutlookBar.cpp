@@ -141,7 +141,7 @@ int CUIFOutlookBar::AddPage(const QString& name, QWidget* window, const QImage& 
     page->button->installEventFilter(this); // a double click renames
     if (!smallImage.isNull())
         page->smallImage = CUIFToolBar::GetImages().AddImage(
-            smallImage.scaled(CUIFToolBar::GetImages().GetImageSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            smallImage.scaled(CUIFToolBar::GetImages().GetImageSize(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
     const int id = page->id;
     connect(page->button, &QAbstractButton::clicked, this, [this, id] { SetActivePage(id, TRUE); });
     if (window) {
@@ -257,7 +257,7 @@ void CUIFOutlookBar::AddButton(int pageId, UINT command, const QString& label, c
     if (!image.isNull())
         index = m_images.AddImage(image.size() == kShortcutImage
                                       ? image
-                                      : image.scaled(kShortcutImage, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+                                      : image.scaled(kShortcutImage, Qt::IgnoreAspectRatio, Qt::FastTransformation));
     InsertButton(new CUIFOutlookButton(command, index, label, pageId));
     ArrangeButtons();
     update();

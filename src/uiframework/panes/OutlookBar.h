@@ -112,6 +112,7 @@ public:
     int GetShortcutCount() const;
     // Index among the active page's buttons under the point, -1 for none.
     int ShortcutFromPoint(const QPoint& client) const;
+    // The shortcuts' images (a program sets their key colour here before adding).
     CUIFImageStrip& Images() { return m_images; }
 
     // Scrolling by one button.
