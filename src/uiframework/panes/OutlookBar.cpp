@@ -113,8 +113,9 @@ CUIFOutlookBar::CUIFOutlookBar(QWidget* parent, UINT barId) : CUIFToolBar(parent
     };
     m_scrollUpButton = makeArrow(1);
     m_scrollDownButton = makeArrow(2);
-    connect(m_scrollUpButton, &QAbstractButton::clicked, this, [this] { ScrollUp(); });
-    connect(m_scrollDownButton, &QAbstractButton::clicked, this, [this] { ScrollDown(); });
+    connect(m_scrollUpButton, &QAbstractButton::clicked, this, [this] { pageScrollMode ? ScrollPageUp() : ScrollUp(); });
+    connect(m_scrollDownButton, &QAbstractButton::clicked, this,
+            [this] { pageScrollMode ? ScrollPageDown() : ScrollDown(); });
     SetSide(CUIFOutlookBarLayout::DockLeft);
     m_animationTimer.setInterval(kSlideStepMs);
     connect(&m_animationTimer, &QTimer::timeout, this, [this] { OnAnimationTick(); });
@@ -319,6 +320,55 @@ void CUIFOutlookBar::ScrollDown()
     CUIFOutlookButton* button = GetShortcut(m_firstVisibleButton);
     ++m_firstVisibleButton;
     m_scrollOffset += (m_layout.IsHorizontal() ? button->rect.width() : button->rect.height()) + m_layout.buttonSpacing;
+    ArrangeButtons();
+    update(m_layout.workArea);
+}
+
+int CUIFOutlookBar::GetPageStep() const
+{
+    const CUIFOutlookButton* first = GetShortcut(m_firstVisibleButton);
+    if (!first)
+        return 1;
+    const BOOL horizontal = m_layout.IsHorizontal();
+    const int visible = horizontal ? m_layout.workArea.width() : m_layout.workArea.height();
+    const int length = m_layout.buttonSpacing + (horizontal ? first->rect.width() : first->rect.height());
+    return std::max(1, visible / std::max(1, length));
+}
+
+void CUIFOutlookBar::ScrollPageDown()
+{
+    const int step = GetPageStep();
+    if (!m_layout.canScrollDown || m_firstVisibleButton + step >= GetShortcutCount())
+        return;
+    // The offset grows by the buttons scrolled past, whatever their sizes.
+    for (int i = 0; i < step; ++i) {
+        const CUIFOutlookButton* b = GetShortcut(m_firstVisibleButton + i);
+        m_scrollOffset += (m_layout.IsHorizontal() ? b->rect.width() : b->rect.height()) + m_layout.buttonSpacing;
+    }
+    m_firstVisibleButton += step;
+    ArrangeButtons();
+    update(m_layout.workArea);
+}
+
+void CUIFOutlookBar::ScrollPageUp()
+{
+    if (m_scrollOffset <= 0 || m_firstVisibleButton <= 0) {
+        m_scrollOffset = 0;
+        m_firstVisibleButton = 0;
+    } else {
+        const int step = GetPageStep();
+        if (m_firstVisibleButton - step <= 0) {
+            m_scrollOffset = 0;
+            m_firstVisibleButton = 0;
+        } else {
+            for (int i = 1; i <= step; ++i) {
+                const CUIFOutlookButton* b = GetShortcut(m_firstVisibleButton - i);
+                m_scrollOffset -= (m_layout.IsHorizontal() ? b->rect.width() : b->rect.height()) + m_layout.buttonSpacing;
+            }
+            m_firstVisibleButton -= step;
+            m_scrollOffset = std::max(0, m_scrollOffset);
+        }
+    }
     ArrangeButtons();
     update(m_layout.workArea);
 }

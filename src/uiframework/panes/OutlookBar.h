@@ -118,6 +118,13 @@ public:
     // Scrolling by one button.
     void ScrollUp();
     void ScrollDown();
+    // Scrolling by as many whole buttons as the work area shows (the first
+    // visible button's length and the spacing make one); the arrows use
+    // these with pageScrollMode.
+    void ScrollPageUp();
+    void ScrollPageDown();
+    int GetPageStep() const;
+    BOOL pageScrollMode = FALSE;
     int ScrollOffset() const { return m_scrollOffset; }
     int FirstVisibleButton() const { return m_firstVisibleButton; }
     BOOL CanScrollDown() const { return m_layout.canScrollDown; }

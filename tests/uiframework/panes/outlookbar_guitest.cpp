@@ -181,3 +181,39 @@ TEST(OutlookBar, TheSplitterSetsTheBarSizeButNeverBelowThreePixels)
     QTest::mouseRelease(&b.bar, Qt::LeftButton, {}, QPoint(-50, 100));
     EXPECT_EQ(b.bar.BarSize(), 3);
 }
+
+TEST(OutlookBar, PageScrollingGoesByAsManyButtonsAsTheWorkAreaShows)
+{
+    Bar b;
+    b.bar.pageScrollMode = TRUE;
+    const int step = b.bar.GetPageStep();
+    const int length = b.bar.GetShortcut(0)->rect.height() + b.bar.Layout().buttonSpacing;
+    EXPECT_EQ(step, std::max(1, b.bar.WorkArea().height() / length));
+    ASSERT_LT(step, b.bar.GetShortcutCount());
+    const int firstTop = b.bar.GetShortcut(0)->rect.top();
+    b.bar.ScrollPageDown();
+    EXPECT_EQ(b.bar.FirstVisibleButton(), step);
+    EXPECT_EQ(b.bar.GetShortcut(step)->rect.top(), firstTop) << "the next page of buttons starts at the top";
+    while (b.bar.CanScrollDown() && b.bar.FirstVisibleButton() + step < b.bar.GetShortcutCount())
+        b.bar.ScrollPageDown();
+    const int last = b.bar.FirstVisibleButton();
+    b.bar.ScrollPageDown();
+    EXPECT_EQ(b.bar.FirstVisibleButton(), last) << "no step past the last button";
+    b.bar.ScrollPageUp();
+    b.bar.ScrollPageUp();
+    b.bar.ScrollPageUp();
+    b.bar.ScrollPageUp();
+    EXPECT_EQ(b.bar.FirstVisibleButton(), 0);
+    EXPECT_EQ(b.bar.ScrollOffset(), 0) << "back at exactly the first button";
+
+    // The arrow's click takes a page step in this mode.
+    b.bar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&b.bar));
+    CUIFButton* down = nullptr;
+    for (CUIFButton* child : b.bar.findChildren<CUIFButton*>())
+        if (child->isVisible() && child->geometry() == b.bar.Layout().scrollDownRect)
+            down = child;
+    ASSERT_NE(down, nullptr);
+    QTest::mouseClick(down, Qt::LeftButton, {}, down->rect().center());
+    EXPECT_EQ(b.bar.FirstVisibleButton(), step);
+}
