@@ -51,6 +51,12 @@ void CUIFOutlookBar::mouseMoveEvent(QMouseEvent* event)
     const QPoint pt = event->position().toPoint();
     if (m_splitterDrag) {
         m_splitterPos = m_layout.IsHorizontal() ? pt.y() : pt.x();
+        if (QWidget* parent = parentWidget()) {
+            // The tracker stays within the parent's client area.
+            const QRect area(mapFromParent(parent->rect().topLeft()), parent->rect().size());
+            m_splitterPos = m_layout.IsHorizontal() ? std::clamp(m_splitterPos, area.top(), area.bottom())
+                                                    : std::clamp(m_splitterPos, area.left(), area.right());
+        }
         const int axis = m_splitterPos;
         const QRect band = m_layout.IsHorizontal() ? QRect(0, axis - 1, width(), 3) : QRect(axis - 1, 0, 3, height());
         m_tracker->setGeometry(band);
@@ -113,9 +119,8 @@ void CUIFOutlookBar::EndSplitterDrag(BOOL apply)
 void CUIFOutlookBar::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && (m_splitterDrag || m_pageSplitterDrag)) {
-        const QPoint pt = event->position().toPoint();
         if (m_splitterDrag)
-            m_splitterPos = m_layout.IsHorizontal() ? pt.y() : pt.x();
+            CUIFOutlookBar::mouseMoveEvent(event); // the release point, clamped like a move
         EndSplitterDrag(TRUE);
         return;
     }

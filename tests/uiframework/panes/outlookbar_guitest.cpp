@@ -217,3 +217,22 @@ TEST(OutlookBar, PageScrollingGoesByAsManyButtonsAsTheWorkAreaShows)
     QTest::mouseClick(down, Qt::LeftButton, {}, down->rect().center());
     EXPECT_EQ(b.bar.FirstVisibleButton(), step);
 }
+
+TEST(OutlookBar, TheSplitterTrackerStaysInTheParentsClientArea)
+{
+    CUIFFakeEnvironment env;
+    CUIFScopedEnvironment scoped{env};
+    QWidget holder;
+    holder.resize(400, 300);
+    CUIFOutlookBar bar(&holder);
+    bar.setGeometry(0, 0, 120, 300);
+    bar.AddPage(QStringLiteral("Mail"));
+    bar.SetResizable(TRUE);
+    holder.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&holder));
+    const QPoint grip = bar.SplitterRect().center();
+    QTest::mousePress(&bar, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(&bar, QPoint(900, grip.y()));
+    QTest::mouseRelease(&bar, Qt::LeftButton, {}, QPoint(900, grip.y()));
+    EXPECT_EQ(bar.BarSize(), 399 + 3) << "no wider than the parent allows";
+}
