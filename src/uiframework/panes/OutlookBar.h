@@ -1,14 +1,20 @@
 #pragma once
-// A docking bar of shortcut buttons with large images and labels, grouped
-// in pages. Each page has a page button that makes it active; only the
-// active page's buttons show, in the work area, and scroll by whole buttons
-// with two arrows when they do not fit. A page may show a widget instead of
-// buttons. A splitter on the inner edge (resizable) lets the user choose the
-// bar's size; switching pages can slide the page button (animatePages), in
-// 10 ms steps of the environment's clock.
+// A toolbar of shortcut buttons with large images and labels, grouped in
+// pages. Each page has a page button that makes it active; only the active
+// page's buttons show, in the work area, and scroll by whole buttons (or
+// whole work areas) with two arrows when they do not fit. A page may show a
+// widget instead of buttons. A splitter on the inner edge (resizable) lets
+// the user choose the bar's size; switching pages can slide the page button
+// (animatePages), in 10 ms steps of the environment's clock. Page buttons
+// beyond a count go to an embedded small toolbar with a chevron; a page
+// renames in place; a background image may fill the work area.
 //
-// Layout maths live in CUIFOutlookBarLayout; the bar keeps the pages, the
-// buttons and the scroll state, and paints through the current look.
+// The shortcuts are the toolbar's buttons (CUIFOutlookButton), so they
+// fire, store and drag like every toolbar button. Layout maths live in
+// CUIFOutlookBarLayout; the bar keeps the pages and the scroll state and
+// paints through the current look. OutlookBarInput.cpp holds the modes
+// (splitters, renaming, drags), the small toolbar's commands, the
+// background image and the stored state.
 
 #include "platform/core/WinTypes.h"
 #include "uiframework/bars/ToolBar.h"
