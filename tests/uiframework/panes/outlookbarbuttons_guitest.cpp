@@ -80,6 +80,7 @@ TEST(OutlookButton, ShortcutsAreTheBarsToolbarButtons)
 
 TEST(OutlookButton, MeasuresItsLabelUnderOrBesideTheImage)
 {
+    theGlobalState.EnsureInitialised(); // the bar's font, as a bar would have it
     CUIFOutlookButton b(1, 0, QStringLiteral("Send and receive"), 1);
     b.minWidth = 32;
     b.minHeight = 42;
