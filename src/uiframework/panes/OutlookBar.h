@@ -12,9 +12,10 @@
 // The shortcuts are the toolbar's buttons (CUIFOutlookButton), so they
 // fire, store and drag like every toolbar button. Layout maths live in
 // CUIFOutlookBarLayout; the bar keeps the pages and the scroll state and
-// paints through the current look. OutlookBarInput.cpp holds the modes
-// (splitters, renaming, drags), the small toolbar's commands, the
-// background image and the stored state.
+// paints through the current look. OutlookBarInput.cpp holds the mouse
+// (splitters, drags and drops), OutlookBarPages.cpp renaming and the small
+// toolbar with its commands, OutlookBarState.cpp the background image and
+// the stored state.
 
 #include "platform/core/WinTypes.h"
 #include "uiframework/bars/ToolBar.h"
