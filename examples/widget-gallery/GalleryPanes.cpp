@@ -4,7 +4,9 @@
 #include "GalleryStrings.h"
 #include "GalleryTabs.h"
 #include "uiframework/docking/SizingControlBar.h"
+#include "uiframework/foundation/Workspace.h"
 #include "uiframework/panes/OutlookBar.h"
+#include "uiframework/panes/OutlookBarToolBar.h"
 #include "uiframework/panes/TasksPane.h"
 
 #include <QApplication>
@@ -26,7 +28,7 @@ enum : unsigned { kNewAlbum = 40301, kOpenAlbum, kBurn, kWeb, kAddPhotos, kSlide
 enum Text {
     Albums, Discs, Notes, NewAlbum, OpenAlbum, Burn, WebAlbum, Export, Print, Share, Backup,
     AlbumTasks, AddPhotos, Slideshow, Details, DetailsText, Search, MoreSettings, Settings, Music, Clicked, Page,
-    NotesText, Shortcuts, Tasks, RecentAlbums, RecentAlbum
+    NotesText, Shortcuts, Tasks, RecentAlbums, RecentAlbum, Web, Renamed
 };
 const char* const kTexts[][2] = {
     {"Albums", "Alben"},
@@ -56,6 +58,8 @@ const char* const kTexts[][2] = {
     {"Tasks", "Aufgaben"},
     {"Recent albums", "Zuletzt geöffnete Alben"},
     {"Album %1", "Album %1"},
+    {"Web", "Web"},
+    {"Page renamed: %1", "Seite umbenannt: %1"},
 };
 
 QString Translated(int id)
@@ -69,6 +73,18 @@ QImage Large(SampleImage kind)
     return MakeSampleImage(kind).scaled(32, 32);
 }
 
+// The outlook bar's background: a light wash from top to bottom.
+QImage OutlookBackground()
+{
+    QImage image(64, 256, QImage::Format_RGB32);
+    QPainter p(&image);
+    QLinearGradient wash(0, 0, 0, image.height());
+    wash.setColorAt(0, QColor(236, 242, 250));
+    wash.setColorAt(1, QColor(196, 212, 236));
+    p.fillRect(image.rect(), wash);
+    return image;
+}
+
 } // namespace
 
 GalleryPanes::GalleryPanes(GalleryDockBars& docks, std::function<void(const QString&)> report)
@@ -77,10 +93,12 @@ GalleryPanes::GalleryPanes(GalleryDockBars& docks, std::function<void(const QStr
 {
     m_outlook = new CUIFOutlookBar;
     m_outlook->setObjectName(QStringLiteral("galleryOutlookBar"));
-    const int albums = m_outlook->AddPage(Translated(Albums));
-    const int discs = m_outlook->AddPage(Translated(Discs));
+    m_outlook->Images().SetTransparentColor(RGB(192, 192, 192)); // the sample images' key
+    const int albums = m_outlook->AddPage(Translated(Albums), nullptr, MakeSampleImage(SampleImage::Page));
+    const int discs = m_outlook->AddPage(Translated(Discs), nullptr, MakeSampleImage(SampleImage::Circle));
     auto* notes = new QLineEdit(Translated(NotesText));
-    m_outlook->AddPage(Translated(Notes), notes);
+    m_outlook->AddPage(Translated(Notes), notes, MakeSampleImage(SampleImage::Square));
+    const int web = m_outlook->AddPage(Translated(Web), nullptr, MakeSampleImage(SampleImage::Star));
     m_outlook->AddButton(albums, kNewAlbum, Translated(NewAlbum), Large(SampleImage::Page));
     m_outlook->AddButton(albums, kOpenAlbum, Translated(OpenAlbum), Large(SampleImage::Star));
     m_outlook->AddButton(albums, kWeb, Translated(WebAlbum), Large(SampleImage::Circle));
@@ -88,10 +106,26 @@ GalleryPanes::GalleryPanes(GalleryDockBars& docks, std::function<void(const QStr
     m_outlook->AddButton(albums, kWeb, Translated(Print), Large(SampleImage::Triangle));
     m_outlook->AddButton(discs, kBurn, Translated(Burn), Large(SampleImage::Gear));
     m_outlook->AddButton(discs, kBurn, Translated(Backup), Large(SampleImage::Square));
+    m_outlook->AddButton(web, kWeb, Translated(Share), Large(SampleImage::Star));
+    // Three page buttons; the web page is on the small toolbar below them
+    // (its chevron or the splitter above the lower page buttons show more).
+    m_outlook->EnablePageToolBar(TRUE);
+    m_outlook->SetVisiblePageButtons(3);
+    m_outlook->SetBackgroundBitmap(OutlookBackground());
+    // A gallery with settings keeps the shortcuts and page names.
+    if (CUIFWorkspace* workspace = GetActiveWorkspace()) {
+        m_outlook->LoadState(workspace->GetRegSectionPath());
+        connect(qApp, &QCoreApplication::aboutToQuit, m_outlook, [this] {
+            if (CUIFWorkspace* ws = GetActiveWorkspace())
+                m_outlook->SaveState(ws->GetRegSectionPath());
+        });
+    }
+    connect(m_outlook, &CUIFOutlookBar::pageRenamed, this,
+            [this](int, const QString& name) { m_report(Translated(Renamed).arg(name)); });
     m_outlook->commandSink = [this](UINT command) {
         for (int i = 0; i < m_outlook->GetShortcutCount(); ++i)
-            if (m_outlook->GetShortcut(i)->command == command) {
-                m_report(Translated(Clicked).arg(m_outlook->GetShortcut(i)->label));
+            if (m_outlook->GetShortcut(i)->nID == command) {
+                m_report(Translated(Clicked).arg(m_outlook->GetShortcut(i)->strText));
                 return;
             }
     };
@@ -181,6 +215,44 @@ int RunGalleryPanesTest(QApplication& app, QWidget& window)
         std::printf("TASK %u\n", command);
         std::fflush(stdout);
         QTimer::singleShot(0, &app, [&app] { app.exit(0); });
+    });
+    return app.exec();
+}
+
+int RunGalleryOutlookTest(QApplication& app, QWidget& window)
+{
+    auto* outlook = window.findChild<CUIFOutlookBar*>(QStringLiteral("galleryOutlookBar"));
+    if (!outlook || outlook->Pages().size() < 4 || !outlook->GetSmallToolBar())
+        return 2;
+    window.move(0, 0);
+    window.show();
+    window.activateWindow();
+    const int smallPage = outlook->Pages()[3]->id;
+    QTimer poll;
+    bool told = false;
+    QObject::connect(&poll, &QTimer::timeout, &window, [&] {
+        CUIFOutlookBarToolBar* small = outlook->GetSmallToolBar();
+        const int index = small->CommandToIndex(kOutlookFirstPageCommand + 3);
+        if (told || !window.windowHandle() || !window.windowHandle()->isExposed() || !outlook->isVisible() ||
+            index < 0 || small->GetButton(index)->rect.isEmpty())
+            return;
+        CUIFOutlookBarPageButton* page = outlook->Pages()[0]->button;
+        const QPoint a = page->mapToGlobal(page->rect().center());
+        const QPoint b = small->mapToGlobal(small->GetButton(index)->rect.center());
+        std::printf("OUTLOOK %d %d %d %d\n", a.x(), a.y(), b.x(), b.y());
+        std::fflush(stdout);
+        told = true;
+    });
+    poll.start(20);
+    QObject::connect(outlook, &CUIFOutlookBar::pageRenamed, &app, [](int, const QString& name) {
+        std::printf("RENAMED %s\n", name.toUtf8().constData());
+        std::fflush(stdout);
+    });
+    QObject::connect(outlook, &CUIFOutlookBar::activePageChanged, &app, [&app, smallPage](int id) {
+        std::printf("PAGE %d\n", id);
+        std::fflush(stdout);
+        if (id == smallPage)
+            QTimer::singleShot(0, &app, [&app] { app.exit(0); });
     });
     return app.exec();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The gallery's outlook bar and tasks pane, each in a sizing bar docked at
-// a side of the frame: an outlook bar with three pages of shortcuts (one
-// page shows a widget) at the left, and a tasks pane with collapsible
+// a side of the frame: an outlook bar with four pages of shortcuts (one
+// page shows a widget, one is on the small toolbar) at the left, and a tasks pane with collapsible
 // groups, a hosted search field and a second page reached by a task (Back
 // and Home return) at the right.
 
@@ -37,3 +37,10 @@ class QWidget;
 // in screen coordinates), then "PAGE <id>" when a page becomes active and
 // "TASK <command>" for the first task clicked, and exits after the task.
 int RunGalleryPanesTest(QApplication& app, QWidget& window);
+
+// The --outlook-test mode: shows the window at the top-left, prints
+// "OUTLOOK x1 y1 x2 y2" (the active outlook page's button and the first
+// page button of the small toolbar, in screen coordinates), then
+// "PAGE <id>" when a page becomes active and "RENAMED <name>" when a page
+// is renamed, and exits once the small toolbar's page is active.
+int RunGalleryOutlookTest(QApplication& app, QWidget& window);

@@ -125,6 +125,12 @@ int main(int argc, char** argv)
                                                         "button's arrow and its popup's tear-off caption are and "
                                                         "\"DOCKED <id> 0\" once a torn-off colour bar docked, then exit."));
     parser.addOption(tearOffTest);
+    const QCommandLineOption outlookTest(QStringLiteral("outlook-test"),
+                                         QStringLiteral("Show the window at the top-left, print where the active "
+                                                        "outlook page button and the first page of the small toolbar "
+                                                        "are, \"PAGE <id>\" and \"RENAMED <name>\" as they happen, "
+                                                        "and exit once the small toolbar's page is active."));
+    parser.addOption(outlookTest);
     parser.process(app);
 
     SetGalleryLanguage(parser.isSet(lang) ? parser.value(lang) : QLocale::system().name());
@@ -179,6 +185,8 @@ int main(int argc, char** argv)
             rc = RunGalleryPanesTest(app, window);
         } else if (parser.isSet(tearOffTest)) {
             rc = RunGalleryColourTearOffTest(app, window);
+        } else if (parser.isSet(outlookTest)) {
+            rc = RunGalleryOutlookTest(app, window);
         } else if (parser.isSet(tabsTest)) {
             rc = RunGalleryTabsTest(app, window, dynamic_cast<GalleryDockBars*>(window.CentralWidget()));
         } else {

@@ -213,6 +213,8 @@
     X(LookNoImage, "Choose an image for the button.", "Wählen Sie ein Symbol für die Schaltfläche.") \
     X(LookNoText, "Enter a text for the button.", "Geben Sie einen Text für die Schaltfläche ein.") \
     X(LookNoNewImage, "No new image can be added.", "Es kann kein neues Symbol hinzugefügt werden.") \
+    X(OutlookShowMore, "Show &More Buttons", "&Mehr Schaltflächen anzeigen")      \
+    X(OutlookShowFewer, "Show &Fewer Buttons", "&Weniger Schaltflächen anzeigen") \
     X(TasksTitle, "Tasks", "Aufgaben")                                          \
     X(TasksBack, "Back", "Zurück")                                              \
     X(TasksForward, "Forward", "Vorwärts")                                      \

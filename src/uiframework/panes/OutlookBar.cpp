@@ -6,6 +6,9 @@
 #include "uiframework/foundation/MenuGlyphs.h"
 #include "uiframework/foundation/VisualManager.h"
 #include "uiframework/foundation/WindowStyles.h"
+#include "uiframework/foundation/Archive.h"
+#include "uiframework/foundation/MemDC.h"
+#include "uiframework/panes/OutlookBarToolBar.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -18,6 +21,19 @@ namespace {
 constexpr int kSlideStepMs = 10; // one page-button step per 10 ms of the clock
 constexpr int kGlyphArrowUp = 16, kGlyphArrowDown = 0, kGlyphArrowLeft = 19, kGlyphArrowRight = 2;
 constexpr int kScrollRepeatMs = 100;
+constexpr QSize kShortcutImage(32, 32);
+
+// The scroll arrows: framework buttons the look fills as the bar's.
+class CScrollArrow : public CUIFButton {
+public:
+    using CUIFButton::CUIFButton;
+
+protected:
+    void OnFillBackground(QPainter* dc, const QRect& rect) override
+    {
+        CUIFVisualManager::GetActiveManager()->OnFillOutlookScrollButton(dc, rect, this);
+    }
+};
 
 } // namespace
 
@@ -54,26 +70,42 @@ void CUIFOutlookBarPageButton::OnDrawText(QPainter* dc, const QRect& rect, const
     CUIFButton::OnDrawText(dc, rect, text, flags, itemState);
 }
 
+UIF_IMPLEMENT_SERIAL(CUIFOutlookBarPage, CUIFObject, 1)
+
+void CUIFOutlookBarPage::Serialize(CUIFArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar.WriteInt(id);
+        ar.WriteString(name);
+        return;
+    }
+    id = int(ar.ReadInt());
+    name = ar.ReadString();
+    window = nullptr;
+}
+
 void CUIFOutlookBarPage::SetRect(const QRect& r)
 {
     if (r == rect)
         return;
     rect = r;
-    if (button)
+    if (button) {
         button->setGeometry(r);
+        button->setVisible(!r.isEmpty());
+    }
 }
 
-CUIFOutlookBar::CUIFOutlookBar(QWidget* parent) : QWidget(parent)
+CUIFOutlookBar::CUIFOutlookBar(QWidget* parent, UINT barId) : CUIFToolBar(parent, barId)
 {
-    theGlobalState.EnsureInitialised();
     CUIFMenuGlyphs::Initialize();
-    setMouseTracking(true);
+    m_horizontal = FALSE; // shortcuts run down a bar docked at a side
     setWindowTitle(QStringLiteral("Shortcuts"));
+    m_images.SetImageSize(kShortcutImage);
     m_layout.pageButtonHeight = QFontMetrics(theGlobalState.regularFont).height() + 8;
     const QSize cell = CUIFMenuGlyphs::IsInitialized() ? CUIFMenuGlyphs::Strip().GetImageSize() : QSize(14, 14);
     m_layout.arrowSide = std::max(cell.width(), cell.height()) + 2;
     auto makeArrow = [this](UINT id) {
-        auto* b = new CUIFButton(this);
+        auto* b = new CScrollArrow(this);
         b->Create(QString(), BS_PUSHBUTTON, QRect(0, 0, 1, 1), this, id);
         b->SetAutorepeatMode(kScrollRepeatMs);
         b->hide();
@@ -81,11 +113,14 @@ CUIFOutlookBar::CUIFOutlookBar(QWidget* parent) : QWidget(parent)
     };
     m_scrollUpButton = makeArrow(1);
     m_scrollDownButton = makeArrow(2);
-    connect(m_scrollUpButton, &QAbstractButton::clicked, this, [this] { ScrollUp(); });
-    connect(m_scrollDownButton, &QAbstractButton::clicked, this, [this] { ScrollDown(); });
+    connect(m_scrollUpButton, &QAbstractButton::clicked, this, [this] { pageScrollMode ? ScrollPageUp() : ScrollUp(); });
+    connect(m_scrollDownButton, &QAbstractButton::clicked, this,
+            [this] { pageScrollMode ? ScrollPageDown() : ScrollDown(); });
     SetSide(CUIFOutlookBarLayout::DockLeft);
     m_animationTimer.setInterval(kSlideStepMs);
     connect(&m_animationTimer, &QTimer::timeout, this, [this] { OnAnimationTick(); });
+    m_pendingTimer.setInterval(50);
+    connect(&m_pendingTimer, &QTimer::timeout, this, [this] { OnPendingPageTick(); });
 }
 
 CUIFOutlookBar::~CUIFOutlookBar()
@@ -96,7 +131,7 @@ CUIFOutlookBar::~CUIFOutlookBar()
             page->window->hide();
 }
 
-int CUIFOutlookBar::AddPage(const QString& name, QWidget* window)
+int CUIFOutlookBar::AddPage(const QString& name, QWidget* window, const QImage& smallImage)
 {
     auto page = std::make_unique<CUIFOutlookBarPage>();
     page->id = m_nextPageId++;
@@ -104,6 +139,10 @@ int CUIFOutlookBar::AddPage(const QString& name, QWidget* window)
     page->window = window;
     page->button = new CUIFOutlookBarPageButton(this);
     page->button->Create(name, BS_PUSHBUTTON | WS_VISIBLE, QRect(0, 0, 1, 1), this, UINT(page->id));
+    page->button->installEventFilter(this); // a double click renames
+    if (!smallImage.isNull())
+        page->smallImage = CUIFToolBar::GetImages().AddImage(
+            smallImage.scaled(CUIFToolBar::GetImages().GetImageSize(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
     const int id = page->id;
     connect(page->button, &QAbstractButton::clicked, this, [this, id] { SetActivePage(id, TRUE); });
     if (window) {
@@ -112,10 +151,15 @@ int CUIFOutlookBar::AddPage(const QString& name, QWidget* window)
     }
     m_pageList.append(page.get());
     m_pages.push_back(std::move(page));
+    if (m_visiblePageButtons >= 0 && m_visiblePageButtons == int(m_pages.size()) - 1
+        && m_visiblePageButtons < maxPageButtons)
+        ++m_visiblePageButtons; // a new page shows its button while all others show theirs
     if (m_activePage == -1)
         SetActivePage(id, FALSE);
-    else
+    else {
+        RebuildSmallToolBar();
         ArrangeButtons();
+    }
     return id;
 }
 
@@ -139,6 +183,7 @@ void CUIFOutlookBar::SetActivePage(int id, BOOL animate)
 {
     if (id == m_activePage || (id != -1 && !FindPage(id)))
         return;
+    EndRename(FALSE);
     if (m_animation.active) { // a slide under way ends at once
         m_animationTimer.stop();
         m_animation = Animation();
@@ -152,12 +197,13 @@ void CUIFOutlookBar::SetActivePage(int id, BOOL animate)
     m_activePage = id;
     m_scrollOffset = 0;
     m_firstVisibleButton = 0;
-    m_hotButton = m_pressedButton = -1;
+    m_hot = m_pressed = -1;
     for (CUIFOutlookBarPage* page : m_pageList) {
         page->button->selectedPage = page->id == id;
         page->button->update();
     }
     OnActivatePage();
+    RebuildSmallToolBar();
     ArrangeButtons();
     emit activePageChanged(id);
 
@@ -171,7 +217,7 @@ void CUIFOutlookBar::SetActivePage(int id, BOOL animate)
             from = oldRect;
             to = oldPage->rect;
         }
-        if (from != to && !from.isEmpty()) {
+        if (from != to && !from.isEmpty() && !to.isEmpty()) {
             m_animation.active = TRUE;
             m_animation.page = sliding;
             m_animation.from = from;
@@ -208,12 +254,12 @@ void CUIFOutlookBar::OnAnimationTick()
 
 void CUIFOutlookBar::AddButton(int pageId, UINT command, const QString& label, const QImage& image)
 {
-    auto button = std::make_unique<CUIFOutlookButton>();
-    button->command = command;
-    button->label = label;
-    button->image = image;
-    button->pageId = pageId;
-    m_buttons.push_back(std::move(button));
+    int index = -1;
+    if (!image.isNull())
+        index = m_images.AddImage(image.size() == kShortcutImage
+                                      ? image
+                                      : image.scaled(kShortcutImage, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    InsertButton(new CUIFOutlookButton(command, index, label, pageId));
     ArrangeButtons();
     update();
 }
@@ -221,9 +267,10 @@ void CUIFOutlookBar::AddButton(int pageId, UINT command, const QString& label, c
 QList<CUIFOutlookButton*> CUIFOutlookBar::PageButtons() const
 {
     QList<CUIFOutlookButton*> result;
-    for (const auto& b : m_buttons)
-        if (m_pages.empty() || b->pageId == m_activePage)
-            result.append(b.get());
+    for (CUIFToolbarButton* b : m_buttons)
+        if (auto* shortcut = dynamic_cast<CUIFOutlookButton*>(b))
+            if (m_pages.empty() || shortcut->pageId == m_activePage)
+                result.append(shortcut);
     return result;
 }
 
@@ -277,10 +324,60 @@ void CUIFOutlookBar::ScrollDown()
     update(m_layout.workArea);
 }
 
+int CUIFOutlookBar::GetPageStep() const
+{
+    const CUIFOutlookButton* first = GetShortcut(m_firstVisibleButton);
+    if (!first)
+        return 1;
+    const BOOL horizontal = m_layout.IsHorizontal();
+    const int visible = horizontal ? m_layout.workArea.width() : m_layout.workArea.height();
+    const int length = m_layout.buttonSpacing + (horizontal ? first->rect.width() : first->rect.height());
+    return std::max(1, visible / std::max(1, length));
+}
+
+void CUIFOutlookBar::ScrollPageDown()
+{
+    const int step = GetPageStep();
+    if (!m_layout.canScrollDown || m_firstVisibleButton + step >= GetShortcutCount())
+        return;
+    // The offset grows by the buttons scrolled past, whatever their sizes.
+    for (int i = 0; i < step; ++i) {
+        const CUIFOutlookButton* b = GetShortcut(m_firstVisibleButton + i);
+        m_scrollOffset += (m_layout.IsHorizontal() ? b->rect.width() : b->rect.height()) + m_layout.buttonSpacing;
+    }
+    m_firstVisibleButton += step;
+    ArrangeButtons();
+    update(m_layout.workArea);
+}
+
+void CUIFOutlookBar::ScrollPageUp()
+{
+    if (m_scrollOffset <= 0 || m_firstVisibleButton <= 0) {
+        m_scrollOffset = 0;
+        m_firstVisibleButton = 0;
+    } else {
+        const int step = GetPageStep();
+        if (m_firstVisibleButton - step <= 0) {
+            m_scrollOffset = 0;
+            m_firstVisibleButton = 0;
+        } else {
+            for (int i = 1; i <= step; ++i) {
+                const CUIFOutlookButton* b = GetShortcut(m_firstVisibleButton - i);
+                m_scrollOffset -= (m_layout.IsHorizontal() ? b->rect.width() : b->rect.height()) + m_layout.buttonSpacing;
+            }
+            m_firstVisibleButton -= step;
+            m_scrollOffset = std::max(0, m_scrollOffset);
+        }
+    }
+    ArrangeButtons();
+    update(m_layout.workArea);
+}
+
 void CUIFOutlookBar::SetSide(CUIFOutlookBarLayout::Side side)
 {
     m_layout.side = side;
     const BOOL horizontal = m_layout.IsHorizontal();
+    m_horizontal = horizontal;
     m_scrollUpButton->SetGlyphImage(horizontal ? kGlyphArrowLeft : kGlyphArrowUp);
     m_scrollDownButton->SetGlyphImage(horizontal ? kGlyphArrowRight : kGlyphArrowDown);
     ArrangeButtons();
@@ -312,7 +409,13 @@ QRect CUIFOutlookBar::GetPagesArea() const
     return r;
 }
 
-void CUIFOutlookBar::UpdateLayout()
+QSize CUIFOutlookBar::CalcSize(BOOL)
+{
+    // The bar takes the size its holder gives it.
+    return size();
+}
+
+void CUIFOutlookBar::ComputeLayout()
 {
     m_layout.client = rect();
     m_layout.pageCount = int(m_pageList.size());
@@ -320,27 +423,39 @@ void CUIFOutlookBar::UpdateLayout()
     for (int i = 0; i < m_pageList.size(); ++i)
         if (m_pageList[i]->id == m_activePage)
             m_layout.activeIndex = i;
+    m_layout.visiblePageButtons = m_visiblePageButtons;
+    m_layout.toolBarHeight = m_smallToolBar ? m_smallToolBar->GetRowHeight() + 2 : 0;
     m_layout.buttonSizes.clear();
     const QFontMetrics fm(theGlobalState.regularFont);
     const QList<CUIFOutlookButton*> buttons = PageButtons();
-    const int width = std::max(1, rect().width() - 8);
+    const BOOL horizontal = m_layout.IsHorizontal();
+    // The room across the bar for a shortcut (a margin each side).
+    const int across = std::max(1, (horizontal ? rect().height() : rect().width()) - 8);
     for (CUIFOutlookButton* b : buttons) {
-        // The image over a word-wrapped label, 5 pixels of margin around.
-        const QSize image = b->image.isNull() ? QSize(32, 32) : b->image.size();
-        const QRect label =
-            fm.boundingRect(QRect(0, 0, std::max(image.width(), width - 10), 1000), Qt::TextWordWrap, b->label);
-        const int w = std::max(image.width(), label.width()) + 10;
-        m_layout.buttonSizes.append(QSize(w, image.height() + 2 + label.height() + 10));
+        b->textBelow = TRUE;
+        b->minWidth = kShortcutImage.width();
+        b->minHeight = kShortcutImage.height() + 10;
+        const QSize base = horizontal ? QSize(kShortcutImage.width(), across) : QSize(across, kShortcutImage.height());
+        m_layout.buttonSizes.append(b->OnCalculateSize(fm, base, horizontal));
     }
     m_layout.scrollOffset = m_scrollOffset;
     m_layout.Compute();
-    for (int i = 0; i < buttons.size() && i < m_layout.buttonRects.size(); ++i)
+    for (CUIFToolbarButton* b : m_buttons) {
+        b->hidden = TRUE;
+        b->rect = QRect();
+    }
+    CUIFOutlookBarPage* page = FindPage(m_activePage);
+    const BOOL showsWindow = page && page->window;
+    for (int i = 0; i < buttons.size() && i < m_layout.buttonRects.size(); ++i) {
         buttons[i]->rect = m_layout.buttonRects[i];
+        // Only what shows in the work area takes the mouse.
+        buttons[i]->hidden = showsWindow || !m_layout.workArea.intersects(buttons[i]->rect);
+    }
 }
 
 void CUIFOutlookBar::ArrangeButtons()
 {
-    UpdateLayout();
+    ComputeLayout();
     for (int i = 0; i < m_pageList.size() && i < m_layout.pageRects.size(); ++i)
         if (!m_animation.active || m_pageList[i] != m_animation.page)
             m_pageList[i]->SetRect(m_layout.pageRects[i]);
@@ -358,12 +473,22 @@ void CUIFOutlookBar::ArrangeButtons()
         m_scrollUpButton->raise();
     if (m_scrollDownButton->isVisible())
         m_scrollDownButton->raise();
+    if (m_smallToolBar) {
+        m_smallToolBar->setGeometry(m_layout.toolBarRect.adjusted(1, 1, -1, -1));
+        m_smallToolBar->setVisible(!m_layout.toolBarRect.isEmpty());
+    }
+    if (m_renameEdit) {
+        CUIFOutlookBarPage* renamed = FindPage(m_renamePage);
+        if (!renamed || renamed->rect.isEmpty())
+            EndRename(FALSE);
+        else
+            m_renameEdit->setGeometry(renamed->rect);
+    }
 }
 
 void CUIFOutlookBar::resizeEvent(QResizeEvent* event)
 {
-    QWidget::resizeEvent(event);
-    ArrangeButtons();
+    CUIFToolBar::resizeEvent(event);
     // A larger bar scrolls back so that no empty room is left after the buttons.
     while (m_scrollOffset > 0) {
         const QList<CUIFOutlookButton*> buttons = PageButtons();
@@ -385,147 +510,43 @@ void CUIFOutlookBar::OnActivatePage() {}
 void CUIFOutlookBar::OnDrawWorkArea(QPainter* dc, const QRect& rect)
 {
     dc->fillRect(rect, UIFColor(theGlobalState.barShadowColor));
+    if (HasBackgroundImage()) {
+        // The image fills the work area, stretched.
+        StripDrawContext ctx;
+        if (m_backImage.BeginDraw(ctx, rect.width(), rect.height())) {
+            m_backImage.Draw(dc, rect.left(), rect.top(), 0);
+            m_backImage.EndDraw(ctx);
+        }
+    }
     CUIFOutlookBarPage* page = FindPage(m_activePage);
     if (page && page->window)
         return;
-    const QList<CUIFOutlookButton*> buttons = PageButtons();
     dc->save();
     dc->setClipRect(rect);
-    for (int i = 0; i < buttons.size(); ++i)
-        DrawShortcut(dc, *buttons[i], i);
-    dc->restore();
-}
-
-void CUIFOutlookBar::DrawShortcut(QPainter* dc, const CUIFOutlookButton& button, int index)
-{
-    CUIFVisualManager* look = CUIFVisualManager::GetActiveManager();
-    const QRect r = button.rect;
-    const QSize imageSize = button.image.isNull() ? QSize(32, 32) : button.image.size();
-    const BOOL hot = index == m_hotButton;
-    const BOOL pressed = hot && index == m_pressedButton;
-    QRect image(r.left() + (r.width() - imageSize.width()) / 2, r.top() + 5, imageSize.width(), imageSize.height());
-    if (pressed)
-        image.translate(1, 1);
-    const QRect frame = image.adjusted(-2, -2, 2, 2);
-    if (hot || pressed) {
-        const ButtonDrawState state = pressed ? ButtonDrawPressed : ButtonDrawHighlighted;
-        look->OnFillButtonInterior(dc, nullptr, frame, state);
-        look->OnDrawButtonBorder(dc, nullptr, frame, state);
-    }
-    if (!button.image.isNull())
-        dc->drawImage(image, button.image);
-    else
-        dc->fillRect(image.adjusted(4, 4, -4, -4), UIFColor(theGlobalState.barFaceColor));
-    const COLORREF text = textColor != COLORREF(-1)
-                              ? textColor
-                              : look->GetToolbarButtonTextColor(nullptr, hot ? ButtonDrawHighlighted : ButtonDrawRegular);
-    dc->save();
     dc->setFont(theGlobalState.regularFont);
-    dc->setPen(textColor == COLORREF(-1) ? UIFColor(theGlobalState.barHighlightColor) : UIFColor(text));
-    const QRect label(r.left(), image.bottom() + 3, r.width(), r.bottom() - image.bottom() - 3);
-    dc->drawText(label, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, button.label);
+    const BOOL customizing = IsCustomizing();
+    for (int i = 0; i < m_buttons.size(); ++i) {
+        CUIFToolbarButton* b = m_buttons[i];
+        if (b->hidden || b->rect.isEmpty())
+            continue;
+        const BOOL highlighted = !customizing && i == m_hot && (m_pressed == -1 || m_pressed == i);
+        b->OnDraw(dc, b->rect, &m_images, m_layout.IsHorizontal(), customizing, highlighted);
+    }
     dc->restore();
 }
 
 void CUIFOutlookBar::paintEvent(QPaintEvent*)
 {
-    QPainter dc(this);
+    QPainter painter(this);
+    CUIFMemDC mem(painter, rect());
+    QPainter& dc = mem.GetDC();
+    dc.fillRect(rect(), UIFColor(theGlobalState.barFaceColor));
     CUIFVisualManager* look = CUIFVisualManager::GetActiveManager();
     if (!m_layout.splitterRect.isEmpty())
         look->OnDrawOutlookBarSplitter(&dc, m_layout.splitterRect);
+    if (!m_layout.pageSplitterRect.isEmpty())
+        look->OnDrawOutlookBarSplitter(&dc, m_layout.pageSplitterRect);
     if (!m_layout.workArea.isEmpty())
         OnDrawWorkArea(&dc, m_layout.workArea);
-}
-
-void CUIFOutlookBar::mousePressEvent(QMouseEvent* event)
-{
-    const QPoint pt = event->position().toPoint();
-    if (event->button() != Qt::LeftButton)
-        return QWidget::mousePressEvent(event);
-    if (m_layout.splitterRect.contains(pt)) {
-        m_splitterDrag = TRUE;
-        m_splitterPos = m_layout.IsHorizontal() ? pt.y() : pt.x();
-        if (!m_tracker)
-            m_tracker = new QRubberBand(QRubberBand::Line, this);
-        return;
-    }
-    m_pressedButton = ShortcutFromPoint(pt);
-    m_hotButton = m_pressedButton;
-    update(m_layout.workArea);
-}
-
-void CUIFOutlookBar::mouseMoveEvent(QMouseEvent* event)
-{
-    const QPoint pt = event->position().toPoint();
-    if (m_splitterDrag) {
-        m_splitterPos = m_layout.IsHorizontal() ? pt.y() : pt.x();
-        const int axis = m_splitterPos;
-        const QRect band = m_layout.IsHorizontal() ? QRect(0, axis - 1, width(), 3) : QRect(axis - 1, 0, 3, height());
-        m_tracker->setGeometry(band);
-        m_tracker->show();
-        return;
-    }
-    if (m_layout.splitterRect.contains(pt) || m_splitterDrag)
-        setCursor(m_layout.IsHorizontal() ? Qt::SizeVerCursor : Qt::SizeHorCursor);
-    else
-        unsetCursor();
-    const int hot = ShortcutFromPoint(pt);
-    if (hot != m_hotButton && (m_pressedButton == -1 || hot == m_pressedButton || hot == -1)) {
-        m_hotButton = hot;
-        update(m_layout.workArea);
-    }
-}
-
-void CUIFOutlookBar::EndSplitterDrag(BOOL apply)
-{
-    if (!m_splitterDrag)
-        return;
-    m_splitterDrag = FALSE;
-    if (m_tracker)
-        m_tracker->hide();
-    if (!apply)
-        return;
-    switch (m_layout.side) {
-    case CUIFOutlookBarLayout::DockTop:
-    case CUIFOutlookBarLayout::DockLeft:
-        m_barSize = m_splitterPos + 3;
-        break;
-    case CUIFOutlookBarLayout::DockRight:
-        m_barSize = width() - m_splitterPos;
-        break;
-    default:
-        m_barSize = height() - m_splitterPos;
-        break;
-    }
-    m_barSize = std::max(3, m_barSize);
-    m_splitterPos = 0;
-    emit barSizeChanged(m_barSize);
-}
-
-void CUIFOutlookBar::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton)
-        return QWidget::mouseReleaseEvent(event);
-    if (m_splitterDrag) {
-        const QPoint pt = event->position().toPoint();
-        m_splitterPos = m_layout.IsHorizontal() ? pt.y() : pt.x();
-        EndSplitterDrag(TRUE);
-        return;
-    }
-    const int pressed = m_pressedButton;
-    m_pressedButton = -1;
-    const int under = ShortcutFromPoint(event->position().toPoint());
-    update(m_layout.workArea);
-    if (pressed != -1 && pressed == under)
-        if (CUIFOutlookButton* b = GetShortcut(pressed); b && commandSink)
-            commandSink(b->command);
-}
-
-void CUIFOutlookBar::leaveEvent(QEvent* event)
-{
-    QWidget::leaveEvent(event);
-    if (m_hotButton != -1 && m_pressedButton == -1) {
-        m_hotButton = -1;
-        update(m_layout.workArea);
-    }
+    PaintCustomizeMarks(&dc);
 }

@@ -23,7 +23,7 @@ void CUIFOutlookBarLayout::Compute()
     pageRects.clear();
     buttonRects.clear();
     canScrollDown = FALSE;
-    scrollUpRect = scrollDownRect = QRect();
+    scrollUpRect = scrollDownRect = pageSplitterRect = toolBarRect = QRect();
     splitterRect = SplitterRect(client, side, resizable);
 
     // The room left by the splitter.
@@ -37,17 +37,34 @@ void CUIFOutlookBarLayout::Compute()
         }
     }
 
+    // With a page-button count, the small toolbar takes the bottom and only
+    // the first count pages have page buttons.
+    const BOOL limited = LimitsPageButtons();
+    const int shown = limited ? std::min(visiblePageButtons, pageCount) : pageCount;
+    if (limited) {
+        toolBarRect = QRect(inner.left(), inner.bottom() + 1 - toolBarHeight, inner.width(), toolBarHeight);
+        inner.setBottom(toolBarRect.top() - 1);
+    }
+
     // Pages up to the active one at the top, the rest at the bottom; with
-    // no active page every button goes to the top.
-    const int topCount = activeIndex < 0 ? pageCount : activeIndex + 1;
-    const int bottomCount = pageCount - topCount;
+    // no active page every button goes to the top, with the active page on
+    // the small toolbar every one to the bottom.
+    const int topCount = activeIndex < 0 ? shown : activeIndex < shown ? activeIndex + 1 : 0;
+    const int bottomCount = shown - topCount;
     for (int i = 0; i < topCount; ++i)
         pageRects.append(QRect(inner.left(), inner.top() + i * pageButtonHeight, inner.width(), pageButtonHeight));
-    const int bottomTop = std::max(inner.top() + topCount * pageButtonHeight,
-                                   inner.bottom() + 1 - bottomCount * pageButtonHeight);
+    int bottomTop = std::max(inner.top() + topCount * pageButtonHeight,
+                             inner.bottom() + 1 - bottomCount * pageButtonHeight);
     for (int i = 0; i < bottomCount; ++i)
         pageRects.append(QRect(inner.left(), bottomTop + i * pageButtonHeight, inner.width(), pageButtonHeight));
+    while (pageRects.size() < pageCount)
+        pageRects.append(QRect()); // on the small toolbar
     headerRect = topCount > 0 ? QRect(inner.left(), inner.top(), inner.width(), topCount * pageButtonHeight) : QRect();
+    if (limited) {
+        const int top = std::max(inner.top() + topCount * pageButtonHeight, bottomTop - kPageSplitterHeight);
+        pageSplitterRect = QRect(inner.left(), top, inner.width(), bottomTop - top);
+        bottomTop = top;
+    }
 
     workArea = QRect(QPoint(inner.left(), inner.top() + topCount * pageButtonHeight),
                      QPoint(inner.right(), bottomTop - 1));

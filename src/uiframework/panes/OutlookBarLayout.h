@@ -26,6 +26,12 @@ struct CUIFOutlookBarLayout {
     int scrollOffset = 0;     // pixels scrolled along the buttons' axis
     int buttonSpacing = 2;    // gap before every shortcut button
     int arrowSide = 16;       // the scroll arrows' square side
+    // Page buttons shown (-1: all); with a count, a bar docked at a side
+    // shows the first count page buttons, the small toolbar (toolBarHeight
+    // high) at the bottom and the page splitter above the lower stack.
+    int visiblePageButtons = -1;
+    int toolBarHeight = 0;
+    static constexpr int kPageSplitterHeight = 5;
 
     // Outputs of Compute.
     QList<QRect> pageRects;
@@ -35,9 +41,12 @@ struct CUIFOutlookBarLayout {
     BOOL canScrollDown = FALSE;
     QRect splitterRect;
     QRect scrollUpRect, scrollDownRect; // empty when the arrow is not shown
+    QRect pageSplitterRect, toolBarRect;  // empty without a page-button count
 
     // Buttons run left to right when the bar is docked at the top or bottom.
     BOOL IsHorizontal() const { return side == DockTop || side == DockBottom; }
+    // The page-button count is in use (a count, docked at a side).
+    BOOL LimitsPageButtons() const { return visiblePageButtons >= 0 && !IsHorizontal(); }
     void Compute();
     // The splitter band: 3 pixels on the inner edge (empty without resizable).
     static QRect SplitterRect(const QRect& client, Side side, BOOL resizable);

@@ -39,11 +39,11 @@ TEST(OutlookBar, TheFirstPageIsActiveAndOnlyItsButtonsCount)
     EXPECT_EQ(b.bar.windowTitle(), QStringLiteral("Shortcuts"));
     EXPECT_EQ(b.bar.GetActivePage(), b.first);
     EXPECT_EQ(b.bar.GetShortcutCount(), 8);
-    EXPECT_EQ(b.bar.GetShortcut(7)->command, 107u);
+    EXPECT_EQ(b.bar.GetShortcut(7)->nID, 107u);
     EXPECT_EQ(b.bar.GetShortcut(8), nullptr);
     b.bar.SetActivePage(b.second);
     EXPECT_EQ(b.bar.GetShortcutCount(), 1);
-    EXPECT_EQ(b.bar.GetShortcut(0)->command, 200u);
+    EXPECT_EQ(b.bar.GetShortcut(0)->nID, 200u);
     b.bar.SetActivePage(99);
     EXPECT_EQ(b.bar.GetActivePage(), b.second) << "an unknown page changes nothing";
     EXPECT_EQ(b.bar.FindPage(99), nullptr);
@@ -180,4 +180,59 @@ TEST(OutlookBar, TheSplitterSetsTheBarSizeButNeverBelowThreePixels)
     QTest::mouseMove(&b.bar, QPoint(-50, 100));
     QTest::mouseRelease(&b.bar, Qt::LeftButton, {}, QPoint(-50, 100));
     EXPECT_EQ(b.bar.BarSize(), 3);
+}
+
+TEST(OutlookBar, PageScrollingGoesByAsManyButtonsAsTheWorkAreaShows)
+{
+    Bar b;
+    b.bar.pageScrollMode = TRUE;
+    const int step = b.bar.GetPageStep();
+    const int length = b.bar.GetShortcut(0)->rect.height() + b.bar.Layout().buttonSpacing;
+    EXPECT_EQ(step, std::max(1, b.bar.WorkArea().height() / length));
+    ASSERT_LT(step, b.bar.GetShortcutCount());
+    const int firstTop = b.bar.GetShortcut(0)->rect.top();
+    b.bar.ScrollPageDown();
+    EXPECT_EQ(b.bar.FirstVisibleButton(), step);
+    EXPECT_EQ(b.bar.GetShortcut(step)->rect.top(), firstTop) << "the next page of buttons starts at the top";
+    while (b.bar.CanScrollDown() && b.bar.FirstVisibleButton() + step < b.bar.GetShortcutCount())
+        b.bar.ScrollPageDown();
+    const int last = b.bar.FirstVisibleButton();
+    b.bar.ScrollPageDown();
+    EXPECT_EQ(b.bar.FirstVisibleButton(), last) << "no step past the last button";
+    b.bar.ScrollPageUp();
+    b.bar.ScrollPageUp();
+    b.bar.ScrollPageUp();
+    b.bar.ScrollPageUp();
+    EXPECT_EQ(b.bar.FirstVisibleButton(), 0);
+    EXPECT_EQ(b.bar.ScrollOffset(), 0) << "back at exactly the first button";
+
+    // The arrow's click takes a page step in this mode.
+    b.bar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&b.bar));
+    CUIFButton* down = nullptr;
+    for (CUIFButton* child : b.bar.findChildren<CUIFButton*>())
+        if (child->isVisible() && child->geometry() == b.bar.Layout().scrollDownRect)
+            down = child;
+    ASSERT_NE(down, nullptr);
+    QTest::mouseClick(down, Qt::LeftButton, {}, down->rect().center());
+    EXPECT_EQ(b.bar.FirstVisibleButton(), step);
+}
+
+TEST(OutlookBar, TheSplitterTrackerStaysInTheParentsClientArea)
+{
+    CUIFFakeEnvironment env;
+    CUIFScopedEnvironment scoped{env};
+    QWidget holder;
+    holder.resize(400, 300);
+    CUIFOutlookBar bar(&holder);
+    bar.setGeometry(0, 0, 120, 300);
+    bar.AddPage(QStringLiteral("Mail"));
+    bar.SetResizable(TRUE);
+    holder.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&holder));
+    const QPoint grip = bar.SplitterRect().center();
+    QTest::mousePress(&bar, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(&bar, QPoint(900, grip.y()));
+    QTest::mouseRelease(&bar, Qt::LeftButton, {}, QPoint(900, grip.y()));
+    EXPECT_EQ(bar.BarSize(), 399 + 3) << "no wider than the parent allows";
 }

@@ -124,3 +124,50 @@ TEST(OutlookBarLayout, DockedAtTheTopButtonsRunLeftToRight)
     EXPECT_EQ(l.buttonRects[1].left(), 44);
     EXPECT_EQ(l.buttonRects[0].top(), l.buttonRects[1].top());
 }
+
+TEST(OutlookBarLayout, WithAPageButtonCountTheSmallToolBarAndThePageSplitterTakeTheirRows)
+{
+    // 4 pages in a 100 x 200 bar, buttons 20 high, a small toolbar 24 high:
+    // it takes y 176..199, the page splitter 5 pixels above the lower stack.
+    struct Row {
+        int visible, active;
+        QList<int> tops; // -1: on the small toolbar (no page button)
+        QRect splitter;
+        QRect work;
+    };
+    const Row rows[] = {
+        {4, 0, {0, 116, 136, 156}, QRect(0, 111, 100, 5), QRect(QPoint(0, 20), QPoint(99, 110))},
+        {2, 0, {0, 156, -1, -1}, QRect(0, 151, 100, 5), QRect(QPoint(0, 20), QPoint(99, 150))},
+        {2, 3, {136, 156, -1, -1}, QRect(0, 131, 100, 5), QRect(QPoint(0, 0), QPoint(99, 130))},
+        {0, 1, {-1, -1, -1, -1}, QRect(0, 171, 100, 5), QRect(QPoint(0, 0), QPoint(99, 170))},
+    };
+    for (const Row& row : rows) {
+        CUIFOutlookBarLayout l;
+        l.client = QRect(0, 0, 100, 200);
+        l.pageButtonHeight = 20;
+        l.pageCount = 4;
+        l.activeIndex = row.active;
+        l.visiblePageButtons = row.visible;
+        l.toolBarHeight = 24;
+        l.Compute();
+        ASSERT_EQ(l.pageRects.size(), 4);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(l.pageRects[i].isEmpty() ? -1 : l.pageRects[i].top(), row.tops[i]) << row.visible << " " << i;
+        EXPECT_EQ(l.toolBarRect, QRect(0, 176, 100, 24)) << row.visible;
+        EXPECT_EQ(l.pageSplitterRect, row.splitter) << row.visible;
+        EXPECT_EQ(l.workArea, row.work) << row.visible;
+        EXPECT_EQ(l.PageAt(QPoint(50, 180)), -1) << "the small toolbar's row holds no page button";
+    }
+    // Docked at the top or bottom the count is not used.
+    CUIFOutlookBarLayout top;
+    top.client = QRect(0, 0, 300, 100);
+    top.side = CUIFOutlookBarLayout::DockTop;
+    top.pageCount = 3;
+    top.activeIndex = 0;
+    top.visiblePageButtons = 1;
+    top.toolBarHeight = 24;
+    top.Compute();
+    EXPECT_TRUE(top.toolBarRect.isEmpty());
+    EXPECT_TRUE(top.pageSplitterRect.isEmpty());
+    EXPECT_FALSE(top.pageRects[2].isEmpty());
+}
