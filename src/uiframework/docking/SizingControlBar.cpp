@@ -3,6 +3,7 @@
 #include "uiframework/docking/DockBar.h"
 
 #include "platform/ui/GdiHelpers.h"
+#include "uiframework/foundation/FrameworkStrings.h"
 #include "uiframework/foundation/GlobalState.h"
 #include "uiframework/foundation/MenuGlyphs.h"
 #include "uiframework/foundation/Registry.h"
@@ -11,10 +12,12 @@
 #include "uiframework/tabs/TabWnd.h"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRubberBand>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -450,6 +453,34 @@ void CUIFSizingControlBar::mouseReleaseEvent(QMouseEvent* e)
         hide();
         emit hidden();
     }
+}
+
+QString CUIFSizingControlBar::CaptionButtonTip(int hit) const
+{
+    if (hit == HTSIZINGBAR_HIDE)
+        return UIFString(UIFStringId::SizingBarHide);
+    if (hit == HTSIZINGBAR_EXPAND)
+        return UIFString(expanded ? UIFStringId::SizingBarRestore : UIFStringId::SizingBarExpand);
+    return QString();
+}
+
+bool CUIFSizingControlBar::event(QEvent* e)
+{
+    if (e->type() == QEvent::ToolTip) {
+        // Only the caption buttons have tips; the text follows the button
+        // under the cursor and the current language.
+        auto* help = static_cast<QHelpEvent*>(e);
+        const int hit = HitTest(help->pos());
+        const QString tip = m_tracking ? QString() : CaptionButtonTip(hit);
+        if (tip.isEmpty()) {
+            QToolTip::hideText();
+            e->ignore();
+        } else {
+            QToolTip::showText(help->globalPos(), tip, this, GetButtonRect(hit));
+        }
+        return true;
+    }
+    return QWidget::event(e);
 }
 
 void CUIFSizingControlBar::leaveEvent(QEvent* e)

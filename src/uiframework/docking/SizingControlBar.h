@@ -81,6 +81,9 @@ public:
     // one of its dock row (the right edge in a line, the bottom edge in a
     // column).
     BOOL IsEdgeBetweenBars(int hit) const;
+    // The tooltip of a caption button (HTSIZINGBAR_HIDE, HTSIZINGBAR_EXPAND:
+    // "Expand", or "Restore" while expanded); empty for any other hit code.
+    QString CaptionButtonTip(int hit) const;
     // Recomputes the non-client parts after the row changed.
     void UpdateNonClient();
 
@@ -150,6 +153,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void leaveEvent(QEvent* e) override;
+    bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
     // Edge dragging: the sizes follow the cursor in the tracker only;

@@ -75,6 +75,10 @@
     X(TabClose, "Close", "Schließen")                                           \
     X(TabScrollLeft, "Scroll Left", "Nach links blättern")                      \
     X(TabScrollRight, "Scroll Right", "Nach rechts blättern")                   \
+    /* The caption buttons of a docked sizing bar. */                           \
+    X(SizingBarHide, "Hide", "Ausblenden")                                      \
+    X(SizingBarExpand, "Expand", "Erweitern")                                   \
+    X(SizingBarRestore, "Restore", "Wiederherstellen")                          \
     /* The MDI windows dialog. */                                               \
     X(WindowsTitle, "Windows", "Fenster")                                       \
     X(WindowsSelect, "&Select window:", "&Fenster auswählen:")                  \
