@@ -31,6 +31,24 @@ QSize ButtonSize()
     return QSize(CUIFMenuGlyphs::kCell + 5, CUIFMenuGlyphs::kCell + 5);
 }
 
+// The resize tracker: a rubber band drawn as the halftone band the looks'
+// trackers use (every other pixel in the bars' darkest colour), so it shows
+// over any bar face and content.
+class HalftoneBand : public QRubberBand {
+public:
+    explicit HalftoneBand(QWidget* parent) : QRubberBand(QRubberBand::Line, parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), QBrush(UIFColor(theGlobalState.barDarkShadowColor), Qt::Dense4Pattern));
+    }
+};
+
 // Raises a loaded dimension to the minimum.
 int AtLeast(int value, int minimum)
 {
@@ -593,7 +611,7 @@ void CUIFSizingControlBar::DrawResizeTracker()
     const QRect band = ResizeTrackerRect(edgeInFrame, dockRect, m_dockBarId, m_trackEdge, m_neighbour == nullptr,
                                          m_trackSize - m_sizeBeforeDrag);
     if (!m_tracker || m_tracker->parentWidget() != frame)
-        m_tracker = new QRubberBand(QRubberBand::Line, frame);
+        m_tracker = new HalftoneBand(frame);
     m_tracker->setGeometry(band);
     m_tracker->raise();
     m_tracker->show();
