@@ -40,7 +40,10 @@ DWORD StoredId(const QWidget* bar)
 
 } // namespace
 
-CUIFDockBar::CUIFDockBar(int id, QWidget* parent) : QWidget(parent), m_id(id) {}
+CUIFDockBar::CUIFDockBar(int id, QWidget* parent) : QWidget(parent), m_id(id)
+{
+    setMouseTracking(true); // the cursor over a toolbar's gripper
+}
 
 BOOL CUIFDockBar::IsHorizontal() const
 {
@@ -82,7 +85,8 @@ int CUIFDockBar::Extent(const QWidget* bar) const
 {
     if (const CUIFSizingControlBar* sizing = Sizing(bar))
         return Length(sizing);
-    return IsHorizontal() ? bar->sizeHint().width() : bar->sizeHint().height();
+    // Other bars have their gripper before them.
+    return kGripper + (IsHorizontal() ? bar->sizeHint().width() : bar->sizeHint().height());
 }
 
 int CUIFDockBar::Across(const QWidget* bar) const
@@ -321,10 +325,11 @@ void CUIFDockBar::RecalcLayout()
         int along = 0;
         for (QWidget* b : bars) {
             const int extent = Extent(b), cross = Across(b);
+            const int gripper = Sizing(b) ? 0 : kGripper;
             if (IsHorizontal())
-                b->setGeometry(along, across, extent, cross);
+                b->setGeometry(along + gripper, across, extent - gripper, cross);
             else
-                b->setGeometry(across, along, cross, extent);
+                b->setGeometry(across, along + gripper, cross, extent - gripper);
             along += extent;
             if (CUIFSizingControlBar* sizing = Sizing(b)) {
                 sizing->singleInRow = row.size() < 2;
@@ -336,6 +341,7 @@ void CUIFDockBar::RecalcLayout()
         across += thickness;
     }
     updateGeometry();
+    update();
 }
 
 void CUIFDockBar::ToggleExpand(CUIFSizingControlBar* bar)

@@ -92,11 +92,16 @@ public:
     BOOL IsDockPoint(QPoint global) const;
     static constexpr int kDockZone = 24;
 
-    // Dragging a docked toolbar (DockBarDrag.cpp): a press on the bar where
-    // it has no button, a move past the drag distance and a release on a
-    // dock side of the same window put it there (the row under the cursor);
-    // a frame outline follows the cursor meanwhile; Escape, or a release
-    // away from every side, leaves it where it was.
+    // Dragging a docked toolbar (DockBarDrag.cpp): a press on its gripper
+    // (a strip of the side before the bar) or on the bar where it has no
+    // button, a move past the drag distance and a release on a dock side of
+    // the same window put it there (the row under the cursor); a frame
+    // outline follows the cursor meanwhile; Escape, or a release away from
+    // every side, leaves it where it was.
+    static constexpr int kGripper = 10;
+    // The gripper of a docked bar of another kind, in the side's coordinates
+    // (empty for a sizing bar, a hidden bar or one of another side).
+    QRect GripperRect(const QWidget* bar) const;
     BOOL IsDraggingBar() const { return m_dragged != nullptr && m_dragging; }
     QRubberBand* DragOutline() const;
 
@@ -109,6 +114,10 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -124,6 +133,8 @@ private:
     int Extent(const QWidget* bar) const;
     int Across(const QWidget* bar) const;
     QList<QWidget*> VisibleBars(int rowIndex) const;
+    void BeginBarDrag(QWidget* bar, QPoint global, QPoint offset);
+    void MoveBarDrag(QPoint global);
     void EndBarDrag(BOOL drop, QPoint global);
 
     int m_id;

@@ -5,10 +5,12 @@
 
 #include "uiframework/bars/ToolBar.h"
 #include "uiframework/docking/SizingControlBar.h"
+#include "uiframework/foundation/VisualManager.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QRubberBand>
 
 #include <functional>
@@ -126,6 +128,88 @@ QRubberBand* CUIFDockBar::DragOutline() const
     return qobject_cast<QRubberBand*>(m_outline.data());
 }
 
+QRect CUIFDockBar::GripperRect(const QWidget* bar) const
+{
+    if (!bar || bar->parentWidget() != this || bar->isHidden() || qobject_cast<const CUIFSizingControlBar*>(bar))
+        return QRect();
+    const QRect g = bar->geometry();
+    return IsHorizontal() ? QRect(g.x() - kGripper, g.y(), kGripper, g.height())
+                          : QRect(g.x(), g.y() - kGripper, g.width(), kGripper);
+}
+
+void CUIFDockBar::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    CUIFVisualManager* look = CUIFVisualManager::GetActiveManager();
+    for (const QList<QWidget*>& row : m_rows)
+        for (QWidget* b : row) {
+            const QRect gripper = GripperRect(b);
+            if (!gripper.isEmpty())
+                look->OnDrawBarGripper(&p, gripper, IsHorizontal(), b);
+        }
+}
+
+void CUIFDockBar::mousePressEvent(QMouseEvent* e)
+{
+    const QPoint pt = e->position().toPoint();
+    if (e->button() == Qt::LeftButton && !m_dragged)
+        for (const QList<QWidget*>& row : m_rows)
+            for (QWidget* b : row)
+                if (GripperRect(b).contains(pt)) {
+                    BeginBarDrag(b, e->globalPosition().toPoint(), pt - b->pos());
+                    return;
+                }
+    QWidget::mousePressEvent(e);
+}
+
+void CUIFDockBar::mouseMoveEvent(QMouseEvent* e)
+{
+    if (m_dragged)
+        return MoveBarDrag(e->globalPosition().toPoint());
+    const QPoint pt = e->position().toPoint();
+    BOOL onGripper = FALSE;
+    for (const QList<QWidget*>& row : m_rows)
+        for (QWidget* b : row)
+            onGripper = onGripper || GripperRect(b).contains(pt);
+    if (onGripper)
+        setCursor(Qt::SizeAllCursor);
+    else
+        unsetCursor();
+}
+
+void CUIFDockBar::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (m_dragged && e->button() == Qt::LeftButton)
+        return EndBarDrag(m_dragging, e->globalPosition().toPoint());
+    QWidget::mouseReleaseEvent(e);
+}
+
+void CUIFDockBar::BeginBarDrag(QWidget* bar, QPoint global, QPoint offset)
+{
+    m_dragged = bar;
+    m_dragging = FALSE;
+    m_dragPress = global;
+    m_dragOffset = offset;
+}
+
+void CUIFDockBar::MoveBarDrag(QPoint global)
+{
+    if (!m_dragged)
+        return;
+    if (!m_dragging) {
+        if ((global - m_dragPress).manhattanLength() < QApplication::startDragDistance())
+            return;
+        m_dragging = TRUE;
+        new EscapeFilter(this, [this] { EndBarDrag(FALSE, QPoint()); });
+        m_outline = new QRubberBand(QRubberBand::Rectangle, window());
+    }
+    // The bar's outline follows the cursor.
+    QWidget* frame = window();
+    m_outline->setGeometry(QRect(frame->mapFromGlobal(global - m_dragOffset), m_dragged->size()));
+    m_outline->raise();
+    m_outline->show();
+}
+
 bool CUIFDockBar::eventFilter(QObject* watched, QEvent* e)
 {
     auto* bar = qobject_cast<QWidget*>(watched);
@@ -139,30 +223,14 @@ bool CUIFDockBar::eventFilter(QObject* watched, QEvent* e)
         auto* toolbar = qobject_cast<CUIFToolBar*>(bar);
         if (me->button() != Qt::LeftButton || m_dragged || (toolbar && toolbar->HitTest(pt) >= 0))
             return false;
-        m_dragged = bar;
-        m_dragging = FALSE;
-        m_dragPress = me->globalPosition().toPoint();
-        m_dragOffset = pt;
+        BeginBarDrag(bar, me->globalPosition().toPoint(), pt);
         return true;
     }
-    case QEvent::MouseMove: {
+    case QEvent::MouseMove:
         if (bar != m_dragged)
             return false;
-        const QPoint global = static_cast<QMouseEvent*>(e)->globalPosition().toPoint();
-        if (!m_dragging) {
-            if ((global - m_dragPress).manhattanLength() < QApplication::startDragDistance())
-                return true;
-            m_dragging = TRUE;
-            new EscapeFilter(this, [this] { EndBarDrag(FALSE, QPoint()); });
-            m_outline = new QRubberBand(QRubberBand::Rectangle, window());
-        }
-        // The bar's outline follows the cursor.
-        QWidget* frame = window();
-        m_outline->setGeometry(QRect(frame->mapFromGlobal(global - m_dragOffset), bar->size()));
-        m_outline->raise();
-        m_outline->show();
+        MoveBarDrag(static_cast<QMouseEvent*>(e)->globalPosition().toPoint());
         return true;
-    }
     case QEvent::MouseButtonRelease:
         if (bar != m_dragged || static_cast<QMouseEvent*>(e)->button() != Qt::LeftButton)
             return false;

@@ -57,7 +57,8 @@ TEST(UIFDockRows, ToolbarsKeepTheirSizeAndSizingBarsShareWhatTheyLeave)
 {
     // What goes into row 0 of a side, in order ('s' sizing bar 200 x 150 or
     // 200 x 100 at the left, 't' and 'u' bars of 100 x 30 and 120 x 24, or
-    // 30 x 100 and 24 x 120 at the left), and where every bar lands.
+    // 30 x 100 and 24 x 120 at the left), and where every bar lands (other
+    // bars after their gripper of 10).
     struct Row {
         const char* name;
         BOOL leftSide;
@@ -65,12 +66,12 @@ TEST(UIFDockRows, ToolbarsKeepTheirSizeAndSizingBarsShareWhatTheyLeave)
         QList<QRect> geometry;
         int across; // the side's size hint across
     } rows[] = {
-        {"two toolbars in one line", FALSE, "tu", {QRect(0, 0, 100, 30), QRect(100, 0, 120, 24)}, 30},
-        {"toolbar then sizing bar", FALSE, "ts", {QRect(0, 0, 100, 30), QRect(100, 0, 600, 150)}, 150},
+        {"two toolbars in one line", FALSE, "tu", {QRect(10, 0, 100, 30), QRect(120, 0, 120, 24)}, 30},
+        {"toolbar then sizing bar", FALSE, "ts", {QRect(10, 0, 100, 30), QRect(110, 0, 590, 150)}, 150},
         {"toolbar between sizing bars", FALSE, "sts",
-         {QRect(0, 0, 400, 150), QRect(400, 0, 100, 30), QRect(500, 0, 200, 150)}, 150},
-        {"two toolbars in one column", TRUE, "tu", {QRect(0, 0, 30, 100), QRect(0, 100, 24, 120)}, 30},
-        {"sizing bar over a toolbar in a column", TRUE, "st", {QRect(0, 0, 200, 100), QRect(0, 100, 30, 100)}, 200},
+         {QRect(0, 0, 390, 150), QRect(400, 0, 100, 30), QRect(500, 0, 200, 150)}, 150},
+        {"two toolbars in one column", TRUE, "tu", {QRect(0, 10, 30, 100), QRect(0, 120, 24, 120)}, 30},
+        {"sizing bar over a toolbar in a column", TRUE, "st", {QRect(0, 0, 200, 90), QRect(0, 100, 30, 100)}, 200},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -169,8 +170,8 @@ TEST(UIFDockRows, AToolbarDraggedOntoARowJoinsItBetweenTheBarsThere)
     ToolbarFixture f;
     ASSERT_EQ(f.top->BarRows().size(), 2);
     EXPECT_TRUE(f.toolbar->IsHorizontal());
-    EXPECT_EQ(f.toolbar->geometry().topLeft(), QPoint(0, 120));
-    const int width = f.toolbar->width();
+    EXPECT_EQ(f.toolbar->geometry().topLeft(), QPoint(10, 120));
+    const int width = f.toolbar->width() + CUIFDockBar::kGripper;
     // Between the two sizing bars (a ends at 500).
     const QPoint drop = f.top->mapToGlobal(QPoint(520, 60));
     f.DragTo(drop);
@@ -187,8 +188,27 @@ TEST(UIFDockRows, AToolbarDraggedOntoARowJoinsItBetweenTheBarsThere)
     // The sizing bars give the toolbar its length, a pixel at a time each.
     const int aLength = 500 - (width + 1) / 2;
     EXPECT_EQ(f.a->geometry(), QRect(0, 0, aLength, 120));
-    EXPECT_EQ(f.toolbar->geometry().topLeft(), QPoint(aLength, 0));
+    EXPECT_EQ(f.toolbar->geometry().topLeft(), QPoint(aLength + CUIFDockBar::kGripper, 0));
     EXPECT_EQ(f.b->geometry(), QRect(aLength + width, 0, 200 - width / 2, 120));
+}
+
+TEST(UIFDockRows, TheGripperBeforeADockedToolbarDragsIt)
+{
+    ToolbarFixture f;
+    const QRect gripper = f.top->GripperRect(f.toolbar);
+    EXPECT_EQ(gripper, QRect(0, 120, CUIFDockBar::kGripper, f.toolbar->height()));
+    EXPECT_TRUE(f.top->GripperRect(f.a).isEmpty());
+    // To the start of the first line.
+    const QPoint drop(20, 60);
+    QTest::mousePress(f.top, Qt::LeftButton, {}, gripper.center());
+    QTest::mouseMove(f.top, drop);
+    ASSERT_TRUE(f.top->IsDraggingBar());
+    EXPECT_EQ(f.top->DragOutline()->geometry(),
+              QRect(drop - (gripper.center() - f.toolbar->pos()), f.toolbar->size()));
+    QTest::mouseRelease(f.top, Qt::LeftButton, {}, drop);
+    ASSERT_EQ(f.top->BarRows().size(), 1);
+    EXPECT_EQ(f.top->BarRows()[0], (QList<QWidget*>{f.toolbar, f.a, f.b}));
+    EXPECT_EQ(f.toolbar->pos(), QPoint(CUIFDockBar::kGripper, 0));
 }
 
 TEST(UIFDockRows, AToolbarDraggedToAnotherSideTurnsAlongIt)
@@ -201,7 +221,7 @@ TEST(UIFDockRows, AToolbarDraggedToAnotherSideTurnsAlongIt)
     EXPECT_FALSE(f.toolbar->IsHorizontal());
     EXPECT_EQ(f.top->BarRows().size(), 1);
     ASSERT_EQ(f.left->BarRows().size(), 1);
-    EXPECT_EQ(f.toolbar->geometry().topLeft(), QPoint(0, 0));
+    EXPECT_EQ(f.toolbar->geometry().topLeft(), QPoint(0, 10));
     EXPECT_GT(f.toolbar->height(), f.toolbar->width());
 }
 
