@@ -45,6 +45,12 @@ CUIFDockBar::CUIFDockBar(int id, QWidget* parent) : QWidget(parent), m_id(id)
     setMouseTracking(true); // the cursor over a toolbar's gripper
 }
 
+CUIFDockBar::~CUIFDockBar()
+{
+    // The drag outline belongs to the window, which may outlive the side.
+    delete m_outline.data();
+}
+
 BOOL CUIFDockBar::IsHorizontal() const
 {
     return m_id == AFX_IDW_DOCKBAR_TOP || m_id == AFX_IDW_DOCKBAR_BOTTOM;

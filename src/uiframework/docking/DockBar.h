@@ -33,6 +33,7 @@ class CUIFDockBar : public QWidget {
 public:
     // id: AFX_IDW_DOCKBAR_TOP, _LEFT, _RIGHT or _BOTTOM.
     explicit CUIFDockBar(int id, QWidget* parent = nullptr);
+    ~CUIFDockBar() override;
 
     int GetDockBarId() const { return m_id; }
     BOOL IsHorizontal() const;
@@ -140,7 +141,7 @@ private:
     int m_id;
     QList<QList<QWidget*>> m_rows;
     // A toolbar being dragged.
-    QWidget* m_dragged = nullptr;
+    QPointer<QWidget> m_dragged;
     BOOL m_dragging = FALSE;
     QPoint m_dragPress;  // global
     QPoint m_dragOffset; // the press in the bar

@@ -243,7 +243,7 @@ bool CUIFDockBar::eventFilter(QObject* watched, QEvent* e)
 
 void CUIFDockBar::EndBarDrag(BOOL drop, QPoint global)
 {
-    QWidget* bar = m_dragged;
+    QWidget* bar = m_dragged.data();
     m_dragged = nullptr;
     m_dragging = FALSE;
     for (QObject* filter : findChildren<QObject*>(QStringLiteral("EscapeFilter"), Qt::FindDirectChildrenOnly))

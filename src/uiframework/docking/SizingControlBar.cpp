@@ -61,7 +61,11 @@ CUIFSizingControlBar::CUIFSizingControlBar(QWidget* parent) : QWidget(parent)
     setMouseTracking(true);
 }
 
-CUIFSizingControlBar::~CUIFSizingControlBar() = default;
+CUIFSizingControlBar::~CUIFSizingControlBar()
+{
+    // The tracker belongs to the window, which may outlive the bar.
+    delete m_tracker.data();
+}
 
 BOOL CUIFSizingControlBar::Create(const QString& title, QWidget* parent, QSize size, BOOL caption, UINT id)
 {
