@@ -158,3 +158,44 @@ int RunGalleryDockTest(QApplication& app, QWidget& window, GalleryDockBars* bars
     });
     return app.exec();
 }
+
+int RunGalleryDockRowsTest(QApplication& app, QWidget& window, GalleryDockBars* bars)
+{
+    if (!bars)
+        return 2;
+    window.move(0, 0);
+    window.show();
+    window.activateWindow();
+    CUIFDockBar* dock = bars->Dock();
+    CUIFSizingControlBar* pages = bars->TabBar();
+    CUIFSizingControlBar* options = bars->OptionsBar();
+    QWidget* toolbar = nullptr;
+    for (QWidget* bar : dock->BarRows().value(0))
+        if (qobject_cast<CUIFToolBar*>(bar))
+            toolbar = bar;
+    if (!toolbar)
+        return 2;
+    QTimer poll;
+    bool told = false;
+    QObject::connect(&poll, &QTimer::timeout, &window, [&] {
+        if (told || !window.windowHandle() || !window.windowHandle()->isExposed() ||
+            dock->GripperRect(toolbar).isEmpty())
+            return;
+        const QPoint edge = pages->mapToGlobal(pages->GetEdgeRect(HTBOTTOM, pages->rect()).center());
+        std::printf("EDGE %d %d %d\n", edge.x(), edge.y(), pages->sizeVert.height());
+        Say("GRIP", dock->mapToGlobal(dock->GripperRect(toolbar).center()));
+        Say("DROP", options->mapToGlobal(QPoint(options->width() / 2, options->height() / 4)));
+        told = true;
+    });
+    poll.start(20);
+    QObject::connect(pages, &CUIFSizingControlBar::sizeChanged, &app, [pages] {
+        std::printf("RESIZED %d\n", pages->sizeVert.height());
+        std::fflush(stdout);
+    });
+    QObject::connect(dock, &CUIFDockBar::arrangementChanged, &app, [&app, dock, toolbar] {
+        std::printf("ROW %d\n", int(dock->BarRows().value(0).indexOf(toolbar)));
+        std::fflush(stdout);
+        QTimer::singleShot(0, &app, [&app] { app.exit(0); });
+    });
+    return app.exec();
+}

@@ -28,3 +28,12 @@ QImage GalleryMiniFramesPicture(GalleryDockBars* bars);
 // on the floating frame's caption) when a drag floated the bar and the drag
 // ended; "DOCKED" when it docked again, then exits.
 int RunGalleryDockTest(QApplication& app, QWidget& window, GalleryDockBars* bars);
+
+// The rows test mode: shows window at the top-left and prints, once it is on
+// screen, "EDGE x y h" (global: the middle of the edge between "Album pages"
+// and "Tab options"; h the pages' height), "GRIP x y" (the Side bars
+// toolbar's gripper) and "DROP x y" (the upper part of "Tab options");
+// "RESIZED h" each time an edge drag sized the pages, and "ROW i" when a
+// drag put the toolbar somewhere (its place in the left column, -1 when it
+// left the column), then exits.
+int RunGalleryDockRowsTest(QApplication& app, QWidget& window, GalleryDockBars* bars);
