@@ -1,11 +1,13 @@
 #include "GalleryDocking.h"
 
 #include "GallerySections.h"
+#include "GalleryStrings.h"
 #include "GalleryTabs.h"
 
 #include "uiframework/docking/DialogBar.h"
 #include "uiframework/docking/DockBar.h"
 #include "uiframework/docking/MiniDockFrame.h"
+#include "uiframework/bars/ToolBar.h"
 
 #include <QApplication>
 #include <QImage>
@@ -19,6 +21,33 @@
 
 namespace {
 
+enum class DockText { Title, Expand, Options, Expanded, Restored, OptionsShown, OptionsHidden, NoRow };
+
+// In the order of DockText.
+const struct {
+    const char* en;
+    const char* de;
+} kDockTexts[] = {
+    {"Side bars", "Seitenleisten"},
+    {"Expand or restore the album pages", "Albumseiten erweitern oder wiederherstellen"},
+    {"Show or hide the tab options", "Registeroptionen zeigen oder ausblenden"},
+    {"Album pages expanded", "Albumseiten erweitert"},
+    {"Album pages restored", "Albumseiten wiederhergestellt"},
+    {"Tab options shown", "Registeroptionen gezeigt"},
+    {"Tab options hidden", "Registeroptionen ausgeblendet"},
+    {"The album pages have their column to themselves", "Die Albumseiten sind allein in ihrer Spalte"},
+};
+
+QString DockString(DockText id)
+{
+    const auto& t = kDockTexts[int(id)];
+    return QString::fromUtf8(GetGalleryLanguage() == QLatin1String("de") ? t.de : t.en);
+}
+
+constexpr UINT kDockToolbarId = 0xE830;
+constexpr UINT kExpandPagesCommand = 40130;
+constexpr UINT kToggleOptionsCommand = 40131;
+
 void Say(const char* what, QPoint at)
 {
     std::printf("%s %d %d\n", what, at.x(), at.y());
@@ -26,6 +55,37 @@ void Say(const char* what, QPoint at)
 }
 
 } // namespace
+
+void AddGalleryDockToolbar(GalleryDockBars& bars, std::function<void(const QString&)> report)
+{
+    auto* toolbar = new CUIFToolBar(nullptr, kDockToolbarId);
+    toolbar->setWindowTitle(DockString(DockText::Title));
+    // The shared strip's page and gear pictures.
+    toolbar->InsertButton(new CUIFToolbarButton(kExpandPagesCommand, 0, DockString(DockText::Expand)));
+    toolbar->InsertButton(new CUIFToolbarButton(kToggleOptionsCommand, 1, DockString(DockText::Options)));
+    GalleryDockBars* owner = &bars;
+    toolbar->commandSink = [owner, report = std::move(report)](UINT command) {
+        CUIFSizingControlBar* pages = owner->TabBar();
+        CUIFDialogBar* options = owner->OptionsBar();
+        if (command == kExpandPagesCommand) {
+            if (!pages->dockBar || pages->singleInRow) {
+                report(DockString(DockText::NoRow));
+                return;
+            }
+            pages->dockBar->ToggleExpand(pages);
+            report(DockString(pages->expanded ? DockText::Expanded : DockText::Restored));
+        } else if (command == kToggleOptionsCommand) {
+            // A floating bar shows and hides with its frame.
+            QWidget* shown = qobject_cast<CUIFMiniDockFrameWnd*>(options->parentWidget()) ? options->parentWidget()
+                                                                                           : options;
+            const bool show = shown->isHidden();
+            (options->dockBar ? options->dockBar : owner->Dock())->ShowControlBar(options, show);
+            report(DockString(show ? DockText::OptionsShown : DockText::OptionsHidden));
+        }
+    };
+    // At the end of the left side's column, under the sizing bars there.
+    bars.Dock()->DockControlBar(static_cast<QWidget*>(toolbar), bars.Dock()->BarRows().isEmpty() ? -1 : 0);
+}
 
 QImage GalleryMiniFramesPicture(GalleryDockBars* bars)
 {
@@ -100,6 +160,47 @@ int RunGalleryDockTest(QApplication& app, QWidget& window, GalleryDockBars* bars
         });
         QObject::connect(frame, &CUIFMiniDockFrameWnd::resized, &app,
                          [frame] { Say("RESIZED", QPoint(frame->width(), frame->height())); });
+    });
+    return app.exec();
+}
+
+int RunGalleryDockRowsTest(QApplication& app, QWidget& window, GalleryDockBars* bars)
+{
+    if (!bars)
+        return 2;
+    window.move(0, 0);
+    window.show();
+    window.activateWindow();
+    CUIFDockBar* dock = bars->Dock();
+    CUIFSizingControlBar* pages = bars->TabBar();
+    CUIFSizingControlBar* options = bars->OptionsBar();
+    QWidget* toolbar = nullptr;
+    for (QWidget* bar : dock->BarRows().value(0))
+        if (qobject_cast<CUIFToolBar*>(bar))
+            toolbar = bar;
+    if (!toolbar)
+        return 2;
+    QTimer poll;
+    bool told = false;
+    QObject::connect(&poll, &QTimer::timeout, &window, [&] {
+        if (told || !window.windowHandle() || !window.windowHandle()->isExposed() ||
+            dock->GripperRect(toolbar).isEmpty())
+            return;
+        const QPoint edge = pages->mapToGlobal(pages->GetEdgeRect(HTBOTTOM, pages->rect()).center());
+        std::printf("EDGE %d %d %d\n", edge.x(), edge.y(), pages->sizeVert.height());
+        Say("GRIP", dock->mapToGlobal(dock->GripperRect(toolbar).center()));
+        Say("DROP", options->mapToGlobal(QPoint(options->width() / 2, options->height() / 4)));
+        told = true;
+    });
+    poll.start(20);
+    QObject::connect(pages, &CUIFSizingControlBar::sizeChanged, &app, [pages] {
+        std::printf("RESIZED %d\n", pages->sizeVert.height());
+        std::fflush(stdout);
+    });
+    QObject::connect(dock, &CUIFDockBar::arrangementChanged, &app, [&app, dock, toolbar] {
+        std::printf("ROW %d\n", int(dock->BarRows().value(0).indexOf(toolbar)));
+        std::fflush(stdout);
+        QTimer::singleShot(0, &app, [&app] { app.exit(0); });
     });
     return app.exec();
 }

@@ -171,6 +171,7 @@ GalleryWindow::GalleryWindow(QWidget* parent)
     // The docked bars (a tab window, a dialog bar) left of the content.
     auto* docks = new GalleryDockBars(content, [this](const QString& what) { Report(what); });
     new GalleryPanes(*docks, [this](const QString& what) { Report(what); });
+    AddGalleryDockToolbar(*docks, [this](const QString& what) { Report(what); });
     SetCentralWidget(docks);
     // The menu bar and the toolbar belong to the frame.
     SetUpGalleryFrame(*this, *m_menus, false, [this](const QString& what) { Report(what); });

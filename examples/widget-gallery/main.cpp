@@ -115,6 +115,12 @@ int main(int argc, char** argv)
                                                      "after a drag of the frame's edge, and \"DOCKED\" once it docked "
                                                      "again, then exit."));
     parser.addOption(dockTest);
+    const QCommandLineOption dockRowsTest(QStringLiteral("dock-rows-test"),
+                                          QStringLiteral("Show the window at the top-left, print where the edge below "
+                                                         "the album pages, the Side bars toolbar's gripper and a drop "
+                                                         "point are, \"RESIZED h\" after an edge drag and \"ROW i\" "
+                                                         "once the toolbar was dragged, then exit."));
+    parser.addOption(dockRowsTest);
     const QCommandLineOption panesTest(QStringLiteral("panes-test"),
                                        QStringLiteral("Show the window at the top-left, print where an outlook page "
                                                       "button and a task are, \"PAGE <id>\" and \"TASK <command>\" "
@@ -155,7 +161,8 @@ int main(int argc, char** argv)
     {
         // Only a gallery a person uses keeps settings; the test modes start clean.
         const bool interactive = !parser.isSet(shots) && !parser.isSet(menuTest) && !parser.isSet(dragTest) &&
-                                 !parser.isSet(tabsTest) && !parser.isSet(tearOffTest);
+                                 !parser.isSet(tabsTest) && !parser.isSet(tearOffTest) &&
+                                 !parser.isSet(dockRowsTest);
         GalleryInput input;
         std::unique_ptr<GallerySettings> settings = interactive ? std::make_unique<GallerySettings>() : nullptr;
         GalleryWindow window;
@@ -181,6 +188,8 @@ int main(int argc, char** argv)
             rc = RunToolbarDragTest(app, window);
         } else if (parser.isSet(dockTest)) {
             rc = RunGalleryDockTest(app, window, dynamic_cast<GalleryDockBars*>(window.CentralWidget()));
+        } else if (parser.isSet(dockRowsTest)) {
+            rc = RunGalleryDockRowsTest(app, window, dynamic_cast<GalleryDockBars*>(window.CentralWidget()));
         } else if (parser.isSet(panesTest)) {
             rc = RunGalleryPanesTest(app, window);
         } else if (parser.isSet(tearOffTest)) {

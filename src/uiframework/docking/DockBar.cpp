@@ -1,5 +1,6 @@
 #include "uiframework/docking/DockBar.h"
 
+#include "uiframework/bars/ToolBar.h"
 #include "uiframework/docking/MiniDockFrame.h"
 #include "uiframework/docking/SizingControlBar.h"
 #include "uiframework/foundation/Registry.h"
@@ -8,7 +9,47 @@
 
 #include <algorithm>
 
-CUIFDockBar::CUIFDockBar(int id, QWidget* parent) : QWidget(parent), m_id(id) {}
+namespace {
+
+CUIFSizingControlBar* Sizing(QWidget* bar)
+{
+    return qobject_cast<CUIFSizingControlBar*>(bar);
+}
+
+const CUIFSizingControlBar* Sizing(const QWidget* bar)
+{
+    return qobject_cast<const CUIFSizingControlBar*>(bar);
+}
+
+// Takes the bar out of the side it is docked on, when that is another one.
+void LeaveOtherSide(QWidget* bar, const CUIFDockBar* side)
+{
+    if (auto* old = qobject_cast<CUIFDockBar*>(bar->parentWidget()); old && old != side)
+        old->RemoveControlBar(bar);
+}
+
+// The id a bar is stored under (0: not stored).
+DWORD StoredId(const QWidget* bar)
+{
+    if (const CUIFSizingControlBar* sizing = Sizing(bar))
+        return sizing->GetDlgCtrlID();
+    if (const auto* toolbar = qobject_cast<const CUIFToolBar*>(bar))
+        return toolbar->GetBarId();
+    return 0;
+}
+
+} // namespace
+
+CUIFDockBar::CUIFDockBar(int id, QWidget* parent) : QWidget(parent), m_id(id)
+{
+    setMouseTracking(true); // the cursor over a toolbar's gripper
+}
+
+CUIFDockBar::~CUIFDockBar()
+{
+    // The drag outline belongs to the window, which may outlive the side.
+    delete m_outline.data();
+}
 
 BOOL CUIFDockBar::IsHorizontal() const
 {
@@ -46,21 +87,84 @@ int CUIFDockBar::MinLength(const CUIFSizingControlBar* bar) const
     return IsHorizontal() ? bar->GetMinSize().width() : bar->GetMinSize().height();
 }
 
+int CUIFDockBar::Extent(const QWidget* bar) const
+{
+    if (const CUIFSizingControlBar* sizing = Sizing(bar))
+        return Length(sizing);
+    // Other bars have their gripper before them.
+    return kGripper + (IsHorizontal() ? bar->sizeHint().width() : bar->sizeHint().height());
+}
+
+int CUIFDockBar::Across(const QWidget* bar) const
+{
+    if (const CUIFSizingControlBar* sizing = Sizing(bar))
+        return Thickness(sizing);
+    return IsHorizontal() ? bar->sizeHint().height() : bar->sizeHint().width();
+}
+
 int CUIFDockBar::AvailableLength() const
 {
     return IsHorizontal() ? width() : height() - 2;
+}
+
+QList<QList<CUIFSizingControlBar*>> CUIFDockBar::Rows() const
+{
+    QList<QList<CUIFSizingControlBar*>> rows;
+    for (const QList<QWidget*>& row : m_rows) {
+        QList<CUIFSizingControlBar*> bars;
+        for (QWidget* b : row)
+            if (CUIFSizingControlBar* sizing = Sizing(b))
+                bars << sizing;
+        rows << bars;
+    }
+    return rows;
+}
+
+QList<QWidget*> CUIFDockBar::VisibleBars(int rowIndex) const
+{
+    QList<QWidget*> out;
+    for (QWidget* b : m_rows[rowIndex])
+        if (!b->isHidden())
+            out << b;
+    return out;
+}
+
+void CUIFDockBar::DockControlBar(QWidget* bar, int row, int position)
+{
+    if (!bar)
+        return;
+    if (CUIFSizingControlBar* sizing = Sizing(bar))
+        return DockControlBar(sizing, row, position);
+    LeaveOtherSide(bar, this);
+    RemoveControlBar(bar);
+    if (row < 0 || row >= m_rows.size()) {
+        m_rows.append(QList<QWidget*>());
+        row = int(m_rows.size()) - 1;
+    }
+    QList<QWidget*>& bars = m_rows[row];
+    if (position < 0 || position > bars.size())
+        position = int(bars.size());
+    bars.insert(position, bar);
+    bar->setParent(this);
+    // A toolbar lies along the side.
+    if (auto* toolbar = qobject_cast<CUIFToolBar*>(bar))
+        toolbar->SetHorizontal(IsHorizontal());
+    bar->installEventFilter(this);
+    bar->show();
+    RecalcLayout();
 }
 
 void CUIFDockBar::DockControlBar(CUIFSizingControlBar* bar, int row, int position)
 {
     if (!bar)
         return;
+    LeaveOtherSide(bar, this);
     RemoveControlBar(bar);
     if (row < 0 || row >= m_rows.size()) {
-        m_rows.append(QList<CUIFSizingControlBar*>());
+        m_rows.append(QList<QWidget*>());
         row = int(m_rows.size()) - 1;
     }
-    QList<CUIFSizingControlBar*>& bars = m_rows[row];
+    QList<QWidget*>& bars = m_rows[row];
     if (position < 0 || position > bars.size())
         position = int(bars.size());
     bars.insert(position, bar);
@@ -76,7 +180,7 @@ void CUIFDockBar::DockControlBar(CUIFSizingControlBar* bar, int row, int positio
     RecalcLayout();
 }
 
-void CUIFDockBar::RemoveControlBar(CUIFSizingControlBar* bar)
+void CUIFDockBar::RemoveControlBar(QWidget* bar)
 {
     for (int r = 0; r < m_rows.size(); ++r) {
         if (!m_rows[r].removeOne(bar))
@@ -84,13 +188,15 @@ void CUIFDockBar::RemoveControlBar(CUIFSizingControlBar* bar)
         if (m_rows[r].isEmpty())
             m_rows.removeAt(r);
         disconnect(bar, nullptr, this, nullptr);
-        bar->dockBar = nullptr;
+        bar->removeEventFilter(this);
+        if (CUIFSizingControlBar* sizing = Sizing(bar))
+            sizing->dockBar = nullptr;
         RecalcLayout();
         return;
     }
 }
 
-void CUIFDockBar::ShowControlBar(CUIFSizingControlBar* bar, BOOL show)
+void CUIFDockBar::ShowControlBar(QWidget* bar, BOOL show)
 {
     // A floating bar shows and hides with its frame.
     if (auto* frame = qobject_cast<CUIFMiniDockFrameWnd*>(bar->parentWidget())) {
@@ -98,20 +204,20 @@ void CUIFDockBar::ShowControlBar(CUIFSizingControlBar* bar, BOOL show)
         return;
     }
     bar->setVisible(show);
-    if (show)
-        bar->shownFlag = TRUE;
+    if (CUIFSizingControlBar* sizing = Sizing(bar); sizing && show)
+        sizing->shownFlag = TRUE;
     RecalcLayout();
 }
 
 QList<CUIFSizingControlBar*> CUIFDockBar::VisibleRow(const CUIFSizingControlBar* bar) const
 {
-    for (const QList<CUIFSizingControlBar*>& row : m_rows) {
+    for (const QList<QWidget*>& row : m_rows) {
         if (!row.contains(const_cast<CUIFSizingControlBar*>(bar)))
             continue;
         QList<CUIFSizingControlBar*> out;
-        for (CUIFSizingControlBar* b : row)
-            if (!b->isHidden())
-                out << b;
+        for (QWidget* b : row)
+            if (CUIFSizingControlBar* sizing = Sizing(b); sizing && !b->isHidden())
+                out << sizing;
         return out;
     }
     return {};
@@ -130,13 +236,18 @@ CUIFSizingControlBar* CUIFDockBar::Neighbour(const CUIFSizingControlBar* bar, BO
 BOOL CUIFDockBar::FitRow(int rowIndex, CUIFSizingControlBar* laidOut, int length)
 {
     QList<CUIFSizingControlBar*> row;
-    for (CUIFSizingControlBar* b : m_rows[rowIndex])
-        if (!b->isHidden())
-            row << b;
+    for (QWidget* b : VisibleBars(rowIndex)) {
+        if (CUIFSizingControlBar* sizing = Sizing(b))
+            row << sizing;
+        else
+            length -= Extent(b); // bars of other kinds keep their size
+    }
+    if (row.isEmpty())
+        return TRUE;
     int minimum = 0;
     for (const CUIFSizingControlBar* b : row)
         minimum += MinLength(b);
-    if (length < 2 + minimum && row.size() > 1) {
+    if (length < 2 + minimum && VisibleBars(rowIndex).size() > 1) {
         // Too short for every bar's minimum: the bar moves to a row of its own.
         m_rows[rowIndex].removeOne(laidOut);
         m_rows.insert(rowIndex + 1, {laidOut});
@@ -187,13 +298,14 @@ void CUIFDockBar::RecalcLayout()
     const int length = testAttribute(Qt::WA_Resized) ? AvailableLength() : 0;
     int across = 0;
     for (int r = 0; r < m_rows.size(); ++r) {
+        const QList<QWidget*> bars = VisibleBars(r);
         QList<CUIFSizingControlBar*> row;
-        for (CUIFSizingControlBar* b : m_rows[r])
-            if (!b->isHidden())
-                row << b;
-        if (row.isEmpty())
+        for (QWidget* b : bars)
+            if (CUIFSizingControlBar* sizing = Sizing(b))
+                row << sizing;
+        if (bars.isEmpty())
             continue;
-        if (length > 0 && !FitRow(r, row.last(), length)) {
+        if (length > 0 && !row.isEmpty() && !FitRow(r, row.last(), length)) {
             --r; // the same row again, without the bar that moved out
             continue;
         }
@@ -201,6 +313,9 @@ void CUIFDockBar::RecalcLayout()
         const auto expanded = std::find_if(row.begin(), row.end(), [](auto* b) { return b->expanded; });
         if (expanded != row.end() && row.size() > 1 && length > 0) {
             int others = 0;
+            for (QWidget* b : bars)
+                if (CUIFSizingControlBar* sizing = Sizing(b); !sizing)
+                    others += Extent(b);
             for (CUIFSizingControlBar* b : row)
                 if (b != *expanded) {
                     SetLength(b, MinLength(b));
@@ -208,22 +323,31 @@ void CUIFDockBar::RecalcLayout()
                 }
             SetLength(*expanded, length - others);
         }
-        const int thickness = Thickness(row.first());
+        int thickness = 0;
+        for (QWidget* b : bars)
+            thickness = std::max(thickness, Across(b));
+        // In row order from the side's start; sizing bars take their
+        // orientation size, other bars their own.
         int along = 0;
-        for (CUIFSizingControlBar* b : row) {
-            b->singleInRow = row.size() < 2;
-            if (b->expanded && row.size() < 2)
-                b->expanded = FALSE;
+        for (QWidget* b : bars) {
+            const int extent = Extent(b), cross = Across(b);
+            const int gripper = Sizing(b) ? 0 : kGripper;
             if (IsHorizontal())
-                b->setGeometry(along, across, Length(b), thickness);
+                b->setGeometry(along + gripper, across, extent - gripper, cross);
             else
-                b->setGeometry(across, along, thickness, Length(b));
-            along += Length(b);
-            b->UpdateNonClient();
+                b->setGeometry(across, along + gripper, cross, extent - gripper);
+            along += extent;
+            if (CUIFSizingControlBar* sizing = Sizing(b)) {
+                sizing->singleInRow = row.size() < 2;
+                if (sizing->expanded && row.size() < 2)
+                    sizing->expanded = FALSE;
+                sizing->UpdateNonClient();
+            }
         }
         across += thickness;
     }
     updateGeometry();
+    update();
 }
 
 void CUIFDockBar::ToggleExpand(CUIFSizingControlBar* bar)
@@ -250,11 +374,10 @@ void CUIFDockBar::ToggleExpand(CUIFSizingControlBar* bar)
 QSize CUIFDockBar::sizeHint() const
 {
     int across = 0;
-    for (const QList<CUIFSizingControlBar*>& row : m_rows) {
+    for (int r = 0; r < m_rows.size(); ++r) {
         int thickness = 0;
-        for (const CUIFSizingControlBar* b : row)
-            if (!b->isHidden())
-                thickness = std::max(thickness, Thickness(b));
+        for (const QWidget* b : VisibleBars(r))
+            thickness = std::max(thickness, Across(b));
         across += thickness;
     }
     return IsHorizontal() ? QSize(0, across) : QSize(across, 0);
@@ -275,10 +398,13 @@ BOOL CUIFDockBar::SaveState(const QString& profile)
 {
     QList<DWORD> rows;
     BOOL ok = TRUE;
-    for (const QList<CUIFSizingControlBar*>& row : m_rows) {
-        for (CUIFSizingControlBar* b : row) {
-            rows << DWORD(b->GetDlgCtrlID()) << DWORD(b->isHidden() ? 0 : 1);
-            ok = b->SaveState(profile) && ok;
+    for (const QList<QWidget*>& row : m_rows) {
+        for (QWidget* b : row) {
+            if (!StoredId(b))
+                continue;
+            rows << StoredId(b) << DWORD(b->isHidden() ? 0 : 1);
+            if (CUIFSizingControlBar* sizing = Sizing(b))
+                ok = sizing->SaveState(profile) && ok;
         }
         rows << 0;
     }
@@ -296,24 +422,24 @@ BOOL CUIFDockBar::LoadState(const QString& profile)
     QList<DWORD> rows;
     if (!reg->Open(key) || !reg->Read(QStringLiteral("Rows"), rows))
         return FALSE;
-    QList<CUIFSizingControlBar*> docked;
-    for (const QList<CUIFSizingControlBar*>& row : m_rows)
+    QList<QWidget*> docked;
+    for (const QList<QWidget*>& row : m_rows)
         docked << row;
-    auto find = [&](DWORD id) -> CUIFSizingControlBar* {
-        for (CUIFSizingControlBar* b : docked)
-            if (b->GetDlgCtrlID() == id)
+    auto find = [&](DWORD id) -> QWidget* {
+        for (QWidget* b : docked)
+            if (StoredId(b) == id)
                 return b;
         return nullptr;
     };
-    QList<QList<CUIFSizingControlBar*>> arranged(1);
+    QList<QList<QWidget*>> arranged(1);
     for (int i = 0; i < rows.size(); ++i) {
         if (rows[i] == 0) {
             if (!arranged.last().isEmpty())
-                arranged.append(QList<CUIFSizingControlBar*>());
+                arranged.append(QList<QWidget*>());
             continue;
         }
-        CUIFSizingControlBar* bar = i + 1 < rows.size() ? find(rows[i]) : nullptr;
-        if (bar && !docked.isEmpty()) {
+        QWidget* bar = i + 1 < rows.size() ? find(rows[i]) : nullptr;
+        if (bar) {
             bar->setVisible(rows[i + 1] != 0);
             arranged.last() << bar;
             docked.removeOne(bar);
@@ -323,14 +449,15 @@ BOOL CUIFDockBar::LoadState(const QString& profile)
     if (arranged.last().isEmpty())
         arranged.removeLast();
     // Bars the state does not name keep rows of their own after the others.
-    for (CUIFSizingControlBar* b : docked)
+    for (QWidget* b : docked)
         arranged.append({b});
     m_rows = arranged;
-    for (const QList<CUIFSizingControlBar*>& row : m_rows)
-        for (CUIFSizingControlBar* b : row) {
-            b->LoadState(profile);
-            b->shownFlag = FALSE;
-        }
+    for (const QList<QWidget*>& row : m_rows)
+        for (QWidget* b : row)
+            if (CUIFSizingControlBar* sizing = Sizing(b)) {
+                sizing->LoadState(profile);
+                sizing->shownFlag = FALSE;
+            }
     RecalcLayout();
     return TRUE;
 }

@@ -11,21 +11,29 @@
 // others give up pixels one at a time in row order; when the side is too
 // short for a row's minimum lengths the bar being laid out moves to a row of
 // its own.
+//
+// Bars of other kinds (toolbars) share the rows too: they keep their own
+// size (oriented along the side) and the sizing bars of their row share
+// what they leave. A docked toolbar dragged by its empty part drops into the
+// row under the cursor (DockBarDrag.cpp).
 
 #include "platform/core/WinTypes.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 class CUIFMiniDockFrameWnd;
 class CUIFSizingControlBar;
+class QRubberBand;
 
 class CUIFDockBar : public QWidget {
     Q_OBJECT
 public:
     // id: AFX_IDW_DOCKBAR_TOP, _LEFT, _RIGHT or _BOTTOM.
     explicit CUIFDockBar(int id, QWidget* parent = nullptr);
+    ~CUIFDockBar() override;
 
     int GetDockBarId() const { return m_id; }
     BOOL IsHorizontal() const;
@@ -33,11 +41,28 @@ public:
     // Docks a bar into row (-1: a new row after the others) at position
     // (-1: the row's end). The dock bar becomes its parent.
     void DockControlBar(CUIFSizingControlBar* bar, int row = -1, int position = -1);
+    // Docks a bar of another kind (a toolbar, turned along the side) the same
+    // way; it keeps its own size.
+    void DockControlBar(QWidget* bar, int row = -1, int position = -1);
     // Takes a bar out (the caller owns it again).
-    void RemoveControlBar(CUIFSizingControlBar* bar);
-    void ShowControlBar(CUIFSizingControlBar* bar, BOOL show);
+    void RemoveControlBar(QWidget* bar);
+    void ShowControlBar(QWidget* bar, BOOL show);
 
-    const QList<QList<CUIFSizingControlBar*>>& Rows() const { return m_rows; }
+    // The sizing bars of every row (a row of other bars only is empty).
+    QList<QList<CUIFSizingControlBar*>> Rows() const;
+    // Every bar of every row, in row order.
+    const QList<QList<QWidget*>>& BarRows() const { return m_rows; }
+    // Where a bar dropped at a point (local) goes: the row under it (or -1
+    // for a new row, with newRowFirst telling a row before the others) and
+    // the position before the first bar whose middle lies past the point.
+    struct DropPlace {
+        int row = -1;
+        int position = -1;
+        BOOL newRowFirst = FALSE;
+    };
+    DropPlace DropPlaceAt(QPoint local, const QWidget* dropped = nullptr) const;
+    // Docks the bar at the place a drop at global gives.
+    void DockControlBarAt(QWidget* bar, QPoint global);
     // The visible bars of the bar's row, in row order.
     QList<CUIFSizingControlBar*> VisibleRow(const CUIFSizingControlBar* bar) const;
     // The visible bar after (or before) the bar in its row; null when none.
@@ -68,6 +93,19 @@ public:
     BOOL IsDockPoint(QPoint global) const;
     static constexpr int kDockZone = 24;
 
+    // Dragging a docked toolbar (DockBarDrag.cpp): a press on its gripper
+    // (a strip of the side before the bar) or on the bar where it has no
+    // button, a move past the drag distance and a release on a dock side of
+    // the same window put it there (the row under the cursor); a frame
+    // outline follows the cursor meanwhile; Escape, or a release away from
+    // every side, leaves it where it was.
+    static constexpr int kGripper = 10;
+    // The gripper of a docked bar of another kind, in the side's coordinates
+    // (empty for a sizing bar, a hidden bar or one of another side).
+    QRect GripperRect(const QWidget* bar) const;
+    BOOL IsDraggingBar() const { return m_dragged != nullptr && m_dragging; }
+    QRubberBand* DragOutline() const;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -77,6 +115,11 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     // Fits the row into length; FALSE when it had to move the bar away.
@@ -86,7 +129,21 @@ private:
     void SetThickness(CUIFSizingControlBar* bar, int thickness);
     void SetLength(CUIFSizingControlBar* bar, int length);
     int MinLength(const CUIFSizingControlBar* bar) const;
+    // A bar's extent along the row and across it (sizing bars: their
+    // orientation size; others: their size hint).
+    int Extent(const QWidget* bar) const;
+    int Across(const QWidget* bar) const;
+    QList<QWidget*> VisibleBars(int rowIndex) const;
+    void BeginBarDrag(QWidget* bar, QPoint global, QPoint offset);
+    void MoveBarDrag(QPoint global);
+    void EndBarDrag(BOOL drop, QPoint global);
 
     int m_id;
-    QList<QList<CUIFSizingControlBar*>> m_rows;
+    QList<QList<QWidget*>> m_rows;
+    // A toolbar being dragged.
+    QPointer<QWidget> m_dragged;
+    BOOL m_dragging = FALSE;
+    QPoint m_dragPress;  // global
+    QPoint m_dragOffset; // the press in the bar
+    QPointer<QWidget> m_outline;
 };

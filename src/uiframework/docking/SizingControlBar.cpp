@@ -3,6 +3,7 @@
 #include "uiframework/docking/DockBar.h"
 
 #include "platform/ui/GdiHelpers.h"
+#include "uiframework/foundation/FrameworkStrings.h"
 #include "uiframework/foundation/GlobalState.h"
 #include "uiframework/foundation/MenuGlyphs.h"
 #include "uiframework/foundation/Registry.h"
@@ -11,8 +12,12 @@
 #include "uiframework/tabs/TabWnd.h"
 
 #include <QApplication>
+#include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRubberBand>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -26,6 +31,24 @@ QSize ButtonSize()
     return QSize(CUIFMenuGlyphs::kCell + 5, CUIFMenuGlyphs::kCell + 5);
 }
 
+// The resize tracker: a rubber band drawn as the halftone band the looks'
+// trackers use (every other pixel in the bars' darkest colour), so it shows
+// over any bar face and content.
+class HalftoneBand : public QRubberBand {
+public:
+    explicit HalftoneBand(QWidget* parent) : QRubberBand(QRubberBand::Line, parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), QBrush(UIFColor(theGlobalState.barDarkShadowColor), Qt::Dense4Pattern));
+    }
+};
+
 // Raises a loaded dimension to the minimum.
 int AtLeast(int value, int minimum)
 {
@@ -38,7 +61,11 @@ CUIFSizingControlBar::CUIFSizingControlBar(QWidget* parent) : QWidget(parent)
     setMouseTracking(true);
 }
 
-CUIFSizingControlBar::~CUIFSizingControlBar() = default;
+CUIFSizingControlBar::~CUIFSizingControlBar()
+{
+    // The tracker belongs to the window, which may outlive the bar.
+    delete m_tracker.data();
+}
 
 BOOL CUIFSizingControlBar::Create(const QString& title, QWidget* parent, QSize size, BOOL caption, UINT id)
 {
@@ -373,6 +400,11 @@ void CUIFSizingControlBar::paintEvent(QPaintEvent*)
 
 void CUIFSizingControlBar::mousePressEvent(QMouseEvent* e)
 {
+    if (m_tracking) {
+        // Another button ends the drag as a release would.
+        EndResize();
+        return;
+    }
     if (e->button() != Qt::LeftButton || IsFloating())
         return QWidget::mousePressEvent(e);
     const QPoint pt = e->position().toPoint();
@@ -428,7 +460,8 @@ void CUIFSizingControlBar::mouseReleaseEvent(QMouseEvent* e)
 {
     m_captionPressed = FALSE;
     if (m_tracking) {
-        EndResize();
+        if (e->button() == Qt::LeftButton)
+            EndResize();
         return;
     }
     const int pushed = m_pushedButton;
@@ -442,6 +475,34 @@ void CUIFSizingControlBar::mouseReleaseEvent(QMouseEvent* e)
         hide();
         emit hidden();
     }
+}
+
+QString CUIFSizingControlBar::CaptionButtonTip(int hit) const
+{
+    if (hit == HTSIZINGBAR_HIDE)
+        return UIFString(UIFStringId::SizingBarHide);
+    if (hit == HTSIZINGBAR_EXPAND)
+        return UIFString(expanded ? UIFStringId::SizingBarRestore : UIFStringId::SizingBarExpand);
+    return QString();
+}
+
+bool CUIFSizingControlBar::event(QEvent* e)
+{
+    if (e->type() == QEvent::ToolTip) {
+        // Only the caption buttons have tips; the text follows the button
+        // under the cursor and the current language.
+        auto* help = static_cast<QHelpEvent*>(e);
+        const int hit = HitTest(help->pos());
+        const QString tip = m_tracking ? QString() : CaptionButtonTip(hit);
+        if (tip.isEmpty()) {
+            QToolTip::hideText();
+            e->ignore();
+        } else {
+            QToolTip::showText(help->globalPos(), tip, this, GetButtonRect(hit));
+        }
+        return true;
+    }
+    return QWidget::event(e);
 }
 
 void CUIFSizingControlBar::leaveEvent(QEvent* e)
@@ -459,6 +520,7 @@ void CUIFSizingControlBar::BeginResize(int hit, QPoint start)
     m_trackEdge = hit;
     m_dragStart = start;
     m_sizeBeforeDrag = OrientationSize();
+    m_trackSize = m_sizeBeforeDrag;
     m_neighbour = nullptr;
     // The thickness never goes below the largest minimum of the row.
     m_trackMin = m_sizeMin;
@@ -469,22 +531,25 @@ void CUIFSizingControlBar::BeginResize(int hit, QPoint start)
             else
                 m_trackMin.setWidth(std::max(m_trackMin.width(), bar->m_sizeMin.width()));
         }
+    // Escape anywhere cancels the drag.
+    qApp->installEventFilter(this);
     if (IsEdgeBetweenBars(hit)) {
         // Between two bars: what one gains the other loses, down to its minimum.
         m_neighbour = dockBar->Neighbour(this, TRUE);
         m_neighbourBefore = m_neighbour->OrientationSize();
         m_trackMax = m_sizeBeforeDrag + m_neighbourBefore - m_neighbour->m_sizeMin;
-        return;
+    } else {
+        // At the row's outer edge the bar may take the parent's free room.
+        QSize room(0x7FFF, 0x7FFF);
+        if (QWidget* host = dockBar ? dockBar->parentWidget() : parentWidget())
+            room = host->size() - QSize(4, 4);
+        m_trackMax = room;
+        if (IsVertDocked() && m_sizeMax.width() > 0)
+            m_trackMax.setWidth(std::min(m_trackMax.width(), m_sizeMax.width()));
+        if (IsHorzDocked() && m_sizeMax.height() > 0)
+            m_trackMax.setHeight(std::min(m_trackMax.height(), m_sizeMax.height()));
     }
-    // At the row's outer edge the bar may take the parent's free room.
-    QSize room(0x7FFF, 0x7FFF);
-    if (QWidget* host = dockBar ? dockBar->parentWidget() : parentWidget())
-        room = host->size() - QSize(4, 4);
-    m_trackMax = room;
-    if (IsVertDocked() && m_sizeMax.width() > 0)
-        m_trackMax.setWidth(std::min(m_trackMax.width(), m_sizeMax.width()));
-    if (IsHorzDocked() && m_sizeMax.height() > 0)
-        m_trackMax.setHeight(std::min(m_trackMax.height(), m_sizeMax.height()));
+    DrawResizeTracker();
 }
 
 void CUIFSizingControlBar::OnResizeMove(QPoint pt)
@@ -506,33 +571,129 @@ void CUIFSizingControlBar::OnResizeMove(QPoint pt)
         size.setHeight(m_sizeBeforeDrag.height() + (pt.y() - m_dragStart.y()));
         break;
     }
-    size = size.boundedTo(m_trackMax).expandedTo(m_trackMin);
+    m_trackSize = size.boundedTo(m_trackMax).expandedTo(m_trackMin);
+    DrawResizeTracker();
+}
+
+QRect CUIFSizingControlBar::ResizeTrackerRect(const QRect& edge, const QRect& dockBarRect, int dockBarId, int hit,
+                                              BOOL outerEdge, QSize change)
+{
+    if (edge.isEmpty())
+        return QRect();
+    QRect band = edge;
+    const BOOL horizontal = dockBarId == AFX_IDW_DOCKBAR_TOP || dockBarId == AFX_IDW_DOCKBAR_BOTTOM;
+    if (outerEdge && !dockBarRect.isEmpty()) {
+        if (horizontal)
+            band = RectLTRB(dockBarRect.x() + 1, band.y(), RectRight(dockBarRect) - 1, RectBottom(band));
+        else
+            band = RectLTRB(band.x(), dockBarRect.y() + 1, RectRight(band), RectBottom(dockBarRect) - 1);
+    }
+    // Growing moves a left or top edge the other way.
+    const BOOL against = (dockBarId == AFX_IDW_DOCKBAR_LEFT && hit == HTTOP) ||
+                         (dockBarId == AFX_IDW_DOCKBAR_RIGHT && hit != HTBOTTOM) ||
+                         (dockBarId == AFX_IDW_DOCKBAR_TOP && hit == HTLEFT) ||
+                         (dockBarId == AFX_IDW_DOCKBAR_BOTTOM && hit != HTRIGHT);
+    const QPoint offset(change.width(), change.height());
+    return band.translated(against ? -offset : offset);
+}
+
+QRubberBand* CUIFSizingControlBar::Tracker() const
+{
+    return m_tracker.data();
+}
+
+void CUIFSizingControlBar::DrawResizeTracker()
+{
+    QWidget* frame = window();
+    if (!m_tracking || IsFloating() || !frame)
+        return;
+    const QRect edge = GetEdgeRect(m_trackEdge, rect());
+    const QRect edgeInFrame(mapTo(frame, edge.topLeft()), edge.size());
+    QRect dockRect;
+    if (dockBar)
+        dockRect = QRect(dockBar->mapTo(frame, QPoint(0, 0)), dockBar->size());
+    const QRect band = ResizeTrackerRect(edgeInFrame, dockRect, m_dockBarId, m_trackEdge, m_neighbour == nullptr,
+                                         m_trackSize - m_sizeBeforeDrag);
+    if (!m_tracker || m_tracker->parentWidget() != frame)
+        m_tracker = new HalftoneBand(frame);
+    m_tracker->setGeometry(band);
+    m_tracker->raise();
+    m_tracker->show();
+}
+
+void CUIFSizingControlBar::EndResize()
+{
+    if (!m_tracking)
+        return;
+    const QSize size = m_trackSize;
+    CancelResize();
     OrientationSize() = size;
+    const QList<CUIFSizingControlBar*> row = dockBar ? dockBar->VisibleRow(this) : QList<CUIFSizingControlBar*>{this};
     if (m_neighbour) {
         QSize& other = m_neighbour->OrientationSize();
         if (IsHorzDocked())
             other.setWidth(m_neighbourBefore.width() - (size.width() - m_sizeBeforeDrag.width()));
         else
             other.setHeight(m_neighbourBefore.height() - (size.height() - m_sizeBeforeDrag.height()));
-    } else if (dockBar) {
+    } else {
         // At the outer edge the whole row takes the new thickness.
-        for (CUIFSizingControlBar* bar : dockBar->VisibleRow(this)) {
+        for (CUIFSizingControlBar* bar : row) {
             if (IsHorzDocked())
                 bar->OrientationSize().setHeight(size.height());
             else
                 bar->OrientationSize().setWidth(size.width());
         }
     }
+    // A bar dragged through the edge between two bars to the whole of a
+    // two-bar row is expanded: its expand button gives back the sizes from
+    // before the drag (half its length when the drag did not change it).
+    // Any other bar of the row is not expanded. A drag of the row's outer
+    // edge changes the thickness only and leaves the expansion alone.
+    const auto along = [this](QSize s) { return IsHorzDocked() ? s.width() : s.height(); };
+    for (CUIFSizingControlBar* bar : m_neighbour ? row : QList<CUIFSizingControlBar*>{}) {
+        const BOOL full = row.size() == 2 && along(bar->OrientationSize()) == along(m_trackMax);
+        if (full && !bar->expanded) {
+            for (CUIFSizingControlBar* other : row)
+                other->sizeBeforeExpand = other == this ? m_sizeBeforeDrag
+                                          : other == m_neighbour ? m_neighbourBefore
+                                                                 : other->OrientationSize();
+            if (bar->sizeBeforeExpand == bar->OrientationSize()) {
+                const int half = along(bar->OrientationSize()) / 2;
+                if (IsHorzDocked())
+                    bar->sizeBeforeExpand.setWidth(half);
+                else
+                    bar->sizeBeforeExpand.setHeight(half);
+            }
+        }
+        if (bar->expanded != full) {
+            bar->expanded = full;
+            bar->update();
+        }
+    }
+    m_neighbour = nullptr;
     updateGeometry();
     emit sizeChanged();
 }
 
-void CUIFSizingControlBar::EndResize()
+void CUIFSizingControlBar::CancelResize()
 {
+    if (!m_tracking)
+        return;
     m_tracking = FALSE;
     m_trackEdge = 0;
-    m_neighbour = nullptr;
-    emit sizeChanged();
+    qApp->removeEventFilter(this);
+    if (m_tracker)
+        m_tracker->hide();
+}
+
+bool CUIFSizingControlBar::eventFilter(QObject* watched, QEvent* e)
+{
+    if (m_tracking && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+        CancelResize();
+        m_neighbour = nullptr;
+        return true;
+    }
+    return QWidget::eventFilter(watched, e);
 }
 
 QString CUIFSizingControlBar::StateSection(const QString& profile) const

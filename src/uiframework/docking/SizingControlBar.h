@@ -21,6 +21,7 @@
 #include <QWidget>
 
 class CUIFDockBar;
+class QRubberBand;
 
 // The dock bar ids: the side a bar is docked on (anything else: floating).
 constexpr int AFX_IDW_DOCKBAR_TOP = 59419;
@@ -80,8 +81,24 @@ public:
     // one of its dock row (the right edge in a line, the bottom edge in a
     // column).
     BOOL IsEdgeBetweenBars(int hit) const;
+    // The tooltip of a caption button (HTSIZINGBAR_HIDE, HTSIZINGBAR_EXPAND:
+    // "Expand", or "Restore" while expanded); empty for any other hit code.
+    QString CaptionButtonTip(int hit) const;
     // Recomputes the non-client parts after the row changed.
     void UpdateNonClient();
+
+    // The resize tracker's band in the frame's coordinates: the tracked
+    // edge (edge, frame coordinates), across the whole dock bar (dockBar)
+    // at the row's outer edge, moved by the size change so far; the sides
+    // whose edge moves against the size (docked right or bottom, or the
+    // leading edge of a row) move it the other way.
+    static QRect ResizeTrackerRect(const QRect& edge, const QRect& dockBar, int dockBarId, int hit, BOOL outerEdge,
+                                   QSize change);
+    // An edge drag runs: the rubber band shows where the edge would go and
+    // the sizes change when the button is released (Escape cancels).
+    BOOL IsTracking() const { return m_tracking; }
+    QSize TrackedSize() const { return m_trackSize; }
+    QRubberBand* Tracker() const;
 
     // The widget shown in the client area (the bar owns it).
     void SetContent(QWidget* content);
@@ -136,11 +153,16 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void leaveEvent(QEvent* e) override;
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
-    // Edge dragging.
+    // Edge dragging: the sizes follow the cursor in the tracker only;
+    // EndResize applies them, CancelResize drops them.
     virtual void BeginResize(int hit, QPoint start);
     virtual void OnResizeMove(QPoint pt);
     virtual void EndResize();
+    virtual void CancelResize();
+    virtual void DrawResizeTracker();
     virtual void DrawCaption(QPainter* dc, const QRect& caption);
 
     QSize& OrientationSize();
@@ -158,7 +180,9 @@ private:
     int m_trackEdge = 0;
     QPoint m_dragStart;
     QSize m_sizeBeforeDrag;
+    QSize m_trackSize; // the size the drag gives so far
     QSize m_trackMin, m_trackMax;
+    QPointer<QRubberBand> m_tracker; // child of the frame window
     CUIFSizingControlBar* m_neighbour = nullptr; // the bar across the edge being dragged
     QSize m_neighbourBefore;
     int m_hotButton = 0;

@@ -81,6 +81,10 @@
     X(MiniFrameKeepOpen, "&Keep open", "&Geöffnet lassen")                      \
     X(MiniFrameRollUp, "Roll &up", "&Aufrollen")                                \
     X(MiniFrameRollDown, "Roll &down", "Ab&rollen")                             \
+    /* The caption buttons of a docked sizing bar. */                           \
+    X(SizingBarHide, "Hide", "Ausblenden")                                      \
+    X(SizingBarExpand, "Expand", "Erweitern")                                   \
+    X(SizingBarRestore, "Restore", "Wiederherstellen")                          \
     /* The MDI windows dialog. */                                               \
     X(WindowsTitle, "Windows", "Fenster")                                       \
     X(WindowsSelect, "&Select window:", "&Fenster auswählen:")                  \

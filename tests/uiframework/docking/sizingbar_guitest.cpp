@@ -1,11 +1,15 @@
 #include "uiframework/docking/DialogBar.h"
 #include "uiframework/docking/SizingControlBar.h"
 #include "uiframework/foundation/CommandRouting.h"
+#include "uiframework/foundation/FrameworkStrings.h"
 #include "uiframework/tabs/TabWnd.h"
 
 #include "../foundation/TempStore.h"
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QPushButton>
+#include <QToolTip>
 #include <QTest>
 
 namespace {
@@ -169,6 +173,49 @@ TEST(UIFSizingControlBar, TheHideButtonHidesTheBar)
     EXPECT_FALSE(bar->expanded);
     QTest::mouseClick(bar, Qt::LeftButton, {}, hide.center());
     EXPECT_FALSE(bar->isVisible());
+}
+
+TEST(UIFSizingControlBar, TheCaptionButtonsShowTipsInTheFrameworksLanguage)
+{
+    QWidget host;
+    host.resize(400, 300);
+    auto* bar = new CUIFSizingControlBar;
+    bar->Create("Bar", &host, QSize(150, 300), TRUE, 0xE907);
+    bar->SetDockBarId(AFX_IDW_DOCKBAR_LEFT);
+    bar->setGeometry(0, 0, 150, 300);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    // The tip the bar shows for a tooltip request at a point (none when it
+    // leaves the request to its parent).
+    auto tipAt = [bar](QPoint pt) {
+        QHelpEvent help(QEvent::ToolTip, pt, bar->mapToGlobal(pt));
+        QApplication::sendEvent(bar, &help);
+        return help.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    struct Row {
+        const char* language;
+        int hit;
+        BOOL expanded;
+        const char* tip;
+    } rows[] = {
+        {"en", HTSIZINGBAR_HIDE, FALSE, "Hide"},
+        {"en", HTSIZINGBAR_EXPAND, FALSE, "Expand"},
+        {"en", HTSIZINGBAR_EXPAND, TRUE, "Restore"},
+        {"de", HTSIZINGBAR_HIDE, FALSE, "Ausblenden"},
+        {"de", HTSIZINGBAR_EXPAND, FALSE, "Erweitern"},
+        {"de", HTSIZINGBAR_EXPAND, TRUE, "Wiederherstellen"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.language) + " " + row.tip);
+        ASSERT_TRUE(SetUIFLanguage(row.language));
+        bar->expanded = row.expanded;
+        EXPECT_EQ(tipAt(bar->GetButtonRect(row.hit).center()), QString::fromUtf8(row.tip));
+    }
+    SetUIFLanguage("en");
+    // The caption and the content have none.
+    EXPECT_EQ(tipAt(bar->GetCaptionRect().topLeft() + QPoint(4, 4)), QString());
+    EXPECT_EQ(tipAt(QPoint(75, 150)), QString());
+    QToolTip::hideText();
 }
 
 using UIFSizingBarState = UIFTempStoreTest;
