@@ -18,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -270,6 +271,44 @@ void CUIFMiniDockFrameWnd::OnPinClick()
     }
     MirrorBar();
     SetRolled(m_bar->rolled);
+}
+
+QString CUIFMiniDockFrameWnd::CaptionButtonTip(QPoint pt) const
+{
+    if (CloseButtonRectFor(rect()).contains(pt))
+        return UIFString(UIFStringId::MiniFrameTipClose);
+    if (!m_pinRect.contains(pt))
+        return QString();
+    switch (m_rollMode) {
+    case 2:
+    case 4:
+        return UIFString(UIFStringId::MiniFrameTipKeepOpen);
+    case 3:
+    case 5:
+        return UIFString(UIFStringId::MiniFrameTipRollAgain);
+    default:
+        return UIFString(m_rolled ? UIFStringId::MiniFrameTipRollDown : UIFStringId::MiniFrameTipRollUp);
+    }
+}
+
+bool CUIFMiniDockFrameWnd::event(QEvent* e)
+{
+    if (e->type() == QEvent::ToolTip) {
+        // Only the caption buttons have tips; the text follows the roll mode
+        // and the current language at the moment the tip is asked for.
+        auto* help = static_cast<QHelpEvent*>(e);
+        const QString tip = m_dragging || IsResizing() ? QString() : CaptionButtonTip(help->pos());
+        if (tip.isEmpty()) {
+            QToolTip::hideText();
+            e->ignore();
+        } else {
+            const QRect button = CloseButtonRectFor(rect()).contains(help->pos()) ? CloseButtonRectFor(rect())
+                                                                                   : m_pinRect;
+            QToolTip::showText(help->globalPos(), tip, this, button);
+        }
+        return true;
+    }
+    return QWidget::event(e);
 }
 
 BOOL CUIFMiniDockFrameWnd::IsPopupActive() const

@@ -121,6 +121,11 @@ public:
     // the popup, or null.
     CUIFPopupMenu* ShowCaptionMenu(QPoint global);
 
+    // The tip of the caption button at pt (window coordinates): the pin
+    // says what a click on it does in the present roll mode; empty off the
+    // buttons.
+    QString CaptionButtonTip(QPoint pt) const;
+
     // What the frame does on the pin button, on a mouse move over its caption
     // or border, and on its timer (which runs every roll period that has
     // passed on the injected clock since the last one). Public so tests can
@@ -146,6 +151,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    bool event(QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;

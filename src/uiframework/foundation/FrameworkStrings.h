@@ -81,6 +81,12 @@
     X(MiniFrameKeepOpen, "&Keep open", "&Geöffnet lassen")                      \
     X(MiniFrameRollUp, "Roll &up", "&Aufrollen")                                \
     X(MiniFrameRollDown, "Roll &down", "Ab&rollen")                             \
+    X(MiniFrameTipKeepOpen, "Keep open", "Geöffnet lassen")                     \
+    X(MiniFrameTipRollAgain, "Roll up when the mouse leaves",                   \
+      "Aufrollen, wenn die Maus den Rahmen verlässt")                           \
+    X(MiniFrameTipRollUp, "Roll up", "Aufrollen")                               \
+    X(MiniFrameTipRollDown, "Roll down", "Abrollen")                            \
+    X(MiniFrameTipClose, "Close", "Schließen")                                  \
     /* The caption buttons of a docked sizing bar. */                           \
     X(SizingBarHide, "Hide", "Ausblenden")                                      \
     X(SizingBarExpand, "Expand", "Erweitern")                                   \

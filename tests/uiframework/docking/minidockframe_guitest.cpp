@@ -3,6 +3,7 @@
 #include "uiframework/docking/SizingControlBar.h"
 #include "uiframework/bars/ToolbarOptions.h"
 #include "uiframework/foundation/FakeEnvironment.h"
+#include "uiframework/foundation/FrameworkStrings.h"
 #include "uiframework/menus/PopupMenu.h"
 
 #include "../foundation/TempStore.h"
@@ -11,6 +12,7 @@
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QTest>
+#include <QToolTip>
 
 namespace {
 
@@ -201,6 +203,46 @@ TEST(UIFMiniDockFrame, PinButtonSwitchesTheModes)
         EXPECT_EQ(f.frame->RollMode(), row.modeAfter);
         EXPECT_EQ(f.frame->IsRolled(), row.rolledAfter);
     }
+}
+
+TEST(UIFMiniDockFrame, TheCaptionButtonsShowTipsThatSayWhatAClickDoes)
+{
+    struct Row {
+        const char* language;
+        int mode;
+        BOOL rolled;
+        bool pin;  // the pin button, else the close button
+        const char* tip;
+    } rows[] = {
+        {"en", 2, FALSE, true, "Keep open"},
+        {"en", 3, FALSE, true, "Roll up when the mouse leaves"},
+        {"en", 5, FALSE, true, "Roll up when the mouse leaves"},
+        {"en", 1, FALSE, true, "Roll up"},
+        {"en", 1, TRUE, true, "Roll down"},
+        {"en", 0, FALSE, false, "Close"},
+        {"de", 4, FALSE, true, "Geöffnet lassen"},
+        {"de", 1, TRUE, true, "Abrollen"},
+        {"de", 2, FALSE, false, "Schließen"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.language << " mode " << row.mode << " " << row.tip);
+        ASSERT_TRUE(SetUIFLanguage(row.language));
+        MiniFrameFixture f(row.mode);
+        f.bar->rolled = row.rolled;
+        f.frame->SetBar(f.bar);
+        const QPoint at = row.pin ? f.frame->PinButtonRect().center()
+                                  : Frame::CloseButtonRectFor(f.frame->rect()).center();
+        QHelpEvent help(QEvent::ToolTip, at, f.frame->mapToGlobal(at));
+        QApplication::sendEvent(f.frame, &help);
+        EXPECT_TRUE(help.isAccepted());
+        EXPECT_EQ(QToolTip::text(), QString::fromUtf8(row.tip));
+    }
+    SetUIFLanguage("en");
+    // Mode 0 has no pin; the caption's text has no tip.
+    MiniFrameFixture f(0);
+    EXPECT_TRUE(f.frame->PinButtonRect().isEmpty());
+    EXPECT_EQ(f.frame->CaptionButtonTip(Frame::CaptionRectFor(f.frame->rect()).topLeft() + QPoint(4, 4)), QString());
+    QToolTip::hideText();
 }
 
 TEST(UIFMiniDockFrame, PinnedOpenFrameDoesNotRollUp)
