@@ -373,19 +373,29 @@ void CUIFDockBar::ToggleExpand(CUIFSizingControlBar* bar)
 
 QSize CUIFDockBar::sizeHint() const
 {
-    int across = 0;
+    // Across: the rows' thicknesses; along: the longest row at its bars'
+    // own lengths, so that a window laid out around the side gives every
+    // bar the room it asks for before rows have to shrink them.
+    int across = 0, along = 0;
     for (int r = 0; r < m_rows.size(); ++r) {
-        int thickness = 0;
-        for (const QWidget* b : VisibleBars(r))
+        int thickness = 0, length = 0;
+        for (const QWidget* b : VisibleBars(r)) {
             thickness = std::max(thickness, Across(b));
+            length += Extent(b);
+        }
         across += thickness;
+        along = std::max(along, length);
     }
-    return IsHorizontal() ? QSize(0, across) : QSize(across, 0);
+    if (along > 0 && !IsHorizontal())
+        along += 2;  // the margin AvailableLength keeps
+    return IsHorizontal() ? QSize(along, across) : QSize(across, along);
 }
 
 QSize CUIFDockBar::minimumSizeHint() const
 {
-    return sizeHint();
+    // Rows shrink their bars to fit the length; only the thickness is firm.
+    const QSize hint = sizeHint();
+    return IsHorizontal() ? QSize(0, hint.height()) : QSize(hint.width(), 0);
 }
 
 void CUIFDockBar::resizeEvent(QResizeEvent* e)
