@@ -271,3 +271,27 @@ TEST_F(UIFDockRowsState, AToolbarKeepsItsPlaceInARowThroughASaveAndLoad)
 }
 
 } // namespace
+
+TEST(UIFDockRows, ASideAsksForItsLongestRowAndInsistsOnlyOnItsThickness)
+{
+    // A column of two sizing bars (lengths 150 and 100) and a 30 x 100
+    // toolbar with its gripper; a second column of one 120-long bar.
+    QWidget host;
+    auto* left = new CUIFDockBar(AFX_IDW_DOCKBAR_LEFT, &host);
+    CUIFSizingControlBar* a = MakeSizingBar(0xE920, QSize(200, 150));
+    CUIFSizingControlBar* b = MakeSizingBar(0xE921, QSize(200, 100));
+    CUIFSizingControlBar* c = MakeSizingBar(0xE922, QSize(180, 120));
+    a->sizeVert = QSize(200, 150);
+    b->sizeVert = QSize(200, 100);
+    c->sizeVert = QSize(180, 120);
+    left->DockControlBar(a, 0);
+    left->DockControlBar(b, 0);
+    left->DockControlBar(new FixedBar(QSize(30, 100)), 0);
+    left->DockControlBar(c, 1);
+    const int column = 150 + 100 + CUIFDockBar::kGripper + 100;
+    EXPECT_EQ(left->sizeHint(), QSize(200 + 180, column + 2));
+    EXPECT_EQ(left->minimumSizeHint(), QSize(200 + 180, 0));
+    // An empty side asks for nothing.
+    CUIFDockBar empty(AFX_IDW_DOCKBAR_TOP);
+    EXPECT_EQ(empty.sizeHint(), QSize(0, 0));
+}
