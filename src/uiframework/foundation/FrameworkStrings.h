@@ -165,6 +165,7 @@
     X(CustomizeToolCommand, "C&ommand:", "&Befehl:")                            \
     X(CustomizeToolArguments, "&Arguments:", "&Argumente:")                     \
     X(CustomizeToolFolder, "&Initial directory:", "&Ausgangsverzeichnis:")      \
+    X(CustomizeToolMacros, "Insert a macro", "Makro einfügen")                   \
     X(CustomizeToolsFull, "No more than %1 tools can be added.", "Es können höchstens %1 Extras hinzugefügt werden.") \
     X(EditListNew, "New", "Neu")                                                \
     X(EditListDelete, "Delete", "Löschen")                                      \

@@ -129,6 +129,26 @@ TEST_F(UIFManagersTest, UserToolsRoundTripAndTakeTheLowestFreeId)
     EXPECT_TRUE(smaller.Tools().isEmpty());
 }
 
+// The program's macros expand in each argument after the split, so a
+// folder with blanks stays one argument, and in the folder.
+TEST_F(UIFManagersTest, AUserToolsMacrosExpandPerArgumentAndInTheFolder)
+{
+    QStringList launched;
+    CUIFUserToolsManager tools(0x9000, 0x9002, 0x8FFF);
+    tools.launcher = [&](const QString& program, const QStringList& args, const QString& folder) {
+        launched << program << args << folder;
+        return true;
+    };
+    tools.expandMacros = [](QString text) { return text.replace(QStringLiteral("$(Home)"), QStringLiteral("/my home")); };
+    CUIFUserTool* tool = tools.CreateNewTool();
+    ASSERT_TRUE(tool);
+    tool->SetCommand("viewer");
+    tool->arguments = "--in=$(Home)/a $(Home)";
+    tool->initialDirectory = "$(Home)/b";
+    EXPECT_TRUE(tools.RunToolByCommand(tool->commandId));
+    EXPECT_EQ(launched, (QStringList{"viewer", "--in=/my home/a", "/my home", "/my home/b"}));
+}
+
 // A tool the user added really starts, with its arguments, in its folder.
 TEST_F(UIFManagersTest, AUserToolStartsItsProgramByDefault)
 {
