@@ -111,6 +111,7 @@ const Text kTexts[] = {
     // The frame windows.
     {"&Window", "&Fenster"},
     {"&Reset menu bar", "Menüleiste &zurücksetzen"},
+    {"E&xit", "&Beenden"},
     {"&Cascade", "Ü&berlappend"},
     {"&Tile", "&Nebeneinander"},
     {"menu bar reset", "Menüleiste zurückgesetzt"},

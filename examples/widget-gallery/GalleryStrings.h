@@ -104,6 +104,7 @@ enum class GalleryText {
     // The frame windows.
     MenuWindow,
     CmdResetMenuBar,
+    CmdExit,
     CmdCascade,
     CmdTile,
     MenuBarWasReset,

@@ -117,6 +117,11 @@ int main(int argc, char** argv)
                                                       "button and a task are, \"PAGE <id>\" and \"TASK <command>\" "
                                                       "when they are clicked, then exit."));
     parser.addOption(panesTest);
+    const QCommandLineOption customizeTest(QStringLiteral("customize-test"),
+                                           QStringLiteral("Run as a person would, with the gallery's settings, at the "
+                                                          "top-left; answer \"WHERE <name>\" and \"STATE\" lines on "
+                                                          "standard input until the window closes."));
+    parser.addOption(customizeTest);
     parser.process(app);
 
     SetGalleryLanguage(parser.isSet(lang) ? parser.value(lang) : QLocale::system().name());
@@ -164,6 +169,8 @@ int main(int argc, char** argv)
             rc = RunGalleryDockTest(app, window, dynamic_cast<GalleryDockBars*>(window.CentralWidget()));
         } else if (parser.isSet(panesTest)) {
             rc = RunGalleryPanesTest(app, window);
+        } else if (parser.isSet(customizeTest)) {
+            rc = RunGalleryCustomizeTest(app, window);
         } else if (parser.isSet(tabsTest)) {
             rc = RunGalleryTabsTest(app, window, dynamic_cast<GalleryDockBars*>(window.CentralWidget()));
         } else {
