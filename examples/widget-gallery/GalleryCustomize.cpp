@@ -1,5 +1,7 @@
 #include "GalleryCustomize.h"
 
+#include "GalleryMenus.h"
+
 #include "platform/registry/RegistryStore.h"
 #include "uiframework/bars/CustomizeButton.h"
 #include "uiframework/bars/ToolBar.h"
@@ -12,6 +14,7 @@
 #include "uiframework/customize/CustomizePageTools.h"
 #include "uiframework/customize/CustomizeSheet.h"
 #include "uiframework/foundation/AccelText.h"
+#include "uiframework/foundation/ContextMenuManager.h"
 #include "uiframework/foundation/KeyboardManager.h"
 #include "uiframework/foundation/Registry.h"
 #include "uiframework/foundation/UserTools.h"
@@ -191,6 +194,13 @@ std::optional<QPoint> Where(CUIFFrameWnd& frame, const QString& name)
         CUIFToolbarButton* b = bar ? bar->GetButton(arg.toInt()) : nullptr;
         return b ? CentreOf(bar, b->rect) : std::nullopt;
     }
+    if (name.startsWith(QLatin1String("menubar.item:"))) {
+        CUIFMenuBar* bar = frame.GetMenuBar();
+        const int index = bar ? bar->CommandToIndex(arg.toUInt(nullptr, 0)) : -1;
+        return index < 0 ? std::nullopt : CentreOf(bar, bar->GetButton(index)->rect);
+    }
+    if (name == QLatin1String("frame.centre"))
+        return CentreOf(frame.CentralWidget());
     if (name.startsWith(QLatin1String("item:"))) {
         CUIFPopupMenu* popup = CUIFPopupMenu::GetActiveMenu();
         if (!popup || !popup->IsAnimationDone())
@@ -241,6 +251,8 @@ std::optional<QPoint> Where(CUIFFrameWnd& frame, const QString& name)
         return CentreOf(tools->Arguments());
     if (name == QLatin1String("tools.argmacros") && tools)
         return CentreOf(tools->ArgumentsMacros());
+    if (name == QLatin1String("menus.context") && menus)
+        return CentreOf(menus->ContextMenus());
     if (name == QLatin1String("menus.animation") && menus)
         return CentreOf(menus->Animation());
     return std::nullopt;
@@ -272,6 +284,15 @@ QStringList CustomizedState(CUIFFrameWnd& frame)
         for (const CUIFUserTool* tool : tools->Tools())
             lines << QStringLiteral("TOOL %1|%2|%3|%4")
                          .arg(tool->name, tool->GetCommand(), tool->arguments, tool->initialDirectory);
+    if (const CUIFContextMenuManager* menus = GetContextMenuManager()) {
+        CUIFMenu context;
+        if (menus->GetCustomizedMenu(kGalleryContextMenuId, context)) {
+            QStringList ids;
+            for (const CUIFMenuItem& item : context.items)
+                ids << QString::number(item.id, 16);
+            lines << QStringLiteral("CONTEXT ") + ids.join(u',');
+        }
+    }
     lines << QStringLiteral("ANIMATION %1").arg(GetToolbarOptions().menuAnimation);
     lines << QStringLiteral("SHADOWS %1").arg(GetToolbarOptions().menuShadows ? 1 : 0);
     return lines;
@@ -308,10 +329,11 @@ int RunGalleryCustomizeTest(QApplication& app, CUIFFrameWnd& frame)
                 Say(at ? QStringLiteral("AT %1 %2 %3").arg(name).arg(at->x()).arg(at->y())
                        : QStringLiteral("AT %1 -").arg(name));
             } else if (line == QLatin1String("DRAGGING")) {
-                // A command of the sheet is being dragged.
-                CUIFToolbarCustomize* sheet = CUIFToolbarCustomize::Current();
-                const bool dragging = sheet && sheet->CommandsPage()
-                                      && sheet->CommandsPage()->CommandsList()->findChild<QDrag*>();
+                // A command of the sheet or a bar's button is being dragged.
+                const QWidgetList widgets = QApplication::allWidgets();
+                const bool dragging = std::any_of(widgets.begin(), widgets.end(), [](const QWidget* w) {
+                    return w->findChild<QDrag*>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
+                });
                 Say(QStringLiteral("DRAGGING %1").arg(dragging ? 1 : 0));
             } else if (line.startsWith(QLatin1String("DROP "))) {
                 // Where a drag over the bar would drop (-1: nowhere).

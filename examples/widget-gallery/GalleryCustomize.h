@@ -43,9 +43,9 @@ private:
 // input so a test can drive the customisation sheet with the real mouse and
 // keyboard: "WHERE <name>" gets "AT <name> <x> <y>" (the global centre of a
 // named control of the frame or the open sheet; "AT <name> -" when it is not
-// showing), "DRAGGING" gets "DRAGGING 1" while a command of the sheet is
-// dragged, "DROP <bar id in hex>" where a drag over that bar would drop
+// showing), "DRAGGING" gets "DRAGGING 1" while a command of the sheet or a
+// bar's button is dragged, "DROP <bar id in hex>" where a drag over that bar would drop
 // ("DROP <id> -1": nowhere), and "STATE" the customised state (bars, keys,
-// tools, menu options) as lines ending with "STATE end". It ends when the
+// tools, the context menu, menu options) as lines ending with "STATE end". It ends when the
 // window closes.
 int RunGalleryCustomizeTest(QApplication& app, CUIFFrameWnd& frame);

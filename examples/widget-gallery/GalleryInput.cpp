@@ -1,5 +1,6 @@
 #include "GalleryInput.h"
 
+#include "uiframework/foundation/ContextMenuManager.h"
 #include "uiframework/foundation/FrameworkStrings.h"
 #include "uiframework/foundation/KeyboardManager.h"
 #include "uiframework/foundation/MouseManager.h"
@@ -111,6 +112,8 @@ GalleryInput::GalleryInput()
         m_tools = std::make_unique<CUIFUserToolsManager>(kFirstTool, kLastTool, kToolsPlaceholder);
         AddMacros(*m_tools);
     }
+    if (!GetContextMenuManager())
+        m_contextMenus = std::make_unique<CUIFContextMenuManager>();
 }
 
 GalleryInput::~GalleryInput() = default;

@@ -112,6 +112,7 @@ const Text kTexts[] = {
     {"&Window", "&Fenster"},
     {"&Reset menu bar", "Menüleiste &zurücksetzen"},
     {"E&xit", "&Beenden"},
+    {"Right-click menu", "Rechtsklick-Menü"},
     {"&Cascade", "Ü&berlappend"},
     {"&Tile", "&Nebeneinander"},
     {"menu bar reset", "Menüleiste zurückgesetzt"},

@@ -105,6 +105,7 @@ enum class GalleryText {
     MenuWindow,
     CmdResetMenuBar,
     CmdExit,
+    ContextMenuName,
     CmdCascade,
     CmdTile,
     MenuBarWasReset,

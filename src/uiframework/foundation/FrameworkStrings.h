@@ -153,6 +153,11 @@
     X(CustomizeMenuReset, "&Reset", "&Zurücksetzen")                            \
     X(CustomizeMenuResetAsk, "Undo the changes made to the menu \"%1\"?",        \
       "Die Änderungen am Menü \"%1\" zurücknehmen?")                          \
+    X(CustomizeMenuContextMenus, "&Context menu:", "&Kontextmenü:")              \
+    X(CustomizeMenuContextNone, "(None)", "(Keines)")                          \
+    X(CustomizeMenuContextText, "The menu bar shows the context menu's items: drag them to rearrange or remove them, drag commands onto it. (None) shows the menu chosen above again.", \
+      "Die Menüleiste zeigt die Einträge des Kontextmenüs: Einträge ziehen, um sie umzustellen oder zu entfernen, Befehle darauf ziehen. (Keines) zeigt wieder das oben gewählte Menü.") \
+    X(CustomizeMenuResetContext, "Rese&t", "Zurückse&tzen")                   \
     X(CustomizeMenuAnimation, "Menu &animations:", "Menü&animationen:")          \
     X(CustomizeMenuAnimNone, "(None)", "(Keine)")                               \
     X(CustomizeMenuAnimUnfold, "Unfold", "Entfalten")                           \

@@ -2,10 +2,11 @@
 // gallery restarts: under an X server of its own the gallery runs as a person
 // runs it (its own settings folder, here a fresh one), xdotool opens the sheet
 // from the menu bar, drags a command onto the frame's toolbar, turns on a
-// toolbar's text labels, assigns a shortcut by
-// pressing it, adds a user tool with a macro from its menu, chooses a menu
-// animation, closes the sheet and quits through File > Exit; the gallery
-// started again must show exactly the state it had before it quit.
+// toolbar's text labels, assigns a shortcut by pressing it, adds a user tool
+// with a macro from its menu, removes an item of the context menu shown on
+// the menu bar, chooses a menu animation, closes the sheet and quits through
+// File > Exit; the gallery started again must show exactly the state it had
+// before it quit.
 
 #include "../support/XvfbSession.h"
 
@@ -23,7 +24,7 @@ namespace {
 using namespace uiftest;
 
 const QStringList kArgs{QStringLiteral("--customize-test"), QStringLiteral("--lang"), QStringLiteral("en")};
-constexpr unsigned kCustomizeCommand = 40120, kExitCommand = 0xE141, kHomeMacro = 0x9100;
+constexpr unsigned kCustomizeCommand = 40120, kExitCommand = 0xE141, kHomeMacro = 0x9100, kCopyCommand = 40014;
 const QString kFrameBar = QStringLiteral("e801");
 // How long a drag over the bar is watched before the pointer is nudged.
 constexpr int kNudgeMs = 2000;
@@ -80,6 +81,32 @@ struct Driver {
         }
         return false;
     }
+    // Presses at the point and moves a little at a time until a drag runs;
+    // at ends where the pointer is.
+    bool StartDrag(QPoint from, QPoint& at)
+    {
+        if (!MoveTo(from) || !s.Do({QStringLiteral("mousedown"), QStringLiteral("1")}))
+            return false;
+        at = from;
+        for (int step = 0; step < 10; ++step) {
+            at += QPoint(4, 1);
+            if (!MoveTo(at))
+                return false;
+            s.gallery.process.write("DRAGGING\n");
+            if (s.Line(QStringLiteral("DRAGGING ")) == QLatin1String("DRAGGING 1"))
+                return true;
+        }
+        return false;
+    }
+    // On to the point in steps, as a hand moves.
+    bool MoveInSteps(QPoint from, QPoint to)
+    {
+        constexpr int kSteps = 6;
+        for (int i = 1; i <= kSteps; ++i)
+            if (!MoveTo(from + (to - from) * i / kSteps))
+                return false;
+        return true;
+    }
     bool Type(const QString& text) { return s.Do({QStringLiteral("type"), QStringLiteral("--"), text}); }
     QStringList State()
     {
@@ -126,21 +153,9 @@ TEST(UIFCustomizeRestart, WhatTheSheetChangedIsThereAfterARestart)
     const std::optional<QPoint> from = d.Where(QStringLiteral("commands.command:0"));
     const std::optional<QPoint> to = d.Where(QStringLiteral("bar.end:") + kFrameBar);
     ASSERT_TRUE(from && to) << qPrintable(s.seen);
-    ASSERT_TRUE(d.MoveTo(*from));
-    ASSERT_TRUE(s.Do({QStringLiteral("mousedown"), QStringLiteral("1")}));
-    // A few small moves until the list starts the drag.
-    QPoint at = *from;
-    bool dragging = false;
-    for (int step = 0; !dragging && step < 10; ++step) {
-        at += QPoint(4, 1);
-        ASSERT_TRUE(d.MoveTo(at));
-        s.gallery.process.write("DRAGGING\n");
-        dragging = s.Line(QStringLiteral("DRAGGING ")) == QLatin1String("DRAGGING 1");
-    }
-    ASSERT_TRUE(dragging) << qPrintable(s.seen);
-    constexpr int kSteps = 6;
-    for (int i = 1; i <= kSteps; ++i)
-        ASSERT_TRUE(d.MoveTo(at + (*to - at) * i / kSteps));
+    QPoint at;
+    ASSERT_TRUE(d.StartDrag(*from, at)) << qPrintable(s.seen);
+    ASSERT_TRUE(d.MoveInSteps(at, *to));
     const auto over = [](const QString& a) { return !a.endsWith(QLatin1String(" -1")); };
     const QByteArray drop = "DROP " + kFrameBar.toUtf8();
     bool onBar = d.Until(drop, QStringLiteral("DROP "), over, kNudgeMs);
@@ -178,8 +193,19 @@ TEST(UIFCustomizeRestart, WhatTheSheetChangedIsThereAfterARestart)
     ASSERT_TRUE(d.Click(QStringLiteral("tools.argmacros")));
     ASSERT_TRUE(d.Click(QStringLiteral("item:%1").arg(kHomeMacro))) << qPrintable(s.seen);
 
-    // Menus: the next animation of the list.
+    // Menus: the context menu shown on the menu bar and its Copy dragged off
+    // the bars (which removes it); then the next animation of the list.
     ASSERT_TRUE(d.Click(QStringLiteral("tab:menus")));
+    ASSERT_TRUE(d.Click(QStringLiteral("menus.context")));
+    ASSERT_TRUE(d.Keys({QStringLiteral("Down"), QStringLiteral("Return")}));
+    const std::optional<QPoint> copy = d.Where(QStringLiteral("menubar.item:%1").arg(kCopyCommand));
+    const std::optional<QPoint> off = d.Where(QStringLiteral("frame.centre"));
+    ASSERT_TRUE(copy && off) << qPrintable(s.seen);
+    ASSERT_TRUE(d.StartDrag(*copy, at)) << qPrintable(s.seen);
+    ASSERT_TRUE(d.MoveInSteps(at, *off));
+    ASSERT_TRUE(s.Do({QStringLiteral("mouseup"), QStringLiteral("1")}));
+    ASSERT_TRUE(d.Until("DRAGGING", QStringLiteral("DRAGGING "),
+                        [](const QString& a) { return a == QLatin1String("DRAGGING 0"); }, kWaitMs));
     ASSERT_TRUE(d.Click(QStringLiteral("menus.animation")));
     ASSERT_TRUE(d.Keys({QStringLiteral("Down"), QStringLiteral("Return")}));
 
@@ -207,6 +233,11 @@ TEST(UIFCustomizeRestart, WhatTheSheetChangedIsThereAfterARestart)
     EXPECT_TRUE(keys[0].contains(QLatin1String("=Ctrl+Shift+F5"))) << qPrintable(keys[0]);
     EXPECT_EQ(Starting(changed, QStringLiteral("STATE TOOL ")),
               QStringList{QStringLiteral("STATE TOOL Viewer|xterm|-cd $(HomeFolder)|")});
+    // The context menu lost Copy (9c4e); Cut, Paste, the separator and Grid stay.
+    EXPECT_EQ(Starting(before, QStringLiteral("STATE CONTEXT ")),
+              QStringList{QStringLiteral("STATE CONTEXT 9c4d,9c4e,9c4f,0,9c46")});
+    EXPECT_EQ(Starting(changed, QStringLiteral("STATE CONTEXT ")),
+              QStringList{QStringLiteral("STATE CONTEXT 9c4d,9c4f,0,9c46")});
     EXPECT_NE(Starting(changed, QStringLiteral("STATE ANIMATION ")),
               Starting(before, QStringLiteral("STATE ANIMATION ")));
 

@@ -74,6 +74,17 @@ TEST_F(UIFManagersTest, ContextMenuLayoutsRoundTripThroughTheCache)
     CUIFMenu shown;
     ASSERT_TRUE(GetMenuStateCache().LoadMenuBar(edit, shown));
     EXPECT_TRUE(shown == customised);
+    // What a program shows: the customised content, the registered menu
+    // while nothing was customised, nothing for an unknown id.
+    CUIFMenu toShow;
+    ASSERT_TRUE(menus.GetCustomizedMenu(0x1A, toShow));
+    EXPECT_TRUE(toShow == customised);
+    const CUIFMenu* other = menus.AddMenu("Other", 0x20, popup);
+    GetMenuStateCache().RemoveMenu(other);
+    ASSERT_TRUE(menus.GetCustomizedMenu(0x20, toShow));
+    EXPECT_TRUE(toShow == popup);
+    EXPECT_FALSE(menus.GetCustomizedMenu(0x21, toShow));
+    GetMenuStateCache().RemoveMenu(other);
 
     UINT id = 99;
     EXPECT_EQ(menus.GetMenuByName("Edit", &id), edit);
@@ -82,7 +93,7 @@ TEST_F(UIFManagersTest, ContextMenuLayoutsRoundTripThroughTheCache)
     EXPECT_EQ(id, 0u);
     QStringList names{"stale"};
     menus.GetMenuNames(names);
-    EXPECT_EQ(names, QStringList{"Edit"});
+    EXPECT_EQ(names, (QStringList{"Edit", "Other"}));
 }
 
 TEST_F(UIFManagersTest, UserToolsRoundTripAndTakeTheLowestFreeId)
