@@ -127,6 +127,12 @@ CUIFUserToolsPage::CUIFUserToolsPage(QWidget* parent) : QWidget(parent)
     };
     m_argumentsMacros = macroButton(m_arguments, 2, kArgumentsMacrosId, tools ? &tools->argumentsMenu : nullptr);
     m_folderMacros = macroButton(m_folder, 3, kFolderMacrosId, tools ? &tools->initialDirectoryMenu : nullptr);
+    // The three small buttons beside the lines take the lines' height and
+    // twice that in width.
+    const int side = m_arguments->sizeHint().height();
+    for (QWidget* w : {static_cast<QWidget*>(m_browse), static_cast<QWidget*>(m_argumentsMacros),
+                       static_cast<QWidget*>(m_folderMacros)})
+        w->setFixedSize(2 * side, side);
 
     if (tools)
         for (CUIFUserTool* tool : tools->Tools())
