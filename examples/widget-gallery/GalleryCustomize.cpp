@@ -1,16 +1,51 @@
 #include "GalleryCustomize.h"
 
+#include "GalleryMenus.h"
+
 #include "platform/registry/RegistryStore.h"
+#include "uiframework/bars/CustomizeButton.h"
+#include "uiframework/bars/ToolBar.h"
+#include "uiframework/bars/ToolbarButton.h"
+#include "uiframework/bars/ToolbarOptions.h"
+#include "uiframework/customize/CustomizePageCommands.h"
+#include "uiframework/customize/CustomizePageKeyboard.h"
+#include "uiframework/customize/CustomizePageMenu.h"
+#include "uiframework/customize/CustomizePageToolbars.h"
+#include "uiframework/customize/CustomizePageTools.h"
 #include "uiframework/customize/CustomizeSheet.h"
+#include "uiframework/foundation/AccelText.h"
+#include "uiframework/foundation/ContextMenuManager.h"
+#include "uiframework/foundation/KeyboardManager.h"
 #include "uiframework/foundation/Registry.h"
+#include "uiframework/foundation/UserTools.h"
 #include "uiframework/foundation/Workspace.h"
 #include "uiframework/foundation/FrameworkStrings.h"
 #include "uiframework/frames/FrameWnd.h"
+#include "uiframework/menus/MenuBar.h"
+#include "uiframework/menus/MenuPushButton.h"
+#include "uiframework/menus/PopupMenu.h"
+#include "uiframework/menus/PopupMenuBar.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDrag>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
+#include <QPushButton>
+#include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+#include <unistd.h>
 
 namespace {
 QString Tr(const char* en, const char* de)
@@ -101,4 +136,225 @@ void GallerySettings::Restore(CUIFFrameWnd& frame, const QString& section)
 {
     frame.Core().SetUserToolbarRange(kFirstUserToolbar, kLastUserToolbar);
     m_parts->workspace.LoadState(section, &frame.Core());
+}
+
+namespace {
+// The global centre of a rectangle of a showing widget; nothing otherwise.
+std::optional<QPoint> CentreOf(const QWidget* widget, QRect rect = QRect())
+{
+    if (!widget || !widget->isVisible())
+        return std::nullopt;
+    if (rect.isNull())
+        rect = widget->rect();
+    return widget->mapToGlobal(rect.center());
+}
+
+std::optional<QPoint> ListRow(const QListWidget* list, int row)
+{
+    const QListWidgetItem* item = list ? list->item(row) : nullptr;
+    return item ? CentreOf(list->viewport(), list->visualItemRect(item)) : std::nullopt;
+}
+
+std::optional<QPoint> SheetTab(QWidget* page)
+{
+    CUIFToolbarCustomize* sheet = CUIFToolbarCustomize::Current();
+    if (!sheet || !page)
+        return std::nullopt;
+    const int index = sheet->Pages()->indexOf(page);
+    return index < 0 ? std::nullopt : CentreOf(sheet->Pages()->tabBar(), sheet->Pages()->tabBar()->tabRect(index));
+}
+
+CUIFToolBar* BarById(CUIFFrameWnd& frame, const QString& hexId)
+{
+    for (CUIFToolBar* bar : frame.GetControlBars())
+        if (bar->GetBarId() == hexId.toUInt(nullptr, 16))
+            return bar;
+    return nullptr;
+}
+
+// "menu:<n>" (the menu bar's entry n), "item:<command>" (an item of the
+// deepest open popup), "bar.end:<bar id in hex>" (the right end of a bar's
+// last button before its chevron), the sheet's tabs ("tab:<page>") and the
+// controls the restart test uses.
+std::optional<QPoint> Where(CUIFFrameWnd& frame, const QString& name)
+{
+    const QString arg = name.section(u':', 1);
+    if (name.startsWith(QLatin1String("bar.end:"))) {
+        CUIFToolBar* bar = BarById(frame, arg);
+        int last = bar ? bar->GetCount() - 1 : -1;
+        if (last >= 0 && dynamic_cast<CCustomizeButton*>(bar->GetButton(last)))
+            --last;
+        if (last < 0)
+            return std::nullopt;
+        const QRect rect = bar->GetButton(last)->rect;
+        return CentreOf(bar, QRect(rect.right() - 4, rect.top(), 3, rect.height()));
+    }
+    if (name.startsWith(QLatin1String("menu:"))) {
+        CUIFMenuBar* bar = frame.GetMenuBar();
+        CUIFToolbarButton* b = bar ? bar->GetButton(arg.toInt()) : nullptr;
+        return b ? CentreOf(bar, b->rect) : std::nullopt;
+    }
+    if (name.startsWith(QLatin1String("menubar.item:"))) {
+        CUIFMenuBar* bar = frame.GetMenuBar();
+        const int index = bar ? bar->CommandToIndex(arg.toUInt(nullptr, 0)) : -1;
+        return index < 0 ? std::nullopt : CentreOf(bar, bar->GetButton(index)->rect);
+    }
+    if (name == QLatin1String("frame.centre"))
+        return CentreOf(frame.CentralWidget());
+    if (name.startsWith(QLatin1String("item:"))) {
+        CUIFPopupMenu* popup = CUIFPopupMenu::GetActiveMenu();
+        if (!popup || !popup->IsAnimationDone())
+            return std::nullopt;
+        CUIFPopupMenuBar* bar = popup->GetMenuBar();
+        const int index = bar->CommandToIndex(arg.toUInt(nullptr, 0));
+        return index < 0 ? std::nullopt : CentreOf(bar, bar->GetButton(index)->rect);
+    }
+    CUIFToolbarCustomize* sheet = CUIFToolbarCustomize::Current();
+    if (!sheet)
+        return std::nullopt;
+    CUIFCustomizePage* commands = sheet->CommandsPage();
+    CUIFToolbarsPage* bars = sheet->ToolbarsPage();
+    CUIFKeyboardPage* keys = sheet->KeyboardPage();
+    CUIFUserToolsPage* tools = sheet->ToolsPage();
+    CUIFMenuPage* menus = sheet->MenuPage();
+    if (name == QLatin1String("tab:commands"))
+        return SheetTab(commands);
+    if (name == QLatin1String("tab:toolbars"))
+        return SheetTab(bars);
+    if (name == QLatin1String("tab:keyboard"))
+        return SheetTab(keys);
+    if (name == QLatin1String("tab:tools"))
+        return SheetTab(tools);
+    if (name == QLatin1String("tab:menus"))
+        return SheetTab(menus);
+    if (name == QLatin1String("sheet.close"))
+        return CentreOf(sheet->CloseButton());
+    if (name.startsWith(QLatin1String("commands.category:")) && commands)
+        return ListRow(commands->CategoriesList(), arg.toInt());
+    if (name.startsWith(QLatin1String("commands.command:")) && commands)
+        return ListRow(commands->CommandsList(), arg.toInt());
+    if (name.startsWith(QLatin1String("toolbars.row:")) && bars)
+        return ListRow(bars->List(), arg.toInt());
+    if (name == QLatin1String("toolbars.labels") && bars)
+        return CentreOf(bars->TextLabels());
+    if (name.startsWith(QLatin1String("keyboard.command:")) && keys)
+        return ListRow(keys->Commands(), arg.toInt());
+    if (name == QLatin1String("keyboard.capture") && keys)
+        return CentreOf(keys->Capture());
+    if (name == QLatin1String("keyboard.assign") && keys)
+        return CentreOf(keys->AssignButton());
+    if (name == QLatin1String("tools.list") && tools)
+        return CentreOf(tools->List()->Body()->viewport());
+    if (name == QLatin1String("tools.command") && tools)
+        return CentreOf(tools->Command());
+    if (name == QLatin1String("tools.arguments") && tools)
+        return CentreOf(tools->Arguments());
+    if (name == QLatin1String("tools.argmacros") && tools)
+        return CentreOf(tools->ArgumentsMacros());
+    if (name == QLatin1String("menus.context") && menus)
+        return CentreOf(menus->ContextMenus());
+    if (name == QLatin1String("menus.animation") && menus)
+        return CentreOf(menus->Animation());
+    return std::nullopt;
+}
+
+// What the sheet's pages change and the settings keep, one line each.
+QStringList CustomizedState(CUIFFrameWnd& frame)
+{
+    QStringList lines;
+    for (CUIFToolBar* bar : frame.GetControlBars()) {
+        QStringList ids;
+        for (int i = 0; i < bar->GetCount(); ++i)
+            ids << QString::number(bar->GetButton(i)->nID, 16);
+        lines << QStringLiteral("BAR %1 labels=%2 visible=%3 buttons=%4")
+                     .arg(QString::number(bar->GetBarId(), 16))
+                     .arg(bar->AreTextLabels() ? 1 : 0)
+                     .arg(bar->isVisibleTo(&frame) ? 1 : 0)
+                     .arg(ids.join(u','));
+    }
+    if (const CUIFKeyboardManager* keys = GetKeyboardManager())
+        if (const UIFAccelTablePtr table = keys->Table(0)) {
+            QStringList entries;
+            for (const UIFAccel& a : *table)
+                entries << QStringLiteral("%1=%2").arg(a.cmd).arg(CUIFAccelText(&a).Format());
+            entries.sort();
+            lines << QStringLiteral("KEYS ") + entries.join(u' ');
+        }
+    if (const CUIFUserToolsManager* tools = GetUserToolsManager())
+        for (const CUIFUserTool* tool : tools->Tools())
+            lines << QStringLiteral("TOOL %1|%2|%3|%4")
+                         .arg(tool->name, tool->GetCommand(), tool->arguments, tool->initialDirectory);
+    if (const CUIFContextMenuManager* menus = GetContextMenuManager()) {
+        CUIFMenu context;
+        if (menus->GetCustomizedMenu(kGalleryContextMenuId, context)) {
+            QStringList ids;
+            for (const CUIFMenuItem& item : context.items)
+                ids << QString::number(item.id, 16);
+            lines << QStringLiteral("CONTEXT ") + ids.join(u',');
+        }
+    }
+    lines << QStringLiteral("ANIMATION %1").arg(GetToolbarOptions().menuAnimation);
+    lines << QStringLiteral("SHADOWS %1").arg(GetToolbarOptions().menuShadows ? 1 : 0);
+    return lines;
+}
+
+void Say(const QString& line)
+{
+    std::printf("%s\n", qPrintable(line));
+    std::fflush(stdout);
+}
+} // namespace
+
+int RunGalleryCustomizeTest(QApplication& app, CUIFFrameWnd& frame)
+{
+    frame.move(0, 0);
+    frame.show();
+    frame.activateWindow();
+    QByteArray pending;
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &frame, [&] {
+        char buffer[512];
+        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n <= 0) {
+            input.setEnabled(false); // the test closed its end
+            return;
+        }
+        pending.append(buffer, n);
+        for (qsizetype end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
+            const QString line = QString::fromUtf8(pending.left(end)).trimmed();
+            pending.remove(0, end + 1);
+            if (line.startsWith(QLatin1String("WHERE "))) {
+                const QString name = line.mid(6);
+                const std::optional<QPoint> at = Where(frame, name);
+                Say(at ? QStringLiteral("AT %1 %2 %3").arg(name).arg(at->x()).arg(at->y())
+                       : QStringLiteral("AT %1 -").arg(name));
+            } else if (line == QLatin1String("DRAGGING")) {
+                // A command of the sheet or a bar's button is being dragged.
+                const QWidgetList widgets = QApplication::allWidgets();
+                const bool dragging = std::any_of(widgets.begin(), widgets.end(), [](const QWidget* w) {
+                    return w->findChild<QDrag*>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
+                });
+                Say(QStringLiteral("DRAGGING %1").arg(dragging ? 1 : 0));
+            } else if (line.startsWith(QLatin1String("DROP "))) {
+                // Where a drag over the bar would drop (-1: nowhere).
+                const QString id = line.mid(5);
+                const CUIFToolBar* bar = BarById(frame, id);
+                Say(QStringLiteral("DROP %1 %2").arg(id).arg(bar ? bar->GetDropIndex() : -1));
+            } else if (line == QLatin1String("STATE")) {
+                for (const QString& state : CustomizedState(frame))
+                    Say(QStringLiteral("STATE ") + state);
+                Say(QStringLiteral("STATE end"));
+            }
+        }
+    });
+    // Ready once the window shows.
+    QTimer ready;
+    QObject::connect(&ready, &QTimer::timeout, &frame, [&] {
+        if (!frame.windowHandle() || !frame.windowHandle()->isExposed())
+            return;
+        ready.stop();
+        Say(QStringLiteral("CUSTOMIZE ready"));
+    });
+    ready.start(20);
+    return app.exec();
 }

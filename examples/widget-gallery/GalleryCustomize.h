@@ -12,6 +12,7 @@
 
 class CUIFFrameWnd;
 class CUIFToolbarCustomize;
+class QApplication;
 
 // The open (or newly opened) sheet; null when it could not be opened.
 CUIFToolbarCustomize* OpenGalleryCustomize(CUIFFrameWnd& frame, const std::function<void(const QString&)>& report);
@@ -37,3 +38,15 @@ private:
     struct Parts;
     std::unique_ptr<Parts> m_parts;
 };
+
+// The restart test mode: the gallery as a person runs it (its settings are
+// read and kept), shown at the top-left, answering lines on its standard
+// input so a test can drive the customisation sheet with the real mouse and
+// keyboard: "WHERE <name>" gets "AT <name> <x> <y>" (the global centre of a
+// named control of the frame or the open sheet; "AT <name> -" when it is not
+// showing), "DRAGGING" gets "DRAGGING 1" while a command of the sheet or a
+// bar's button is dragged, "DROP <bar id in hex>" where a drag over that bar would drop
+// ("DROP <id> -1": nowhere), and "STATE" the customised state (bars, keys,
+// tools, the context menu, menu options) as lines ending with "STATE end". It ends when the
+// window closes.
+int RunGalleryCustomizeTest(QApplication& app, CUIFFrameWnd& frame);

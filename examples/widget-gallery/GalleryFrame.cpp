@@ -29,6 +29,7 @@
 namespace {
 constexpr UINT kResetMenuBar = 40100;
 constexpr UINT kFirstRecent = 0xE110;
+constexpr UINT kExit = 0xE141;
 
 QStringList RecentNames()
 {
@@ -47,6 +48,8 @@ CUIFMenu GalleryFrameMenu(const GalleryMenus& menus, bool mdi)
     CUIFMenu* file = frame.SubMenu(0);
     file->AddSeparator();
     file->AddCommand(kFirstRecent, UIFString(UIFStringId::RecentFilePlaceholder));
+    file->AddSeparator();
+    file->AddCommand(kExit, GalleryString(GalleryText::CmdExit));
     CUIFMenu* view = frame.SubMenu(1);
     view->AddSeparator();
     view->AddCommand(kResetMenuBar, GalleryString(GalleryText::CmdResetMenuBar));
@@ -78,8 +81,14 @@ void SetUpGalleryFrame(CUIFFrameWnd& frame, GalleryMenus& menus, bool mdi, std::
         frame.GetMenuBar()->ResetMenus();
         report(GalleryString(GalleryText::MenuBarWasReset));
     });
+    // Exit closes the window as its close button would (the frame saves the
+    // settings as it closes); without a window manager it is the way out.
+    frame.FrameCommands().OnCommand(kExit, [&frame] {
+        if (frame.close())
+            QApplication::quit();
+    });
     // The frame's own commands stay in view in the personalised menus.
-    GetToolbarOptions().basicCommands << kResetMenuBar << ID_WINDOW_CASCADE << ID_WINDOW_TILE_HORZ;
+    GetToolbarOptions().basicCommands << kResetMenuBar << kExit << ID_WINDOW_CASCADE << ID_WINDOW_TILE_HORZ;
     frame.SetCommandRouter(menus.Router());
     frame.LoadFrame(kGalleryMenuId, GalleryFrameMenu(menus, mdi));
     frame.AddControlBar(menus.ToolBar());

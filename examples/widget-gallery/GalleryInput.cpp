@@ -1,11 +1,14 @@
 #include "GalleryInput.h"
 
+#include "uiframework/foundation/ContextMenuManager.h"
 #include "uiframework/foundation/FrameworkStrings.h"
 #include "uiframework/foundation/KeyboardManager.h"
 #include "uiframework/foundation/MouseManager.h"
 #include "uiframework/foundation/UserTools.h"
 #include "uiframework/frames/FrameWnd.h"
 #include "uiframework/menus/MenuBar.h"
+
+#include <QStandardPaths>
 
 namespace {
 QString Tr(const char* en, const char* de)
@@ -61,6 +64,39 @@ void CollectShortcuts(const CUIFMenu& menu, UIFAccelTable& table)
 constexpr UINT kPictureView = 1, kTextView = 2;
 // The user tools' command ids and the id that stands for them in a menu.
 constexpr UINT kFirstTool = 0x9000, kLastTool = 0x9009, kToolsPlaceholder = 0x8FFF;
+
+// The macros a tool's arguments and folder may hold, and what they stand for
+// when the tool starts.
+constexpr UINT kMacroHome = 0x9100, kMacroConfig = 0x9101, kMacroPictures = 0x9102;
+struct Macro {
+    UINT id;
+    const char* text;
+    const char* en;
+    const char* de;
+    QStandardPaths::StandardLocation where;
+};
+const Macro kMacros[] = {
+    {kMacroHome, "$(HomeFolder)", "&Home folder", "&Persönlicher Ordner", QStandardPaths::HomeLocation},
+    {kMacroConfig, "$(SettingsFolder)", "&Settings folder", "&Einstellungsordner",
+     QStandardPaths::GenericConfigLocation},
+    {kMacroPictures, "$(PicturesFolder)", "P&ictures folder", "&Bilderordner", QStandardPaths::PicturesLocation},
+};
+
+void AddMacros(CUIFUserToolsManager& tools)
+{
+    for (const Macro& m : kMacros) {
+        // The menus show the macro beside its name.
+        tools.argumentsMenu.AddCommand(m.id, Tr(m.en, m.de), QString::fromLatin1(m.text));
+        tools.initialDirectoryMenu.AddCommand(m.id, Tr(m.en, m.de), QString::fromLatin1(m.text));
+        tools.macroTexts[m.id] = QString::fromLatin1(m.text);
+    }
+    tools.expandMacros = [](QString text) {
+        for (const Macro& m : kMacros)
+            text.replace(QString::fromLatin1(m.text), QStandardPaths::writableLocation(m.where));
+        return text;
+    };
+    tools.fileFilter = Tr("Programs|*|", "Programme|*|");
+}
 } // namespace
 
 GalleryInput::GalleryInput()
@@ -72,8 +108,12 @@ GalleryInput::GalleryInput()
         m_mouse->AddView(Tr("Picture view", "Bildansicht"), kPictureView);
         m_mouse->AddView(Tr("Text view", "Textansicht"), kTextView);
     }
-    if (!GetUserToolsManager())
+    if (!GetUserToolsManager()) {
         m_tools = std::make_unique<CUIFUserToolsManager>(kFirstTool, kLastTool, kToolsPlaceholder);
+        AddMacros(*m_tools);
+    }
+    if (!GetContextMenuManager())
+        m_contextMenus = std::make_unique<CUIFContextMenuManager>();
 }
 
 GalleryInput::~GalleryInput() = default;

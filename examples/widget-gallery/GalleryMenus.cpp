@@ -6,6 +6,7 @@
 #include "GalleryToolbars.h"
 #include "uiframework/bars/ToolBar.h"
 #include "uiframework/bars/ToolbarOptions.h"
+#include "uiframework/foundation/ContextMenuManager.h"
 #include "uiframework/foundation/Button.h"
 #include "uiframework/foundation/WindowStyles.h"
 #include "uiframework/menus/MenuPushButton.h"
@@ -79,6 +80,9 @@ GalleryMenus::GalleryMenus(std::function<void(const QString&)> report, QWidget* 
     // Printing needs something to print: shown disabled until a show starts.
     m_target.OnUpdate(kPrint, [this](CUIFCommandState& s) { s.enabled = m_zoom != 50; });
     m_router.chain << &m_target;
+    // Registered once (the cache knows the manager's copy by its address).
+    if (CUIFContextMenuManager* menus = GetContextMenuManager(); menus && !menus->GetMenuById(kGalleryContextMenuId))
+        menus->AddMenu(GalleryString(GalleryText::ContextMenuName), kGalleryContextMenuId, ContextMenu());
 
     // Personalised menus: these are always shown; exporting stays hidden
     // behind the show-all item until it has been used.
@@ -239,7 +243,7 @@ void GalleryMenus::OpenMainMenu()
         }
 }
 
-void GalleryMenus::contextMenuEvent(QContextMenuEvent* event)
+CUIFMenu GalleryMenus::ContextMenu() const
 {
     CUIFMenu context;
     Add(context, kCut, QStringLiteral("Ctrl+X"));
@@ -247,6 +251,15 @@ void GalleryMenus::contextMenuEvent(QContextMenuEvent* event)
     Add(context, kPaste, QStringLiteral("Ctrl+V"));
     context.AddSeparator();
     Add(context, kGrid);
+    return context;
+}
+
+void GalleryMenus::contextMenuEvent(QContextMenuEvent* event)
+{
+    // As the user customised it on the customisation sheet's Menus page.
+    CUIFMenu context = ContextMenu();
+    if (const CUIFContextMenuManager* manager = GetContextMenuManager())
+        manager->GetCustomizedMenu(kGalleryContextMenuId, context);
     auto* popup = new CUIFPopupMenu;
     popup->router = &m_router;
     popup->Create(this, event->globalPos().x(), event->globalPos().y(), context);

@@ -17,6 +17,9 @@ class GalleryColours;
 class CUIFMenuButton;
 class CUIFToolBar;
 
+// The id the context menu is registered under with the context-menu manager.
+inline constexpr UINT kGalleryContextMenuId = 1;
+
 class GalleryMenus : public QWidget {
 public:
     // report: the status line's text for a command.
@@ -34,6 +37,9 @@ public:
     // The commands and the main menu, for the frame's menu bar.
     const CUIFCommandRouter* Router() const { return &m_router; }
     CUIFMenu MainMenu() const;
+    // The context menu as the gallery builds it (registered with the
+    // context-menu manager when there is one; shown as the user customised it).
+    CUIFMenu ContextMenu() const;
     // The View menu's Customize command.
     std::function<void()> onCustomize;
 

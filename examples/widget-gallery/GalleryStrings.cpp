@@ -111,6 +111,8 @@ const Text kTexts[] = {
     // The frame windows.
     {"&Window", "&Fenster"},
     {"&Reset menu bar", "Menüleiste &zurücksetzen"},
+    {"E&xit", "&Beenden"},
+    {"Right-click menu", "Rechtsklick-Menü"},
     {"&Cascade", "Ü&berlappend"},
     {"&Tile", "&Nebeneinander"},
     {"menu bar reset", "Menüleiste zurückgesetzt"},

@@ -104,6 +104,8 @@ enum class GalleryText {
     // The frame windows.
     MenuWindow,
     CmdResetMenuBar,
+    CmdExit,
+    ContextMenuName,
     CmdCascade,
     CmdTile,
     MenuBarWasReset,

@@ -137,6 +137,11 @@ int main(int argc, char** argv)
                                                         "are, \"PAGE <id>\" and \"RENAMED <name>\" as they happen, "
                                                         "and exit once the small toolbar's page is active."));
     parser.addOption(outlookTest);
+    const QCommandLineOption customizeTest(QStringLiteral("customize-test"),
+                                           QStringLiteral("Run as a person would, with the gallery's settings, at the "
+                                                          "top-left; answer \"WHERE <name>\" and \"STATE\" lines on "
+                                                          "standard input until the window closes."));
+    parser.addOption(customizeTest);
     parser.process(app);
 
     SetGalleryLanguage(parser.isSet(lang) ? parser.value(lang) : QLocale::system().name());
@@ -162,7 +167,8 @@ int main(int argc, char** argv)
         // Only a gallery a person uses keeps settings; the test modes start clean.
         const bool interactive = !parser.isSet(shots) && !parser.isSet(menuTest) && !parser.isSet(dragTest) &&
                                  !parser.isSet(tabsTest) && !parser.isSet(tearOffTest) &&
-                                 !parser.isSet(dockRowsTest);
+                                 !parser.isSet(dockRowsTest) && !parser.isSet(dockTest) &&
+                                 !parser.isSet(panesTest) && !parser.isSet(outlookTest);
         GalleryInput input;
         std::unique_ptr<GallerySettings> settings = interactive ? std::make_unique<GallerySettings>() : nullptr;
         GalleryWindow window;
@@ -196,6 +202,8 @@ int main(int argc, char** argv)
             rc = RunGalleryColourTearOffTest(app, window);
         } else if (parser.isSet(outlookTest)) {
             rc = RunGalleryOutlookTest(app, window);
+        } else if (parser.isSet(customizeTest)) {
+            rc = RunGalleryCustomizeTest(app, window);
         } else if (parser.isSet(tabsTest)) {
             rc = RunGalleryTabsTest(app, window, dynamic_cast<GalleryDockBars*>(window.CentralWidget()));
         } else {

@@ -6,7 +6,7 @@
 #include "uiframework/foundation/KeyboardManager.h"
 
 #include <QComboBox>
-#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -130,27 +130,36 @@ bool CUIFShortcutCaptureEdit::OnKey(QKeyEvent* key, bool press)
 CUIFKeyboardPage::CUIFKeyboardPage(const CUIFCommandCategories& categories, QWidget* parent)
     : QWidget(parent), m_categories(categories)
 {
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(UIFString(UIFStringId::CustomizeCategories), this), 0, 0);
+    // Three columns, each laid out on its own so that a tall list in one
+    // does not push the labels of another apart: the commands, the keys,
+    // the buttons.
+    auto* columns = new QHBoxLayout(this);
+    auto* left = new QVBoxLayout;
+    auto* categoriesLabel = new QLabel(UIFString(UIFStringId::CustomizeCategories), this);
+    left->addWidget(categoriesLabel);
     m_categoriesBox = new QComboBox(this);
-    grid->addWidget(m_categoriesBox, 1, 0);
-    grid->addWidget(new QLabel(UIFString(UIFStringId::CustomizeCommands), this), 2, 0);
+    categoriesLabel->setBuddy(m_categoriesBox);
+    left->addWidget(m_categoriesBox);
+    auto* commandsLabel = new QLabel(UIFString(UIFStringId::CustomizeCommands), this);
+    left->addWidget(commandsLabel);
     m_commands = new QListWidget(this);
-    grid->addWidget(m_commands, 3, 0, 5, 1);
+    commandsLabel->setBuddy(m_commands);
+    left->addWidget(m_commands, 1);
+    auto* middle = new QVBoxLayout;
     auto* currentLabel = new QLabel(UIFString(UIFStringId::CustomizeKeyCurrent), this);
-    grid->addWidget(currentLabel, 0, 1);
+    middle->addWidget(currentLabel);
     m_keys = new QListWidget(this);
     currentLabel->setBuddy(m_keys); // a label shows its mnemonic only with a buddy
-    grid->addWidget(m_keys, 1, 1, 2, 1);
+    middle->addWidget(m_keys, 1);
     auto* newLabel = new QLabel(UIFString(UIFStringId::CustomizeKeyNew), this);
-    grid->addWidget(newLabel, 3, 1);
+    middle->addWidget(newLabel);
     m_capture = new CUIFShortcutCaptureEdit(this);
     newLabel->setBuddy(m_capture);
-    grid->addWidget(m_capture, 4, 1);
+    middle->addWidget(m_capture);
     m_assignedLabel = new QLabel(UIFString(UIFStringId::CustomizeKeyAssignedTo), this);
     m_assignedTo = new QLabel(this);
-    grid->addWidget(m_assignedLabel, 5, 1);
-    grid->addWidget(m_assignedTo, 6, 1);
+    middle->addWidget(m_assignedLabel);
+    middle->addWidget(m_assignedTo);
     auto* buttons = new QVBoxLayout;
     m_assign = new QPushButton(UIFString(UIFStringId::CustomizeKeyAssign), this);
     m_remove = new QPushButton(UIFString(UIFStringId::CustomizeKeyRemove), this);
@@ -159,8 +168,9 @@ CUIFKeyboardPage::CUIFKeyboardPage(const CUIFCommandCategories& categories, QWid
     buttons->addWidget(m_remove);
     buttons->addWidget(m_resetAll);
     buttons->addStretch(1);
-    grid->addLayout(buttons, 0, 2, 8, 1);
-    grid->setRowStretch(7, 1);
+    columns->addLayout(left, 1);
+    columns->addLayout(middle, 1);
+    columns->addLayout(buttons);
 
     LoadTable();
     m_categoriesBox->addItems(m_categories.CategoryNames(FALSE));

@@ -1,8 +1,11 @@
 #include "uiframework/customize/CustomizePageMenu.h"
 
 #include "platform/ui/PromptService.h"
+#include "uiframework/bars/MenuStateCache.h"
 #include "uiframework/bars/ToolbarOptions.h"
 #include "uiframework/customize/CustomizeSheet.h"
+#include "uiframework/foundation/ContextMenuManager.h"
+#include "uiframework/foundation/Environment.h"
 #include "uiframework/foundation/FrameworkStrings.h"
 #include "uiframework/frames/FrameWnd.h"
 #include "uiframework/menus/MenuBar.h"
@@ -35,19 +38,26 @@ CUIFMenuPage::CUIFMenuPage(CUIFFrameWnd* frame, UINT flags, QWidget* parent)
     grid->addWidget(m_frameMenus, 0, 1);
     m_reset = new QPushButton(UIFString(UIFStringId::CustomizeMenuReset), this);
     grid->addWidget(m_reset, 0, 2);
+    m_contextLabel = new QLabel(UIFString(UIFStringId::CustomizeMenuContextMenus), this);
+    grid->addWidget(m_contextLabel, 1, 0);
+    m_contextMenus = new QComboBox(this);
+    m_contextLabel->setBuddy(m_contextMenus);
+    grid->addWidget(m_contextMenus, 1, 1);
+    m_resetContext = new QPushButton(UIFString(UIFStringId::CustomizeMenuResetContext), this);
+    grid->addWidget(m_resetContext, 1, 2);
     m_description = new QLabel(this);
     m_description->setWordWrap(true);
-    grid->addWidget(m_description, 1, 0, 1, 3);
+    grid->addWidget(m_description, 2, 0, 1, 3);
     m_animationLabel = new QLabel(UIFString(UIFStringId::CustomizeMenuAnimation), this);
-    grid->addWidget(m_animationLabel, 2, 0);
+    grid->addWidget(m_animationLabel, 3, 0);
     m_animation = new QComboBox(this);
     m_animationLabel->setBuddy(m_animation);
     for (UIFStringId id : kAnimationNames)
         m_animation->addItem(UIFString(id));
-    grid->addWidget(m_animation, 2, 1);
+    grid->addWidget(m_animation, 3, 1);
     m_shadows = new QCheckBox(UIFString(UIFStringId::CustomizeMenuShadows), this);
-    grid->addWidget(m_shadows, 3, 0, 1, 3);
-    grid->setRowStretch(4, 1);
+    grid->addWidget(m_shadows, 4, 0, 1, 3);
+    grid->setRowStretch(5, 1);
     grid->setColumnStretch(1, 1);
 
     const CUIFToolbarOptions& options = GetToolbarOptions();
@@ -71,6 +81,77 @@ CUIFMenuPage::CUIFMenuPage(CUIFFrameWnd* frame, UINT flags, QWidget* parent)
         m_reset->setEnabled(false);
         m_description->setText(UIFString(UIFStringId::CustomizeMenuNoMenuBar));
     }
+    FillContextMenus();
+    connect(m_contextMenus, &QComboBox::currentIndexChanged, this, [this] { OnContextMenuChanged(); });
+    connect(m_resetContext, &QPushButton::clicked, this, [this] { OnResetContextMenu(); });
+}
+
+void CUIFMenuPage::FillContextMenus()
+{
+    m_contextMenus->addItem(UIFString(UIFStringId::CustomizeMenuContextNone));
+    m_resetContext->setEnabled(false);
+    const CUIFContextMenuManager* manager = GetContextMenuManager();
+    if (!manager) {
+        for (QWidget* w : {static_cast<QWidget*>(m_contextLabel), static_cast<QWidget*>(m_contextMenus),
+                           static_cast<QWidget*>(m_resetContext)})
+            w->hide();
+        return;
+    }
+    QStringList names;
+    manager->GetMenuNames(names);
+    m_contextMenus->addItems(names);
+    // Editing one needs the menu bar to show it on.
+    const bool any = m_bar && m_contextMenus->count() > 1;
+    m_contextLabel->setEnabled(any);
+    m_contextMenus->setEnabled(any);
+}
+
+void CUIFMenuPage::OnContextMenuChanged()
+{
+    m_resetContext->setEnabled(false);
+    const CUIFContextMenuManager* manager = GetContextMenuManager();
+    if (!manager || !m_bar)
+        return;
+    const int index = m_contextMenus->currentIndex();
+    if (index <= 0) {
+        // Back to the frame menu chosen in the list above.
+        OnFrameMenuChanged();
+        return;
+    }
+    // The manager keeps the menu; the bar and the cache know it by address.
+    auto* menu = const_cast<CUIFMenu*>(manager->GetMenuByName(m_contextMenus->currentText()));
+    if (!menu) {
+        GetUIFEnvironment().PlaySound(UIFSound::Beep);
+        return;
+    }
+    // The frame menu's reset waits until the bar shows a frame menu again.
+    m_reset->setEnabled(false);
+    m_bar->CreateFromMenu(menu);
+    m_shown = menu;
+    m_description->setText(UIFString(UIFStringId::CustomizeMenuContextText));
+    m_resetContext->setEnabled(true);
+}
+
+void CUIFMenuPage::OnResetContextMenu()
+{
+    const CUIFContextMenuManager* manager = GetContextMenuManager();
+    if (!manager || !m_bar || m_contextMenus->currentIndex() <= 0)
+        return;
+    const QString name = m_contextMenus->currentText();
+    const QString question = UIFString(UIFStringId::CustomizeMenuResetAsk).arg(name);
+    if (qfu::Prompts().MessageBox(this, question, window()->windowTitle(), MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    auto* menu = const_cast<CUIFMenu*>(manager->GetMenuByName(name));
+    if (!menu) {
+        GetUIFEnvironment().PlaySound(UIFSound::Beep);
+        return;
+    }
+    // Without its cached content the bar builds it from the registered menu,
+    // which is then cached as the menu's content again.
+    GetMenuStateCache().RemoveMenu(menu);
+    m_bar->CreateFromMenu(menu, FALSE, TRUE);
+    GetMenuStateCache().SaveMenuBar(menu, m_bar->ContentAsMenu());
+    m_bar->update();
 }
 
 CUIFMenuPage::~CUIFMenuPage()
@@ -127,8 +208,15 @@ void CUIFMenuPage::OnFrameMenuChanged()
 {
     if (!m_bar)
         return;
+    if (m_contextMenus->currentIndex() > 0) {
+        // A frame menu takes the bar back from the context menu.
+        const QSignalBlocker block(m_contextMenus);
+        m_contextMenus->setCurrentIndex(0);
+        m_resetContext->setEnabled(false);
+    }
     const int index = m_frameMenus->currentIndex();
     CUIFMenu* menu = MenuOfEntry(index);
+    m_reset->setEnabled(menu != nullptr);
     if (!menu) {
         m_description->clear();
         m_shown = nullptr;

@@ -5,11 +5,18 @@
 #include "uiframework/bars/ToolbarButton.h"
 #include "uiframework/foundation/FrameworkStrings.h"
 #include "uiframework/foundation/UserTools.h"
+#include "uiframework/foundation/WindowStyles.h"
+#include "uiframework/menus/MenuPushButton.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+namespace {
+// Control ids of the macro buttons.
+constexpr UINT kArgumentsMacrosId = 16989, kFolderMacrosId = 16997;
+} // namespace
 
 CUIFUserToolsList::CUIFUserToolsList(CUIFUserToolsPage* page, QWidget* parent)
     : CUIFEditableList(UIFString(UIFStringId::CustomizeToolsList), parent), m_page(page)
@@ -94,16 +101,40 @@ CUIFUserToolsPage::CUIFUserToolsPage(QWidget* parent) : QWidget(parent)
     m_arguments = new QLineEdit(this);
     argumentsLabel->setBuddy(m_arguments);
     grid->addWidget(argumentsLabel, 2, 0);
-    grid->addWidget(m_arguments, 2, 1, 1, 2);
+    grid->addWidget(m_arguments, 2, 1);
     auto* folderLabel = new QLabel(UIFString(UIFStringId::CustomizeToolFolder), this);
     m_folder = new QLineEdit(this);
     folderLabel->setBuddy(m_folder);
     grid->addWidget(folderLabel, 3, 0);
-    grid->addWidget(m_folder, 3, 1, 1, 2);
+    grid->addWidget(m_folder, 3, 1);
     grid->setRowStretch(0, 1);
     grid->setColumnStretch(1, 1);
 
-    if (const CUIFUserToolsManager* tools = GetUserToolsManager())
+    const CUIFUserToolsManager* tools = GetUserToolsManager();
+    const auto macroButton = [this, grid, tools](QLineEdit* edit, int row, UINT id, const CUIFMenu* menu) {
+        auto* button = new CUIFMenuButton(this);
+        button->Create(QString(), BS_PUSHBUTTON | WS_VISIBLE | WS_TABSTOP, QRect(0, 0, 10, 10), this, id);
+        button->rightArrow = TRUE; // the menu opens to the right of the button
+        button->setToolTip(UIFString(UIFStringId::CustomizeToolMacros));
+        button->setAccessibleName(UIFString(UIFStringId::CustomizeToolMacros));
+        grid->addWidget(button, row, 2);
+        if (menu && !menu->items.isEmpty())
+            button->SetMenu(*menu);
+        else
+            button->hide();
+        connect(button, &CUIFMenuButton::menuChosen, this, [this, edit](UINT id) { InsertMacro(edit, id); });
+        return button;
+    };
+    m_argumentsMacros = macroButton(m_arguments, 2, kArgumentsMacrosId, tools ? &tools->argumentsMenu : nullptr);
+    m_folderMacros = macroButton(m_folder, 3, kFolderMacrosId, tools ? &tools->initialDirectoryMenu : nullptr);
+    // The three small buttons beside the lines take the lines' height and
+    // twice that in width.
+    const int side = m_arguments->sizeHint().height();
+    for (QWidget* w : {static_cast<QWidget*>(m_browse), static_cast<QWidget*>(m_argumentsMacros),
+                       static_cast<QWidget*>(m_folderMacros)})
+        w->setFixedSize(2 * side, side);
+
+    if (tools)
         for (CUIFUserTool* tool : tools->Tools())
             m_list->AddItem(tool->name, reinterpret_cast<quintptr>(tool));
     for (QLineEdit* edit : {m_command, m_arguments, m_folder})
@@ -157,8 +188,23 @@ void CUIFUserToolsPage::EnableFields()
 {
     const bool on = m_current != nullptr;
     for (QWidget* w : {static_cast<QWidget*>(m_command), static_cast<QWidget*>(m_arguments),
-                       static_cast<QWidget*>(m_folder), static_cast<QWidget*>(m_browse)})
+                       static_cast<QWidget*>(m_folder), static_cast<QWidget*>(m_browse),
+                       static_cast<QWidget*>(m_argumentsMacros), static_cast<QWidget*>(m_folderMacros)})
         w->setEnabled(on);
+}
+
+void CUIFUserToolsPage::InsertMacro(QLineEdit* edit, UINT command)
+{
+    const CUIFUserToolsManager* tools = GetUserToolsManager();
+    if (!tools || !m_current)
+        return;
+    const auto macro = tools->macroTexts.find(command);
+    if (macro == tools->macroTexts.end())
+        return;
+    // As if typed: replaces a selection, lands at the cursor, is stored.
+    edit->setFocus();
+    edit->insert(macro->second);
+    OnFieldChanged();
 }
 
 void CUIFUserToolsPage::OnBrowse()
@@ -167,6 +213,10 @@ void CUIFUserToolsPage::OnBrowse()
         return;
     qfu::FileDialogRequest request;
     request.title = CUIFToolbarButton::StripMnemonics(UIFString(UIFStringId::CustomizeToolCommand));
+    if (const CUIFUserToolsManager* tools = GetUserToolsManager()) {
+        request.filters = qfu::ParseFileFilters(tools->fileFilter);
+        request.defaultSuffix = tools->defaultExtension;
+    }
     const qfu::FileDialogAnswer answer = qfu::Prompts().OpenFile(this, request);
     if (!answer.accepted || answer.files.isEmpty())
         return;

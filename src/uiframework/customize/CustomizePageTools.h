@@ -2,13 +2,16 @@
 // The Tools page of the customisation sheet: the user tools manager's tools
 // in an editable list (a tool is made when its new item is named, renamed,
 // moved and deleted through the manager at once) and the selected tool's
-// program, arguments and initial folder, stored as they are typed. The sheet
-// adds it only when a user tools manager exists. UI thread only.
+// program, arguments and initial folder, stored as they are typed; the
+// manager's macro menus (when it names them) insert macros into the
+// arguments and folder lines. The sheet adds the page only when a user tools
+// manager exists. UI thread only.
 
 #include "uiframework/customize/EditableList.h"
 
 #include <functional>
 
+class CUIFMenuButton;
 class CUIFUserTool;
 class CUIFUserToolsPage;
 class QLineEdit;
@@ -43,6 +46,9 @@ public:
     QLineEdit* Arguments() const { return m_arguments; }
     QLineEdit* Folder() const { return m_folder; }
     QPushButton* Browse() const { return m_browse; }
+    // The macro buttons; hidden while the manager's menu for them is empty.
+    CUIFMenuButton* ArgumentsMacros() const { return m_argumentsMacros; }
+    CUIFMenuButton* FolderMacros() const { return m_folderMacros; }
     CUIFUserTool* CurrentTool() const { return m_current; }
 
     // The list's selection moved: the fields show the selected tool.
@@ -56,12 +62,16 @@ private:
     void OnFieldChanged();
     void EnableFields();
     void OnBrowse();
+    // Inserts the macro text of the command into the line as typed text.
+    void InsertMacro(QLineEdit* edit, UINT command);
 
     CUIFUserToolsList* m_list;
     QLineEdit* m_command;
     QPushButton* m_browse;
     QLineEdit* m_arguments;
     QLineEdit* m_folder;
+    CUIFMenuButton* m_argumentsMacros;
+    CUIFMenuButton* m_folderMacros;
     CUIFUserTool* m_current = nullptr;
     bool m_showing = false;
 };

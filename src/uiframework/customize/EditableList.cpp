@@ -1,5 +1,7 @@
 #include "uiframework/customize/EditableList.h"
 
+#include "platform/ui/PromptService.h"
+#include "uiframework/bars/ToolbarButton.h"
 #include "uiframework/foundation/AccelText.h"
 #include "uiframework/foundation/FrameworkStrings.h"
 
@@ -9,12 +11,16 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 constexpr int kDataRole = Qt::UserRole + 1;
+// The width the editor's browse button takes at its right.
+constexpr int kBrowseWidth = 20;
 
 struct ButtonSpec {
     CUIFEditableList::Action action;
@@ -158,6 +164,55 @@ void CUIFEditableList::EditItem(int index)
     m_oldText = item->text();
     EnableButtons(false);
     m_body->editItem(item);
+    if (browseInEditor)
+        AddBrowseButton();
+}
+
+void CUIFEditableList::AddBrowseButton()
+{
+    auto* editor = qobject_cast<QLineEdit*>(Editor());
+    if (!editor)
+        return;
+    // A child of the editor: it goes with the editor, and a click on it (it
+    // takes no focus) does not end the renaming.
+    m_browseButton = new QToolButton(editor);
+    m_browseButton->setText(QStringLiteral("..."));
+    m_browseButton->setFocusPolicy(Qt::NoFocus);
+    m_browseButton->setCursor(Qt::ArrowCursor);
+    QMargins margins = editor->textMargins();
+    margins.setRight(margins.right() + kBrowseWidth);
+    editor->setTextMargins(margins);
+    // Installed after the delegate's filter, so it sees the editor's events first.
+    editor->installEventFilter(this);
+    connect(m_browseButton, &QToolButton::clicked, this, [this] { OnBrowse(); });
+    PlaceBrowseButton();
+    m_browseButton->show();
+}
+
+void CUIFEditableList::PlaceBrowseButton()
+{
+    if (!m_browseButton)
+        return;
+    const QWidget* editor = m_browseButton->parentWidget();
+    m_browseButton->setGeometry(editor->width() - kBrowseWidth, 0, kBrowseWidth, editor->height());
+}
+
+void CUIFEditableList::OnBrowse()
+{
+    QPointer<QLineEdit> editor = qobject_cast<QLineEdit*>(Editor());
+    if (!editor)
+        return;
+    qfu::FileDialogRequest request;
+    request.title = CUIFToolbarButton::StripMnemonics(m_caption->text());
+    request.fileName = editor->text();
+    m_browsing = true;
+    const qfu::FileDialogAnswer answer = qfu::Prompts().OpenFile(this, request);
+    m_browsing = false;
+    if (!editor)
+        return;
+    editor->setFocus();
+    if (answer.accepted && !answer.files.isEmpty())
+        editor->setText(answer.files.first());
 }
 
 QWidget* CUIFEditableList::Editor() const
@@ -177,6 +232,7 @@ void CUIFEditableList::OnEndEdit(bool accepted)
 {
     const int index = m_editing;
     m_editing = -1;
+    m_browseButton = nullptr; // goes with the editor
     EnableButtons(true);
     const bool pending = m_newPending;
     m_newPending = false;
@@ -259,6 +315,14 @@ bool CUIFEditableList::SlowClick(QMouseEvent* mouse)
 
 bool CUIFEditableList::eventFilter(QObject* watched, QEvent* event)
 {
+    if (m_browseButton && watched == m_browseButton->parentWidget()) {
+        if (event->type() == QEvent::Resize)
+            PlaceBrowseButton();
+        // The browse dialog takes the focus; the renaming goes on after it.
+        if (event->type() == QEvent::FocusOut && m_browsing)
+            return true;
+        return QWidget::eventFilter(watched, event);
+    }
     if (watched == m_body->viewport() &&
         (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease))
         return SlowClick(static_cast<QMouseEvent*>(event)) || QWidget::eventFilter(watched, event);

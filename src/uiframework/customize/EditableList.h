@@ -5,17 +5,20 @@
 // the selected item; a press moved further than the drag distance does not). A new item has no meaning
 // until it is named: Escape or an empty name drops it again; an empty name
 // for an existing item keeps the old one. Derived lists follow each change
-// through the hooks. UI thread only.
+// through the hooks. With browseInEditor on, the in-place editor shows a
+// "..." button at its right whose click runs OnBrowse (by default: a file
+// chosen through the prompt service becomes the editor's text). UI thread only.
 
 #include "platform/core/WinTypes.h"
 
 #include <QPoint>
+#include <QPointer>
+#include <QToolButton>
 #include <QWidget>
 
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
-class QToolButton;
 
 class CUIFEditableList : public QWidget {
     Q_OBJECT
@@ -38,6 +41,11 @@ public:
     // The in-place editor while an item is being renamed; null otherwise.
     QWidget* Editor() const;
 
+    // The in-place editor shows a browse button (off by default).
+    BOOL browseInEditor = FALSE;
+    // The editor's browse button while an item with one is being renamed.
+    QToolButton* BrowseButton() const { return m_browseButton; }
+
     // Runs a button's action as a click or its key would.
     void OnClickButton(Action action);
     QListWidget* Body() const { return m_body; }
@@ -50,6 +58,10 @@ protected:
     virtual void OnAfterRenameItem(int /*index*/) {}
     virtual void OnAfterMoveItemUp(int /*index*/) {}
     virtual void OnAfterMoveItemDown(int /*index*/) {}
+    // The editor's browse button was clicked: asks for a file through the
+    // prompt service; the chosen path replaces the editor's text, which stays
+    // open for Enter or Escape.
+    virtual void OnBrowse();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -59,6 +71,8 @@ private:
     // A second, slow click on the selected item renames it; true when the
     // event was taken.
     bool SlowClick(class QMouseEvent* mouse);
+    void AddBrowseButton();
+    void PlaceBrowseButton();
 
     QLabel* m_caption;
     QToolButton* m_buttons[4] = {};
@@ -68,4 +82,8 @@ private:
     bool m_newPending = false;
     // Where the slow click was pressed; x < 0 when none is pending.
     QPoint m_clickAt{-1, -1};
+    QPointer<QToolButton> m_browseButton;
+    // A browse dialog is open: the editor losing the focus to it does not end
+    // the renaming.
+    bool m_browsing = false;
 };

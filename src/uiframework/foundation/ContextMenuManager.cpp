@@ -58,6 +58,16 @@ const CUIFMenu* CUIFContextMenuManager::GetMenuByName(const QString& name, UINT*
     return menu;
 }
 
+BOOL CUIFContextMenuManager::GetCustomizedMenu(UINT menuId, CUIFMenu& menu) const
+{
+    const CUIFMenu* registered = GetMenuById(menuId);
+    if (!registered)
+        return FALSE;
+    if (!GetMenuStateCache().LoadMenuBar(registered, menu))
+        menu = *registered;
+    return TRUE;
+}
+
 BOOL CUIFContextMenuManager::LoadState(const QString& profile)
 {
     for (const auto& [menuId, menu] : menusById) {

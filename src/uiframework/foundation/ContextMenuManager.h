@@ -39,6 +39,11 @@ public:
     // given) receives its id, 0 when it has none.
     const CUIFMenu* GetMenuByName(const QString& name, UINT* id = nullptr) const;
 
+    // The registered menu as the user customised it (its content in the
+    // menu-state cache, which the Menus page edits), else as registered;
+    // false (menu untouched) for an unknown id.
+    BOOL GetCustomizedMenu(UINT menuId, CUIFMenu& menu) const;
+
     // The command chosen in the last tracking popup; 0 when none.
     UINT lastCommand = 0;
 

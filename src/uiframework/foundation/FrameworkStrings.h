@@ -169,6 +169,11 @@
     X(CustomizeMenuReset, "&Reset", "&Zurücksetzen")                            \
     X(CustomizeMenuResetAsk, "Undo the changes made to the menu \"%1\"?",        \
       "Die Änderungen am Menü \"%1\" zurücknehmen?")                          \
+    X(CustomizeMenuContextMenus, "&Context menu:", "&Kontextmenü:")              \
+    X(CustomizeMenuContextNone, "(None)", "(Keines)")                          \
+    X(CustomizeMenuContextText, "The menu bar shows the context menu's items: drag them to rearrange or remove them, drag commands onto it. (None) shows the menu chosen above again.", \
+      "Die Menüleiste zeigt die Einträge des Kontextmenüs: Einträge ziehen, um sie umzustellen oder zu entfernen, Befehle darauf ziehen. (Keines) zeigt wieder das oben gewählte Menü.") \
+    X(CustomizeMenuResetContext, "Rese&t", "Zurückse&tzen")                   \
     X(CustomizeMenuAnimation, "Menu &animations:", "Menü&animationen:")          \
     X(CustomizeMenuAnimNone, "(None)", "(Keine)")                               \
     X(CustomizeMenuAnimUnfold, "Unfold", "Entfalten")                           \
@@ -181,6 +186,7 @@
     X(CustomizeToolCommand, "C&ommand:", "&Befehl:")                            \
     X(CustomizeToolArguments, "&Arguments:", "&Argumente:")                     \
     X(CustomizeToolFolder, "&Initial directory:", "&Ausgangsverzeichnis:")      \
+    X(CustomizeToolMacros, "Insert a macro", "Makro einfügen")                   \
     X(CustomizeToolsFull, "No more than %1 tools can be added.", "Es können höchstens %1 Extras hinzugefügt werden.") \
     X(EditListNew, "New", "Neu")                                                \
     X(EditListDelete, "Delete", "Löschen")                                      \

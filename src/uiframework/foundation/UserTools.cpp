@@ -61,8 +61,16 @@ BOOL CUIFUserTool::Invoke()
     const CUIFUserToolsManager* manager = GetUserToolsManager();
     if (command.isEmpty() || !manager || !manager->launcher)
         return FALSE;
-    // The argument text splits as a command line would, without a shell.
-    return manager->launcher(command, SplitArguments(arguments), initialDirectory);
+    // The argument text splits as a command line would, without a shell;
+    // macros expand in each argument afterwards, so a path with blanks stays
+    // one argument.
+    const auto expand = [manager](const QString& text) {
+        return manager->expandMacros ? manager->expandMacros(text) : text;
+    };
+    QStringList args = SplitArguments(arguments);
+    for (QString& arg : args)
+        arg = expand(arg);
+    return manager->launcher(command, args, expand(initialDirectory));
 }
 
 void CUIFUserTool::SetCommand(const QString& newCommand)

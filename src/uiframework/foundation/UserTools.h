@@ -14,6 +14,7 @@
 // UI thread only.
 
 #include "platform/core/WinTypes.h"
+#include "uiframework/foundation/MenuModel.h"
 #include "uiframework/foundation/ProcessWide.h"
 #include "uiframework/foundation/RuntimeClass.h"
 
@@ -23,6 +24,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 
 class CUIFUserTool : public CUIFObject {
     UIF_DECLARE_SERIAL(CUIFUserTool)
@@ -87,6 +89,21 @@ public:
     // How tools start: detached through the process layer (tests set their
     // own); unset, no tool starts (Invoke gives false).
     Launcher launcher;
+
+    // The Tools page's dialog for a tool's program: its type list in the
+    // "Programs|*|..." form (empty: every file) and the suffix a typed name
+    // without one gets.
+    QString fileFilter;
+    QString defaultExtension;
+    // The macros the Tools page offers for the arguments and the initial
+    // folder (an empty menu: no button): choosing an item inserts the text
+    // macroTexts holds for its command. The program expands them when a tool
+    // starts (expandMacros, given each argument after splitting and the
+    // folder; unset: tools start with the text as typed).
+    CUIFMenu argumentsMenu;
+    CUIFMenu initialDirectoryMenu;
+    std::map<UINT, QString> macroTexts;
+    std::function<QString(const QString&)> expandMacros;
 
 private:
     void DeleteAll();

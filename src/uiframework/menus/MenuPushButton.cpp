@@ -94,8 +94,10 @@ void CUIFMenuButton::OnDraw(QPainter* dc, const QRect& r, UINT itemState)
 {
     CUIFButton::OnDraw(dc, r.adjusted(0, 0, -kArrowRoom, 0), itemState);
     const QRect arrow(r.right() - kArrowRoom + 1, r.top(), kArrowRoom - 4, r.height());
-    CUIFMenuGlyphs::DrawCentered(dc, rightArrow ? CUIFMenuGlyphs::kMenuButtonRight : CUIFMenuGlyphs::kMenuButtonDown,
-                                 arrow);
+    int glyph = rightArrow ? CUIFMenuGlyphs::kMenuButtonRight : CUIFMenuGlyphs::kMenuButtonDown;
+    if (!isEnabled())
+        ++glyph; // the arrow's disabled form follows it in the strip
+    CUIFMenuGlyphs::DrawCentered(dc, glyph, arrow);
 }
 
 void CUIFMenuButton::OnFillBackground(QPainter* dc, const QRect& rect)

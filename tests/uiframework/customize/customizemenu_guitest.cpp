@@ -1,11 +1,13 @@
 // The Menus page of the customisation sheet: the menu the bar shows while
-// customising, each menu keeping its edits, reset, and the menu animation and
-// shadow options.
+// customising, each menu keeping its edits, reset, context menus edited on
+// the bar, and the menu animation and shadow options.
 #include "../frames/FrameFixture.h"
 
 #include "platform/ui/ScriptedPrompts.h"
 #include "uiframework/customize/CustomizePageMenu.h"
 #include "uiframework/customize/CustomizeSheet.h"
+#include "uiframework/bars/MenuStateCache.h"
+#include "uiframework/foundation/ContextMenuManager.h"
 #include "uiframework/foundation/Workspace.h"
 
 #include <QCheckBox>
@@ -150,6 +152,66 @@ TEST_F(UIFMenuPageTest, WhatThePageChangedSurvivesASaveAndLoad)
     ASSERT_TRUE(ws.LoadState(QString(), &other.Core()));
     EXPECT_EQ(GetToolbarOptions().menuAnimation, 3);
     EXPECT_EQ(Entries(other.GetMenuBar()), (QStringList{"&File", "&Window"}));
+}
+
+TEST_F(UIFMenuPageTest, WithoutAContextMenuManagerTheContextListIsHidden)
+{
+    CUIFMenuPage* page = Open();
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->ContextMenus()->isVisibleTo(page));
+    EXPECT_FALSE(page->ResetContextButton()->isVisibleTo(page));
+}
+
+// A context menu chosen in its list shows on the bar, where its items are
+// edited like a menu's; the edits stay with the manager's menu, its reset
+// asks first, and a frame menu (or the list's first entry) takes the bar back.
+TEST_F(UIFMenuPageTest, AContextMenuIsEditedOnTheBarAndKeepsItsEdits)
+{
+    CUIFContextMenuManager menus;
+    CUIFMenu popup;
+    popup.AddCommand(kNew, QStringLiteral("&Cut"));
+    popup.AddCommand(kOpen, QStringLiteral("C&opy"));
+    const CUIFMenu* registered = menus.AddMenu(QStringLiteral("Edit"), 0x1A, popup);
+    Bar()->AddTemplateMenu(kKindId, KindMenu());
+    CUIFMenuPage* page = Open();
+    ASSERT_EQ(page->ContextMenus()->count(), 2);
+    EXPECT_TRUE(page->ContextMenus()->isEnabled());
+    EXPECT_FALSE(page->ResetContextButton()->isEnabled());
+
+    Choose(page->ContextMenus(), 1);
+    EXPECT_EQ(Entries(Bar()), (QStringList{"&Cut", "C&opy"}));
+    EXPECT_TRUE(page->ResetContextButton()->isEnabled());
+    EXPECT_FALSE(page->ResetButton()->isEnabled()) << "no frame menu on the bar to reset";
+    Bar()->RemoveButtonAt(0);
+    Choose(page->ContextMenus(), 0);
+    EXPECT_EQ(Entries(Bar()), (QStringList{"&File", "&View", "&Window"}));
+    EXPECT_FALSE(page->ResetContextButton()->isEnabled());
+    CUIFMenu shown;
+    ASSERT_TRUE(menus.GetCustomizedMenu(0x1A, shown));
+    ASSERT_EQ(shown.items.size(), 1);
+    EXPECT_EQ(shown.items[0].id, UINT(kOpen));
+
+    Choose(page->ContextMenus(), 1);
+    EXPECT_EQ(Entries(Bar()), QStringList{"C&opy"});
+    prompts.answerMessageBox(IDNO);
+    QTest::mouseClick(page->ResetContextButton(), Qt::LeftButton);
+    EXPECT_EQ(Entries(Bar()), QStringList{"C&opy"});
+    prompts.answerMessageBox(IDYES);
+    QTest::mouseClick(page->ResetContextButton(), Qt::LeftButton);
+    EXPECT_TRUE(prompts.callsOf(qfu::CScriptedPrompts::Kind::MessageBox).last().text.contains("Edit"));
+    EXPECT_EQ(Entries(Bar()), (QStringList{"&Cut", "C&opy"}));
+    ASSERT_TRUE(menus.GetCustomizedMenu(0x1A, shown));
+    EXPECT_EQ(shown.items.size(), 2);
+
+    // A frame menu chosen takes the bar back and clears the context choice.
+    Choose(page->FrameMenus(), 0);
+    EXPECT_EQ(Entries(Bar()), (QStringList{"&File", "&Edit"}));
+    EXPECT_EQ(page->ContextMenus()->currentIndex(), 0);
+    Choose(page->ContextMenus(), 1);
+    Close();
+    EXPECT_EQ(Bar()->GetCurrentMenu(), Bar()->GetDefaultMenu());
+    EXPECT_EQ(Entries(Bar()), (QStringList{"&File", "&View", "&Window"}));
+    GetMenuStateCache().RemoveMenu(registered);
 }
 
 } // namespace

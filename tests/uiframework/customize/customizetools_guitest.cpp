@@ -7,6 +7,8 @@
 #include "uiframework/customize/CustomizePageTools.h"
 #include "uiframework/customize/CustomizeSheet.h"
 #include "uiframework/foundation/UserTools.h"
+#include "uiframework/menus/MenuPushButton.h"
+#include "uiframework/menus/PopupMenu.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -201,6 +203,84 @@ TEST_F(UIFToolsPageTest, WhatThePageChangedSurvivesASaveAndLoad)
     EXPECT_EQ(ToolNames(), (QStringList{"Two", "One"}));
     EXPECT_EQ(tools.Tools()[1]->arguments, QStringLiteral("--fast"));
     EXPECT_EQ(tools.Tools()[1]->initialDirectory, QStringLiteral("/tmp"));
+}
+
+TEST_F(UIFToolsPageTest, AMacroChosenFromItsMenuIsTypedIntoItsLineAndStored)
+{
+    tools.initialDirectoryMenu.AddCommand(0x8100, QStringLiteral("&Home folder"));
+    tools.macroTexts[0x8100] = QStringLiteral("$(Home)");
+    CUIFUserToolsPage* page = Open();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->ArgumentsMacros()->isHidden()) << "no arguments macros, no button";
+    EXPECT_FALSE(page->FolderMacros()->isHidden());
+    EXPECT_FALSE(page->FolderMacros()->isEnabled()) << "no tool selected";
+    AddByKeys(page, QStringLiteral("Viewer"));
+    ASSERT_TRUE(page->FolderMacros()->isEnabled());
+    QTest::keyClicks(page->Folder(), "/a//b");
+    page->Folder()->setSelection(2, 1); // the macro replaces a selection as typing would
+    CUIFMenuButton* button = page->FolderMacros();
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_NE(button->GetPopupMenu(), nullptr);
+    QTest::keyClick(button, Qt::Key_H);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(button->GetPopupMenu(), nullptr);
+    EXPECT_EQ(page->Folder()->text(), QStringLiteral("/a$(Home)/b"));
+    EXPECT_EQ(tools.Tools().value(0)->initialDirectory, QStringLiteral("/a$(Home)/b"));
+    EXPECT_TRUE(page->Arguments()->text().isEmpty());
+}
+
+TEST_F(UIFToolsPageTest, TheProgramIsChosenWithTheManagersFileTypes)
+{
+    tools.fileFilter = QStringLiteral("Programs|*|Scripts|*.sh||");
+    tools.defaultExtension = QStringLiteral("sh");
+    CUIFUserToolsPage* page = Open();
+    AddByKeys(page, QStringLiteral("Viewer"));
+    prompts.answerOpenFile({QStringLiteral("/usr/bin/viewer")});
+    QTest::mouseClick(page->Browse(), Qt::LeftButton);
+    const auto calls = prompts.callsOf(qfu::CScriptedPrompts::Kind::OpenFile);
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_EQ(calls[0].fileRequest.filters.size(), 2);
+    EXPECT_EQ(calls[0].fileRequest.defaultSuffix, QStringLiteral("sh"));
+    EXPECT_EQ(page->Command()->text(), QStringLiteral("/usr/bin/viewer"));
+    EXPECT_EQ(tools.Tools().value(0)->GetCommand(), QStringLiteral("/usr/bin/viewer"));
+}
+
+// The editor's browse button (on where a list asks for it): the chosen file
+// becomes the text being typed, which Enter then keeps; a cancelled dialog
+// leaves the typing alone.
+TEST_F(UIFToolsPageTest, TheEditorsBrowseButtonPutsTheChosenFileIntoTheName)
+{
+    CUIFUserToolsPage* page = Open();
+    CUIFUserToolsList* list = page->List();
+    QTest::keyClick(Body(page), Qt::Key_Insert);
+    ASSERT_TRUE(list->IsEditing());
+    EXPECT_EQ(list->BrowseButton(), nullptr) << "off unless the list asks for it";
+    QTest::keyClick(list->Editor(), Qt::Key_Escape);
+    QApplication::processEvents();
+
+    list->browseInEditor = TRUE;
+    QTest::keyClick(Body(page), Qt::Key_Insert);
+    ASSERT_TRUE(list->IsEditing());
+    auto* editor = qobject_cast<QLineEdit*>(list->Editor());
+    ASSERT_NE(editor, nullptr);
+    QToolButton* browse = list->BrowseButton();
+    ASSERT_NE(browse, nullptr);
+    EXPECT_EQ(browse->parentWidget(), editor);
+    EXPECT_EQ(browse->geometry().right(), editor->rect().right());
+    QTest::keyClicks(editor, "typed");
+    prompts.answerFileDialogCancelled(qfu::CScriptedPrompts::Kind::OpenFile);
+    QTest::mouseClick(browse, Qt::LeftButton);
+    ASSERT_TRUE(list->IsEditing());
+    EXPECT_EQ(editor->text(), QStringLiteral("typed"));
+    prompts.answerOpenFile({QStringLiteral("/usr/bin/viewer")});
+    QTest::mouseClick(browse, Qt::LeftButton);
+    ASSERT_TRUE(list->IsEditing()) << "the dialog does not end the renaming";
+    EXPECT_EQ(editor->text(), QStringLiteral("/usr/bin/viewer"));
+    EXPECT_EQ(prompts.callsOf(qfu::CScriptedPrompts::Kind::OpenFile).last().fileRequest.fileName,
+              QStringLiteral("typed"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(ToolNames(), QStringList{"/usr/bin/viewer"});
 }
 
 } // namespace

@@ -74,6 +74,17 @@ TEST_F(UIFManagersTest, ContextMenuLayoutsRoundTripThroughTheCache)
     CUIFMenu shown;
     ASSERT_TRUE(GetMenuStateCache().LoadMenuBar(edit, shown));
     EXPECT_TRUE(shown == customised);
+    // What a program shows: the customised content, the registered menu
+    // while nothing was customised, nothing for an unknown id.
+    CUIFMenu toShow;
+    ASSERT_TRUE(menus.GetCustomizedMenu(0x1A, toShow));
+    EXPECT_TRUE(toShow == customised);
+    const CUIFMenu* other = menus.AddMenu("Other", 0x20, popup);
+    GetMenuStateCache().RemoveMenu(other);
+    ASSERT_TRUE(menus.GetCustomizedMenu(0x20, toShow));
+    EXPECT_TRUE(toShow == popup);
+    EXPECT_FALSE(menus.GetCustomizedMenu(0x21, toShow));
+    GetMenuStateCache().RemoveMenu(other);
 
     UINT id = 99;
     EXPECT_EQ(menus.GetMenuByName("Edit", &id), edit);
@@ -82,7 +93,7 @@ TEST_F(UIFManagersTest, ContextMenuLayoutsRoundTripThroughTheCache)
     EXPECT_EQ(id, 0u);
     QStringList names{"stale"};
     menus.GetMenuNames(names);
-    EXPECT_EQ(names, QStringList{"Edit"});
+    EXPECT_EQ(names, (QStringList{"Edit", "Other"}));
 }
 
 TEST_F(UIFManagersTest, UserToolsRoundTripAndTakeTheLowestFreeId)
@@ -127,6 +138,26 @@ TEST_F(UIFManagersTest, UserToolsRoundTripAndTakeTheLowestFreeId)
     CUIFUserToolsManager smaller(0x9000, 0x9000, 0);
     EXPECT_FALSE(smaller.LoadState(kBase));
     EXPECT_TRUE(smaller.Tools().isEmpty());
+}
+
+// The program's macros expand in each argument after the split, so a
+// folder with blanks stays one argument, and in the folder.
+TEST_F(UIFManagersTest, AUserToolsMacrosExpandPerArgumentAndInTheFolder)
+{
+    QStringList launched;
+    CUIFUserToolsManager tools(0x9000, 0x9002, 0x8FFF);
+    tools.launcher = [&](const QString& program, const QStringList& args, const QString& folder) {
+        launched << program << args << folder;
+        return true;
+    };
+    tools.expandMacros = [](QString text) { return text.replace(QStringLiteral("$(Home)"), QStringLiteral("/my home")); };
+    CUIFUserTool* tool = tools.CreateNewTool();
+    ASSERT_TRUE(tool);
+    tool->SetCommand("viewer");
+    tool->arguments = "--in=$(Home)/a $(Home)";
+    tool->initialDirectory = "$(Home)/b";
+    EXPECT_TRUE(tools.RunToolByCommand(tool->commandId));
+    EXPECT_EQ(launched, (QStringList{"viewer", "--in=/my home/a", "/my home", "/my home/b"}));
 }
 
 // A tool the user added really starts, with its arguments, in its folder.

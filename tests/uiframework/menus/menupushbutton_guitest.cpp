@@ -51,6 +51,27 @@ TEST(UIFMenuPushButton, ChoiceBecomesTheResultAndAClick)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// A disabled menu button draws its arrow in the arrow's disabled form, so
+// it does not look like a button that opens a menu.
+TEST(UIFMenuPushButton, ADisabledButtonGreysItsArrow)
+{
+    QWidget window;
+    auto* button = new CUIFMenuButton(&window);
+    button->Create(QString(), BS_PUSHBUTTON | WS_VISIBLE, QRect(0, 0, 40, 24), &window, 0);
+    button->rightArrow = TRUE;
+    CUIFMenu menu;
+    menu.AddCommand(501, QStringLiteral("&Start"));
+    button->SetMenu(menu);
+    const QImage enabled = button->grab().toImage();
+    button->setEnabled(false);
+    const QImage disabled = button->grab().toImage();
+    // The arrow sits in the right part of the face.
+    const QRect arrow(button->width() - 20, 0, 20, button->height());
+    EXPECT_NE(enabled.copy(arrow), disabled.copy(arrow));
+    button->setEnabled(true);
+    EXPECT_EQ(button->grab().toImage().copy(arrow), enabled.copy(arrow));
+}
+
 // The office look fills a pressed menu button with its pressed highlight
 // and frames it; the classic look raises it.
 TEST(UIFMenuPushButton, LooksDrawTheFace)
