@@ -147,6 +147,12 @@ int RunGalleryDockTest(QApplication& app, QWidget& window, GalleryDockBars* bars
         auto* frame = qobject_cast<CUIFMiniDockFrameWnd*>(bar->parentWidget());
         if (!frame) {
             std::printf("DOCKED\n");
+            // Where it docked: its row and the number of rows.
+            int row = -1;
+            for (int r = 0; r < dock->BarRows().size(); ++r)
+                if (dock->BarRows()[r].contains(bar))
+                    row = r;
+            std::printf("PLACE %d %d\n", row, int(dock->BarRows().size()));
             std::fflush(stdout);
             QTimer::singleShot(0, &app, [&app] { app.exit(0); });
             return;

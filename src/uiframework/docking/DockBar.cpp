@@ -1,6 +1,7 @@
 #include "uiframework/docking/DockBar.h"
 
 #include "uiframework/bars/ToolBar.h"
+#include "uiframework/docking/DockBarDragGuard.h"
 #include "uiframework/docking/MiniDockFrame.h"
 #include "uiframework/docking/SizingControlBar.h"
 #include "uiframework/foundation/Registry.h"
@@ -47,6 +48,8 @@ CUIFDockBar::CUIFDockBar(int id, QWidget* parent) : QWidget(parent), m_id(id)
 
 CUIFDockBar::~CUIFDockBar()
 {
+    // A side going away cancels nothing: a drag's guard goes before it hides.
+    qDeleteAll(findChildren<CUIFDockDragGuard*>(Qt::FindDirectChildrenOnly));
     // The drag outline belongs to the window, which may outlive the side.
     delete m_outline.data();
 }
@@ -100,6 +103,21 @@ int CUIFDockBar::Across(const QWidget* bar) const
     if (const CUIFSizingControlBar* sizing = Sizing(bar))
         return Thickness(sizing);
     return IsHorizontal() ? bar->sizeHint().height() : bar->sizeHint().width();
+}
+
+int CUIFDockBar::MinExtent(const QWidget* bar) const
+{
+    if (const CUIFSizingControlBar* sizing = Sizing(bar))
+        return MinLength(sizing);
+    const QSize hint = bar->sizeHint(), least = bar->minimumSizeHint();
+    const int own = IsHorizontal() ? hint.width() : hint.height();
+    const int min = IsHorizontal() ? least.width() : least.height();
+    return kGripper + (min > 0 ? std::min(min, own) : own);
+}
+
+int CUIFDockBar::LaidExtent(const QWidget* bar) const
+{
+    return m_shrunk.value(bar, Extent(bar));
 }
 
 int CUIFDockBar::AvailableLength() const
@@ -189,6 +207,7 @@ void CUIFDockBar::RemoveControlBar(QWidget* bar)
             m_rows.removeAt(r);
         disconnect(bar, nullptr, this, nullptr);
         bar->removeEventFilter(this);
+        m_shrunk.remove(bar);
         if (CUIFSizingControlBar* sizing = Sizing(bar))
             sizing->dockBar = nullptr;
         RecalcLayout();
@@ -233,6 +252,56 @@ CUIFSizingControlBar* CUIFDockBar::Neighbour(const CUIFSizingControlBar* bar, BO
     return j >= 0 && j < row.size() ? row[j] : nullptr;
 }
 
+QList<int> CUIFDockBar::ShrinkToFit(QList<int> extents, const QList<int>& minima, int room)
+{
+    int over = -room;
+    for (int e : extents)
+        over += e;
+    for (int i = int(extents.size()) - 1; i >= 0 && over > 0; --i) {
+        const int give = std::min(over, std::max(0, extents[i] - minima[i]));
+        extents[i] -= give;
+        over -= give;
+    }
+    return extents;
+}
+
+BOOL CUIFDockBar::WrapRow(int rowIndex, int length)
+{
+    const QList<QWidget*> bars = VisibleBars(rowIndex);
+    QList<QWidget*> others;
+    QList<int> extents, minima;
+    int minimum = 0, sizingMinimum = 0;
+    for (QWidget* b : bars) {
+        m_shrunk.remove(b);
+        if (const CUIFSizingControlBar* sizing = Sizing(b)) {
+            sizingMinimum += MinLength(sizing);
+            continue;
+        }
+        others << b;
+        extents << Extent(b);
+        minima << MinExtent(b);
+        minimum += minima.last();
+    }
+    if (sizingMinimum > 0)
+        sizingMinimum += 2; // the margin FitRow keeps
+    minimum += sizingMinimum;
+    if (minimum > length && bars.size() > 1) {
+        // Too short for every bar's minimum: the row's last bar wraps into
+        // a row of its own after it.
+        m_rows[rowIndex].removeOne(bars.last());
+        m_rows.insert(rowIndex + 1, {bars.last()});
+        return FALSE;
+    }
+    // The bars of other kinds give up length from the last one back until
+    // the sizing bars have their minimums (a bar alone gives up what the
+    // side lacks).
+    const QList<int> fitted = ShrinkToFit(extents, minima, length - sizingMinimum);
+    for (int i = 0; i < others.size(); ++i)
+        if (fitted[i] < extents[i])
+            m_shrunk.insert(others[i], fitted[i]);
+    return TRUE;
+}
+
 BOOL CUIFDockBar::FitRow(int rowIndex, CUIFSizingControlBar* laidOut, int length)
 {
     QList<CUIFSizingControlBar*> row;
@@ -240,7 +309,7 @@ BOOL CUIFDockBar::FitRow(int rowIndex, CUIFSizingControlBar* laidOut, int length
         if (CUIFSizingControlBar* sizing = Sizing(b))
             row << sizing;
         else
-            length -= Extent(b); // bars of other kinds keep their size
+            length -= LaidExtent(b); // bars of other kinds keep their (shrunk) size
     }
     if (row.isEmpty())
         return TRUE;
@@ -258,26 +327,43 @@ BOOL CUIFDockBar::FitRow(int rowIndex, CUIFSizingControlBar* laidOut, int length
         thickness = std::max(thickness, Thickness(b));
     for (CUIFSizingControlBar* b : row)
         SetThickness(b, thickness);
+    QList<int> lengths, minima;
+    QList<bool> shown;
+    for (const CUIFSizingControlBar* b : row) {
+        lengths << Length(b);
+        minima << MinLength(b);
+        shown << bool(b->shownFlag);
+    }
+    lengths = FitLengths(lengths, minima, shown, length);
+    for (int i = 0; i < row.size(); ++i)
+        SetLength(row[i], lengths[i]);
+    for (CUIFSizingControlBar* b : row)
+        b->shownFlag = FALSE;
+    return TRUE;
+}
+
+QList<int> CUIFDockBar::FitLengths(QList<int> lengths, const QList<int>& minima, const QList<bool>& shown, int length)
+{
     // One pixel at a time, in row order; bars just shown keep their length
     // while the others can give.
     auto sum = [&] {
         int s = 0;
-        for (const CUIFSizingControlBar* b : row)
-            s += Length(b);
+        for (int l : lengths)
+            s += l;
         return s;
     };
     BOOL spareShown = TRUE;
     while (sum() != length) {
         BOOL changed = FALSE;
-        for (CUIFSizingControlBar* b : row) {
+        for (int i = 0; i < lengths.size(); ++i) {
             const int diff = length - sum();
             if (diff == 0)
                 break;
-            if (spareShown && b->shownFlag)
+            if (spareShown && shown[i])
                 continue;
-            if (diff < 0 && Length(b) <= MinLength(b))
+            if (diff < 0 && lengths[i] <= minima[i])
                 continue;
-            SetLength(b, Length(b) + (diff > 0 ? 1 : -1));
+            lengths[i] += diff > 0 ? 1 : -1;
             changed = TRUE;
         }
         if (!changed) {
@@ -286,9 +372,7 @@ BOOL CUIFDockBar::FitRow(int rowIndex, CUIFSizingControlBar* laidOut, int length
             spareShown = FALSE;
         }
     }
-    for (CUIFSizingControlBar* b : row)
-        b->shownFlag = FALSE;
-    return TRUE;
+    return lengths;
 }
 
 void CUIFDockBar::RecalcLayout()
@@ -305,6 +389,10 @@ void CUIFDockBar::RecalcLayout()
                 row << sizing;
         if (bars.isEmpty())
             continue;
+        if (length > 0 && !WrapRow(r, length)) {
+            --r; // the same row again, without the bar that wrapped
+            continue;
+        }
         if (length > 0 && !row.isEmpty() && !FitRow(r, row.last(), length)) {
             --r; // the same row again, without the bar that moved out
             continue;
@@ -315,7 +403,7 @@ void CUIFDockBar::RecalcLayout()
             int others = 0;
             for (QWidget* b : bars)
                 if (CUIFSizingControlBar* sizing = Sizing(b); !sizing)
-                    others += Extent(b);
+                    others += LaidExtent(b);
             for (CUIFSizingControlBar* b : row)
                 if (b != *expanded) {
                     SetLength(b, MinLength(b));
@@ -330,7 +418,7 @@ void CUIFDockBar::RecalcLayout()
         // orientation size, other bars their own.
         int along = 0;
         for (QWidget* b : bars) {
-            const int extent = Extent(b), cross = Across(b);
+            const int extent = LaidExtent(b), cross = Across(b);
             const int gripper = Sizing(b) ? 0 : kGripper;
             if (IsHorizontal())
                 b->setGeometry(along + gripper, across, extent - gripper, cross);

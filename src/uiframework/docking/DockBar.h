@@ -19,6 +19,7 @@
 
 #include "platform/core/WinTypes.h"
 
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -63,6 +64,11 @@ public:
     DropPlace DropPlaceAt(QPoint local, const QWidget* dropped = nullptr) const;
     // Docks the bar at the place a drop at global gives.
     void DockControlBarAt(QWidget* bar, QPoint global);
+    // Where a bar dropped at a point (local) lands, in the side's
+    // coordinates (a toolbar's gripper included): its row's band (a new
+    // row's before or after the others) and its length and place along the
+    // row once the row's sizing bars have been fitted again.
+    QRect LandingRect(const QWidget* bar, QPoint local) const;
     // The visible bars of the bar's row, in row order.
     QList<CUIFSizingControlBar*> VisibleRow(const CUIFSizingControlBar* bar) const;
     // The visible bar after (or before) the bar in its row; null when none.
@@ -88,6 +94,12 @@ public:
     // a row of its own.
     CUIFMiniDockFrameWnd* FloatControlBar(CUIFSizingControlBar* bar, QPoint global, QPoint offset, BOOL drag);
     void DockFloatingBar(CUIFMiniDockFrameWnd* frame);
+    // Docks a frame's bar where a drop at global lands (the row and place
+    // under it; DockFloatingBar's own row when the point is beyond the rows).
+    void DockFloatingBarAt(CUIFMiniDockFrameWnd* frame, QPoint global);
+    // The outline of where a floating bar dragged to global would land
+    // (null while it would land nowhere).
+    QRubberBand* FloatDropOutline() const { return DragOutline(); }
     // Where a dropped frame docks: the side, widened towards the content
     // by kDockZone (an empty side is one pixel wide).
     BOOL IsDockPoint(QPoint global) const;
@@ -122,6 +134,18 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // The lengths of a row's sizing bars fitted to length: one pixel at a
+    // time in row order, none below its minimum, bars just shown (shown)
+    // keeping theirs while the others can give.
+    static QList<int> FitLengths(QList<int> lengths, const QList<int>& minima, const QList<bool>& shown, int length);
+    // Lengths (extents) shrunk from the last back, none below its minimum,
+    // until they add up to at most room (or every one is at its minimum).
+    static QList<int> ShrinkToFit(QList<int> extents, const QList<int>& minima, int room);
+    // Wraps a row too short for its bars' minimums (the row's last bar
+    // moves to a row of its own after it: FALSE) or else shrinks its bars of
+    // other kinds (a toolbar's chevron lists what does not fit) until the
+    // sizing bars have their minimums.
+    BOOL WrapRow(int rowIndex, int length);
     // Fits the row into length; FALSE when it had to move the bar away.
     BOOL FitRow(int rowIndex, CUIFSizingControlBar* laidOut, int length);
     int Thickness(const CUIFSizingControlBar* bar) const;
@@ -133,13 +157,24 @@ private:
     // orientation size; others: their size hint).
     int Extent(const QWidget* bar) const;
     int Across(const QWidget* bar) const;
+    // A bar of another kind: its gripper and the least length it can take
+    // (a toolbar with a chevron: the chevron and one button); and its
+    // extent as the row laid it out (shrunk, or its own).
+    int MinExtent(const QWidget* bar) const;
+    int LaidExtent(const QWidget* bar) const;
     QList<QWidget*> VisibleBars(int rowIndex) const;
     void BeginBarDrag(QWidget* bar, QPoint global, QPoint offset);
     void MoveBarDrag(QPoint global);
     void EndBarDrag(BOOL drop, QPoint global);
+    // A floating frame's drag over the window's sides: the outline shows
+    // where the bar lands; null side: it lands nowhere.
+    CUIFDockBar* SideAt(QPoint global) const;
+    void ShowLandingOutline(const QWidget* bar, QPoint global);
+    void HideOutline();
 
     int m_id;
     QList<QList<QWidget*>> m_rows;
+    QHash<const QWidget*, int> m_shrunk; // bars of other kinds given less than their extent
     // A toolbar being dragged.
     QPointer<QWidget> m_dragged;
     BOOL m_dragging = FALSE;

@@ -4,6 +4,7 @@
 #include "uiframework/docking/DockBar.h"
 
 #include "uiframework/bars/ToolBar.h"
+#include "uiframework/docking/DockBarDragGuard.h"
 #include "uiframework/docking/SizingControlBar.h"
 #include "uiframework/foundation/VisualManager.h"
 
@@ -13,33 +14,7 @@
 #include <QPainter>
 #include <QRubberBand>
 
-#include <functional>
 
-namespace {
-
-// Escape anywhere while a bar is dragged.
-class EscapeFilter : public QObject {
-public:
-    EscapeFilter(QObject* parent, std::function<void()> onEscape) : QObject(parent), m_onEscape(std::move(onEscape))
-    {
-        setObjectName(QStringLiteral("EscapeFilter"));
-        qApp->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(e)->key() != Qt::Key_Escape)
-            return false;
-        m_onEscape();
-        return true;
-    }
-
-private:
-    std::function<void()> m_onEscape;
-};
-
-} // namespace
 
 CUIFDockBar::DropPlace CUIFDockBar::DropPlaceAt(QPoint local, const QWidget* dropped) const
 {
@@ -190,6 +165,10 @@ void CUIFDockBar::BeginBarDrag(QWidget* bar, QPoint global, QPoint offset)
     m_dragging = FALSE;
     m_dragPress = global;
     m_dragOffset = offset;
+    // Escape, or the drag losing the mouse (the window deactivated, a popup,
+    // the bar hidden), leaves the bar where it was; so does a press whose
+    // release never comes.
+    new CUIFDockDragGuard(bar, [this] { EndBarDrag(FALSE, QPoint()); }, this);
 }
 
 void CUIFDockBar::MoveBarDrag(QPoint global)
@@ -200,7 +179,6 @@ void CUIFDockBar::MoveBarDrag(QPoint global)
         if ((global - m_dragPress).manhattanLength() < QApplication::startDragDistance())
             return;
         m_dragging = TRUE;
-        new EscapeFilter(this, [this] { EndBarDrag(FALSE, QPoint()); });
         m_outline = new QRubberBand(QRubberBand::Rectangle, window());
     }
     // The bar's outline follows the cursor.
@@ -246,8 +224,9 @@ void CUIFDockBar::EndBarDrag(BOOL drop, QPoint global)
     QWidget* bar = m_dragged.data();
     m_dragged = nullptr;
     m_dragging = FALSE;
-    for (QObject* filter : findChildren<QObject*>(QStringLiteral("EscapeFilter"), Qt::FindDirectChildrenOnly))
-        filter->deleteLater();
+    // The guard may be the caller: it goes later.
+    for (CUIFDockDragGuard* guard : findChildren<CUIFDockDragGuard*>(Qt::FindDirectChildrenOnly))
+        guard->deleteLater();
     if (m_outline) {
         m_outline->hide();
         m_outline->deleteLater();
@@ -264,4 +243,139 @@ void CUIFDockBar::EndBarDrag(BOOL drop, QPoint global)
             emit side->arrangementChanged();
         return;
     }
+}
+
+QRect CUIFDockBar::LandingRect(const QWidget* bar, QPoint local) const
+{
+    if (!bar)
+        return QRect();
+    const CUIFSizingControlBar* dropped = qobject_cast<const CUIFSizingControlBar*>(bar);
+    // The dropped bar's size on this side (a toolbar of another side turns).
+    QSize hint = bar->sizeHint();
+    if (const auto* toolbar = qobject_cast<const CUIFToolBar*>(bar); toolbar && toolbar->IsHorizontal() != IsHorizontal())
+        hint.transpose();
+    const int ownLength = dropped ? Length(dropped) : kGripper + (IsHorizontal() ? hint.width() : hint.height());
+    const int ownThickness = dropped ? Thickness(dropped) : (IsHorizontal() ? hint.height() : hint.width());
+    const int length = testAttribute(Qt::WA_Resized) ? AvailableLength() : 0;
+    auto oriented = [this](int along, int across, int len, int thick) {
+        return IsHorizontal() ? QRect(along, across, len, thick) : QRect(across, along, thick, len);
+    };
+    // Each row's start and thickness across the side.
+    QList<int> starts, thicknesses;
+    int across = 0;
+    for (int r = 0; r < m_rows.size(); ++r) {
+        int thickness = 0;
+        for (const QWidget* b : m_rows[r])
+            if (!b->isHidden())
+                thickness = std::max(thickness, Across(b));
+        starts << across;
+        thicknesses << thickness;
+        across += thickness;
+    }
+    const DropPlace place = DropPlaceAt(local, bar);
+    auto newRow = [&](int at) {
+        // A sizing bar alone in a row is fitted to the whole length.
+        return oriented(0, at, dropped && length > 0 ? length : ownLength, ownThickness);
+    };
+    if (place.row < 0)
+        return newRow(place.newRowFirst ? 0 : across);
+    // The row's visible bars with the dropped one in its place.
+    QList<const QWidget*> row;
+    for (int i = 0; i < m_rows[place.row].size(); ++i) {
+        const QWidget* b = m_rows[place.row][i];
+        if (i == place.position)
+            row << bar;
+        if (b != bar && !b->isHidden())
+            row << b;
+    }
+    if (!row.contains(bar))
+        row << bar;
+    if (row.size() == 1) // dropped on its own row: it stays
+        return oriented(0, starts[place.row], ownLength, ownThickness);
+    // The row laid out again as RecalcLayout does: too short for its bars'
+    // minimums, its last bar wraps into a row of its own after it; bars of
+    // other kinds give up length for the sizing bars' minimums, and the
+    // sizing bars are fitted to the rest (the dropped one keeps its length
+    // while the others can give).
+    QList<int> extents;
+    for (const QWidget* b : row)
+        extents << (b == bar ? ownLength : Extent(b));
+    while (length > 0) {
+        QList<int> sizing, lengths, minima, others, otherExtents, otherMinima;
+        QList<bool> shown;
+        int minimum = 0, sizingMinimum = 0;
+        for (int i = 0; i < row.size(); ++i) {
+            const auto* s = qobject_cast<const CUIFSizingControlBar*>(row[i]);
+            if (!s) {
+                others << i;
+                otherExtents << extents[i];
+                otherMinima << (row[i] == bar ? std::min(ownLength, MinExtent(bar)) : MinExtent(row[i]));
+                minimum += otherMinima.last();
+                continue;
+            }
+            sizing << i;
+            lengths << extents[i];
+            minima << MinLength(s);
+            shown << (row[i] == bar || bool(s->shownFlag));
+            sizingMinimum += minima.last();
+        }
+        if (!sizing.isEmpty())
+            sizingMinimum += 2;
+        if (minimum + sizingMinimum > length && row.size() > 1) {
+            if (row.last() == bar)
+                return newRow(starts[place.row] + thicknesses[place.row]);
+            row.removeLast();
+            extents.removeLast();
+            continue;
+        }
+        otherExtents = ShrinkToFit(otherExtents, otherMinima, length - sizingMinimum);
+        int fixed = 0;
+        for (int i = 0; i < others.size(); ++i) {
+            extents[others[i]] = otherExtents[i];
+            fixed += otherExtents[i];
+        }
+        if (!sizing.isEmpty()) {
+            lengths = FitLengths(lengths, minima, shown, length - fixed);
+            for (int i = 0; i < sizing.size(); ++i)
+                extents[sizing[i]] = lengths[i];
+        }
+        break;
+    }
+    int along = 0;
+    for (int i = 0; i < row.size(); ++i) {
+        if (row[i] == bar)
+            return oriented(along, starts[place.row], extents[i], std::max(thicknesses[place.row], ownThickness));
+        along += extents[i];
+    }
+    return QRect();
+}
+
+CUIFDockBar* CUIFDockBar::SideAt(QPoint global) const
+{
+    for (CUIFDockBar* side : window()->findChildren<CUIFDockBar*>())
+        if (side->IsDockPoint(global))
+            return side;
+    return nullptr;
+}
+
+void CUIFDockBar::ShowLandingOutline(const QWidget* bar, QPoint global)
+{
+    const CUIFDockBar* side = SideAt(global);
+    if (!side)
+        return HideOutline();
+    const QRect r = side->LandingRect(bar, side->mapFromGlobal(global));
+    if (!m_outline)
+        m_outline = new QRubberBand(QRubberBand::Rectangle, window());
+    m_outline->setGeometry(QRect(side->mapTo(window(), r.topLeft()), r.size()));
+    m_outline->raise();
+    m_outline->show();
+}
+
+void CUIFDockBar::HideOutline()
+{
+    if (!m_outline)
+        return;
+    m_outline->hide();
+    m_outline->deleteLater();
+    m_outline = nullptr;
 }

@@ -5,12 +5,28 @@
 #include "uiframework/docking/MiniDockFrame.h"
 #include "uiframework/docking/SizingControlBar.h"
 
+#include <QPointer>
+
 #include <algorithm>
+#include <memory>
 
 CUIFMiniDockFrameWnd* CUIFDockBar::FloatControlBar(CUIFSizingControlBar* bar, QPoint global, QPoint offset, BOOL drag)
 {
     if (!bar)
         return nullptr;
+    // Where it was, to go back when the drag that floats it is given up:
+    // before the bar that followed it, or in a row of its own.
+    int row = -1;
+    QWidget* next = nullptr;
+    for (int r = 0; r < m_rows.size() && row < 0; ++r)
+        if (const int i = int(m_rows[r].indexOf(bar)); i >= 0) {
+            row = m_rows[r].size() > 1 ? r : -1;
+            next = i + 1 < m_rows[r].size() ? m_rows[r][i + 1] : nullptr;
+            if (row < 0)
+                next = r + 1 < m_rows.size() ? m_rows[r + 1].value(0) : nullptr; // the row it went before
+        }
+    QPointer<QWidget> neighbour = row >= 0 ? next : nullptr, rowAfter = row < 0 ? next : nullptr;
+    const QPointer<QWidget> anchor = row >= 0 ? m_rows[row].value(m_rows[row].indexOf(bar) == 0 ? 1 : 0) : nullptr;
     RemoveControlBar(bar);
     auto* frame = new CUIFMiniDockFrameWnd(window());
     frame->SetBar(bar);
@@ -21,10 +37,49 @@ CUIFMiniDockFrameWnd* CUIFDockBar::FloatControlBar(CUIFSizingControlBar* bar, QP
                          CUIFMiniDockFrameWnd::kBorder + CUIFMiniDockFrameWnd::kCaption / 2);
     frame->move(global - inFrame);
     frame->show();
+    // While the frame is dragged the outline shows where the bar would
+    // land; the side under the drop takes it into that row and place.
+    connect(frame, &CUIFMiniDockFrameWnd::dragMoved, this,
+            [this, frame](QPoint at) { ShowLandingOutline(frame->Bar(), at); });
     connect(frame, &CUIFMiniDockFrameWnd::dragEnded, this, [this, frame](QPoint at) {
-        if (IsDockPoint(at))
-            DockFloatingBar(frame);
+        HideOutline();
+        if (CUIFDockBar* side = SideAt(at))
+            side->DockFloatingBarAt(frame, at);
     });
+    // Giving up the drag that floated the bar puts it back where it was;
+    // a later drag given up leaves the frame where that drag began.
+    auto floating = std::make_shared<bool>(drag);
+    connect(frame, &CUIFMiniDockFrameWnd::dragEnded, this, [floating] { *floating = false; });
+    connect(frame, &CUIFMiniDockFrameWnd::dragCancelled, this,
+            [this, frame, floating, neighbour, rowAfter, anchor] {
+                HideOutline();
+                if (!*floating)
+                    return;
+                *floating = false;
+                CUIFSizingControlBar* bar = frame->TakeBar();
+                if (!bar)
+                    return;
+                frame->hide();
+                frame->deleteLater();
+                int row = -1, position = -1;
+                for (int r = 0; r < m_rows.size(); ++r) {
+                    if (anchor && m_rows[r].contains(anchor.data())) {
+                        row = r;
+                        position = neighbour ? int(m_rows[r].indexOf(neighbour.data())) : -1;
+                    }
+                }
+                if (row < 0 && !anchor) {
+                    // It had a row of its own: a new one where that was.
+                    row = int(m_rows.size());
+                    for (int r = 0; r < m_rows.size(); ++r)
+                        if (rowAfter && m_rows[r].contains(rowAfter.data()))
+                            row = r;
+                    m_rows.insert(row, QList<QWidget*>());
+                    position = 0;
+                }
+                DockControlBar(bar, row, position);
+                emit arrangementChanged();
+            });
     connect(frame, &CUIFMiniDockFrameWnd::dockRequested, this, [this, frame] { DockFloatingBar(frame); });
     if (drag)
         frame->BeginDrag(inFrame);
@@ -40,6 +95,17 @@ void CUIFDockBar::DockFloatingBar(CUIFMiniDockFrameWnd* frame)
     frame->hide();
     frame->deleteLater();
     DockControlBar(bar);
+    emit arrangementChanged();
+}
+
+void CUIFDockBar::DockFloatingBarAt(CUIFMiniDockFrameWnd* frame, QPoint global)
+{
+    CUIFSizingControlBar* bar = frame ? frame->TakeBar() : nullptr;
+    if (!bar)
+        return;
+    frame->hide();
+    frame->deleteLater();
+    DockControlBarAt(bar, global);
     emit arrangementChanged();
 }
 

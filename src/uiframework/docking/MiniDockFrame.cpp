@@ -1,5 +1,6 @@
 #include "uiframework/docking/MiniDockFrame.h"
 
+#include "uiframework/docking/DockBarDragGuard.h"
 #include "uiframework/docking/SizingControlBar.h"
 
 #include "platform/ui/GdiHelpers.h"
@@ -61,7 +62,11 @@ CUIFMiniDockFrameWnd::CUIFMiniDockFrameWnd(QWidget* parent)
     connect(m_timer, &QTimer::timeout, this, &CUIFMiniDockFrameWnd::OnTimerTick);
 }
 
-CUIFMiniDockFrameWnd::~CUIFMiniDockFrameWnd() = default;
+CUIFMiniDockFrameWnd::~CUIFMiniDockFrameWnd()
+{
+    // A frame going away cancels nothing: the guard goes before it hides.
+    EndDragGuard();
+}
 
 void CUIFMiniDockFrameWnd::SetBar(CUIFSizingControlBar* bar)
 {
@@ -448,12 +453,16 @@ void CUIFMiniDockFrameWnd::mousePressEvent(QMouseEvent* e)
         m_resizeHit = hit;
         m_resizeStart = geometry();
         m_resizePress = e->globalPosition().toPoint();
+        m_resizeStartFloat = m_bar ? m_bar->sizeFloat : QSize();
+        StartDragGuard();
         return;
     }
     if (hit == HTCAPTION) {
         raise();
         m_dragging = TRUE;
         m_dragOffset = e->globalPosition().toPoint() - pos();
+        m_dragStartPos = pos();
+        StartDragGuard();
     }
 }
 
@@ -473,6 +482,7 @@ void CUIFMiniDockFrameWnd::mouseMoveEvent(QMouseEvent* e)
     }
     if (m_dragging) {
         move(e->globalPosition().toPoint() - m_dragOffset);
+        emit dragMoved(e->globalPosition().toPoint());
         return;
     }
     if (e->buttons() == Qt::NoButton)
@@ -491,19 +501,55 @@ void CUIFMiniDockFrameWnd::BeginDrag(QPoint offset)
 {
     m_dragging = TRUE;
     m_dragOffset = offset;
+    m_dragStartPos = pos();
     grabMouse();
+    StartDragGuard();
+}
+
+void CUIFMiniDockFrameWnd::StartDragGuard()
+{
+    EndDragGuard();
+    m_guard = new CUIFDockDragGuard(this, [this] { CancelDrag(); }, this);
+}
+
+void CUIFMiniDockFrameWnd::EndDragGuard()
+{
+    delete m_guard.data();
+}
+
+void CUIFMiniDockFrameWnd::CancelDrag()
+{
+    // The guard calls this from its own event filter: it goes later.
+    if (m_guard)
+        m_guard->deleteLater();
+    if (m_resizeHit != HTNOWHERE) {
+        m_resizeHit = HTNOWHERE;
+        if (m_bar && m_resizeStartFloat.isValid())
+            m_bar->sizeFloat = m_resizeStartFloat;
+        setGeometry(m_resizeStart);
+        unsetCursor();
+    }
+    if (!m_dragging)
+        return;
+    m_dragging = FALSE;
+    if (QWidget::mouseGrabber() == this)
+        releaseMouse();
+    move(m_dragStartPos);
+    emit dragCancelled();
 }
 
 void CUIFMiniDockFrameWnd::mouseReleaseEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::LeftButton && m_resizeHit != HTNOWHERE) {
         m_resizeHit = HTNOWHERE;
+        EndDragGuard();
         emit resized();
         return;
     }
     if (e->button() != Qt::LeftButton || !m_dragging)
         return QWidget::mouseReleaseEvent(e);
     m_dragging = FALSE;
+    EndDragGuard();
     if (QWidget::mouseGrabber() == this)
         releaseMouse();
     emit dragEnded(e->globalPosition().toPoint());

@@ -137,12 +137,20 @@ public:
     // Moves the frame with the mouse from now on (it takes the mouse) until
     // the left button goes up; offset is the cursor in the frame.
     void BeginDrag(QPoint offset);
+    BOOL IsDragging() const { return m_dragging; }
+    // Ends a caption drag where it began, or an edge drag at the size it
+    // began with (Escape, or the drag lost the mouse: CUIFDockDragGuard).
+    void CancelDrag();
 
 signals:
     // The caption was double-clicked: the host may dock the bar again.
     void dockRequested();
     // A drag of the frame ended with the button up at global.
     void dragEnded(QPoint global);
+    // The frame moved with the cursor, now at global.
+    void dragMoved(QPoint global);
+    // A caption drag was given up: the frame is back where it began.
+    void dragCancelled();
     // A drag of an edge or corner ended (the bar's floating size changed).
     void resized();
 
@@ -166,6 +174,8 @@ private:
     void RollTick();
     void SetRolled(BOOL rolled);
     BOOL IsPopupActive() const;
+    void StartDragGuard();
+    void EndDragGuard();
 
     QPointer<CUIFSizingControlBar> m_bar;
     int m_rollMode = 0;
@@ -180,5 +190,8 @@ private:
     int m_resizeHit = HTNOWHERE;    // the edge or corner being dragged
     QRect m_resizeStart;            // the frame's rectangle when it began
     QPoint m_resizePress;           // global cursor when it began
+    QSize m_resizeStartFloat;       // the bar's floating size when it began
+    QPoint m_dragStartPos;          // the frame's place when a caption drag began
+    QPointer<QObject> m_guard;      // ends a drag that loses the mouse
     static BOOL s_keepingVisible;   // guards the caption correction against its own move
 };

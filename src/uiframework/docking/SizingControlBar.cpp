@@ -1,6 +1,7 @@
 #include "uiframework/docking/SizingControlBar.h"
 
 #include "uiframework/docking/DockBar.h"
+#include "uiframework/docking/DockBarDragGuard.h"
 
 #include "platform/ui/GdiHelpers.h"
 #include "uiframework/foundation/FrameworkStrings.h"
@@ -63,6 +64,8 @@ CUIFSizingControlBar::CUIFSizingControlBar(QWidget* parent) : QWidget(parent)
 
 CUIFSizingControlBar::~CUIFSizingControlBar()
 {
+    // A bar going away cancels nothing: the guard goes before it hides.
+    delete m_guard.data();
     // The tracker belongs to the window, which may outlive the bar.
     delete m_tracker.data();
 }
@@ -531,8 +534,13 @@ void CUIFSizingControlBar::BeginResize(int hit, QPoint start)
             else
                 m_trackMin.setWidth(std::max(m_trackMin.width(), bar->m_sizeMin.width()));
         }
-    // Escape anywhere cancels the drag.
-    qApp->installEventFilter(this);
+    // Escape, or the drag losing the mouse (the window deactivated, a popup,
+    // the bar hidden), cancels the drag.
+    delete m_guard.data();
+    m_guard = new CUIFDockDragGuard(this, [this] {
+        CancelResize();
+        m_neighbour = nullptr;
+    }, this);
     if (IsEdgeBetweenBars(hit)) {
         // Between two bars: what one gains the other loses, down to its minimum.
         m_neighbour = dockBar->Neighbour(this, TRUE);
@@ -681,19 +689,11 @@ void CUIFSizingControlBar::CancelResize()
         return;
     m_tracking = FALSE;
     m_trackEdge = 0;
-    qApp->removeEventFilter(this);
+    // The guard may be the caller: it goes later.
+    if (m_guard)
+        m_guard->deleteLater();
     if (m_tracker)
         m_tracker->hide();
-}
-
-bool CUIFSizingControlBar::eventFilter(QObject* watched, QEvent* e)
-{
-    if (m_tracking && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
-        CancelResize();
-        m_neighbour = nullptr;
-        return true;
-    }
-    return QWidget::eventFilter(watched, e);
 }
 
 QString CUIFSizingControlBar::StateSection(const QString& profile) const

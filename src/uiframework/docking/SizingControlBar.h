@@ -154,7 +154,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void leaveEvent(QEvent* e) override;
     bool event(QEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
     // Edge dragging: the sizes follow the cursor in the tracker only;
     // EndResize applies them, CancelResize drops them.
@@ -183,6 +182,7 @@ private:
     QSize m_trackSize; // the size the drag gives so far
     QSize m_trackMin, m_trackMax;
     QPointer<QRubberBand> m_tracker; // child of the frame window
+    QPointer<QObject> m_guard;       // ends a drag that loses the mouse
     CUIFSizingControlBar* m_neighbour = nullptr; // the bar across the edge being dragged
     QSize m_neighbourBefore;
     int m_hotButton = 0;

@@ -2,8 +2,9 @@
 // server: the widget gallery's dock test mode runs in an Xvfb display of its
 // own; xdotool drags the options bar's caption into the content (the bar
 // floats in a mini frame that follows the mouse), then drags the frame's
-// caption back over the dock side, where the bar docks again. A drag of the
-// floating frame's corner in between resizes it.
+// caption back over the dock side, where the bar docks again in the column
+// under the cursor. A drag of the floating frame's corner in between
+// resizes it.
 
 #include "../support/XvfbSession.h"
 
@@ -56,9 +57,11 @@ TEST(UIFDockingRealInput, ADragFloatsADockedBarAndAnotherDocksItAgain)
     const QPoint frameCaption = PointOf(s.Line(QStringLiteral("FLOATED ")));
     ASSERT_GE(frameCaption.x(), 0) << qPrintable(s.seen);
     EXPECT_LE((frameCaption - dropped).manhattanLength(), 60) << "the frame followed the mouse";
-    // Back over the side: it docks again.
+    // Back over the side: it docks again, into the column under the cursor
+    // (not a column of its own).
     ASSERT_TRUE(Drag(s.xdotool, s.server.display, frameCaption, caption));
     EXPECT_EQ(s.Line(QStringLiteral("DOCKED")), QStringLiteral("DOCKED")) << qPrintable(s.seen);
+    EXPECT_EQ(s.Line(QStringLiteral("PLACE ")), QStringLiteral("PLACE 0 1")) << qPrintable(s.seen);
     EXPECT_TRUE(s.EndedWell()) << qPrintable(s.seen);
 }
 

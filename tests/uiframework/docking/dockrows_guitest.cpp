@@ -57,8 +57,8 @@ TEST(UIFDockRows, ToolbarsKeepTheirSizeAndSizingBarsShareWhatTheyLeave)
 {
     // What goes into row 0 of a side, in order ('s' sizing bar 200 x 150 or
     // 200 x 100 at the left, 't' and 'u' bars of 100 x 30 and 120 x 24, or
-    // 30 x 100 and 24 x 120 at the left), and where every bar lands (other
-    // bars after their gripper of 10).
+    // 30 x 100 and 24 x 80 at the left, so that a column holds both), and
+    // where every bar lands (other bars after their gripper of 10).
     struct Row {
         const char* name;
         BOOL leftSide;
@@ -70,7 +70,7 @@ TEST(UIFDockRows, ToolbarsKeepTheirSizeAndSizingBarsShareWhatTheyLeave)
         {"toolbar then sizing bar", FALSE, "ts", {QRect(10, 0, 100, 30), QRect(110, 0, 590, 150)}, 150},
         {"toolbar between sizing bars", FALSE, "sts",
          {QRect(0, 0, 390, 150), QRect(400, 0, 100, 30), QRect(500, 0, 200, 150)}, 150},
-        {"two toolbars in one column", TRUE, "tu", {QRect(0, 10, 30, 100), QRect(0, 120, 24, 120)}, 30},
+        {"two toolbars in one column", TRUE, "tu", {QRect(0, 10, 30, 100), QRect(0, 120, 24, 80)}, 30},
         {"sizing bar over a toolbar in a column", TRUE, "st", {QRect(0, 0, 200, 90), QRect(0, 100, 30, 100)}, 200},
     };
     for (const Row& row : rows) {
@@ -86,7 +86,7 @@ TEST(UIFDockRows, ToolbarsKeepTheirSizeAndSizingBarsShareWhatTheyLeave)
             else if (*k == 't')
                 bar = new FixedBar(row.leftSide ? QSize(30, 100) : QSize(100, 30));
             else
-                bar = new FixedBar(row.leftSide ? QSize(24, 120) : QSize(120, 24));
+                bar = new FixedBar(row.leftSide ? QSize(24, 80) : QSize(120, 24));
             side->DockControlBar(bar, 0);
             bars << bar;
         }
