@@ -336,6 +336,18 @@ QRect CUIFDockBar::LandingRect(const QWidget* bar, QPoint local) const
         }
         if (!sizing.isEmpty()) {
             lengths = FitLengths(lengths, minima, shown, length - fixed);
+            // A bar that has the row keeps it: the others at their minimum.
+            int expanded = -1, others = fixed;
+            for (int i = 0; i < sizing.size(); ++i) {
+                if (qobject_cast<const CUIFSizingControlBar*>(row[sizing[i]])->expanded && row[sizing[i]] != bar)
+                    expanded = i;
+                else
+                    others += minima[i];
+            }
+            if (expanded >= 0 && sizing.size() > 1) {
+                for (int i = 0; i < sizing.size(); ++i)
+                    lengths[i] = i == expanded ? length - others : minima[i];
+            }
             for (int i = 0; i < sizing.size(); ++i)
                 extents[sizing[i]] = lengths[i];
         }

@@ -28,7 +28,7 @@ CUIFSizingControlBar* MakeBar(UINT id, QSize size, QSize minimum = QSize(40, 60)
 // it (300 x 202, 200 for its columns) holding one column of bars A and B
 // (200 wide, 100 long each); bar C (150 x 100) floats in a frame.
 struct DropFixture {
-    explicit DropFixture(QSize minimumC = QSize(40, 60))
+    explicit DropFixture(QSize minimumC = QSize(40, 60), bool expandA = false)
     {
         host.resize(700, 402);
         top = new CUIFDockBar(AFX_IDW_DOCKBAR_TOP, &host);
@@ -39,6 +39,8 @@ struct DropFixture {
         b = MakeBar(0xE902, QSize(200, 100));
         left->DockControlBar(a, 0);
         left->DockControlBar(b, 0);
+        if (expandA)
+            left->ToggleExpand(a);
         c = MakeBar(0xE903, QSize(150, 100), minimumC);
         top->DockControlBar(c, 0);
         host.show();
@@ -80,23 +82,26 @@ TEST(UIFDockFloatDrop, AFloatingBarDropsIntoTheRowAndPlaceUnderTheCursorWhereIts
         const char* what;
         QPoint local; // in the left side
         QSize minimumC;
+        bool expandA; // A has the column
         // The arrangement after the drop, by name.
         QList<QList<char>> rows;
     };
     const Row table[] = {
-        {"before A", QPoint(100, 30), QSize(40, 60), {{'C', 'A', 'B'}}},
-        {"between A and B", QPoint(100, 120), QSize(40, 60), {{'A', 'C', 'B'}}},
-        {"after B", QPoint(100, 190), QSize(40, 60), {{'A', 'B', 'C'}}},
-        {"beyond the column", QPoint(250, 100), QSize(40, 60), {{'A', 'B'}, {'C'}}},
-        {"in the zone past the side", QPoint(300 + CUIFDockBar::kDockZone - 2, 100), QSize(40, 60), {{'A', 'B'}, {'C'}}},
+        {"before A", QPoint(100, 30), QSize(40, 60), false, {{'C', 'A', 'B'}}},
+        {"between A and B", QPoint(100, 120), QSize(40, 60), false, {{'A', 'C', 'B'}}},
+        {"after B", QPoint(100, 190), QSize(40, 60), false, {{'A', 'B', 'C'}}},
+        {"beyond the column", QPoint(250, 100), QSize(40, 60), false, {{'A', 'B'}, {'C'}}},
+        {"in the zone past the side", QPoint(300 + CUIFDockBar::kDockZone - 2, 100), QSize(40, 60), false, {{'A', 'B'}, {'C'}}},
         // Too short for C's minimum with the others: the row's last bar
         // moves to a row of its own after it.
-        {"after B, too short", QPoint(100, 190), QSize(40, 90), {{'A', 'B'}, {'C'}}},
-        {"before A, too short", QPoint(100, 30), QSize(40, 90), {{'C', 'A'}, {'B'}}},
+        {"after B, too short", QPoint(100, 190), QSize(40, 90), false, {{'A', 'B'}, {'C'}}},
+        {"before A, too short", QPoint(100, 30), QSize(40, 90), false, {{'C', 'A'}, {'B'}}},
+        // A has the column: it keeps it, C and B take their minimum.
+        {"between A and B, A expanded", QPoint(100, 150), QSize(40, 60), true, {{'A', 'C', 'B'}}},
     };
     for (const Row& row : table) {
         SCOPED_TRACE(row.what);
-        DropFixture f(row.minimumC);
+        DropFixture f(row.minimumC, row.expandA);
         ASSERT_NE(f.frame, nullptr);
         const QPoint global = f.OnLeft(row.local);
         f.Drag(global, false);
