@@ -166,6 +166,11 @@ int RunGalleryDockTest(QApplication& app, QWidget& window, GalleryDockBars* bars
         });
         QObject::connect(frame, &CUIFMiniDockFrameWnd::resized, &app,
                          [frame] { Say("RESIZED", QPoint(frame->width(), frame->height())); });
+        // A drag given up (Escape): where the frame's caption is again.
+        QObject::connect(frame, &CUIFMiniDockFrameWnd::dragCancelled, &app, [frame] {
+            Say("CANCELLED", frame->mapToGlobal(CUIFMiniDockFrameWnd::CaptionRectFor(frame->rect()).center() -
+                                                QPoint(20, 0)));
+        });
     });
     return app.exec();
 }

@@ -65,6 +65,38 @@ TEST(UIFDockingRealInput, ADragFloatsADockedBarAndAnotherDocksItAgain)
     EXPECT_TRUE(s.EndedWell()) << qPrintable(s.seen);
 }
 
+TEST(UIFDockingRealInput, EscapeDuringAFramesDragOverTheSideLeavesItFloatingWhereItWas)
+{
+    GallerySession s;
+    const GallerySession::Started started =
+        s.Start({QStringLiteral("--dock-test"), QStringLiteral("--lang"), QStringLiteral("en")}, QStringLiteral("BAR "));
+    if (started == GallerySession::Started::NoTools)
+        GTEST_SKIP() << "Xvfb or xdotool is not installed";
+    ASSERT_EQ(started, GallerySession::Started::Yes) << qPrintable(s.seen);
+    const QPoint caption = PointOf(s.first);
+    ASSERT_GE(caption.x(), 0) << qPrintable(s.seen);
+    ASSERT_TRUE(Drag(s.xdotool, s.server.display, caption, caption + QPoint(420, 120)));
+    const QPoint frameCaption = PointOf(s.Line(QStringLiteral("FLOATED ")));
+    ASSERT_GE(frameCaption.x(), 0) << qPrintable(s.seen);
+    // Over the side with the button down, then Escape and the release.
+    ASSERT_TRUE(XDoTool(s.xdotool, s.server.display,
+                        {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(frameCaption.x()),
+                         QString::number(frameCaption.y()), QStringLiteral("mousedown"), QStringLiteral("1")}));
+    for (int step = 1; step <= 6; ++step) {
+        const QPoint at = frameCaption + (caption - frameCaption) * step / 6;
+        ASSERT_TRUE(XDoTool(s.xdotool, s.server.display,
+                            {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+                             QString::number(at.y())}));
+    }
+    ASSERT_TRUE(XDoTool(s.xdotool, s.server.display, {QStringLiteral("key"), QStringLiteral("Escape")}));
+    ASSERT_TRUE(XDoTool(s.xdotool, s.server.display, {QStringLiteral("mouseup"), QStringLiteral("1")}));
+    EXPECT_EQ(PointOf(s.Line(QStringLiteral("CANCELLED "))), frameCaption) << qPrintable(s.seen);
+    // Still floating where it was: a drag from there docks it.
+    ASSERT_TRUE(Drag(s.xdotool, s.server.display, frameCaption, caption));
+    EXPECT_EQ(s.Line(QStringLiteral("DOCKED")), QStringLiteral("DOCKED")) << qPrintable(s.seen);
+    EXPECT_TRUE(s.EndedWell()) << qPrintable(s.seen);
+}
+
 TEST(UIFDockingRealInput, ADragOfTheFloatingFramesCornerResizesIt)
 {
     GallerySession s;
