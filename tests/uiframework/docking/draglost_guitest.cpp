@@ -201,7 +201,7 @@ TEST(UIFDockDragLost, TheFrameTakingTheActivationFromItsOwnerKeepsItsDrag)
     // A click on the frame may make it the active window: the owner's
     // deactivation in its favour keeps the drag.
     f.frame->activateWindow();
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.frame));
     EXPECT_TRUE(f.frame->IsDragging());
 }
 
