@@ -95,8 +95,9 @@ public:
     CUIFMiniDockFrameWnd* FloatControlBar(CUIFSizingControlBar* bar, QPoint global, QPoint offset, BOOL drag);
     void DockFloatingBar(CUIFMiniDockFrameWnd* frame);
     // Docks a frame's bar where a drop at global lands (the row and place
-    // under it; DockFloatingBar's own row when the point is beyond the rows).
-    void DockFloatingBarAt(CUIFMiniDockFrameWnd* frame, QPoint global);
+    // under it, or a new row before or after the others); atPoint FALSE:
+    // as DockFloatingBar.
+    void DockFloatingBarAt(CUIFMiniDockFrameWnd* frame, QPoint global, BOOL atPoint = TRUE);
     // The outline of where a floating bar dragged to global would land
     // (null while it would land nowhere).
     QRubberBand* FloatDropOutline() const { return DragOutline(); }

@@ -89,23 +89,20 @@ CUIFMiniDockFrameWnd* CUIFDockBar::FloatControlBar(CUIFSizingControlBar* bar, QP
 
 void CUIFDockBar::DockFloatingBar(CUIFMiniDockFrameWnd* frame)
 {
-    CUIFSizingControlBar* bar = frame ? frame->TakeBar() : nullptr;
-    if (!bar)
-        return;
-    frame->hide();
-    frame->deleteLater();
-    DockControlBar(bar);
-    emit arrangementChanged();
+    DockFloatingBarAt(frame, QPoint(), FALSE);
 }
 
-void CUIFDockBar::DockFloatingBarAt(CUIFMiniDockFrameWnd* frame, QPoint global)
+void CUIFDockBar::DockFloatingBarAt(CUIFMiniDockFrameWnd* frame, QPoint global, BOOL atPoint)
 {
     CUIFSizingControlBar* bar = frame ? frame->TakeBar() : nullptr;
     if (!bar)
         return;
     frame->hide();
     frame->deleteLater();
-    DockControlBarAt(bar, global);
+    if (atPoint)
+        DockControlBarAt(bar, global);
+    else
+        DockControlBar(bar);
     emit arrangementChanged();
 }
 
