@@ -100,7 +100,7 @@ void CUIFVisualManagerXP::OnUpdateSystemColors()
 
         // Dimmer than the active tab's black, yet dark enough to read on the light tab area
         // (55 % of the face gave a grey of contrast 3.6 : 1 there).
-        inactiveTabTextColor = ScaleColorByPercent(f, 40);
+        inactiveTabTextColor = ScaleColorByPercent(f, 35);
         rarelyUsedColumnColor = ScaleColorByPercent(barBackColor, 94);
 
         const COLORREF sel = g.selectionColor;
