@@ -30,7 +30,7 @@ const char* const kTexts[][2] = {
     {"Finished", "Fertig"},
     {"Working", "In Arbeit"},
     {"&Status Bar", "&Statusleiste"},
-    {"&Caption Bar", "&Infoleiste"},
+    {"Ca&ption Bar", "&Infoleiste"},
 };
 
 QString Translated(int id)

@@ -1,0 +1,87 @@
+// The gallery's menus as its windows build them, in English and German: no
+// two entries of one menu share an access key (Alt+A opened "Anordnen" and
+// never "Ansicht"), and every shortcut names its keys in the language.
+
+#include "GalleryFrame.h"
+#include "GalleryInput.h"
+#include "GalleryMenus.h"
+#include "GalleryStrings.h"
+#include "GalleryWindow.h"
+#include "uiframework/bars/ToolbarButton.h"
+#include "uiframework/foundation/MenuModel.h"
+#include "uiframework/foundation/TearOffIdPool.h"
+#include "uiframework/frames/FrameWnd.h"
+#include "uiframework/frames/MDIFrameWnd.h"
+#include "uiframework/menus/MenuBar.h"
+
+#include <gtest/gtest.h>
+
+#include <QMap>
+
+namespace {
+
+// Every menu under menu (itself included) with the path that leads to it.
+void Walk(const CUIFMenu& menu, const QString& path, QList<QPair<QString, const CUIFMenu*>>& out)
+{
+    out.append({path, &menu});
+    for (const CUIFMenuItem& item : menu.items)
+        if (item.subMenu) {
+            QString text = item.text;
+            ParseTearOffTag(text);
+            Walk(*item.subMenu, path + QStringLiteral(" > ") + text, out);
+        }
+}
+
+// Failures for the menus of one menu bar: shared access keys, English key
+// names in German shortcuts.
+void CheckMenus(const CUIFMenu& bar, const QString& name)
+{
+    QList<QPair<QString, const CUIFMenu*>> menus;
+    Walk(bar, name, menus);
+    const bool german = GetGalleryLanguage() == QLatin1String("de");
+    for (const auto& [path, menu] : menus) {
+        QMap<QChar, QString> keys;
+        for (const CUIFMenuItem& item : menu->items) {
+            if (item.IsSeparator())
+                continue;
+            QString text = item.text;
+            ParseTearOffTag(text);
+            const QChar key = CUIFToolbarButton::MnemonicOf(text).toUpper();
+            if (!key.isNull()) {
+                EXPECT_FALSE(keys.contains(key)) << qPrintable(path) << ": \"" << qPrintable(keys.value(key))
+                                                 << "\" and \"" << qPrintable(text) << "\" share " << qPrintable(QString(key));
+                keys.insert(key, text);
+            }
+            if (german)
+                for (const char* english : {"Ctrl", "Shift", "Del"})
+                    EXPECT_FALSE(item.accelText.contains(QLatin1String(english)))
+                        << qPrintable(path) << ": " << qPrintable(item.accelText);
+        }
+    }
+}
+
+class GalleryMenusTest : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override { SetGalleryLanguage(QString::fromLatin1(GetParam())); }
+    void TearDown() override { SetGalleryLanguage(QStringLiteral("en")); }
+};
+
+TEST_P(GalleryMenusTest, EveryMenuHasDistinctAccessKeys)
+{
+    GalleryInput input;
+    {
+        GalleryWindow window;
+        input.TakeShortcuts(window);
+        ASSERT_TRUE(window.GetMenuBar() && window.GetMenuBar()->GetDefaultMenu());
+        CheckMenus(*window.GetMenuBar()->GetDefaultMenu(), QStringLiteral("menu bar"));
+        CheckMenus(window.Menus()->MainMenu(), QStringLiteral("Menu button"));
+        CheckMenus(window.Menus()->ContextMenu(), QStringLiteral("context menu"));
+    }
+    GalleryMdiWindow mdi;
+    ASSERT_TRUE(mdi.GetMenuBar() && mdi.GetMenuBar()->GetDefaultMenu());
+    CheckMenus(*mdi.GetMenuBar()->GetDefaultMenu(), QStringLiteral("MDI menu bar"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, GalleryMenusTest, ::testing::Values("en", "de"));
+
+} // namespace
