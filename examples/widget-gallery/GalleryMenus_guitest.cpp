@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMap>
 
 namespace {
@@ -80,6 +83,33 @@ TEST_P(GalleryMenusTest, EveryMenuHasDistinctAccessKeys)
     GalleryMdiWindow mdi;
     ASSERT_TRUE(mdi.GetMenuBar() && mdi.GetMenuBar()->GetDefaultMenu());
     CheckMenus(*mdi.GetMenuBar()->GetDefaultMenu(), QStringLiteral("MDI menu bar"));
+}
+
+TEST_P(GalleryMenusTest, NoControlSharesAnAccessKeyWithTheMenuBar)
+{
+    // Alt and a menu's key opens the menu, so a control with the same key
+    // could not be reached from the keyboard.
+    GalleryInput input;
+    GalleryWindow window;
+    ASSERT_TRUE(window.GetMenuBar() && window.GetMenuBar()->GetDefaultMenu());
+    QMap<QChar, QString> menus;
+    for (const CUIFMenuItem& item : window.GetMenuBar()->GetDefaultMenu()->items)
+        if (const QChar key = CUIFToolbarButton::MnemonicOf(item.text).toUpper(); !key.isNull())
+            menus.insert(key, item.text);
+    ASSERT_FALSE(menus.isEmpty());
+    QStringList texts;
+    for (const QAbstractButton* b : window.findChildren<QAbstractButton*>())
+        texts << b->text();
+    for (const QLabel* l : window.findChildren<QLabel*>())
+        if (l->buddy())
+            texts << l->text();
+    for (const QGroupBox* g : window.findChildren<QGroupBox*>())
+        texts << g->title();
+    for (const QString& text : texts) {
+        const QChar key = CUIFToolbarButton::MnemonicOf(text).toUpper();
+        EXPECT_FALSE(!key.isNull() && menus.contains(key))
+            << "\"" << qPrintable(text) << "\" and the menu \"" << qPrintable(menus.value(key)) << "\"";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, GalleryMenusTest, ::testing::Values("en", "de"));
