@@ -7,6 +7,7 @@
 #include "GalleryMenus.h"
 #include "GalleryStrings.h"
 #include "GalleryWindow.h"
+#include "uiframework/bars/ToolBar.h"
 #include "uiframework/bars/ToolbarButton.h"
 #include "uiframework/foundation/MenuModel.h"
 #include "uiframework/foundation/TearOffIdPool.h"
@@ -85,10 +86,10 @@ TEST_P(GalleryMenusTest, EveryMenuHasDistinctAccessKeys)
     CheckMenus(*mdi.GetMenuBar()->GetDefaultMenu(), QStringLiteral("MDI menu bar"));
 }
 
-TEST_P(GalleryMenusTest, NoControlSharesAnAccessKeyWithTheMenuBar)
+TEST_P(GalleryMenusTest, NoControlSharesAnAccessKeyWithTheBars)
 {
-    // Alt and a menu's key opens the menu, so a control with the same key
-    // could not be reached from the keyboard.
+    // Alt and the key of a menu or a toolbar button opens that, so a control
+    // with the same key could not be reached from the keyboard.
     GalleryInput input;
     GalleryWindow window;
     ASSERT_TRUE(window.GetMenuBar() && window.GetMenuBar()->GetDefaultMenu());
@@ -97,6 +98,14 @@ TEST_P(GalleryMenusTest, NoControlSharesAnAccessKeyWithTheMenuBar)
         if (const QChar key = CUIFToolbarButton::MnemonicOf(item.text).toUpper(); !key.isNull())
             menus.insert(key, item.text);
     ASSERT_FALSE(menus.isEmpty());
+    // A toolbar button's key comes next, before the controls.
+    for (const CUIFToolBar* bar : window.findChildren<CUIFToolBar*>()) {
+        if (bar == window.GetMenuBar())
+            continue;
+        for (const QChar c : QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜ0123456789"))
+            if (const CUIFToolbarButton* b = bar->FindMnemonic(c); b && !menus.contains(c))
+                menus.insert(c, b->strText);
+    }
     QStringList texts;
     for (const QAbstractButton* b : window.findChildren<QAbstractButton*>())
         texts << b->text();

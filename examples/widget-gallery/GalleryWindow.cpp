@@ -201,6 +201,9 @@ GalleryWindow::GalleryWindow(QWidget* parent)
     connect(m_looks, &QComboBox::currentIndexChanged, this, [this](int look) { SetLook(look); });
     // The program's own look is the Windows XP one.
     m_looks->setCurrentIndex(LookCount() - 1);
+    // As large as the sections ask for (the sections scroll, so nothing else
+    // holds the window open); the program bounds this to the screen.
+    resize(sizeHint());
 }
 
 int GalleryWindow::LookCount()
