@@ -28,7 +28,7 @@ const Text kTexts[] = {
     {"&Bold", "&Fett"},
     {"&Italic", "&Kursiv"},
     {"&Left", "&Links"},
-    {"&Centre", "&Mitte"},
+    {"&Centre", "M&itte"},
     {"&Right", "&Rechts"},
     {"Last action: %1", "Letzte Aktion: %1"},
     {"none yet", "noch keine"},
