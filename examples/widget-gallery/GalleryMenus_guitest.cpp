@@ -21,6 +21,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMap>
+#include <QRegularExpression>
 
 namespace {
 
@@ -118,6 +119,47 @@ TEST_P(GalleryMenusTest, NoControlSharesAnAccessKeyWithTheBars)
         const QChar key = CUIFToolbarButton::MnemonicOf(text).toUpper();
         EXPECT_FALSE(!key.isNull() && menus.contains(key))
             << "\"" << qPrintable(text) << "\" and the menu \"" << qPrintable(menus.value(key)) << "\"";
+    }
+}
+
+// Every entry's text under menu, depth first.
+void Texts(const CUIFMenu& menu, QStringList& out)
+{
+    for (const CUIFMenuItem& item : menu.items) {
+        if (item.IsSeparator())
+            continue;
+        QString text = item.text;
+        ParseTearOffTag(text);
+        out << text;
+        if (item.subMenu)
+            Texts(*item.subMenu, out);
+    }
+}
+
+QStringList MenuBarTexts(const QString& language)
+{
+    SetGalleryLanguage(language);
+    GalleryInput input;
+    GalleryWindow window;
+    QStringList texts;
+    if (window.GetMenuBar() && window.GetMenuBar()->GetDefaultMenu())
+        Texts(*window.GetMenuBar()->GetDefaultMenu(), texts);
+    SetGalleryLanguage(QStringLiteral("en"));
+    return texts;
+}
+
+TEST(GalleryMenusGerman, NoEntryKeepsItsEnglishText)
+{
+    const QStringList english = MenuBarTexts(QStringLiteral("en"));
+    const QStringList german = MenuBarTexts(QStringLiteral("de"));
+    ASSERT_EQ(german.size(), english.size());
+    ASSERT_FALSE(english.isEmpty());
+    // The same word in both languages, or no word at all.
+    const QStringList same = {QStringLiteral("&Zoom")};
+    for (qsizetype i = 0; i < english.size(); ++i) {
+        const bool hasWord = english[i].contains(QRegularExpression(QStringLiteral("[A-Za-z]{2}")));
+        if (hasWord && !same.contains(english[i]))
+            EXPECT_NE(german[i], english[i]);
     }
 }
 
