@@ -25,12 +25,12 @@ const char* const kTexts[][2] = {
     {"Details", "Details"},
     {"Clicked: Details", "Geklickt: Details"},
     {"Ready", "Bereit"},
-    {"&Run", "&Ausführen"},
+    {"&Run", "A&usführen"},
     {"Running...", "Läuft..."},
     {"Finished", "Fertig"},
     {"Working", "In Arbeit"},
     {"&Status Bar", "&Statusleiste"},
-    {"&Caption Bar", "&Infoleiste"},
+    {"Ca&ption Bar", "&Infoleiste"},
 };
 
 QString Translated(int id)

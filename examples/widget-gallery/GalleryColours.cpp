@@ -2,6 +2,7 @@
 
 #include "GalleryStrings.h"
 #include "uiframework/bars/ToolBar.h"
+#include "uiframework/bars/ToolbarOptions.h"
 #include "uiframework/colour/ColorBar.h"
 #include "uiframework/colour/ColorChooserDlg.h"
 #include "uiframework/colour/ColorMenuButton.h"
@@ -108,6 +109,9 @@ void GalleryColours::AddToolsMenu(CUIFMenu& menu)
 {
     CUIFMenu& tools = menu.AddSubMenu(Translated(Tools));
     tools.AddCommand(kColours, Translated(Colours));
+    // Always shown: the personalised menus left only the show-all item in Tools.
+    if (QList<UINT>& basic = GetToolbarOptions().basicCommands; !basic.contains(kColours))
+        basic << kColours;
 }
 
 void GalleryColours::OpenColourDialog(QWidget* parent)

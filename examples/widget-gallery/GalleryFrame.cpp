@@ -33,6 +33,9 @@ constexpr UINT kExit = 0xE141;
 
 QStringList RecentNames()
 {
+    // Sample albums a German user named in German (the grid's title is "Urlaub 2026").
+    if (GetGalleryLanguage() == QLatin1String("de"))
+        return {QStringLiteral("Urlaub 2025.album"), QStringLiteral("Hochzeit.album"), QStringLiteral("Garten.album")};
     return {QStringLiteral("Holiday 2025.album"), QStringLiteral("Wedding.album"), QStringLiteral("Garden.album")};
 }
 } // namespace

@@ -16,18 +16,23 @@ QString Tr(const char* en, const char* de)
     return QString::fromUtf8(GetUIFLanguage() == QLatin1String("de") ? de : en);
 }
 
-// "Ctrl+Shift+F", "F5", "Ctrl+0": modifiers, then a letter, a digit or a
-// function key; false for anything else.
-bool ParseShortcut(const QString& text, UIFAccel& entry)
+// Whether part names the modifier key in English or in the framework's language.
+bool NamesModifier(const QString& part, const char* english, WORD key)
+{
+    return part == QLatin1String(english) || part == CUIFAccelText::KeyName(key);
+}
+} // namespace
+
+bool ParseGalleryShortcut(const QString& text, UIFAccel& entry)
 {
     const QStringList parts = text.split(QLatin1Char('+'));
     entry.fVirt = FVIRTKEY;
     for (int i = 0; i + 1 < parts.size(); ++i) {
-        if (parts[i] == QLatin1String("Ctrl"))
+        if (NamesModifier(parts[i], "Ctrl", VK_CONTROL))
             entry.fVirt |= FCONTROL;
-        else if (parts[i] == QLatin1String("Shift"))
+        else if (NamesModifier(parts[i], "Shift", VK_SHIFT))
             entry.fVirt |= FSHIFT;
-        else if (parts[i] == QLatin1String("Alt"))
+        else if (NamesModifier(parts[i], "Alt", VK_MENU))
             entry.fVirt |= FALT;
         else
             return false;
@@ -45,6 +50,14 @@ bool ParseShortcut(const QString& text, UIFAccel& entry)
     return true;
 }
 
+QString GalleryShortcutText(const QString& text)
+{
+    UIFAccel entry;
+    return ParseGalleryShortcut(text, entry) ? CUIFAccelText(&entry).Format() : text;
+}
+
+namespace {
+
 void CollectShortcuts(const CUIFMenu& menu, UIFAccelTable& table)
 {
     for (const CUIFMenuItem& item : menu.items) {
@@ -53,7 +66,7 @@ void CollectShortcuts(const CUIFMenu& menu, UIFAccelTable& table)
             continue;
         }
         UIFAccel entry;
-        if (item.id != 0 && item.id <= 0xFFFF && ParseShortcut(item.accelText, entry)) {
+        if (item.id != 0 && item.id <= 0xFFFF && ParseGalleryShortcut(item.accelText, entry)) {
             entry.cmd = WORD(item.id);
             table.append(entry);
         }

@@ -8,6 +8,10 @@
 // settings (which read and save what the pages change) and kept until after
 // both are gone.
 
+#include "uiframework/foundation/AccelText.h"
+
+#include <QString>
+
 #include <memory>
 
 class CUIFContextMenuManager;
@@ -15,6 +19,14 @@ class CUIFFrameWnd;
 class CUIFKeyboardManager;
 class CUIFMouseManager;
 class CUIFUserToolsManager;
+
+// "Ctrl+Shift+F", "F5", "Ctrl+0" (the modifiers named in English or in the
+// framework's language, then a letter, a digit or a function key) as an
+// entry; false for anything else.
+bool ParseGalleryShortcut(const QString& text, UIFAccel& entry);
+// Such a shortcut as the framework names its keys in the user's language
+// ("Strg+Umschalt+F" in German); any other text as it is.
+QString GalleryShortcutText(const QString& text);
 
 class GalleryInput {
 public:

@@ -1,6 +1,7 @@
 #include "GalleryMenus.h"
 
 #include "GalleryColours.h"
+#include "GalleryInput.h"
 #include "GallerySections.h"
 #include "GalleryStrings.h"
 #include "GalleryToolbars.h"
@@ -54,7 +55,7 @@ QString Plain(QString text)
 
 CUIFMenuItem& Add(CUIFMenu& menu, UINT id, const QString& accel = QString())
 {
-    return menu.AddCommand(id, TextOf(id), accel);
+    return menu.AddCommand(id, TextOf(id), GalleryShortcutText(accel)); // "Strg+X" in German
 }
 
 } // namespace

@@ -76,8 +76,8 @@ const Text kTexts[] = {
     {"3-D, overlapping", "3-D, überlappend"},
     {"3-D, half overlapping", "3-D, halb überlappend"},
     {"Half overlapping, scrolled", "Halb überlappend, mit Bildlauf"},
-    {"&Automatic colours", "&Automatische Farben"},
-    {"Tabs at the &top", "Register &oben"},
+    {"Automatic c&olours", "Automatische &Farben"},
+    {"Tabs at t&he top", "Register &oben"},
     {"Add &page", "Seite &hinzufügen"},
     {"Slides", "Dias"},
     {"Music", "Musik"},
@@ -91,7 +91,7 @@ const Text kTexts[] = {
     {"Tab renamed to \"%1\"", "Register in „%1“ umbenannt"},
     {"Tab style: %1", "Registerstil: %1"},
     {"Saved \"%1\"", "„%1“ gespeichert"},
-    {"Show docked &bars", "Angedockte &Leisten zeigen"},
+    {"Show docked &bars", "An&gedockte Leisten zeigen"},
 };
 
 QString TabsString(TabsText id)
@@ -276,7 +276,7 @@ void GalleryDockBars::showEvent(QShowEvent* e)
 
 QString GalleryWindowsEntry()
 {
-    return UIFString(UIFStringId::WindowsTitle) + QStringLiteral("...");
+    return QLatin1Char('&') + UIFString(UIFStringId::WindowsTitle) + QStringLiteral("..."); // "&Windows...", Alt+W
 }
 
 void AddGalleryWindowsDialog(CUIFMDIFrameWnd& frame, std::function<void(const QString&)> report)

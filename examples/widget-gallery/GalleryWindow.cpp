@@ -36,6 +36,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -65,6 +66,20 @@ QGroupBox* Group(GalleryText title, QWidget* parent)
     auto* box = new QGroupBox(GalleryString(title), parent);
     return box;
 }
+
+// The gallery's sections scroll when the window is narrower or lower than
+// they ask for, instead of squeezing buttons below their captions; the area
+// asks for the whole content, so a window that has the room shows no bars.
+class ContentScroller : public QScrollArea {
+public:
+    explicit ContentScroller(QWidget* content)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setWidget(content);
+    }
+    QSize sizeHint() const override { return widget()->sizeHint(); }
+};
 
 } // namespace
 
@@ -169,7 +184,7 @@ GalleryWindow::GalleryWindow(QWidget* parent)
     top->addWidget(m_status);
     Report(GalleryString(GalleryText::NothingYet));
     // The docked bars (a tab window, a dialog bar) left of the content.
-    auto* docks = new GalleryDockBars(content, [this](const QString& what) { Report(what); });
+    auto* docks = new GalleryDockBars(new ContentScroller(content), [this](const QString& what) { Report(what); });
     new GalleryPanes(*docks, [this](const QString& what) { Report(what); });
     AddGalleryDockToolbar(*docks, [this](const QString& what) { Report(what); });
     SetCentralWidget(docks);
@@ -186,6 +201,9 @@ GalleryWindow::GalleryWindow(QWidget* parent)
     connect(m_looks, &QComboBox::currentIndexChanged, this, [this](int look) { SetLook(look); });
     // The program's own look is the Windows XP one.
     m_looks->setCurrentIndex(LookCount() - 1);
+    // As large as the sections ask for (the sections scroll, so nothing else
+    // holds the window open); the program bounds this to the screen.
+    resize(sizeHint());
 }
 
 int GalleryWindow::LookCount()

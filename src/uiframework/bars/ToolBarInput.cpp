@@ -47,7 +47,7 @@ void CUIFToolBar::paintEvent(QPaintEvent*)
         if (b->hidden || !b->visible || b->rect.isEmpty())
             continue;
         if (b->IsSeparator()) {
-            DrawSeparator(&dc, b->rect, !m_horizontal);
+            DrawSeparator(&dc, b->rect, m_horizontal); // a horizontal bar gets an upright line
             continue;
         }
         const BOOL customizing = IsCustomizing();

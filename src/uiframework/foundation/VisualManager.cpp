@@ -87,9 +87,10 @@ void CUIFVisualManager::RedrawAll()
     for (CUIFToolBar* bar : CUIFToolBar::GetAllToolbars())
         if (!bar->IsMenuMode())
             bar->UpdateLayout();
-    // Repainting a top-level window repaints the children in its dirty region,
-    // which covers the main window and every bar docked in it or floating.
-    for (QWidget* w : QApplication::topLevelWidgets())
+    // Every widget, not only the top-level windows: a window's repaint does
+    // not reach the widgets inside a scroll area's viewport, which kept the
+    // old look until something else repainted them.
+    for (QWidget* w : QApplication::allWidgets())
         if (w->isVisible())
             w->update();
 }

@@ -98,7 +98,9 @@ void CUIFVisualManagerXP::OnUpdateSystemColors()
         const double s2 = s >= 0.1 ? std::min(1.0, 2.0 * s) : (s == 0.0 ? 0.0 : std::min(1.0, s + 0.1));
         tabAreaColor = HlsToRgb(h, l2, s2);
 
-        inactiveTabTextColor = ScaleColorByPercent(f, 55);
+        // Dimmer than the active tab's black, yet dark enough to read on the light tab area
+        // (55 % of the face gave a grey of contrast 3.6 : 1 there).
+        inactiveTabTextColor = ScaleColorByPercent(f, 35);
         rarelyUsedColumnColor = ScaleColorByPercent(barBackColor, 94);
 
         const COLORREF sel = g.selectionColor;

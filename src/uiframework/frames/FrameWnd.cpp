@@ -317,6 +317,11 @@ BOOL CUIFFrameWnd::RouteKey(QEvent* event)
     const int mods = key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     CUIFMenuBar* menuBar = GetMenuBar();
     if (event->type() == QEvent::ShortcutOverride) {
+        // A key pressed with Alt held: Alt was not pressed alone, even when a
+        // control's shortcut uses the key up and no key press follows (Alt
+        // may come up before the key does).
+        if (key->key() != Qt::Key_Alt && key->key() != Qt::Key_F10)
+            m_altAlone = m_f10Alone = false;
         // Alt with a letter of the menu bar or a toolbar opens that, before
         // any shortcut of the window's controls; the keys of a control inside
         // a toolbar reach the control, not the window's shortcuts.

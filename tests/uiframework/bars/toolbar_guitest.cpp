@@ -4,6 +4,9 @@
 #include "uiframework/foundation/CommandRouting.h"
 #include "uiframework/foundation/GlobalState.h"
 #include "uiframework/foundation/KeyboardManager.h"
+#include "uiframework/foundation/VisualManager.h"
+#include "uiframework/foundation/VisualManagerXP.h"
+#include "uiframework/foundation/WinXPVisualManager.h"
 #include "uiframework/foundation/Workspace.h"
 #include "uiframework/menus/ToolbarMenuButton.h"
 
@@ -227,6 +230,47 @@ TEST(UIFToolBarTooltips, LabelAndShortcutKey)
     }
     options.tooltips = options.shortcutKeys = TRUE;
     EXPECT_EQ(bar->TooltipFor(1), QString()); // no label, no tip
+}
+
+// The pixels inside `area` that differ from its first corner, as their bounding box.
+QRect PaintedBox(const QImage& image, const QRect& area)
+{
+    const QRgb back = image.pixel(area.topLeft());
+    QRect box;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixel(x, y) != back)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+TEST(UIFToolBarPaint, SeparatorRunsAcrossTheBarInEveryLook)
+{
+    const CUIFRuntimeClass* looks[] = {nullptr, UIF_RUNTIME_CLASS(CUIFVisualManagerXP),
+                                       UIF_RUNTIME_CLASS(CUIFWinXPVisualManager)};
+    for (const CUIFRuntimeClass* look : looks) {
+        CUIFVisualManager::SetDefaultManager(look);
+        for (const BOOL horizontal : {TRUE, FALSE}) {
+            SCOPED_TRACE(testing::Message() << (look ? look->m_lpszClassName : "classic") << " horizontal "
+                                            << horizontal);
+            auto bar = MakeBar({101, 0, 102});
+            bar->SetHorizontal(horizontal);
+            bar->resize(bar->CalcSize(!horizontal));
+            bar->UpdateLayout();
+            const QRect sep = bar->GetButton(1)->rect;
+            const QRect line = PaintedBox(bar->grab().toImage(), sep);
+            ASSERT_FALSE(line.isEmpty());
+            // An upright line in a horizontal bar, a level one in a vertical bar, not a dash.
+            if (horizontal) {
+                EXPECT_GE(line.height(), sep.height() * 2 / 3);
+                EXPECT_LE(line.width(), 2);
+            } else {
+                EXPECT_GE(line.width(), sep.width() * 2 / 3);
+                EXPECT_LE(line.height(), 2);
+            }
+        }
+    }
+    CUIFVisualManager::SetDefaultManager(nullptr);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "uiframework/foundation/WindowStyles.h"
 #include "uiframework/support/KnownColours.h"
 
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -58,6 +59,38 @@ struct Look {
 const Look kLooks[] = {{"classic", nullptr},
                        {"office", UIF_RUNTIME_CLASS(CUIFVisualManagerXP)},
                        {"windows xp", UIF_RUNTIME_CLASS(CUIFWinXPVisualManager)}};
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+TEST_F(Button, AButtonInAScrollAreaRepaintsWhenTheLookChanges)
+{
+    auto* scroll = new QScrollArea(&parent);
+    auto* content = new QWidget;
+    auto* b = new CUIFButton;
+    b->Create(QStringLiteral("Push"), BS_PUSHBUTTON | WS_VISIBLE, QRect(10, 10, 80, 24), content, 1);
+    content->resize(200, 100);
+    scroll->setWidget(content);
+    scroll->resize(250, 150);
+    scroll->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+    QApplication::processEvents();
+    PaintCounter counter;
+    b->installEventFilter(&counter);
+    for (const CUIFRuntimeClass* look : {UIF_RUNTIME_CLASS(CUIFVisualManagerXP), UIF_RUNTIME_CLASS(CUIFVisualManager)}) {
+        const int before = counter.paints;
+        CUIFVisualManager::SetDefaultManager(look);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints > before; }, 2000)) << look->m_lpszClassName;
+    }
+}
 
 } // namespace
 

@@ -2,6 +2,7 @@
 // answers of the look queries in each look, on known desktop colours.
 
 #include "uiframework/bars/ToolbarButton.h"
+#include "uiframework/foundation/GlobalState.h"
 #include "uiframework/foundation/VisualManager.h"
 #include "uiframework/foundation/VisualManagerXP.h"
 #include "uiframework/foundation/WinXPVisualManager.h"
@@ -11,6 +12,9 @@
 #include <QPainter>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -129,5 +133,36 @@ TEST_F(LookParts, MenuTextColoursAndQueriesPerLook)
         EXPECT_FALSE(look->IsWinXPThemeOpen());
         EXPECT_EQ(look->GetStandardWinXPTheme(), -1);
         EXPECT_FALSE(look->OnDrawPushButtonWinXP(nullptr, QRect(), nullptr, 0));
+    }
+}
+
+namespace {
+// The contrast ratio of two colours as readers of text judge it (1 to 21).
+double Contrast(COLORREF a, COLORREF b)
+{
+    auto luminance = [](COLORREF c) {
+        auto channel = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(GetRValue(c)) + 0.7152 * channel(GetGValue(c)) + 0.0722 * channel(GetBValue(c));
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+} // namespace
+
+TEST_F(LookParts, InactiveTabTextIsReadableOnTheTabArea)
+{
+    for (const CUIFRuntimeClass* look :
+         {UIF_RUNTIME_CLASS(CUIFVisualManagerXP), UIF_RUNTIME_CLASS(CUIFWinXPVisualManager)}) {
+        CUIFVisualManager::SetDefaultManager(look);
+        auto* xp = dynamic_cast<CUIFVisualManagerXP*>(Look());
+        ASSERT_TRUE(xp);
+        SCOPED_TRACE(look->m_lpszClassName);
+        EXPECT_GE(Contrast(xp->inactiveTabTextColor, xp->tabAreaColor), 4.5);
+        EXPECT_GE(Contrast(xp->inactiveTabTextColor, theGlobalState.barFaceColor), 4.5);
+        // Still told apart from the active tab's text.
+        EXPECT_NE(xp->inactiveTabTextColor, theGlobalState.barTextColor);
     }
 }

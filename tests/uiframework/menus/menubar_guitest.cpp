@@ -5,6 +5,8 @@
 #include "platform/ui/Beep.h"
 #include "uiframework/foundation/Registry.h"
 
+#include <QLabel>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,6 +37,25 @@ TEST_F(UIFMenuBarTest, AltAsAModifierDoesNotFocusTheBar)
     Key(Qt::Key_Z, Qt::AltModifier); // no entry has Z
     EXPECT_TRUE(edit->hasFocus());
     EXPECT_EQ(CUIFPopupMenu::GetActiveMenu(), nullptr);
+}
+
+TEST_F(UIFMenuBarTest, AltWithAControlsKeyLeavesTheFocusOnTheControl)
+{
+    // The label's shortcut uses up the letter (no key press follows); Alt
+    // coming up afterwards was not pressed alone and must not take the
+    // focus to the menu bar.
+    auto* other = new QLineEdit(edit);
+    auto* label = new QLabel(QStringLiteral("&Look:"), edit);
+    label->setBuddy(other);
+    label->show();
+    other->show();
+    // As a desktop may deliver it: Alt comes up before the letter.
+    QTest::keyPress(QApplication::focusWidget(), Qt::Key_L, Qt::AltModifier); // no entry has L
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt, Qt::NoModifier);
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_L, Qt::NoModifier);
+    EXPECT_TRUE(other->hasFocus());
+    EXPECT_FALSE(Bar()->hasFocus());
+    EXPECT_EQ(Bar()->GetHotIndex(), -1);
 }
 
 TEST_F(UIFMenuBarTest, ArrowsWrapAndDownDropsTheHotMenu)

@@ -1,0 +1,168 @@
+// The gallery's menus as its windows build them, in English and German: no
+// two entries of one menu share an access key (Alt+A opened "Anordnen" and
+// never "Ansicht"), and every shortcut names its keys in the language.
+
+#include "GalleryFrame.h"
+#include "GalleryInput.h"
+#include "GalleryMenus.h"
+#include "GalleryStrings.h"
+#include "GalleryWindow.h"
+#include "uiframework/bars/ToolBar.h"
+#include "uiframework/bars/ToolbarButton.h"
+#include "uiframework/foundation/MenuModel.h"
+#include "uiframework/foundation/TearOffIdPool.h"
+#include "uiframework/frames/FrameWnd.h"
+#include "uiframework/frames/MDIFrameWnd.h"
+#include "uiframework/menus/MenuBar.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMap>
+#include <QRegularExpression>
+
+namespace {
+
+// Every menu under menu (itself included) with the path that leads to it.
+void Walk(const CUIFMenu& menu, const QString& path, QList<QPair<QString, const CUIFMenu*>>& out)
+{
+    out.append({path, &menu});
+    for (const CUIFMenuItem& item : menu.items)
+        if (item.subMenu) {
+            QString text = item.text;
+            ParseTearOffTag(text);
+            Walk(*item.subMenu, path + QStringLiteral(" > ") + text, out);
+        }
+}
+
+// Failures for the menus of one menu bar: shared access keys, English key
+// names in German shortcuts.
+void CheckMenus(const CUIFMenu& bar, const QString& name)
+{
+    QList<QPair<QString, const CUIFMenu*>> menus;
+    Walk(bar, name, menus);
+    const bool german = GetGalleryLanguage() == QLatin1String("de");
+    for (const auto& [path, menu] : menus) {
+        QMap<QChar, QString> keys;
+        for (const CUIFMenuItem& item : menu->items) {
+            if (item.IsSeparator())
+                continue;
+            QString text = item.text;
+            ParseTearOffTag(text);
+            const QChar key = CUIFToolbarButton::MnemonicOf(text).toUpper();
+            if (!key.isNull()) {
+                EXPECT_FALSE(keys.contains(key)) << qPrintable(path) << ": \"" << qPrintable(keys.value(key))
+                                                 << "\" and \"" << qPrintable(text) << "\" share " << qPrintable(QString(key));
+                keys.insert(key, text);
+            }
+            if (german)
+                for (const char* english : {"Ctrl", "Shift", "Del"})
+                    EXPECT_FALSE(item.accelText.contains(QLatin1String(english)))
+                        << qPrintable(path) << ": " << qPrintable(item.accelText);
+        }
+    }
+}
+
+class GalleryMenusTest : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override { SetGalleryLanguage(QString::fromLatin1(GetParam())); }
+    void TearDown() override { SetGalleryLanguage(QStringLiteral("en")); }
+};
+
+TEST_P(GalleryMenusTest, EveryMenuHasDistinctAccessKeys)
+{
+    GalleryInput input;
+    {
+        GalleryWindow window;
+        input.TakeShortcuts(window);
+        ASSERT_TRUE(window.GetMenuBar() && window.GetMenuBar()->GetDefaultMenu());
+        CheckMenus(*window.GetMenuBar()->GetDefaultMenu(), QStringLiteral("menu bar"));
+        CheckMenus(window.Menus()->MainMenu(), QStringLiteral("Menu button"));
+        CheckMenus(window.Menus()->ContextMenu(), QStringLiteral("context menu"));
+    }
+    GalleryMdiWindow mdi;
+    ASSERT_TRUE(mdi.GetMenuBar() && mdi.GetMenuBar()->GetDefaultMenu());
+    CheckMenus(*mdi.GetMenuBar()->GetDefaultMenu(), QStringLiteral("MDI menu bar"));
+}
+
+TEST_P(GalleryMenusTest, NoControlSharesAnAccessKeyWithTheBars)
+{
+    // Alt and the key of a menu or a toolbar button opens that, so a control
+    // with the same key could not be reached from the keyboard.
+    GalleryInput input;
+    GalleryWindow window;
+    ASSERT_TRUE(window.GetMenuBar() && window.GetMenuBar()->GetDefaultMenu());
+    QMap<QChar, QString> menus;
+    for (const CUIFMenuItem& item : window.GetMenuBar()->GetDefaultMenu()->items)
+        if (const QChar key = CUIFToolbarButton::MnemonicOf(item.text).toUpper(); !key.isNull())
+            menus.insert(key, item.text);
+    ASSERT_FALSE(menus.isEmpty());
+    // A toolbar button's key comes next, before the controls.
+    for (const CUIFToolBar* bar : window.findChildren<CUIFToolBar*>()) {
+        if (bar == window.GetMenuBar())
+            continue;
+        for (const QChar c : QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜ0123456789"))
+            if (const CUIFToolbarButton* b = bar->FindMnemonic(c); b && !menus.contains(c))
+                menus.insert(c, b->strText);
+    }
+    QStringList texts;
+    for (const QAbstractButton* b : window.findChildren<QAbstractButton*>())
+        texts << b->text();
+    for (const QLabel* l : window.findChildren<QLabel*>())
+        if (l->buddy())
+            texts << l->text();
+    for (const QGroupBox* g : window.findChildren<QGroupBox*>())
+        texts << g->title();
+    for (const QString& text : texts) {
+        const QChar key = CUIFToolbarButton::MnemonicOf(text).toUpper();
+        EXPECT_FALSE(!key.isNull() && menus.contains(key))
+            << "\"" << qPrintable(text) << "\" and the menu \"" << qPrintable(menus.value(key)) << "\"";
+    }
+}
+
+// Every entry's text under menu, depth first.
+void Texts(const CUIFMenu& menu, QStringList& out)
+{
+    for (const CUIFMenuItem& item : menu.items) {
+        if (item.IsSeparator())
+            continue;
+        QString text = item.text;
+        ParseTearOffTag(text);
+        out << text;
+        if (item.subMenu)
+            Texts(*item.subMenu, out);
+    }
+}
+
+QStringList MenuBarTexts(const QString& language)
+{
+    SetGalleryLanguage(language);
+    GalleryInput input;
+    GalleryWindow window;
+    QStringList texts;
+    if (window.GetMenuBar() && window.GetMenuBar()->GetDefaultMenu())
+        Texts(*window.GetMenuBar()->GetDefaultMenu(), texts);
+    SetGalleryLanguage(QStringLiteral("en"));
+    return texts;
+}
+
+TEST(GalleryMenusGerman, NoEntryKeepsItsEnglishText)
+{
+    const QStringList english = MenuBarTexts(QStringLiteral("en"));
+    const QStringList german = MenuBarTexts(QStringLiteral("de"));
+    ASSERT_EQ(german.size(), english.size());
+    ASSERT_FALSE(english.isEmpty());
+    // The same word in both languages, or no word at all.
+    const QStringList same = {QStringLiteral("&Zoom")};
+    for (qsizetype i = 0; i < english.size(); ++i) {
+        const bool hasWord = english[i].contains(QRegularExpression(QStringLiteral("[A-Za-z]{2}")));
+        if (hasWord && !same.contains(english[i]))
+            EXPECT_NE(german[i], english[i]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, GalleryMenusTest, ::testing::Values("en", "de"));
+
+} // namespace
