@@ -68,6 +68,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -108,6 +109,16 @@ CDVDAlbumImage* referenceProject(CDVDProject& project, int count)
     return workload::AddReferenceAlbum(project, photos, count, 2, music);
 }
 
+// Processor seconds of this process (the renderers and the sound's mixing)
+// or of its children reaped so far (the encoders and the multiplexer, reaped
+// when the album's stage ends).
+double processorSeconds(int who)
+{
+    rusage u{};
+    getrusage(who, &u);
+    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
 // Encodes the album as the DVD run does; its seconds, -1 when it failed.
 double encodeAlbum(CDVDAlbumImage* album, AlbumEncodeContext& ctx)
 {
@@ -140,9 +151,18 @@ int referenceWorkload()
                                                                              QThread::idealThreadCount()))
                                .size());
     line("album_pieces", pieces, "pieces");
+    const double selfBefore = processorSeconds(RUSAGE_SELF), toolsBefore = processorSeconds(RUSAGE_CHILDREN);
     const double albumSeconds = encodeAlbum(album, ctx);
     if (albumSeconds < 0)
         return 1;
+    // The stage's processor time over the processors: how short it could be
+    // with every processor busy from its first to its last moment.
+    const double renderCpu = processorSeconds(RUSAGE_SELF) - selfBefore;
+    const double toolsCpu = processorSeconds(RUSAGE_CHILDREN) - toolsBefore;
+    const double albumCpu = renderCpu + toolsCpu;
+    line("album_processor_seconds", albumCpu, "s");
+    line("album_processor_seconds_tools", toolsCpu, "s");
+    line("album_seconds_all_processors_busy", albumCpu / QThread::idealThreadCount(), "s");
     const QString stream = album->Get_strEncodeFileAllName() + ".mpg";
     const dvdenc::ProgramStreamInfo info = dvdenc::ProbeProgramStream(stream);
     line("album_frames", info.videoFrames, "frames");
