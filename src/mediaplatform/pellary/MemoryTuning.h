@@ -17,9 +17,11 @@ void KeepLargeBuffersForReuse();
 // links this file (set when it loads): albums in pieces share them, and the
 // freed photo-sized blocks each keeps (up to a heap of 64 MB that the C
 // library does not trim) stay bounded. Measured on 10 albums in flight two at
-// a time in three pieces each: 4 arenas peaked at 318-335 MB, at the same
-// processor time as an unbounded count's 400-620 MB.
-inline constexpr int kArenaCap = 4;
+// a time in three pieces each, against an unbounded count (400-660 MB):
+// 4 arenas peaked at 313-335 MB but took 6 % more processor time than 8
+// (334-389 MB); 6 peaked at 326-348 MB at the processor time of the
+// unbounded count.
+inline constexpr int kArenaCap = 6;
 
 // Kept blocks are kept per arena, and many renderers side by side (an album
 // in pieces) each keep their own: past this many free bytes in all arenas
