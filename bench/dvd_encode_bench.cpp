@@ -12,6 +12,7 @@
 //                               program's peak memory
 //   --pieces N                  encode every album in N pieces (default: by
 //                               the album's length and the processors)
+//   --memory-trace FILE         sample the memory every 0.1 s into FILE
 //
 // Default mode: the reference album (20 photos of 3000 x 2000, 3 s each with
 // a 1 s cross-fade, zooming from the full-height 4:3 crop to a 70 % centre
@@ -31,6 +32,7 @@
 // --log FILE writes the runs' log there.
 
 #include "ReferenceWorkload.h"
+#include "MemoryTrace.h"
 #include "RenderedAlbum.h"
 
 #include "render/transitions/TransitionCatalogue.h"
@@ -66,6 +68,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -77,6 +80,9 @@ void line(const char* name, double value, const char* unit)
 }
 
 int g_pieces = 0; // --pieces
+// The run's work folder: removed when the bench ends, as the ISO and the
+// streams of --albums alone take a gigabyte and runs are repeated.
+QString g_workFolder;
 
 double loadAverage()
 {
@@ -97,9 +103,20 @@ CDVDAlbumImage* referenceProject(CDVDProject& project, int count)
     LoadBuiltinTransitions();
     CDVDProject::SetDefaultPipeNames();
     project.NewProject();
+    g_workFolder = project.Get_strTempFilePath();
     project.GetOptionsData()->bPAL = 1;
     project.GetOptionsData()->nCorrection = 1;
     return workload::AddReferenceAlbum(project, photos, count, 2, music);
+}
+
+// Processor seconds of this process (the renderers and the sound's mixing)
+// or of its children reaped so far (the encoders and the multiplexer, reaped
+// when the album's stage ends).
+double processorSeconds(int who)
+{
+    rusage u{};
+    getrusage(who, &u);
+    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
 // Encodes the album as the DVD run does; its seconds, -1 when it failed.
@@ -134,9 +151,18 @@ int referenceWorkload()
                                                                              QThread::idealThreadCount()))
                                .size());
     line("album_pieces", pieces, "pieces");
+    const double selfBefore = processorSeconds(RUSAGE_SELF), toolsBefore = processorSeconds(RUSAGE_CHILDREN);
     const double albumSeconds = encodeAlbum(album, ctx);
     if (albumSeconds < 0)
         return 1;
+    // The stage's processor time over the processors: how short it could be
+    // with every processor busy from its first to its last moment.
+    const double renderCpu = processorSeconds(RUSAGE_SELF) - selfBefore;
+    const double toolsCpu = processorSeconds(RUSAGE_CHILDREN) - toolsBefore;
+    const double albumCpu = renderCpu + toolsCpu;
+    line("album_processor_seconds", albumCpu, "s");
+    line("album_processor_seconds_tools", toolsCpu, "s");
+    line("album_seconds_all_processors_busy", albumCpu / QThread::idealThreadCount(), "s");
     const QString stream = album->Get_strEncodeFileAllName() + ".mpg";
     const dvdenc::ProgramStreamInfo info = dvdenc::ProbeProgramStream(stream);
     line("album_frames", info.videoFrames, "frames");
@@ -245,6 +271,7 @@ int wholeRoad(const RoadShow& show)
     CDVDProject::SetDefaultPipeNames();
     CDVDProject* project = GetDVDProject();
     project->NewProject();
+    g_workFolder = project->Get_strTempFilePath();
     _PROJECT_OPTIONS_DATA* o = project->GetOptionsData();
     o->bPAL = 1;
     o->nCorrection = 1;
@@ -303,23 +330,30 @@ int main(int argc, char** argv)
         LogOpen(args[at + 1]);
     if (const int at = args.indexOf("--pieces"); at > 0 && at + 1 < args.size())
         g_pieces = args[at + 1].toInt();
-    if (args.contains("--long"))
-        return longAlbum(300);
-    if (args.contains("--road")) {
-        const int at = args.indexOf("--photos");
-        RoadShow show;
-        show.count = at > 0 && at + 1 < args.size() ? args[at + 1].toInt() : 50;
-        return wholeRoad(show);
-    }
-    if (args.contains("--albums")) {
-        RoadShow show;
-        show.albums = 10;
-        show.count = 30;
-        show.width = 3000;
-        show.height = 2000;
-        show.hold = 2;
-        show.menu = true;
-        return wholeRoad(show);
-    }
-    return referenceWorkload();
+    const int traceAt = args.indexOf("--memory-trace");
+    workload::MemoryTrace trace(traceAt > 0 && traceAt + 1 < args.size() ? args[traceAt + 1] : QString());
+    const int result = [&args] {
+        if (args.contains("--long"))
+            return longAlbum(300);
+        if (args.contains("--road")) {
+            const int at = args.indexOf("--photos");
+            RoadShow show;
+            show.count = at > 0 && at + 1 < args.size() ? args[at + 1].toInt() : 50;
+            return wholeRoad(show);
+        }
+        if (args.contains("--albums")) {
+            RoadShow show;
+            show.albums = 10;
+            show.count = 30;
+            show.width = 3000;
+            show.height = 2000;
+            show.hold = 2;
+            show.menu = true;
+            return wholeRoad(show);
+        }
+        return referenceWorkload();
+    }();
+    if (!g_workFolder.isEmpty())
+        QDir(g_workFolder).removeRecursively();
+    return result;
 }

@@ -7,8 +7,9 @@
 #include "platform/process/Fifo.h"
 #include "platform/process/UniqueFd.h"
 
-#include <QSaveFile>
+#include <QFile>
 
+#include <cstdio>
 #include <initializer_list>
 
 namespace {
@@ -81,18 +82,28 @@ void CSplitAlbumMux::check()
     CEventRelay onEnd(&m_muxEnded, abort), onStop(&m_stop, abort);
     if (m_muxStarting.isSet()
         && qfu::ConnectFifoReader(m_muxFifo, in, &abort, kEncoderConnectTimeoutMs) == qfu::FifoConnect::Connected) {
-        QSaveFile out(m_job.programFile);
+        // Written under a temporary name and renamed once whole, but not
+        // flushed to the disk first (as QSaveFile would): the work folder
+        // belongs to this session and is never read after a restart, and
+        // the flush of the whole stream waited 25-130 ms on this disk at the
+        // end of every album.
+        const QString partial = m_job.programFile + QStringLiteral(".part");
+        QFile out(partial);
         bool copied = false;
         dvdenc::ProgramStreamInfo info;
-        if (out.open(QIODevice::WriteOnly))
+        if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
             info = dvdenc::ProbeProgramStreamFromPipe(in.get(), out, &m_stop, &copied);
         in.reset();
         m_muxEnded.wait();
         QString why = info.error;
-        if (m_muxOk && copied && info.opened && out.commit())
+        const bool written = out.isOpen() && out.flush() && out.error() == QFileDevice::NoError;
+        out.close();
+        if (m_muxOk && copied && info.opened && written
+            && std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(m_job.programFile).constData())
+                   == 0)
             m_complete = dvdenc::CheckAlbumStream(info, m_job.frames, false, &why);
         else
-            out.cancelWriting();
+            QFile::remove(partial);
         if (!m_complete && !m_stop.isSet())
             LogError("The stream multiplexed as the pieces were joined is not complete: %s", qUtf8Printable(why));
     }

@@ -5,6 +5,20 @@
 
 namespace pellary {
 
+namespace {
+
+// The C library fixes its limit on arenas the first time a thread needs a
+// new one after eight exist; a cap set later (once a renderer starts, after
+// the program's other threads have come and gone) is never read, and a run
+// of ten albums ended with 50 arenas, most keeping a heap's worth of freed
+// pages (RSS 550-630 MB with 200 MB in use). So the cap is set here, while
+// the program loads, before any thread exists.
+struct ArenaCapAtLoad {
+    ArenaCapAtLoad() { mallopt(M_ARENA_MAX, kArenaCap); }
+} const arenaCapAtLoad;
+
+} // namespace
+
 void KeepLargeBuffersForReuse()
 {
     static std::once_flag once;
@@ -13,10 +27,6 @@ void KeepLargeBuffersForReuse()
         // (trimmed only past 256 MB free), so the next photo reuses it.
         mallopt(M_MMAP_THRESHOLD, 64 << 20);
         mallopt(M_TRIM_THRESHOLD, 256 << 20);
-        // Kept memory is kept per arena, and every drawing thread of an album
-        // in pieces would get its own: eight arenas keep an eight-piece album
-        // below the 550 MB it reached without a cap, at the same speed.
-        mallopt(M_ARENA_MAX, 8);
     });
 }
 

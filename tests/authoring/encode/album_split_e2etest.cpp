@@ -284,6 +284,8 @@ TEST(AlbumPiecesEncode, AMultiplexOfTheJoinedPiecesThatFailsIsMadeAgainFromTheFi
         EXPECT_TRUE(dvdenc::CheckAlbumStream(dvdenc::ProbeProgramStream(cut.stream), plan.frames, false, &why))
             << why.toStdString();
         EXPECT_TRUE(QFileInfo(p.album->Get_strEncodeFileAllName() + ".m2v").size() > 0);
+        // The failed multiplex's partial stream is gone.
+        EXPECT_FALSE(QFileInfo::exists(p.album->Get_strEncodeFileAllName() + ".mpg.part"));
         EXPECT_EQ(childProcesses(), QStringList());
     }
 }
@@ -321,7 +323,7 @@ TEST(AlbumPiecesEncode, CancelStopsEveryPieceWithinASecond)
         EXPECT_EQ(fifosBelow(p.project.Get_strTempFilePath()), QStringList());
         // Nothing half-written is left under a name a later run trusts.
         const QString base = p.album->Get_strEncodeFileAllName();
-        for (const char* suffix : {".mpg", ".m2v", ".m2v.piece0", ".m2v.piece3", ".ac3"})
+        for (const char* suffix : {".mpg", ".mpg.part", ".m2v", ".m2v.piece0", ".m2v.piece3", ".ac3"})
             EXPECT_FALSE(QFileInfo::exists(base + suffix)) << suffix;
     }
 }

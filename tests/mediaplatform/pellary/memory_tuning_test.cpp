@@ -5,10 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <latch>
+#include <malloc.h>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -40,7 +44,45 @@ std::vector<void*> churn(int count)
     return pins;
 }
 
+// The arenas the C library has made so far (its own report, one <heap> each).
+int arenaCount()
+{
+    char* text = nullptr;
+    size_t size = 0;
+    std::FILE* out = open_memstream(&text, &size);
+    if (!out)
+        return -1;
+    malloc_info(0, out);
+    std::fclose(out);
+    int count = 0;
+    for (const char* at = text; (at = std::strstr(at, "<heap nr=")); ++at)
+        ++count;
+    std::free(text);
+    return count;
+}
+
 } // namespace
+
+// Many threads allocating at once, none of them a renderer (which used to set
+// the cap, too late to count): they share the capped arenas.
+TEST(MemoryTuning, ThreadsShareAtMostTheCappedArenas)
+{
+    const int threads = 4 * pellary::kArenaCap;
+    std::latch allocated(threads);
+    std::vector<std::thread> pool;
+    for (int i = 0; i < threads; ++i)
+        pool.emplace_back([&allocated] {
+            void* p = std::malloc(1 << 20);
+            std::memset(p, 1, 4096);
+            allocated.arrive_and_wait(); // all alive at once: no arena is handed on
+            std::free(p);
+        });
+    for (std::thread& t : pool)
+        t.join();
+    const int arenas = arenaCount();
+    EXPECT_GE(arenas, 1);
+    EXPECT_LE(arenas, pellary::kArenaCap);
+}
 
 TEST(MemoryTuning, FreedBlocksAreKeptUnderTheBoundAndGivenBackPastIt)
 {
