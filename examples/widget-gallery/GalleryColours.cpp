@@ -208,10 +208,11 @@ int RunGalleryColourTearOffTest(QApplication& app, CUIFFrameWnd& window)
             const QPoint c = popup->mapToGlobal(popup->TearOffRect().center());
             const QPoint rows = window.mapToGlobal(QPoint(window.width() / 2, window.ClientAreaRect().top() + 4));
             std::printf("CAPTION %d %d %d %d\n", c.x(), c.y(), rows.x(), rows.y());
-            // Just right of the window's left dock side, in its zone.
+            // On the window's left dock side, below the bar rows' drop zone and
+            // above the middle of its first bar: the bar joins their column first.
             for (CUIFDockBar* side : window.findChildren<CUIFDockBar*>())
                 if (side->GetDockBarId() == AFX_IDW_DOCKBAR_LEFT && side->window() == &window) {
-                    const QPoint s = side->mapToGlobal(QPoint(side->width() + CUIFDockBar::kDockZone / 2, 40));
+                    const QPoint s = side->mapToGlobal(QPoint(side->width() / 2, CUIFColorBar::kDockZone + 16));
                     std::printf("SIDE %d %d\n", s.x(), s.y());
                 }
             stage = Docked;

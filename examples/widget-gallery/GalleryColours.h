@@ -47,7 +47,7 @@ private:
 
 // The tear-off test mode: prints "ARROW x y" (the text colour button's drop
 // arrow), "CAPTION x y rx ry" (its popup's tear-off caption and a point on
-// the frame's bar rows) and "SIDE x y" (a point in the left dock side's
-// zone) once the popup is open, and "DOCKED <id> <floating> <where>" (top,
+// the frame's bar rows) and "SIDE x y" (a point on the left dock side)
+// once the popup is open, and "DOCKED <id> <floating> <where>" (top,
 // left, right or bottom) once a torn-off colour bar docked, then exits.
 int RunGalleryColourTearOffTest(QApplication& app, CUIFFrameWnd& window);

@@ -2,7 +2,7 @@
 // server: the widget gallery's tear-off test mode runs in an Xvfb display of
 // its own; xdotool opens the text colour button's popup, drags its tear-off
 // caption out (the torn-off colour bar holds the mouse and follows it) and
-// drops it on the frame's bar rows, or beside the window's left dock side,
+// drops it on the frame's bar rows, or on the window's left dock side,
 // where it docks.
 
 #include "../support/XvfbSession.h"
@@ -66,7 +66,7 @@ TEST(UIFColourRealInput, ATornOffColourBarDroppedOnTheBarRowsDocks)
     EXPECT_TRUE(s.EndedWell()) << qPrintable(s.seen);
 }
 
-TEST(UIFColourRealInput, ATornOffColourBarDroppedBesideTheLeftDockSideDocksThereUpright)
+TEST(UIFColourRealInput, ATornOffColourBarDroppedOnTheLeftDockSideDocksThereUpright)
 {
     GallerySession s;
     const GallerySession::Started started =
