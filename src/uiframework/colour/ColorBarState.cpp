@@ -82,6 +82,14 @@ void CUIFColorBar::changeEvent(QEvent* event)
     if (event->type() == QEvent::ParentChange && m_tornOff && !m_inDialog && !m_parentButton && !GetPopup()) {
         auto* side = qobject_cast<CUIFDockBar*>(parentWidget());
         SetDocking(isWindow(), side ? side->IsHorizontal() : TRUE);
+        // A side takes a docked bar's empty part for its own drag once the
+        // bar is in (also when its gripper moved the bar from another side):
+        // the bar keeps moving by its margin, so it can float again.
+        if (side)
+            QMetaObject::invokeMethod(this, [this] {
+                if (CUIFDockBar* now = DockSide())
+                    removeEventFilter(now);
+            }, Qt::QueuedConnection);
     }
 }
 

@@ -268,3 +268,32 @@ TEST_F(ColourBarFrameTest, ADropAwayFromEverySideAndTheBarRowsLeavesTheBarFloati
     frame->Core().UnregisterTornOffBar(torn);
     delete torn.data();
 }
+
+TEST_F(ColourBarFrameTest, MovedToAnotherSideByTheGripperTheBarTurnsAndStillFloatsByItsMargin)
+{
+    QPointer<CUIFColorBar> torn = TornOff();
+    torn->setParent(frame.get(), Qt::Tool);
+    torn->show();
+    QApplication::processEvents();
+    DragByMargin(torn, left->mapToGlobal(QPoint(left->width() + 10, 30)));
+    ASSERT_EQ(torn->DockSide(), left);
+
+    // The side's gripper before the bar drags it to the bottom side.
+    const QRect grip = left->GripperRect(torn);
+    ASSERT_FALSE(grip.isEmpty());
+    const QPoint below = bottom->mapToGlobal(QPoint(bottom->width() / 2, -10)); // clear of the left side
+    QTest::mousePress(left, Qt::LeftButton, {}, grip.center());
+    QTest::mouseMove(left, left->mapFromGlobal(below));
+    QTest::mouseRelease(left, Qt::LeftButton, {}, left->mapFromGlobal(below));
+    QApplication::processEvents();
+    ASSERT_EQ(torn->DockSide(), bottom);
+    EXPECT_TRUE(torn->IsHorizontal()) << "it turned along the bottom side";
+    EXPECT_EQ(torn->size(), torn->CalcSize(FALSE));
+    EXPECT_TRUE(frame->Core().GetTornOffBars().contains(torn.data()));
+
+    DragByMargin(torn, edit->mapToGlobal(edit->rect().center()));
+    EXPECT_TRUE(torn->IsFloating()) << "its margin still floats it";
+    EXPECT_TRUE(bottom->BarRows().isEmpty());
+    frame->Core().UnregisterTornOffBar(torn);
+    delete torn.data();
+}
