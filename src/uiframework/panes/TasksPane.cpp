@@ -5,6 +5,7 @@
 #include "uiframework/foundation/GlobalState.h"
 #include "uiframework/foundation/MenuGlyphs.h"
 #include "uiframework/foundation/VisualManager.h"
+#include "uiframework/frames/FrameWnd.h"
 #include "uiframework/panes/TasksPaneAccessible.h"
 #include "uiframework/panes/TasksPaneToolBar.h"
 
@@ -715,6 +716,7 @@ void CUIFTasksPane::mouseMoveEvent(QMouseEvent* event)
                 m_hotTask = nullptr;
                 m_hotCaption = nullptr;
                 Redraw();
+                ShowTaskPrompt();
             }
             if (!m_hoverTimer.isActive()) {
                 m_hoverTickMs = GetUIFEnvironment().TickCountMs();
@@ -733,6 +735,7 @@ void CUIFTasksPane::mouseMoveEvent(QMouseEvent* event)
         Redraw();
         // The hot task or caption is the pane's current item for assistive tools.
         NotifyTasksPaneCurrentItem(this);
+        ShowTaskPrompt();
     }
     if (m_hotTask || m_hotCaption)
         setCursor(Qt::PointingHandCursor);
@@ -797,7 +800,18 @@ void CUIFTasksPane::leaveEvent(QEvent* event)
         m_hotTask = nullptr;
         m_hotCaption = nullptr;
         Redraw();
+        ShowTaskPrompt();
     }
+}
+
+void CUIFTasksPane::ShowTaskPrompt()
+{
+    // The frame's status bar tells what the hot task's command does; off a
+    // task it shows the idle prompt again (a caption has no prompt).
+    auto* frame = qobject_cast<CUIFFrameWnd*>(window());
+    if (!frame || m_hotCaption)
+        return;
+    frame->SetMessageString(m_hotTask ? m_hotTask->command : AFX_IDS_IDLEMESSAGE);
 }
 
 void CUIFTasksPane::wheelEvent(QWheelEvent* event)

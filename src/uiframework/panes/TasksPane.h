@@ -201,6 +201,8 @@ private:
     void UpdateNavigation();
     BOOL NavigationShown() const;
     void ShowHostedWindows();
+    // The hot task's command prompt in the frame's status bar, or the idle one.
+    void ShowTaskPrompt();
     void Redraw();
     // The hover direction for a point (0 where the tasks cannot scroll).
     int HoverDirectionAt(const QPoint& pt) const;
