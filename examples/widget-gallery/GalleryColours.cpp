@@ -7,6 +7,8 @@
 #include "uiframework/colour/ColorChooserDlg.h"
 #include "uiframework/colour/ColorMenuButton.h"
 #include "uiframework/colour/ColorPopup.h"
+#include "uiframework/docking/DockBar.h"
+#include "uiframework/docking/SizingControlBar.h"
 #include "uiframework/frames/FrameWnd.h"
 #include "uiframework/menus/PopupMenu.h"
 
@@ -23,7 +25,7 @@ namespace {
 enum : UINT { kTextColour = 40101, kColours = 40102 };
 
 // The gallery's colour texts: English, German.
-enum Text { Tools, Colours, TextColour, Automatic, MoreColours, DocumentColours, ChosenText, ChosenDialog };
+enum Text { Tools, Colours, TextColour, Automatic, MoreColours, DocumentColours, ChosenText, ChosenDialog, TextColourPrompt };
 const char* const kTexts[][2] = {
     {"&Tools", "E&xtras"},
     {"&Colours...", "&Farben..."},
@@ -33,6 +35,7 @@ const char* const kTexts[][2] = {
     {"Document colours", "Farben im Dokument"},
     {"Text colour: %1", "Textfarbe: %1"},
     {"Colour chosen: %1", "Gewählte Farbe: %1"},
+    {"Sets the colour of the text\nText colour", "Legt die Farbe des Textes fest\nTextfarbe"},
 };
 
 QString Translated(int id)
@@ -78,6 +81,7 @@ GalleryColours::GalleryColours(CUIFToolBar* bar, std::function<void(const QStrin
     button->SetColor(RGB(255, 0, 0), FALSE);
     button->tearOff = TRUE; // its popup's caption drags off as a colour bar
     button->rowsDockedHorizontally = 2; // docked in the bar rows: two long rows
+    button->columnsDockedVertically = 4; // docked at the left or right side: a narrow column
     m_bar->InsertSeparator();
     m_bar->InsertButton(button);
     // The colours "in the document": a few the gallery pretends to use.
@@ -103,6 +107,18 @@ CUIFColorMenuButton* GalleryColours::Button() const
         if (auto* b = dynamic_cast<CUIFColorMenuButton*>(m_bar->GetButton(i)))
             return b;
     return nullptr;
+}
+
+void GalleryColours::AttachToFrame(CUIFFrameWnd& frame)
+{
+    // The status bar shows the colour command's prompt while the mouse is
+    // over a colour bar (the popup's, or a torn-off one); other commands
+    // keep whatever prompt the frame had.
+    frame.commandPrompt = [previous = frame.commandPrompt](UINT id) {
+        if (id == kTextColour)
+            return Translated(TextColourPrompt);
+        return previous ? previous(id) : QString();
+    };
 }
 
 void GalleryColours::AddToolsMenu(CUIFMenu& menu)
@@ -196,11 +212,25 @@ int RunGalleryColourTearOffTest(QApplication& app, CUIFFrameWnd& window)
             const QPoint c = popup->mapToGlobal(popup->TearOffRect().center());
             const QPoint rows = window.mapToGlobal(QPoint(window.width() / 2, window.ClientAreaRect().top() + 4));
             std::printf("CAPTION %d %d %d %d\n", c.x(), c.y(), rows.x(), rows.y());
+            // On the window's left dock side, below the bar rows' drop zone and
+            // above the middle of its first bar: the bar joins their column first.
+            for (CUIFDockBar* side : window.findChildren<CUIFDockBar*>())
+                if (side->GetDockBarId() == AFX_IDW_DOCKBAR_LEFT && side->window() == &window) {
+                    const QPoint s = side->mapToGlobal(QPoint(side->width() / 2, CUIFColorBar::kDockZone + 16));
+                    std::printf("SIDE %d %d\n", s.x(), s.y());
+                }
             stage = Docked;
         } else {
-            for (CUIFToolBar* bar : window.GetDockedBars())
-                if (auto* colours = qobject_cast<CUIFColorBar*>(bar); colours && colours->IsTornOff()) {
-                    std::printf("DOCKED %u %d\n", colours->GetBarId(), int(colours->IsFloating()));
+            for (CUIFToolBar* bar : window.GetControlBars())
+                if (auto* colours = qobject_cast<CUIFColorBar*>(bar);
+                    colours && colours->IsTornOff() && !colours->isWindow()) {
+                    const CUIFDockBar* side = colours->DockSide();
+                    const char* where = !side                                             ? "top"
+                                        : side->GetDockBarId() == AFX_IDW_DOCKBAR_LEFT   ? "left"
+                                        : side->GetDockBarId() == AFX_IDW_DOCKBAR_RIGHT  ? "right"
+                                        : side->GetDockBarId() == AFX_IDW_DOCKBAR_BOTTOM ? "bottom"
+                                                                                         : "top";
+                    std::printf("DOCKED %u %d %s\n", colours->GetBarId(), int(colours->IsFloating()), where);
                     std::fflush(stdout);
                     poll.stop();
                     QTimer::singleShot(0, &app, [&app] { app.exit(0); });

@@ -27,6 +27,8 @@ public:
 
     // The commands of the colour button and of "Colours...".
     const CUIFCommandTarget& Target() const { return m_target; }
+    // The frame shows the colour command's prompt in its status bar.
+    static void AttachToFrame(CUIFFrameWnd& frame);
     // Adds the Tools menu with "Colours..." to a menu.
     static void AddToolsMenu(CUIFMenu& menu);
     // Opens the colour dialog with the button's colour.
@@ -45,6 +47,7 @@ private:
 
 // The tear-off test mode: prints "ARROW x y" (the text colour button's drop
 // arrow), "CAPTION x y rx ry" (its popup's tear-off caption and a point on
-// the frame's bar rows) once the popup is open, and "DOCKED <id> <floating>"
-// once a torn-off colour bar docked, then exits.
+// the frame's bar rows) and "SIDE x y" (a point on the left dock side)
+// once the popup is open, and "DOCKED <id> <floating> <where>" (top,
+// left, right or bottom) once a torn-off colour bar docked, then exits.
 int RunGalleryColourTearOffTest(QApplication& app, CUIFFrameWnd& window);

@@ -5,6 +5,7 @@
 #include "GalleryTabs.h"
 #include "uiframework/docking/SizingControlBar.h"
 #include "uiframework/foundation/Workspace.h"
+#include "uiframework/frames/FrameWnd.h"
 #include "uiframework/panes/OutlookBar.h"
 #include "uiframework/panes/OutlookBarToolBar.h"
 #include "uiframework/panes/TasksPane.h"
@@ -28,7 +29,8 @@ enum : unsigned { kNewAlbum = 40301, kOpenAlbum, kBurn, kWeb, kAddPhotos, kSlide
 enum Text {
     Albums, Discs, Notes, NewAlbum, OpenAlbum, Burn, WebAlbum, Export, Print, Share, Backup,
     AlbumTasks, AddPhotos, Slideshow, Details, DetailsText, Search, MoreSettings, Settings, Music, Clicked, Page,
-    NotesText, Shortcuts, Tasks, RecentAlbums, RecentAlbum, Web, Renamed
+    NotesText, Shortcuts, Tasks, RecentAlbums, RecentAlbum, Web, Renamed, AddPhotosPrompt, SlideshowPrompt,
+    MoreSettingsPrompt, MusicPrompt, OpenAlbumPrompt
 };
 const char* const kTexts[][2] = {
     {"Albums", "Alben"},
@@ -60,11 +62,35 @@ const char* const kTexts[][2] = {
     {"Album %1", "Album %1"},
     {"Web", "Web"},
     {"Page renamed: %1", "Seite umbenannt: %1"},
+    {"Adds photos to the album", "Fügt dem Album Fotos hinzu"},
+    {"Plays the album as a slideshow", "Spielt das Album als Diashow ab"},
+    {"Shows the settings page", "Zeigt die Seite mit den Einstellungen"},
+    {"Chooses the album's music", "Wählt die Musik des Albums"},
+    {"Opens the album", "Öffnet das Album"},
 };
 
 QString Translated(int id)
 {
     return QString::fromUtf8(kTexts[id][GetGalleryLanguage() == QLatin1String("de") ? 1 : 0]);
+}
+
+// The status bar's prompt of a task's command (empty for other commands).
+QString TaskPrompt(UINT id)
+{
+    switch (id) {
+    case kAddPhotos:
+        return Translated(AddPhotosPrompt);
+    case kSlideshow:
+        return Translated(SlideshowPrompt);
+    case kSettingsPage:
+        return Translated(MoreSettingsPrompt);
+    case kMusic:
+        return Translated(MusicPrompt);
+    case kOpenAlbum:
+        return Translated(OpenAlbumPrompt);
+    default:
+        return {};
+    }
 }
 
 // A 32 x 32 shortcut image: a sample image drawn twice as large.
@@ -180,6 +206,22 @@ GalleryPanes::GalleryPanes(GalleryDockBars& docks, std::function<void(const QStr
     tasksBar->SetMinSize(QSize(140, 120));
     tasksBar->SetContent(m_tasks);
     docks.DockAtSide(tasksBar, true);
+    // The frame's prompts learn the tasks' commands once the pane is in it.
+    m_tasks->installEventFilter(this);
+}
+
+bool GalleryPanes::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_tasks && event->type() == QEvent::Show) {
+        if (auto* frame = qobject_cast<CUIFFrameWnd*>(m_tasks->window())) {
+            m_tasks->removeEventFilter(this);
+            frame->commandPrompt = [previous = frame->commandPrompt](UINT id) {
+                const QString prompt = TaskPrompt(id);
+                return !prompt.isEmpty() || !previous ? prompt : previous(id);
+            };
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 int RunGalleryPanesTest(QApplication& app, QWidget& window)

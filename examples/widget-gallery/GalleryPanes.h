@@ -23,6 +23,10 @@ public:
     CUIFOutlookBar* OutlookBar() const { return m_outlook; }
     CUIFTasksPane* TasksPane() const { return m_tasks; }
 
+protected:
+    // Gives the frame the tasks' prompts once the pane shows in it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     std::function<void(const QString&)> m_report;
     CUIFOutlookBar* m_outlook = nullptr;

@@ -190,6 +190,7 @@ GalleryWindow::GalleryWindow(QWidget* parent)
     SetCentralWidget(docks);
     // The menu bar and the toolbar belong to the frame.
     SetUpGalleryFrame(*this, *m_menus, false, [this](const QString& what) { Report(what); });
+    GalleryColours::AttachToFrame(*this); // the colour command's prompt in the status bar
     m_toolbars->SetFrameBars(GetDockedBars());
 
     MapMessage(CUIFPropList::PropertyChangedMessage(), [this](WPARAM, LPARAM l, const QVariant&) -> LRESULT {

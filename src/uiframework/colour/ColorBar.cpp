@@ -11,6 +11,7 @@
 #include "uiframework/foundation/CommandRouting.h"
 #include "uiframework/foundation/Environment.h"
 #include "uiframework/foundation/VisualManager.h"
+#include "uiframework/frames/FrameWnd.h"
 #include "uiframework/menus/PopupMenu.h"
 
 #include <QKeyEvent>
@@ -84,6 +85,8 @@ CUIFColorBar::CUIFColorBar(const CUIFColorBar& src, UINT commandId, QWidget* par
 
 CUIFColorBar::~CUIFColorBar()
 {
+    if (m_promptShown)
+        ShowCommandPrompt(UINT(-1));
     // The push button whose popup this filled gets the keyboard back.
     if (m_parentButton) {
         m_parentButton->OnPopupClosed();
@@ -394,6 +397,7 @@ void CUIFColorBar::Deliver(COLORREF color)
 BOOL CUIFColorBar::OnKey(QKeyEvent* event)
 {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && GetButton(m_hot)) {
+        ShowCommandPrompt(UINT(-1));
         HandleButtonCommand(GetButton(m_hot));
         return TRUE;
     }
@@ -413,6 +417,36 @@ void CUIFColorBar::OnUpdateCmdUI()
             update();
         }
     }
+}
+
+void CUIFColorBar::ShowCommandPrompt(UINT id)
+{
+    // The owner: a popup's window, the frame a torn-off bar floats over, or
+    // the window a docked bar lies in.
+    const QWidget* owner = GetPopup() ? GetPopup()->parentWidget() : isWindow() ? parentWidget() : window();
+    auto* frame = qobject_cast<CUIFFrameWnd*>(owner ? owner->window() : nullptr);
+    const BOOL idle = id == UINT(-1) || id == 0;
+    if (frame)
+        frame->SetMessageString(idle ? AFX_IDS_IDLEMESSAGE : id);
+    m_promptShown = !idle;
+}
+
+void CUIFColorBar::OnHotButtonChanged(int hot)
+{
+    CUIFPopupMenuBar::OnHotButtonChanged(hot);
+    // Every cell and entry stands for the bar's one command.
+    if (hot >= 0)
+        ShowCommandPrompt(m_barCommandId);
+    else if (m_promptShown)
+        ShowCommandPrompt(UINT(-1));
+}
+
+void CUIFColorBar::hideEvent(QHideEvent* event)
+{
+    // A popup closing under the mouse takes its prompt with it.
+    if (m_promptShown)
+        ShowCommandPrompt(UINT(-1));
+    CUIFPopupMenuBar::hideEvent(event);
 }
 
 QString CUIFColorBar::TooltipFor(int index) const

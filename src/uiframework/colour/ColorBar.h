@@ -30,6 +30,8 @@ class CUIFArchive;
 class CUIFColorBar;
 class CUIFColorButton;
 class CUIFColorMenuButton;
+class CUIFDockBar;
+class CUIFFrameWnd;
 
 // One entry of a colour bar: a colour cell, or a text entry (automatic,
 // other colours, the document caption), or the current-colour swatch.
@@ -115,8 +117,17 @@ public:
     void SetDocking(BOOL floating, BOOL horizontal);
     BOOL IsFloating() const { return m_floating; }
     // A torn-off bar dropped with the cursor over its frame's bar rows (or
-    // within kDockZone pixels below them) docks there; TRUE when it did.
+    // within kDockZone pixels below them) docks there; dropped at a dock
+    // side in the frame's window (CUIFDockBar::IsDockPoint: the side or its
+    // zone towards the content), it docks in that side's row under the
+    // cursor, along the side (vertically at the left and right, using
+    // columnsDockedVertically). TRUE when it docked.
     BOOL DockInFrame(QPoint globalCursor);
+    // The dock side the bar lies in (null: floating, in the bar rows or no
+    // torn-off bar).
+    CUIFDockBar* DockSide() const;
+    // The side in the frame's window that a drop at global docks at, or null.
+    static CUIFDockBar* DockSideAt(const CUIFFrameWnd* frame, QPoint global);
     static constexpr int kDockZone = 24;
     void OnTearOffDropped() override;
     // Moving a torn-off bar by its margin (a press beside the cells): past
@@ -133,6 +144,12 @@ public:
     CUIFToolBarImage* CreateStoredImage() const override;
 
     void OnUpdateCmdUI() override;
+    // The frame's status bar shows the bar's command prompt while a cell or
+    // entry is hot, and the idle prompt once none is (the frame that owns
+    // the bar: its popup's window, or the frame it floats or docks in; a
+    // dialog control has none). -1: the idle prompt.
+    void ShowCommandPrompt(UINT id);
+    void OnHotButtonChanged(int hot) override;
     QString TooltipFor(int index) const override;
     BOOL OnKey(QKeyEvent* event) override;
 
@@ -166,10 +183,14 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     friend class CUIFColorBarImage;
     void InitCellSize();
+    // The frame keeping a torn-off bar (floating over it, in its bar rows or
+    // at one of its window's dock sides); null otherwise.
+    CUIFFrameWnd* OwnerFrame() const;
     // The margin move; each answers TRUE when it used the event.
     BOOL BeginMove(QPoint global);
     BOOL MoveTo(QPoint global);
@@ -201,6 +222,7 @@ private:
     QPointer<CUIFColorButton> m_parentButton;
     int m_horzOffset = 0, m_vertOffset = 0;
     int m_vertMargin = 4, m_horzMargin = 4;
+    BOOL m_promptShown = FALSE;
     BOOL m_movePending = FALSE, m_moving = FALSE;
     QPoint m_movePress, m_moveGrip; // the press and the cursor's place on the bar
 };

@@ -1,10 +1,11 @@
 // The colour bar as a torn-off toolbar: its stored form (kept with the
 // frame's torn-off bars through CUIFColorBarImage) and docking in the
-// frame's bar rows.
+// frame's bar rows or at a dock side of the frame's window.
 #include "uiframework/colour/ColorBar.h"
 
 #include "uiframework/colour/ColorButton.h"
 #include "uiframework/colour/ColorPopup.h"
+#include "uiframework/docking/DockBar.h"
 #include "uiframework/foundation/Archive.h"
 #include "uiframework/foundation/Environment.h"
 #include "uiframework/frames/FrameWnd.h"
@@ -76,10 +77,39 @@ CUIFToolBarImage* CUIFColorBar::CreateStoredImage() const
 void CUIFColorBar::changeEvent(QEvent* event)
 {
     CUIFPopupMenuBar::changeEvent(event);
-    // A torn-off bar floats in a window of its own and is docked
-    // horizontally once a frame takes it into its bar rows.
-    if (event->type() == QEvent::ParentChange && m_tornOff && !m_inDialog && !m_parentButton && !GetPopup())
-        SetDocking(isWindow(), TRUE);
+    // A torn-off bar floats in a window of its own, is docked horizontally
+    // once a frame takes it into its bar rows, and lies along a dock side.
+    if (event->type() == QEvent::ParentChange && m_tornOff && !m_inDialog && !m_parentButton && !GetPopup()) {
+        auto* side = qobject_cast<CUIFDockBar*>(parentWidget());
+        SetDocking(isWindow(), side ? side->IsHorizontal() : TRUE);
+        // A side takes a docked bar's empty part for its own drag once the
+        // bar is in (also when its gripper moved the bar from another side):
+        // the bar keeps moving by its margin, so it can float again.
+        if (side)
+            QMetaObject::invokeMethod(this, [this] {
+                if (CUIFDockBar* now = DockSide())
+                    removeEventFilter(now);
+            }, Qt::QueuedConnection);
+    }
+}
+
+CUIFFrameWnd* CUIFColorBar::OwnerFrame() const
+{
+    QWidget* parent = parentWidget();
+    if (auto* side = qobject_cast<CUIFDockBar*>(parent))
+        return qobject_cast<CUIFFrameWnd*>(side->window());
+    return qobject_cast<CUIFFrameWnd*>(parent);
+}
+
+CUIFDockBar* CUIFColorBar::DockSideAt(const CUIFFrameWnd* frame, QPoint global)
+{
+    if (!frame)
+        return nullptr;
+    // The sides in the frame's own window (not those of its floating frames).
+    for (CUIFDockBar* side : frame->findChildren<CUIFDockBar*>())
+        if (side->window() == frame && side->IsDockPoint(global))
+            return side;
+    return nullptr;
 }
 
 BOOL CUIFColorBar::DockInFrame(QPoint globalCursor)
@@ -90,13 +120,29 @@ BOOL CUIFColorBar::DockInFrame(QPoint globalCursor)
     // The bar rows lie above the client area; a drop a little into it counts.
     const QPoint at = frame->mapFromGlobal(globalCursor);
     const QRect rows(0, 0, frame->width(), frame->ClientAreaRect().top() + kDockZone);
-    if (!rows.contains(at))
+    if (rows.contains(at)) {
+        // Laid out docked first, so the frame's rows take the docked size (the
+        // frame owns the window already: no parent change tells the bar).
+        SetDocking(FALSE, TRUE);
+        frame->AddControlBar(this);
+        return TRUE;
+    }
+    CUIFDockBar* side = DockSideAt(frame, globalCursor);
+    if (!side)
         return FALSE;
-    // Laid out docked first, so the frame's rows take the docked size (the
-    // frame owns the window already: no parent change tells the bar).
-    SetDocking(FALSE, TRUE);
-    frame->AddControlBar(this);
+    side->DockControlBarAt(this, globalCursor);
+    // The bar moves itself by its margin (so it can float again from the
+    // side); the side's gripper still moves it between the sides.
+    removeEventFilter(side);
+    // Leaving the frame's own children made the frame forget the bar.
+    frame->Core().RegisterTornOffBar(this);
+    emit side->arrangementChanged();
     return TRUE;
+}
+
+CUIFDockBar* CUIFColorBar::DockSide() const
+{
+    return qobject_cast<CUIFDockBar*>(parentWidget());
 }
 
 void CUIFColorBar::OnTearOffDropped()
@@ -108,7 +154,7 @@ void CUIFColorBar::OnTearOffDropped()
 
 BOOL CUIFColorBar::BeginMove(QPoint global)
 {
-    if (!m_tornOff || m_inDialog || m_parentButton || GetPopup() || !qobject_cast<CUIFFrameWnd*>(parentWidget()))
+    if (!m_tornOff || m_inDialog || m_parentButton || GetPopup() || !OwnerFrame())
         return FALSE;
     m_movePending = TRUE;
     m_movePress = global;
@@ -145,10 +191,15 @@ BOOL CUIFColorBar::EndMove(QPoint global)
 
 void CUIFColorBar::Float(QPoint global)
 {
-    auto* frame = qobject_cast<CUIFFrameWnd*>(parentWidget());
+    CUIFFrameWnd* frame = OwnerFrame();
     if (!frame)
         return;
     const QPoint grip = m_moveGrip;
+    if (CUIFDockBar* side = DockSide()) {
+        side->RemoveControlBar(this);
+        setParent(nullptr);
+        emit side->arrangementChanged();
+    }
     frame->RemoveControlBar(this); // the frame lets go of it (and stops keeping it) ...
     setParent(frame, Qt::Tool);
     frame->Core().RegisterTornOffBar(this); // ... and keeps it again as a floating bar

@@ -109,6 +109,7 @@ void CUIFFrameWnd::SetStatusBar(CUIFStatusBar* bar)
         return;
     PlaceFrameBar(m_statusSlot, m_statusBar, bar);
     m_statusBar = bar;
+    m_promptShown = FALSE;
     if (bar && !bar->commandSink && !bar->router)
         bar->commandSink = [this](UINT id) { OnCommand(id); };
 }
@@ -145,6 +146,27 @@ BOOL CUIFFrameWnd::IsFrameBarVisible(UINT viewCommand) const
 {
     const QWidget* bar = FrameBar(viewCommand);
     return bar && !bar->isHidden();
+}
+
+BOOL CUIFFrameWnd::SetMessageString(UINT id)
+{
+    if (!m_statusBar)
+        return FALSE;
+    const QString prompt = commandPrompt ? commandPrompt(id).section(QLatin1Char('\n'), 0, 0) : QString();
+    if (id == AFX_IDS_IDLEMESSAGE) {
+        if (!m_promptShown && prompt.isEmpty())
+            return FALSE;
+        m_statusBar->SetText(prompt.isEmpty() ? m_textBeforePrompt : prompt);
+        m_promptShown = FALSE;
+        return TRUE;
+    }
+    if (prompt.isEmpty() && !m_promptShown)
+        return FALSE;
+    if (!m_promptShown)
+        m_textBeforePrompt = m_statusBar->GetText();
+    m_promptShown = TRUE;
+    m_statusBar->SetText(prompt);
+    return TRUE;
 }
 
 QRect CUIFFrameWnd::ClientAreaRect() const

@@ -33,6 +33,9 @@ class QVBoxLayout;
 // (checked while the bar is shown).
 constexpr UINT ID_VIEW_STATUS_BAR = 0xE801;
 constexpr UINT ID_VIEW_CAPTION_BAR = 0xE807;
+// The prompt shown in the status bar when no command's prompt is (see
+// CUIFFrameWnd::SetMessageString).
+constexpr UINT AFX_IDS_IDLEMESSAGE = 0xE001;
 
 class CUIFFrameWnd : public QWidget {
     Q_OBJECT
@@ -78,6 +81,14 @@ public:
     BOOL ShowFrameBar(UINT viewCommand, BOOL show);
     BOOL IsFrameBarVisible(UINT viewCommand) const;
     BOOL HasFrameBar(UINT viewCommand) const { return FrameBar(viewCommand) != nullptr; }
+    // Command prompts in the status bar's message pane: a bar under the
+    // mouse asks for its command's prompt (the first line of
+    // commandPrompt(id)) and for the idle prompt (AFX_IDS_IDLEMESSAGE) once
+    // the mouse leaves. The idle prompt is commandPrompt's answer for that
+    // id or, without one, the text the pane had before the first prompt.
+    // FALSE: nothing shown (no status bar, or no prompt for the command).
+    std::function<QString(UINT)> commandPrompt;
+    BOOL SetMessageString(UINT id);
     // The client area: between the toolbars (and caption bar) and the
     // status bar, in the frame's coordinates.
     QRect ClientAreaRect() const;
@@ -122,6 +133,9 @@ private:
     QVBoxLayout* m_statusSlot = nullptr;
     CUIFStatusBar* m_statusBar = nullptr;
     CUIFCaptionBar* m_captionBar = nullptr;
+    // The message pane's text from before a command's prompt replaced it.
+    QString m_textBeforePrompt;
+    BOOL m_promptShown = FALSE;
     QList<CUIFToolBar*> m_docked;
     const CUIFCommandRouter* m_router = nullptr;
     CUIFCommandTarget m_frameCommands;

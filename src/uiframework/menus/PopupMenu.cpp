@@ -300,7 +300,10 @@ void CUIFPopupMenu::RecalcLayout()
         parentRect = parentPopup->MenuRect();
     else if (CUIFToolBar* bar = GetParentToolBar())
         ownerRect = QRect(bar->mapToGlobal(m_owner->rect.topLeft()), m_owner->rect.size());
-    m_placement = ComputePlacement(m_asked, size, work, ownerRect, parentRect, m_bar->GetRowHeight(), border);
+    QPoint asked = m_asked;
+    if (alignToOwnerRight && !ownerRect.isNull())
+        asked.setX(ownerRect.right() + 1 - size.width());
+    m_placement = ComputePlacement(asked, size, work, ownerRect, parentRect, m_bar->GetRowHeight(), border);
     m_pos = m_placement.pos;
     m_finalSize = QSize(size.width(), m_placement.height);
     m_tearOffRect = tearOff ? QRect(border, border, m_finalSize.width() - 2 * border, kTearOffHeight) : QRect();

@@ -60,6 +60,9 @@ public:
     CUIFPopupMenuBar* GetMenuBar() const { return m_bar; }
     // Shows every item even in personalised menus (the chevron's list).
     void SuspendPersonalization() { m_personalizationSuspended = TRUE; }
+    // A popup of a button at the right end of a bar opens with its right
+    // edge on the button's right edge (set before Create).
+    BOOL alignToOwnerRight = FALSE;
     CUIFPopupMenu* GetParentPopup() const;
     CUIFToolBar* GetParentToolBar() const;
     CUIFToolbarMenuButton* GetOwnerButton() const { return m_owner; }

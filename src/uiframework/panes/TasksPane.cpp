@@ -5,6 +5,8 @@
 #include "uiframework/foundation/GlobalState.h"
 #include "uiframework/foundation/MenuGlyphs.h"
 #include "uiframework/foundation/VisualManager.h"
+#include "uiframework/frames/FrameWnd.h"
+#include "uiframework/panes/TasksPaneAccessible.h"
 #include "uiframework/panes/TasksPaneToolBar.h"
 
 #include <QMouseEvent>
@@ -28,6 +30,7 @@ int Pick(int own, int look)
 
 CUIFTasksPane::CUIFTasksPane(QWidget* parent) : CUIFOutlookBar(parent)
 {
+    InstallTasksPaneAccessibility();
     m_title = UIFString(UIFStringId::TasksTitle);
     m_pageNames.append(m_title);
     m_history.append(0); // the history is never empty
@@ -262,6 +265,8 @@ BOOL CUIFTasksPane::OnNavigationCommand(UINT id)
         Forward();
     else if (id == ID_TASKS_HOME)
         Home();
+    else if (id == ID_TASKS_OTHER)
+        OnOtherNavigation();
     else if (inList(kTasksBackEntryFirst))
         GoBack(int(id - kTasksBackEntryFirst) + 1);
     else if (inList(kTasksForwardEntryFirst))
@@ -711,6 +716,7 @@ void CUIFTasksPane::mouseMoveEvent(QMouseEvent* event)
                 m_hotTask = nullptr;
                 m_hotCaption = nullptr;
                 Redraw();
+                ShowTaskPrompt();
             }
             if (!m_hoverTimer.isActive()) {
                 m_hoverTickMs = GetUIFEnvironment().TickCountMs();
@@ -727,6 +733,9 @@ void CUIFTasksPane::mouseMoveEvent(QMouseEvent* event)
         m_hotTask = task;
         m_hotCaption = caption;
         Redraw();
+        // The hot task or caption is the pane's current item for assistive tools.
+        NotifyTasksPaneCurrentItem(this);
+        ShowTaskPrompt();
     }
     if (m_hotTask || m_hotCaption)
         setCursor(Qt::PointingHandCursor);
@@ -760,21 +769,28 @@ void CUIFTasksPane::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     Redraw();
-    if (pressedTask && TaskFromPoint(pt) == pressedTask && pressedTask->IsTrackable()) {
-        int groupIndex = -1, taskIndex = -1;
-        for (size_t g = 0; g < m_groups.size(); ++g)
-            if (m_groups[g].get() == pressedTask->group) {
-                groupIndex = int(g);
-                for (size_t t = 0; t < m_groups[g]->tasks.size(); ++t)
-                    if (m_groups[g]->tasks[t].get() == pressedTask)
-                        taskIndex = int(t);
-            }
-        const UINT command = pressedTask->command;
-        const DWORD data = pressedTask->userData;
-        emit taskClicked(groupIndex, taskIndex, command, data);
-        if (commandSink)
-            commandSink(command);
-    }
+    if (pressedTask && TaskFromPoint(pt) == pressedTask)
+        ClickTask(pressedTask);
+}
+
+BOOL CUIFTasksPane::ClickTask(CUIFTask* task)
+{
+    if (!task || !task->IsTrackable())
+        return FALSE;
+    int groupIndex = -1, taskIndex = -1;
+    for (size_t g = 0; g < m_groups.size(); ++g)
+        if (m_groups[g].get() == task->group) {
+            groupIndex = int(g);
+            for (size_t t = 0; t < m_groups[g]->tasks.size(); ++t)
+                if (m_groups[g]->tasks[t].get() == task)
+                    taskIndex = int(t);
+        }
+    const UINT command = task->command;
+    const DWORD data = task->userData;
+    emit taskClicked(groupIndex, taskIndex, command, data);
+    if (commandSink)
+        commandSink(command);
+    return TRUE;
 }
 
 void CUIFTasksPane::leaveEvent(QEvent* event)
@@ -784,7 +800,18 @@ void CUIFTasksPane::leaveEvent(QEvent* event)
         m_hotTask = nullptr;
         m_hotCaption = nullptr;
         Redraw();
+        ShowTaskPrompt();
     }
+}
+
+void CUIFTasksPane::ShowTaskPrompt()
+{
+    // The frame's status bar tells what the hot task's command does; off a
+    // task it shows the idle prompt again (a caption has no prompt).
+    auto* frame = qobject_cast<CUIFFrameWnd*>(window());
+    if (!frame || m_hotCaption)
+        return;
+    frame->SetMessageString(m_hotTask ? m_hotTask->command : AFX_IDS_IDLEMESSAGE);
 }
 
 void CUIFTasksPane::wheelEvent(QWheelEvent* event)

@@ -96,6 +96,9 @@ public:
     void Back();
     void Forward();
     void Home();
+    // The fourth navigation command (its button is always hidden): nothing
+    // here; a pane of a program that has a use for it does it.
+    virtual void OnOtherNavigation() {}
     // Moves steps entries back or forward in the history; FALSE (nothing
     // changes) for a move outside it.
     BOOL GoBack(int steps);
@@ -137,6 +140,14 @@ public:
     BOOL IsHoverScrolling() const { return m_hoverTimer.isActive(); }
     void OnHoverScrollTick();
     static constexpr int kHoverScrollMs = 80;
+
+    // Clicks a task with a command (taskClicked, then the command through
+    // commandSink), as a press and release on it do; FALSE for a label, a
+    // hosted window or a disabled task.
+    BOOL ClickTask(CUIFTask* task);
+    // The task or caption under the mouse (the pane's current item).
+    CUIFTask* HotTask() const { return m_hotTask; }
+    CUIFTasksGroup* HotCaption() const { return m_hotCaption; }
 
     // Hit tests (only the current page's groups inside the tasks area).
     CUIFTask* TaskFromPoint(const QPoint& pt) const;
@@ -190,6 +201,8 @@ private:
     void UpdateNavigation();
     BOOL NavigationShown() const;
     void ShowHostedWindows();
+    // The hot task's command prompt in the frame's status bar, or the idle one.
+    void ShowTaskPrompt();
     void Redraw();
     // The hover direction for a point (0 where the tasks cannot scroll).
     int HoverDirectionAt(const QPoint& pt) const;

@@ -160,7 +160,10 @@ BOOL CUIFTasksPaneToolbarMenuButton::OpenPopupMenu()
 
 CUIFPopupMenu* CUIFTasksPaneToolbarMenuButton::CreatePopupMenu()
 {
-    return FullListPopup();
+    // The button reaches the row's end: its list opens under it, flush right.
+    CUIFPopupMenu* popup = FullListPopup();
+    popup->alignToOwnerRight = TRUE;
+    return popup;
 }
 
 void CUIFTasksPaneToolbarMenuButton::OnChangeParentWnd(CUIFToolBar* bar)
@@ -192,6 +195,13 @@ void CUIFTasksPaneToolBar::Build()
     InsertButton(new HomeButton);
     InsertSeparator();
     InsertButton(new CUIFTasksPaneToolbarMenuButton(m_pane));
+    // The fourth navigation command's button: always hidden by the layout
+    // (ArrangeButtons), so it has no text or picture of its own; a program
+    // reaches the command through OnNavigationCommand.
+    auto* other = new CUIFToolbarButton(ID_TASKS_OTHER, -1, QString());
+    other->locked = TRUE;
+    other->visible = FALSE;
+    InsertButton(other);
     UpdateFromPane();
 }
 
@@ -245,6 +255,10 @@ void CUIFTasksPaneToolBar::UpdateFromPane()
 
 void CUIFTasksPaneToolBar::ArrangeButtons()
 {
+    // The fourth navigation button never shows (no room, no mouse): the
+    // base layout marks it hidden and tells it so.
+    if (CUIFToolbarButton* other = GetButton(CommandToIndex(ID_TASKS_OTHER)))
+        other->visible = FALSE;
     CUIFToolBar::ArrangeButtons();
     CUIFTasksPaneToolbarMenuButton* page = PageButton();
     if (!page || page->rect.isEmpty())

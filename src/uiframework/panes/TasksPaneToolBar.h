@@ -21,6 +21,9 @@ constexpr int kTasksPictureWidth = 20; // the picture part of Back, Forward and 
 constexpr UINT ID_TASKS_BACK = 17016;
 constexpr UINT ID_TASKS_FORWARD = 17017;
 constexpr UINT ID_TASKS_HOME = 17018;
+// The fourth navigation command: its button is always hidden; the pane runs
+// it as OnOtherNavigation.
+constexpr UINT ID_TASKS_OTHER = 17019;
 // The items of the drop-down lists (at most kTasksListMax each).
 constexpr int kTasksListMax = 256;
 constexpr UINT kTasksBackEntryFirst = 0xF300;
