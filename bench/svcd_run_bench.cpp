@@ -90,7 +90,8 @@ int main(int argc, char** argv)
     line("svcd_album_frames", info.videoFrames, "frames");
     line("cores", QThread::idealThreadCount(), "cores");
     line("peak_rss_mb", workload::PeakRssMb(), "MB");
-    QFile::remove(job.binPath);
-    QFile::remove(job.cuePath);
+    // The album's stream and the image stay in the session folder otherwise,
+    // one folder per run.
+    CDVDProject::RemoveAllDirectoriesZW(work);
     return info.videoFrames == 1500 ? 0 : 2;
 }
