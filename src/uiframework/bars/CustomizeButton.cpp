@@ -98,7 +98,7 @@ BOOL CCustomizeButton::OnClick(CUIFToolBar*, BOOL delay)
     }
     if (parentBar && parentBar->IsCustomizing())
         return TRUE; // the chevron does not open while customising
-    m_menu = BuildHiddenMenu();
+    m_menu = BuildChevronMenu();
     OpenPopupMenu();
     return TRUE;
 }

@@ -30,6 +30,8 @@ public:
     // The menu the popup shows: the hidden buttons (leading separators and
     // a trailing one left out), then a separator and the customise command.
     CUIFMenu BuildHiddenMenu() const;
+    // The menu a click opens; a chevron of another kind gives its own.
+    virtual CUIFMenu BuildChevronMenu() const { return BuildHiddenMenu(); }
 
     int customizeCommand = 0;          // 0 or less: no customise entry
     QString customizeText;

@@ -147,12 +147,8 @@ QList<QWidget*> CUIFDockBar::VisibleBars(int rowIndex) const
     return out;
 }
 
-void CUIFDockBar::DockControlBar(QWidget* bar, int row, int position)
+void CUIFDockBar::InsertInRow(QWidget* bar, int row, int position)
 {
-    if (!bar)
-        return;
-    if (CUIFSizingControlBar* sizing = Sizing(bar))
-        return DockControlBar(sizing, row, position);
     LeaveOtherSide(bar, this);
     RemoveControlBar(bar);
     if (row < 0 || row >= m_rows.size()) {
@@ -164,6 +160,15 @@ void CUIFDockBar::DockControlBar(QWidget* bar, int row, int position)
         position = int(bars.size());
     bars.insert(position, bar);
     bar->setParent(this);
+}
+
+void CUIFDockBar::DockControlBar(QWidget* bar, int row, int position)
+{
+    if (!bar)
+        return;
+    if (CUIFSizingControlBar* sizing = Sizing(bar))
+        return DockControlBar(sizing, row, position);
+    InsertInRow(bar, row, position);
     // A toolbar lies along the side.
     if (auto* toolbar = qobject_cast<CUIFToolBar*>(bar))
         toolbar->SetHorizontal(IsHorizontal());
@@ -176,17 +181,7 @@ void CUIFDockBar::DockControlBar(CUIFSizingControlBar* bar, int row, int positio
 {
     if (!bar)
         return;
-    LeaveOtherSide(bar, this);
-    RemoveControlBar(bar);
-    if (row < 0 || row >= m_rows.size()) {
-        m_rows.append(QList<QWidget*>());
-        row = int(m_rows.size()) - 1;
-    }
-    QList<QWidget*>& bars = m_rows[row];
-    if (position < 0 || position > bars.size())
-        position = int(bars.size());
-    bars.insert(position, bar);
-    bar->setParent(this);
+    InsertInRow(bar, row, position);
     bar->dockBar = this;
     bar->SetDockBarId(m_id);
     bar->shownFlag = TRUE;

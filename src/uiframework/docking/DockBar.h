@@ -135,6 +135,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // Takes bar off any side and puts it into row at position (a row past
+    // the last is a new one; a position past the row's end is its end).
+    void InsertInRow(QWidget* bar, int row, int position);
     // The lengths of a row's sizing bars fitted to length: one pixel at a
     // time in row order, none below its minimum, bars just shown (shown)
     // keeping theirs while the others can give.

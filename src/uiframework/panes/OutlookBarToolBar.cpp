@@ -55,21 +55,6 @@ CUIFMenu CUIFOutlookCustomizeButton::BuildOutlookMenu() const
     return menu;
 }
 
-BOOL CUIFOutlookCustomizeButton::OnClick(CUIFToolBar*, BOOL delay)
-{
-    if (delay)
-        return FALSE;
-    if (IsDroppedDown()) {
-        OnCancelMode();
-        return TRUE;
-    }
-    if (parentBar && parentBar->IsCustomizing())
-        return TRUE;
-    m_menu = BuildOutlookMenu();
-    OpenPopupMenu();
-    return TRUE;
-}
-
 CUIFOutlookBarToolBar::CUIFOutlookBarToolBar(CUIFOutlookBar* bar) : CUIFToolBar(bar, 0), m_bar(bar)
 {
     SetLocked(TRUE); // built by the outlook bar: customise mode leaves it alone

@@ -23,11 +23,11 @@ public:
     CUIFOutlookCustomizeButton() = default;
     void OnDraw(QPainter* dc, const QRect& rect, CUIFImageStrip* images, BOOL horizontal, BOOL customizeMode,
                 BOOL highlighted, BOOL drawBorder = TRUE, BOOL grayDisabledButtons = TRUE) override;
-    BOOL OnClick(CUIFToolBar* bar, BOOL delay = FALSE) override;
     void OnChangeParentWnd(CUIFToolBar* bar) override;
     // The chevron's menu: the hidden pages, a separator when there are any,
     // then the two page-button commands (disabled when the bar cannot).
     CUIFMenu BuildOutlookMenu() const;
+    CUIFMenu BuildChevronMenu() const override { return BuildOutlookMenu(); }
     // The outlook bar of the small toolbar the chevron is on (null on another bar).
     CUIFOutlookBar* outlookBar = nullptr;
 };
