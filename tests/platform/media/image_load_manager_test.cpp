@@ -338,8 +338,9 @@ TEST(ImageLoadManager, TakesTheCamerasThumbnailWhenItServes)
         // Top left: the camera's magenta, or the photo's red quadrant.
         const QColor corner = at(r.thumbnail, 2, 2);
         EXPECT_TRUE(near(corner, c.fromCamera ? QColor(Qt::magenta) : QColor(Qt::red))) << c.name;
-        if (c.orientation == 6) // a quarter turn clockwise: the left half is on top
+        if (c.orientation == 6) { // a quarter turn clockwise: the left half is on top
             EXPECT_TRUE(near(at(r.thumbnail, 2, r.thumbnail.height() - 3), QColor(Qt::cyan))) << c.name;
+        }
     }
 }
 

@@ -71,8 +71,9 @@ TEST_F(DesktopLauncher, ARefusedTargetIsNamedAndAnOpenedOneIsNot)
         ASSERT_TRUE(QTest::qWaitFor([] { return QCoreApplication::instance()->findChildren<QProcess*>().isEmpty(); },
                                     10000));
         ASSERT_EQ(boxes(), c.told ? 1 : 0);
-        if (c.told)
+        if (c.told) {
             EXPECT_TRUE(prompts.calls().first().text.contains(c.target)) << qPrintable(prompts.calls().first().text);
+        }
         EXPECT_EQ(opened(), c.argument);
     }
 }

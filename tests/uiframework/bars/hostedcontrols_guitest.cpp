@@ -238,8 +238,9 @@ TEST(UIFChevron, ListsExactlyTheHiddenButtons)
         EXPECT_EQ(chevron->collapsed, r.hidden.isEmpty()) << r.width;
         for (int i = 0; i < bar->GetCount() - 1; ++i) {
             const CUIFToolbarButton* b = bar->GetButton(i);
-            if (!b->IsSeparator())
+            if (!b->IsSeparator()) {
                 EXPECT_EQ(bool(b->hidden), r.hidden.contains(b->nID)) << r.width << " " << i;
+            }
         }
         // The menu: the hidden buttons, a leading separator left out.
         QList<UINT> menuIds;

@@ -84,8 +84,9 @@ TEST(StatusBar, TheStretchingPaneTakesTheRestAndTheGripTheCorner)
     QTest::qWait(0);
     sizable.window.setWindowState(Qt::WindowMaximized);
     QCoreApplication::sendPostedEvents();
-    if (sizable.window.isMaximized())
+    if (sizable.window.isMaximized()) {
         EXPECT_FALSE(bar->HasGrip()) << "a maximised window";
+    }
 }
 
 TEST(StatusBar, AnAnimationOfThreeFramesShowsEachOncePerPeriod)

@@ -234,8 +234,9 @@ TEST_F(ColourBarFrameTest, MovedOntoADockSideATornOffBarLiesAlongItAndFloatsAgai
         EXPECT_EQ(torn->GetGridSize(!c.horizontal), c.horizontal ? QSize(6, 2) : QSize(2, 6));
         EXPECT_EQ(torn->size(), torn->CalcSize(!c.horizontal));
         for (int i = 0; i < torn->GetCount(); ++i)
-            if (auto* cell = dynamic_cast<CUIFToolBarColorButton*>(torn->GetButton(i)); cell && cell->documentEntry)
+            if (auto* cell = dynamic_cast<CUIFToolBarColorButton*>(torn->GetButton(i)); cell && cell->documentEntry) {
                 EXPECT_TRUE(cell->rect.isEmpty()) << "docked, the document colours are hidden";
+            }
         EXPECT_EQ(c.horizontal ? c.side->height() : c.side->width(),
                   c.horizontal ? torn->height() : torn->width())
             << "the side's host laid it out for the bar";

@@ -152,8 +152,9 @@ TEST_F(ColourBarTornOffTest, DroppedOnTheBarRowsATornOffColourBarDocksElsewhereI
         EXPECT_TRUE(frame->Core().GetTornOffBars().contains(torn.data())) << "the frame keeps and stores it";
         if (onRows) {
             for (int i = 0; i < torn->GetCount(); ++i)
-                if (auto* cell = dynamic_cast<CUIFToolBarColorButton*>(torn->GetButton(i)); cell && cell->documentEntry)
+                if (auto* cell = dynamic_cast<CUIFToolBarColorButton*>(torn->GetButton(i)); cell && cell->documentEntry) {
                     EXPECT_TRUE(cell->rect.isEmpty()) << "docked, the document colours are hidden";
+                }
             EXPECT_EQ(torn->size(), torn->CalcSize(FALSE));
         }
         CUIFColorMenuButton::documentColors = nullptr;
