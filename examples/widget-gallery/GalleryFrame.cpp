@@ -92,6 +92,11 @@ void SetUpGalleryFrame(CUIFFrameWnd& frame, GalleryMenus& menus, bool mdi, std::
     });
     // The frame's own commands stay in view in the personalised menus.
     GetToolbarOptions().basicCommands << kResetMenuBar << kExit << ID_WINDOW_CASCADE << ID_WINDOW_TILE_HORZ;
+    // The commands' prompts in the status bar (the areas add theirs).
+    frame.commandPrompt = [previous = frame.commandPrompt](UINT id) {
+        const QString prompt = GalleryCommandPrompt(id);
+        return prompt.isEmpty() && previous ? previous(id) : prompt;
+    };
     frame.SetCommandRouter(menus.Router());
     frame.LoadFrame(kGalleryMenuId, GalleryFrameMenu(menus, mdi));
     frame.AddControlBar(menus.ToolBar());

@@ -40,6 +40,32 @@ const Command kCommands[] = {
     {kShowStart, GalleryText::CmdShowStart}, {kShowCurrent, GalleryText::CmdShowCurrent},
 };
 
+// What each command does, for the status bar while it is under the mouse.
+struct Prompt {
+    UINT id;
+    const char* english;
+    const char* german;
+};
+const Prompt kPrompts[] = {
+    {kNew, "Starts a new album", "Beginnt ein neues Album"},
+    {kOpen, "Opens an album", "Öffnet ein Album"},
+    {kSave, "Saves the album", "Speichert das Album"},
+    {kPrint, "Prints the album", "Druckt das Album"},
+    {kExport, "Exports the album as a web album", "Exportiert das Album als Webalbum"},
+    {kGrid, "Shows or hides the grid", "Blendet das Raster ein oder aus"},
+    {kRulers, "Shows or hides the rulers", "Blendet die Lineale ein oder aus"},
+    {kZoom50, "Shows the slide at half its size", "Zeigt das Dia in halber Größe"},
+    {kZoom100, "Shows the slide at its own size", "Zeigt das Dia in Originalgröße"},
+    {kZoom200, "Shows the slide at twice its size", "Zeigt das Dia in doppelter Größe"},
+    {kFront, "Brings the object to the front", "Bringt das Objekt nach vorn"},
+    {kBack, "Sends the object to the back", "Stellt das Objekt nach hinten"},
+    {kCut, "Cuts the selection to the clipboard", "Schneidet die Auswahl in die Zwischenablage aus"},
+    {kCopy, "Copies the selection to the clipboard", "Kopiert die Auswahl in die Zwischenablage"},
+    {kPaste, "Pastes from the clipboard", "Fügt aus der Zwischenablage ein"},
+    {kShowStart, "Plays the slide show from the start", "Spielt die Diaschau von Anfang an ab"},
+    {kShowCurrent, "Plays the slide show from the current slide", "Spielt die Diaschau ab dem aktuellen Dia ab"},
+};
+
 QString TextOf(UINT id)
 {
     for (const Command& c : kCommands)
@@ -59,6 +85,15 @@ CUIFMenuItem& Add(CUIFMenu& menu, UINT id, const QString& accel = QString())
 }
 
 } // namespace
+
+QString GalleryCommandPrompt(UINT id)
+{
+    const bool german = GetGalleryLanguage() == QLatin1String("de");
+    for (const Prompt& p : kPrompts)
+        if (p.id == id)
+            return QString::fromUtf8(german ? p.german : p.english);
+    return QString();
+}
 
 GalleryMenus::GalleryMenus(std::function<void(const QString&)> report, QWidget* parent)
     : QWidget(parent)

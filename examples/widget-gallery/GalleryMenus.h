@@ -20,6 +20,10 @@ class CUIFToolBar;
 // The id the context menu is registered under with the context-menu manager.
 inline constexpr UINT kGalleryContextMenuId = 1;
 
+// What a gallery command does, in the gallery's language, for the status
+// bar (empty for a command without one).
+QString GalleryCommandPrompt(UINT id);
+
 class GalleryMenus : public QWidget {
 public:
     // report: the status line's text for a command.

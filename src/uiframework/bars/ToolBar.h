@@ -99,6 +99,10 @@ public:
     int GetHotIndex() const { return m_hot; }
     int GetPressedIndex() const { return m_pressed; }
     virtual void OnHotButtonChanged(int hot);
+    // The status prompt when the hot button changes: the button's command,
+    // or the idle prompt once none is hot (sent to the window the bar belongs
+    // to; see foundation/MessageString.h). Nothing while customising.
+    virtual void OnShowHotPrompt(int hot);
     virtual BOOL CanHighlightDisabled() const { return TRUE; }
     BOOL IsMenuMode() const { return m_menuMode; }
     // The button whose popup is open, or null.
@@ -264,6 +268,7 @@ protected:
     BOOL m_textLabelsTaller = FALSE;
     BOOL m_largeIconsAllowed = TRUE;
     BOOL m_menuMode = FALSE;
+    BOOL m_hotPromptShown = FALSE; // a hot button's prompt is in the status bar
     BOOL m_resourceChanged = FALSE;
     int m_wrapWidth = 32767;
     int m_hot = -1;

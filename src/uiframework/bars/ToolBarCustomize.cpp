@@ -2,6 +2,7 @@
 // button, pressing (select, stretch, start a drag), the marks it paints, and
 // the chevron's place in the button list. Dragging and dropping buttons:
 // ToolBarDragDrop.cpp.
+#include "uiframework/foundation/MessageString.h"
 #include "uiframework/bars/CustomizeButton.h"
 #include "uiframework/bars/ToolBar.h"
 #include "uiframework/bars/ToolbarOptions.h"
@@ -156,6 +157,12 @@ void CUIFToolBar::hideEvent(QHideEvent* event)
     if (GetSelectedToolbar() == this) {
         m_selected = -1;
         ClearSelectedToolbar();
+    }
+    // A bar going away (a popup menu closing under the mouse) takes its
+    // prompt with it.
+    if (m_hotPromptShown) {
+        m_hotPromptShown = FALSE;
+        SendCommandPrompt(this, UINT(-1));
     }
     QWidget::hideEvent(event);
 }

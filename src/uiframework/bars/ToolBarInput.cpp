@@ -1,4 +1,5 @@
 // The toolbar's painting, mouse tracking, tooltips and command states.
+#include "uiframework/foundation/MessageString.h"
 #include "uiframework/bars/CommandUsageCounter.h"
 #include "uiframework/bars/MenuSounds.h"
 #include "uiframework/bars/ToolBar.h"
@@ -70,7 +71,20 @@ void CUIFToolBar::SetHot(int hot)
     InvalidateButton(m_hot);
     m_hot = hot;
     InvalidateButton(m_hot);
+    OnShowHotPrompt(hot);
     OnHotButtonChanged(hot);
+}
+
+void CUIFToolBar::OnShowHotPrompt(int hot)
+{
+    const CUIFToolbarButton* b = GetButton(hot);
+    if (b && !b->IsSeparator() && !IsCustomizing()) {
+        SendCommandPrompt(this, b->nID);
+        m_hotPromptShown = TRUE;
+    } else if (m_hotPromptShown || hot < 0) {
+        SendCommandPrompt(this, UINT(-1));
+        m_hotPromptShown = FALSE;
+    }
 }
 
 void CUIFToolBar::OnHotButtonChanged(int hot)

@@ -11,7 +11,7 @@
 #include "uiframework/foundation/CommandRouting.h"
 #include "uiframework/foundation/Environment.h"
 #include "uiframework/foundation/VisualManager.h"
-#include "uiframework/frames/FrameWnd.h"
+#include "uiframework/foundation/MessageString.h"
 #include "uiframework/menus/PopupMenu.h"
 
 #include <QKeyEvent>
@@ -421,14 +421,10 @@ void CUIFColorBar::OnUpdateCmdUI()
 
 void CUIFColorBar::ShowCommandPrompt(UINT id)
 {
-    // The owner: a popup's window, the frame a torn-off bar floats over, or
-    // the window a docked bar lies in.
-    const QWidget* owner = GetPopup() ? GetPopup()->parentWidget() : isWindow() ? parentWidget() : window();
-    auto* frame = qobject_cast<CUIFFrameWnd*>(owner ? owner->window() : nullptr);
-    const BOOL idle = id == UINT(-1) || id == 0;
-    if (frame)
-        frame->SetMessageString(idle ? AFX_IDS_IDLEMESSAGE : id);
-    m_promptShown = !idle;
+    // To the frame of a popup's window, the one a torn-off bar floats over,
+    // or the window a docked bar lies in.
+    SendCommandPrompt(this, id);
+    m_promptShown = id != UINT(-1) && id != 0;
 }
 
 void CUIFColorBar::OnHotButtonChanged(int hot)

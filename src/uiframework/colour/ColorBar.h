@@ -149,6 +149,8 @@ public:
     // the bar: its popup's window, or the frame it floats or docks in; a
     // dialog control has none). -1: the idle prompt.
     void ShowCommandPrompt(UINT id);
+    // Its prompt is the bar's one command for every cell (OnHotButtonChanged).
+    void OnShowHotPrompt(int) override {}
     void OnHotButtonChanged(int hot) override;
     QString TooltipFor(int index) const override;
     BOOL OnKey(QKeyEvent* event) override;

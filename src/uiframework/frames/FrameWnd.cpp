@@ -295,6 +295,11 @@ bool CUIFFrameWnd::event(QEvent* event)
         m_core.DeactivateMenu();
         break;
     default:
+        if (event->type() == CUIFMessageStringEvent::EventType()) {
+            // A bar's prompt request: taken when the status bar shows it.
+            event->setAccepted(SetMessageString(static_cast<CUIFMessageStringEvent*>(event)->id));
+            return true;
+        }
         break;
     }
     return QWidget::event(event);

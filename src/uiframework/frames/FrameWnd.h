@@ -15,6 +15,7 @@
 // the other bars' state. UI thread only.
 
 #include "uiframework/foundation/CommandRouting.h"
+#include "uiframework/foundation/MessageString.h"
 #include "uiframework/frames/FrameCore.h"
 
 #include <QList>
@@ -33,9 +34,6 @@ class QVBoxLayout;
 // (checked while the bar is shown).
 constexpr UINT ID_VIEW_STATUS_BAR = 0xE801;
 constexpr UINT ID_VIEW_CAPTION_BAR = 0xE807;
-// The prompt shown in the status bar when no command's prompt is (see
-// CUIFFrameWnd::SetMessageString).
-constexpr UINT AFX_IDS_IDLEMESSAGE = 0xE001;
 
 class CUIFFrameWnd : public QWidget {
     Q_OBJECT

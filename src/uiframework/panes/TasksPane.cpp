@@ -4,8 +4,8 @@
 #include "uiframework/foundation/FrameworkStrings.h"
 #include "uiframework/foundation/GlobalState.h"
 #include "uiframework/foundation/MenuGlyphs.h"
+#include "uiframework/foundation/MessageString.h"
 #include "uiframework/foundation/VisualManager.h"
-#include "uiframework/frames/FrameWnd.h"
 #include "uiframework/panes/TasksPaneAccessible.h"
 #include "uiframework/panes/TasksPaneToolBar.h"
 
@@ -808,10 +808,9 @@ void CUIFTasksPane::ShowTaskPrompt()
 {
     // The frame's status bar tells what the hot task's command does; off a
     // task it shows the idle prompt again (a caption has no prompt).
-    auto* frame = qobject_cast<CUIFFrameWnd*>(window());
-    if (!frame || m_hotCaption)
+    if (m_hotCaption)
         return;
-    frame->SetMessageString(m_hotTask ? m_hotTask->command : AFX_IDS_IDLEMESSAGE);
+    SendCommandPrompt(this, m_hotTask ? m_hotTask->command : UINT(-1));
 }
 
 void CUIFTasksPane::wheelEvent(QWheelEvent* event)
