@@ -19,19 +19,6 @@ namespace {
 constexpr UINT kPrint = 103;
 constexpr UINT kBarId = 0xE832;
 
-void Hover(QWidget* widget, QPoint at)
-{
-    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(widget->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(widget, &move);
-}
-
-void Leave(QWidget* widget)
-{
-    QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(widget, &leave);
-}
-
 class CommandPromptTest : public UIFFrameFixture<CUIFFrameWnd> {
 protected:
     void Populate() override

@@ -58,19 +58,6 @@ QPoint CellCentre(const CUIFColorBar& bar)
     return {};
 }
 
-void Hover(QWidget* widget, QPoint at)
-{
-    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(widget->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(widget, &move);
-}
-
-void Leave(QWidget* widget)
-{
-    QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(widget, &leave);
-}
-
 // The frame's content with dock sides left, right and below it, each as
 // thick as its rows (one pixel while empty), as a program lays them out.
 class ColourBarFrameTest : public UIFFrameFixture<CUIFFrameWnd> {

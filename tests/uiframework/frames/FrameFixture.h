@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTest>
 
 #include <memory>
@@ -40,6 +41,21 @@ inline QStringList Entries(const CUIFToolBar* bar)
     for (int i = 0; i < bar->GetCount(); ++i)
         texts << bar->GetButton(i)->strText;
     return texts;
+}
+
+// A mouse move to at over widget with no button down, and the mouse leaving
+// it, delivered as Qt delivers them.
+inline void Hover(QWidget* widget, QPoint at)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(widget->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+inline void Leave(QWidget* widget)
+{
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(widget, &leave);
 }
 
 template <class Frame>
