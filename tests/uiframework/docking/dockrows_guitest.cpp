@@ -5,30 +5,13 @@
 #include "uiframework/docking/DockBar.h"
 #include "uiframework/docking/SizingControlBar.h"
 
+#include "DockTestBars.h"
 #include "../foundation/TempStore.h"
 
 #include <QRubberBand>
 #include <QTest>
 
 namespace {
-
-// A bar of another kind with a fixed size.
-class FixedBar : public QWidget {
-public:
-    explicit FixedBar(QSize size) : m_size(size) {}
-    QSize sizeHint() const override { return m_size; }
-
-private:
-    QSize m_size;
-};
-
-CUIFSizingControlBar* MakeSizingBar(UINT id, QSize size)
-{
-    auto* bar = new CUIFSizingControlBar;
-    bar->Create(QString("Bar %1").arg(id), nullptr, size, TRUE, id);
-    bar->SetMinSize(QSize(40, 60));
-    return bar;
-}
 
 // A 700 x 402 window with a top side (700 x 200) and a left side below it
 // (300 x 202: 200 for its columns).

@@ -8,6 +8,8 @@
 #include "uiframework/docking/MiniDockFrame.h"
 #include "uiframework/docking/SizingControlBar.h"
 
+#include "DockTestBars.h"
+
 #include <QApplication>
 #include <QMenu>
 #include <QMouseEvent>
@@ -19,24 +21,6 @@
 namespace {
 
 using Frame = CUIFMiniDockFrameWnd;
-
-// A bar of another kind with a fixed size.
-class FixedBar : public QWidget {
-public:
-    explicit FixedBar(QSize size) : m_size(size) {}
-    QSize sizeHint() const override { return m_size; }
-
-private:
-    QSize m_size;
-};
-
-CUIFSizingControlBar* MakeBar(UINT id, QSize size)
-{
-    auto* bar = new CUIFSizingControlBar;
-    bar->Create(QString("Bar %1").arg(id), nullptr, size, TRUE, id);
-    bar->SetMinSize(QSize(40, 60));
-    return bar;
-}
 
 void SendMove(QWidget* w, QPoint global, Qt::MouseButtons buttons = Qt::LeftButton)
 {
@@ -57,11 +41,11 @@ struct LostFixture {
         left->setGeometry(0, 100, 300, 302);
         toolbar = new FixedBar(QSize(200, 30));
         top->DockControlBar(toolbar, 0);
-        a = MakeBar(0xE901, QSize(200, 150));
-        b = MakeBar(0xE902, QSize(200, 150));
+        a = MakeSizingBar(0xE901, QSize(200, 150));
+        b = MakeSizingBar(0xE902, QSize(200, 150));
         left->DockControlBar(a, 0);
         left->DockControlBar(b, 0);
-        c = MakeBar(0xE903, QSize(150, 100));
+        c = MakeSizingBar(0xE903, QSize(150, 100));
         host.show();
         host.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&host));

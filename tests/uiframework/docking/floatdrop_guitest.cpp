@@ -7,6 +7,8 @@
 #include "uiframework/docking/MiniDockFrame.h"
 #include "uiframework/docking/SizingControlBar.h"
 
+#include "DockTestBars.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QRubberBand>
@@ -15,14 +17,6 @@
 namespace {
 
 using Frame = CUIFMiniDockFrameWnd;
-
-CUIFSizingControlBar* MakeBar(UINT id, QSize size, QSize minimum = QSize(40, 60))
-{
-    auto* bar = new CUIFSizingControlBar;
-    bar->Create(QString("Bar %1").arg(id), nullptr, size, TRUE, id);
-    bar->SetMinSize(minimum);
-    return bar;
-}
 
 // A 700 x 402 window: a top side (700 x 100, empty) and a left side below
 // it (300 x 202, 200 for its columns) holding one column of bars A and B
@@ -35,13 +29,13 @@ struct DropFixture {
         top->setGeometry(0, 0, 700, 100);
         left = new CUIFDockBar(AFX_IDW_DOCKBAR_LEFT, &host);
         left->setGeometry(0, 100, 300, 202);
-        a = MakeBar(0xE901, QSize(200, 100));
-        b = MakeBar(0xE902, QSize(200, 100));
+        a = MakeSizingBar(0xE901, QSize(200, 100));
+        b = MakeSizingBar(0xE902, QSize(200, 100));
         left->DockControlBar(a, 0);
         left->DockControlBar(b, 0);
         if (expandA)
             left->ToggleExpand(a);
-        c = MakeBar(0xE903, QSize(150, 100), minimumC);
+        c = MakeSizingBar(0xE903, QSize(150, 100), minimumC);
         top->DockControlBar(c, 0);
         host.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&host));
