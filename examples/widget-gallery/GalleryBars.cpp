@@ -4,7 +4,7 @@
 #include "GalleryStrings.h"
 #include "uiframework/bars/CaptionBar.h"
 #include "uiframework/bars/StatusBar.h"
-#include "uiframework/bars/ToolbarOptions.h"
+#include "uiframework/foundation/ToolbarOptions.h"
 #include "uiframework/foundation/Button.h"
 #include "uiframework/foundation/WindowStyles.h"
 #include "uiframework/frames/FrameWnd.h"

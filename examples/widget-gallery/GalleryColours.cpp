@@ -2,7 +2,7 @@
 
 #include "GalleryStrings.h"
 #include "uiframework/bars/ToolBar.h"
-#include "uiframework/bars/ToolbarOptions.h"
+#include "uiframework/foundation/ToolbarOptions.h"
 #include "uiframework/colour/ColorBar.h"
 #include "uiframework/colour/ColorChooserDlg.h"
 #include "uiframework/colour/ColorMenuButton.h"
@@ -10,7 +10,7 @@
 #include "uiframework/docking/DockBar.h"
 #include "uiframework/docking/SizingControlBar.h"
 #include "uiframework/frames/FrameWnd.h"
-#include "uiframework/menus/PopupMenu.h"
+#include "uiframework/bars/PopupMenu.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -6,7 +6,7 @@
 #include "uiframework/foundation/MouseManager.h"
 #include "uiframework/foundation/UserTools.h"
 #include "uiframework/frames/FrameWnd.h"
-#include "uiframework/menus/MenuBar.h"
+#include "uiframework/bars/MenuBar.h"
 
 #include <QStandardPaths>
 

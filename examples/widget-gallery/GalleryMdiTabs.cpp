@@ -2,7 +2,7 @@
 
 #include "GalleryStrings.h"
 
-#include "uiframework/bars/ToolbarOptions.h"
+#include "uiframework/foundation/ToolbarOptions.h"
 #include "uiframework/foundation/CommandRouting.h"
 #include "uiframework/frames/MDIFrameWnd.h"
 

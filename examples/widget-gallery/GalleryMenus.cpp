@@ -6,14 +6,14 @@
 #include "GalleryStrings.h"
 #include "GalleryToolbars.h"
 #include "uiframework/bars/ToolBar.h"
-#include "uiframework/bars/ToolbarOptions.h"
+#include "uiframework/foundation/ToolbarOptions.h"
 #include "uiframework/foundation/ContextMenuManager.h"
 #include "uiframework/foundation/Button.h"
 #include "uiframework/foundation/WindowStyles.h"
-#include "uiframework/menus/MenuPushButton.h"
-#include "uiframework/menus/PopupMenu.h"
-#include "uiframework/menus/PopupMenuBar.h"
-#include "uiframework/menus/ToolbarMenuButton.h"
+#include "uiframework/bars/MenuPushButton.h"
+#include "uiframework/bars/PopupMenu.h"
+#include "uiframework/bars/PopupMenuBar.h"
+#include "uiframework/bars/ToolbarMenuButton.h"
 
 #include <QContextMenuEvent>
 #include <QHBoxLayout>

@@ -13,7 +13,7 @@
 #include "uiframework/foundation/TearOffIdPool.h"
 #include "uiframework/frames/FrameWnd.h"
 #include "uiframework/frames/MDIFrameWnd.h"
-#include "uiframework/menus/MenuBar.h"
+#include "uiframework/bars/MenuBar.h"
 
 #include <gtest/gtest.h>
 

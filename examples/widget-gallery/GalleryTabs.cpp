@@ -2,7 +2,7 @@
 
 #include "GallerySections.h"
 #include "GalleryStrings.h"
-#include "uiframework/bars/ToolbarOptions.h"
+#include "uiframework/foundation/ToolbarOptions.h"
 #include "uiframework/docking/DialogBar.h"
 #include "uiframework/docking/DockBar.h"
 #include "uiframework/docking/SizingControlBar.h"

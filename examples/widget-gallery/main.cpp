@@ -13,10 +13,10 @@
 #include "GalleryToolbars.h"
 #include "GalleryWindow.h"
 #include "uiframework/foundation/Button.h"
-#include "uiframework/foundation/CleanUp.h"
+#include "uiframework/workspace/CleanUp.h"
 #include "uiframework/foundation/VisualManager.h"
-#include "uiframework/foundation/WinXPVisualManager.h"
-#include "uiframework/menus/PopupMenu.h"
+#include "uiframework/looks/WinXPVisualManager.h"
+#include "uiframework/bars/PopupMenu.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -29,11 +29,11 @@
 #include "platform/process/TerminationSignals.h"
 #include "platform/ui/ControlIds.h"
 #include "platform/ui/PromptService.h"
-#include "uiframework/bars/ToolbarOptions.h"
+#include "uiframework/foundation/ToolbarOptions.h"
 #include "uiframework/foundation/Button.h"
-#include "uiframework/foundation/CleanUp.h"
+#include "uiframework/workspace/CleanUp.h"
 #include "uiframework/foundation/VisualManager.h"
-#include "uiframework/foundation/WinXPVisualManager.h"
+#include "uiframework/looks/WinXPVisualManager.h"
 
 #include <QAction>
 #include <QApplication>

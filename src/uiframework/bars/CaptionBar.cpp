@@ -2,7 +2,7 @@
 #include "uiframework/bars/CaptionBar.h"
 
 #include "platform/ui/GdiHelpers.h"
-#include "uiframework/bars/ToolbarOptions.h"
+#include "uiframework/foundation/ToolbarOptions.h"
 #include "uiframework/foundation/CommandRouting.h"
 #include "uiframework/foundation/GlobalState.h"
 #include "uiframework/foundation/VisualManager.h"

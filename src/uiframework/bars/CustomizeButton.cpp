@@ -2,11 +2,11 @@
 
 #include "uiframework/bars/CustomizeMenuButton.h"
 #include "uiframework/bars/ToolBar.h"
-#include "uiframework/bars/ToolbarOptions.h"
+#include "uiframework/foundation/ToolbarOptions.h"
 #include "uiframework/foundation/FrameworkStrings.h"
 #include "uiframework/foundation/MenuGlyphs.h"
 #include "uiframework/foundation/VisualManager.h"
-#include "uiframework/menus/PopupMenu.h"
+#include "uiframework/bars/PopupMenu.h"
 
 #include <QPainter>
 

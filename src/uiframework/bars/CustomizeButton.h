@@ -6,7 +6,7 @@
 // followed by the customise command when the bar has one. A bar with nothing
 // hidden and no customise command collapses the chevron (it takes no room).
 
-#include "uiframework/menus/ToolbarMenuButton.h"
+#include "uiframework/bars/ToolbarMenuButton.h"
 
 #include <QList>
 

@@ -10,7 +10,7 @@
 // command 1, the bar's id in decimal); FillAddRemoveMenu turns it into the
 // list when it opens.
 
-#include "uiframework/menus/ToolbarMenuButton.h"
+#include "uiframework/bars/ToolbarMenuButton.h"
 
 class CUIFPopupMenuBar;
 class CUIFToolBar;

@@ -1,7 +1,7 @@
 #include "uiframework/bars/DropDownToolbarButton.h"
 
 #include "uiframework/bars/MenuSounds.h"
-#include "uiframework/bars/ToolbarOptions.h"
+#include "uiframework/foundation/ToolbarOptions.h"
 #include "uiframework/foundation/Archive.h"
 #include "uiframework/foundation/Environment.h"
 #include "uiframework/foundation/GlobalState.h"

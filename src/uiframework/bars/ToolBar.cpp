@@ -2,7 +2,7 @@
 #include "uiframework/bars/ToolBar.h"
 
 #include "uiframework/bars/CustomizeButton.h"
-#include "uiframework/bars/ToolbarOptions.h"
+#include "uiframework/foundation/ToolbarOptions.h"
 #include "uiframework/foundation/GlobalState.h"
 #include "uiframework/foundation/MenuGlyphs.h"
 #include "uiframework/foundation/VisualManager.h"

@@ -1,17 +1,17 @@
 // The toolbar's painting, mouse tracking, tooltips and command states.
 #include "uiframework/foundation/MessageString.h"
-#include "uiframework/bars/CommandUsageCounter.h"
+#include "uiframework/foundation/CommandUsageCounter.h"
 #include "uiframework/bars/MenuSounds.h"
 #include "uiframework/bars/ToolBar.h"
-#include "uiframework/bars/ToolbarOptions.h"
+#include "uiframework/foundation/ToolbarOptions.h"
 #include "uiframework/foundation/CommandRouting.h"
 #include "uiframework/foundation/GlobalState.h"
 #include "uiframework/foundation/KeyboardManager.h"
 #include "uiframework/foundation/MemDC.h"
 #include "uiframework/foundation/VisualManager.h"
-#include "uiframework/menus/PopupMenu.h"
-#include "uiframework/menus/PopupMenuBar.h"
-#include "uiframework/menus/ToolbarMenuButton.h"
+#include "uiframework/bars/PopupMenu.h"
+#include "uiframework/bars/PopupMenuBar.h"
+#include "uiframework/bars/ToolbarMenuButton.h"
 
 #include <QCursor>
 #include <QHelpEvent>

@@ -3,9 +3,9 @@
 // build which commands its resource gained or lost.
 #include "uiframework/bars/ToolBar.h"
 
-#include "uiframework/bars/CommandUsageCounter.h"
+#include "uiframework/foundation/CommandUsageCounter.h"
 #include "uiframework/bars/CustomizeButton.h"
-#include "uiframework/bars/ToolbarOptions.h"
+#include "uiframework/foundation/ToolbarOptions.h"
 #include "uiframework/foundation/Archive.h"
 #include "uiframework/foundation/Registry.h"
 #include "uiframework/foundation/Workspace.h"

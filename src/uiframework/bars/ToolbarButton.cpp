@@ -1,7 +1,7 @@
 #include "uiframework/bars/ToolbarButton.h"
 
-#include "uiframework/bars/MenuStateCache.h"
-#include "uiframework/bars/ToolbarOptions.h"
+#include "uiframework/foundation/MenuStateCache.h"
+#include "uiframework/foundation/ToolbarOptions.h"
 #include "uiframework/foundation/Archive.h"
 #include "uiframework/foundation/CommandManager.h"
 #include "uiframework/foundation/GlobalState.h"

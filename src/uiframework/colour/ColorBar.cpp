@@ -3,7 +3,7 @@
 #include "uiframework/colour/ColorBar.h"
 
 #include "platform/ui/PromptService.h"
-#include "uiframework/bars/ToolbarOptions.h"
+#include "uiframework/foundation/ToolbarOptions.h"
 #include "uiframework/colour/ColorButton.h"
 #include "uiframework/colour/ColorChooserDlg.h"
 #include "uiframework/colour/ColorMenuButton.h"
@@ -12,7 +12,7 @@
 #include "uiframework/foundation/Environment.h"
 #include "uiframework/foundation/VisualManager.h"
 #include "uiframework/foundation/MessageString.h"
-#include "uiframework/menus/PopupMenu.h"
+#include "uiframework/bars/PopupMenu.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

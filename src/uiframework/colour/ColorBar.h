@@ -19,7 +19,7 @@
 #include "platform/core/WinTypes.h"
 #include "uiframework/bars/ToolBarImage.h"
 #include "uiframework/bars/ToolbarButton.h"
-#include "uiframework/menus/PopupMenuBar.h"
+#include "uiframework/bars/PopupMenuBar.h"
 
 #include <QList>
 #include <QPointer>

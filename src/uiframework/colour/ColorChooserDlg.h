@@ -16,7 +16,7 @@
 // and reaches the application afterwards.
 
 #include "platform/core/WinTypes.h"
-#include "uiframework/foundation/Dialog.h"
+#include "uiframework/frames/Dialog.h"
 
 #include <QList>
 #include <QPointer>

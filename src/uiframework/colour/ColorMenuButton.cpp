@@ -2,9 +2,9 @@
 
 #include "platform/ui/GdiHelpers.h"
 #include "platform/ui/PromptService.h"
-#include "uiframework/bars/MenuStateCache.h"
+#include "uiframework/foundation/MenuStateCache.h"
 #include "uiframework/bars/ToolBar.h"
-#include "uiframework/bars/ToolbarOptions.h"
+#include "uiframework/foundation/ToolbarOptions.h"
 #include "uiframework/colour/ColorBar.h"
 #include "uiframework/colour/ColorChooserDlg.h"
 #include "uiframework/colour/ColorPickerGeometry.h"

@@ -9,7 +9,7 @@
 // documentColors (asked with the button's command when the popup opens).
 
 #include "platform/core/WinTypes.h"
-#include "uiframework/menus/ToolbarMenuButton.h"
+#include "uiframework/bars/ToolbarMenuButton.h"
 
 #include <QList>
 

@@ -1,7 +1,7 @@
 #include "uiframework/colour/ColorPopup.h"
 
 #include "uiframework/colour/ColorMenuButton.h"
-#include "uiframework/menus/ToolbarMenuButton.h"
+#include "uiframework/bars/ToolbarMenuButton.h"
 
 CColorPopup::CColorPopup(const QList<COLORREF>& colors, COLORREF selected, const QString& automaticText,
                          const QString& otherText, const QString& documentCaption,

@@ -6,7 +6,7 @@
 // toolbar running the button's command.
 
 #include "uiframework/colour/ColorBar.h"
-#include "uiframework/menus/PopupMenu.h"
+#include "uiframework/bars/PopupMenu.h"
 
 class CColorPopup : public CUIFPopupMenu {
     Q_OBJECT

@@ -5,7 +5,7 @@
 // caller's image only when the user presses OK, so Cancel leaves it as it was.
 
 #include "platform/core/WinTypes.h"
-#include "uiframework/foundation/Dialog.h"
+#include "uiframework/frames/Dialog.h"
 
 #include <QImage>
 #include <QList>

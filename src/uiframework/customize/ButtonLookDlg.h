@@ -7,7 +7,7 @@
 // button; Cancel leaves it as it was (new or edited user images stay).
 
 #include "platform/core/WinTypes.h"
-#include "uiframework/foundation/Dialog.h"
+#include "uiframework/frames/Dialog.h"
 
 #include <QImage>
 #include <QList>

@@ -4,7 +4,7 @@
 #include "uiframework/foundation/MenuModel.h"
 #include "uiframework/foundation/TearOffIdPool.h"
 #include "uiframework/foundation/UserTools.h"
-#include "uiframework/menus/ToolbarMenuButton.h"
+#include "uiframework/bars/ToolbarMenuButton.h"
 
 QString CUIFCommandCategories::Entry::ListText() const
 {

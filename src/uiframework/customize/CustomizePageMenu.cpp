@@ -1,14 +1,14 @@
 #include "uiframework/customize/CustomizePageMenu.h"
 
 #include "platform/ui/PromptService.h"
-#include "uiframework/bars/MenuStateCache.h"
-#include "uiframework/bars/ToolbarOptions.h"
+#include "uiframework/foundation/MenuStateCache.h"
+#include "uiframework/foundation/ToolbarOptions.h"
 #include "uiframework/customize/CustomizeSheet.h"
 #include "uiframework/foundation/ContextMenuManager.h"
 #include "uiframework/foundation/Environment.h"
 #include "uiframework/foundation/FrameworkStrings.h"
 #include "uiframework/frames/FrameWnd.h"
-#include "uiframework/menus/MenuBar.h"
+#include "uiframework/bars/MenuBar.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #include "uiframework/customize/CustomizePageOptions.h"
 
 #include "platform/ui/PromptService.h"
-#include "uiframework/bars/CommandUsageCounter.h"
+#include "uiframework/foundation/CommandUsageCounter.h"
 #include "uiframework/bars/ToolBar.h"
-#include "uiframework/bars/ToolbarOptions.h"
+#include "uiframework/foundation/ToolbarOptions.h"
 #include "uiframework/customize/CustomizeSheet.h"
 #include "uiframework/foundation/FrameworkStrings.h"
 #include "uiframework/foundation/VisualManager.h"

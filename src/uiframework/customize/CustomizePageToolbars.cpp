@@ -5,7 +5,7 @@
 #include "uiframework/foundation/Environment.h"
 #include "uiframework/foundation/FrameworkStrings.h"
 #include "uiframework/frames/FrameWnd.h"
-#include "uiframework/menus/MenuBar.h"
+#include "uiframework/bars/MenuBar.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

@@ -6,7 +6,7 @@
 #include "uiframework/foundation/FrameworkStrings.h"
 #include "uiframework/foundation/UserTools.h"
 #include "uiframework/foundation/WindowStyles.h"
-#include "uiframework/menus/MenuPushButton.h"
+#include "uiframework/bars/MenuPushButton.h"
 
 #include <QGridLayout>
 #include <QLabel>

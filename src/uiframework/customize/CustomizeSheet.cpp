@@ -15,8 +15,8 @@
 #include "uiframework/foundation/MouseManager.h"
 #include "uiframework/foundation/UserTools.h"
 #include "uiframework/frames/FrameWnd.h"
-#include "uiframework/menus/MenuBar.h"
-#include "uiframework/menus/ToolbarMenuButton.h"
+#include "uiframework/bars/MenuBar.h"
+#include "uiframework/bars/ToolbarMenuButton.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

@@ -2,7 +2,7 @@
 
 #include "uiframework/docking/DockBarDragGuard.h"
 
-#include "uiframework/menus/PopupMenu.h"
+#include "uiframework/bars/PopupMenu.h"
 
 #include <QApplication>
 #include <QKeyEvent>

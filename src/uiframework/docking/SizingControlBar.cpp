@@ -9,7 +9,7 @@
 #include "uiframework/foundation/MenuGlyphs.h"
 #include "uiframework/foundation/Registry.h"
 #include "uiframework/foundation/VisualManager.h"
-#include "uiframework/propgrid/RectUtil.h"
+#include "uiframework/foundation/RectUtil.h"
 #include "uiframework/tabs/TabWnd.h"
 
 #include <QApplication>

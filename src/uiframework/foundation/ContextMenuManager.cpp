@@ -1,6 +1,6 @@
 #include "uiframework/foundation/ContextMenuManager.h"
 
-#include "uiframework/bars/MenuStateCache.h"
+#include "uiframework/foundation/MenuStateCache.h"
 #include "uiframework/foundation/Registry.h"
 
 namespace {

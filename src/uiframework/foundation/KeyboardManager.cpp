@@ -1,6 +1,6 @@
 #include "uiframework/foundation/KeyboardManager.h"
 
-#include "uiframework/bars/ToolbarOptions.h"
+#include "uiframework/foundation/ToolbarOptions.h"
 #include "uiframework/foundation/Registry.h"
 
 #include <QGuiApplication>

@@ -1,10 +1,10 @@
 #include "uiframework/frames/DialogMenuHelper.h"
 
-#include "uiframework/bars/CommandUsageCounter.h"
-#include "uiframework/bars/ToolbarOptions.h"
+#include "uiframework/foundation/CommandUsageCounter.h"
+#include "uiframework/foundation/ToolbarOptions.h"
 #include "uiframework/foundation/UserTools.h"
 #include "uiframework/frames/FrameCore.h"
-#include "uiframework/menus/PopupMenu.h"
+#include "uiframework/bars/PopupMenu.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,11 +1,11 @@
 // The frame core's menu binding and input routing.
 #include "uiframework/frames/FrameCore.h"
 
-#include "uiframework/bars/ToolbarOptions.h"
+#include "uiframework/foundation/ToolbarOptions.h"
 #include "uiframework/frames/FrameWnd.h"
-#include "uiframework/menus/MenuBar.h"
-#include "uiframework/menus/PopupMenu.h"
-#include "uiframework/menus/ToolbarMenuButton.h"
+#include "uiframework/bars/MenuBar.h"
+#include "uiframework/bars/PopupMenu.h"
+#include "uiframework/bars/ToolbarMenuButton.h"
 
 #include <QApplication>
 #include <QKeyEvent>

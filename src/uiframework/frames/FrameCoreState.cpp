@@ -9,7 +9,7 @@
 #include "uiframework/foundation/Registry.h"
 #include "uiframework/foundation/Workspace.h"
 #include "uiframework/frames/FrameWnd.h"
-#include "uiframework/menus/MenuBar.h"
+#include "uiframework/bars/MenuBar.h"
 
 #include <memory>
 

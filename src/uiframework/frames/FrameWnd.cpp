@@ -3,11 +3,11 @@
 
 #include "uiframework/bars/CaptionBar.h"
 #include "uiframework/bars/StatusBar.h"
-#include "uiframework/bars/ToolbarOptions.h"
+#include "uiframework/foundation/ToolbarOptions.h"
 #include "uiframework/foundation/CommandRouting.h"
 #include "uiframework/foundation/Workspace.h"
-#include "uiframework/menus/MenuBar.h"
-#include "uiframework/menus/PopupMenu.h"
+#include "uiframework/bars/MenuBar.h"
+#include "uiframework/bars/PopupMenu.h"
 
 #include <QApplication>
 #include <QCloseEvent>

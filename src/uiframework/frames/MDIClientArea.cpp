@@ -1,10 +1,10 @@
 #include "uiframework/frames/MDIClientArea.h"
 
-#include "uiframework/bars/ToolbarOptions.h"
+#include "uiframework/foundation/ToolbarOptions.h"
 #include "uiframework/foundation/FrameworkStrings.h"
 #include "uiframework/frames/MDIChildWnd.h"
-#include "uiframework/menus/PopupMenu.h"
-#include "uiframework/menus/SystemMenuButtons.h"
+#include "uiframework/bars/PopupMenu.h"
+#include "uiframework/bars/SystemMenuButtons.h"
 #include "uiframework/tabs/TabWnd.h"
 
 #include <QContextMenuEvent>

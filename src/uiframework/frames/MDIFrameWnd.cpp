@@ -1,11 +1,11 @@
 #include "uiframework/frames/MDIFrameWnd.h"
 
-#include "uiframework/bars/ToolbarOptions.h"
+#include "uiframework/foundation/ToolbarOptions.h"
 #include "uiframework/foundation/FrameworkStrings.h"
 #include "uiframework/foundation/Registry.h"
 #include "uiframework/foundation/Workspace.h"
-#include "uiframework/menus/MenuBar.h"
-#include "uiframework/menus/SystemMenuButtons.h"
+#include "uiframework/bars/MenuBar.h"
+#include "uiframework/bars/SystemMenuButtons.h"
 #include "uiframework/tabs/TabLayout.h"
 
 #include <QEvent>

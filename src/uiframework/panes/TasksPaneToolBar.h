@@ -12,7 +12,7 @@
 
 #include "platform/core/WinTypes.h"
 #include "uiframework/bars/ToolBar.h"
-#include "uiframework/menus/ToolbarMenuButton.h"
+#include "uiframework/bars/ToolbarMenuButton.h"
 
 class CUIFTasksPane;
 

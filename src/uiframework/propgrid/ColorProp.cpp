@@ -4,7 +4,7 @@
 #include "platform/ui/PromptService.h"
 #include "uiframework/foundation/GlobalState.h"
 #include "uiframework/propgrid/PropList.h"
-#include "uiframework/propgrid/RectUtil.h"
+#include "uiframework/foundation/RectUtil.h"
 
 #include <QFileInfo>
 #include <QFontMetrics>

@@ -1,4 +1,4 @@
-#include "uiframework/propgrid/GridHelpers.h"
+#include "uiframework/foundation/GridHelpers.h"
 
 #include <QApplication>
 #include <QEvent>

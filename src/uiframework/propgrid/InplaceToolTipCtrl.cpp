@@ -1,4 +1,4 @@
-#include "uiframework/propgrid/GridHelpers.h"
+#include "uiframework/foundation/GridHelpers.h"
 
 #include "platform/ui/GdiHelpers.h"
 #include "uiframework/foundation/GlobalState.h"

@@ -4,7 +4,7 @@
 #include "uiframework/propgrid/Prop.h"
 
 #include "uiframework/propgrid/PropList.h"
-#include "uiframework/propgrid/RectUtil.h"
+#include "uiframework/foundation/RectUtil.h"
 
 #include <QByteArray>
 #include <QLineEdit>

@@ -9,7 +9,7 @@
 #include "uiframework/foundation/GlobalState.h"
 #include "uiframework/foundation/VisualManager.h"
 #include "uiframework/propgrid/PropList.h"
-#include "uiframework/propgrid/RectUtil.h"
+#include "uiframework/foundation/RectUtil.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -6,10 +6,10 @@
 
 #include "platform/ui/ControlIds.h"
 #include "uiframework/foundation/GlobalState.h"
-#include "uiframework/propgrid/GridHelpers.h"
+#include "uiframework/foundation/GridHelpers.h"
 #include "uiframework/propgrid/MaskEdit.h"
 #include "uiframework/propgrid/PropList.h"
-#include "uiframework/propgrid/RectUtil.h"
+#include "uiframework/foundation/RectUtil.h"
 
 #include <QApplication>
 #include <QKeyEvent>

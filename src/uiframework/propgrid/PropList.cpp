@@ -10,9 +10,9 @@
 #include "uiframework/foundation/GlobalState.h"
 #include "uiframework/foundation/VisualManager.h"
 #include "uiframework/foundation/WindowStyles.h"
-#include "uiframework/propgrid/GridHelpers.h"
+#include "uiframework/foundation/GridHelpers.h"
 #include "uiframework/propgrid/Prop.h"
-#include "uiframework/propgrid/RectUtil.h"
+#include "uiframework/foundation/RectUtil.h"
 
 #include <QEvent>
 #include <QFontMetrics>

@@ -21,7 +21,7 @@
 // PropListInput.cpp. UI thread only.
 
 #include "platform/core/WinTypes.h"
-#include "uiframework/propgrid/GridHelpers.h"
+#include "uiframework/foundation/GridHelpers.h"
 
 #include <QBrush>
 #include <QFont>

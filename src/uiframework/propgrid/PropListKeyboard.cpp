@@ -11,10 +11,10 @@
 #include "platform/ui/Beep.h"
 #include "platform/ui/ControlIds.h"
 #include "uiframework/foundation/GlobalState.h"
-#include "uiframework/propgrid/GridHelpers.h"
+#include "uiframework/foundation/GridHelpers.h"
 #include "uiframework/propgrid/MaskEdit.h"
 #include "uiframework/propgrid/Prop.h"
-#include "uiframework/propgrid/RectUtil.h"
+#include "uiframework/foundation/RectUtil.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "uiframework/propgrid/GridHelpers.h"
+#include "uiframework/foundation/GridHelpers.h"
 
 #include "uiframework/foundation/GlobalState.h"
 #include "uiframework/foundation/VisualManager.h"

@@ -1,6 +1,6 @@
 #include "uiframework/tabs/TabLayout.h"
 
-#include "uiframework/propgrid/RectUtil.h"
+#include "uiframework/foundation/RectUtil.h"
 
 #include <algorithm>
 

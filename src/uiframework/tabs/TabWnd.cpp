@@ -5,7 +5,7 @@
 #include "uiframework/foundation/GlobalState.h"
 #include "uiframework/foundation/MenuGlyphs.h"
 #include "uiframework/foundation/VisualManager.h"
-#include "uiframework/propgrid/RectUtil.h"
+#include "uiframework/foundation/RectUtil.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -7,7 +7,7 @@
 #include "uiframework/foundation/Environment.h"
 #include "uiframework/foundation/GlobalState.h"
 #include "uiframework/foundation/VisualManager.h"
-#include "uiframework/propgrid/RectUtil.h"
+#include "uiframework/foundation/RectUtil.h"
 #include "uiframework/tabs/TabWnd.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // button's states and command, the right click, and its background.
 
 #include "uiframework/bars/CaptionBar.h"
-#include "uiframework/bars/ToolbarOptions.h"
+#include "uiframework/foundation/ToolbarOptions.h"
 #include "uiframework/support/KnownColours.h"
 
 #include <QSignalSpy>

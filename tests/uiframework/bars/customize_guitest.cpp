@@ -4,9 +4,9 @@
 // a failed insertion that must lose no button.
 #include "uiframework/bars/CustomizeButton.h"
 #include "uiframework/bars/ToolBar.h"
-#include "uiframework/bars/ToolbarOptions.h"
-#include "uiframework/menus/PopupMenu.h"
-#include "uiframework/menus/PopupMenuBar.h"
+#include "uiframework/foundation/ToolbarOptions.h"
+#include "uiframework/bars/PopupMenu.h"
+#include "uiframework/bars/PopupMenuBar.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

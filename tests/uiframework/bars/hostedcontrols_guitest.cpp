@@ -6,9 +6,9 @@
 #include "uiframework/bars/ToolBar.h"
 #include "uiframework/bars/ToolbarComboBoxButton.h"
 #include "uiframework/bars/ToolbarEditBoxButton.h"
-#include "uiframework/bars/ToolbarOptions.h"
-#include "uiframework/menus/PopupMenu.h"
-#include "uiframework/menus/PopupMenuBar.h"
+#include "uiframework/foundation/ToolbarOptions.h"
+#include "uiframework/bars/PopupMenu.h"
+#include "uiframework/bars/PopupMenuBar.h"
 
 #include <QApplication>
 #include <QAbstractItemView>

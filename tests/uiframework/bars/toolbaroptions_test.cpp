@@ -1,4 +1,4 @@
-#include "uiframework/bars/ToolbarOptions.h"
+#include "uiframework/foundation/ToolbarOptions.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // colour goes.
 
 #include "platform/ui/ScriptedPrompts.h"
-#include "uiframework/bars/ToolbarOptions.h"
+#include "uiframework/foundation/ToolbarOptions.h"
 #include "uiframework/colour/ColorBar.h"
 #include "uiframework/colour/ColorButton.h"
 #include "uiframework/colour/ColorMenuButton.h"
@@ -12,8 +12,8 @@
 #include "uiframework/foundation/Archive.h"
 #include "uiframework/foundation/CommandRouting.h"
 #include "uiframework/foundation/FakeEnvironment.h"
-#include "uiframework/foundation/VisualManagerXP.h"
-#include "uiframework/foundation/WinXPVisualManager.h"
+#include "uiframework/looks/VisualManagerXP.h"
+#include "uiframework/looks/WinXPVisualManager.h"
 #include "uiframework/support/KnownColours.h"
 
 #include <QSignalSpy>

@@ -8,7 +8,7 @@
 #include "uiframework/colour/ColorBar.h"
 #include "uiframework/colour/ColorMenuButton.h"
 #include "uiframework/colour/ColorPopup.h"
-#include "uiframework/menus/TearOffDrag.h"
+#include "uiframework/bars/TearOffDrag.h"
 
 #include <QMouseEvent>
 #include <QPointer>

@@ -3,7 +3,7 @@
 #include "uiframework/bars/ToolbarButton.h"
 #include "uiframework/customize/Categories.h"
 #include "uiframework/foundation/MenuModel.h"
-#include "uiframework/menus/ToolbarMenuButton.h"
+#include "uiframework/bars/ToolbarMenuButton.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "platform/ui/ScriptedPrompts.h"
 #include "uiframework/customize/CustomizePageMenu.h"
 #include "uiframework/customize/CustomizeSheet.h"
-#include "uiframework/bars/MenuStateCache.h"
+#include "uiframework/foundation/MenuStateCache.h"
 #include "uiframework/foundation/ContextMenuManager.h"
 #include "uiframework/foundation/Workspace.h"
 

@@ -4,7 +4,7 @@
 #include "../frames/FrameFixture.h"
 
 #include "platform/ui/ScriptedPrompts.h"
-#include "uiframework/bars/CommandUsageCounter.h"
+#include "uiframework/foundation/CommandUsageCounter.h"
 #include "uiframework/customize/CustomizePageOptions.h"
 #include "uiframework/customize/CustomizeSheet.h"
 #include "uiframework/foundation/Workspace.h"

@@ -7,8 +7,8 @@
 #include "uiframework/customize/CustomizePageTools.h"
 #include "uiframework/customize/CustomizeSheet.h"
 #include "uiframework/foundation/UserTools.h"
-#include "uiframework/menus/MenuPushButton.h"
-#include "uiframework/menus/PopupMenu.h"
+#include "uiframework/bars/MenuPushButton.h"
+#include "uiframework/bars/PopupMenu.h"
 
 #include <QLineEdit>
 #include <QListWidget>

@@ -8,8 +8,8 @@
 #include "uiframework/foundation/LinkButton.h"
 #include "uiframework/foundation/MenuGlyphs.h"
 #include "uiframework/foundation/VisualManager.h"
-#include "uiframework/foundation/VisualManagerXP.h"
-#include "uiframework/foundation/WinXPVisualManager.h"
+#include "uiframework/looks/VisualManagerXP.h"
+#include "uiframework/looks/WinXPVisualManager.h"
 #include "uiframework/foundation/WindowStyles.h"
 #include "uiframework/support/KnownColours.h"
 

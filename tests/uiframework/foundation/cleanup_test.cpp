@@ -1,12 +1,12 @@
 // The library clean-up runs every step, twice safely, and leaves every holder
 // usable; a desktop palette change reloads the colours and redraws.
 
-#include "uiframework/foundation/CleanUp.h"
+#include "uiframework/workspace/CleanUp.h"
 #include "uiframework/foundation/GlobalState.h"
 #include "uiframework/foundation/ImageStrip.h"
 #include "uiframework/foundation/MenuGlyphs.h"
 #include "uiframework/foundation/VisualManager.h"
-#include "uiframework/foundation/WinXPVisualManager.h"
+#include "uiframework/looks/WinXPVisualManager.h"
 #include "uiframework/support/KnownColours.h"
 
 #include <QImage>

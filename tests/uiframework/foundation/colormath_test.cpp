@@ -2,7 +2,7 @@
 
 #include "uiframework/foundation/GlobalState.h"
 #include "uiframework/foundation/Painter.h"
-#include "uiframework/foundation/VisualManagerXP.h"
+#include "uiframework/looks/VisualManagerXP.h"
 
 #include <gtest/gtest.h>
 

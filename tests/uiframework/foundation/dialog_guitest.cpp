@@ -1,9 +1,9 @@
 // The dialog base's background and the property sheet's page tree, driven
 // with real mouse and keyboard events.
 
-#include "uiframework/foundation/Dialog.h"
+#include "uiframework/frames/Dialog.h"
 #include "uiframework/foundation/FrameworkStrings.h"
-#include "uiframework/foundation/PropertySheet.h"
+#include "uiframework/frames/PropertySheet.h"
 #include "uiframework/support/KnownColours.h"
 
 #include <QLabel>

@@ -3,10 +3,10 @@
 // disabled, shadow and scaled forms. Expected pixels are worked out from the
 // known desktop colours (KnownColours.h).
 
-#include "uiframework/foundation/CleanUp.h"
+#include "uiframework/workspace/CleanUp.h"
 #include "uiframework/foundation/ImageStrip.h"
 #include "uiframework/foundation/VisualManager.h"
-#include "uiframework/foundation/VisualManagerXP.h"
+#include "uiframework/looks/VisualManagerXP.h"
 #include "uiframework/support/KnownColours.h"
 
 #include <QFile>

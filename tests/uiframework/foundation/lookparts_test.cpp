@@ -4,8 +4,8 @@
 #include "uiframework/bars/ToolbarButton.h"
 #include "uiframework/foundation/GlobalState.h"
 #include "uiframework/foundation/VisualManager.h"
-#include "uiframework/foundation/VisualManagerXP.h"
-#include "uiframework/foundation/WinXPVisualManager.h"
+#include "uiframework/looks/VisualManagerXP.h"
+#include "uiframework/looks/WinXPVisualManager.h"
 #include "uiframework/support/KnownColours.h"
 
 #include <QImage>

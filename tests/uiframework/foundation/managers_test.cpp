@@ -1,4 +1,4 @@
-#include "uiframework/bars/MenuStateCache.h"
+#include "uiframework/foundation/MenuStateCache.h"
 #include "uiframework/foundation/CommandManager.h"
 #include "uiframework/foundation/ContextMenuManager.h"
 #include "uiframework/foundation/MouseManager.h"
@@ -276,7 +276,7 @@ TEST(UIFTearOff, IdsAreHandedOutAndFreed)
 } // namespace
 
 #include "uiframework/bars/MenuSounds.h"
-#include "uiframework/foundation/CleanUp.h"
+#include "uiframework/workspace/CleanUp.h"
 #include "uiframework/foundation/KeyboardManager.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include "uiframework/foundation/CleanUp.h"
+#include "uiframework/workspace/CleanUp.h"
 #include "uiframework/foundation/VisualManager.h"
-#include "uiframework/foundation/WinXPVisualManager.h"
+#include "uiframework/looks/WinXPVisualManager.h"
 
 #include <gtest/gtest.h>
 

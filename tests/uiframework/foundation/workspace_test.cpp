@@ -142,7 +142,7 @@ TEST(Workspace, StoredVersionPacksTheMinorAsDecimalDigits)
     }
 }
 
-#include "uiframework/bars/ToolbarOptions.h"
+#include "uiframework/foundation/ToolbarOptions.h"
 #include "uiframework/foundation/CommandManager.h"
 #include "uiframework/foundation/CommandRouting.h"
 #include "uiframework/foundation/FakeEnvironment.h"

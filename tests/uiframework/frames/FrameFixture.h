@@ -3,13 +3,13 @@
 // Window) over a line edit, in a settings store of the test's own.
 
 #include "../foundation/TempStore.h"
-#include "uiframework/bars/ToolbarOptions.h"
+#include "uiframework/foundation/ToolbarOptions.h"
 #include "uiframework/foundation/FakeEnvironment.h"
 #include "uiframework/frames/FrameWnd.h"
-#include "uiframework/menus/MenuBar.h"
-#include "uiframework/menus/PopupMenu.h"
-#include "uiframework/menus/PopupMenuBar.h"
-#include "uiframework/menus/ToolbarMenuButton.h"
+#include "uiframework/bars/MenuBar.h"
+#include "uiframework/bars/PopupMenu.h"
+#include "uiframework/bars/PopupMenuBar.h"
+#include "uiframework/bars/ToolbarMenuButton.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,12 +1,12 @@
 // Popup menus over a framework dialog: the dialog's menu helper.
-#include "uiframework/bars/CommandUsageCounter.h"
+#include "uiframework/foundation/CommandUsageCounter.h"
 #include "uiframework/bars/ToolBar.h"
-#include "uiframework/bars/ToolbarOptions.h"
-#include "uiframework/foundation/Dialog.h"
+#include "uiframework/foundation/ToolbarOptions.h"
+#include "uiframework/frames/Dialog.h"
 #include "uiframework/foundation/FakeEnvironment.h"
 #include "uiframework/frames/DialogMenuHelper.h"
-#include "uiframework/menus/PopupMenu.h"
-#include "uiframework/menus/ToolbarMenuButton.h"
+#include "uiframework/bars/PopupMenu.h"
+#include "uiframework/bars/ToolbarMenuButton.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

@@ -10,8 +10,8 @@
 #include "uiframework/frames/MDIChildWnd.h"
 #include "uiframework/frames/MDIFrameWnd.h"
 #include "uiframework/tabs/TabWnd.h"
-#include "uiframework/menus/SystemMenuButtons.h"
-#include "uiframework/menus/TearOffDrag.h"
+#include "uiframework/bars/SystemMenuButtons.h"
+#include "uiframework/bars/TearOffDrag.h"
 
 #include <QContextMenuEvent>
 #include <QMdiSubWindow>

@@ -1,11 +1,11 @@
 #include "uiframework/foundation/FakeEnvironment.h"
 #include "uiframework/foundation/GlobalState.h"
 #include "uiframework/foundation/VisualManager.h"
-#include "uiframework/foundation/VisualManagerXP.h"
+#include "uiframework/looks/VisualManagerXP.h"
 #include "uiframework/foundation/WindowStyles.h"
-#include "uiframework/menus/MenuPushButton.h"
-#include "uiframework/menus/PopupMenu.h"
-#include "uiframework/menus/PopupMenuBar.h"
+#include "uiframework/bars/MenuPushButton.h"
+#include "uiframework/bars/PopupMenu.h"
+#include "uiframework/bars/PopupMenuBar.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,12 +1,12 @@
-#include "uiframework/bars/ToolbarOptions.h"
+#include "uiframework/foundation/ToolbarOptions.h"
 #include "uiframework/foundation/CommandRouting.h"
 #include "uiframework/foundation/FakeEnvironment.h"
 #include "uiframework/foundation/FrameworkStrings.h"
-#include "uiframework/menus/PopupMenu.h"
-#include "uiframework/menus/PopupMenuBar.h"
-#include "uiframework/menus/ShowAllButton.h"
-#include "uiframework/menus/TearOffDrag.h"
-#include "uiframework/menus/ToolbarMenuButton.h"
+#include "uiframework/bars/PopupMenu.h"
+#include "uiframework/bars/PopupMenuBar.h"
+#include "uiframework/bars/ShowAllButton.h"
+#include "uiframework/bars/TearOffDrag.h"
+#include "uiframework/bars/ToolbarMenuButton.h"
 
 #include <QApplication>
 #include <QKeyEvent>

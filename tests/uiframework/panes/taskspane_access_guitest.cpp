@@ -5,10 +5,10 @@
 // and states, press as a click does, and the task under the mouse is the
 // pane's current item.
 
-#include "uiframework/bars/ToolbarOptions.h"
+#include "uiframework/foundation/ToolbarOptions.h"
 #include "uiframework/foundation/FakeEnvironment.h"
 #include "uiframework/foundation/FrameworkStrings.h"
-#include "uiframework/menus/PopupMenu.h"
+#include "uiframework/bars/PopupMenu.h"
 #include "uiframework/panes/TasksPane.h"
 #include "uiframework/panes/TasksPaneToolBar.h"
 

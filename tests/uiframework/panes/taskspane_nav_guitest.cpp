@@ -5,10 +5,10 @@
 // opens nothing; resting over a scroll band scrolls a row per 80 ms of the
 // environment's clock and stops where the tasks end or the cursor leaves.
 
-#include "uiframework/bars/ToolbarOptions.h"
+#include "uiframework/foundation/ToolbarOptions.h"
 #include "uiframework/foundation/FakeEnvironment.h"
-#include "uiframework/menus/PopupMenu.h"
-#include "uiframework/menus/PopupMenuBar.h"
+#include "uiframework/bars/PopupMenu.h"
+#include "uiframework/bars/PopupMenuBar.h"
 #include "uiframework/panes/TasksPane.h"
 #include "uiframework/panes/TasksPaneToolBar.h"
 

@@ -9,11 +9,11 @@
 #include "uiframework/foundation/GlobalState.h"
 #include "uiframework/foundation/WindowStyles.h"
 #include "uiframework/propgrid/ColorProp.h"
-#include "uiframework/propgrid/GridHelpers.h"
+#include "uiframework/foundation/GridHelpers.h"
 #include "uiframework/propgrid/MaskEdit.h"
 #include "uiframework/propgrid/Prop.h"
 #include "uiframework/propgrid/PropList.h"
-#include "uiframework/propgrid/RectUtil.h"
+#include "uiframework/foundation/RectUtil.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

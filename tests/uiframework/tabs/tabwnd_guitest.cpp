@@ -1,7 +1,7 @@
 #include "uiframework/foundation/FakeEnvironment.h"
 #include "uiframework/foundation/VisualManager.h"
-#include "uiframework/foundation/VisualManagerXP.h"
-#include "uiframework/foundation/WinXPVisualManager.h"
+#include "uiframework/looks/VisualManagerXP.h"
+#include "uiframework/looks/WinXPVisualManager.h"
 #include "uiframework/tabs/TabWnd.h"
 
 #include <gtest/gtest.h>

@@ -1,14 +1,14 @@
-#include "uiframework/menus/PopupMenuBar.h"
+#include "uiframework/bars/PopupMenuBar.h"
 
-#include "uiframework/bars/ToolbarOptions.h"
+#include "uiframework/foundation/ToolbarOptions.h"
 #include "uiframework/foundation/Environment.h"
 #include "uiframework/foundation/GlobalState.h"
 #include "uiframework/foundation/KeyboardManager.h"
 #include "uiframework/foundation/Registry.h"
 #include "uiframework/foundation/VisualManager.h"
-#include "uiframework/menus/PopupMenu.h"
-#include "uiframework/menus/ShowAllButton.h"
-#include "uiframework/menus/ToolbarMenuButton.h"
+#include "uiframework/bars/PopupMenu.h"
+#include "uiframework/bars/ShowAllButton.h"
+#include "uiframework/bars/ToolbarMenuButton.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "uiframework/foundation/WinXPVisualManager.h"
+#include "uiframework/looks/WinXPVisualManager.h"
 
 UIF_IMPLEMENT_DYNCREATE(CUIFWinXPVisualManager, CUIFVisualManagerXP)
 

@@ -1,4 +1,4 @@
-#include "uiframework/foundation/Dialog.h"
+#include "uiframework/frames/Dialog.h"
 
 #include "uiframework/foundation/GlobalState.h"
 #include "uiframework/frames/DialogMenuHelper.h"

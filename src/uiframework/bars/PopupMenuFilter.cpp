@@ -1,8 +1,8 @@
-#include "uiframework/menus/PopupMenuFilter.h"
+#include "uiframework/bars/PopupMenuFilter.h"
 
 #include "uiframework/bars/ToolBar.h"
-#include "uiframework/menus/PopupMenu.h"
-#include "uiframework/menus/ToolbarMenuButton.h"
+#include "uiframework/bars/PopupMenu.h"
+#include "uiframework/bars/ToolbarMenuButton.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
-#include "uiframework/foundation/CleanUp.h"
+#include "uiframework/workspace/CleanUp.h"
 
 #include "uiframework/bars/MenuSounds.h"
-#include "uiframework/bars/MenuStateCache.h"
+#include "uiframework/foundation/MenuStateCache.h"
 #include "uiframework/bars/ToolBar.h"
 #include "uiframework/foundation/CommandManager.h"
 #include "uiframework/foundation/GlobalState.h"

@@ -1,4 +1,4 @@
-#include "uiframework/bars/MenuStateCache.h"
+#include "uiframework/foundation/MenuStateCache.h"
 
 #include "uiframework/foundation/Archive.h"
 #include "uiframework/foundation/MenuModel.h"

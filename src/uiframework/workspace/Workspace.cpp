@@ -1,6 +1,6 @@
 #include "uiframework/foundation/Workspace.h"
 
-#include "uiframework/bars/ToolbarOptions.h"
+#include "uiframework/foundation/ToolbarOptions.h"
 #include "uiframework/foundation/CommandManager.h"
 #include "uiframework/foundation/CommandRouting.h"
 #include "uiframework/foundation/ContextMenuManager.h"

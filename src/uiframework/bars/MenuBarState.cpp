@@ -1,8 +1,8 @@
 // The menu bar's contents in the settings store, and the reset to the menus
 // the program built.
-#include "uiframework/menus/MenuBar.h"
+#include "uiframework/bars/MenuBar.h"
 
-#include "uiframework/bars/MenuStateCache.h"
+#include "uiframework/foundation/MenuStateCache.h"
 #include "uiframework/foundation/Registry.h"
 #include "uiframework/foundation/TearOffIdPool.h"
 

@@ -3,7 +3,7 @@
 // used commands: a click (or resting on it for twice the menu delay, when
 // "ShowAllMenusAfterDelay" is on) shows every command in place.
 
-#include "uiframework/menus/ToolbarMenuButton.h"
+#include "uiframework/bars/ToolbarMenuButton.h"
 
 class CUIFShowAllButton : public CUIFToolbarMenuButton {
     UIF_DECLARE_DYNCREATE(CUIFShowAllButton)

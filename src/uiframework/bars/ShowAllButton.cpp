@@ -1,10 +1,10 @@
-#include "uiframework/menus/ShowAllButton.h"
+#include "uiframework/bars/ShowAllButton.h"
 
-#include "uiframework/bars/ToolbarOptions.h"
+#include "uiframework/foundation/ToolbarOptions.h"
 #include "uiframework/foundation/FrameworkStrings.h"
 #include "uiframework/foundation/VisualManager.h"
-#include "uiframework/menus/PopupMenu.h"
-#include "uiframework/menus/PopupMenuBar.h"
+#include "uiframework/bars/PopupMenu.h"
+#include "uiframework/bars/PopupMenuBar.h"
 
 UIF_IMPLEMENT_DYNCREATE(CUIFShowAllButton, CUIFToolbarMenuButton)
 

@@ -2,12 +2,12 @@
 // look keeps the office ones).
 
 #include "uiframework/foundation/VisualManager.h"
-#include "uiframework/foundation/VisualManagerXP.h"
+#include "uiframework/looks/VisualManagerXP.h"
 
 #include "platform/ui/GdiHelpers.h"
 #include "uiframework/foundation/Button.h"
 #include "uiframework/foundation/GlobalState.h"
-#include "uiframework/propgrid/RectUtil.h"
+#include "uiframework/foundation/RectUtil.h"
 #include "uiframework/tabs/TabWnd.h"
 
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "uiframework/menus/SystemMenuButtons.h"
+#include "uiframework/bars/SystemMenuButtons.h"
 
 #include "uiframework/foundation/VisualManager.h"
 

@@ -1,11 +1,11 @@
-#include "uiframework/foundation/VisualManagerXP.h"
+#include "uiframework/looks/VisualManagerXP.h"
 
 #include "platform/ui/GdiHelpers.h"
 #include "uiframework/foundation/GlobalState.h"
 #include "uiframework/foundation/MenuGlyphs.h"
 #include "uiframework/bars/ToolbarButton.h"
 #include "uiframework/foundation/Painter.h"
-#include "uiframework/menus/MenuPushButton.h"
+#include "uiframework/bars/MenuPushButton.h"
 #include "uiframework/propgrid/PropList.h"
 
 #include <QPainter>

@@ -6,8 +6,8 @@
 #include "uiframework/customize/ButtonLookDlg.h"
 #include "uiframework/foundation/CommandManager.h"
 #include "uiframework/foundation/FrameworkStrings.h"
-#include "uiframework/menus/PopupMenu.h"
-#include "uiframework/menus/ToolbarMenuButton.h"
+#include "uiframework/bars/PopupMenu.h"
+#include "uiframework/bars/ToolbarMenuButton.h"
 #include "platform/ui/Beep.h"
 
 #include <QApplication>

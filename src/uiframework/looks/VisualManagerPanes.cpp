@@ -3,7 +3,7 @@
 // ones: it has no explorer-bar theme here).
 
 #include "uiframework/foundation/VisualManager.h"
-#include "uiframework/foundation/VisualManagerXP.h"
+#include "uiframework/looks/VisualManagerXP.h"
 
 #include "platform/ui/GdiHelpers.h"
 #include "uiframework/foundation/GlobalState.h"

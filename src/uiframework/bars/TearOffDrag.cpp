@@ -1,7 +1,7 @@
-#include "uiframework/menus/TearOffDrag.h"
+#include "uiframework/bars/TearOffDrag.h"
 
 #include "uiframework/bars/ToolBar.h"
-#include "uiframework/menus/PopupMenu.h"
+#include "uiframework/bars/PopupMenu.h"
 
 #include <QApplication>
 #include <QKeyEvent>

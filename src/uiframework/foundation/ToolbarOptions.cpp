@@ -1,6 +1,6 @@
-#include "uiframework/bars/ToolbarOptions.h"
+#include "uiframework/foundation/ToolbarOptions.h"
 
-#include "uiframework/bars/CommandUsageCounter.h"
+#include "uiframework/foundation/CommandUsageCounter.h"
 #include "uiframework/foundation/Registry.h"
 
 namespace {

@@ -1,12 +1,12 @@
-#include "uiframework/menus/ToolbarMenuButton.h"
+#include "uiframework/bars/ToolbarMenuButton.h"
 
 #include "uiframework/bars/ToolBar.h"
 #include "uiframework/foundation/Archive.h"
 #include "uiframework/foundation/GlobalState.h"
 #include "uiframework/foundation/MenuGlyphs.h"
 #include "uiframework/foundation/VisualManager.h"
-#include "uiframework/menus/PopupMenu.h"
-#include "uiframework/menus/PopupMenuBar.h"
+#include "uiframework/bars/PopupMenu.h"
+#include "uiframework/bars/PopupMenuBar.h"
 
 #include <QFontMetrics>
 #include <QPainter>

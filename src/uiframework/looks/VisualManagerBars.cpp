@@ -9,7 +9,7 @@
 #include "uiframework/foundation/GlobalState.h"
 #include "uiframework/foundation/MenuGlyphs.h"
 #include "uiframework/foundation/Painter.h"
-#include "uiframework/menus/MenuPushButton.h"
+#include "uiframework/bars/MenuPushButton.h"
 
 #include <QPainter>
 #include <QWidget>

@@ -7,7 +7,7 @@
 // their icon by state: a page its selected icon while active, a category its
 // expanded or collapsed icon.
 
-#include "uiframework/foundation/Dialog.h"
+#include "uiframework/frames/Dialog.h"
 
 #include <QIcon>
 #include <QList>

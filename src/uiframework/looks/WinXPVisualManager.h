@@ -7,7 +7,7 @@
 // No desktop theme is open on this platform (the normal case the look is
 // designed for), so the look answers as it does without visual styles.
 
-#include "uiframework/foundation/VisualManagerXP.h"
+#include "uiframework/looks/VisualManagerXP.h"
 
 class CUIFWinXPVisualManager : public CUIFVisualManagerXP {
     UIF_DECLARE_DYNCREATE(CUIFWinXPVisualManager)

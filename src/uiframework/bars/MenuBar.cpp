@@ -1,14 +1,14 @@
 // The menu bar's contents, layout, keyboard and child buttons.
-#include "uiframework/menus/MenuBar.h"
+#include "uiframework/bars/MenuBar.h"
 
 #include "platform/ui/Beep.h"
-#include "uiframework/bars/CommandUsageCounter.h"
-#include "uiframework/bars/MenuStateCache.h"
-#include "uiframework/bars/ToolbarOptions.h"
+#include "uiframework/foundation/CommandUsageCounter.h"
+#include "uiframework/foundation/MenuStateCache.h"
+#include "uiframework/foundation/ToolbarOptions.h"
 #include "uiframework/foundation/FrameworkStrings.h"
-#include "uiframework/menus/PopupMenu.h"
-#include "uiframework/menus/PopupMenuBar.h"
-#include "uiframework/menus/SystemMenuButtons.h"
+#include "uiframework/bars/PopupMenu.h"
+#include "uiframework/bars/PopupMenuBar.h"
+#include "uiframework/bars/SystemMenuButtons.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "uiframework/foundation/PropertySheet.h"
+#include "uiframework/frames/PropertySheet.h"
 
 #include "uiframework/foundation/FrameworkStrings.h"
 

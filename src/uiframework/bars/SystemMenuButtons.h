@@ -6,7 +6,7 @@
 // The menu bar makes and removes them (CUIFMenuBar::SetMDIChildButtons);
 // neither stores anything, and the bar takes them off before it saves.
 
-#include "uiframework/menus/ToolbarMenuButton.h"
+#include "uiframework/bars/ToolbarMenuButton.h"
 
 #include <QIcon>
 

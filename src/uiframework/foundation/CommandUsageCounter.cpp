@@ -1,6 +1,6 @@
-#include "uiframework/bars/CommandUsageCounter.h"
+#include "uiframework/foundation/CommandUsageCounter.h"
 
-#include "uiframework/bars/ToolbarOptions.h"
+#include "uiframework/foundation/ToolbarOptions.h"
 #include "uiframework/foundation/Archive.h"
 #include "uiframework/foundation/UserTools.h"
 

@@ -1,8 +1,8 @@
-#include "uiframework/menus/MenuPushButton.h"
+#include "uiframework/bars/MenuPushButton.h"
 
 #include "uiframework/foundation/MenuGlyphs.h"
 #include "uiframework/foundation/VisualManager.h"
-#include "uiframework/menus/PopupMenu.h"
+#include "uiframework/bars/PopupMenu.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,10 +1,10 @@
-#include "uiframework/menus/PopupMenu.h"
+#include "uiframework/bars/PopupMenu.h"
 
 
-#include "uiframework/bars/CommandUsageCounter.h"
+#include "uiframework/foundation/CommandUsageCounter.h"
 #include "uiframework/bars/CustomizeMenuButton.h"
 #include "uiframework/bars/MenuSounds.h"
-#include "uiframework/bars/ToolbarOptions.h"
+#include "uiframework/foundation/ToolbarOptions.h"
 #include "uiframework/foundation/CommandRouting.h"
 #include "uiframework/foundation/Environment.h"
 #include "uiframework/foundation/FrameworkStrings.h"
@@ -13,11 +13,11 @@
 #include "uiframework/foundation/MenuGlyphs.h"
 #include "uiframework/foundation/Painter.h"
 #include "uiframework/foundation/VisualManager.h"
-#include "uiframework/menus/PopupMenuBar.h"
-#include "uiframework/menus/PopupMenuFilter.h"
-#include "uiframework/menus/ShowAllButton.h"
-#include "uiframework/menus/TearOffDrag.h"
-#include "uiframework/menus/ToolbarMenuButton.h"
+#include "uiframework/bars/PopupMenuBar.h"
+#include "uiframework/bars/PopupMenuFilter.h"
+#include "uiframework/bars/ShowAllButton.h"
+#include "uiframework/bars/TearOffDrag.h"
+#include "uiframework/bars/ToolbarMenuButton.h"
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -9,7 +9,7 @@
 #include "uiframework/foundation/GlobalState.h"
 #include "uiframework/foundation/MenuGlyphs.h"
 #include "uiframework/foundation/WindowStyles.h"
-#include "uiframework/propgrid/GridHelpers.h"
+#include "uiframework/foundation/GridHelpers.h"
 #include "uiframework/propgrid/PropList.h"
 
 #include <QPainter>
