@@ -11,42 +11,10 @@ if(NOT CHECK OR NOT WORK)
 endif()
 
 # Each case: the file planted, the include it makes, whether the check must refuse it.
-set(cases
+set(CASES
   "album/media/Planted.cpp|album/photos/AlbumPhotoDlg.h|refused"
   "album/photos/Planted.cpp|album/explorer/ExploreBarDlg.h|refused"
   "album/timeline/Planted.cpp|album/transitions/TransitionDragList.h|refused"
   "album/photos/Planted.cpp|album/media/PhotoPage.h|passes"
   "album/photos/Planted.cpp|album/photos/PhotoRows.h|passes")
-
-set(failures)
-foreach(entry ${cases})
-  string(REPLACE "|" ";" parts "${entry}")
-  list(GET parts 0 file)
-  list(GET parts 1 include)
-  list(GET parts 2 expected)
-  file(REMOVE_RECURSE ${WORK})
-  get_filename_component(folder ${WORK}/${file} DIRECTORY)
-  file(MAKE_DIRECTORY ${folder})
-  file(WRITE ${WORK}/${file} "#include \"${include}\"\n")
-  execute_process(COMMAND ${CMAKE_COMMAND} -DSRC=${WORK} -P ${CHECK}
-                  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  string(REGEX MATCH "^album/[^/]+" source_folder "${file}")
-  string(REGEX MATCH "^album/[^/]+" target_folder "${include}")
-  if(expected STREQUAL "refused")
-    if(result EQUAL 0 OR NOT err MATCHES "includes ${target_folder}")
-      list(APPEND failures "${file} including ${include} was not refused: ${err}")
-    endif()
-  elseif(NOT result EQUAL 0)
-    list(APPEND failures "${file} including ${include} was refused: ${err}")
-  endif()
-endforeach()
-file(REMOVE_RECURSE ${WORK})
-
-foreach(failure ${failures})
-  message("${failure}")
-endforeach()
-list(LENGTH failures count)
-if(count GREATER 0)
-  message(FATAL_ERROR "${count} planted includes were judged wrongly")
-endif()
-message("every planted include was judged as it should be")
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/PlantedFolderOrder.cmake)
