@@ -13,6 +13,7 @@
 #include "support/TestEnv.h"
 
 #include <QElapsedTimer>
+#include <QPoint>
 
 #include <gtest/gtest.h>
 
