@@ -247,127 +247,55 @@ CUIFSizingControlBar* CUIFDockBar::Neighbour(const CUIFSizingControlBar* bar, BO
     return j >= 0 && j < row.size() ? row[j] : nullptr;
 }
 
-QList<int> CUIFDockBar::ShrinkToFit(QList<int> extents, const QList<int>& minima, int room)
+CUIFDockRowLayout::Bar CUIFDockBar::RowBar(const QWidget* bar) const
 {
-    int over = -room;
-    for (int e : extents)
-        over += e;
-    for (int i = int(extents.size()) - 1; i >= 0 && over > 0; --i) {
-        const int give = std::min(over, std::max(0, extents[i] - minima[i]));
-        extents[i] -= give;
-        over -= give;
+    CUIFDockRowLayout::Bar item;
+    item.extent = Extent(bar);
+    item.minimum = MinExtent(bar);
+    if (const CUIFSizingControlBar* sizing = Sizing(bar)) {
+        item.sizing = TRUE;
+        item.shown = sizing->shownFlag;
+        item.expanded = sizing->expanded;
     }
-    return extents;
+    return item;
 }
 
-BOOL CUIFDockBar::WrapRow(int rowIndex, int length)
+BOOL CUIFDockBar::LayRow(int rowIndex, int length)
 {
     const QList<QWidget*> bars = VisibleBars(rowIndex);
-    QList<QWidget*> others;
-    QList<int> extents, minima;
-    int minimum = 0, sizingMinimum = 0;
+    CUIFDockRowLayout layout;
+    layout.length = length;
     for (QWidget* b : bars) {
         m_shrunk.remove(b);
-        if (const CUIFSizingControlBar* sizing = Sizing(b)) {
-            sizingMinimum += MinLength(sizing);
-            continue;
-        }
-        others << b;
-        extents << Extent(b);
-        minima << MinExtent(b);
-        minimum += minima.last();
+        layout.bars << RowBar(b);
     }
-    if (sizingMinimum > 0)
-        sizingMinimum += 2; // the margin FitRow keeps
-    minimum += sizingMinimum;
-    if (minimum > length && bars.size() > 1) {
+    layout.Compute();
+    if (!layout.fits) {
         // Too short for every bar's minimum: the row's last bar wraps into
         // a row of its own after it.
         m_rows[rowIndex].removeOne(bars.last());
         m_rows.insert(rowIndex + 1, {bars.last()});
         return FALSE;
     }
-    // The bars of other kinds give up length from the last one back until
-    // the sizing bars have their minimums (a bar alone gives up what the
-    // side lacks).
-    const QList<int> fitted = ShrinkToFit(extents, minima, length - sizingMinimum);
-    for (int i = 0; i < others.size(); ++i)
-        if (fitted[i] < extents[i])
-            m_shrunk.insert(others[i], fitted[i]);
-    return TRUE;
-}
-
-BOOL CUIFDockBar::FitRow(int rowIndex, CUIFSizingControlBar* laidOut, int length)
-{
-    QList<CUIFSizingControlBar*> row;
-    for (QWidget* b : VisibleBars(rowIndex)) {
-        if (CUIFSizingControlBar* sizing = Sizing(b))
-            row << sizing;
-        else
-            length -= LaidExtent(b); // bars of other kinds keep their (shrunk) size
-    }
-    if (row.isEmpty())
-        return TRUE;
-    int minimum = 0;
-    for (const CUIFSizingControlBar* b : row)
-        minimum += MinLength(b);
-    if (length < 2 + minimum && VisibleBars(rowIndex).size() > 1) {
-        // Too short for every bar's minimum: the bar moves to a row of its own.
-        m_rows[rowIndex].removeOne(laidOut);
-        m_rows.insert(rowIndex + 1, {laidOut});
-        return FALSE;
-    }
+    // Bars of other kinds keep what the row leaves them (a toolbar's
+    // chevron lists what does not fit); sizing bars take the row's largest
+    // thickness and their fitted lengths.
     int thickness = 0;
-    for (const CUIFSizingControlBar* b : row)
-        thickness = std::max(thickness, Thickness(b));
-    for (CUIFSizingControlBar* b : row)
-        SetThickness(b, thickness);
-    QList<int> lengths, minima;
-    QList<bool> shown;
-    for (const CUIFSizingControlBar* b : row) {
-        lengths << Length(b);
-        minima << MinLength(b);
-        shown << bool(b->shownFlag);
+    for (QWidget* b : bars)
+        if (const CUIFSizingControlBar* sizing = Sizing(b))
+            thickness = std::max(thickness, Thickness(sizing));
+    for (int i = 0; i < bars.size(); ++i) {
+        CUIFSizingControlBar* sizing = Sizing(bars[i]);
+        if (!sizing) {
+            if (layout.extents[i] < Extent(bars[i]))
+                m_shrunk.insert(bars[i], layout.extents[i]);
+            continue;
+        }
+        SetThickness(sizing, thickness);
+        SetLength(sizing, layout.extents[i]);
+        sizing->shownFlag = FALSE;
     }
-    lengths = FitLengths(lengths, minima, shown, length);
-    for (int i = 0; i < row.size(); ++i)
-        SetLength(row[i], lengths[i]);
-    for (CUIFSizingControlBar* b : row)
-        b->shownFlag = FALSE;
     return TRUE;
-}
-
-QList<int> CUIFDockBar::FitLengths(QList<int> lengths, const QList<int>& minima, const QList<bool>& shown, int length)
-{
-    // One pixel at a time, in row order; bars just shown keep their length
-    // while the others can give.
-    auto sum = [&] {
-        int s = 0;
-        for (int l : lengths)
-            s += l;
-        return s;
-    };
-    BOOL spareShown = TRUE;
-    while (sum() != length) {
-        BOOL changed = FALSE;
-        for (int i = 0; i < lengths.size(); ++i) {
-            const int diff = length - sum();
-            if (diff == 0)
-                break;
-            if (spareShown && shown[i])
-                continue;
-            if (diff < 0 && lengths[i] <= minima[i])
-                continue;
-            lengths[i] += diff > 0 ? 1 : -1;
-            changed = TRUE;
-        }
-        if (!changed) {
-            if (!spareShown)
-                break; // every bar at its minimum
-            spareShown = FALSE;
-        }
-    }
-    return lengths;
 }
 
 void CUIFDockBar::RecalcLayout()
@@ -378,34 +306,16 @@ void CUIFDockBar::RecalcLayout()
     int across = 0;
     for (int r = 0; r < m_rows.size(); ++r) {
         const QList<QWidget*> bars = VisibleBars(r);
-        QList<CUIFSizingControlBar*> row;
-        for (QWidget* b : bars)
-            if (CUIFSizingControlBar* sizing = Sizing(b))
-                row << sizing;
         if (bars.isEmpty())
             continue;
-        if (length > 0 && !WrapRow(r, length)) {
+        if (length > 0 && !LayRow(r, length)) {
             --r; // the same row again, without the bar that wrapped
             continue;
         }
-        if (length > 0 && !row.isEmpty() && !FitRow(r, row.last(), length)) {
-            --r; // the same row again, without the bar that moved out
-            continue;
-        }
-        // A bar that has the row: the others keep their minimum length.
-        const auto expanded = std::find_if(row.begin(), row.end(), [](auto* b) { return b->expanded; });
-        if (expanded != row.end() && row.size() > 1 && length > 0) {
-            int others = 0;
-            for (QWidget* b : bars)
-                if (CUIFSizingControlBar* sizing = Sizing(b); !sizing)
-                    others += LaidExtent(b);
-            for (CUIFSizingControlBar* b : row)
-                if (b != *expanded) {
-                    SetLength(b, MinLength(b));
-                    others += MinLength(b);
-                }
-            SetLength(*expanded, length - others);
-        }
+        int sizingCount = 0;
+        for (QWidget* b : bars)
+            if (Sizing(b))
+                ++sizingCount;
         int thickness = 0;
         for (QWidget* b : bars)
             thickness = std::max(thickness, Across(b));
@@ -421,8 +331,8 @@ void CUIFDockBar::RecalcLayout()
                 b->setGeometry(across, along + gripper, cross, extent - gripper);
             along += extent;
             if (CUIFSizingControlBar* sizing = Sizing(b)) {
-                sizing->singleInRow = row.size() < 2;
-                if (sizing->expanded && row.size() < 2)
+                sizing->singleInRow = sizingCount < 2;
+                if (sizing->expanded && sizingCount < 2)
                     sizing->expanded = FALSE;
                 sizing->UpdateNonClient();
             }

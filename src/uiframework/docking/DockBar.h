@@ -7,10 +7,10 @@
 // leave it (hide). The arrangement (rows, order, visibility) and every bar's
 // sizes are stored and come back exactly.
 //
-// Layout follows the rows' rules: a bar shown again keeps its length and the
-// others give up pixels one at a time in row order; when the side is too
-// short for a row's minimum lengths the bar being laid out moves to a row of
-// its own.
+// Layout follows the rows' rules (CUIFDockRowLayout, which the landing
+// outline of a dragged bar shares): a bar shown again keeps its length and
+// the others give up pixels one at a time in row order; when the side is too
+// short for a row's minimum lengths its last bar moves to a row of its own.
 //
 // Bars of other kinds (toolbars) share the rows too: they keep their own
 // size (oriented along the side) and the sizing bars of their row share
@@ -18,6 +18,7 @@
 // row under the cursor (DockBarDrag.cpp).
 
 #include "platform/core/WinTypes.h"
+#include "uiframework/docking/DockRowLayout.h"
 
 #include <QHash>
 #include <QList>
@@ -138,20 +139,11 @@ private:
     // Takes bar off any side and puts it into row at position (a row past
     // the last is a new one; a position past the row's end is its end).
     void InsertInRow(QWidget* bar, int row, int position);
-    // The lengths of a row's sizing bars fitted to length: one pixel at a
-    // time in row order, none below its minimum, bars just shown (shown)
-    // keeping theirs while the others can give.
-    static QList<int> FitLengths(QList<int> lengths, const QList<int>& minima, const QList<bool>& shown, int length);
-    // Lengths (extents) shrunk from the last back, none below its minimum,
-    // until they add up to at most room (or every one is at its minimum).
-    static QList<int> ShrinkToFit(QList<int> extents, const QList<int>& minima, int room);
-    // Wraps a row too short for its bars' minimums (the row's last bar
-    // moves to a row of its own after it: FALSE) or else shrinks its bars of
-    // other kinds (a toolbar's chevron lists what does not fit) until the
-    // sizing bars have their minimums.
-    BOOL WrapRow(int rowIndex, int length);
-    // Fits the row into length; FALSE when it had to move the bar away.
-    BOOL FitRow(int rowIndex, CUIFSizingControlBar* laidOut, int length);
+    // A bar as the row layout sees it (DockRowLayout.h).
+    CUIFDockRowLayout::Bar RowBar(const QWidget* bar) const;
+    // Lays a row out in length (CUIFDockRowLayout): FALSE when it was too
+    // short and its last bar moved to a row of its own after it.
+    BOOL LayRow(int rowIndex, int length);
     int Thickness(const CUIFSizingControlBar* bar) const;
     int Length(const CUIFSizingControlBar* bar) const;
     void SetThickness(CUIFSizingControlBar* bar, int thickness);

@@ -292,66 +292,36 @@ QRect CUIFDockBar::LandingRect(const QWidget* bar, QPoint local) const
         row << bar;
     if (row.size() == 1) // dropped on its own row: it stays
         return oriented(0, starts[place.row], ownLength, ownThickness);
-    // The row laid out again as RecalcLayout does: too short for its bars'
-    // minimums, its last bar wraps into a row of its own after it; bars of
-    // other kinds give up length for the sizing bars' minimums, and the
-    // sizing bars are fitted to the rest (the dropped one keeps its length
-    // while the others can give).
+    // The row laid out by the rule of the side's layout: too short for its
+    // bars' minimums, its last bar wraps into a row of its own after it
+    // (when that is the dropped one, it lands in a new row after this one);
+    // the dropped bar keeps its length while the others can give, and does
+    // not have the row.
     QList<int> extents;
     for (const QWidget* b : row)
         extents << (b == bar ? ownLength : Extent(b));
     while (length > 0) {
-        QList<int> sizing, lengths, minima, others, otherExtents, otherMinima;
-        QList<bool> shown;
-        int minimum = 0, sizingMinimum = 0;
-        for (int i = 0; i < row.size(); ++i) {
-            const auto* s = qobject_cast<const CUIFSizingControlBar*>(row[i]);
-            if (!s) {
-                others << i;
-                otherExtents << extents[i];
-                otherMinima << (row[i] == bar ? std::min(ownLength, MinExtent(bar)) : MinExtent(row[i]));
-                minimum += otherMinima.last();
-                continue;
+        CUIFDockRowLayout layout;
+        layout.length = length;
+        for (const QWidget* b : row) {
+            CUIFDockRowLayout::Bar item = RowBar(b);
+            if (b == bar) {
+                item.extent = ownLength;
+                item.shown = TRUE;
+                item.expanded = FALSE;
+                if (!item.sizing)
+                    item.minimum = std::min(ownLength, MinExtent(bar));
             }
-            sizing << i;
-            lengths << extents[i];
-            minima << MinLength(s);
-            shown << (row[i] == bar || bool(s->shownFlag));
-            sizingMinimum += minima.last();
+            layout.bars << item;
         }
-        if (!sizing.isEmpty())
-            sizingMinimum += 2;
-        if (minimum + sizingMinimum > length && row.size() > 1) {
-            if (row.last() == bar)
-                return newRow(starts[place.row] + thicknesses[place.row]);
-            row.removeLast();
-            extents.removeLast();
-            continue;
+        layout.Compute();
+        if (layout.fits) {
+            extents = layout.extents;
+            break;
         }
-        otherExtents = ShrinkToFit(otherExtents, otherMinima, length - sizingMinimum);
-        int fixed = 0;
-        for (int i = 0; i < others.size(); ++i) {
-            extents[others[i]] = otherExtents[i];
-            fixed += otherExtents[i];
-        }
-        if (!sizing.isEmpty()) {
-            lengths = FitLengths(lengths, minima, shown, length - fixed);
-            // A bar that has the row keeps it: the others at their minimum.
-            int expanded = -1, others = fixed;
-            for (int i = 0; i < sizing.size(); ++i) {
-                if (qobject_cast<const CUIFSizingControlBar*>(row[sizing[i]])->expanded && row[sizing[i]] != bar)
-                    expanded = i;
-                else
-                    others += minima[i];
-            }
-            if (expanded >= 0 && sizing.size() > 1) {
-                for (int i = 0; i < sizing.size(); ++i)
-                    lengths[i] = i == expanded ? length - others : minima[i];
-            }
-            for (int i = 0; i < sizing.size(); ++i)
-                extents[sizing[i]] = lengths[i];
-        }
-        break;
+        if (row.last() == bar)
+            return newRow(starts[place.row] + thicknesses[place.row]);
+        row.removeLast();
     }
     int along = 0;
     for (int i = 0; i < row.size(); ++i) {

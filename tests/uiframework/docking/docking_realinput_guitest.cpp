@@ -9,6 +9,7 @@
 #include "../support/XvfbSession.h"
 
 #include <QCoreApplication>
+#include <QPoint>
 #include <QDir>
 #include <QStandardPaths>
 

@@ -7,6 +7,7 @@
 #include "../support/XvfbSession.h"
 
 #include <QCoreApplication>
+#include <QPoint>
 
 #include <gtest/gtest.h>
 

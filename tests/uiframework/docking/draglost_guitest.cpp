@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QRubberBand>
 #include <QTest>
+#include <gtest/gtest.h>
 
 #include <functional>
 
