@@ -33,7 +33,6 @@ CUIFTasksPane::CUIFTasksPane(QWidget* parent) : CUIFOutlookBar(parent)
     InstallTasksPaneAccessibility();
     m_title = UIFString(UIFStringId::TasksTitle);
     m_pageNames.append(m_title);
-    m_history.append(0); // the history is never empty
     setWindowTitle(m_title);
     m_scrollBar = new QScrollBar(Qt::Vertical, this);
     m_scrollBar->hide();
@@ -179,30 +178,13 @@ void CUIFTasksPane::SetImages(const QImage& strip, int cellWidth)
 
 void CUIFTasksPane::SetMaxHistory(int count)
 {
-    m_maxHistory = std::max(1, count);
-    while (m_history.size() > m_maxHistory) {
-        // Drop the oldest entries, keeping the entry shown.
-        if (m_historyIndex > 0) {
-            m_history.removeFirst();
-            --m_historyIndex;
-        } else {
-            m_history.removeLast();
-        }
-    }
+    m_history.SetMax(count);
     UpdateNavigation();
 }
 
 void CUIFTasksPane::PushHistory(int page)
 {
-    if (page == m_history[m_historyIndex])
-        return;
-    while (m_history.size() > m_historyIndex + 1)
-        m_history.removeLast();
-    if (m_history.size() >= m_maxHistory) {
-        m_history.removeFirst();
-        m_historyIndex = std::max(0, m_historyIndex - 1);
-    }
-    m_history.append(page);
+    m_history.Push(page);
 }
 
 void CUIFTasksPane::SetActivePage(int page)
@@ -210,8 +192,7 @@ void CUIFTasksPane::SetActivePage(int page)
     if (page < 0 || page >= GetPageCount() || page == GetActivePage())
         return;
     const int oldPage = GetActivePage();
-    PushHistory(page);
-    m_historyIndex = int(m_history.size()) - 1;
+    m_history.Visit(page);
     ChangePage(oldPage);
 }
 
@@ -227,20 +208,18 @@ void CUIFTasksPane::Forward()
 
 BOOL CUIFTasksPane::GoBack(int steps)
 {
-    if (steps < 1 || steps > m_historyIndex)
-        return FALSE;
     const int oldPage = GetActivePage();
-    m_historyIndex -= steps;
+    if (!m_history.Back(steps))
+        return FALSE;
     ChangePage(oldPage);
     return TRUE;
 }
 
 BOOL CUIFTasksPane::GoForward(int steps)
 {
-    if (steps < 1 || steps > int(m_history.size()) - 1 - m_historyIndex)
-        return FALSE;
     const int oldPage = GetActivePage();
-    m_historyIndex += steps;
+    if (!m_history.Forward(steps))
+        return FALSE;
     ChangePage(oldPage);
     return TRUE;
 }
@@ -286,16 +265,16 @@ void CUIFTasksPane::Home()
 QStringList CUIFTasksPane::GetPreviousPages() const
 {
     QStringList names;
-    for (int i = m_historyIndex - 1; i >= 0; --i)
-        names.append(PageName(m_history[i]));
+    for (int page : m_history.Previous())
+        names.append(PageName(page));
     return names;
 }
 
 QStringList CUIFTasksPane::GetNextPages() const
 {
     QStringList names;
-    for (int i = m_historyIndex + 1; i < m_history.size(); ++i)
-        names.append(PageName(m_history[i]));
+    for (int page : m_history.Next())
+        names.append(PageName(page));
     return names;
 }
 

@@ -17,6 +17,7 @@
 #include "platform/core/WinTypes.h"
 #include "uiframework/foundation/MenuModel.h"
 #include "uiframework/panes/OutlookBar.h"
+#include "uiframework/panes/TasksPaneHistory.h"
 
 #include <QFont>
 #include <QImage>
@@ -89,10 +90,10 @@ public:
 
     // History and pages.
     void SetActivePage(int page);
-    int GetActivePage() const { return m_history[m_historyIndex]; }
+    int GetActivePage() const { return m_history.ActivePage(); }
     void PushHistory(int page);
-    BOOL CanGoBack() const { return m_historyIndex > 0; }
-    BOOL CanGoForward() const { return m_historyIndex < int(m_history.size()) - 1; }
+    BOOL CanGoBack() const { return m_history.CanGoBack(); }
+    BOOL CanGoForward() const { return m_history.CanGoForward(); }
     void Back();
     void Forward();
     void Home();
@@ -112,11 +113,11 @@ public:
     CUIFTasksPaneToolBar* NavigationBar() const { return m_navBar; }
     QStringList GetPreviousPages() const;
     QStringList GetNextPages() const;
-    const QList<int>& History() const { return m_history; }
-    int HistoryIndex() const { return m_historyIndex; }
+    const QList<int>& History() const { return m_history.Entries(); }
+    int HistoryIndex() const { return m_history.Index(); }
     // The largest number of history entries kept (at least 1).
     void SetMaxHistory(int count);
-    int MaxHistory() const { return m_maxHistory; }
+    int MaxHistory() const { return m_history.Max(); }
 
     // Layout: RecalcLayout places the navigation row and the scroll bar,
     // LayoutTasks the groups; LayoutTasks(TRUE) only answers the height.
@@ -210,9 +211,7 @@ private:
 
     QString m_title;
     QStringList m_pageNames;
-    QList<int> m_history;
-    int m_historyIndex = 0;
-    int m_maxHistory = 10;
+    CUIFTasksPaneHistory m_history;
     std::vector<std::unique_ptr<CUIFTasksGroup>> m_groups;
     QList<QImage> m_images;
     QSize m_imageSize{16, 16};
