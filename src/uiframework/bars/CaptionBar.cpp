@@ -1,15 +1,20 @@
-// The caption bar's fields, input and painting; the layout is in CaptionBarLayout.cpp.
+// The caption bar's fields, input, painting and measuring; CUIFCaptionBarLayout
+// (CaptionBarLayout.cpp) places what it measured.
 #include "uiframework/bars/CaptionBar.h"
 
+#include "uiframework/bars/CaptionBarLayout.h"
 #include "platform/ui/GdiHelpers.h"
 #include "uiframework/foundation/ToolbarOptions.h"
 #include "uiframework/foundation/CommandRouting.h"
 #include "uiframework/foundation/GlobalState.h"
 #include "uiframework/foundation/VisualManager.h"
 
+#include <QFontMetrics>
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 CUIFCaptionBar::CUIFCaptionBar(QWidget* parent)
     : QWidget(parent)
@@ -238,4 +243,47 @@ void CUIFCaptionBar::OnDrawButton(QPainter* dc, QRect rect, const QString& label
         Draw3dRect(*dc, rect, g.barDarkShadowColor, g.barHighlightColor);
     else if (m_buttonHot)
         Draw3dRect(*dc, rect, g.barHighlightColor, g.barDarkShadowColor);
+}
+
+QRect CUIFCaptionBar::ClientRect() const
+{
+    return QRect(0, borderSize, width(), std::max(0, height() - 2 * borderSize));
+}
+
+QSize CUIFCaptionBar::GetImageSize() const
+{
+    if (m_images.GetCount() > 0)
+        return m_images.GetImageSize();
+    return m_icon.isNull() ? QSize(0, 0) : m_icon.size();
+}
+
+void CUIFCaptionBar::RecalcLayout()
+{
+    const QFontMetrics fm(BarFont());
+    const QSize image = GetImageSize();
+    m_currentHeight = fixedHeight != -1 ? fixedHeight
+                                        : borderSize + 2 * margin + std::max(image.height(), fm.height() + 2);
+    const QRect client = ClientRect();
+    if (client.isEmpty())
+        return;
+    CUIFCaptionBarLayout layout;
+    layout.client = client;
+    layout.margin = margin;
+    layout.spacing = spacing;
+    layout.hasImage = !m_icon.isNull() || m_images.GetCount() > 0;
+    layout.imageSize = image;
+    layout.stretchImage = m_stretchImage;
+    layout.imageAlignment = m_imageAlignment;
+    layout.hasButton = !m_buttonText.isEmpty();
+    layout.buttonWidth = fm.horizontalAdvance(QString(m_buttonText).remove(QLatin1Char('&'))) + 2 * spacing
+                         + (IsButtonActive() ? 10 : 0);
+    layout.buttonAlignment = m_buttonAlignment;
+    layout.hasText = !m_text.isEmpty();
+    layout.textSize = fm.boundingRect(client, Qt::TextExpandTabs, m_text).size();
+    layout.textAlignment = m_textAlignment;
+    layout.Compute();
+    m_imageRect = layout.imageRect;
+    m_buttonRect = layout.buttonRect;
+    m_textRect = layout.textRect;
+    m_textDrawRect = layout.textDrawRect;
 }

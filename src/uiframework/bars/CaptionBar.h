@@ -7,8 +7,9 @@
 // runs its command on the press. A right click asks for the bars' context
 // menu (contextMenuAsked), except while toolbars are customised.
 //
-// The layout (RecalcLayout) is plain arithmetic on the fields, apart from
-// the painting, so tests check the rectangles directly.
+// The layout (RecalcLayout) measures and hands the places to
+// CUIFCaptionBarLayout (CaptionBarLayout.h), apart from the painting, so
+// tests check the rectangles directly.
 
 #include "platform/core/WinTypes.h"
 #include "uiframework/foundation/ImageStrip.h"
@@ -89,8 +90,6 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    void ClampToBounds(QRect& r, const QRect& bounds, int margin, BOOL keepWidth) const;
-    void TrimAgainst(QRect& r, const QRect& obstacle, BOOL obstacleOnRight) const;
     void Changed();
 
     QImage m_icon;

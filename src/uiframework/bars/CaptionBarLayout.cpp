@@ -1,8 +1,4 @@
-// The caption bar's layout: its height and the places of the image, the
-// button and the text, kept clear of each other.
-#include "uiframework/bars/CaptionBar.h"
-
-#include <QFontMetrics>
+#include "uiframework/bars/CaptionBarLayout.h"
 
 #include <algorithm>
 
@@ -17,19 +13,7 @@ int Right(const QRect& r)
 }
 } // namespace
 
-QRect CUIFCaptionBar::ClientRect() const
-{
-    return QRect(0, borderSize, width(), std::max(0, height() - 2 * borderSize));
-}
-
-QSize CUIFCaptionBar::GetImageSize() const
-{
-    if (m_images.GetCount() > 0)
-        return m_images.GetImageSize();
-    return m_icon.isNull() ? QSize(0, 0) : m_icon.size();
-}
-
-void CUIFCaptionBar::ClampToBounds(QRect& r, const QRect& bounds, int m, BOOL keepWidth) const
+void CUIFCaptionBarLayout::ClampToBounds(QRect& r, const QRect& bounds, int m, BOOL keepWidth)
 {
     const int width = r.width();
     if (r.left() < bounds.left() + m) {
@@ -44,7 +28,7 @@ void CUIFCaptionBar::ClampToBounds(QRect& r, const QRect& bounds, int m, BOOL ke
     }
 }
 
-void CUIFCaptionBar::TrimAgainst(QRect& r, const QRect& obstacle, BOOL obstacleOnRight) const
+void CUIFCaptionBarLayout::TrimAgainst(QRect& r, const QRect& obstacle, BOOL obstacleOnRight) const
 {
     if (r.isEmpty() || obstacle.isEmpty())
         return;
@@ -67,15 +51,10 @@ void CUIFCaptionBar::TrimAgainst(QRect& r, const QRect& obstacle, BOOL obstacleO
     r = Edges(left, r.top(), std::max(left, right), r.top() + r.height());
 }
 
-void CUIFCaptionBar::RecalcLayout()
+void CUIFCaptionBarLayout::Compute()
 {
-    const QFontMetrics fm(BarFont());
-    const QSize image = GetImageSize();
-    m_currentHeight = fixedHeight != -1 ? fixedHeight
-                                        : borderSize + 2 * margin + std::max(image.height(), fm.height() + 2);
-    const QRect client = ClientRect();
-    if (client.isEmpty())
-        return;
+    imageRect = buttonRect = textRect = textDrawRect = QRect();
+    const QSize image = imageSize;
     const int H = client.height();
     const int midY = client.top() + H / 2;
     int leftX = client.left() + margin;
@@ -83,16 +62,12 @@ void CUIFCaptionBar::RecalcLayout()
     int centreX = client.left() + client.width() / 2;
     BOOL imageCentred = FALSE, buttonCentred = FALSE, textCentred = FALSE;
     BOOL buttonImage = FALSE, textImage = FALSE, textButton = FALSE;
-    const BOOL hasImage = !m_icon.isNull() || m_images.GetCount() > 0;
-    const BOOL hasButton = !m_buttonText.isEmpty();
-    const BOOL hasText = !m_text.isEmpty();
-    m_imageRect = m_buttonRect = m_textRect = m_textDrawRect = QRect();
 
     if (hasImage) {
         const int top = image.height() < H ? midY - image.height() / 2 : client.top() + margin;
-        const int bottom = m_stretchImage ? client.top() + H - margin : top + image.height();
+        const int bottom = stretchImage ? client.top() + H - margin : top + image.height();
         int left = 0, right = 0;
-        switch (m_imageAlignment) {
+        switch (imageAlignment) {
         case AlignLeft:
             left = leftX;
             right = leftX + image.width();
@@ -108,19 +83,18 @@ void CUIFCaptionBar::RecalcLayout()
             imageCentred = TRUE;
             right = image.width(); // placed from the middle below
             centreX -= image.width() / 2;
-            buttonImage = m_buttonAlignment == AlignLeft;
-            textImage = m_textAlignment == AlignLeft;
+            buttonImage = buttonAlignment == AlignLeft;
+            textImage = textAlignment == AlignLeft;
             break;
         default:
             break;
         }
-        m_imageRect = Edges(left, top, std::max(left, right), bottom);
+        imageRect = Edges(left, top, std::max(left, right), bottom);
     }
     if (hasButton) {
-        const int w = fm.horizontalAdvance(QString(m_buttonText).remove(QLatin1Char('&'))) + 2 * spacing
-                      + (IsButtonActive() ? 10 : 0);
+        const int w = buttonWidth;
         int left = 0;
-        switch (m_buttonAlignment) {
+        switch (buttonAlignment) {
         case AlignLeft:
             // The first thing on the left touches the edge.
             left = leftX == client.left() + margin ? client.left() : leftX;
@@ -134,21 +108,20 @@ void CUIFCaptionBar::RecalcLayout()
         case AlignCenter:
             buttonCentred = TRUE;
             centreX -= w / 2;
-            textButton = m_textAlignment == AlignLeft;
+            textButton = textAlignment == AlignLeft;
             break;
         default:
             return; // an alignment no element has: the layout ends here
         }
-        m_buttonRect = Edges(left, client.top(), left + w, client.top() + H);
+        buttonRect = Edges(left, client.top(), left + w, client.top() + H);
     }
     int textWidth = 0;
     if (hasText) {
-        const QRect measured = fm.boundingRect(client, Qt::TextExpandTabs, m_text);
-        textWidth = measured.width();
-        const int th = measured.height();
+        textWidth = textSize.width();
+        const int th = textSize.height();
         const int top = midY - th / 2;
         int left = 0;
-        switch (m_textAlignment) {
+        switch (textAlignment) {
         case AlignLeft: left = leftX; break;
         case AlignRight: left = rightX - textWidth; break;
         case AlignCenter:
@@ -157,34 +130,34 @@ void CUIFCaptionBar::RecalcLayout()
             break;
         default: return; // an alignment no element has: the layout ends here
         }
-        m_textRect = Edges(left, top, left + textWidth, top + th);
-        ClampToBounds(m_textRect, client, margin, FALSE);
-        m_textDrawRect = m_textRect;
+        textRect = Edges(left, top, left + textWidth, top + th);
+        ClampToBounds(textRect, client, margin, FALSE);
+        textDrawRect = textRect;
     }
     // The centred elements from the middle, in the order image, button, text.
     if (imageCentred) {
-        m_imageRect.moveLeft(centreX);
-        centreX += m_imageRect.width() + spacing;
+        imageRect.moveLeft(centreX);
+        centreX += imageRect.width() + spacing;
     }
     if (buttonCentred) {
-        m_buttonRect.moveLeft(centreX);
-        centreX += m_buttonRect.width() + spacing;
+        buttonRect.moveLeft(centreX);
+        centreX += buttonRect.width() + spacing;
     }
     if (textCentred) {
-        m_textRect.moveLeft(centreX);
-        m_textRect.setWidth(textWidth);
-        ClampToBounds(m_textRect, client, margin, FALSE);
-        m_textDrawRect = m_textRect;
+        textRect.moveLeft(centreX);
+        textRect.setWidth(textWidth);
+        ClampToBounds(textRect, client, margin, FALSE);
+        textDrawRect = textRect;
     }
     if (hasImage)
-        ClampToBounds(m_imageRect, client, margin, !m_stretchImage);
-    QRect button = m_buttonRect;
+        ClampToBounds(imageRect, client, margin, !stretchImage);
+    QRect button = buttonRect;
     if (hasButton && hasImage)
-        TrimAgainst(button, m_imageRect, buttonImage);
+        TrimAgainst(button, imageRect, buttonImage);
     if (hasButton)
         ClampToBounds(button, client, margin, FALSE);
     if (hasText) {
-        TrimAgainst(m_textDrawRect, m_imageRect, textImage);
-        TrimAgainst(m_textDrawRect, button, textButton);
+        TrimAgainst(textDrawRect, imageRect, textImage);
+        TrimAgainst(textDrawRect, button, textButton);
     }
 }
