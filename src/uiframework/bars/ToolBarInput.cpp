@@ -42,7 +42,7 @@ void CUIFToolBar::paintEvent(QPaintEvent*)
     QPainter& dc = mem.GetDC();
     DrawBackground(&dc);
     dc.setFont(BarFont());
-    CUIFImageStrip* images = m_largeIconsAllowed && GetToolbarOptions().largeIcons ? &GetLargeImages() : &GetImages();
+    CUIFImageStrip* images = m_largeIconsAllowed && GetToolbarOptions().largeIcons ? &GetDrawingLargeImages() : &GetImages();
     for (int i = 0; i < m_buttons.size(); ++i) {
         CUIFToolbarButton* b = m_buttons[i];
         if (b->hidden || !b->visible || b->rect.isEmpty())

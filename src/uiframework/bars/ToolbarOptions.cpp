@@ -1,7 +1,9 @@
 #include "uiframework/bars/ToolbarOptions.h"
 
 #include "uiframework/bars/CommandUsageCounter.h"
+#include "uiframework/bars/ToolBar.h"
 #include "uiframework/foundation/Registry.h"
+#include "uiframework/foundation/VisualManager.h"
 
 namespace {
 QString ParametersPath(const QString& profile)
@@ -42,16 +44,22 @@ BOOL LoadToolbarParameters(const QString& profile)
     // Each value is read into its option directly, so one that is not read
     // leaves its option as it was; the usage counter is read into a copy.
     CUIFCommandUsageCounter usage;
-    const BOOL all = reg->Read(QStringLiteral("Tooltips"), o.tooltips)
+    const BOOL upToLarge = reg->Read(QStringLiteral("Tooltips"), o.tooltips)
         && reg->Read(QStringLiteral("ShortcutKeys"), o.shortcutKeys)
-        && reg->Read(QStringLiteral("LargeIcons"), o.largeIcons)
-        && reg->Read(QStringLiteral("MenuAnimation"), o.menuAnimation)
+        && reg->Read(QStringLiteral("LargeIcons"), o.largeIcons);
+    const BOOL upToLook = upToLarge && reg->Read(QStringLiteral("MenuAnimation"), o.menuAnimation)
         && reg->Read(QStringLiteral("RecentlyUsedMenus"), o.recentlyUsedMenus)
         && reg->Read(QStringLiteral("MenuShadows"), o.menuShadows)
         && reg->Read(QStringLiteral("ShowAllMenusAfterDelay"), o.showAllMenusAfterDelay)
-        && reg->Read(QStringLiteral("Look2000"), o.look2000)
-        && reg->ReadSerialized(QStringLiteral("CommandsUsage"), usage);
+        && reg->Read(QStringLiteral("Look2000"), o.look2000);
+    const BOOL all = upToLook && reg->ReadSerialized(QStringLiteral("CommandsUsage"), usage);
     if (all)
         GetCommandUsageCounter() = usage;
+    // What was read takes effect: the bars take the large sizes and images,
+    // the current look the Look 2000 flag.
+    if (upToLarge)
+        CUIFToolBar::SwitchLargeIcons(o.largeIcons);
+    if (upToLook)
+        CUIFVisualManager::GetActiveManager()->SetLook2000(o.look2000);
     return all;
 }
