@@ -9,6 +9,7 @@
 #include "uiframework/foundation/CommandRouting.h"
 #include "uiframework/foundation/ContextMenuManager.h"
 #include "uiframework/foundation/Dialog.h"
+#include "uiframework/foundation/WindowStyles.h"
 #include "uiframework/foundation/Workspace.h"
 #include "uiframework/frames/DialogMenuHelper.h"
 #include "uiframework/frames/FrameWnd.h"
