@@ -16,25 +16,6 @@
 #include <algorithm>
 
 namespace {
-// The widget's window pictured with the open popups over it, grown to hold
-// them, cut to the widget and the popups.
-QImage WithOpenMenus(QWidget* widget)
-{
-    QWidget* window = widget->window();
-    const QImage picture = window->grab().toImage();
-    const QPoint origin = window->mapToGlobal(QPoint(0, 0));
-    QRect area(widget->mapTo(window, QPoint(0, 0)), widget->size());
-    for (const CUIFPopupMenu* popup : CUIFPopupMenu::GetOpenMenus())
-        area |= QRect(popup->pos() - origin, popup->size());
-    QImage out(area.size(), QImage::Format_RGB32);
-    out.fill(QColor(90, 100, 110));
-    QPainter p(&out);
-    p.drawImage(-area.topLeft(), picture);
-    for (CUIFPopupMenu* popup : CUIFPopupMenu::GetOpenMenus())
-        p.drawImage(popup->pos() - origin - area.topLeft(), popup->grab().toImage());
-    return out;
-}
-
 void CloseMenus()
 {
     if (!CUIFPopupMenu::GetOpenMenus().isEmpty())
@@ -55,7 +36,7 @@ QImage GalleryContextMenusScreenshot(GalleryWindow& window, QWidget* dialog)
     const QPoint at = box->mapToGlobal(QPoint(box->width() / 3, box->height() / 2));
     manager->ShowPopupMenu(kGalleryContextMenuId, at.x(), at.y(), box);
     QApplication::processEvents();
-    const QImage left = WithOpenMenus(box);
+    const QImage left = PictureWithOpenMenus(box);
     CloseMenus();
 
     QImage right;
@@ -69,7 +50,7 @@ QImage GalleryContextMenusScreenshot(GalleryWindow& window, QWidget* dialog)
         const QPoint below = paper->mapToGlobal(QPoint(0, paper->height()));
         manager->ShowPopupMenu(sizes, below.x(), below.y(), paper, TRUE);
         QApplication::processEvents();
-        right = WithOpenMenus(dialog);
+        right = PictureWithOpenMenus(dialog);
         CloseMenus();
     }
     const int gap = 12;

@@ -236,10 +236,11 @@ std::optional<QPoint> Where(CUIFFrameWnd& frame, const QString& name)
         return SheetTab(menus);
     if (name == QLatin1String("tab:options"))
         return SheetTab(sheet->OptionsPage());
+    // A box across the page takes clicks on its mark and label only.
     if (name == QLatin1String("options.large") && sheet->OptionsPage())
-        return CentreOf(sheet->OptionsPage()->LargeIcons());
+        return CentreOf(sheet->OptionsPage()->LargeIcons(), QRect(0, 0, 16, sheet->OptionsPage()->LargeIcons()->height()));
     if (name == QLatin1String("options.look2000") && sheet->OptionsPage())
-        return CentreOf(sheet->OptionsPage()->Look2000());
+        return CentreOf(sheet->OptionsPage()->Look2000(), QRect(0, 0, 16, sheet->OptionsPage()->Look2000()->height()));
     if (name == QLatin1String("toolbars.reset") && bars)
         return CentreOf(bars->ResetButton());
     if (name == QLatin1String("sheet.close"))

@@ -44,6 +44,16 @@ struct Look {
     int edits = 0;
 };
 
+// A strip of blue 16 x 15 cells kept in a file (so Edit... can replace one).
+bool FileStrip(CUIFImageStrip& strip, const QTemporaryDir& dir, int count)
+{
+    QImage cells(16 * count, 15, QImage::Format_RGB32);
+    cells.fill(qRgb(0, 0, 255));
+    const QString file = dir.filePath("user.bmp");
+    strip.SetImageSize(QSize(16, 15));
+    return cells.save(file, "BMP") && strip.LoadFromFile(file);
+}
+
 void UserStrip(CUIFImageStrip& strip, int count)
 {
     strip.SetImageSize(QSize(16, 15));
@@ -119,13 +129,8 @@ TEST(ButtonLookDlg, NewAddsAnEditedImageAndEditReplacesTheSelectedOne)
     button.showText = TRUE;
     // The user images live in a file of their own.
     QTemporaryDir dir;
-    QImage cells(32, 15, QImage::Format_RGB32);
-    cells.fill(qRgb(0, 0, 255));
-    const QString file = dir.filePath("user.bmp");
-    ASSERT_TRUE(cells.save(file, "BMP"));
     CUIFImageStrip strip;
-    strip.SetImageSize(QSize(16, 15));
-    ASSERT_TRUE(strip.LoadFromFile(file));
+    ASSERT_TRUE(FileStrip(strip, dir, 2));
     Look l(button, &strip);
     l.Click(l.dialog.imageAndText);
     l.Click(l.dialog.userImage);
@@ -191,13 +196,8 @@ TEST(ButtonLookDlg, TheDescriptionIsTheCommandsPromptAndTheOpenSheetEditsTheImag
     button.showImage = FALSE;
     button.showText = TRUE;
     QTemporaryDir dir;
-    QImage cells(16, 15, QImage::Format_RGB32);
-    cells.fill(qRgb(0, 0, 255));
-    const QString file = dir.filePath("user.bmp");
-    ASSERT_TRUE(cells.save(file, "BMP"));
     CUIFImageStrip strip;
-    strip.SetImageSize(QSize(16, 15));
-    ASSERT_TRUE(strip.LoadFromFile(file));
+    ASSERT_TRUE(FileStrip(strip, dir, 1));
     {
         CUIFButtonLookDlg dialog(&button, &strip, &bar);
         dialog.report = [](const QString&) {};
