@@ -71,19 +71,8 @@ GalleryColours::GalleryColours(CUIFToolBar* bar, std::function<void(const QStrin
     , m_report(std::move(report))
 {
     CUIFImageStrip& images = CUIFToolBar::GetImages();
-    const int image = images.GetCount();
+    m_image = images.GetCount();
     images.AddImage(LetterImage());
-
-    auto* button = new CUIFColorMenuButton(kTextColour, Translated(TextColour), image);
-    button->EnableAutomaticButton(Translated(Automatic), RGB(0, 0, 0));
-    button->EnableOtherButton(Translated(MoreColours));
-    button->EnableDocumentColors(Translated(DocumentColours));
-    button->SetColor(RGB(255, 0, 0), FALSE);
-    button->tearOff = TRUE; // its popup's caption drags off as a colour bar
-    button->rowsDockedHorizontally = 2; // docked in the bar rows: two long rows
-    button->columnsDockedVertically = 4; // docked at the left or right side: a narrow column
-    m_bar->InsertSeparator();
-    m_bar->InsertButton(button);
     // The colours "in the document": a few the gallery pretends to use.
     CUIFColorMenuButton::documentColors = [](UINT) {
         return QList<COLORREF>{RGB(31, 73, 125), RGB(192, 80, 77), RGB(155, 187, 89), RGB(128, 100, 162)};
@@ -94,6 +83,20 @@ GalleryColours::GalleryColours(CUIFToolBar* bar, std::function<void(const QStrin
             m_report(Translated(ChosenText).arg(Describe(b->GetColor())));
     });
     m_target.OnCommand(kColours, [this] { OpenColourDialog(m_bar->window()); });
+}
+
+void GalleryColours::AddButton(CUIFToolBar* bar) const
+{
+    auto* button = new CUIFColorMenuButton(kTextColour, Translated(TextColour), m_image);
+    button->EnableAutomaticButton(Translated(Automatic), RGB(0, 0, 0));
+    button->EnableOtherButton(Translated(MoreColours));
+    button->EnableDocumentColors(Translated(DocumentColours));
+    button->SetColor(RGB(255, 0, 0), FALSE);
+    button->tearOff = TRUE; // its popup's caption drags off as a colour bar
+    button->rowsDockedHorizontally = 2; // docked in the bar rows: two long rows
+    button->columnsDockedVertically = 4; // docked at the left or right side: a narrow column
+    bar->InsertSeparator();
+    bar->InsertButton(button);
 }
 
 GalleryColours::~GalleryColours()

@@ -21,8 +21,11 @@ class QWidget;
 
 class GalleryColours : public QObject {
 public:
-    // Puts the colour button on bar; report: the status line.
+    // The colour button of bar (its image joins the shared strip now; the
+    // button goes on the bar with AddButton); report: the status line.
     GalleryColours(CUIFToolBar* bar, std::function<void(const QString&)> report, QObject* parent = nullptr);
+    // Puts a separator and the colour button at the end of the bar.
+    void AddButton(CUIFToolBar* bar) const;
     ~GalleryColours() override;
 
     // The commands of the colour button and of "Colours...".
@@ -41,6 +44,7 @@ private:
     CUIFColorMenuButton* Button() const;
 
     CUIFToolBar* m_bar;
+    int m_image = -1;
     std::function<void(const QString&)> m_report;
     CUIFCommandTarget m_target;
 };

@@ -1,6 +1,7 @@
 #include "GalleryCustomize.h"
 
 #include "GalleryMenus.h"
+#include "GalleryWindow.h"
 
 #include "platform/registry/RegistryStore.h"
 #include "uiframework/bars/CustomizeButton.h"
@@ -10,6 +11,7 @@
 #include "uiframework/customize/CustomizePageCommands.h"
 #include "uiframework/customize/CustomizePageKeyboard.h"
 #include "uiframework/customize/CustomizePageMenu.h"
+#include "uiframework/customize/CustomizePageOptions.h"
 #include "uiframework/customize/CustomizePageToolbars.h"
 #include "uiframework/customize/CustomizePageTools.h"
 #include "uiframework/customize/CustomizeSheet.h"
@@ -18,6 +20,7 @@
 #include "uiframework/foundation/KeyboardManager.h"
 #include "uiframework/foundation/Registry.h"
 #include "uiframework/foundation/UserTools.h"
+#include "uiframework/foundation/VisualManager.h"
 #include "uiframework/foundation/Workspace.h"
 #include "uiframework/foundation/FrameworkStrings.h"
 #include "uiframework/frames/FrameWnd.h"
@@ -62,7 +65,8 @@ CUIFToolbarCustomize* OpenGalleryCustomize(CUIFFrameWnd& frame, const std::funct
         return open;
     }
     auto* sheet = new CUIFToolbarCustomize(&frame, TRUE,
-                                           UIFCUSTOMIZE_TEXT_LABELS | UIFCUSTOMIZE_MENU_ANIMATIONS | UIFCUSTOMIZE_MENU_SHADOWS);
+                                           UIFCUSTOMIZE_TEXT_LABELS | UIFCUSTOMIZE_MENU_ANIMATIONS | UIFCUSTOMIZE_MENU_SHADOWS
+                                               | UIFCUSTOMIZE_LOOK_2000);
     QObject::connect(sheet, &CUIFToolbarCustomize::customizeModeChanged, &frame, [report](BOOL on) {
         if (report)
             report(on ? Tr("Customising: drag buttons on the bars, close the sheet to end",
@@ -135,6 +139,9 @@ GallerySettings::~GallerySettings()
 void GallerySettings::Restore(CUIFFrameWnd& frame, const QString& section)
 {
     frame.Core().SetUserToolbarRange(kFirstUserToolbar, kLastUserToolbar);
+    // The look first: the stored Look 2000 option goes to the current look.
+    if (auto* gallery = dynamic_cast<GalleryWindow*>(&frame); gallery && section.isEmpty())
+        gallery->LoadLook();
     m_parts->workspace.LoadState(section, &frame.Core());
 }
 
@@ -227,6 +234,15 @@ std::optional<QPoint> Where(CUIFFrameWnd& frame, const QString& name)
         return SheetTab(tools);
     if (name == QLatin1String("tab:menus"))
         return SheetTab(menus);
+    if (name == QLatin1String("tab:options"))
+        return SheetTab(sheet->OptionsPage());
+    // A box across the page takes clicks on its mark and label only.
+    if (name == QLatin1String("options.large") && sheet->OptionsPage())
+        return CentreOf(sheet->OptionsPage()->LargeIcons(), QRect(0, 0, 16, sheet->OptionsPage()->LargeIcons()->height()));
+    if (name == QLatin1String("options.look2000") && sheet->OptionsPage())
+        return CentreOf(sheet->OptionsPage()->Look2000(), QRect(0, 0, 16, sheet->OptionsPage()->Look2000()->height()));
+    if (name == QLatin1String("toolbars.reset") && bars)
+        return CentreOf(bars->ResetButton());
     if (name == QLatin1String("sheet.close"))
         return CentreOf(sheet->CloseButton());
     if (name.startsWith(QLatin1String("commands.category:")) && commands)
@@ -293,6 +309,20 @@ QStringList CustomizedState(CUIFFrameWnd& frame)
             lines << QStringLiteral("CONTEXT ") + ids.join(u',');
         }
     }
+    for (CUIFToolBar* bar : frame.GetControlBars()) {
+        // What a reset gives the bar back, with each button's class.
+        QStringList items;
+        for (const CUIFToolbarButton* b : bar->GetResetItems())
+            items << QStringLiteral("%1:%2").arg(QString::fromLatin1(b->GetRuntimeClass()->m_lpszClassName))
+                         .arg(QString::number(b->nID, 16));
+        if (!items.isEmpty())
+            lines << QStringLiteral("RESET %1 %2").arg(QString::number(bar->GetBarId(), 16), items.join(u','));
+    }
+    const CUIFVisualManager* look = CUIFVisualManager::GetActiveManager();
+    lines << QStringLiteral("OPTIONS look=%1 large=%2 look2000=%3")
+                 .arg(QString::fromLatin1(look ? look->GetRuntimeClass()->m_lpszClassName : "none"))
+                 .arg(GetToolbarOptions().largeIcons ? 1 : 0)
+                 .arg(look && look->look2000 ? 1 : 0);
     lines << QStringLiteral("ANIMATION %1").arg(GetToolbarOptions().menuAnimation);
     lines << QStringLiteral("SHADOWS %1").arg(GetToolbarOptions().menuShadows ? 1 : 0);
     return lines;

@@ -160,6 +160,23 @@ void DrawOpenMenus(QImage& picture, QWidget* window)
         over.drawImage(popup->pos() - window->mapToGlobal(QPoint(0, 0)), popup->grab().toImage());
 }
 
+QImage PictureWithOpenMenus(QWidget* widget)
+{
+    QWidget* window = widget->window();
+    const QImage picture = window->grab().toImage();
+    const QPoint origin = window->mapToGlobal(QPoint(0, 0));
+    QRect area(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    for (const CUIFPopupMenu* popup : CUIFPopupMenu::GetOpenMenus())
+        area |= QRect(popup->pos() - origin, popup->size());
+    QImage out(area.size(), QImage::Format_RGB32);
+    out.fill(QColor(90, 100, 110));
+    QPainter p(&out);
+    p.drawImage(-area.topLeft(), picture);
+    for (CUIFPopupMenu* popup : CUIFPopupMenu::GetOpenMenus())
+        p.drawImage(popup->pos() - origin - area.topLeft(), popup->grab().toImage());
+    return out;
+}
+
 bool GalleryMdiWindow::TakeScreenshots(const QString& dir)
 {
     QDir().mkpath(dir);
@@ -197,19 +214,7 @@ bool GalleryMdiWindow::TakeScreenshots(const QString& dir)
         QApplication::processEvents();
         // The menu opens below the strip, past the window's bottom edge: the
         // picture grows to hold it.
-        const QImage window = grab().toImage();
-        const QPoint origin = mapToGlobal(QPoint(0, 0));
-        QRect area(QPoint(0, 0), window.size());
-        for (CUIFPopupMenu* popup : CUIFPopupMenu::GetOpenMenus())
-            area |= QRect(popup->pos() - origin, popup->size());
-        QImage tabMenu(area.size(), QImage::Format_RGB32);
-        tabMenu.fill(QColor(90, 100, 110));
-        {
-            QPainter over(&tabMenu);
-            over.drawImage(-area.topLeft(), window);
-            for (CUIFPopupMenu* popup : CUIFPopupMenu::GetOpenMenus())
-                over.drawImage(popup->pos() - origin - area.topLeft(), popup->grab().toImage());
-        }
+        const QImage tabMenu = PictureWithOpenMenus(this);
         if (!CUIFPopupMenu::GetOpenMenus().isEmpty())
             CUIFPopupMenu::GetOpenMenus().first()->CloseChain();
         MdiArea()->setActiveSubWindow(children.last());

@@ -39,6 +39,9 @@ private:
 
 // Draws the open popup menus over the window's picture.
 void DrawOpenMenus(QImage& picture, QWidget* window);
+// The widget's window pictured with the open popup menus over it, grown to
+// hold them and cut to the widget and the menus.
+QImage PictureWithOpenMenus(QWidget* widget);
 
 class GalleryMdiWindow : public CUIFMDIFrameWnd {
 public:

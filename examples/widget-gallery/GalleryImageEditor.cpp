@@ -68,7 +68,9 @@ QImage GalleryImageEditorScreenshot(QWidget* parent)
 
 QImage GalleryButtonLookScreenshot(QWidget* parent)
 {
-    CUIFToolbarButton button(0, 1, GalleryString(GalleryText::EditButtonImage), TRUE);
+    // The gallery's Open command, so the dialog shows its description.
+    constexpr UINT kOpen = 40002;
+    CUIFToolbarButton button(kOpen, 1, GalleryString(GalleryText::CmdOpen), TRUE);
     button.showText = TRUE;
     CUIFButtonLookDlg dialog(&button, CUIFButtonLookDlg::UserImages(), parent);
     dialog.show();

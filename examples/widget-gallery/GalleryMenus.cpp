@@ -8,6 +8,7 @@
 #include "uiframework/bars/ToolBar.h"
 #include "uiframework/foundation/ToolbarOptions.h"
 #include "uiframework/foundation/ContextMenuManager.h"
+#include "uiframework/foundation/Workspace.h"
 #include "uiframework/foundation/Button.h"
 #include "uiframework/foundation/WindowStyles.h"
 #include "uiframework/bars/MenuPushButton.h"
@@ -135,21 +136,13 @@ GalleryMenus::GalleryMenus(std::function<void(const QString&)> report, QWidget* 
 
     m_bar = new CUIFToolBar(this, 0xE801);
     m_bar->SetCommandRouter(&m_router);
-    m_bar->InsertButton(new CUIFToolbarButton(kNew, 0, TextOf(kNew)));
-    m_bar->InsertButton(new CUIFToolbarButton(kOpen, 1, TextOf(kOpen)));
-    m_bar->InsertButton(new CUIFToolbarButton(kSave, 2, TextOf(kSave)));
-    m_bar->InsertSeparator();
-    m_bar->InsertButton(new CUIFToolbarButton(kGrid, 3, TextOf(kGrid)));
-    m_bar->InsertSeparator();
-    auto* zoom = new CUIFToolbarMenuButton(kZoom100, ZoomMenu(), -1, GalleryString(GalleryText::MenuZoom));
-    zoom->dropDownArrow = TRUE;
-    zoom->showText = TRUE;
-    m_bar->InsertButton(zoom);
-    auto* menu = new CUIFToolbarMenuButton(0, MainMenu(), -1, GalleryString(GalleryText::MenuButton));
-    menu->showText = TRUE;
-    m_bar->InsertButton(menu);
     m_colours = new GalleryColours(m_bar, m_report, this);
     m_router.chain << &m_colours->Target();
+    // Built from its commands (images 0 to 3); the reset hook puts in the
+    // gallery's own buttons, which the bar keeps as its reset items, so a
+    // reset brings them back as they were (also after a restart).
+    m_bar->onButtonsReset = [this](CUIFToolBar* bar) { AddOwnButtons(bar); };
+    m_bar->SetButtons({kNew, kOpen, kSave, 0, kGrid});
     m_bar->UpdateLayout();
 
     m_showButton = new CUIFMenuButton(this);
@@ -279,6 +272,22 @@ void GalleryMenus::OpenMainMenu()
         }
 }
 
+void GalleryMenus::AddOwnButtons(CUIFToolBar* bar)
+{
+    for (int i = 0; i < bar->GetCount(); ++i)
+        if (CUIFToolbarButton* b = bar->GetButton(i); b->nID != 0)
+            b->strText = TextOf(b->nID);
+    bar->InsertSeparator();
+    auto* zoom = new CUIFToolbarMenuButton(kZoom100, ZoomMenu(), -1, GalleryString(GalleryText::MenuZoom));
+    zoom->dropDownArrow = TRUE;
+    zoom->showText = TRUE;
+    bar->InsertButton(zoom);
+    auto* menu = new CUIFToolbarMenuButton(0, MainMenu(), -1, GalleryString(GalleryText::MenuButton));
+    menu->showText = TRUE;
+    bar->InsertButton(menu);
+    m_colours->AddButton(bar);
+}
+
 CUIFMenu GalleryMenus::ContextMenu() const
 {
     CUIFMenu context;
@@ -292,11 +301,19 @@ CUIFMenu GalleryMenus::ContextMenu() const
 
 void GalleryMenus::contextMenuEvent(QContextMenuEvent* event)
 {
-    // As the user customised it on the customisation sheet's Menus page.
-    CUIFMenu context = ContextMenu();
-    if (const CUIFContextMenuManager* manager = GetContextMenuManager())
-        manager->GetCustomizedMenu(kGalleryContextMenuId, context);
+    // Through the context menu manager (the workspace's forward when the
+    // gallery keeps settings): the menu as the user customised it on the
+    // customisation sheet's Menus page, its commands going to the frame.
+    const QPoint at = event->globalPos();
+    if (CUIFWorkspace* workspace = GetActiveWorkspace()) {
+        if (workspace->ShowPopupMenu(kGalleryContextMenuId, at, this))
+            return;
+    } else if (CUIFContextMenuManager* manager = GetContextMenuManager()) {
+        if (manager->ShowPopupMenu(kGalleryContextMenuId, at.x(), at.y(), this))
+            return;
+    }
+    // Without a manager (or outside a frame): the menu as the program built it.
     auto* popup = new CUIFPopupMenu;
     popup->router = &m_router;
-    popup->Create(this, event->globalPos().x(), event->globalPos().y(), context);
+    popup->Create(this, at.x(), at.y(), ContextMenu());
 }

@@ -51,6 +51,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // The frame toolbar's reset hook: labels for the buttons built from the
+    // commands, then the menu buttons and the colour button.
+    void AddOwnButtons(CUIFToolBar* bar);
     CUIFMenu ZoomMenu() const;
     void Run(UINT id);
 

@@ -123,6 +123,10 @@ const Text kTexts[] = {
      "Album %1: Wird dieses Fenster maximiert, wandern sein Symbol und seine Schaltflächen in die Menüleiste. "
      "Das Menü „Fenster“ listet die offenen Fenster."},
     {"Widget gallery (MDI)", "Steuerelement-Galerie (MDI)"},
+    // The dialog's menu.
+    {"Paper: %1", "Papier: %1"},
+    {"&Paper size", "&Papierformat"},
+    {"Letter", "US-Brief"},
 };
 static_assert(sizeof(kTexts) / sizeof(kTexts[0]) == int(GalleryText::Count), "one text per id");
 

@@ -113,6 +113,10 @@ enum class GalleryText {
     ChildTitle,
     ChildText,
     MdiWindowTitle,
+    // The dialog's menu.
+    DialogPaper,
+    DialogPaperButton,
+    PaperLetter,
     Count
 };
 

@@ -2,6 +2,7 @@
 
 #include "GalleryBars.h"
 #include "GalleryColours.h"
+#include "GalleryContextMenus.h"
 #include "GalleryCustomize.h"
 #include "GalleryDocking.h"
 #include "GalleryFrame.h"
@@ -14,9 +15,12 @@
 #include "GalleryToolbars.h"
 #include "platform/core/WinTypes.h"
 #include "uiframework/foundation/Button.h"
+#include "uiframework/foundation/ContextMenuManager.h"
 #include "uiframework/frames/Dialog.h"
 #include "uiframework/foundation/Environment.h"
 #include "uiframework/foundation/LinkButton.h"
+#include "uiframework/foundation/Registry.h"
+#include "uiframework/foundation/Workspace.h"
 #include "uiframework/foundation/MenuGlyphs.h"
 #include "uiframework/frames/PropertySheet.h"
 #include "uiframework/foundation/VisualManager.h"
@@ -232,6 +236,24 @@ void GalleryWindow::ApplyLook(int look)
         CUIFVisualManager::SetDefaultManager(kLooks[look].cls);
 }
 
+void GalleryWindow::LoadLook()
+{
+    const CUIFWorkspace* workspace = GetActiveWorkspace();
+    CUIFRegistry reg(FALSE, TRUE);
+    int look = -1;
+    if (workspace && reg.Open(workspace->GetRegSectionPath(QStringLiteral("Gallery")))
+        && reg.Read(QStringLiteral("Look"), look))
+        SetLook(look);
+}
+
+BOOL GalleryWindow::SaveFrameSettings()
+{
+    const CUIFWorkspace* workspace = GetActiveWorkspace();
+    CUIFRegistry reg(FALSE, FALSE);
+    return workspace && reg.CreateKey(workspace->GetRegSectionPath(QStringLiteral("Gallery")))
+        && reg.Write(QStringLiteral("Look"), m_looks->currentIndex());
+}
+
 CUIFButton* GalleryWindow::AddButton(QWidget* parent, const QString& caption, unsigned long style)
 {
     auto* b = new CUIFButton;
@@ -343,6 +365,7 @@ QWidget* GalleryWindow::MakeDialog()
     connect(link, &QAbstractButton::clicked, this,
             [this, link] { Report(GalleryString(GalleryText::Clicked).arg(link->Target())); });
     layout->addWidget(link, 0, Qt::AlignLeft);
+    AddPaperChoice(dialog, layout);
     auto* row = new QHBoxLayout;
     row->addStretch(1);
     auto* close = new CUIFButton;
@@ -352,6 +375,42 @@ QWidget* GalleryWindow::MakeDialog()
     row->addWidget(close);
     layout->addLayout(row);
     return dialog;
+}
+
+void GalleryWindow::AddPaperChoice(QWidget* dialog, QBoxLayout* layout)
+{
+    // Command ids of the menu's items; the loop returns the chosen one.
+    constexpr UINT kPaperA4 = 0x9300, kPaperA5 = 0x9301, kPaperLetter = 0x9302;
+    auto* row = new QHBoxLayout;
+    auto* choose = new CUIFButton;
+    choose->Create(GalleryString(GalleryText::DialogPaperButton), WS_VISIBLE | WS_TABSTOP, QRect(0, 0, 10, 10),
+                   dialog, 0);
+    choose->transparentBackground = TRUE;
+    choose->setObjectName(QStringLiteral("paperSize"));
+    auto* paper = new QLabel(GalleryString(GalleryText::DialogPaper).arg(QStringLiteral("A4")), dialog);
+    row->addWidget(choose);
+    row->addWidget(paper);
+    row->addStretch(1);
+    layout->addLayout(row);
+    connect(choose, &QAbstractButton::clicked, dialog, [this, choose, paper] {
+        CUIFContextMenuManager* manager = GetContextMenuManager();
+        if (!manager)
+            return;
+        CUIFMenu sizes;
+        sizes.AddCommand(kPaperA4, QStringLiteral("A&4"));
+        sizes.AddCommand(kPaperA5, QStringLiteral("A&5"));
+        sizes.AddCommand(kPaperLetter, GalleryString(GalleryText::PaperLetter));
+        // The dialog's menu helper routes its keys and clicks while it is open.
+        const QPoint at = choose->mapToGlobal(QPoint(0, choose->height()));
+        const UINT chosen = manager->RunPopupLoop(sizes, at.x(), at.y(), choose);
+        if (chosen == 0)
+            return;
+        const QString name = chosen == kPaperA4   ? QStringLiteral("A4")
+                             : chosen == kPaperA5 ? QStringLiteral("A5")
+                                                  : GalleryString(GalleryText::PaperLetter);
+        paper->setText(GalleryString(GalleryText::DialogPaper).arg(name));
+        Report(GalleryString(GalleryText::DialogPaper).arg(name));
+    });
 }
 
 QWidget* GalleryWindow::MakeSheet()
@@ -433,6 +492,10 @@ bool GalleryWindow::TakeScreenshots(const QString& dir)
         ok = GalleryImageEditorScreenshot(this).save(QDir(dir).filePath(editor), "PNG") && ok;
         const QString appearance = QStringLiteral("widget-gallery-appearance-%1%2.png").arg(LookTag(look), suffix);
         ok = GalleryButtonLookScreenshot(this).save(QDir(dir).filePath(appearance), "PNG") && ok;
+        // The context menus the manager shows: the right-click menu, the
+        // dialog's menu.
+        const QString contexts = QStringLiteral("widget-gallery-contextmenus-%1%2.png").arg(LookTag(look), suffix);
+        ok = GalleryContextMenusScreenshot(*this, dialog).save(QDir(dir).filePath(contexts), "PNG") && ok;
         const QImage d = dialog->grab().toImage();
         const QImage s = sheet->grab().toImage();
         const QImage m = GalleryMiniFramesPicture(dynamic_cast<GalleryDockBars*>(CentralWidget()));

@@ -31,6 +31,11 @@ public:
     void SetLook(int look);
     // Makes the look current (no switcher to follow).
     static void ApplyLook(int look);
+    // The look a person chose is kept with the gallery's settings (under the
+    // workspace's "Gallery" key, value "Look"); it is read before the
+    // framework's state, so the stored Look 2000 option goes to that look.
+    void LoadLook();
+    BOOL SaveFrameSettings() override;
 
     // One picture per look of the window, the dialog and the property sheet,
     // written to dir as widget-gallery-<look>[-de].png. FALSE when a file
@@ -45,6 +50,9 @@ private:
     void Report(const QString& what);
     void OnButtonClicked(CUIFButton* button);
     QWidget* MakeDialog();
+    // The dialog's paper-size button and its label; the button drops a
+    // framework menu through the context menu manager's modal loop.
+    void AddPaperChoice(QWidget* dialog, class QBoxLayout* layout);
     QWidget* MakeSheet();
     void OpenDialog();
     void OpenSheet();

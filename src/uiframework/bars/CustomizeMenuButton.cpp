@@ -71,13 +71,11 @@ BOOL CUIFCustomizeMenuButton::OnItemClicked(CUIFPopupMenuBar* bar)
     if (bar)
         bar->SelectItem(bar->ButtonToIndex(this));
     if (itemIndex == kResetItem) {
-        // The bar goes back to its original items once the menus are closed.
+        // The bar goes back to its reset items once the menus are closed.
         QPointer<CUIFToolBar> guarded(target);
         QTimer::singleShot(0, target, [guarded] {
-            if (guarded && !guarded->GetOriginalItems().isEmpty()) {
-                guarded->SetButtons(QList<UINT>(guarded->GetOriginalItems()));
-                guarded->UpdateLayout();
-            }
+            if (guarded)
+                guarded->ReloadOriginalResource();
         });
         if (bar && bar->GetPopup())
             bar->GetPopup()->CloseChain();

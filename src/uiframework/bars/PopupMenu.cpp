@@ -303,6 +303,8 @@ void CUIFPopupMenu::RecalcLayout()
     QPoint asked = m_asked;
     if (alignToOwnerRight && !ownerRect.isNull())
         asked.setX(ownerRect.right() + 1 - size.width());
+    else if (rightAligned && ownerRect.isNull() && parentRect.isNull())
+        asked.setX(asked.x() - size.width());
     m_placement = ComputePlacement(asked, size, work, ownerRect, parentRect, m_bar->GetRowHeight(), border);
     m_pos = m_placement.pos;
     m_finalSize = QSize(size.width(), m_placement.height);

@@ -63,6 +63,9 @@ public:
     // A popup of a button at the right end of a bar opens with its right
     // edge on the button's right edge (set before Create).
     BOOL alignToOwnerRight = FALSE;
+    // A popup asked for at a point opens with its right edge there (set
+    // before Create).
+    BOOL rightAligned = FALSE;
     CUIFPopupMenu* GetParentPopup() const;
     CUIFToolBar* GetParentToolBar() const;
     CUIFToolbarMenuButton* GetOwnerButton() const { return m_owner; }

@@ -39,6 +39,7 @@ CUIFToolBar::CUIFToolBar(QWidget* parent, UINT barId)
     setAcceptDrops(true); // customise mode: buttons dropped from other bars
     g_liveBars.append(this);
     theGlobalState.EnsureInitialised();
+    SetLargeIconsSwitch(&CUIFToolBar::SwitchLargeIcons);
 }
 
 CUIFToolBar::~CUIFToolBar()
@@ -47,6 +48,7 @@ CUIFToolBar::~CUIFToolBar()
     if (GetSelectedToolbar() == this)
         ClearSelectedToolbar();
     RemoveAllButtons();
+    qDeleteAll(m_resetItems);
 }
 
 int CUIFToolBar::InsertButton(const CUIFToolbarButton& button, int index)
@@ -161,6 +163,10 @@ BOOL CUIFToolBar::SetButtons(const QList<UINT>& ids, int firstImage)
         DefaultImages().insert(id, image); // the image a reset gives back
         InsertButton(new CUIFToolbarButton(id, image++));
     }
+    OnButtonsReset();
+    if (onButtonsReset)
+        onButtonsReset(this);
+    TakeResetItems();
     return TRUE;
 }
 
@@ -197,6 +203,7 @@ void CUIFToolBar::SetSizes(QSize buttonSize, QSize imageSize)
 void CUIFToolBar::SwitchLargeIcons(BOOL large)
 {
     g_largeIcons = large;
+    GetToolbarOptions().largeIcons = large; // what the options store
     g_currentButton = large ? Scaled(g_standardButton) : g_standardButton;
     g_currentImage = large ? Scaled(g_standardImage) : g_standardImage;
     for (CUIFToolBar* bar : g_liveBars)
@@ -539,5 +546,6 @@ void CUIFToolBar::RebuildMnemonicMap()
 void CUIFToolBar::CleanUpImages()
 {
     GetImages().Clear();
+    ForgetDerivedLargeImages();
     GetLargeImages().Clear();
 }

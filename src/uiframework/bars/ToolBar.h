@@ -54,8 +54,24 @@ public:
     // Rebuilds the bar from command ids (0 a separator); each command takes
     // the next image of the shared strip from firstImage on, and the command
     // list becomes the bar's original items. FALSE for an empty list.
+    // Once rebuilt, the bar runs its reset hook (OnButtonsReset, then
+    // onButtonsReset), where a program puts in buttons of its own (a combo box
+    // for a command), and keeps copies of the buttons as its reset items.
     BOOL SetButtons(const QList<UINT>& ids, int firstImage = 0);
     const QList<UINT>& GetOriginalItems() const { return m_originalItems; }
+    // The reset hook: the bar was just rebuilt from its command ids.
+    virtual void OnButtonsReset() {}
+    std::function<void(CUIFToolBar*)> onButtonsReset;
+    // Copies of the buttons right after the last SetButtons (the bar owns
+    // them); stored with the bar's state as "OrigResetItems".
+    const QList<CUIFToolbarButton*>& GetResetItems() const { return m_resetItems; }
+    // Reset: the bar gets copies of its reset items back (a combo box the
+    // reset hook put in comes back as a combo box), else it is rebuilt from
+    // its original items. FALSE when it has neither.
+    BOOL ReloadOriginalResource();
+    // The reset items become copies of the bar's buttons now.
+    void TakeResetItems();
+    BOOL HasOriginalResource() const { return !m_originalItems.isEmpty() || !m_resetItems.isEmpty(); }
 
     // Layout.
     void SetHorizontal(BOOL horizontal);
@@ -131,6 +147,10 @@ public:
     BOOL SaveState(const QString& profile = QString(), int index = -1, UINT extraId = UINT(-1));
     BOOL LoadState(const QString& profile = QString(), int index = -1, UINT extraId = UINT(-1));
     BOOL DeleteState(const QString& profile = QString(), int index = -1, UINT extraId = UINT(-1));
+    // "OrigResetItems" under the bar's open key: written when the bar has
+    // reset items; read ones replace the bar's (TRUE when they did).
+    BOOL SaveResetItems(CUIFRegistry& reg) const;
+    BOOL LoadResetItems(CUIFRegistry& reg);
     // The bar's archive image: its buttons, the text-labels flag, its title.
     QByteArray SaveToBytes() const;
     // FALSE (with the bar back on its original items) for bytes that do not read.
@@ -155,6 +175,11 @@ public:
     static QSize GetMenuImageSize();
     static CUIFImageStrip& GetImages();
     static CUIFImageStrip& GetLargeImages();
+    // The large strip bars draw with: the program's own large images, or
+    // (when it gave none) the shared images doubled, kept in step with them.
+    static CUIFImageStrip& GetDrawingLargeImages();
+    // Drops large images made from the shared ones (library clean-up).
+    static void ForgetDerivedLargeImages();
     static QList<CUIFToolBar*> GetAllToolbars();
     // The shared images and the default image map are emptied (library clean-up).
     static void CleanUpImages();
@@ -260,6 +285,7 @@ protected:
 
     QList<CUIFToolbarButton*> m_buttons;
     QList<UINT> m_originalItems;
+    QList<CUIFToolbarButton*> m_resetItems;
     QHash<QChar, CUIFToolbarButton*> m_mnemonics;
     const CUIFCommandRouter* m_router = nullptr;
     UINT m_barId;

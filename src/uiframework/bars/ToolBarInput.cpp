@@ -42,7 +42,9 @@ void CUIFToolBar::paintEvent(QPaintEvent*)
     QPainter& dc = mem.GetDC();
     DrawBackground(&dc);
     dc.setFont(BarFont());
-    CUIFImageStrip* images = m_largeIconsAllowed && GetToolbarOptions().largeIcons ? &GetLargeImages() : &GetImages();
+    // Menus keep the menu image size in large-icon mode.
+    const BOOL large = m_largeIconsAllowed && !m_menuMode && GetToolbarOptions().largeIcons;
+    CUIFImageStrip* images = large ? &GetDrawingLargeImages() : &GetImages();
     for (int i = 0; i < m_buttons.size(); ++i) {
         CUIFToolbarButton* b = m_buttons[i];
         if (b->hidden || !b->visible || b->rect.isEmpty())

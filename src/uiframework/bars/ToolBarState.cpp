@@ -1,6 +1,6 @@
 // The toolbar's state in the settings store: its archive image under
-// "VOVToolBar-<index>[<extra id>]" and the original items that tell a later
-// build which commands its resource gained or lost.
+// "VOVToolBar-<index>[<extra id>]", the original items that tell a later
+// build which commands its resource gained or lost, and its reset items.
 #include "uiframework/bars/ToolBar.h"
 
 #include "uiframework/foundation/CommandUsageCounter.h"
@@ -107,6 +107,8 @@ BOOL CUIFToolBar::SaveState(const QString& profile, int index, UINT extraId)
         reg->WriteObjectList(kOriginalItemsValue, originals);
         qDeleteAll(originals);
     }
+    if (ok)
+        SaveResetItems(*reg);
     return ok;
 }
 
@@ -129,6 +131,7 @@ BOOL CUIFToolBar::LoadState(const QString& profile, int index, UINT extraId)
         }
         qDeleteAll(stored);
     }
+    LoadResetItems(*reg);
     UpdateLayout();
     return ok;
 }

@@ -4,12 +4,14 @@
 #include "uiframework/bars/ToolbarButton.h"
 #include "uiframework/customize/ButtonImageEditor.h"
 #include "uiframework/customize/ButtonImageTools.h"
+#include "uiframework/customize/CustomizeSheet.h"
 #include "uiframework/customize/ToolbarButtonsList.h"
 #include "uiframework/foundation/CommandManager.h"
 #include "uiframework/foundation/FrameworkStrings.h"
 #include "uiframework/foundation/GlobalState.h"
 #include "uiframework/foundation/ImageStrip.h"
 #include "uiframework/foundation/UserTools.h"
+#include "uiframework/frames/FrameWnd.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -52,6 +54,9 @@ CUIFButtonLookDlg::CUIFButtonLookDlg(CUIFToolbarButton* button, CUIFImageStrip* 
     m_showText = menuMode || button->textBelow ? TRUE : button->showText;
 
     editImage = [this](QImage& image, int bpp) {
+        // While the sheet is open its own image editing runs.
+        if (CUIFToolbarCustomize* sheet = CUIFToolbarCustomize::Current())
+            return sheet->EditButtonImage(this, image, bpp);
         CUIFButtonImageEditor editor(&image, this, bpp);
         return editor.exec() == QDialog::Accepted ? TRUE : FALSE;
     };
@@ -99,6 +104,10 @@ CUIFButtonLookDlg::CUIFButtonLookDlg(CUIFToolbarButton* button, CUIFImageStrip* 
     labelRow->addWidget(labelText);
     labelRow->addWidget(label, 1);
     top->addLayout(labelRow);
+    description = new QLabel(this);
+    description->setWordWrap(true);
+    description->setText(CommandDescription());
+    top->addWidget(description);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -287,18 +296,57 @@ void CUIFButtonLookDlg::accept()
     CUIFDialog::accept();
 }
 
-void CUIFButtonLookDlg::paintEvent(QPaintEvent* e)
+QString CUIFButtonLookDlg::CommandDescription() const
 {
-    CUIFDialog::paintEvent(e);
-    const int image = DefaultImageOfCommand();
-    if (!m_showImage || image < 0 || m_preview.isEmpty())
+    const CUIFFrameWnd* frame = nullptr;
+    if (const CUIFToolbarCustomize* sheet = CUIFToolbarCustomize::Current())
+        frame = sheet->Frame();
+    // A torn-off bar's window belongs to its frame.
+    for (const QWidget* w = parentWidget() ? parentWidget()->window() : nullptr; w && !frame;
+         w = w->parentWidget() ? w->parentWidget()->window() : nullptr)
+        frame = qobject_cast<const CUIFFrameWnd*>(w);
+    if (!frame || !frame->commandPrompt)
+        return QString();
+    return frame->commandPrompt(m_button->nID).section(QLatin1Char('\n'), 0, 0);
+}
+
+QRect CUIFButtonLookDlg::PreviewRect() const
+{
+    return m_preview.translated(defaultImage->geometry().right() + 8, defaultImage->geometry().top());
+}
+
+void CUIFButtonLookDlg::DrawPreview(QPainter* dc, const QRect& at)
+{
+    if (m_userTool) {
+        m_userTool->DrawToolIcon(dc, at);
         return;
-    QPainter dc(this);
-    const QRect at = m_preview.translated(defaultImage->geometry().right() + 8, defaultImage->geometry().top());
+    }
+    if (m_button->locked) {
+        // A locked button shows itself: its image, no text, no frame.
+        const BOOL showText = m_button->showText, showImage = m_button->showImage;
+        m_button->showText = FALSE;
+        m_button->showImage = TRUE;
+        m_button->OnDraw(dc, at, nullptr, TRUE, FALSE, FALSE, FALSE);
+        m_button->showText = showText;
+        m_button->showImage = showImage;
+        return;
+    }
+    const int image = DefaultImageOfCommand();
+    if (!m_showImage || image < 0)
+        return;
     CUIFImageStrip& shared = CUIFToolBar::GetImages();
     StripDrawContext ctx;
     if (!shared.BeginDraw(ctx, at.width(), at.height()))
         return;
-    shared.Draw(&dc, at.left(), at.top(), image);
+    shared.Draw(dc, at.left(), at.top(), image);
     shared.EndDraw(ctx);
+}
+
+void CUIFButtonLookDlg::paintEvent(QPaintEvent* e)
+{
+    CUIFDialog::paintEvent(e);
+    if (m_preview.isEmpty())
+        return;
+    QPainter dc(this);
+    DrawPreview(&dc, PreviewRect());
 }

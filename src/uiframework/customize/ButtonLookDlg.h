@@ -16,9 +16,11 @@
 #include <functional>
 
 class CUIFImageStrip;
+class QPainter;
 class CUIFToolbarButton;
 class CUIFToolbarButtonsList;
 class CUIFUserTool;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -36,8 +38,9 @@ public:
     // application; null: none).
     static CUIFImageStrip*& UserImages();
 
-    // Edits image at bitsPerPixel; TRUE when accepted (the button image
-    // editor unless replaced).
+    // Edits image at bitsPerPixel; TRUE when accepted (unless replaced: the
+    // open customisation sheet's EditButtonImage, else the button image
+    // editor).
     std::function<BOOL(QImage& image, int bitsPerPixel)> editImage;
     // Where messages go (a message box unless replaced).
     std::function<void(const QString&)> report;
@@ -48,11 +51,17 @@ public:
     QRadioButton* defaultImage = nullptr;
     QRadioButton* userImage = nullptr;
     QLineEdit* label = nullptr;
+    // The command's description: the first line of its prompt in the frame
+    // (the open customisation sheet's frame, else the window the dialog was
+    // opened from).
+    QLabel* description = nullptr;
     QPushButton* newButton = nullptr;
     QPushButton* editButton = nullptr;
     CUIFToolbarButtonsList* list = nullptr;
 
     int GetSelectedImage() const { return m_selectedImage; }
+    // Where the preview is drawn (dialog coordinates).
+    QRect PreviewRect() const;
 
     void accept() override;
 
@@ -66,6 +75,8 @@ private:
     void OnNew();
     void OnEdit();
     int DefaultImageOfCommand() const;
+    QString CommandDescription() const;
+    void DrawPreview(QPainter* dc, const QRect& at);
     BOOL Writable() const;
 
     CUIFToolbarButton* m_button;

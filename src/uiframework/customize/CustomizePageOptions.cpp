@@ -65,6 +65,7 @@ CUIFOptionsPage::CUIFOptionsPage(BOOL hasMenuBar, UINT flags, QWidget* parent) :
     connect(m_afterDelay, &QCheckBox::toggled, this, [](bool on) { GetToolbarOptions().showAllMenusAfterDelay = on; });
     connect(m_largeIcons, &QCheckBox::toggled, this, [](bool on) { CUIFToolBar::SwitchLargeIcons(on ? TRUE : FALSE); });
     connect(m_look2000, &QCheckBox::toggled, this, [](bool on) {
+        GetToolbarOptions().look2000 = on; // what the options store
         if (CUIFVisualManager* active = CUIFVisualManager::GetActiveManager())
             active->SetLook2000(on ? TRUE : FALSE);
     });

@@ -127,7 +127,7 @@ void CUIFToolbarsPage::OnSelectionChanged()
 {
     CUIFToolBar* bar = SelectedBar();
     const bool user = bar && m_frame && m_frame->Core().IsInUserToolbarRange(bar);
-    m_reset->setEnabled(bar && !bar->GetOriginalItems().isEmpty());
+    m_reset->setEnabled(bar && bar->HasOriginalResource());
     m_rename->setEnabled(user);
     m_delete->setEnabled(user);
     m_textLabels->setEnabled(bar != nullptr);
@@ -162,12 +162,11 @@ bool CUIFToolbarsPage::AskName(QString& name)
 void CUIFToolbarsPage::OnReset()
 {
     CUIFToolBar* bar = SelectedBar();
-    if (!bar || bar->GetOriginalItems().isEmpty())
+    if (!bar || !bar->HasOriginalResource())
         return;
     if (!Confirm(UIFString(UIFStringId::CustomizeResetToolbarAsk).arg(bar->windowTitle())))
         return;
-    bar->SetButtons(QList<UINT>(bar->GetOriginalItems()));
-    bar->UpdateLayout();
+    bar->ReloadOriginalResource();
 }
 
 void CUIFToolbarsPage::OnNew()

@@ -1,5 +1,6 @@
 #include "uiframework/customize/CustomizeSheet.h"
 
+#include "uiframework/customize/ButtonImageEditor.h"
 #include "uiframework/customize/CustomizePageCommands.h"
 #include "uiframework/customize/CustomizePageKeyboard.h"
 #include "uiframework/customize/CustomizePageMenu.h"
@@ -14,6 +15,7 @@
 #include "uiframework/foundation/MenuModel.h"
 #include "uiframework/foundation/MouseManager.h"
 #include "uiframework/foundation/UserTools.h"
+#include "uiframework/frames/DialogMenuHelper.h"
 #include "uiframework/frames/FrameWnd.h"
 #include "uiframework/bars/MenuBar.h"
 #include "uiframework/bars/ToolbarMenuButton.h"
@@ -34,6 +36,7 @@ CUIFToolbarCustomize::CUIFToolbarCustomize(CUIFFrameWnd* frame, BOOL autoFill, U
 {
     setModal(false);
     setWindowTitle(UIFString(UIFStringId::CustomizeSheetTitle));
+    m_menuHelper = std::make_unique<CUIFDialogMenuHelper>(this);
     // Help needs a help viewer the framework does not have: no Help button.
     m_flags &= ~UINT(UIFCUSTOMIZE_CONTEXT_HELP | 0x40);
     m_flags |= UIFCUSTOMIZE_NOHELP;
@@ -205,4 +208,10 @@ void CUIFToolbarCustomize::closeEvent(QCloseEvent* event)
     // The window manager's close button closes like the Close button.
     event->ignore();
     OnClose();
+}
+
+BOOL CUIFToolbarCustomize::EditButtonImage(QWidget* parent, QImage& image, int bitsPerPixel)
+{
+    CUIFButtonImageEditor editor(&image, parent, bitsPerPixel);
+    return editor.exec() == QDialog::Accepted ? TRUE : FALSE;
 }

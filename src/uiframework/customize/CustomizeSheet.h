@@ -19,7 +19,10 @@
 #include <QList>
 #include <QPointer>
 
+#include <memory>
+
 class CUIFCustomizePage;
+class CUIFDialogMenuHelper;
 class CUIFFrameWnd;
 class CUIFKeyboardPage;
 class CUIFMenuPage;
@@ -30,6 +33,7 @@ class CUIFOptionsPage;
 class CUIFToolbarsPage;
 class CUIFToolBar;
 class CUIFUserTool;
+class QImage;
 class QPushButton;
 class QTabWidget;
 
@@ -89,6 +93,14 @@ public:
     // May refuse a new shortcut: nothing changes then.
     virtual BOOL CanAssignKey(const UIFAccel& entry);
 
+    // Edits a button image at the colour depth in the button image editor,
+    // modal over parent; TRUE when accepted. The appearance dialog edits
+    // through it while the sheet is open.
+    virtual BOOL EditButtonImage(QWidget* parent, QImage& image, int bitsPerPixel);
+    // Routes the input of the sheet's own popup menus (its pages' menu
+    // buttons) as a framework dialog's helper does.
+    CUIFDialogMenuHelper& MenuHelper() { return *m_menuHelper; }
+
     // The Close button: closes the sheet unless the tools are refused.
     void OnClose();
 
@@ -116,6 +128,7 @@ private:
     CUIFUserToolsPage* m_toolsPage = nullptr;
     CUIFKeyboardPage* m_keyboardPage = nullptr;
     BOOL m_inCustomizeMode = FALSE;
+    std::unique_ptr<CUIFDialogMenuHelper> m_menuHelper;
     // What entering the mode switched, so leaving switches back exactly
     // that (a window disabled before stays disabled).
     QList<QPointer<CUIFToolBar>> m_bars;

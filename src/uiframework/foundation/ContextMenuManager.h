@@ -1,9 +1,20 @@
 #pragma once
-// The manager of the program's context menus: it keeps them by id and by
-// name (for the customisation pages) and stores the user's changes to them.
-// One manager exists at a time; the workspace makes it
-// (InitContextMenuManager) and deletes it. Showing a context menu as a
-// framework popup comes with the popup menus.
+// The manager of the program's context menus: it shows them as framework
+// popup menus, either modelessly (the chosen command goes to the owner
+// window) or in a modal loop that returns the chosen command to the caller
+// (RunPopupLoop), keeps them by id and by name (for the customisation
+// pages) and stores the user's changes to them. One manager exists at a
+// time; the workspace makes it (InitContextMenuManager) and deletes it.
+//
+// Showing (menus/ContextMenuPopup.cpp): a menu shown by id is the registered
+// menu as the user customised it. Without own-message mode the chosen
+// command goes to the owner's window (a frame runs it through OnCommand);
+// with it, to the owner itself (CUIFCommandEvent). A framework dialog or
+// property page owner takes its commands itself, so it is refused without
+// own-message mode. A menu opened while another framework popup is open
+// closes that one first. While a modal loop creates its popup the manager is
+// tracking: the popup's chosen command (in its sub-menus too) is recorded in
+// lastCommand instead of being sent.
 //
 // Stored form: for each registered menu whose customised content is in the
 // menu-state cache, that content (a menu model's archive image) as "Buttons"
@@ -19,6 +30,9 @@
 
 #include <QString>
 #include <QStringList>
+
+class CUIFPopupMenu;
+class QWidget;
 
 #include <map>
 #include <memory>
@@ -44,6 +58,25 @@ public:
     // false (menu untouched) for an unknown id.
     BOOL GetCustomizedMenu(UINT menuId, CUIFMenu& menu) const;
 
+    // Shows the registered menu (as customised) at (x, y), global; (-1, -1)
+    // with an owner: 5 pixels inside the owner's top-left. rightAlign: the
+    // menu's right edge is at x. FALSE for an unknown id, an empty menu or a
+    // popup that was not shown.
+    BOOL ShowPopupMenu(UINT menuId, int x, int y, QWidget* owner, BOOL ownMessage = FALSE, BOOL rightAlign = FALSE);
+    // Shows the menu as a framework popup; null when refused or not shown.
+    // The popup keeps a copy of the menu, so autoDestroy (the popup destroys
+    // the menu it shows) has nothing to destroy here; it is kept for callers
+    // that pass it.
+    CUIFPopupMenu* ShowPopupMenu(const CUIFMenu& popup, int x, int y, QWidget* owner, BOOL ownMessage = FALSE,
+                                 BOOL autoDestroy = TRUE, BOOL rightAlign = FALSE);
+    // Shows the menu and waits (dispatching the application's events) until
+    // it closes; the chosen command, 0 when none was chosen (Escape, a click
+    // outside) or when the application quits meanwhile (the quit still takes
+    // effect).
+    UINT RunPopupLoop(const CUIFMenu& popup, int x, int y, QWidget* owner, BOOL rightAlign = FALSE);
+    // A modal loop is creating its popup.
+    BOOL IsTracking() const { return tracking; }
+
     // The command chosen in the last tracking popup; 0 when none.
     UINT lastCommand = 0;
 
@@ -58,6 +91,7 @@ public:
     static QString MenuKey(const QString& profile, UINT menuId);
 
 private:
+    BOOL tracking = FALSE;
     std::map<UINT, std::unique_ptr<CUIFMenu>> menusById;
     std::map<QString, const CUIFMenu*> menusByName;
 };

@@ -13,7 +13,7 @@ struct CUIFToolbarOptions {
     BOOL tooltips = TRUE;
     // Tooltips add the command's shortcut ("ShortcutKeys").
     BOOL shortcutKeys = TRUE;
-    // Large-icon mode ("LargeIcons").
+    // Large-icon mode ("LargeIcons"); CUIFToolBar::SwitchLargeIcons sets it.
     BOOL largeIcons = FALSE;
     // Popup menu animation ("MenuAnimation"): 0 none, 1 unfold, 2 slide, 3 fade,
     // 999 the desktop's setting.
@@ -28,8 +28,9 @@ struct CUIFToolbarOptions {
     BOOL showAllCommandsNow = FALSE;
     // The toolbars are being customised: commands are not run nor counted (not stored).
     BOOL customizeMode = FALSE;
-    // The visual manager's "Look2000" flag as saved and loaded with the options;
-    // the visual manager takes it over when it gets that flag.
+    // The "Look2000" flag as saved and loaded with the options: the Options
+    // page sets it with the current look's flag, and a load hands it to the
+    // current look (SetLook2000).
     BOOL look2000 = FALSE;
     // Commands personalised menus always show.
     QList<UINT> basicCommands;
@@ -47,6 +48,11 @@ CUIFToolbarOptions& GetToolbarOptions();
 BOOL SaveToolbarParameters(const QString& profile = QString());
 // Reads them back in the order written, stopping at the first value that is
 // missing or unreadable. Only values actually read change an option (a stored
-// state without "MenuAnimation" or "Look2000" leaves those as they were); false
-// when the key is missing or not all nine were read.
+// state without "MenuAnimation" or "Look2000" leaves those as they were), and
+// those take effect: large icons switch the bars, Look 2000 goes to the
+// current look. False when the key is missing or not all nine were read.
 BOOL LoadToolbarParameters(const QString& profile = QString());
+
+// What switches the bars that exist to or from large icons when the options
+// are loaded (CUIFToolBar::SwitchLargeIcons, registered by the first bar).
+void SetLargeIconsSwitch(void (*switchBars)(BOOL large));

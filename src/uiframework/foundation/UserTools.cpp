@@ -104,6 +104,11 @@ QIcon CUIFUserTool::LoadDefaultIcon()
     return shared;
 }
 
+void CUIFUserTool::DrawToolIcon(QPainter* dc, const QRect& rect) const
+{
+    icon.paint(dc, rect);
+}
+
 BOOL CUIFUserTool::CopyIconToClipboard() const
 {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))

@@ -19,12 +19,15 @@
 #include "uiframework/foundation/RuntimeClass.h"
 
 #include <QIcon>
+#include <QRect>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <map>
+
+class QPainter;
 
 class CUIFUserTool : public CUIFObject {
     UIF_DECLARE_SERIAL(CUIFUserTool)
@@ -39,6 +42,8 @@ public:
     virtual QIcon LoadToolIcon() const;
     static QIcon LoadDefaultIcon();
     const QIcon& Icon() const { return icon; }
+    // Draws the icon into the rectangle.
+    virtual void DrawToolIcon(QPainter* dc, const QRect& rect) const;
     // Puts the icon, on the button face colour, on the clipboard as an image.
     BOOL CopyIconToClipboard() const;
 

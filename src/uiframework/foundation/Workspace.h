@@ -30,6 +30,7 @@
 
 class CUIFCommandRouter;
 class CUIFFrameCore;
+class QWidget;
 
 class CUIFWorkspace {
 public:
@@ -88,6 +89,10 @@ public:
     // runs a user tool or goes through the router. FALSE (with a beep when the
     // view has no command) when nothing ran.
     virtual BOOL OnViewDoubleClick(int viewId, const CUIFCommandRouter* router);
+    // Shows the context menu registered under the id at the point (global)
+    // for the owner, its commands going to the owner's window; FALSE without
+    // a context menu manager or when the manager shows nothing.
+    virtual BOOL ShowPopupMenu(UINT menuResId, QPoint point, QWidget* owner);
     // The stored version packed into one int (7.10 is 0x70100, 7.5 is 0x70500),
     // or -1 when none was read. Readers of stored bar data compare it.
     int GetStoredVersion() const;

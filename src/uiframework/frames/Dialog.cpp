@@ -1,5 +1,7 @@
 #include "uiframework/frames/Dialog.h"
 
+#include "uiframework/foundation/CommandEvent.h"
+#include "uiframework/foundation/CommandRouting.h"
 #include "uiframework/foundation/GlobalState.h"
 #include "uiframework/frames/DialogMenuHelper.h"
 
@@ -32,6 +34,23 @@ void CUIFDialog::SetBackgroundImage(const QImage& image, BackgroundLocation loca
 BOOL CUIFDialog::HasBackground() const
 {
     return (m_brush.style() != Qt::NoBrush || !m_image.isNull()) ? TRUE : FALSE;
+}
+
+bool CUIFDialog::event(QEvent* e)
+{
+    if (e->type() != CUIFCommandEvent::EventType())
+        return QDialog::event(e);
+    auto* command = static_cast<CUIFCommandEvent*>(e);
+    if (command->kind == CUIFCommandEvent::QueryRouter) {
+        command->router = router;
+        e->setAccepted(router != nullptr);
+    } else if (commandSink) {
+        commandSink(command->id);
+        e->accept();
+    } else {
+        e->setAccepted(router && router->Execute(command->id));
+    }
+    return true;
 }
 
 void CUIFDialog::paintEvent(QPaintEvent* e)

@@ -15,8 +15,10 @@
 #include <QDialog>
 #include <QImage>
 
+#include <functional>
 #include <memory>
 
+class CUIFCommandRouter;
 class CUIFDialogMenuHelper;
 
 class CUIFDialog : public QDialog {
@@ -36,8 +38,15 @@ public:
     void SetBackgroundImage(const QImage& image, BackgroundLocation location = Tile, BOOL repaint = TRUE);
     BOOL HasBackground() const;
 
+    // The commands of the dialog's own menus (the context menu manager sends
+    // a menu shown for the dialog its commands): the sink, else the router,
+    // which also tells the menus' command states.
+    std::function<void(UINT)> commandSink;
+    const CUIFCommandRouter* router = nullptr;
+
 protected:
     void paintEvent(QPaintEvent* e) override;
+    bool event(QEvent* e) override;
 
 private:
     QBrush m_brush; // Qt::NoBrush: none

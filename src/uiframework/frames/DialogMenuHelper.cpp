@@ -10,6 +10,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+namespace {
+QPointer<CUIFDialogMenuHelper> g_hooked;
+} // namespace
+
 CUIFDialogMenuHelper::CUIFDialogMenuHelper(QWidget* owner)
     : m_owner(owner)
 {
@@ -19,6 +23,55 @@ CUIFDialogMenuHelper::CUIFDialogMenuHelper(QWidget* owner)
 CUIFDialogMenuHelper::~CUIFDialogMenuHelper()
 {
     qApp->removeEventFilter(this);
+}
+
+CUIFDialogMenuHelper* CUIFDialogMenuHelper::HookedHelper()
+{
+    return g_hooked;
+}
+
+void CUIFDialogMenuHelper::SetActiveMenu(CUIFPopupMenu* popup)
+{
+    m_active = popup;
+    if (popup)
+        g_hooked = this;
+    else if (g_hooked == this)
+        g_hooked = nullptr;
+}
+
+CUIFPopupMenu* CUIFDialogMenuHelper::GetActiveMenu() const
+{
+    return m_active && !m_active->IsClosing() ? m_active.data() : nullptr;
+}
+
+BOOL CUIFDialogMenuHelper::BelongsHere(const CUIFPopupMenu* popup) const
+{
+    if (!m_owner)
+        return FALSE;
+    // A sub-menu's window is its parent popup's; the chain's top popup is
+    // the window it was shown for.
+    const QWidget* up = popup->parentWidget();
+    while (up && qobject_cast<const CUIFPopupMenu*>(up))
+        up = up->parentWidget();
+    return up && up->window() == m_owner->window();
+}
+
+void CUIFDialogMenuHelper::OnPopupShownOrHidden(CUIFPopupMenu* popup, BOOL shown)
+{
+    if (!BelongsHere(popup))
+        return;
+    if (shown) {
+        SetActiveMenu(popup);
+        return;
+    }
+    if (popup != m_active)
+        return;
+    // The deepest popup still open for the window takes over.
+    CUIFPopupMenu* next = nullptr;
+    for (CUIFPopupMenu* open : CUIFPopupMenu::GetOpenMenus())
+        if (open != popup && !open->IsClosing() && BelongsHere(open))
+            next = open;
+    SetActiveMenu(next);
 }
 
 BOOL CUIFDialogMenuHelper::OnCommand(UINT id, BOOL fromShortcut)
@@ -37,6 +90,11 @@ BOOL CUIFDialogMenuHelper::OnCommand(UINT id, BOOL fromShortcut)
 
 bool CUIFDialogMenuHelper::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
+        if (auto* popup = qobject_cast<CUIFPopupMenu*>(watched))
+            OnPopupShownOrHidden(popup, event->type() == QEvent::Show);
+        return false;
+    }
     if (!m_owner || !watched->isWidgetType() || !CUIFPopupMenu::GetActiveMenu()
         || static_cast<QWidget*>(watched)->window() != m_owner->window())
         return false;

@@ -3,6 +3,7 @@
 
 #include "uiframework/bars/CaptionBar.h"
 #include "uiframework/bars/StatusBar.h"
+#include "uiframework/foundation/CommandEvent.h"
 #include "uiframework/foundation/ToolbarOptions.h"
 #include "uiframework/foundation/CommandRouting.h"
 #include "uiframework/foundation/Workspace.h"
@@ -298,6 +299,18 @@ bool CUIFFrameWnd::event(QEvent* event)
         if (event->type() == CUIFMessageStringEvent::EventType()) {
             // A bar's prompt request: taken when the status bar shows it.
             event->setAccepted(SetMessageString(static_cast<CUIFMessageStringEvent*>(event)->id));
+            return true;
+        }
+        if (event->type() == CUIFCommandEvent::EventType()) {
+            // A context menu's command, or its question for the states: the
+            // frame's own commands, then the program's, as on the menu bar.
+            auto* command = static_cast<CUIFCommandEvent*>(event);
+            if (command->kind == CUIFCommandEvent::Run) {
+                event->setAccepted(OnCommand(command->id));
+            } else {
+                command->router = &m_barRouter;
+                event->accept();
+            }
             return true;
         }
         break;

@@ -222,6 +222,12 @@ BOOL CUIFWorkspace::OnViewDoubleClick(int viewId, const CUIFCommandRouter* route
     return router && router->Execute(command);
 }
 
+BOOL CUIFWorkspace::ShowPopupMenu(UINT menuResId, QPoint point, QWidget* owner)
+{
+    CUIFContextMenuManager* menus = GetContextMenuManager();
+    return menus && menus->ShowPopupMenu(menuResId, point.x(), point.y(), owner, FALSE, FALSE);
+}
+
 int CUIFWorkspace::GetStoredVersion() const
 {
     if (storedMajorVersion == -1 || storedMinorVersion == -1)

@@ -6,10 +6,14 @@
 #include "uiframework/bars/ToolBar.h"
 #include "uiframework/bars/ToolbarButton.h"
 #include "uiframework/customize/ButtonLookDlg.h"
+#include "uiframework/customize/CustomizeSheet.h"
 #include "uiframework/customize/ToolbarButtonsList.h"
 #include "uiframework/foundation/ImageStrip.h"
+#include "uiframework/frames/FrameWnd.h"
 #include "uiframework/support/KnownColours.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -39,6 +43,16 @@ struct Look {
     QStringList messages;
     int edits = 0;
 };
+
+// A strip of blue 16 x 15 cells kept in a file (so Edit... can replace one).
+bool FileStrip(CUIFImageStrip& strip, const QTemporaryDir& dir, int count)
+{
+    QImage cells(16 * count, 15, QImage::Format_RGB32);
+    cells.fill(qRgb(0, 0, 255));
+    const QString file = dir.filePath("user.bmp");
+    strip.SetImageSize(QSize(16, 15));
+    return cells.save(file, "BMP") && strip.LoadFromFile(file);
+}
 
 void UserStrip(CUIFImageStrip& strip, int count)
 {
@@ -115,13 +129,8 @@ TEST(ButtonLookDlg, NewAddsAnEditedImageAndEditReplacesTheSelectedOne)
     button.showText = TRUE;
     // The user images live in a file of their own.
     QTemporaryDir dir;
-    QImage cells(32, 15, QImage::Format_RGB32);
-    cells.fill(qRgb(0, 0, 255));
-    const QString file = dir.filePath("user.bmp");
-    ASSERT_TRUE(cells.save(file, "BMP"));
     CUIFImageStrip strip;
-    strip.SetImageSize(QSize(16, 15));
-    ASSERT_TRUE(strip.LoadFromFile(file));
+    ASSERT_TRUE(FileStrip(strip, dir, 2));
     Look l(button, &strip);
     l.Click(l.dialog.imageAndText);
     l.Click(l.dialog.userImage);
@@ -152,4 +161,61 @@ TEST(ButtonLookDlg, AMenuItemCannotBeImageOnlyOrUseUserImages)
     EXPECT_FALSE(l.dialog.userImage->isEnabled());
     EXPECT_FALSE(l.dialog.list->isEnabled());
     EXPECT_TRUE(l.dialog.textOnly->isChecked() || l.dialog.imageAndText->isChecked());
+}
+
+namespace {
+// A sheet whose image editing only counts and paints.
+class CountingSheet : public CUIFToolbarCustomize {
+public:
+    using CUIFToolbarCustomize::CUIFToolbarCustomize;
+    BOOL EditButtonImage(QWidget*, QImage& image, int) override
+    {
+        ++edits;
+        image.setPixel(0, 0, qRgb(0, 255, 0));
+        return TRUE;
+    }
+    int edits = 0;
+};
+} // namespace
+
+TEST(ButtonLookDlg, TheDescriptionIsTheCommandsPromptAndTheOpenSheetEditsTheImages)
+{
+    UseKnownColours();
+    CUIFFrameWnd frame;
+    frame.commandPrompt = [](UINT id) {
+        return id == kCommand + 4 ? QStringLiteral("Opens the album\nOpen") : QString();
+    };
+    CUIFToolBar bar(&frame);
+    frame.resize(300, 200);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    auto* sheet = new CountingSheet(&frame);
+    ASSERT_TRUE(sheet->Create());
+
+    CUIFToolbarButton button(kCommand + 4, -1, "Open");
+    button.showImage = FALSE;
+    button.showText = TRUE;
+    QTemporaryDir dir;
+    CUIFImageStrip strip;
+    ASSERT_TRUE(FileStrip(strip, dir, 1));
+    {
+        CUIFButtonLookDlg dialog(&button, &strip, &bar);
+        dialog.report = [](const QString&) {};
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        EXPECT_EQ(dialog.description->text(), QStringLiteral("Opens the album"));
+        QTest::mouseClick(dialog.imageAndText, Qt::LeftButton, {}, QPoint(8, dialog.imageAndText->height() / 2));
+        QTest::mouseClick(dialog.userImage, Qt::LeftButton, {}, QPoint(8, dialog.userImage->height() / 2));
+        ASSERT_TRUE(dialog.newButton->isEnabled());
+        QTest::mouseClick(dialog.newButton, Qt::LeftButton);
+        EXPECT_EQ(sheet->edits, 1);
+        EXPECT_EQ(strip.GetCount(), 2);
+        EXPECT_EQ(QColor(strip.GetImage().pixel(16, 0)), QColor(0, 255, 0));
+    }
+    sheet->OnClose();
+    QApplication::processEvents();
+
+    // Without a frame to ask, no description.
+    CUIFButtonLookDlg alone(&button, nullptr);
+    EXPECT_TRUE(alone.description->text().isEmpty());
 }

@@ -4,9 +4,12 @@
 // from the menu bar, drags a command onto the frame's toolbar, turns on a
 // toolbar's text labels, assigns a shortcut by pressing it, adds a user tool
 // with a macro from its menu, removes an item of the context menu shown on
-// the menu bar, chooses a menu animation, closes the sheet and quits through
-// File > Exit; the gallery started again must show exactly the state it had
-// before it quit.
+// the menu bar, chooses a menu animation, turns on large icons and Look 2000
+// (in the classic look, chosen with the keyboard), closes the sheet and quits
+// through File > Exit; the gallery started again must show exactly the state
+// it had before it quit: the look, the options, and the frame toolbar's reset
+// items, which a reset after the restart gives back to the bar with their
+// classes (menu buttons and the colour button).
 
 #include "../support/XvfbSession.h"
 
@@ -109,6 +112,21 @@ struct Driver {
         return true;
     }
     bool Type(const QString& text) { return s.Do({QStringLiteral("type"), QStringLiteral("--"), text}); }
+    // Asks for the state until one of its lines is the wanted one.
+    bool StateUntil(const QString& prefix, const std::function<bool(const QString&)>& wanted)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < kWaitMs) {
+            const QStringList lines = State();
+            if (lines.isEmpty())
+                return false;
+            for (const QString& line : lines)
+                if (line.startsWith(prefix) && wanted(line))
+                    return true;
+        }
+        return false;
+    }
     QStringList State()
     {
         s.gallery.process.write("STATE\n");
@@ -142,6 +160,12 @@ TEST(UIFCustomizeRestart, WhatTheSheetChangedIsThereAfterARestart)
     const QStringList before = d.State();
     ASSERT_FALSE(Starting(before, QStringLiteral("STATE BAR ")).isEmpty()) << qPrintable(s.seen);
     ASSERT_TRUE(Starting(before, QStringLiteral("STATE TOOL ")).isEmpty()) << "a fresh start has no tools";
+
+    // The classic look (it offers Look 2000): Alt+L to the look list, Home.
+    ASSERT_TRUE(d.Keys({QStringLiteral("alt+l")}));
+    ASSERT_TRUE(d.Keys({QStringLiteral("Home")}));
+    ASSERT_TRUE(d.StateUntil(QStringLiteral("STATE OPTIONS look=CUIFVisualManager "), [](const QString&) { return true; }))
+        << qPrintable(s.seen);
 
     // View > Customize...
     ASSERT_TRUE(d.Click(QStringLiteral("menu:1"))) << qPrintable(s.seen);
@@ -210,6 +234,11 @@ TEST(UIFCustomizeRestart, WhatTheSheetChangedIsThereAfterARestart)
     ASSERT_TRUE(d.Click(QStringLiteral("menus.animation")));
     ASSERT_TRUE(d.Keys({QStringLiteral("Down"), QStringLiteral("Return")}));
 
+    // Options: large icons and Look 2000.
+    ASSERT_TRUE(d.Click(QStringLiteral("tab:options")));
+    ASSERT_TRUE(d.Click(QStringLiteral("options.large")));
+    ASSERT_TRUE(d.Click(QStringLiteral("options.look2000")));
+
     ASSERT_TRUE(d.Click(QStringLiteral("sheet.close")));
     const QStringList changed = d.State();
 
@@ -241,6 +270,22 @@ TEST(UIFCustomizeRestart, WhatTheSheetChangedIsThereAfterARestart)
               QStringList{QStringLiteral("STATE CONTEXT 9c4d,9c4f,0,9c46")});
     EXPECT_NE(Starting(changed, QStringLiteral("STATE ANIMATION ")),
               Starting(before, QStringLiteral("STATE ANIMATION ")));
+    const QStringList optionsBefore = Starting(before, QStringLiteral("STATE OPTIONS "));
+    ASSERT_EQ(optionsBefore.size(), 1);
+    EXPECT_TRUE(optionsBefore[0].contains(QLatin1String(" large=0 "))) << qPrintable(optionsBefore[0]);
+    const QStringList options = Starting(changed, QStringLiteral("STATE OPTIONS "));
+    ASSERT_EQ(options.size(), 1);
+    EXPECT_TRUE(options[0].startsWith(QLatin1String("STATE OPTIONS look=CUIFVisualManager large=1 ")))
+        << qPrintable(options[0]);
+    // The classic look starts without Look 2000; the box turned it on.
+    EXPECT_TRUE(options[0].endsWith(QLatin1String(" look2000=1"))) << qPrintable(options[0]);
+    // The frame toolbar's reset items: its commands, and the menu buttons
+    // and the colour button its reset hook put in.
+    const QStringList reset = Starting(changed, QStringLiteral("STATE RESET ") + kFrameBar + u' ');
+    ASSERT_EQ(reset.size(), 1) << qPrintable(changed.join(u'\n'));
+    EXPECT_EQ(reset, Starting(before, QStringLiteral("STATE RESET ") + kFrameBar + u' '));
+    EXPECT_TRUE(reset[0].contains(QLatin1String("CUIFToolbarMenuButton:")) && reset[0].contains(QLatin1String("CUIFColorMenuButton:")))
+        << qPrintable(reset[0]);
 
     // File > Exit, and the same again after a restart.
     ASSERT_TRUE(d.Click(QStringLiteral("menu:0")));
@@ -249,6 +294,23 @@ TEST(UIFCustomizeRestart, WhatTheSheetChangedIsThereAfterARestart)
     ASSERT_TRUE(s.gallery.Start(s.server.display, kArgs));
     ASSERT_FALSE(s.Line(QStringLiteral("CUSTOMIZE ready")).isEmpty()) << qPrintable(s.seen);
     EXPECT_EQ(d.State(), changed);
+
+    // A reset of the frame toolbar now gives it its reset items back: the
+    // command dragged onto it goes, its own buttons come back as they were.
+    ASSERT_TRUE(d.Click(QStringLiteral("menu:1"))) << qPrintable(s.seen);
+    ASSERT_TRUE(d.Click(QStringLiteral("item:%1").arg(kCustomizeCommand))) << qPrintable(s.seen);
+    ASSERT_TRUE(d.Click(QStringLiteral("tab:toolbars"))) << qPrintable(s.seen);
+    ASSERT_TRUE(d.Click(QStringLiteral("toolbars.row:0")));
+    ASSERT_TRUE(d.Click(QStringLiteral("toolbars.reset")));
+    ASSERT_TRUE(d.Keys({QStringLiteral("Return")})); // yes, reset it
+    const QString frameBar = QStringLiteral("STATE BAR ") + kFrameBar + u' ';
+    const QString buttonsAtStart = Starting(before, frameBar).value(0).section(QLatin1String("buttons="), 1);
+    ASSERT_FALSE(buttonsAtStart.isEmpty());
+    EXPECT_TRUE(d.StateUntil(frameBar, [&](const QString& a) {
+        return a.section(QLatin1String("buttons="), 1) == buttonsAtStart;
+    })) << qPrintable(s.seen);
+    ASSERT_TRUE(d.Click(QStringLiteral("sheet.close")));
+    EXPECT_EQ(Starting(d.State(), QStringLiteral("STATE RESET ")), Starting(changed, QStringLiteral("STATE RESET ")));
     ASSERT_TRUE(d.Click(QStringLiteral("menu:0")));
     ASSERT_TRUE(d.Click(QStringLiteral("item:%1").arg(kExitCommand))) << qPrintable(s.seen);
     EXPECT_TRUE(s.EndedWell()) << qPrintable(s.seen);

@@ -7,12 +7,16 @@
 #include "uiframework/foundation/CommandUsageCounter.h"
 #include "uiframework/customize/CustomizePageOptions.h"
 #include "uiframework/customize/CustomizeSheet.h"
+#include "uiframework/bars/ToolBar.h"
+#include "uiframework/foundation/VisualManager.h"
 #include "uiframework/foundation/Workspace.h"
 
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -96,6 +100,53 @@ TEST_F(UIFOptionsPageTest, TheOptionsSurviveASaveAndLoad)
     GetToolbarOptions().tooltips = TRUE;
     ASSERT_TRUE(ws.LoadState(QString(), &frame->Core()));
     EXPECT_FALSE(GetToolbarOptions().tooltips);
+}
+
+TEST_F(UIFOptionsPageTest, EveryBoxIsKeptThroughASaveAndALoadAndShowsSoAfterwards)
+{
+    // The classic look offers Look 2000.
+    CUIFVisualManager::SetDefaultManager(nullptr);
+    CUIFWorkspace ws;
+    CUIFToolbarOptions& o = GetToolbarOptions();
+    struct Row {
+        const char* name;
+        QCheckBox* (CUIFOptionsPage::*box)() const;
+        std::function<BOOL()> value;
+    };
+    const Row rows[] = {
+        {"recently used menus", &CUIFOptionsPage::RecentlyUsedMenus, [&o] { return o.recentlyUsedMenus; }},
+        {"show all after a delay", &CUIFOptionsPage::ShowAllAfterDelay, [&o] { return o.showAllMenusAfterDelay; }},
+        {"large icons", &CUIFOptionsPage::LargeIcons, [&o] { return o.largeIcons; }},
+        {"tooltips", &CUIFOptionsPage::Tooltips, [&o] { return o.tooltips; }},
+        {"shortcut keys", &CUIFOptionsPage::ShortcutKeys, [&o] { return o.shortcutKeys; }},
+        {"look 2000", &CUIFOptionsPage::Look2000, [] { return CUIFVisualManager::GetActiveManager()->look2000; }},
+    };
+    for (const Row& row : rows) {
+        // The boxes the others depend on are on, so every box can be clicked.
+        o.tooltips = TRUE;
+        o.recentlyUsedMenus = TRUE;
+        const BOOL before = row.value();
+        {
+            CUIFToolbarCustomize sheet(frame.get(), TRUE, UIFCUSTOMIZE_LOOK_2000);
+            sheet.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
+            sheet.Pages()->setCurrentWidget(sheet.OptionsPage());
+            QCheckBox* box = (sheet.OptionsPage()->*row.box)();
+            ASSERT_TRUE(box->isVisible() && box->isEnabled()) << row.name;
+            EXPECT_EQ(box->isChecked(), before != FALSE) << row.name;
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+            EXPECT_EQ(row.value() != FALSE, before == FALSE) << row.name;
+            ASSERT_TRUE(ws.SaveState(QString(), &frame->Core())) << row.name;
+            // Back as before, then the stored state is loaded.
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+            ASSERT_EQ(row.value(), before) << row.name;
+        }
+        ASSERT_TRUE(ws.LoadState(QString(), &frame->Core())) << row.name;
+        EXPECT_EQ(row.value() != FALSE, before == FALSE) << row.name;
+        CUIFToolbarCustomize again(frame.get(), TRUE, UIFCUSTOMIZE_LOOK_2000);
+        EXPECT_EQ((again.OptionsPage()->*row.box)()->isChecked(), before == FALSE) << row.name;
+    }
+    CUIFToolBar::SwitchLargeIcons(FALSE);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "uiframework/docking/SizingControlBar.h"
 
 #include <QWidget>
+#include <gtest/gtest.h>
 
 class FixedBar : public QWidget {
 public:

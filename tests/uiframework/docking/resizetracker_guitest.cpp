@@ -8,6 +8,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <gtest/gtest.h>
+
 namespace {
 
 struct Side {
