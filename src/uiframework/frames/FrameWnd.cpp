@@ -22,6 +22,7 @@ CUIFFrameWnd::CUIFFrameWnd(QWidget* parent)
     : QWidget(parent)
     , m_core(this)
 {
+    InstallTearOffFloating();
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
@@ -270,7 +271,7 @@ BOOL CUIFFrameWnd::OwnsWidget(const QWidget* widget) const
     if (window == this)
         return TRUE;
     for (CUIFToolBar* bar : m_core.GetTornOffBars())
-        if (bar == window)
+        if (bar == window || bar->parentWidget() == window)
             return TRUE;
     return FALSE;
 }
