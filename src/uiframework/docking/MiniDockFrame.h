@@ -33,6 +33,7 @@
 // so tests can check it without a window.
 
 #include "platform/core/WinTypes.h"
+#include "uiframework/docking/SizingControlBar.h"
 #include "uiframework/foundation/MenuModel.h"
 
 #include <QPointer>

@@ -6,6 +6,7 @@
 #include "XvfbSession.h"
 
 #include <QElapsedTimer>
+#include <QPoint>
 
 #include <functional>
 #include <optional>
