@@ -38,7 +38,7 @@ CUIFMiniDockFrameWnd* CUIFDockBar::FloatControlBar(CUIFSizingControlBar* bar, QP
                                     frame->width() - 3 * CUIFMiniDockFrameWnd::kButton),
                          CUIFMiniDockFrameWnd::kBorder + CUIFMiniDockFrameWnd::kCaption / 2);
     frame->move(global - inFrame);
-    frame->show();
+    frame->ShowWithOwner();
     ConnectFloatingFrame(frame);
     // Giving up the drag that floated the bar puts it back where it was;
     // a later drag given up leaves the frame where that drag began.
@@ -120,7 +120,7 @@ CUIFMiniDockFrameWnd* CUIFDockBar::FloatBarAt(QWidget* bar, QPoint framePos)
         }
         frame->SetFloatingBar(bar);
         ConnectFloatingFrame(frame);
-        frame->show();
+        frame->ShowWithOwner();
         emit arrangementChanged();
     }
     if (frame)

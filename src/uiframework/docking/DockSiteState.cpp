@@ -95,7 +95,8 @@ BOOL CUIFDockSiteState::Load(QWidget* window, const QString& profile)
         CUIFMiniDockFrameWnd* frame = home->FloatBarAt(bar, at);
         if (!frame)
             continue;
-        frame->setVisible(values[i + 4] != 0);
+        if (values[i + 4] == 0)
+            frame->StayHidden();
         any = TRUE;
     }
     return any;

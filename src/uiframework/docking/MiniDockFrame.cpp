@@ -123,8 +123,34 @@ void CUIFMiniDockFrameWnd::FitToBar()
     m_fitting = FALSE;
 }
 
+void CUIFMiniDockFrameWnd::ShowWithOwner()
+{
+    QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!owner || owner->isVisible()) {
+        show();
+        return;
+    }
+    m_showWithOwner = TRUE;
+    owner->installEventFilter(this);
+}
+
+void CUIFMiniDockFrameWnd::StayHidden()
+{
+    m_showWithOwner = FALSE;
+    hide();
+}
+
 bool CUIFMiniDockFrameWnd::eventFilter(QObject* watched, QEvent* e)
 {
+    if (e->type() == QEvent::Show && parentWidget() && watched == parentWidget()->window()) {
+        watched->removeEventFilter(this);
+        // After the owner's own show has gone through.
+        QTimer::singleShot(0, this, [this] {
+            if (m_showWithOwner)
+                show();
+            m_showWithOwner = FALSE;
+        });
+    }
     if (watched == m_widget.data() && !m_bar && (e->type() == QEvent::LayoutRequest || e->type() == QEvent::Resize))
         FitToBar();
     return QWidget::eventFilter(watched, e);

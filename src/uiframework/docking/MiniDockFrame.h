@@ -90,6 +90,11 @@ public:
     QWidget* FloatingBar() const { return m_widget; }
     // Gives the bar back, of whatever kind (its parent becomes null).
     QWidget* TakeFloatingBar();
+    // Shows the frame now when its owner window shows, else once it shows
+    // (a window manager keeps a tool window above its owner only when the
+    // owner was there first); StayHidden cancels a show still waiting.
+    void ShowWithOwner();
+    void StayHidden();
 
     // The dock bar id of the side that floated the bar (0: none); the
     // side takes it back when the frame's caption is double-clicked.
@@ -217,6 +222,7 @@ private:
     int m_resizeStartWrap = 0;      // a toolbar's wrap width when it began
     QPoint m_resizeDelta;           // the cursor's move since the press
     BOOL m_fitting = FALSE;
+    BOOL m_showWithOwner = FALSE;
     QPoint m_dragStartPos;          // the frame's place when a caption drag began
     QPointer<QObject> m_guard;      // ends a drag that loses the mouse
     static BOOL s_keepingVisible;   // guards the caption correction against its own move

@@ -752,10 +752,15 @@ BOOL CUIFSizingControlBar::SaveState(const QString& profile)
     CUIFRegistry* reg = holder.Create(FALSE, FALSE);
     if (!reg->CreateKey(StateSection(profile)))
         return FALSE;
-    // An expanded bar keeps the size it had before it took its row: loading
-    // expands it again, and collapsing then gives that size back.
+    // In a row one bar has expanded over, every bar keeps the size it had
+    // before: loading expands that bar again, and collapsing then gives each
+    // its size back.
     QSize horz = sizeHorz, vert = sizeVert;
-    if (expanded && sizeBeforeExpand.isValid() && !sizeBeforeExpand.isEmpty())
+    bool rowExpanded = expanded;
+    if (dockBar)
+        for (const CUIFSizingControlBar* bar : dockBar->VisibleRow(this))
+            rowExpanded = rowExpanded || bar->expanded;
+    if (rowExpanded && sizeBeforeExpand.isValid() && !sizeBeforeExpand.isEmpty())
         (IsHorzDocked() ? horz : vert) = sizeBeforeExpand;
     BOOL ok = reg->Write(QStringLiteral("sizeHorzCX"), horz.width()) &&
               reg->Write(QStringLiteral("sizeHorzCY"), horz.height()) &&

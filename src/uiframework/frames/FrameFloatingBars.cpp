@@ -77,7 +77,7 @@ CUIFMiniDockFrameWnd* CUIFFrameWnd::FloatToolBar(CUIFToolBar* bar, QPoint frameP
             DockToolBarInRows(floating);
     });
     frame->move(framePos);
-    frame->show();
+    frame->ShowWithOwner();
     return frame;
 }
 
@@ -146,11 +146,17 @@ void CUIFFrameWnd::InstallTearOffFloating()
 {
     // A bar torn off a frame's menu floats in a mini frame over that frame,
     // and the drop docks it where it lands on the bar rows or a side.
-    CUIFTearOffDrag::floatingFrameFor = [](CUIFToolBar* bar) -> QWidget* {
+    CUIFTearOffDrag::floatingFrameFor = [](CUIFToolBar* bar, CUIFTearOffDrag* drag) -> QWidget* {
         auto* frame = qobject_cast<CUIFFrameWnd*>(bar ? bar->parentWidget() : nullptr);
         if (!frame)
             return nullptr;
         frame->KeepTornOffBar(bar);
+        // A cancelled drag's bar leaves the frame at once: the frame neither
+        // keeps nor stores it (only its address is used).
+        connect(drag, &CUIFTearOffDrag::finished, frame, [frame, bar](bool dropped) {
+            if (!dropped)
+                frame->Core().UnregisterTornOffBar(bar);
+        });
         return frame->FloatToolBar(bar, bar->pos());
     };
     CUIFTearOffDrag::droppedAt = [](CUIFToolBar* bar, QPoint global) {

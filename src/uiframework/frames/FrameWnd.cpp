@@ -56,6 +56,9 @@ CUIFFrameWnd::CUIFFrameWnd(QWidget* parent)
 CUIFFrameWnd::~CUIFFrameWnd()
 {
     qApp->removeEventFilter(this);
+    // The bars go with the frame: none tells a frame whose members are gone.
+    for (CUIFToolBar* bar : findChildren<CUIFToolBar*>())
+        disconnect(bar, &QObject::destroyed, this, nullptr);
 }
 
 BOOL CUIFFrameWnd::LoadFrame(UINT resourceId, const CUIFMenu& menu)
@@ -194,6 +197,8 @@ void CUIFFrameWnd::AddControlBar(CUIFToolBar* bar)
     bar->setSizePolicy(bar->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
     m_barArea->addWidget(bar, 0, Qt::AlignLeft);
     m_docked.append(bar);
+    // A docked bar deleted leaves the rows (only its address is used).
+    connect(bar, &QObject::destroyed, this, [this, bar] { m_docked.removeAll(bar); });
     if (!bar->commandSink && !bar->GetCommandRouter())
         bar->commandSink = [this](UINT id) { OnCommand(id); };
     bar->UpdateLayout();

@@ -12,7 +12,7 @@ namespace {
 CUIFTearOffDrag* g_active = nullptr;
 }
 
-std::function<QWidget*(CUIFToolBar*)> CUIFTearOffDrag::floatingFrameFor;
+std::function<QWidget*(CUIFToolBar*, CUIFTearOffDrag*)> CUIFTearOffDrag::floatingFrameFor;
 std::function<void(CUIFToolBar*, QPoint)> CUIFTearOffDrag::droppedAt;
 
 CUIFTearOffDrag::CUIFTearOffDrag(CUIFToolBar* bar, CUIFPopupMenu* popup)
@@ -33,7 +33,7 @@ CUIFTearOffDrag* CUIFTearOffDrag::Start(CUIFToolBar* bar, CUIFPopupMenu* popup, 
     drag->m_focusAfterDrop = bar->parentWidget() ? bar->parentWidget()->window() : nullptr;
     if (popup)
         popup->hide();
-    QWidget* frame = floatingFrameFor ? floatingFrameFor(bar) : nullptr;
+    QWidget* frame = floatingFrameFor ? floatingFrameFor(bar, drag) : nullptr;
     drag->m_moved = frame ? frame : static_cast<QWidget*>(bar);
     drag->m_grip = QPoint(drag->m_moved->width() / 2, kGripY);
     drag->m_moved->move(BarPosFor(global, drag->m_grip));

@@ -53,8 +53,8 @@ public:
     QWidget* Moved() const { return m_moved; }
 
     // Puts a torn-off bar into the floating frame it moves in; null (or
-    // unset): the bar is a window of its own.
-    static std::function<QWidget*(CUIFToolBar*)> floatingFrameFor;
+    // unset): the bar is a window of its own. The drag is the one starting.
+    static std::function<QWidget*(CUIFToolBar*, CUIFTearOffDrag*)> floatingFrameFor;
     // The bar was dropped with the cursor at a global point (after the
     // bar's own OnTearOffDropped).
     static std::function<void(CUIFToolBar*, QPoint)> droppedAt;

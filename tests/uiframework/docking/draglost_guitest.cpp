@@ -16,6 +16,8 @@
 #include <QRubberBand>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
 #include <functional>
 
 namespace {

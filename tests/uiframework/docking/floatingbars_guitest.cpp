@@ -103,10 +103,14 @@ TEST(UIFFloatingBars, ADoubleClickOnADockedCaptionFloatsTheBarAndOneOnItsFrameDo
 {
     Window w;
     const QRect caption = w.a->GetCaptionRect();
+    auto doubleClick = [](QWidget* on, QPoint local) {
+        Send(on, QEvent::MouseButtonDblClick, on->mapToGlobal(local), Qt::LeftButton, Qt::LeftButton);
+        Send(on, QEvent::MouseButtonRelease, on->mapToGlobal(local), Qt::LeftButton, Qt::NoButton);
+    };
     // An edge is no caption.
-    QTest::mouseDClick(w.a, Qt::LeftButton, {}, w.a->GetEdgeRect(HTRIGHT, w.a->rect()).center());
+    doubleClick(w.a, w.a->GetEdgeRect(HTRIGHT, w.a->rect()).center());
     EXPECT_FALSE(w.a->IsFloating());
-    QTest::mouseDClick(w.a, Qt::LeftButton, {}, caption.center() - QPoint(caption.width() / 4, 0));
+    doubleClick(w.a, caption.center() - QPoint(caption.width() / 4, 0));
     ASSERT_TRUE(w.a->IsFloating());
     Frame* frame = Window::FrameOf(w.a);
     ASSERT_NE(frame, nullptr);
@@ -118,7 +122,7 @@ TEST(UIFFloatingBars, ADoubleClickOnADockedCaptionFloatsTheBarAndOneOnItsFrameDo
     EXPECT_FALSE(w.a->IsFloating());
     EXPECT_EQ(w.a->parentWidget(), w.left);
     EXPECT_EQ(CUIFDockBar::LastFloatPos(w.a), floatedAt);
-    QTest::mouseDClick(w.a, Qt::LeftButton, {}, w.a->GetCaptionRect().center() - QPoint(10, 0));
+    doubleClick(w.a, w.a->GetCaptionRect().center() - QPoint(10, 0));
     ASSERT_NE(Window::FrameOf(w.a), nullptr);
     EXPECT_EQ(Window::FrameOf(w.a)->pos(), floatedAt);
 }
@@ -154,7 +158,7 @@ TEST(UIFFloatingBars, AToolbarDroppedAwayFromEverySideFloatsAndADropOnASideDocks
 
     // A double click on its empty part floats it again where it floated.
     w.top->floatsToolbars = TRUE;
-    const QPoint empty(w.toolbar->width() - 2, w.toolbar->height() / 2);
+    const QPoint empty = w.toolbar->GetButton(2)->rect.center(); // the separator
     ASSERT_EQ(w.toolbar->HitTest(empty), -1);
     QTest::mouseDClick(w.toolbar, Qt::LeftButton, {}, empty);
     ASSERT_NE(Window::FrameOf(w.toolbar), nullptr);
@@ -163,6 +167,7 @@ TEST(UIFFloatingBars, AToolbarDroppedAwayFromEverySideFloatsAndADropOnASideDocks
 TEST(UIFFloatingBars, AFloatingToolbarWrapsAtTheWidthItsEdgeGivesAndCentresItsLabelledRows)
 {
     Window w;
+    w.toolbar->InsertButton(new CUIFToolbarButton(105, 4)); // five buttons: rows of two leave one
     Frame* frame = w.left->FloatBarAt(w.toolbar, w.host.mapToGlobal(QPoint(400, 150)));
     ASSERT_NE(frame, nullptr);
     const int oneRow = w.toolbar->height();
@@ -183,10 +188,13 @@ TEST(UIFFloatingBars, AFloatingToolbarWrapsAtTheWidthItsEdgeGivesAndCentresItsLa
     int widest = 0;
     for (int i = 0; i < w.toolbar->GetCount(); ++i)
         widest = std::max(widest, w.toolbar->GetButton(i)->rect.right());
+    QApplication::processEvents();
     const CUIFToolbarButton* last = w.toolbar->GetButton(w.toolbar->GetCount() - 1);
     ASSERT_TRUE(last->rect.isValid());
+    ASSERT_GT(last->rect.top(), w.toolbar->GetButton(0)->rect.top());
     const int free = w.toolbar->width() - last->rect.width() - 1;
     EXPECT_EQ(last->rect.left(), 1 + free / 2) << "the last row holds one button, centred";
+    EXPECT_EQ(w.toolbar->GetButton(0)->rect.left(), 1) << "a full row starts at the left";
 
     // Docked again, it keeps one row; floating again, the width it had.
     const int width = w.toolbar->GetWrapWidth();
