@@ -149,7 +149,8 @@ TEST(UIFDockRestart, TheSidesAndTheFloatingBarsAreThereAfterARestart)
     ASSERT_TRUE(Exit(d, s)) << qPrintable(s.seen);
     ASSERT_TRUE(s.gallery.Start(s.server.display, kArgs));
     ASSERT_FALSE(s.Line(QStringLiteral("CUSTOMIZE ready")).isEmpty()) << qPrintable(s.seen);
-    EXPECT_EQ(Dock(d.State()), changed);
+    // The window manager maps the floating frames after the window.
+    EXPECT_EQ(Dock(StateWhen(d, [&](const QStringList& state) { return Dock(state) == changed; })), changed);
 
     // Docked again by a double click on its frame's caption, and kept so.
     const std::optional<QPoint> frame = d.Where(QStringLiteral("float:") + kSideToolbar);
@@ -163,7 +164,7 @@ TEST(UIFDockRestart, TheSidesAndTheFloatingBarsAreThereAfterARestart)
     ASSERT_TRUE(Exit(d, s)) << qPrintable(s.seen);
     ASSERT_TRUE(s.gallery.Start(s.server.display, kArgs));
     ASSERT_FALSE(s.Line(QStringLiteral("CUSTOMIZE ready")).isEmpty()) << qPrintable(s.seen);
-    EXPECT_EQ(Dock(d.State()), docked);
+    EXPECT_EQ(Dock(StateWhen(d, [&](const QStringList& state) { return Dock(state) == docked; })), docked);
     EXPECT_TRUE(Exit(d, s)) << qPrintable(s.seen);
 }
 
