@@ -112,19 +112,24 @@ struct WindowManager {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), display);
         process.setProcessEnvironment(env);
-        process.start(openbox, {QStringLiteral("--sm-disable")});
-        if (!process.waitForStarted(kWaitMs))
-            return false;
-        // Up once it names itself on the root window.
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < kWaitMs && process.state() == QProcess::Running) {
-            QProcess probe;
-            probe.setProcessEnvironment(env);
-            probe.start(xprop, {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
-            if (probe.waitForFinished(kWaitMs) && probe.readAllStandardOutput().contains("window id"))
-                return true;
-            process.waitForFinished(100);
+        // A busy machine may see it give up while the server settles: again.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            process.start(openbox, {QStringLiteral("--sm-disable")});
+            if (!process.waitForStarted(kWaitMs))
+                return false;
+            // Up once it names itself on the root window.
+            QElapsedTimer timer;
+            timer.start();
+            while (timer.elapsed() < kWaitMs && process.state() == QProcess::Running) {
+                QProcess probe;
+                probe.setProcessEnvironment(env);
+                probe.start(xprop, {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+                if (probe.waitForFinished(kWaitMs) && probe.readAllStandardOutput().contains("window id"))
+                    return true;
+                process.waitForFinished(100);
+            }
+            if (process.state() == QProcess::Running)
+                return false; // up but never announced itself
         }
         return false;
     }
