@@ -226,7 +226,7 @@ int RunGalleryColourTearOffTest(QApplication& app, CUIFFrameWnd& window)
         } else {
             for (CUIFToolBar* bar : window.GetControlBars())
                 if (auto* colours = qobject_cast<CUIFColorBar*>(bar);
-                    colours && colours->IsTornOff() && !colours->isWindow()) {
+                    colours && colours->IsTornOff() && !colours->CUIFToolBar::IsFloating()) {
                     const CUIFDockBar* side = colours->DockSide();
                     const char* where = !side                                             ? "top"
                                         : side->GetDockBarId() == AFX_IDW_DOCKBAR_LEFT   ? "left"

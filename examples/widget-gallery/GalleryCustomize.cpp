@@ -1,5 +1,6 @@
 #include "GalleryCustomize.h"
 
+#include "GalleryDockState.h"
 #include "GalleryMenus.h"
 #include "GalleryWindow.h"
 
@@ -208,6 +209,8 @@ std::optional<QPoint> Where(CUIFFrameWnd& frame, const QString& name)
     }
     if (name == QLatin1String("frame.centre"))
         return CentreOf(frame.CentralWidget());
+    if (const std::optional<QPoint> dock = GalleryDockWhere(frame, name))
+        return dock;
     if (name.startsWith(QLatin1String("item:"))) {
         CUIFPopupMenu* popup = CUIFPopupMenu::GetActiveMenu();
         if (!popup || !popup->IsAnimationDone())
@@ -325,6 +328,7 @@ QStringList CustomizedState(CUIFFrameWnd& frame)
                  .arg(look && look->look2000 ? 1 : 0);
     lines << QStringLiteral("ANIMATION %1").arg(GetToolbarOptions().menuAnimation);
     lines << QStringLiteral("SHADOWS %1").arg(GetToolbarOptions().menuShadows ? 1 : 0);
+    lines << GalleryDockState(frame);
     return lines;
 }
 

@@ -177,6 +177,10 @@ GalleryDockBars::GalleryDockBars(QWidget* content, std::function<void(const QStr
     m_optionsBar->rollState = 2;
 
     SetTabStyle(m_style);
+    // Bars dragged off the side float in mini frames and come back; so do
+    // its toolbars, dropped away from every side or double-clicked.
+    m_dock->floatsToolbars = TRUE;
+    m_rightDock->floatsToolbars = TRUE;
     // Bars dragged off the side float in mini frames and come back.
     connect(m_dock, &CUIFDockBar::arrangementChanged, this, [this] { Relayout(); });
     connect(m_rightDock, &CUIFDockBar::arrangementChanged, this, [this] { Relayout(); });

@@ -5,6 +5,7 @@
 #include "GalleryContextMenus.h"
 #include "GalleryCustomize.h"
 #include "GalleryDocking.h"
+#include "GalleryFloatingPicture.h"
 #include "GalleryFrame.h"
 #include "GalleryImageEditor.h"
 #include "GalleryMenus.h"
@@ -513,6 +514,11 @@ bool GalleryWindow::TakeScreenshots(const QString& dir)
         p.end();
         const QString file = QDir(dir).filePath(QStringLiteral("widget-gallery-%1%2.png").arg(LookTag(look), suffix));
         ok = all.save(file, "PNG") && ok;
+        // The bars floating in the framework's floating frame.
+        const QString floating = QStringLiteral("widget-gallery-floating-%1%2.png").arg(LookTag(look), suffix);
+        ok = GalleryFloatingBarsPicture(dynamic_cast<GalleryDockBars*>(CentralWidget()), m_menus->MainMenu())
+                 .save(QDir(dir).filePath(floating), "PNG") &&
+             ok;
         // The customisation sheet open over the window.
         const QString customize = QStringLiteral("widget-gallery-customize-%1%2.png").arg(LookTag(look), suffix);
         ok = GalleryCustomizeScreenshot(*this).save(QDir(dir).filePath(customize), "PNG") && ok;

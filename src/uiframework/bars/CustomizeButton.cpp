@@ -54,7 +54,7 @@ QSize CCustomizeButton::OnCalculateSize(const QFontMetrics&, QSize sizeDefault, 
         return {0, 0};
     if (strText.isEmpty())
         strText = UIFString(UIFStringId::ChevronLabel);
-    if (parentBar && parentBar->isWindow())
+    if (parentBar && parentBar->IsFloating())
         return {0, 0}; // a floating bar shows all its buttons
     const int m = CUIFVisualManager::GetActiveManager()->GetChevronMargin();
     const QSize glyph = GlyphSize();

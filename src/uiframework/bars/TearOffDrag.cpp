@@ -12,6 +12,9 @@ namespace {
 CUIFTearOffDrag* g_active = nullptr;
 }
 
+std::function<QWidget*(CUIFToolBar*, CUIFTearOffDrag*)> CUIFTearOffDrag::floatingFrameFor;
+std::function<void(CUIFToolBar*, QPoint)> CUIFTearOffDrag::droppedAt;
+
 CUIFTearOffDrag::CUIFTearOffDrag(CUIFToolBar* bar, CUIFPopupMenu* popup)
     : m_bar(bar), m_popup(popup)
 {
@@ -30,8 +33,10 @@ CUIFTearOffDrag* CUIFTearOffDrag::Start(CUIFToolBar* bar, CUIFPopupMenu* popup, 
     drag->m_focusAfterDrop = bar->parentWidget() ? bar->parentWidget()->window() : nullptr;
     if (popup)
         popup->hide();
-    drag->m_grip = QPoint(bar->width() / 2, kGripY);
-    bar->move(BarPosFor(global, drag->m_grip));
+    QWidget* frame = floatingFrameFor ? floatingFrameFor(bar, drag) : nullptr;
+    drag->m_moved = frame ? frame : static_cast<QWidget*>(bar);
+    drag->m_grip = QPoint(drag->m_moved->width() / 2, kGripY);
+    drag->m_moved->move(BarPosFor(global, drag->m_grip));
     // A window holding the mouse would never give it to the bar, and a
     // closing application runs no drag: both end as a cancelled drag would.
     QWidget* grabber = QWidget::mouseGrabber();
@@ -56,12 +61,20 @@ bool CUIFTearOffDrag::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     switch (event->type()) {
-    case QEvent::MouseMove:
-        m_bar->move(BarPosFor(static_cast<QMouseEvent*>(event)->globalPosition().toPoint(), m_grip));
+    case QEvent::MouseMove: {
+        const auto* move = static_cast<QMouseEvent*>(event);
+        const QPoint at = move->globalPosition().toPoint();
+        if (m_moved)
+            m_moved->move(BarPosFor(at, m_grip));
+        // The release went elsewhere (a window manager may take it from the
+        // grab): the button is up, so the bar was dropped.
+        if (!(move->buttons() & Qt::LeftButton))
+            Finish(true, at);
         return true;
+    }
     case QEvent::MouseButtonRelease:
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-            Finish(true);
+            Finish(true, static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
         return true;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
@@ -86,7 +99,7 @@ bool CUIFTearOffDrag::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
-void CUIFTearOffDrag::Finish(bool dropped)
+void CUIFTearOffDrag::Finish(bool dropped, QPoint global)
 {
     if (m_running) {
         m_running = FALSE;
@@ -105,15 +118,22 @@ void CUIFTearOffDrag::Finish(bool dropped)
             m_focusAfterDrop->activateWindow();
         if (m_bar)
             m_bar->OnTearOffDropped();
+        if (m_bar && droppedAt)
+            droppedAt(m_bar, global);
     } else {
         if (m_popup)
             m_popup->show(); // without activation, as popups always show
         if (CUIFToolBar* bar = m_bar.data()) {
             // Out of the frame now (it stops keeping and storing the bar);
             // deleted later because the drag may be inside the bar's events.
+            QWidget* frame = m_moved != bar ? m_moved.data() : nullptr;
             bar->hide();
             bar->setParent(nullptr);
             bar->deleteLater();
+            if (frame) {
+                frame->hide();
+                frame->deleteLater();
+            }
         }
     }
     emit finished(dropped);

@@ -11,6 +11,12 @@
 // application is closing) takes the same cancel path at once, so nothing is
 // left half torn: no hidden popup, no stray bar the frame would store.
 //
+// A frame window may float its torn-off bars in a floating frame of its own
+// (floatingFrameFor): the drag then moves that frame, its caption under the
+// cursor, and the drop is the frame's to dock (droppedAt). A move with the
+// left button no longer held ends the drag as a drop: a window manager may
+// take the button's release away from the bar's grab.
+//
 // Event-driven rather than a nested loop: the drag filters the application's
 // events while it runs, so tests drive it with constructed events.
 
@@ -19,6 +25,8 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+
+#include <functional>
 
 class CUIFPopupMenu;
 class CUIFToolBar;
@@ -41,6 +49,15 @@ public:
     static QPoint BarPosFor(QPoint global, QPoint grip) { return global - grip; }
 
     CUIFToolBar* Bar() const { return m_bar; }
+    // The window that follows the cursor: the bar's floating frame, or the bar.
+    QWidget* Moved() const { return m_moved; }
+
+    // Puts a torn-off bar into the floating frame it moves in; null (or
+    // unset): the bar is a window of its own. The drag is the one starting.
+    static std::function<QWidget*(CUIFToolBar*, CUIFTearOffDrag*)> floatingFrameFor;
+    // The bar was dropped with the cursor at a global point (after the
+    // bar's own OnTearOffDropped).
+    static std::function<void(CUIFToolBar*, QPoint)> droppedAt;
     QPoint Grip() const { return m_grip; }
 
 signals:
@@ -52,9 +69,10 @@ protected:
 
 private:
     CUIFTearOffDrag(CUIFToolBar* bar, CUIFPopupMenu* popup);
-    void Finish(bool dropped);
+    void Finish(bool dropped, QPoint global = QPoint());
 
     QPointer<CUIFToolBar> m_bar;
+    QPointer<QWidget> m_moved;
     QPointer<CUIFPopupMenu> m_popup;
     QPointer<QWidget> m_focusAfterDrop; // the window the chain dropped from
     QPoint m_grip;

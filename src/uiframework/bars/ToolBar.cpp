@@ -329,7 +329,7 @@ int CUIFToolBar::ComputeRowBreaks(int width, int height)
     const QSize def(GetColumnWidth(), GetRowHeight());
     int x = 0, y = 0, breaks = 0;
     CUIFToolbarButton* previous = nullptr;
-    if (m_chevron && m_horizontal && !isWindow())
+    if (m_chevron && m_horizontal && !IsFloating())
         width -= m_chevron->OnCalculateSize(fm, def, TRUE).width();
     for (CUIFToolbarButton* b : m_buttons) {
         b->wrap = FALSE;
@@ -398,7 +398,10 @@ void CUIFToolBar::ArrangeButtons()
     const QSize def(GetColumnWidth(), rowHeight);
     const int start = m_horizontal ? client.left() + 1 : client.top() + 1;
     // A docked bar with a chevron hides what does not fit (not while customising).
-    const bool overflow = m_chevron && !isWindow() && !IsCustomizing();
+    const bool overflow = m_chevron && !IsFloating() && !IsCustomizing();
+    // A floating bar with labels centres its rows.
+    const bool centreRows = m_horizontal && m_textLabels && IsFloating();
+    int rowFirst = 0;
     QSize chevronSize;
     if (m_chevron) {
         m_chevron->hiddenButtons.clear();
@@ -450,12 +453,18 @@ void CUIFToolBar::ArrangeButtons()
         }
         if (shown)
             previousWasSeparator = b->IsSeparator();
+        if (centreRows && b->wrap) {
+            CentreRow(rowFirst, i, (client.width() - pos) / 2);
+            rowFirst = i + 1;
+        }
         if (m_horizontal && b->wrap) {
             pos = start;
             rowTop += rowHeight + kRowGap;
             previousWasSeparator = true;
         }
     }
+    if (centreRows)
+        CentreRow(rowFirst, int(m_buttons.size()) - 1, (client.width() - pos) / 2);
     if (m_chevron) {
         // Trailing separators of the shown part stay hidden in the list's order.
         const bool show = overflow && (m_chevron->customizeCommand > 0 || !m_chevron->hiddenButtons.isEmpty());
@@ -493,7 +502,7 @@ void CUIFToolBar::UpdateLayout()
     if (!parentWidget() || !parentWidget()->layout()) {
         // A bar with a chevron keeps the length its holder gave it.
         m_resizingSelf = TRUE;
-        if (m_chevron && !isWindow() && m_givenLength > 0)
+        if (m_chevron && !IsFloating() && m_givenLength > 0)
             resize(m_horizontal ? QSize(m_givenLength, m_layoutSize.height()) : QSize(m_layoutSize.width(), m_givenLength));
         else
             resize(m_layoutSize);
@@ -503,6 +512,25 @@ void CUIFToolBar::UpdateLayout()
     RebuildMnemonicMap();
     ArrangeButtons();
     update();
+}
+
+BOOL CUIFToolBar::IsFloating() const
+{
+    // By name: the floating frame belongs to the docking level above the bars.
+    return isWindow() || (parentWidget() && parentWidget()->inherits("CUIFMiniDockFrameWnd"));
+}
+
+void CUIFToolBar::CentreRow(int first, int last, int shift)
+{
+    if (shift <= 0)
+        return;
+    for (int j = first; j <= last && j < m_buttons.size(); ++j) {
+        CUIFToolbarButton* b = m_buttons[j];
+        if (b == m_chevron || b->hidden || b->rect.isEmpty())
+            continue;
+        b->rect.translate(shift, 0);
+        b->OnMove();
+    }
 }
 
 QSize CUIFToolBar::sizeHint() const

@@ -81,6 +81,9 @@ public:
     void AllowLargeIcons(BOOL allow) { m_largeIconsAllowed = allow; }
     // The width the bar wraps at (horizontal; 32767 keeps one row).
     void SetWrapWidth(int width);
+    int GetWrapWidth() const { return m_wrapWidth; }
+    // The bar floats: a window of its own, or the bar of a floating mini frame.
+    BOOL IsFloating() const;
     virtual QSize CalcSize(BOOL vertDock);
     int ComputeRowBreaks(int width, int height);
     int SizeToolBar(int length, BOOL lengthIsHeight);
@@ -280,6 +283,8 @@ protected:
     virtual void DrawSeparator(QPainter* dc, const QRect& rect, BOOL horizontal);
     virtual void DrawBackground(QPainter* dc);
     QFont BarFont() const;
+    // Moves the shown buttons first..last of a row right by shift (> 0).
+    void CentreRow(int first, int last, int shift);
     void SetHot(int hot);
     void InvalidateButton(int index);
 

@@ -81,7 +81,7 @@ void CUIFColorBar::changeEvent(QEvent* event)
     // once a frame takes it into its bar rows, and lies along a dock side.
     if (event->type() == QEvent::ParentChange && m_tornOff && !m_inDialog && !m_parentButton && !GetPopup()) {
         auto* side = qobject_cast<CUIFDockBar*>(parentWidget());
-        SetDocking(isWindow(), side ? side->IsHorizontal() : TRUE);
+        SetDocking(CUIFToolBar::IsFloating(), side ? side->IsHorizontal() : TRUE);
         // A side takes a docked bar's empty part for its own drag once the
         // bar is in (also when its gripper moved the bar from another side):
         // the bar keeps moving by its margin, so it can float again.
@@ -95,10 +95,11 @@ void CUIFColorBar::changeEvent(QEvent* event)
 
 CUIFFrameWnd* CUIFColorBar::OwnerFrame() const
 {
-    QWidget* parent = parentWidget();
-    if (auto* side = qobject_cast<CUIFDockBar*>(parent))
-        return qobject_cast<CUIFFrameWnd*>(side->window());
-    return qobject_cast<CUIFFrameWnd*>(parent);
+    // Its frame's bar rows, a dock side in the frame, or a floating frame over it.
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* frame = qobject_cast<CUIFFrameWnd*>(w))
+            return frame;
+    return nullptr;
 }
 
 CUIFDockBar* CUIFColorBar::DockSideAt(const CUIFFrameWnd* frame, QPoint global)
@@ -114,29 +115,23 @@ CUIFDockBar* CUIFColorBar::DockSideAt(const CUIFFrameWnd* frame, QPoint global)
 
 BOOL CUIFColorBar::DockInFrame(QPoint globalCursor)
 {
-    auto* frame = qobject_cast<CUIFFrameWnd*>(parentWidget());
-    if (!m_tornOff || !isWindow() || !frame)
+    CUIFFrameWnd* frame = OwnerFrame();
+    if (!m_tornOff || !CUIFToolBar::IsFloating() || !frame)
         return FALSE;
-    // The bar rows lie above the client area; a drop a little into it counts.
-    const QPoint at = frame->mapFromGlobal(globalCursor);
-    const QRect rows(0, 0, frame->width(), frame->ClientAreaRect().top() + kDockZone);
-    if (rows.contains(at)) {
-        // Laid out docked first, so the frame's rows take the docked size (the
-        // frame owns the window already: no parent change tells the bar).
+    // A bar that is a window of the frame is laid out docked first: going
+    // into the bar rows tells it no parent change (the frame owns it already).
+    const BOOL window = isWindow();
+    if (window)
         SetDocking(FALSE, TRUE);
-        frame->AddControlBar(this);
-        return TRUE;
-    }
-    CUIFDockBar* side = DockSideAt(frame, globalCursor);
-    if (!side)
+    if (!frame->DockToolBarAt(this, globalCursor)) {
+        if (window)
+            SetDocking(TRUE, TRUE);
         return FALSE;
-    side->DockControlBarAt(this, globalCursor);
-    // The bar moves itself by its margin (so it can float again from the
+    }
+    // The bar moves itself by its margin (so it can float again from a
     // side); the side's gripper still moves it between the sides.
-    removeEventFilter(side);
-    // Leaving the frame's own children made the frame forget the bar.
-    frame->Core().RegisterTornOffBar(this);
-    emit side->arrangementChanged();
+    if (CUIFDockBar* side = DockSide())
+        removeEventFilter(side);
     return TRUE;
 }
 
@@ -167,12 +162,13 @@ BOOL CUIFColorBar::MoveTo(QPoint global)
     if (m_movePending && (global - m_movePress).manhattanLength() >= QApplication::startDragDistance()) {
         m_movePending = FALSE;
         m_moving = TRUE;
-        if (!isWindow())
+        if (!CUIFToolBar::IsFloating())
             Float(global);
     }
     if (!m_moving)
         return m_movePending;
-    move(global - m_moveGrip);
+    // The window it floats in follows (its floating frame, or the bar).
+    window()->move(global - m_moveGrip - mapTo(window(), QPoint(0, 0)));
     return TRUE;
 }
 
@@ -195,21 +191,13 @@ void CUIFColorBar::Float(QPoint global)
     if (!frame)
         return;
     const QPoint grip = m_moveGrip;
-    if (CUIFDockBar* side = DockSide()) {
-        side->RemoveControlBar(this);
-        setParent(nullptr);
-        emit side->arrangementChanged();
-    }
-    frame->RemoveControlBar(this); // the frame lets go of it (and stops keeping it) ...
-    setParent(frame, Qt::Tool);
-    frame->Core().RegisterTornOffBar(this); // ... and keeps it again as a floating bar
-    SetDocking(TRUE, TRUE);
+    // Out of the rows or the side, into a floating frame; the frame keeps it.
+    frame->FloatToolBar(this, QPoint());
     // The floating bar is larger (its document colours show): the cursor
     // keeps its place on it as far as the new size allows.
     m_moveGrip = QPoint(std::min(grip.x(), width() - 1), std::min(grip.y(), height() - 1));
-    move(global - m_moveGrip);
-    show();
-    grabMouse(); // the press began on a widget that was no window then
+    window()->move(global - m_moveGrip - mapTo(window(), QPoint(0, 0)));
+    grabMouse(); // the press began on a widget that was no window's bar then
 }
 
 // --- the stored form in a frame's state -----------------------------------------

@@ -48,6 +48,10 @@ CUIFDockBar::CUIFDockBar(int id, QWidget* parent) : QWidget(parent), m_id(id)
 
 CUIFDockBar::~CUIFDockBar()
 {
+    // The bars go with the side: none tells a side that is half gone.
+    for (const QList<QWidget*>& row : m_rows)
+        for (QWidget* bar : row)
+            disconnect(bar, &QObject::destroyed, this, nullptr);
     // A side going away cancels nothing: a drag's guard goes before it hides.
     qDeleteAll(findChildren<CUIFDockDragGuard*>(Qt::FindDirectChildrenOnly));
     // The drag outline belongs to the window, which may outlive the side.
@@ -169,11 +173,7 @@ void CUIFDockBar::DockControlBar(QWidget* bar, int row, int position)
     if (CUIFSizingControlBar* sizing = Sizing(bar))
         return DockControlBar(sizing, row, position);
     InsertInRow(bar, row, position);
-    // A toolbar lies along the side.
-    if (auto* toolbar = qobject_cast<CUIFToolBar*>(bar))
-        toolbar->SetHorizontal(IsHorizontal());
-    bar->installEventFilter(this);
-    bar->show();
+    AttachBar(bar);
     RecalcLayout();
 }
 
@@ -182,15 +182,36 @@ void CUIFDockBar::DockControlBar(CUIFSizingControlBar* bar, int row, int positio
     if (!bar)
         return;
     InsertInRow(bar, row, position);
-    bar->dockBar = this;
-    bar->SetDockBarId(m_id);
-    bar->shownFlag = TRUE;
-    connect(bar, &CUIFSizingControlBar::hidden, this, &CUIFDockBar::RecalcLayout, Qt::UniqueConnection);
-    connect(bar, &CUIFSizingControlBar::sizeChanged, this, &CUIFDockBar::RecalcLayout, Qt::UniqueConnection);
-    connect(bar, &CUIFSizingControlBar::floatRequested, this,
-            [this, bar](QPoint global, QPoint offset) { FloatControlBar(bar, global, offset, TRUE); });
-    bar->show();
+    AttachBar(bar);
     RecalcLayout();
+}
+
+void CUIFDockBar::AttachBar(QWidget* bar)
+{
+    // A bar deleted while docked leaves the rows (only its address is used).
+    connect(bar, &QObject::destroyed, this, &CUIFDockBar::ForgetBar, Qt::UniqueConnection);
+    if (CUIFSizingControlBar* sizing = Sizing(bar)) {
+        sizing->dockBar = this;
+        sizing->SetDockBarId(m_id);
+        sizing->shownFlag = TRUE;
+        connect(sizing, &CUIFSizingControlBar::hidden, this, &CUIFDockBar::RecalcLayout, Qt::UniqueConnection);
+        connect(sizing, &CUIFSizingControlBar::sizeChanged, this, &CUIFDockBar::RecalcLayout, Qt::UniqueConnection);
+        connect(sizing, &CUIFSizingControlBar::floatRequested, this,
+                [this, sizing](QPoint global, QPoint offset) { FloatControlBar(sizing, global, offset, TRUE); });
+        connect(sizing, &CUIFSizingControlBar::floatByDoubleClickRequested, this, [this, sizing] {
+            const QPoint last = LastFloatPos(sizing);
+            FloatBarAt(sizing, last.isNull() ? sizing->mapToGlobal(QPoint(0, 0)) : last);
+        });
+    } else {
+        // A toolbar lies along the side, on one row.
+        if (auto* toolbar = qobject_cast<CUIFToolBar*>(bar)) {
+            if (toolbar->GetWrapWidth() != 32767)
+                toolbar->SetWrapWidth(32767);
+            toolbar->SetHorizontal(IsHorizontal());
+        }
+        bar->installEventFilter(this);
+    }
+    bar->show();
 }
 
 void CUIFDockBar::RemoveControlBar(QWidget* bar)
@@ -221,6 +242,19 @@ void CUIFDockBar::ShowControlBar(QWidget* bar, BOOL show)
     if (CUIFSizingControlBar* sizing = Sizing(bar); sizing && show)
         sizing->shownFlag = TRUE;
     RecalcLayout();
+}
+
+void CUIFDockBar::ForgetBar(QObject* gone)
+{
+    bool found = false;
+    for (int r = int(m_rows.size()) - 1; r >= 0; --r) {
+        found = m_rows[r].removeAll(static_cast<QWidget*>(gone)) > 0 || found;
+        if (m_rows[r].isEmpty())
+            m_rows.removeAt(r);
+    }
+    m_shrunk.remove(static_cast<QWidget*>(gone));
+    if (found)
+        RecalcLayout();
 }
 
 QList<CUIFSizingControlBar*> CUIFDockBar::VisibleRow(const CUIFSizingControlBar* bar) const
@@ -428,10 +462,26 @@ BOOL CUIFDockBar::LoadState(const QString& profile)
     QList<QWidget*> docked;
     for (const QList<QWidget*>& row : m_rows)
         docked << row;
+    // A bar the state names may lie on another side of the window now.
+    QList<QWidget*> elsewhere;
+    for (CUIFDockBar* side : SidesOf(window()))
+        if (side != this)
+            for (const QList<QWidget*>& row : side->m_rows)
+                elsewhere << row;
     auto find = [&](DWORD id) -> QWidget* {
         for (QWidget* b : docked)
             if (StoredId(b) == id)
                 return b;
+        for (QWidget* b : elsewhere)
+            if (StoredId(b) == id) {
+                // Taken over as DockControlBar would, before its visibility.
+                qobject_cast<CUIFDockBar*>(b->parentWidget())->RemoveControlBar(b);
+                b->setParent(this);
+                AttachBar(b);
+                elsewhere.removeOne(b);
+                docked << b;
+                return b;
+            }
         return nullptr;
     };
     QList<QList<QWidget*>> arranged(1);
@@ -455,12 +505,35 @@ BOOL CUIFDockBar::LoadState(const QString& profile)
     for (QWidget* b : docked)
         arranged.append({b});
     m_rows = arranged;
+    QList<CUIFSizingControlBar*> expanded;
     for (const QList<QWidget*>& row : m_rows)
         for (QWidget* b : row)
             if (CUIFSizingControlBar* sizing = Sizing(b)) {
                 sizing->LoadState(profile);
                 sizing->shownFlag = FALSE;
+                // Stored with its size from before the expansion: the row is
+                // fitted first, then the bar expands as its button would.
+                if (sizing->expanded)
+                    expanded << sizing;
+                sizing->expanded = FALSE;
             }
     RecalcLayout();
+    for (CUIFSizingControlBar* bar : expanded)
+        ToggleExpand(bar);
     return TRUE;
+}
+
+DWORD CUIFDockBar::StoredIdOf(const QWidget* bar)
+{
+    return StoredId(bar);
+}
+
+QList<CUIFDockBar*> CUIFDockBar::SidesOf(const QWidget* window)
+{
+    QList<CUIFDockBar*> sides;
+    if (window)
+        for (CUIFDockBar* side : window->findChildren<CUIFDockBar*>())
+            if (side->window() == window)
+                sides << side;
+    return sides;
 }

@@ -84,7 +84,9 @@ public:
 
     // The arrangement under BuildRegistryPath("VOVDockBar", profile) +
     // "Side-<id>" ("Rows": bar id and shown flag per bar, 0 between rows),
-    // and each bar's own state. Loading rearranges the docked bars it names.
+    // and each bar's own state. Loading rearranges the docked bars it names,
+    // taking those docked on another side of the window to this one, and
+    // expands a bar stored expanded again (as its expand button does).
     BOOL SaveState(const QString& profile = QString());
     BOOL LoadState(const QString& profile = QString());
 
@@ -94,6 +96,24 @@ public:
     // on the side (or double-clicked on its caption) docks its bar again in
     // a row of its own.
     CUIFMiniDockFrameWnd* FloatControlBar(CUIFSizingControlBar* bar, QPoint global, QPoint offset, BOOL drag);
+    // Floats a bar of any kind docked here (a toolbar too, at the width it
+    // floated with last) in a mini frame whose top-left goes to framePos;
+    // dragged onto a side, or double-clicked on its caption, the frame docks
+    // it again. Null when the bar is not docked here.
+    CUIFMiniDockFrameWnd* FloatBarAt(QWidget* bar, QPoint framePos);
+    // Where the bar's frame was when the bar last floated (null: never), and
+    // the width a toolbar wrapped at there.
+    static QPoint LastFloatPos(const QWidget* bar);
+    static int LastFloatWidth(const QWidget* bar);
+    static void RememberFloat(QWidget* bar, QPoint framePos, int width);
+    // A docked toolbar dropped away from every side, or double-clicked on
+    // its empty part, floats (off: the drop leaves it where it was).
+    BOOL floatsToolbars = FALSE;
+    // The dock sides in the window (not those in its floating frames).
+    static QList<CUIFDockBar*> SidesOf(const QWidget* window);
+    // The id a bar is stored under: a sizing bar's control id, a toolbar's
+    // bar id (0: not stored).
+    static DWORD StoredIdOf(const QWidget* bar);
     void DockFloatingBar(CUIFMiniDockFrameWnd* frame);
     // Docks a frame's bar where a drop at global lands (the row and place
     // under it, or a new row before or after the others); atPoint FALSE:
@@ -144,6 +164,13 @@ private:
     // Lays a row out in length (CUIFDockRowLayout): FALSE when it was too
     // short and its last bar moved to a row of its own after it.
     BOOL LayRow(int rowIndex, int length);
+    // Makes a bar put into the rows one of the side's (its side, its
+    // orientation, the side's signals and its drag), and shows it.
+    void AttachBar(QWidget* bar);
+    // A docked bar was deleted: it leaves its row.
+    void ForgetBar(QObject* gone);
+    // The frame's drags over the sides and its requests to dock again.
+    void ConnectFloatingFrame(CUIFMiniDockFrameWnd* frame);
     int Thickness(const CUIFSizingControlBar* bar) const;
     int Length(const CUIFSizingControlBar* bar) const;
     void SetThickness(CUIFSizingControlBar* bar, int thickness);

@@ -5,6 +5,7 @@
 
 #include "uiframework/bars/ToolBar.h"
 #include "uiframework/docking/DockBarDragGuard.h"
+#include "uiframework/docking/MiniDockFrame.h"
 #include "uiframework/docking/SizingControlBar.h"
 #include "uiframework/foundation/VisualManager.h"
 
@@ -204,6 +205,18 @@ bool CUIFDockBar::eventFilter(QObject* watched, QEvent* e)
         BeginBarDrag(bar, me->globalPosition().toPoint(), pt);
         return true;
     }
+    case QEvent::MouseButtonDblClick: {
+        // The empty part of a toolbar floats it where it floated last.
+        auto* me = static_cast<QMouseEvent*>(e);
+        auto* toolbar = qobject_cast<CUIFToolBar*>(bar);
+        if (!floatsToolbars || me->button() != Qt::LeftButton || (toolbar && toolbar->HitTest(me->position().toPoint()) >= 0))
+            return false;
+        if (m_dragged)
+            EndBarDrag(FALSE, QPoint());
+        const QPoint last = LastFloatPos(bar);
+        FloatBarAt(bar, last.isNull() ? bar->mapToGlobal(QPoint(0, 0)) : last);
+        return true;
+    }
     case QEvent::MouseMove:
         if (bar != m_dragged)
             return false;
@@ -233,7 +246,8 @@ void CUIFDockBar::EndBarDrag(BOOL drop, QPoint global)
     }
     if (!drop || !bar)
         return;
-    // The side under the cursor takes the bar; elsewhere it stays.
+    // The side under the cursor takes the bar; elsewhere it floats there
+    // (on a side that floats toolbars) or stays.
     for (CUIFDockBar* side : window()->findChildren<CUIFDockBar*>()) {
         if (!side->IsDockPoint(global))
             continue;
@@ -243,6 +257,9 @@ void CUIFDockBar::EndBarDrag(BOOL drop, QPoint global)
             emit side->arrangementChanged();
         return;
     }
+    if (floatsToolbars)
+        FloatBarAt(bar, global - m_dragOffset - QPoint(CUIFMiniDockFrameWnd::kBorder,
+                                                       CUIFMiniDockFrameWnd::kBorder + CUIFMiniDockFrameWnd::kCaption));
 }
 
 QRect CUIFDockBar::LandingRect(const QWidget* bar, QPoint local) const

@@ -1,7 +1,9 @@
-// Floating a dock side's bars in mini frames and docking them again.
+// Floating a dock side's bars (sizing bars and toolbars) in mini frames and
+// docking them again; where a bar floated last.
 
 #include "uiframework/docking/DockBar.h"
 
+#include "uiframework/bars/ToolBar.h"
 #include "uiframework/docking/MiniDockFrame.h"
 #include "uiframework/docking/SizingControlBar.h"
 
@@ -36,16 +38,8 @@ CUIFMiniDockFrameWnd* CUIFDockBar::FloatControlBar(CUIFSizingControlBar* bar, QP
                                     frame->width() - 3 * CUIFMiniDockFrameWnd::kButton),
                          CUIFMiniDockFrameWnd::kBorder + CUIFMiniDockFrameWnd::kCaption / 2);
     frame->move(global - inFrame);
-    frame->show();
-    // While the frame is dragged the outline shows where the bar would
-    // land; the side under the drop takes it into that row and place.
-    connect(frame, &CUIFMiniDockFrameWnd::dragMoved, this,
-            [this, frame](QPoint at) { ShowLandingOutline(frame->Bar(), at); });
-    connect(frame, &CUIFMiniDockFrameWnd::dragEnded, this, [this, frame](QPoint at) {
-        HideOutline();
-        if (CUIFDockBar* side = SideAt(at))
-            side->DockFloatingBarAt(frame, at);
-    });
+    frame->ShowWithOwner();
+    ConnectFloatingFrame(frame);
     // Giving up the drag that floated the bar puts it back where it was;
     // a later drag given up leaves the frame where that drag began.
     auto floating = std::make_shared<bool>(drag);
@@ -80,7 +74,6 @@ CUIFMiniDockFrameWnd* CUIFDockBar::FloatControlBar(CUIFSizingControlBar* bar, QP
                 DockControlBar(bar, row, position);
                 emit arrangementChanged();
             });
-    connect(frame, &CUIFMiniDockFrameWnd::dockRequested, this, [this, frame] { DockFloatingBar(frame); });
     if (drag)
         frame->BeginDrag(inFrame);
     emit arrangementChanged();
@@ -92,11 +85,80 @@ void CUIFDockBar::DockFloatingBar(CUIFMiniDockFrameWnd* frame)
     DockFloatingBarAt(frame, QPoint(), FALSE);
 }
 
-void CUIFDockBar::DockFloatingBarAt(CUIFMiniDockFrameWnd* frame, QPoint global, BOOL atPoint)
+void CUIFDockBar::ConnectFloatingFrame(CUIFMiniDockFrameWnd* frame)
 {
-    CUIFSizingControlBar* bar = frame ? frame->TakeBar() : nullptr;
+    frame->homeDockBarId = m_id;
+    // While the frame is dragged the outline shows where the bar would
+    // land; the side under the drop takes it into that row and place.
+    connect(frame, &CUIFMiniDockFrameWnd::dragMoved, this,
+            [this, frame](QPoint at) { ShowLandingOutline(frame->FloatingBar(), at); });
+    connect(frame, &CUIFMiniDockFrameWnd::dragEnded, this, [this, frame](QPoint at) {
+        HideOutline();
+        if (CUIFDockBar* side = SideAt(at))
+            side->DockFloatingBarAt(frame, at);
+    });
+    connect(frame, &CUIFMiniDockFrameWnd::dockRequested, this, [this, frame] { DockFloatingBar(frame); });
+}
+
+CUIFMiniDockFrameWnd* CUIFDockBar::FloatBarAt(QWidget* bar, QPoint framePos)
+{
+    bool docked = false;
+    for (const QList<QWidget*>& row : m_rows)
+        docked = docked || row.contains(bar);
+    if (!bar || !docked)
+        return nullptr;
+    CUIFMiniDockFrameWnd* frame = nullptr;
+    if (auto* sizing = qobject_cast<CUIFSizingControlBar*>(bar)) {
+        frame = FloatControlBar(sizing, framePos, QPoint(), FALSE);
+    } else {
+        RemoveControlBar(bar);
+        frame = new CUIFMiniDockFrameWnd(window());
+        // A toolbar lies level and wraps at the width it floated with last.
+        if (auto* toolbar = qobject_cast<CUIFToolBar*>(bar)) {
+            toolbar->SetHorizontal(TRUE);
+            toolbar->SetWrapWidth(LastFloatWidth(bar));
+        }
+        frame->SetFloatingBar(bar);
+        ConnectFloatingFrame(frame);
+        frame->ShowWithOwner();
+        emit arrangementChanged();
+    }
+    if (frame)
+        frame->move(framePos);
+    return frame;
+}
+
+namespace {
+const char* const kFloatPos = "uifFloatPos";
+const char* const kFloatWidth = "uifFloatWidth";
+} // namespace
+
+QPoint CUIFDockBar::LastFloatPos(const QWidget* bar)
+{
+    return bar ? bar->property(kFloatPos).toPoint() : QPoint();
+}
+
+int CUIFDockBar::LastFloatWidth(const QWidget* bar)
+{
+    const QVariant width = bar ? bar->property(kFloatWidth) : QVariant();
+    return width.isValid() ? width.toInt() : 32767;
+}
+
+void CUIFDockBar::RememberFloat(QWidget* bar, QPoint framePos, int width)
+{
     if (!bar)
         return;
+    bar->setProperty(kFloatPos, framePos);
+    bar->setProperty(kFloatWidth, width);
+}
+
+void CUIFDockBar::DockFloatingBarAt(CUIFMiniDockFrameWnd* frame, QPoint global, BOOL atPoint)
+{
+    if (!frame || !frame->FloatingBar())
+        return;
+    const auto* toolbar = qobject_cast<const CUIFToolBar*>(frame->FloatingBar());
+    RememberFloat(frame->FloatingBar(), frame->pos(), toolbar ? toolbar->GetWrapWidth() : 32767);
+    QWidget* bar = frame->TakeFloatingBar();
     frame->hide();
     frame->deleteLater();
     if (atPoint)

@@ -4,6 +4,7 @@
 #include "uiframework/docking/SizingControlBar.h"
 
 #include "platform/ui/GdiHelpers.h"
+#include "uiframework/bars/ToolBar.h"
 #include "uiframework/foundation/ToolbarOptions.h"
 #include "uiframework/foundation/Environment.h"
 #include "uiframework/foundation/FrameworkStrings.h"
@@ -71,6 +72,7 @@ CUIFMiniDockFrameWnd::~CUIFMiniDockFrameWnd()
 void CUIFMiniDockFrameWnd::SetBar(CUIFSizingControlBar* bar)
 {
     m_bar = bar;
+    m_widget = bar;
     if (!bar)
         return;
     bar->setParent(this);
@@ -82,10 +84,104 @@ void CUIFMiniDockFrameWnd::SetBar(CUIFSizingControlBar* bar)
     bar->setVisible(!m_rolled);
 }
 
+void CUIFMiniDockFrameWnd::SetFloatingBar(QWidget* bar)
+{
+    if (auto* sizing = qobject_cast<CUIFSizingControlBar*>(bar); sizing || !bar)
+        return SetBar(sizing);
+    m_bar = nullptr;
+    m_widget = bar;
+    bar->setParent(this);
+    setWindowTitle(bar->windowTitle());
+    MirrorBar();
+    // The frame follows the bar's own layout (a toolbar sizes itself).
+    bar->installEventFilter(this);
+    bar->show();
+    FitToBar();
+}
+
+QWidget* CUIFMiniDockFrameWnd::TakeFloatingBar()
+{
+    if (m_bar)
+        return TakeBar();
+    QWidget* bar = m_widget;
+    m_widget = nullptr;
+    if (bar) {
+        bar->removeEventFilter(this);
+        bar->setParent(nullptr);
+    }
+    MirrorBar();
+    return bar;
+}
+
+void CUIFMiniDockFrameWnd::FitToBar()
+{
+    if (!m_widget || m_bar || m_fitting)
+        return;
+    m_fitting = TRUE;
+    resize(FrameSizeFor(m_widget->sizeHint()).expandedTo(MinimumFrameSize()));
+    LayoutBar();
+    m_fitting = FALSE;
+}
+
+void CUIFMiniDockFrameWnd::ShowWithOwner()
+{
+    QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!owner || owner->isVisible()) {
+        show();
+        return;
+    }
+    m_showWithOwner = TRUE;
+    owner->installEventFilter(this);
+}
+
+void CUIFMiniDockFrameWnd::StayHidden()
+{
+    m_showWithOwner = FALSE;
+    hide();
+}
+
+bool CUIFMiniDockFrameWnd::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::Show && parentWidget() && watched == parentWidget()->window()) {
+        watched->removeEventFilter(this);
+        // After the owner's own show has gone through.
+        QTimer::singleShot(0, this, [this] {
+            if (m_showWithOwner)
+                show();
+            m_showWithOwner = FALSE;
+        });
+    }
+    if (watched == m_widget.data() && !m_bar && (e->type() == QEvent::LayoutRequest || e->type() == QEvent::Resize))
+        FitToBar();
+    return QWidget::eventFilter(watched, e);
+}
+
+void CUIFMiniDockFrameWnd::ResizeToolBar(const QRect& wanted)
+{
+    auto* toolbar = qobject_cast<CUIFToolBar*>(m_widget.data());
+    if (toolbar) {
+        const bool across = m_resizeHit != HTTOP && m_resizeHit != HTBOTTOM;
+        int width = wanted.width() - 2 * kBorder;
+        if (!across) {
+            // An upper or lower edge asks for a height: the widest wrapping
+            // no taller than that.
+            toolbar->SizeToolBar(std::max(1, wanted.height() - FrameSizeFor(QSize(0, 0)).height()), TRUE);
+            width = toolbar->CalcSize(FALSE).width();
+        }
+        m_fitting = TRUE;
+        toolbar->SetWrapWidth(std::max(1, width));
+        m_fitting = FALSE;
+    }
+    const QSize frame = FrameSizeFor(m_widget->sizeHint()).expandedTo(MinimumFrameSize());
+    setGeometry(ResizedRect(m_resizeStart, m_resizeHit, m_resizeDelta, frame, frame));
+    LayoutBar();
+}
+
 CUIFSizingControlBar* CUIFMiniDockFrameWnd::TakeBar()
 {
     CUIFSizingControlBar* bar = m_bar;
     m_bar = nullptr;
+    m_widget = nullptr;
     m_timer->stop();
     if (bar) {
         // A bar docked again shows its content whatever its floating roll.
@@ -164,7 +260,7 @@ int CUIFMiniDockFrameWnd::HitTestFor(const QRect& window, QPoint pt, BOOL sizabl
 
 int CUIFMiniDockFrameWnd::HitTest(QPoint pt) const
 {
-    return HitTestFor(rect(), pt, m_bar && !m_rolled);
+    return HitTestFor(rect(), pt, m_widget && !m_rolled);
 }
 
 QRect CUIFMiniDockFrameWnd::ResizedRect(const QRect& start, int hit, QPoint delta, QSize minSize, QSize maxSize)
@@ -230,11 +326,11 @@ void CUIFMiniDockFrameWnd::ApplyRollGeometry()
 
 void CUIFMiniDockFrameWnd::LayoutBar()
 {
-    if (!m_bar)
+    if (!m_widget)
         return;
-    m_bar->setVisible(!m_rolled);
+    m_widget->setVisible(!m_rolled);
     if (!m_rolled)
-        m_bar->setGeometry(kBorder, kBorder + kCaption, width() - 2 * kBorder, height() - 2 * kBorder - kCaption);
+        m_widget->setGeometry(kBorder, kBorder + kCaption, width() - 2 * kBorder, height() - 2 * kBorder - kCaption);
 }
 
 void CUIFMiniDockFrameWnd::SetRolled(BOOL rolled)
@@ -389,7 +485,7 @@ void CUIFMiniDockFrameWnd::resizeEvent(QResizeEvent* e)
 void CUIFMiniDockFrameWnd::moveEvent(QMoveEvent* e)
 {
     QWidget::moveEvent(e);
-    if (s_keepingVisible || !m_bar || !m_bar->IsFloating())
+    if (s_keepingVisible || !m_widget || (m_bar && !m_bar->IsFloating()))
         return;
     const QRect window = frameGeometry();
     const QPoint at = KeepCaptionVisible(window, GetUIFEnvironment().WorkAreaAt(window.topLeft()));
@@ -454,6 +550,8 @@ void CUIFMiniDockFrameWnd::mousePressEvent(QMouseEvent* e)
         m_resizeStart = geometry();
         m_resizePress = e->globalPosition().toPoint();
         m_resizeStartFloat = m_bar ? m_bar->sizeFloat : QSize();
+        if (const auto* toolbar = qobject_cast<const CUIFToolBar*>(m_widget.data()))
+            m_resizeStartWrap = toolbar->GetWrapWidth();
         StartDragGuard();
         return;
     }
@@ -469,9 +567,13 @@ void CUIFMiniDockFrameWnd::mousePressEvent(QMouseEvent* e)
 void CUIFMiniDockFrameWnd::mouseMoveEvent(QMouseEvent* e)
 {
     if (m_resizeHit != HTNOWHERE) {
-        if (!m_bar)
+        if (!m_widget)
             return;
         const QPoint delta = e->globalPosition().toPoint() - m_resizePress;
+        if (!m_bar) {
+            m_resizeDelta = delta;
+            return ResizeToolBar(ResizedRect(m_resizeStart, m_resizeHit, delta, MinimumFrameSize(), QSize()));
+        }
         const QRect wanted = ResizedRect(m_resizeStart, m_resizeHit, delta, MinimumFrameSize(), QSize());
         // The bar's floating size follows within the bar's own limits.
         const QSize inner = wanted.size() - FrameSizeFor(QSize(0, 0));
@@ -526,6 +628,8 @@ void CUIFMiniDockFrameWnd::CancelDrag()
         m_resizeHit = HTNOWHERE;
         if (m_bar && m_resizeStartFloat.isValid())
             m_bar->sizeFloat = m_resizeStartFloat;
+        if (auto* toolbar = qobject_cast<CUIFToolBar*>(m_widget.data()); toolbar && !m_bar)
+            toolbar->SetWrapWidth(m_resizeStartWrap);
         setGeometry(m_resizeStart);
         unsetCursor();
     }
@@ -569,7 +673,7 @@ void CUIFMiniDockFrameWnd::mouseDoubleClickEvent(QMouseEvent* e)
 CUIFMenu CUIFMiniDockFrameWnd::CaptionMenu() const
 {
     CUIFMenu menu;
-    if (!m_bar)
+    if (!m_widget)
         return menu;
     // Docking again is offered only where a host docks the bar.
     if (isSignalConnected(QMetaMethod::fromSignal(&CUIFMiniDockFrameWnd::dockRequested)))
@@ -584,13 +688,13 @@ CUIFMenu CUIFMiniDockFrameWnd::CaptionMenu() const
     if (!menu.items.isEmpty())
         menu.AddSeparator();
     menu.AddCommand(ID_MINIFRAME_CLOSE, UIFString(UIFStringId::SystemClose))
-        .SetFlag(CUIFMenuItem::Disabled, !m_bar->CanHide());
+        .SetFlag(CUIFMenuItem::Disabled, m_bar && !m_bar->CanHide());
     return menu;
 }
 
 BOOL CUIFMiniDockFrameWnd::OnCaptionCommand(UINT id)
 {
-    if (!m_bar)
+    if (!m_widget)
         return FALSE;
     switch (id) {
     case ID_MINIFRAME_DOCK:
@@ -617,7 +721,7 @@ BOOL CUIFMiniDockFrameWnd::OnCaptionCommand(UINT id)
 
 CUIFPopupMenu* CUIFMiniDockFrameWnd::ShowCaptionMenu(QPoint global)
 {
-    if (GetToolbarOptions().customizeMode || !m_bar)
+    if (GetToolbarOptions().customizeMode || !m_widget)
         return nullptr;
     auto* popup = new CUIFPopupMenu;
     QPointer<CUIFMiniDockFrameWnd> self(this);

@@ -1,7 +1,13 @@
 #pragma once
-// The floating frame of a sizing bar: a frameless tool window with its own
-// small caption (the bar's title, a pin button while the bar rolls up, and a
-// close button) around one floating CUIFSizingControlBar.
+// The floating frame of the framework's bars: a frameless tool window with
+// its own small caption (the bar's title, a pin button while the bar rolls
+// up, and a close button) around one floating bar: a CUIFSizingControlBar,
+// or a toolbar (a dock side's, or one torn off a menu or a colour popup).
+//
+// A toolbar keeps its own size: the frame follows its layout, and sizing
+// the frame's edges wraps the toolbar at the new width (it is the width the
+// bar floats with from then on). Roll-up and the bar's limits are a sizing
+// bar's.
 //
 // Roll-up: the bar's rollState says how (0 never, 1 by the pin button only,
 // 2 and 4 automatically, 3 and 5 automatic but pinned open; 4 and 5 also
@@ -27,6 +33,7 @@
 // so tests can check it without a window.
 
 #include "platform/core/WinTypes.h"
+#include "uiframework/docking/SizingControlBar.h"
 #include "uiframework/foundation/MenuModel.h"
 
 #include <QPointer>
@@ -76,7 +83,22 @@ public:
     void SetBar(CUIFSizingControlBar* bar);
     // Gives the bar back (its parent becomes null); the frame is then empty.
     CUIFSizingControlBar* TakeBar();
+    // The floating sizing bar (null for a bar of another kind).
     CUIFSizingControlBar* Bar() const { return m_bar; }
+    // Any bar: a sizing bar as SetBar, another (a toolbar) keeping its size.
+    void SetFloatingBar(QWidget* bar);
+    QWidget* FloatingBar() const { return m_widget; }
+    // Gives the bar back, of whatever kind (its parent becomes null).
+    QWidget* TakeFloatingBar();
+    // Shows the frame now when its owner window shows, else once it shows
+    // (a window manager keeps a tool window above its owner only when the
+    // owner was there first); StayHidden cancels a show still waiting.
+    void ShowWithOwner();
+    void StayHidden();
+
+    // The dock bar id of the side that floated the bar (0: none); the
+    // side takes it back when the frame's caption is double-clicked.
+    int homeDockBarId = 0;
 
     int RollMode() const { return m_rollMode; }
     BOOL IsRolled() const { return m_rolled; }
@@ -164,12 +186,17 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
     void leaveEvent(QEvent* e) override;
 
 private:
     void MirrorBar();
     void ApplyRollGeometry();
+    // A bar of another kind: the frame takes its size; sized by an edge, the
+    // toolbar wraps at the width the edge gives.
+    void FitToBar();
+    void ResizeToolBar(const QRect& wanted);
     void LayoutBar();
     void RollTick();
     void SetRolled(BOOL rolled);
@@ -177,7 +204,8 @@ private:
     void StartDragGuard();
     void EndDragGuard();
 
-    QPointer<CUIFSizingControlBar> m_bar;
+    QPointer<QWidget> m_widget;               // the floating bar, of any kind
+    QPointer<CUIFSizingControlBar> m_bar;     // the same when it is a sizing bar
     int m_rollMode = 0;
     BOOL m_rolled = FALSE;
     QRect m_pinRect;
@@ -191,6 +219,10 @@ private:
     QRect m_resizeStart;            // the frame's rectangle when it began
     QPoint m_resizePress;           // global cursor when it began
     QSize m_resizeStartFloat;       // the bar's floating size when it began
+    int m_resizeStartWrap = 0;      // a toolbar's wrap width when it began
+    QPoint m_resizeDelta;           // the cursor's move since the press
+    BOOL m_fitting = FALSE;
+    BOOL m_showWithOwner = FALSE;
     QPoint m_dragStartPos;          // the frame's place when a caption drag began
     QPointer<QObject> m_guard;      // ends a drag that loses the mouse
     static BOOL s_keepingVisible;   // guards the caption correction against its own move

@@ -459,6 +459,19 @@ void CUIFSizingControlBar::mouseMoveEvent(QMouseEvent* e)
     }
 }
 
+void CUIFSizingControlBar::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    // The caption of a docked bar floats it (its floating frame's caption
+    // docks it again); an edge or a caption button is no caption.
+    if (e->button() == Qt::LeftButton && !IsFloating() && !m_tracking &&
+        HitTest(e->position().toPoint()) == HTCAPTION) {
+        m_captionPressed = FALSE;
+        emit floatByDoubleClickRequested();
+        return;
+    }
+    QWidget::mouseDoubleClickEvent(e);
+}
+
 void CUIFSizingControlBar::mouseReleaseEvent(QMouseEvent* e)
 {
     m_captionPressed = FALSE;
@@ -739,10 +752,20 @@ BOOL CUIFSizingControlBar::SaveState(const QString& profile)
     CUIFRegistry* reg = holder.Create(FALSE, FALSE);
     if (!reg->CreateKey(StateSection(profile)))
         return FALSE;
-    BOOL ok = reg->Write(QStringLiteral("sizeHorzCX"), sizeHorz.width()) &&
-              reg->Write(QStringLiteral("sizeHorzCY"), sizeHorz.height()) &&
-              reg->Write(QStringLiteral("sizeVertCX"), sizeVert.width()) &&
-              reg->Write(QStringLiteral("sizeVertCY"), sizeVert.height()) &&
+    // In a row one bar has expanded over, every bar keeps the size it had
+    // before: loading expands that bar again, and collapsing then gives each
+    // its size back.
+    QSize horz = sizeHorz, vert = sizeVert;
+    bool rowExpanded = expanded;
+    if (dockBar)
+        for (const CUIFSizingControlBar* bar : dockBar->VisibleRow(this))
+            rowExpanded = rowExpanded || bar->expanded;
+    if (rowExpanded && sizeBeforeExpand.isValid() && !sizeBeforeExpand.isEmpty())
+        (IsHorzDocked() ? horz : vert) = sizeBeforeExpand;
+    BOOL ok = reg->Write(QStringLiteral("sizeHorzCX"), horz.width()) &&
+              reg->Write(QStringLiteral("sizeHorzCY"), horz.height()) &&
+              reg->Write(QStringLiteral("sizeVertCX"), vert.width()) &&
+              reg->Write(QStringLiteral("sizeVertCY"), vert.height()) &&
               reg->Write(QStringLiteral("sizeFloatCX"), sizeFloat.width()) &&
               reg->Write(QStringLiteral("sizeFloatCY"), sizeFloat.height()) &&
               reg->Write(QStringLiteral("Expanded"), int(expanded));

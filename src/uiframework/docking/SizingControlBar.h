@@ -106,7 +106,8 @@ public:
 
     // Stored sizes under the workspace's registry: "sizeHorzCX" ... and
     // "ActiveTab" of a contained tab window. Loaded sizes are raised to the
-    // minimum.
+    // minimum. An expanded bar stores its docked size from before the
+    // expansion (and "Expanded"): its dock side expands it again on load.
     virtual BOOL LoadState(const QString& profile = QString());
     virtual BOOL SaveState(const QString& profile = QString());
     QString StateSection(const QString& profile) const;
@@ -145,6 +146,9 @@ signals:
     // The caption of the docked bar was dragged away (the mouse still down):
     // global is the cursor, offset the cursor in the bar.
     void floatRequested(QPoint global, QPoint offset);
+    // The caption of the docked bar was double-clicked: the bar floats
+    // where it floated last (or over its place).
+    void floatByDoubleClickRequested();
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -152,6 +156,7 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     void leaveEvent(QEvent* e) override;
     bool event(QEvent* e) override;
 

@@ -90,7 +90,8 @@ public:
     BOOL StoreUserToolbars();
 
     // Toolbars torn off popup menus (the frame registers them when they
-    // appear), stored under the workspace's path + "ControlBars-TearOff-<n>".
+    // appear), stored under the workspace's path + "ControlBars-TearOff-<n>"
+    // with their place (the bar rows, floating, or a dock side).
     void RegisterTornOffBar(CUIFToolBar* bar);
     void UnregisterTornOffBar(CUIFToolBar* bar);
     const QList<CUIFToolBar*>& GetTornOffBars() const { return m_tornOff; }
@@ -100,6 +101,9 @@ public:
     // list left beyond them. FALSE when a bar could not be written (the keys
     // beyond are then kept).
     BOOL StoreTornOffBars();
+    // Puts a restored torn-off bar back where it was ("Place": the bar rows,
+    // floating at framePos, or the dock side with that id).
+    void PlaceTornOffBar(CUIFToolBar* bar, DWORD place, QPoint framePos);
 
     // The docked toolbars (not the menu bar) in their order, each shown or
     // hidden: stored under the workspace's path + "DockState" ("Bars": id
@@ -117,7 +121,9 @@ public:
     BOOL RestoreFrameBarState();
 
     // Every bar of the frame through the workspace: the menu bar, the user
-    // and torn-off toolbars, the frame's other toolbars and the dock state.
+    // and torn-off toolbars, the frame's other toolbars, the dock state, and
+    // every dock side of the frame's window with the bars floating over it
+    // (CUIFDockSiteState: rows, sizing bars' sizes, floating places).
     void LoadBarState();
     BOOL SaveBarState();
 

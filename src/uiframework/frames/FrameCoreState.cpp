@@ -4,6 +4,10 @@
 
 #include "platform/ui/PromptService.h"
 #include "uiframework/bars/ToolBarImage.h"
+#include "uiframework/docking/DockBar.h"
+#include "uiframework/docking/DockSiteState.h"
+#include "uiframework/docking/MiniDockFrame.h"
+#include "uiframework/docking/SizingControlBar.h"
 #include "uiframework/foundation/Environment.h"
 #include "uiframework/foundation/FrameworkStrings.h"
 #include "uiframework/foundation/Registry.h"
@@ -19,6 +23,11 @@ const char* const kNameValue = "Name";
 const char* const kStateValue = "State";
 // A bar of a class of its own: its archive image (empty for a plain toolbar).
 const char* const kImageValue = "Image";
+// Where the bar was: kPlaceRows, kPlaceFloating (with the floating frame's
+// left and top) or the dock bar id of a side of the frame's window.
+const char* const kPlaceValue = "Place";
+constexpr DWORD kPlaceRows = 0;
+constexpr DWORD kPlaceFloating = 1;
 
 QString WorkspacePath()
 {
@@ -136,8 +145,18 @@ QString CUIFFrameCore::TornOffKey(int index)
 void CUIFFrameCore::RestoreTornOffBars()
 {
     const QList<CUIFToolBar*> old = std::exchange(m_tornOff, {});
-    for (CUIFToolBar* bar : old)
+    for (CUIFToolBar* bar : old) {
+        // Out of the rows, its dock side or its floating frame first: none
+        // of them may keep a bar that is gone.
         m_frame->RemoveControlBar(bar);
+        if (auto* side = qobject_cast<CUIFDockBar*>(bar->parentWidget()))
+            side->RemoveControlBar(bar);
+        if (auto* frame = qobject_cast<CUIFMiniDockFrameWnd*>(bar->parentWidget())) {
+            frame->TakeFloatingBar();
+            frame->hide();
+            frame->deleteLater();
+        }
+    }
     qDeleteAll(old);
     for (int n = 0;; ++n) {
         CUIFRegistryHolder holder;
@@ -169,7 +188,26 @@ void CUIFFrameCore::RestoreTornOffBars()
         bar->setWindowTitle(name);
         m_tornOff.append(bar);
         m_frame->AddControlBar(bar);
+        QList<DWORD> place;
+        if (reg->Read(kPlaceValue, place) && place.size() == 3)
+            PlaceTornOffBar(bar, place[0], QPoint(qint32(place[1]), qint32(place[2])));
     }
+}
+
+void CUIFFrameCore::PlaceTornOffBar(CUIFToolBar* bar, DWORD place, QPoint framePos)
+{
+    // Restored bars come back in the bar rows; one that floated floats again
+    // where it was, one docked at a side goes back to that side (whose own
+    // state then puts it in its row).
+    if (place == kPlaceFloating) {
+        m_frame->FloatToolBar(bar, framePos);
+        return;
+    }
+    for (CUIFDockBar* side : CUIFDockBar::SidesOf(m_frame))
+        if (DWORD(side->GetDockBarId()) == place) {
+            m_frame->DockToolBarOnSide(bar, side);
+            return;
+        }
 }
 
 BOOL CUIFFrameCore::StoreTornOffBars()
@@ -182,9 +220,15 @@ BOOL CUIFFrameCore::StoreTornOffBars()
     for (CUIFToolBar* bar : m_tornOff) {
         CUIFRegistry key(FALSE, FALSE);
         const std::unique_ptr<CUIFToolBarImage> image(bar->CreateStoredImage());
+        QList<DWORD> place{kPlaceRows, 0, 0};
+        if (const auto* frame = qobject_cast<const CUIFMiniDockFrameWnd*>(bar->parentWidget()))
+            place = {kPlaceFloating, DWORD(qint32(frame->x())), DWORD(qint32(frame->y()))};
+        else if (const auto* side = qobject_cast<const CUIFDockBar*>(bar->parentWidget()))
+            place[0] = DWORD(side->GetDockBarId());
         if (!key.CreateKey(TornOffKey(n)) || !key.Write(kIdValue, int(bar->GetBarId()))
             || !key.Write(kNameValue, bar->windowTitle()) || !key.WriteBinary(kStateValue, bar->SaveToBytes())
-            || !key.WriteBinary(kImageValue, image ? CUIFToolBarImage::ToBytes(*image) : QByteArray()))
+            || !key.WriteBinary(kImageValue, image ? CUIFToolBarImage::ToBytes(*image) : QByteArray())
+            || !key.Write(kPlaceValue, place))
             return FALSE; // what an earlier save left stays readable
         ++n;
     }
@@ -207,6 +251,8 @@ void CUIFFrameCore::LoadBarState()
     RestoreUserToolbars();
     RestoreTornOffBars();
     RestoreDockState();
+    // The dock sides of the frame's window and the bars floating over it.
+    CUIFDockSiteState::Load(m_frame, base);
     RestoreFrameBarState();
     m_frame->LoadFrameSettings();
 }
@@ -223,6 +269,7 @@ BOOL CUIFFrameCore::SaveBarState()
     ok = StoreUserToolbars() && ok;
     ok = StoreTornOffBars() && ok;
     ok = StoreDockState() && ok;
+    ok = CUIFDockSiteState::Save(m_frame, base) && ok;
     ok = StoreFrameBarState() && ok;
     ok = m_frame->SaveFrameSettings() && ok;
     return ok;
@@ -342,10 +389,12 @@ void CUIFFrameCore::RestorePlacement()
 
 void CUIFFrameCore::OnCloseFrame()
 {
-    // Torn-off bars the user closed are not kept.
+    // Torn-off bars the user closed (or whose floating frame they closed)
+    // are not kept.
     for (int i = int(m_tornOff.size()) - 1; i >= 0; --i) {
         CUIFToolBar* bar = m_tornOff[i];
-        if (bar->isHidden()) {
+        const auto* frame = qobject_cast<const CUIFMiniDockFrameWnd*>(bar->parentWidget());
+        if (bar->isHidden() || (frame && frame->isHidden())) {
             m_tornOff.removeAt(i);
             m_frame->RemoveControlBar(bar);
             delete bar;

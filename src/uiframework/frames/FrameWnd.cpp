@@ -23,6 +23,7 @@ CUIFFrameWnd::CUIFFrameWnd(QWidget* parent)
     : QWidget(parent)
     , m_core(this)
 {
+    InstallTearOffFloating();
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
@@ -56,6 +57,9 @@ CUIFFrameWnd::CUIFFrameWnd(QWidget* parent)
 CUIFFrameWnd::~CUIFFrameWnd()
 {
     qApp->removeEventFilter(this);
+    // The bars go with the frame: none tells a frame whose members are gone.
+    for (CUIFToolBar* bar : findChildren<CUIFToolBar*>())
+        disconnect(bar, &QObject::destroyed, this, nullptr);
 }
 
 BOOL CUIFFrameWnd::LoadFrame(UINT resourceId, const CUIFMenu& menu)
@@ -194,6 +198,8 @@ void CUIFFrameWnd::AddControlBar(CUIFToolBar* bar)
     bar->setSizePolicy(bar->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
     m_barArea->addWidget(bar, 0, Qt::AlignLeft);
     m_docked.append(bar);
+    // A docked bar deleted leaves the rows (only its address is used).
+    connect(bar, &QObject::destroyed, this, [this, bar] { m_docked.removeAll(bar); });
     if (!bar->commandSink && !bar->GetCommandRouter())
         bar->commandSink = [this](UINT id) { OnCommand(id); };
     bar->UpdateLayout();
@@ -271,7 +277,7 @@ BOOL CUIFFrameWnd::OwnsWidget(const QWidget* widget) const
     if (window == this)
         return TRUE;
     for (CUIFToolBar* bar : m_core.GetTornOffBars())
-        if (bar == window)
+        if (bar == window || bar->parentWidget() == window)
             return TRUE;
     return FALSE;
 }

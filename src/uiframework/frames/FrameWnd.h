@@ -24,8 +24,10 @@
 #include <functional>
 
 class CUIFCaptionBar;
+class CUIFDockBar;
 class CUIFMenu;
 class CUIFMenuBar;
+class CUIFMiniDockFrameWnd;
 class CUIFStatusBar;
 class CUIFToolBar;
 class QVBoxLayout;
@@ -107,9 +109,27 @@ public:
     virtual void LoadFrameSettings() {}
     virtual BOOL SaveFrameSettings() { return TRUE; }
 
-    // TRUE when the widget belongs to this frame (its window is the frame or
-    // one of its torn-off toolbars).
+    // TRUE when the widget belongs to this frame (its window is the frame, one
+    // of its torn-off toolbars or the floating frame of one).
     BOOL OwnsWidget(const QWidget* widget) const;
+
+    // Floating toolbars (FrameFloatingBars.cpp). A toolbar of the frame (in
+    // its bar rows, at a dock side of its window, or torn off one of its
+    // menus or colour popups) floats in a mini frame whose top-left goes to
+    // framePos, at the width it floated with last; a torn-off bar stays kept
+    // and stored. Dragged by its caption onto the bar rows or a dock side it
+    // docks there; a double click on the caption docks it in the bar rows.
+    CUIFMiniDockFrameWnd* FloatToolBar(CUIFToolBar* bar, QPoint framePos);
+    // Docks a toolbar where a drop at global lands: the bar rows (above the
+    // client area, or kDockZone into it) or a dock side of the window (the
+    // side or its zone). FALSE, with nothing changed, elsewhere.
+    BOOL DockToolBarAt(CUIFToolBar* bar, QPoint global);
+    // Docks a toolbar in a row of its own below the bar rows.
+    void DockToolBarInRows(CUIFToolBar* bar);
+    // Docks a toolbar at a dock side of the window, in a row of its own
+    // after the others.
+    void DockToolBarOnSide(CUIFToolBar* bar, CUIFDockBar* side);
+    static constexpr int kDockZone = 24;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -121,6 +141,14 @@ protected:
 private:
     BOOL RouteKey(QEvent* event);
     BOOL RouteMouse(QObject* watched, QEvent* event);
+    // A torn-off bar stays kept (and stored) wherever it goes; the frame
+    // forgets it when it is destroyed.
+    void KeepTornOffBar(CUIFToolBar* bar);
+    // Takes a bar out of its floating frame (remembering where it floated),
+    // its bar row and its dock side; TRUE when it is a torn-off bar.
+    BOOL TakeToolBarForDocking(CUIFToolBar* bar);
+    // The frame floats the bars torn off its menus (once per process).
+    static void InstallTearOffFloating();
 
     QVBoxLayout* m_layout = nullptr;
     QVBoxLayout* m_barArea = nullptr;

@@ -11,6 +11,7 @@
 #include "uiframework/colour/ColorMenuButton.h"
 #include "uiframework/colour/ColorPopup.h"
 #include "uiframework/docking/DockBar.h"
+#include "uiframework/docking/MiniDockFrame.h"
 #include "uiframework/docking/SizingControlBar.h"
 
 #include <QBoxLayout>
@@ -232,7 +233,7 @@ TEST_F(ColourBarFrameTest, MovedOntoADockSideATornOffBarLiesAlongItAndFloatsAgai
         const QPoint content = edit->mapToGlobal(edit->rect().center());
         DragByMargin(torn, content);
         ASSERT_FALSE(torn.isNull());
-        EXPECT_TRUE(torn->isWindow());
+        EXPECT_NE(qobject_cast<CUIFMiniDockFrameWnd*>(torn->parentWidget()), nullptr) << "in the floating frame";
         EXPECT_TRUE(torn->IsFloating());
         EXPECT_EQ(torn->DockSide(), nullptr);
         EXPECT_TRUE(c.side->BarRows().isEmpty());

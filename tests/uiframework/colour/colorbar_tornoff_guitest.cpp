@@ -9,6 +9,7 @@
 #include "uiframework/colour/ColorMenuButton.h"
 #include "uiframework/colour/ColorPopup.h"
 #include "uiframework/bars/TearOffDrag.h"
+#include "uiframework/docking/MiniDockFrame.h"
 
 #include <QMouseEvent>
 #include <QPointer>
@@ -147,7 +148,8 @@ TEST_F(ColourBarTornOffTest, DroppedOnTheBarRowsATornOffColourBarDocksElsewhereI
         EXPECT_EQ(CUIFTearOffDrag::Active(), nullptr);
         ASSERT_FALSE(torn.isNull());
         EXPECT_EQ(frame->GetDockedBars().contains(torn.data()), onRows) << onRows;
-        EXPECT_EQ(torn->isWindow(), !onRows) << onRows;
+        EXPECT_EQ(qobject_cast<CUIFMiniDockFrameWnd*>(torn->parentWidget()) != nullptr, !onRows)
+            << onRows << ": floating, it lies in the framework's floating frame";
         EXPECT_EQ(torn->IsFloating(), !onRows) << onRows;
         EXPECT_TRUE(frame->Core().GetTornOffBars().contains(torn.data())) << "the frame keeps and stores it";
         if (onRows) {
@@ -186,13 +188,14 @@ TEST_F(ColourBarTornOffTest, MovedByItsMarginADockedColourBarFloatsAndDocksAgain
     QTest::mousePress(torn, Qt::LeftButton, {}, margin);
     QTest::mouseMove(torn, torn->mapFromGlobal(content));
     EXPECT_TRUE(torn->IsMoving());
-    EXPECT_TRUE(torn->isWindow());
+    EXPECT_NE(qobject_cast<CUIFMiniDockFrameWnd*>(torn->parentWidget()), nullptr) << "in the floating frame";
     EXPECT_TRUE(torn->IsFloating());
     EXPECT_FALSE(frame->GetDockedBars().contains(torn.data()));
-    EXPECT_EQ(torn->pos(), content - margin) << "the cursor keeps its place on the bar";
+    EXPECT_EQ(torn->mapToGlobal(QPoint(0, 0)), content - margin) << "the cursor keeps its place on the bar";
     QTest::mouseRelease(torn, Qt::LeftButton, {}, torn->mapFromGlobal(content));
     EXPECT_FALSE(torn->IsMoving());
-    EXPECT_TRUE(torn->isWindow()) << "dropped on the content it stays floating";
+    EXPECT_NE(qobject_cast<CUIFMiniDockFrameWnd*>(torn->parentWidget()), nullptr)
+        << "dropped on the content it stays floating";
     EXPECT_TRUE(frame->Core().GetTornOffBars().contains(torn.data()));
 
     // Moved back over the bar rows: it docks again.

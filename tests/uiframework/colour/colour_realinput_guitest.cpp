@@ -79,4 +79,24 @@ TEST(UIFColourRealInput, ATornOffColourBarDroppedOnTheLeftDockSideDocksThereUpri
     EXPECT_TRUE(s.EndedWell()) << qPrintable(s.seen);
 }
 
+// Under a window manager the torn-off bar floats in the framework's own mini
+// frame while it is dragged, and the drop docks it all the same.
+TEST(UIFColourRealInput, UnderAWindowManagerATornOffColourBarDocksOnTheBarRowsAndTheLeftSide)
+{
+    for (const bool atSide : {false, true}) {
+        GallerySession s;
+        s.windowManager = true;
+        const GallerySession::Started started =
+            s.Start({QStringLiteral("--colour-tearoff-test"), QStringLiteral("--lang"), QStringLiteral("en")},
+                    QStringLiteral("ARROW "));
+        if (started == GallerySession::Started::NoTools)
+            GTEST_SKIP() << "Xvfb, xdotool or openbox is not installed";
+        ASSERT_EQ(started, GallerySession::Started::Yes) << qPrintable(s.seen);
+        EXPECT_EQ(TearOffAndDrop(s, atSide), atSide ? QStringLiteral("DOCKED 40101 0 left")
+                                                     : QStringLiteral("DOCKED 40101 0 top"))
+            << qPrintable(s.seen);
+        EXPECT_TRUE(s.EndedWell()) << qPrintable(s.seen);
+    }
+}
+
 } // namespace

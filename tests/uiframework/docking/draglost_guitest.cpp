@@ -17,6 +17,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <gtest/gtest.h>
+
 #include <functional>
 
 namespace {

@@ -15,6 +15,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <gtest/gtest.h>
+
 namespace {
 
 using Frame = CUIFMiniDockFrameWnd;

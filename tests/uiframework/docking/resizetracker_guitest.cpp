@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <gtest/gtest.h>
+
 namespace {
 
 struct Side {

@@ -97,6 +97,53 @@ struct XServer {
 };
 
 
+// A window manager (openbox) on the server's display, as a desktop has one:
+// it decorates, places and activates windows and may take input from a
+// program's grab. Stopped at the end of the scope. Start() answers false when
+// openbox is not installed or does not come up.
+struct WindowManager {
+    QProcess process;
+    bool Start(const QString& display)
+    {
+        const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+        const QString xprop = QStandardPaths::findExecutable(QStringLiteral("xprop"));
+        if (openbox.isEmpty() || xprop.isEmpty())
+            return false;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), display);
+        process.setProcessEnvironment(env);
+        // A busy machine may see it give up while the server settles: again.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            process.start(openbox, {QStringLiteral("--sm-disable")});
+            if (!process.waitForStarted(kWaitMs))
+                return false;
+            // Up once it names itself on the root window.
+            QElapsedTimer timer;
+            timer.start();
+            while (timer.elapsed() < kWaitMs && process.state() == QProcess::Running) {
+                QProcess probe;
+                probe.setProcessEnvironment(env);
+                probe.start(xprop, {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+                if (probe.waitForFinished(kWaitMs) && probe.readAllStandardOutput().contains("window id"))
+                    return true;
+                process.waitForFinished(100);
+            }
+            if (process.state() == QProcess::Running)
+                return false; // up but never announced itself
+        }
+        return false;
+    }
+    ~WindowManager()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.terminate();
+            if (!process.waitForFinished(10000))
+                process.kill();
+            process.waitForFinished(10000);
+        }
+    }
+};
+
 // Starts a program on the server's display through the xcb platform.
 inline void StartOnDisplay(QProcess& program, const QString& display, const QString& path, const QStringList& args)
 {
@@ -143,7 +190,11 @@ struct GallerySession {
         xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
         if (xvfb.isEmpty() || xdotool.isEmpty())
             return Started::NoTools;
-        if (!server.Start(xvfb) || !gallery.Start(server.display, args))
+        if (!server.Start(xvfb))
+            return Started::Failed;
+        if (windowManager && !manager.Start(server.display))
+            return Started::NoTools;
+        if (!gallery.Start(server.display, args))
             return Started::Failed;
         first = Line(prefix);
         if (first.isEmpty()) {
@@ -160,9 +211,12 @@ struct GallerySession {
     // The gallery ended by itself, with exit code 0.
     bool EndedWell() { return gallery.process.waitForFinished(kWaitMs) && gallery.process.exitCode() == 0; }
 
+    // Run under a window manager (openbox; a test skips without it).
+    bool windowManager = false;
     QString xdotool;
     XServer server;
     GalleryProcess gallery;
+    WindowManager manager; // stopped first
     QString first; // the mode's first line
     QString seen;  // everything the gallery printed so far
 };

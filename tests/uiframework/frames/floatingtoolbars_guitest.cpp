@@ -1,0 +1,159 @@
+// A frame's toolbars in the framework's floating frame: a bar torn off a
+// menu floats in a mini frame that follows the mouse until the button is up
+// (also when the release itself went elsewhere, as a window manager may
+// take it), docks on the bar rows or a dock side where it is dropped, and
+// comes back after a save and a load where it was: floating at its place,
+// in the rows, or at its side.
+
+#include "FrameFixture.h"
+
+#include "uiframework/docking/DockBar.h"
+#include "uiframework/docking/MiniDockFrame.h"
+#include "uiframework/docking/SizingControlBar.h"
+#include "uiframework/bars/TearOffDrag.h"
+
+#include <QHBoxLayout>
+
+namespace {
+
+constexpr UINT kTornId = 0xE960;
+
+// A frame whose content has a left dock side beside the line edit.
+class FloatingToolbarsTest : public UIFFrameFixture<CUIFFrameWnd> {
+protected:
+    void Populate() override
+    {
+        auto* content = new QWidget;
+        auto* row = new QHBoxLayout(content);
+        row->setContentsMargins(0, 0, 0, 0);
+        left = new CUIFDockBar(AFX_IDW_DOCKBAR_LEFT, content);
+        left->setFixedWidth(60);
+        row->addWidget(left);
+        row->addWidget(edit, 1);
+        frame->SetCentralWidget(content);
+    }
+
+    // A toolbar torn off: a tool window of the frame (as a popup menu makes
+    // it), dragged from global with the left button held.
+    CUIFToolBar* TearOff(QPoint global)
+    {
+        auto* bar = new CUIFToolBar(frame.get(), kTornId);
+        bar->setWindowFlags(Qt::Tool);
+        bar->setWindowTitle(QStringLiteral("Arrange"));
+        bar->SetButtons({kNew, kOpen});
+        bar->move(global);
+        bar->show();
+        QApplication::processEvents();
+        drag = CUIFTearOffDrag::Start(bar, nullptr, global);
+        return bar;
+    }
+    void Send(QWidget* to, QEvent::Type type, QPoint global, Qt::MouseButton button, Qt::MouseButtons held)
+    {
+        QMouseEvent e(type, QPointF(to->mapFromGlobal(global)), QPointF(global), button, held, Qt::NoModifier);
+        QApplication::sendEvent(to, &e);
+    }
+    static CUIFMiniDockFrameWnd* FrameOf(const QWidget* bar)
+    {
+        return qobject_cast<CUIFMiniDockFrameWnd*>(bar->parentWidget());
+    }
+
+    CUIFDockBar* left = nullptr;
+    CUIFTearOffDrag* drag = nullptr;
+};
+
+TEST_F(FloatingToolbarsTest, ATornOffBarFloatsInAMiniFrameThatAMoveWithTheButtonUpDrops)
+{
+    const QPoint start = frame->mapToGlobal(QPoint(300, 200));
+    QPointer<CUIFToolBar> bar = TearOff(start);
+    ASSERT_NE(drag, nullptr);
+    CUIFMiniDockFrameWnd* mini = FrameOf(bar);
+    ASSERT_NE(mini, nullptr) << "it floats in the framework's frame, not a window of its own";
+    EXPECT_EQ(drag->Moved(), mini);
+    EXPECT_TRUE(frame->Core().GetTornOffBars().contains(bar.data()));
+    EXPECT_TRUE(frame->OwnsWidget(bar)) << "the frame routes its input";
+    // The cursor lies on the frame's caption, at its horizontal centre.
+    EXPECT_EQ(drag->Grip(), QPoint(mini->width() / 2, CUIFTearOffDrag::kGripY));
+    EXPECT_TRUE(CUIFMiniDockFrameWnd::CaptionRectFor(mini->rect()).contains(drag->Grip()));
+
+    const QPoint held = frame->mapToGlobal(QPoint(320, 220));
+    Send(bar, QEvent::MouseMove, held, Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(mini->pos(), held - drag->Grip());
+    ASSERT_EQ(CUIFTearOffDrag::Active(), drag);
+    // The release went elsewhere: the next move, with no button held, drops it.
+    const QPoint up = frame->mapToGlobal(QPoint(330, 230));
+    const QPoint grip = drag->Grip();
+    Send(bar, QEvent::MouseMove, up, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(CUIFTearOffDrag::Active(), nullptr);
+    QApplication::processEvents();
+    ASSERT_FALSE(bar.isNull());
+    EXPECT_EQ(FrameOf(bar), mini) << "dropped on the content it stays floating";
+    EXPECT_EQ(mini->pos(), up - grip);
+    Send(bar, QEvent::MouseMove, up + QPoint(40, 40), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(mini->pos(), up - grip) << "it no longer follows the mouse";
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+}
+
+TEST_F(FloatingToolbarsTest, DroppedOnTheBarRowsOrTheSideATornOffBarDocksThereAndIsKept)
+{
+    for (const bool rows : {true, false}) {
+        SCOPED_TRACE(rows ? "rows" : "side");
+        QPointer<CUIFToolBar> bar = TearOff(frame->mapToGlobal(QPoint(300, 200)));
+        ASSERT_NE(drag, nullptr);
+        const QPoint drop = rows ? frame->mapToGlobal(QPoint(200, frame->ClientAreaRect().top() + 5))
+                                 : left->mapToGlobal(QPoint(20, 40));
+        Send(bar, QEvent::MouseMove, drop, Qt::NoButton, Qt::LeftButton);
+        Send(bar, QEvent::MouseButtonRelease, drop, Qt::LeftButton, Qt::NoButton);
+        QApplication::processEvents();
+        ASSERT_FALSE(bar.isNull());
+        EXPECT_EQ(FrameOf(bar), nullptr);
+        EXPECT_FALSE(bar->IsFloating());
+        EXPECT_EQ(frame->GetDockedBars().contains(bar.data()), rows);
+        EXPECT_EQ(bar->parentWidget() == left, !rows);
+        EXPECT_TRUE(frame->Core().GetTornOffBars().contains(bar.data())) << "the frame keeps and stores it";
+        // Floated again by the frame, a double click on its caption docks it in the rows.
+        CUIFMiniDockFrameWnd* mini = frame->FloatToolBar(bar, frame->mapToGlobal(QPoint(250, 150)));
+        ASSERT_NE(mini, nullptr);
+        EXPECT_TRUE(bar->IsFloating());
+        QTest::mouseDClick(mini, Qt::LeftButton, {}, CUIFMiniDockFrameWnd::CaptionRectFor(mini->rect()).center());
+        QApplication::processEvents();
+        EXPECT_TRUE(frame->GetDockedBars().contains(bar.data()));
+        frame->RemoveControlBar(bar);
+        delete bar.data();
+        EXPECT_FALSE(frame->Core().GetTornOffBars().contains(bar.data()));
+    }
+}
+
+TEST_F(FloatingToolbarsTest, ATornOffBarComesBackFloatingAtItsPlaceOrAtItsSide)
+{
+    for (const bool floating : {true, false}) {
+        SCOPED_TRACE(floating ? "floating" : "side");
+        QPointer<CUIFToolBar> bar = TearOff(frame->mapToGlobal(QPoint(300, 200)));
+        ASSERT_NE(drag, nullptr);
+        const QPoint drop = floating ? frame->mapToGlobal(QPoint(320, 220)) : left->mapToGlobal(QPoint(20, 40));
+        Send(bar, QEvent::MouseButtonRelease, drop, Qt::LeftButton, Qt::NoButton);
+        QApplication::processEvents();
+        const QPoint at = FrameOf(bar) ? FrameOf(bar)->pos() : QPoint();
+        ASSERT_TRUE(frame->Core().SaveBarState());
+
+        frame->Core().LoadBarState(); // the old bar goes, the stored one comes back
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(frame->Core().GetTornOffBars().size(), 1);
+        CUIFToolBar* back = frame->Core().GetTornOffBars()[0];
+        EXPECT_EQ(back->GetBarId(), kTornId);
+        if (floating) {
+            ASSERT_NE(FrameOf(back), nullptr);
+            EXPECT_EQ(FrameOf(back)->pos(), at);
+        } else {
+            EXPECT_EQ(back->parentWidget(), left);
+            EXPECT_FALSE(back->IsHorizontal()) << "it lies along the side";
+        }
+        frame->Core().UnregisterTornOffBar(back);
+        if (CUIFMiniDockFrameWnd* mini = FrameOf(back))
+            delete mini;
+        else
+            delete back;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+} // namespace

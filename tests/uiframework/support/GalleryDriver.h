@@ -1,0 +1,121 @@
+#pragma once
+// Drives the widget gallery's restart test mode ("--customize-test") under
+// an X server: asks where its controls are, clicks, drags and types there
+// with xdotool, and reads the state it keeps ("STATE" lines).
+
+#include "XvfbSession.h"
+
+#include <QElapsedTimer>
+#include <QPoint>
+
+#include <functional>
+#include <optional>
+
+namespace uiftest {
+
+// Asks the gallery where its controls are and what it keeps.
+struct Driver {
+    GallerySession& s;
+
+    // Where a named control is; waits while it is not showing (a popup still
+    // opening, a page not yet laid out).
+    std::optional<QPoint> Where(const QString& name)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < kWaitMs) {
+            s.gallery.process.write(("WHERE " + name + "\n").toUtf8());
+            const QStringList at = s.Line(QStringLiteral("AT ") + name + u' ').split(u' ');
+            if (at.size() == 4)
+                return QPoint(at[2].toInt(), at[3].toInt());
+            if (at.size() != 3)
+                return std::nullopt; // the gallery ended
+        }
+        return std::nullopt;
+    }
+    bool Click(const QString& name)
+    {
+        const std::optional<QPoint> at = Where(name);
+        return at && s.Do({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at->x()),
+                           QString::number(at->y()), QStringLiteral("click"), QStringLiteral("1")});
+    }
+    bool Keys(const QStringList& keys)
+    {
+        return s.Do(QStringList{QStringLiteral("key")} + keys);
+    }
+    bool MoveTo(QPoint at)
+    {
+        return s.Do({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+                     QString::number(at.y())});
+    }
+    // Asks until the answer to the question is the wanted one, for at most
+    // the time given.
+    bool Until(const QByteArray& question, const QString& prefix, const std::function<bool(const QString&)>& wanted,
+               int ms)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < ms) {
+            s.gallery.process.write(question + '\n');
+            const QString answer = s.Line(prefix);
+            if (answer.isEmpty())
+                return false;
+            if (wanted(answer))
+                return true;
+        }
+        return false;
+    }
+    // Presses at the point and moves a little at a time until a drag runs;
+    // at ends where the pointer is.
+    bool StartDrag(QPoint from, QPoint& at)
+    {
+        if (!MoveTo(from) || !s.Do({QStringLiteral("mousedown"), QStringLiteral("1")}))
+            return false;
+        at = from;
+        for (int step = 0; step < 10; ++step) {
+            at += QPoint(4, 1);
+            if (!MoveTo(at))
+                return false;
+            s.gallery.process.write("DRAGGING\n");
+            if (s.Line(QStringLiteral("DRAGGING ")) == QLatin1String("DRAGGING 1"))
+                return true;
+        }
+        return false;
+    }
+    // On to the point in steps, as a hand moves.
+    bool MoveInSteps(QPoint from, QPoint to)
+    {
+        constexpr int kSteps = 6;
+        for (int i = 1; i <= kSteps; ++i)
+            if (!MoveTo(from + (to - from) * i / kSteps))
+                return false;
+        return true;
+    }
+    bool Type(const QString& text) { return s.Do({QStringLiteral("type"), QStringLiteral("--"), text}); }
+    // Asks for the state until one of its lines is the wanted one.
+    bool StateUntil(const QString& prefix, const std::function<bool(const QString&)>& wanted)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < kWaitMs) {
+            const QStringList lines = State();
+            if (lines.isEmpty())
+                return false;
+            for (const QString& line : lines)
+                if (line.startsWith(prefix) && wanted(line))
+                    return true;
+        }
+        return false;
+    }
+    QStringList State()
+    {
+        s.gallery.process.write("STATE\n");
+        QStringList lines;
+        for (QString line = s.Line(QStringLiteral("STATE ")); !line.isEmpty() && line != QLatin1String("STATE end");
+             line = s.Line(QStringLiteral("STATE ")))
+            lines << line;
+        return lines;
+    }
+};
+
+} // namespace uiftest
