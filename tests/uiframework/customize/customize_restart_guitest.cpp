@@ -13,6 +13,8 @@
 #include "support/TestEnv.h"
 
 #include <QElapsedTimer>
+#include <QPoint>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 

@@ -18,6 +18,8 @@
 
 #include <functional>
 
+#include <gtest/gtest.h>
+
 namespace {
 
 using Frame = CUIFMiniDockFrameWnd;

@@ -14,6 +14,8 @@
 #include <QRubberBand>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
 namespace {
 
 using Frame = CUIFMiniDockFrameWnd;

@@ -7,6 +7,8 @@
 #include <QRubberBand>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
 namespace {
 
 struct Side {

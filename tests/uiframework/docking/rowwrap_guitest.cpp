@@ -10,6 +10,8 @@
 
 #include <QTest>
 
+#include <gtest/gtest.h>
+
 namespace {
 
 // A bar of another kind with its own size and (when valid) a least size.
