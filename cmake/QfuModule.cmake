@@ -4,7 +4,10 @@
 # module; the module graph that qfu_add_module records is what the include
 # check (cmake/CheckIncludes.cmake) holds the sources to.
 
-option(QFU_PCH "Precompile the standard and Qt headers of cmake/pch for every module and test" ON)
+# Off by default: with unity batches the headers are parsed once a batch
+# anyway, and loading a 200 MB precompiled header costs each compiler run more
+# system time than it saves user time (docs/building.md).
+option(QFU_PCH "Precompile the standard and Qt headers of cmake/pch for every module and test" OFF)
 
 # Precompiled headers. Parsing the Qt and standard headers is most of the time
 # a Qt source takes to compile, so each module, program and test program
@@ -14,6 +17,19 @@ option(QFU_PCH "Precompile the standard and Qt headers of cmake/pch for every mo
 # target (qfu_pch_<level>), instead of once per target. The headers hold only
 # standard and Qt headers, never the project's own, and every source still
 # includes what it uses: a build with -DQFU_PCH=OFF checks that it does.
+
+# Unity builds: each target's sources are compiled in batches, one compiler
+# run a batch, so the standard and Qt headers are parsed once a batch instead
+# of once a source. A source that cannot share a batch (it defines a name at
+# file scope that another source of the target defines too) is a fault to
+# mend, not to exclude: names private to a file live in an anonymous namespace
+# with a name of their own.
+option(QFU_UNITY "Compile the sources of each target in batches (unity build)" ON)
+set(QFU_UNITY_BATCH 8 CACHE STRING "Sources a unity batch holds at most")
+if(QFU_UNITY)
+  set(CMAKE_UNITY_BUILD ON)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE ${QFU_UNITY_BATCH})
+endif()
 
 # Linking with lld takes a third of the time of the default linker (ld.bfd)
 # for the same programs; it is used when the compiler can call it.
@@ -203,11 +219,19 @@ function(qfu_write_module_graph file)
   file(WRITE ${file} "${text}\n")
 endfunction()
 
+# Cases a test process runs at most, by label (cmake/QfuTestGroups.cmake):
+# unit and gui cases share a process with the other cases of their suite; an
+# end-to-end case, which runs for seconds, has a process of its own.
+set(QFU_TEST_GROUP_unit 40)
+set(QFU_TEST_GROUP_gui 12)
+set(QFU_TEST_GROUP_e2e 1)
+include(QfuTestGroups)
+
 # qfu_add_tests(<name> DIRS <folders...> [DEPS <targets...>])
 # Every *_test.cpp under the folders goes into <name>_unit (label unit), every
 # *_guitest.cpp into <name>_gui (label gui) and every *_e2etest.cpp into
-# <name>_e2e (label e2e); CTest lists each test case of them on its own, with a
-# time limit of 600 s. All share the test main, which points HOME and the
+# <name>_e2e (label e2e); CTest runs their cases in groups of one suite (see
+# above), each group with a time limit of 600 s. All share the test main, which points HOME and the
 # XDG folders at a temporary directory and sets up Qt (offscreen platform,
 # GStreamer media backend) before anything runs.
 function(qfu_add_tests name)
@@ -231,10 +255,7 @@ function(qfu_add_tests name)
       target_link_libraries(${exe} PRIVATE qfu_test_support ${T_DEPS})
       target_compile_options(${exe} PRIVATE ${_QFU_TEST_DEBUG_INFO})
       _qfu_use_pch(${exe} tests)
-      gtest_discover_tests(${exe}
-        DISCOVERY_MODE PRE_TEST
-        DISCOVERY_TIMEOUT 60
-        PROPERTIES LABELS ${kind} TIMEOUT 600)
+      qfu_add_test_groups(${exe} LABEL ${kind} TIMEOUT 600 SIZE ${QFU_TEST_GROUP_${kind}})
     endif()
   endforeach()
 endfunction()

@@ -4,9 +4,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 namespace qfutest {
@@ -41,6 +43,17 @@ int runTool(const QString& program, const QStringList& args, QString* out, int t
     if (out)
         *out = QString::fromLocal8Bit(p.readAll());
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void sleepMs(int ms)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
 void runBeside(const std::function<void()>& fn, int timeoutMs)

@@ -3,6 +3,7 @@
 // temporary directory of its own, so no test ever reads or writes the real
 // home. The folder lives as long as the process.
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -19,6 +20,12 @@ QString freshDir(const QString& hint = QStringLiteral("t"));
 // it could not start or timed out); stdout and stderr go to *out when given.
 int runTool(const QString& program, const QStringList& args, QString* out = nullptr,
             int timeoutMs = 120000);
+
+// The bytes of the file at path; empty when it cannot be read.
+QByteArray fileBytes(const QString& path);
+
+// Sleeps this thread for ms milliseconds, serving no events.
+void sleepMs(int ms);
 
 // Runs fn on another thread while this thread keeps serving events, as two
 // processes would run side by side; then serves the events that came last.

@@ -1,5 +1,6 @@
 #include "album/photoconfig/PanZoomCustomPage.h"
 
+#include "album/photoconfig/PhotoEditShared.h"
 #include "app/core/Globals.h"
 #include "app/core/Helpers.h"
 #include "app/lang/LangText.h"
@@ -65,12 +66,6 @@ PanZoomPosition rounded(PanZoomPosition p)
     return p;
 }
 
-bool wideProject()
-{
-    const CDVDProject* p = GetDVDProject();
-    return p && p->GetOptionsData()->nCorrection == 2;
-}
-
 } // namespace
 
 // --- the position preview ----------------------------------------------------------
@@ -88,7 +83,7 @@ COLORREF CPanZoomPositionPreview::background() const
 
 void CPanZoomPositionPreview::GetDisplayRect(const QRect& client, QRect* out)
 {
-    const bool wide = wideProject();
+    const bool wide = PhotoEditWideProject();
     int w = int(client.height() * (wide ? 1.7777778 : 1.3333333333333333));
     int h = client.height();
     if (client.width() < w) {
@@ -102,8 +97,8 @@ BOOL CPanZoomPositionPreview::PreparePicture()
 {
     m_prepared = nullptr;
     if (m_source && m_source->IsValid()) {
-        const int c = wideProject() ? 16 : 4;
-        const int b = wideProject() ? 9 : 3;
+        const int c = PhotoEditWideProject() ? 16 : 4;
+        const int b = PhotoEditWideProject() ? 9 : 3;
         const QSize s = m_source->GetSize();
         if (s.height() * c == s.width() * b) {
             m_prepared = m_source;
@@ -486,7 +481,7 @@ BOOL CPanZoomCustomPage::PreparePictures()
     CDVDImage* photo = m_current ? *m_current : nullptr;
     if (photo) {
         // The photo as the outputs show it: adjustments and objects included.
-        const QSize frame = wideProject() ? QSize(768, 432) : QSize(768, 576);
+        const QSize frame = PhotoEditWideProject() ? QSize(768, 432) : QSize(768, 576);
         photo->LoadToCxImage(m_picture, &frame, photo->Get_clrAlbumBG(), 1);
     }
     const BOOL a = m_start->PreparePicture();

@@ -1,7 +1,9 @@
 // The canvas's display, geometry, selection, moving and resizing.
+
 #include "album/photoconfig/PhotoEditCanvas.h"
 
 #include "album/photoconfig/InplaceEdit.h"
+#include "album/photoconfig/PhotoEditShared.h"
 #include "app/core/Globals.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDImage.h"
@@ -23,12 +25,6 @@ constexpr int kMinSide = 10;
 QColor fromRef(COLORREF c)
 {
     return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
-}
-
-bool wideProject()
-{
-    const CDVDProject* p = GetDVDProject();
-    return p && p->GetOptionsData()->nCorrection == 2;
 }
 
 } // namespace
@@ -54,7 +50,7 @@ QRect CPhotoEditCanvas::FrameRect() const
     const QRect client = rect().adjusted(1, 1, -1, -1);
     if (client.isEmpty())
         return client;
-    const bool wide = wideProject();
+    const bool wide = PhotoEditWideProject();
     int w = int(client.height() * (wide ? 16.0 / 9.0 : 4.0 / 3.0));
     int h = client.height();
     if (w > client.width()) {

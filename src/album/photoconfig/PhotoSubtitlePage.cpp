@@ -1,5 +1,6 @@
 #include "album/photoconfig/PhotoSubtitlePage.h"
 
+#include "album/photoconfig/PhotoEditShared.h"
 #include "app/core/Globals.h"
 #include "app/lang/Translator.h"
 #include "app/settings/AppSettings.h"
@@ -23,11 +24,6 @@
 
 namespace {
 using qfu::withId;
-const char* const kMacroTexts[] = {
-    "$[F]  =>  File name with extension", "$[f]  =>  File name only", "$[e]  =>  Extension only",
-    "$[t]  =>  File/photo date",          "$[T]  =>  Current date",   "$[P]  =>  Total number of slides",
-    "$[p]  =>  Current slide number",     "$[o]  =>  Folder name",    "$[D]  =>  Full path",
-};
 } // namespace
 
 CPhotoEditOperSubtitlePage::CPhotoEditOperSubtitlePage(QWidget* parent) : QWidget(parent)
@@ -75,12 +71,12 @@ QMenu* CPhotoEditOperSubtitlePage::MacroMenu()
     add(ID_CLEAR_ALL, QStringLiteral("Clear All Subtitles from the Current Album"));
     m_menu->addSeparator();
     for (int i = 0; i < 9; ++i)
-        add(ID_MACRO_FIRST + UINT(i), QString::fromUtf8(kMacroTexts[i]));
+        add(ID_MACRO_FIRST + UINT(i), QString::fromUtf8(kPhotoMacroTexts[i]));
     TranslateMenu(m_menu);
     // The macro items carry the canvas menu's texts in the language file.
     for (QAction* a : m_menu->actions())
         if (a->data().toUInt() >= ID_MACRO_FIRST)
-            a->setText(QString::fromUtf8(kMacroTexts[a->data().toUInt() - ID_MACRO_FIRST]));
+            a->setText(QString::fromUtf8(kPhotoMacroTexts[a->data().toUInt() - ID_MACRO_FIRST]));
     connect(m_menu, &QMenu::triggered, this, [this](QAction* a) { RunCommand(a->data().toUInt()); });
     return m_menu;
 }

@@ -1,6 +1,7 @@
 #include "album/photoconfig/PhotoTextPage.h"
 
 #include "album/photoconfig/PhotoEditCanvas.h"
+#include "album/photoconfig/PhotoEditShared.h"
 #include "app/core/Globals.h"
 #include "app/dialogs/TextBrushDlg.h"
 #include "app/lang/Translator.h"
@@ -25,11 +26,6 @@ namespace {
 
 using qfu::withId;
 
-const char* const kMacroTexts[] = {
-    "$[F]  =>  File name with extension", "$[f]  =>  File name only", "$[e]  =>  Extension only",
-    "$[t]  =>  File/photo date",          "$[T]  =>  Current date",   "$[P]  =>  Total number of slides",
-    "$[p]  =>  Current slide number",     "$[o]  =>  Folder name",    "$[D]  =>  Full path",
-};
 
 // The picture of a style in the list: an "A" in the style on white.
 QIcon styleIcon(const _TextEffect& style)
@@ -160,7 +156,7 @@ QMenu* CPhotoTextPage::MacroMenu()
         return m_menu;
     m_menu = new QMenu(this);
     for (int i = 0; i < 9; ++i) {
-        QAction* a = m_menu->addAction(QString::fromUtf8(kMacroTexts[i]));
+        QAction* a = m_menu->addAction(QString::fromUtf8(kPhotoMacroTexts[i]));
         qfu::setCommandId(a, ID_MACRO_FIRST + UINT(i));
         a->setData(i);
     }

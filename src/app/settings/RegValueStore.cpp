@@ -13,11 +13,6 @@ namespace {
 // over; a longer name is refused rather than cut to some other key's name.
 const qsizetype kMaxSubKeyBytes = 259;
 
-qfu::RegistryStore& store()
-{
-    return qfu::RegistryStore::defaultStore();
-}
-
 } // namespace
 
 CRegValueStore::CRegValueStore(HKEY parent, const QString& subKey)
@@ -39,7 +34,7 @@ BOOL CRegValueStore::CloseOpened()
 {
     if (!m_hKey)
         return TRUE;
-    const LONG rc = store().closeKey(m_hKey);
+    const LONG rc = qfu::RegistryStore::defaultStore().closeKey(m_hKey);
     m_hKey = nullptr;
     return rc == ERROR_SUCCESS;
 }
@@ -50,8 +45,8 @@ BOOL CRegValueStore::OpenSubKey(bool create)
     if (m_bNameTooLong || !m_hParent)
         return FALSE;
     HKEY key = nullptr;
-    const LONG rc = create ? store().createKey(m_hParent, m_strSubKey, KEY_WRITE, &key)
-                           : store().openKey(m_hParent, m_strSubKey, KEY_READ, &key);
+    const LONG rc = create ? qfu::RegistryStore::defaultStore().createKey(m_hParent, m_strSubKey, KEY_WRITE, &key)
+                           : qfu::RegistryStore::defaultStore().openKey(m_hParent, m_strSubKey, KEY_READ, &key);
     if (rc != ERROR_SUCCESS)
         return FALSE;
     m_hKey = key;
@@ -83,12 +78,12 @@ BOOL CRegValueStore::ExchangeBinaryValue(const QString& name, void* data, DWORD 
     if (!m_hKey || (!data && count))
         return FALSE;
     if (bSave)
-        return store().setValue(m_hKey, name, REG_BINARY, static_cast<const BYTE*>(data), count) == ERROR_SUCCESS;
+        return qfu::RegistryStore::defaultStore().setValue(m_hKey, name, REG_BINARY, static_cast<const BYTE*>(data), count) == ERROR_SUCCESS;
     // Read into a scratch buffer so a value of another size leaves the target
     // untouched instead of half filled.
     QByteArray scratch(qsizetype(count), '\0');
     DWORD got = count;
-    if (store().queryValue(m_hKey, name, nullptr, reinterpret_cast<BYTE*>(scratch.data()), &got) != ERROR_SUCCESS ||
+    if (qfu::RegistryStore::defaultStore().queryValue(m_hKey, name, nullptr, reinterpret_cast<BYTE*>(scratch.data()), &got) != ERROR_SUCCESS ||
         got != count)
         return FALSE;
     if (count)
@@ -101,9 +96,9 @@ BOOL CRegValueStore::ExchangeStringValue(const QString& name, char* buffer, DWOR
     if (!m_hKey || (!buffer && count))
         return FALSE;
     if (bSave)
-        return store().setValue(m_hKey, name, REG_SZ, reinterpret_cast<const BYTE*>(buffer), count) == ERROR_SUCCESS;
+        return qfu::RegistryStore::defaultStore().setValue(m_hKey, name, REG_SZ, reinterpret_cast<const BYTE*>(buffer), count) == ERROR_SUCCESS;
     DWORD got = count;
-    const LONG rc = store().queryValue(m_hKey, name, nullptr, reinterpret_cast<BYTE*>(buffer), &got);
+    const LONG rc = qfu::RegistryStore::defaultStore().queryValue(m_hKey, name, nullptr, reinterpret_cast<BYTE*>(buffer), &got);
     if (rc == ERROR_SUCCESS || rc == ERROR_MORE_DATA)
         count = got;
     return rc == ERROR_SUCCESS;
@@ -135,11 +130,11 @@ BOOL CRegValueStore::ExchangeUInt32Value(const QString& name, DWORD& value, bool
     BYTE bytes[4];
     if (bSave) {
         qToLittleEndian(value, bytes);
-        return store().setValue(m_hKey, name, REG_DWORD, bytes, 4) == ERROR_SUCCESS;
+        return qfu::RegistryStore::defaultStore().setValue(m_hKey, name, REG_DWORD, bytes, 4) == ERROR_SUCCESS;
     }
     std::memset(bytes, 0, sizeof bytes);
     DWORD got = sizeof bytes;
-    if (store().queryValue(m_hKey, name, nullptr, bytes, &got) != ERROR_SUCCESS)
+    if (qfu::RegistryStore::defaultStore().queryValue(m_hKey, name, nullptr, bytes, &got) != ERROR_SUCCESS)
         return FALSE;
     value = qFromLittleEndian<DWORD>(bytes);
     return TRUE;

@@ -20,14 +20,14 @@ QString buttonPath(const QString& barPath, int index)
     return QStringLiteral("%1/button[@id=\"%2\"]").arg(barPath).arg(index);
 }
 
-QString attribute(const CXMLParse& parser, const QString& path, const char* name)
+} // namespace
+
+QString SkinAttribute(const CXMLParse& parser, const QString& path, const char* name)
 {
     QString value;
     parser.GetElementAttribute(path, QString::fromLatin1(name), value);
     return value;
 }
-
-} // namespace
 
 QString SkinPath(const QString& folder, const QString& elementFolder, const QString& file)
 {
@@ -53,7 +53,7 @@ void CSkin::Load(const QString& appFolder, const QString& skinFile, BOOL reload)
     CXMLParse parser;
     parser.InitXMLParse(m_skinFilePath);
 
-    const QString folder = attribute(parser, QStringLiteral("//skins/skin"), "folder");
+    const QString folder = SkinAttribute(parser, QStringLiteral("//skins/skin"), "folder");
     m_skinFolder = qfu::joinPath(qfu::joinPath(appFolder, QStringLiteral("skins")), folder);
 
     const QString colours = QStringLiteral("//skins/window_color");
@@ -83,10 +83,10 @@ void CSkin::Reload(const QString& appFolder, const QString& skinFile)
 void CSkin::ReadButtonBar(const CXMLParse& parser, const QString& elementPath, const QString& skinFolder,
                           CCoolButtonBar* bar, BOOL reload, int maxButtons)
 {
-    const QString barFolder = attribute(parser, elementPath, "folder");
+    const QString barFolder = SkinAttribute(parser, elementPath, "folder");
     QString states[4];
     for (int i = 0; i < 4; ++i)
-        states[i] = SkinPath(skinFolder, barFolder, attribute(parser, elementPath, kStateNames[i]));
+        states[i] = SkinPath(skinFolder, barFolder, SkinAttribute(parser, elementPath, kStateNames[i]));
 
     int count = 0;
     parser.GetElementAttributeInt(elementPath, QStringLiteral("button_count"), count);
@@ -102,7 +102,7 @@ void CSkin::ReadButtonBar(const CXMLParse& parser, const QString& elementPath, c
         parser.GetElementAttributeInt(path, QStringLiteral("width"), width);
         parser.GetElementAttributeInt(path, QStringLiteral("height"), height);
         rects.append(QRect(QPoint(x, y), QSize(width, height)));
-        tips.append(LookupDictionary(attribute(parser, path, "tips")));
+        tips.append(LookupDictionary(SkinAttribute(parser, path, "tips")));
     }
     if (!bar)
         return;
@@ -124,12 +124,12 @@ void CSkin::ReadTabStyle(const CXMLParse& parser, const QString& name, SkinTabSt
     if (parser.GetElementAttributeColor(path, QStringLiteral("height_delta"), height) == XML_OK)
         style->height_delta = DWORD(height);
 
-    const QString folder = attribute(parser, path, "folder");
+    const QString folder = SkinAttribute(parser, path, "folder");
     // A file the skin does not name keeps the path of the skin before.
     QString* fields[5] = {&style->background, &style->left, &style->middle, &style->right, &style->separator};
     const char* names[5] = {"background", "left", "middle", "right", "separator"};
     for (int i = 0; i < 5; ++i) {
-        const QString file = attribute(parser, path, names[i]);
+        const QString file = SkinAttribute(parser, path, names[i]);
         if (!file.isEmpty())
             *fields[i] = SkinPath(m_skinFolder, folder, file);
     }

@@ -134,3 +134,6 @@ void LoadSkins(const QString& appFolder, const QString& skinFile, BOOL reload);
 
 // The path of a skin bitmap: <folder>/<element folder>/<file>.
 QString SkinPath(const QString& folder, const QString& elementFolder, const QString& file);
+
+// An attribute of the element at path in the skin file; empty when it has none.
+QString SkinAttribute(const CXMLParse& parser, const QString& path, const char* name);

@@ -10,13 +10,6 @@
 
 namespace {
 
-QString attribute(const CXMLParse& parser, const QString& path, const char* name)
-{
-    QString value;
-    parser.GetElementAttribute(path, QString::fromLatin1(name), value);
-    return value;
-}
-
 QString minorPath(const char* part)
 {
     return QStringLiteral("//skins/skin_minor/") + QLatin1String(part);
@@ -40,8 +33,8 @@ bool openPart(const CSkinMinor* owner, CXMLParse& parser, const QString& partPat
 {
     if (!openSkin(owner, parser))
         return false;
-    *skinFolder = attribute(parser, QStringLiteral("//skins/skin"), "folder");
-    *partFolder = attribute(parser, partPath, "folder");
+    *skinFolder = SkinAttribute(parser, QStringLiteral("//skins/skin"), "folder");
+    *partFolder = SkinAttribute(parser, partPath, "folder");
     return true;
 }
 
@@ -113,7 +106,7 @@ QImage CSkinHintBitmaps::LoadDialogHintBitmap(int id)
         QString skinFolder, folder;
         if (!openPart(m_owner, parser, part, &skinFolder, &folder))
             return QImage();
-        const QString file = attribute(parser, bitmapPath(part, slotOf(id, kCount)), "background");
+        const QString file = SkinAttribute(parser, bitmapPath(part, slotOf(id, kCount)), "background");
         if (!file.isEmpty())
             slot = loadImage(partFile(m_owner, skinFolder, folder, file));
     }
@@ -144,7 +137,7 @@ void CSkinMiscBitmaps::Load()
         return;
     QString paths[kBitmapCount];
     for (int i = 0; i < kBitmapCount; ++i)
-        paths[i] = partFile(m_owner, skinFolder, folder, attribute(parser, bitmapPath(part, i), "file"));
+        paths[i] = partFile(m_owner, skinFolder, folder, SkinAttribute(parser, bitmapPath(part, i), "file"));
     auto bitmap = [&paths](int id) { return loadImage(paths[id]); };
 
     m_arrow1 = mapTo3DColours(bitmap(0));
@@ -202,7 +195,7 @@ void CSkinOutputFormatIcons::GetBitmaps(int index, QImage* full, QImage* small)
                 parser.GetElementAttributeColor(part, QStringLiteral("text_color"), text_color);
                 parser.GetElementAttributeColor(part, QStringLiteral("text_select_color"), text_select_color);
             }
-            const QString file = attribute(parser, bitmapPath(part, int(slot)), "file");
+            const QString file = SkinAttribute(parser, bitmapPath(part, int(slot)), "file");
             if (!file.isEmpty())
                 m_full[slot] = loadImage(partFile(m_owner, skinFolder, folder, file));
             if (!m_full[slot].isNull())
@@ -245,7 +238,7 @@ void CSkinAlbumList::Load()
     if (skinFolder.isEmpty() || folder.isEmpty())
         return;
     for (int i = 0; i < 6; ++i) {
-        const QString file = attribute(parser, part, names[i]);
+        const QString file = SkinAttribute(parser, part, names[i]);
         if (!file.isEmpty())
             *fields[i] = partFile(m_owner, skinFolder, folder, file);
     }
@@ -356,7 +349,7 @@ void CSkinMinor::Load(const QString& appFolder, const QString& skinFile, BOOL re
     CXMLParse parser;
     if (!parser.InitXMLParse(GetSkinFilePath()))
         return; // the bars keep what they had
-    const QString folder = attribute(parser, QStringLiteral("//skins/skin"), "folder");
+    const QString folder = SkinAttribute(parser, QStringLiteral("//skins/skin"), "folder");
     m_minorSkinFolder = qfu::joinPath(qfu::joinPath(appFolder, QStringLiteral("skins")), folder);
     for (int i = 0; i < kBarCount; ++i)
         CSkin::ReadButtonBar(parser, minorPath(kBarElements[i]), m_minorSkinFolder, m_bars[size_t(i)].get(), reload,

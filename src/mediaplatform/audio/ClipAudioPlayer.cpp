@@ -10,7 +10,7 @@
 
 namespace {
 
-ClipAudioPlayerFactory& factory()
+ClipAudioPlayerFactory& clipPlayerFactory()
 {
     static ClipAudioPlayerFactory f;
     return f;
@@ -79,14 +79,14 @@ private:
 
 std::unique_ptr<IClipAudioPlayer> CreateClipAudioPlayer()
 {
-    if (factory())
-        return factory()();
+    if (clipPlayerFactory())
+        return clipPlayerFactory()();
     return std::make_unique<QtClipAudioPlayer>();
 }
 
 ClipAudioPlayerFactory SetClipAudioPlayerFactory(ClipAudioPlayerFactory f)
 {
-    ClipAudioPlayerFactory old = std::move(factory());
-    factory() = std::move(f);
+    ClipAudioPlayerFactory old = std::move(clipPlayerFactory());
+    clipPlayerFactory() = std::move(f);
     return old;
 }

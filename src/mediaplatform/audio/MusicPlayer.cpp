@@ -11,7 +11,7 @@
 
 namespace {
 
-MusicPlayerFactory& factory()
+MusicPlayerFactory& musicPlayerFactory()
 {
     static MusicPlayerFactory f;
     return f;
@@ -123,15 +123,15 @@ private:
 
 std::unique_ptr<IMusicPlayer> CreateMusicPlayer()
 {
-    if (factory())
-        return factory()();
+    if (musicPlayerFactory())
+        return musicPlayerFactory()();
     return std::make_unique<QtMusicPlayer>();
 }
 
 MusicPlayerFactory SetMusicPlayerFactory(MusicPlayerFactory f)
 {
-    MusicPlayerFactory old = std::move(factory());
-    factory() = std::move(f);
+    MusicPlayerFactory old = std::move(musicPlayerFactory());
+    musicPlayerFactory() = std::move(f);
     return old;
 }
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr qint64 kSectorBytes = 2352;
+constexpr qint64 kRawSectorBytes = 2352;
 
 } // namespace
 
@@ -135,7 +135,7 @@ bool CCdrdaoWriter::WriteData(long startSector, const std::uint8_t* data, int by
 {
     if ((stop && stop->isSet()) || !m_bin)
         return false;
-    if (m_bin->pos() != qint64(startSector) * kSectorBytes && !m_bin->seek(qint64(startSector) * kSectorBytes)) {
+    if (m_bin->pos() != qint64(startSector) * kRawSectorBytes && !m_bin->seek(qint64(startSector) * kRawSectorBytes)) {
         m_error = m_bin->errorString();
         return false;
     }

@@ -18,7 +18,7 @@
 #include <thread>
 #include <unistd.h>
 
-using namespace burn; // libburn.h declares its C API inside namespace burn for C++
+using namespace ::burn; // libburn.h declares its C API inside namespace burn for C++
 
 namespace qfu::burn {
 

@@ -1,4 +1,5 @@
 #include "platform/vcd/VcdImage.h"
+#include "platform/vcd/ByteFields.h"
 
 #include "platform/vcd/VcdInfoFiles.h"
 
@@ -58,11 +59,6 @@ bool IdInUse(const VcdImage& image, std::string_view id)
 {
     bool node = false;
     return !id.empty() && (Lookup(image, id, &node) != 0 || node);
-}
-
-std::uint32_t Sectors(std::uint32_t bytes)
-{
-    return (bytes + 2047) / 2048;
 }
 
 } // namespace
@@ -261,7 +257,7 @@ int VcdImageAddFile(VcdImage* image, std::string_view iso_path, std::unique_ptr<
     f.source = std::move(source);
     f.raw = raw;
     f.size = size;
-    f.sectors = raw ? size / std::uint32_t(kMode2RawSize) : Sectors(size);
+    f.sectors = raw ? size / std::uint32_t(kMode2RawSize) : VcdSectorsOf(size);
     image->custom_files.push_back(std::move(f));
     return 0;
 }

@@ -1,17 +1,13 @@
 // The layout of an image: where every area, segment and file of track 1 lies,
 // the file system that names them, and the image's size.
 #include "platform/vcd/VcdImage.h"
+#include "platform/vcd/ByteFields.h"
 
 #include "platform/vcd/VcdInfoFiles.h"
 
 #include <cstdio>
 
 namespace {
-
-std::uint32_t Sectors(std::uint64_t bytes)
-{
-    return std::uint32_t((bytes + 2047) / 2048);
-}
 
 void AddArea(VcdImage& image, const char* name, std::int64_t start, std::uint32_t sectors, std::uint8_t end_flag)
 {
@@ -73,11 +69,11 @@ bool Layout(VcdImage& image)
     AddArea(image, "entries", 151, 1, 0x80);
     if (pbc) {
         AddArea(image, "lot", 152, 32, 0x80);
-        AddArea(image, "psd", 184, Sectors(image.psd_size), 0x80);
+        AddArea(image, "psd", 184, VcdSectorsOf(image.psd_size), 0x80);
     }
     if (svcd) {
         AddArea(image, "tracks", -1, 1, 0x80);
-        AddArea(image, "search", -1, Sectors(3ull * VcdSearchPoints(image) + 13), 0x80);
+        AddArea(image, "search", -1, VcdSectorsOf(3ull * VcdSearchPoints(image) + 13), 0x80);
     }
     image.segment_start = (NextSector(bm) + 74) / 75 * 75;
     if (image.segment_start > 0)
@@ -86,10 +82,10 @@ bool Layout(VcdImage& image)
         s.start = std::uint32_t(bm.Allocate(-1, s.units * 150));
     image.ext_file_start = NextSector(bm);
     if (svcd)
-        AddArea(image, "scandata", -1, Sectors(VcdScandataSize(image)), 0x80);
+        AddArea(image, "scandata", -1, VcdSectorsOf(VcdScandataSize(image)), 0x80);
     if (extended) {
         AddArea(image, "lot_x", -1, 32, 0x80);
-        AddArea(image, "psd_x", -1, Sectors(image.psd_x_size), 0x80);
+        AddArea(image, "psd_x", -1, VcdSectorsOf(image.psd_x_size), 0x80);
     }
     image.custom_file_start = NextSector(bm);
     for (VcdCustomFile& f : image.custom_files)

@@ -1,4 +1,5 @@
 #include "platform/vcd/VcdInfoFiles.h"
+#include "platform/vcd/ByteFields.h"
 
 #include "platform/vcd/VcdImage.h"
 
@@ -6,18 +7,6 @@
 #include <cstring>
 
 namespace {
-
-void Put16(std::uint8_t* p, std::uint32_t v)
-{
-    p[0] = std::uint8_t(v >> 8);
-    p[1] = std::uint8_t(v);
-}
-
-void Put32(std::uint8_t* p, std::uint32_t v)
-{
-    Put16(p, v >> 16);
-    Put16(p + 2, v);
-}
 
 std::uint32_t ScanPointsOf(double seconds)
 {
@@ -149,8 +138,8 @@ void VcdWriteInfo(const VcdImage& image, std::uint8_t* b)
     b[8] = image.type == Vcd20 ? 2 : 1;
     b[9] = image.type == Vcd11 || image.type == HqVcd ? 1 : 0;
     VcdPaddedCopy(b + 10, image.album_id, 16);
-    Put16(b + 26, image.volume_count);
-    Put16(b + 28, image.volume_number);
+    VcdPutBe16(b + 26, image.volume_count);
+    VcdPutBe16(b + 28, image.volume_number);
     if (image.type < Vcd20)
         return;
     for (std::size_t i = 0; i < image.sequences.size() && i < 104; ++i)
@@ -165,11 +154,11 @@ void VcdWriteInfo(const VcdImage& image, std::uint8_t* b)
     if (image.type == Vcd20 && pbc)
         flags |= 0x80;
     b[43] = flags;
-    Put32(b + 44, pbc ? image.psd_size : 0);
+    VcdPutBe32(b + 44, pbc ? image.psd_size : 0);
     if (!image.segments.empty())
         PutMsf150(b + 48, image.segment_start);
     b[51] = pbc ? 8 : 0;
-    Put16(b + 52, pbc ? std::uint32_t(image.pbc_nodes.size()) : 0);
+    VcdPutBe16(b + 52, pbc ? std::uint32_t(image.pbc_nodes.size()) : 0);
     if (image.segments.empty())
         return;
     const bool svcd = VcdIsSvcdFamily(image.type);
@@ -180,7 +169,7 @@ void VcdWriteInfo(const VcdImage& image, std::uint8_t* b)
         for (std::uint32_t u = 0; u < s.units && 56 + unit < 2048; ++u, ++unit)
             b[56 + unit] = std::uint8_t(code | (u > 0 ? 0x20 : 0));
     }
-    Put16(b + 54, unit);
+    VcdPutBe16(b + 54, unit);
 }
 
 void VcdWriteEntries(const VcdImage& image, std::uint8_t* b)
@@ -188,7 +177,7 @@ void VcdWriteEntries(const VcdImage& image, std::uint8_t* b)
     std::memset(b, 0, 2048);
     std::memcpy(b, image.type == Svcd && image.svcd_entry_svd ? "ENTRYSVD" : "ENTRYVCD", 8);
     b[8] = image.type == Vcd20 ? 2 : 1;
-    Put16(b + 10, std::uint32_t(image.sequences.size()));
+    VcdPutBe16(b + 10, std::uint32_t(image.sequences.size()));
     for (std::size_t k = 0; k < image.sequences.size() && k < 500; ++k) {
         std::uint8_t* e = b + 12 + 4 * k;
         e[0] = VcdBcd(unsigned(k + 2));
@@ -236,7 +225,7 @@ void VcdWriteSearch(const VcdImage& image, std::uint8_t* b, std::size_t size)
         return;
     std::memcpy(b, "SEARCHSV", 8);
     b[8] = 1;
-    Put16(b + 10, n);
+    VcdPutBe16(b + 10, n);
     b[12] = 1;
     std::vector<ScanPoint> points;
     double offset = 0;
@@ -261,8 +250,8 @@ void VcdWriteScandata(const VcdImage& image, std::uint8_t* b, std::size_t size)
         return;
     std::memcpy(b, "SCAN_VCD", 8);
     b[8] = 1;
-    Put16(b + 10, VcdSearchPoints(image));
-    Put16(b + 12, std::uint32_t(t));
+    VcdPutBe16(b + 10, VcdSearchPoints(image));
+    VcdPutBe16(b + 12, std::uint32_t(t));
     double total = 0;
     for (std::size_t k = 0; k < t; ++k) {
         total += image.sequences[k].info().playing_time;
@@ -271,14 +260,14 @@ void VcdWriteScandata(const VcdImage& image, std::uint8_t* b, std::size_t size)
             shown -= 6000;
         VcdPutTime(b + 16 + 3 * k, shown);
     }
-    Put16(b + 16 + 3 * t, std::uint32_t(3 * t));
+    VcdPutBe16(b + 16 + 3 * t, std::uint32_t(3 * t));
     std::uint32_t before = 0;
     std::uint8_t* table = b + 18 + 6 * t;
     for (std::size_t k = 0; k < t; ++k) {
         const VcdSequence& q = image.sequences[k];
         std::uint8_t* r = b + 18 + 3 * t + 3 * k;
         r[0] = std::uint8_t(k + 2);
-        Put16(r + 1, std::uint32_t(3 * t + 3 * before));
+        VcdPutBe16(r + 1, std::uint32_t(3 * t + 3 * before));
         const std::uint32_t count = ScanPointsOf(q.info().playing_time);
         std::vector<std::uint32_t> sectors;
         PickScanPoints(AccessPoints(image, k, 0), count, image.iso_size + q.start + image.track_front_margin,

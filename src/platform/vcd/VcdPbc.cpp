@@ -1,4 +1,5 @@
 #include "platform/vcd/VcdPbc.h"
+#include "platform/vcd/ByteFields.h"
 
 #include "platform/vcd/VcdImage.h"
 
@@ -7,12 +8,6 @@
 #include <cstring>
 
 namespace {
-
-void Put16(std::uint8_t* p, std::uint32_t v)
-{
-    p[0] = std::uint8_t(v >> 8);
-    p[1] = std::uint8_t(v);
-}
 
 std::uint32_t RoundUp8(std::uint32_t v)
 {
@@ -94,7 +89,7 @@ void PbcWriteLot(const VcdImage& image, std::uint8_t* buffer, bool extended)
     buffer[0] = buffer[1] = 0;
     for (const auto& n : image.pbc_nodes)
         if (n->lid < 32768)
-            Put16(buffer + 2 * n->lid, (extended ? n->offset_ext : n->offset) / 8);
+            VcdPutBe16(buffer + 2 * n->lid, (extended ? n->offset_ext : n->offset) / 8);
 }
 
 void PbcWritePsd(const VcdImage& image, std::uint8_t* buffer, std::size_t buffer_size, bool extended)
@@ -117,15 +112,15 @@ void PbcWritePsd(const VcdImage& image, std::uint8_t* buffer, std::size_t buffer
         case PbcPlayList:
             d[0] = 0x10;
             d[1] = std::uint8_t(n.item_ids.size());
-            Put16(d + 2, n.lid);
-            Put16(d + 4, offsetOf(n.prev_id));
-            Put16(d + 6, offsetOf(n.next_id));
-            Put16(d + 8, offsetOf(n.return_id));
-            Put16(d + 10, std::uint32_t(std::trunc(std::max(0.0, n.playing_time) * 15)));
+            VcdPutBe16(d + 2, n.lid);
+            VcdPutBe16(d + 4, offsetOf(n.prev_id));
+            VcdPutBe16(d + 6, offsetOf(n.next_id));
+            VcdPutBe16(d + 8, offsetOf(n.return_id));
+            VcdPutBe16(d + 10, std::uint32_t(std::trunc(std::max(0.0, n.playing_time) * 15)));
             d[12] = PbcWaitTime(n.wait_time);
             d[13] = PbcWaitTime(n.auto_pause_time);
             for (std::size_t i = 0; i < n.item_ids.size(); ++i)
-                Put16(d + 14 + 2 * i, itemOf(n.item_ids[i]));
+                VcdPutBe16(d + 14 + 2 * i, itemOf(n.item_ids[i]));
             break;
         case PbcSelectionList: {
             const std::size_t count = n.select_ids.size();
@@ -133,19 +128,19 @@ void PbcWritePsd(const VcdImage& image, std::uint8_t* buffer, std::size_t buffer
             d[1] = svcd ? 0x01 : 0x00;
             d[2] = std::uint8_t(count);
             d[3] = std::uint8_t(n.bsn);
-            Put16(d + 4, n.lid);
-            Put16(d + 6, offsetOf(n.prev_id));
-            Put16(d + 8, offsetOf(n.next_id));
-            Put16(d + 10, offsetOf(n.return_id));
-            Put16(d + 12, n.selection_type == 1   ? 0xFFFE
+            VcdPutBe16(d + 4, n.lid);
+            VcdPutBe16(d + 6, offsetOf(n.prev_id));
+            VcdPutBe16(d + 8, offsetOf(n.next_id));
+            VcdPutBe16(d + 10, offsetOf(n.return_id));
+            VcdPutBe16(d + 12, n.selection_type == 1   ? 0xFFFE
                           : n.selection_type == 2 ? 0xFFFD
                                                   : offsetOf(n.default_id));
-            Put16(d + 14, offsetOf(n.timeout_id));
+            VcdPutBe16(d + 14, offsetOf(n.timeout_id));
             d[16] = PbcWaitTime(n.timeout_time);
             d[17] = std::uint8_t(std::min<std::uint32_t>(n.loop_count, 127) | (n.jump_delayed ? 0x80 : 0));
-            Put16(d + 18, itemOf(n.item_id));
+            VcdPutBe16(d + 18, itemOf(n.item_id));
             for (std::size_t i = 0; i < count; ++i)
-                Put16(d + 20 + 2 * i, offsetOf(n.select_ids[i]));
+                VcdPutBe16(d + 20 + 2 * i, offsetOf(n.select_ids[i]));
             if (extended || svcd) {
                 std::uint8_t* a = d + 20 + 2 * count;
                 PutArea(a, n.prev_area);
@@ -162,7 +157,7 @@ void PbcWritePsd(const VcdImage& image, std::uint8_t* buffer, std::size_t buffer
             if (svcd) {
                 d[1] = std::uint8_t(n.next_disc);
                 if (!n.image_id.empty())
-                    Put16(d + 2, itemOf(n.image_id));
+                    VcdPutBe16(d + 2, itemOf(n.image_id));
             }
             break;
         default:

@@ -24,6 +24,8 @@
 #include <QTest>
 #include <QWindow>
 
+#include <gtest/gtest.h>
+
 using albumtest::OrganiseFixture;
 using albumtest::onNextModal;
 

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
 using namespace albumtest;
 
 namespace {

@@ -9,6 +9,8 @@
 #include <QListView>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
 using namespace albumtest;
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <gtest/gtest.h>
+
 using namespace albumtest;
 
 namespace {

@@ -18,6 +18,8 @@
 #include <QPainter>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
 using namespace albumtest;
 
 namespace {

@@ -19,6 +19,8 @@
 #include <QTest>
 #include <QUrl>
 
+#include <gtest/gtest.h>
+
 namespace {
 
 QStringList makePhotos(const QString& folder, int n)

@@ -25,6 +25,8 @@
 #include <QTreeWidget>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
 namespace {
 
 struct OptionsPage : albumtest::OrganiseFixture {

@@ -35,6 +35,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <gtest/gtest.h>
+
 namespace {
 
 using Kind = qfu::CScriptedPrompts::Kind;

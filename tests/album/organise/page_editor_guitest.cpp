@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QMenu>
 
+#include <gtest/gtest.h>
+
 using albumtest::OrganiseFixture;
 
 namespace {

@@ -9,6 +9,8 @@
 #include <QMouseEvent>
 #include <QWindow>
 
+#include <gtest/gtest.h>
+
 using namespace pctest;
 
 TEST_F(PhotoConfigFixture, FrameFollowsTheProjectAspectAndObjectsScale)

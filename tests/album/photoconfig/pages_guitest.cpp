@@ -22,6 +22,8 @@
 #include <QSlider>
 #include <QSpinBox>
 
+#include <gtest/gtest.h>
+
 using namespace pctest;
 
 namespace {

@@ -11,6 +11,8 @@
 
 #include <QSlider>
 
+#include <gtest/gtest.h>
+
 using namespace pctest;
 
 namespace {

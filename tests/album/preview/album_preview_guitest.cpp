@@ -20,6 +20,8 @@
 #include <QSlider>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
 using namespace albumtest;
 
 TEST(PreviewLayout, BoxTable)

@@ -18,6 +18,8 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
 using timelinetest::TimelineFixture;
 
 namespace {

@@ -7,6 +7,8 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
 using timelinetest::TimelineFixture;
 
 namespace {

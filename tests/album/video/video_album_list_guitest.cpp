@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
 using namespace albumtest;
 
 namespace {

@@ -1,12 +1,15 @@
 #include "app/settings/ARRegistry.h"
 #include "app/settings/Archive.h"
 #include "platform/registry/RegistryStore.h"
+#include "support/TestEnv.h"
 
 #include <QAtomicInt>
 #include <QFile>
 #include <gtest/gtest.h>
 
 using qfu::RegistryStore;
+
+using qfutest::fileBytes;
 
 namespace {
 
@@ -31,12 +34,6 @@ QString freshSection(const char* hint)
 {
     static QAtomicInt n;
     return QStringLiteral("Test%1-%2").arg(QLatin1String(hint)).arg(n.fetchAndAddRelaxed(1));
-}
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // Opens the section for writing the way every caller does.

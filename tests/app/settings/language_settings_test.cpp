@@ -2,19 +2,16 @@
 #include "app/settings/LanguageSettings.h"
 #include "app/settings/RegValueStore.h"
 #include "platform/registry/RegistryStore.h"
+#include "support/TestEnv.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
 
 using qfu::RegistryStore;
 
-namespace {
+using qfutest::fileBytes;
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+namespace {
 
 class LanguageSettingsTest : public ::testing::Test {
 protected:

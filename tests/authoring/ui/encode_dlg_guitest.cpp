@@ -3,6 +3,7 @@
 // with the reason and a Close button instead of hanging.
 
 #include "RunFixtures.h"
+#include "RunDialogOwnerFixture.h"
 #include "RunEndsDuringQuestion.h"
 
 #include "app/core/TextFormat.h"
@@ -24,23 +25,12 @@
 
 using namespace runtest;
 
-namespace {
-
-struct Owner : IRunDialogOwner {
-    QDialog* dialog = nullptr;
-    QList<int> cancelled;
-    void SetRunDialog(QDialog* d) override { dialog = d; }
-    void SetRunCancelled(int c) override { cancelled << c; }
-};
-
-} // namespace
-
 TEST(EncodeDlg, ClosesItselfWhenTheRunHasFinished)
 {
     SmallProject p(2, 1);
     qfu::CScriptedPrompts prompts;
     qfu::ScopedPromptService use(prompts);
-    Owner owner;
+    RecordingRunOwner owner;
     CEncodeDlg dlg(&owner, p.project);
     EXPECT_EQ(owner.cancelled, QList<int>{0});
     const int result = dlg.DoModal();
@@ -64,7 +54,7 @@ TEST(EncodeDlg, CancelAsksThenStopsTheRunAndCloses)
     qfu::ScopedPromptService use(prompts);
     prompts.answerMessageBox(IDNO);  // first press: go on
     prompts.answerMessageBox(IDYES); // second press: stop
-    Owner owner;
+    RecordingRunOwner owner;
     CEncodeDlg dlg(&owner, p.project);
     int presses = 0;
     whileModal([&] {
@@ -97,7 +87,7 @@ QString failingRunShows(bool* sawClose, const QString& status = {}, bool failsAt
     SmallProject p(1, 1);
     qfu::CScriptedPrompts prompts;
     qfu::ScopedPromptService use(prompts);
-    Owner owner;
+    RecordingRunOwner owner;
     CEncodeDlg dlg(&owner, p.project);
     // The reason comes in the processing-error dialog, whose View Log shows
     // the log; then the run dialog offers Close.
@@ -170,7 +160,7 @@ TEST(EncodeDlg, ARunThatFailsShowsWhyAndOffersClose)
 TEST(EncodeDlg, RecorderPercentIsDoneOfTotal)
 {
     SmallProject p(1, 1);
-    Owner owner;
+    RecordingRunOwner owner;
     CEncodeDlg dlg(&owner, p.project);
     const struct {
         WPARAM done;
@@ -196,7 +186,7 @@ TEST(EncodeDlg, ARunThatEndsWhileCancelIsAskedShowsHowItEnded)
         SmallProject p(2, 1);
         FakeTools tools;
         GatedTool gate(tools, "dvdauthor", fails ? "echo 'ERR:  no video found' >&2; exit 1" : "");
-        Owner owner;
+        RecordingRunOwner owner;
         CEncodeDlg dlg(&owner, p.project);
         QuestionOpenUntilRunEnds prompts(dlg.GetRun(), LoadLangString(152), [&] { gate.open(); });
         qfu::ScopedPromptService use(prompts);

@@ -45,7 +45,7 @@ TEST(EncodeVideoDlg, ShowsTheProjectAndClosesAfterTheSuccessMessage)
     v.addPhotoAlbum("Beach", 2);
     qfu::CScriptedPrompts prompts;
     qfu::ScopedPromptService use(prompts);
-    Recorder owner;
+    runtest::Recorder owner;
     CEncodeVideoDlg dlg(v.project);
     dlg.SetOwner(&owner);
     EXPECT_EQ(dlg.DoModal(), QDialog::Accepted);
@@ -72,7 +72,7 @@ TEST(EncodeVideoDlg, CancelAsksThenStopsTheRunAndCloses)
     qfu::ScopedPromptService use(prompts);
     prompts.answerMessageBox(IDNO);  // first press: go on
     prompts.answerMessageBox(IDYES); // second press: stop
-    Recorder owner;
+    runtest::Recorder owner;
     CEncodeVideoDlg dlg(v.project);
     dlg.SetOwner(&owner);
     int presses = 0;
@@ -150,7 +150,7 @@ TEST(EncodeVideoDlg, ARunThatEndsWhileCancelIsAskedShowsItsSuccess)
         v.addPhotoAlbum("Beach", 2);
         FakeTools tools;
         GatedTool gate(tools, "ffmpeg");
-        Recorder owner;
+        runtest::Recorder owner;
         CEncodeVideoDlg dlg(v.project);
         dlg.SetOwner(&owner);
         QuestionOpenUntilRunEnds prompts(dlg.GetRun(), LoadLangString(152), [&] { gate.open(); });

@@ -2,6 +2,7 @@
 // text with Close, Cancel asks while the run works (No goes on, Yes stops
 // it), and with both an image and a burn, Close comes only after the disc.
 
+#include "RunDialogOwnerFixture.h"
 #include "RunFixtures.h"
 #include "RunEndsDuringQuestion.h"
 
@@ -31,12 +32,6 @@ using namespace runtest;
 
 namespace {
 
-struct Owner : IRunDialogOwner {
-    QDialog* dialog = nullptr;
-    QList<int> cancelled;
-    void SetRunDialog(QDialog* d) override { dialog = d; }
-    void SetRunCancelled(int c) override { cancelled << c; }
-};
 
 struct VcdSmall : SmallProject {
     VcdSmall(int photos, int hold)
@@ -71,7 +66,7 @@ TEST(VcdProgressDlg, AVcdRunEndsOnTheImageTextWithClose)
     VcdSmall p(2, 1);
     qfu::CScriptedPrompts prompts;
     qfu::ScopedPromptService use(prompts);
-    Owner owner;
+    RecordingRunOwner owner;
     CDlgProgress dlg(&owner, p.project);
     dlg.SetJob(p.job());
     whileModal([&] {
@@ -100,7 +95,7 @@ QString failingRunShows(VcdSmall& p, const VcdJobRecord& job)
 {
     qfu::CScriptedPrompts prompts;
     qfu::ScopedPromptService use(prompts);
-    Owner owner;
+    RecordingRunOwner owner;
     CDlgProgress dlg(&owner, p.project);
     dlg.SetJob(job);
     QString shown;
@@ -165,7 +160,7 @@ TEST(VcdProgressDlg, CancelAsksThenStopsTheRun)
     qfu::ScopedPromptService use(prompts);
     prompts.answerMessageBox(IDNO);
     prompts.answerMessageBox(IDYES);
-    Owner owner;
+    RecordingRunOwner owner;
     CDlgProgress dlg(&owner, p.project);
     dlg.SetJob(p.job());
     int presses = 0;
@@ -186,7 +181,7 @@ TEST(VcdProgressDlg, CancelAsksThenStopsTheRun)
 TEST(VcdProgressDlg, WithImageAndBurnCloseWaitsForTheDisc)
 {
     VcdSmall p(1, 1);
-    Owner owner;
+    RecordingRunOwner owner;
     CDlgProgress dlg(&owner, p.project);
     VcdJobRecord job = p.job();
     job.outputFlags = VcdOutputImageFiles | VcdOutputBurn;
@@ -227,7 +222,7 @@ TEST(VcdProgressDlg, ARunThatEndsWhileCancelIsAskedShowsItsEnd)
     VcdSmall p(2, 1);
     FakeTools tools;
     GatedTool gate(tools, "mplex");
-    Owner owner;
+    RecordingRunOwner owner;
     CDlgProgress dlg(&owner, p.project);
     dlg.SetJob(p.job());
     QuestionOpenUntilRunEnds prompts(dlg.GetRun(), LoadLangString(57396), [&] { gate.open(); });

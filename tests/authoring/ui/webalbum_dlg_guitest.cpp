@@ -59,7 +59,7 @@ TEST(WebAlbumDlg, RunsToTheEndAndAsksItsOwnerToOpenTheFirstIndexPage)
     qfu::CScriptedPrompts prompts;
     qfu::ScopedPromptService use(prompts);
     prompts.answerMessageBox(IDOK);
-    Recorder owner;
+    runtest::Recorder owner;
 
     CWebAlbumDlg dialog(s.project, s.templates);
     dialog.SetOwner(&owner);
@@ -158,7 +158,7 @@ TEST(WebAlbumDlg, ARunThatEndsWhileCancelIsAskedShowsItsEnd)
     }
     qfutest::PhotoGate gate(slow);
     addAlbum(s.project, QStringLiteral("Slow"), {makePhoto(s.photos, "1.jpg"), slow});
-    Recorder owner;
+    runtest::Recorder owner;
     CWebAlbumDlg dialog(s.project, s.templates);
     dialog.SetOwner(&owner);
     // The question lets the run go on: the photo's reading goes on, it

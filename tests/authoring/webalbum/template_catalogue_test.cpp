@@ -2,6 +2,7 @@
 // the selection, default.ini and the output folder; and the templates the
 // program ships.
 
+#include "authoring/webalbum/WebAlbumFixtures.h"
 #include "authoring/webalbum/WebAlbumTemplates.h"
 #include "datamodel/DVDProject.h"
 #include "platform/core/Paths.h"
@@ -16,14 +17,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& data = {})
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(data);
-}
 
 // Templates A (styles Blue and Red, Size 2x3, Thumb 100x75, no Slide), B
 // (no styles, no default.ini) and a hidden .C.

@@ -8,6 +8,7 @@
 #include "datamodel/DVDProject.h"
 
 #include "support/TestEnv.h"
+#include "mediaplatform/audio/ToneFile.h"
 #include "platform/sync/ManualResetEvent.h"
 
 #include <QFile>
@@ -22,26 +23,9 @@
 
 using namespace audio;
 
-namespace {
+using audiotest::tone;
 
-// A sine tone file of the given pitch and length, made by ffmpeg.
-QString tone(const QString& dir, int hz, double seconds, const char* ext = "mp3", int rate = 44100)
-{
-    const QString path = QStringLiteral("%1/tone%2_%3.%4").arg(dir).arg(hz).arg(seconds).arg(ext);
-    if (QFile::exists(path))
-        return path;
-    QString out;
-    EXPECT_EQ(qfutest::runTool("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i",
-                                          QStringLiteral("sine=frequency=%1:sample_rate=%2:duration=%3")
-                                              .arg(hz)
-                                              .arg(rate)
-                                              .arg(seconds),
-                                          "-ac", "2", path},
-                               &out),
-              0)
-        << out.toStdString();
-    return path;
-}
+namespace {
 
 std::vector<int16_t> mixToMemory(const MixPlan& plan, MixResult* result = nullptr)
 {

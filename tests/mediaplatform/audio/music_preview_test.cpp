@@ -7,6 +7,7 @@
 #include "platform/messages/MessageIds.h"
 #include "platform/messages/Messages.h"
 
+#include "mediaplatform/audio/ToneFile.h"
 #include "support/TestEnv.h"
 
 #include <QCoreApplication>
@@ -20,6 +21,8 @@
 #include <mutex>
 
 using namespace audio;
+
+using audiotest::tone;
 
 namespace {
 
@@ -46,21 +49,6 @@ void PrintTo(const Piece& p, std::ostream* os)
 {
     *os << "{" << p.start << "-" << p.stop << " media " << p.mediaStart << "-" << p.mediaStop << " fade " << p.fade
         << (p.annotation ? " note" : "") << "}";
-}
-
-QString tone(const QString& dir, int hz, double seconds)
-{
-    const QString path = QStringLiteral("%1/tone%2_%3.wav").arg(dir).arg(hz).arg(seconds);
-    QString out;
-    EXPECT_EQ(qfutest::runTool("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i",
-                                          QStringLiteral("sine=frequency=%1:sample_rate=44100:duration=%2")
-                                              .arg(hz)
-                                              .arg(seconds),
-                                          "-ac", "2", path},
-                               &out),
-              0)
-        << out.toStdString();
-    return path;
 }
 
 double rmsAt(const std::vector<int16_t>& s, double t0, double t1)
@@ -170,7 +158,7 @@ TEST(MusicPreview, MixesTwoTonesWithTheirFadesAndLevels)
 {
     const QString dir = qfutest::freshDir("preview");
     PreviewInput in;
-    in.clips = {{tone(dir, 440, 4), 0, 4000, 0}, {tone(dir, 660, 4), 0, 4000, 2000}};
+    in.clips = {{tone(dir, 440, 4, "wav"), 0, 4000, 0}, {tone(dir, 660, 4, "wav"), 0, 4000, 2000}};
     in.showMs = 6000;
     in.loop = false;
     in.fade = true;
@@ -203,7 +191,7 @@ TEST(MusicPreview, StopReturnsAfterTheWorkerEndedAndTheOwnerHearsOnce)
 {
     const QString dir = qfutest::freshDir("preview-stop");
     PreviewInput in;
-    in.clips = {{tone(dir, 440, 2), 0, 2000, 0}};
+    in.clips = {{tone(dir, 440, 2, "wav"), 0, 2000, 0}};
     in.showMs = 60000;
     const QList<PreviewSegment> schedule = BuildPreviewSchedule(in);
     Received pcm;

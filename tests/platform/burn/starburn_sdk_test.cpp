@@ -6,6 +6,7 @@
 
 #include "platform/burn/DvdFolderFixture.h"
 #include "platform/burn/FakeRecorder.h"
+#include "platform/burn/IsoFixtures.h"
 #include "platform/burn/LibburnBackend.h"
 #include "platform/burn/StarBurnSdk.h"
 #include "support/TestEnv.h"
@@ -19,16 +20,10 @@
 using namespace qfu::burn;
 using burntest::dvdFolder;
 using burntest::dvdTitles;
+using burntest::readFile;
 using burntest::run;
 
 namespace {
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
 
 QByteArray readOut(StarBurnTree& tree)
 {

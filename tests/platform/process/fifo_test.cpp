@@ -15,6 +15,8 @@
 
 using namespace qfu;
 
+using qfutest::sleepMs;
+
 namespace {
 
 QString makeFifo(const QString& name = QStringLiteral("tarv_wmq_yuv420_pp"))
@@ -23,11 +25,6 @@ QString makeFifo(const QString& name = QStringLiteral("tarv_wmq_yuv420_pp"))
     QString error;
     EXPECT_TRUE(CreateFifo(path, &error)) << qPrintable(error);
     return path;
-}
-
-void sleepMs(int ms)
-{
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
 } // namespace

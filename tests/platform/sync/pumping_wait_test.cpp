@@ -1,5 +1,6 @@
 #include "platform/messages/Messages.h"
 #include "platform/sync/PumpingWait.h"
+#include "support/TestEnv.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -14,15 +15,12 @@ using qfu::ManualResetEvent;
 using qfu::PumpingWaitAll;
 using qfu::PumpWaitOptions;
 
+using qfutest::sleepMs;
+
 namespace {
 
 constexpr UINT kProgress = 0x500;
 constexpr UINT kStop = 0x501;
-
-void sleepMs(int ms)
-{
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
 
 // Ends a wait that would otherwise hang the suite: after ms it sets the given
 // events and notes that it had to.

@@ -15,6 +15,8 @@
 #include <chrono>
 #include <atomic>
 
+#include <gtest/gtest.h>
+
 namespace {
 
 // The share of one use among many decides; exactly 5 % is not frequent.

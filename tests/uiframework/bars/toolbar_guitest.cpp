@@ -14,6 +14,8 @@
 
 #include <QTest>
 
+#include <gtest/gtest.h>
+
 namespace {
 
 // A bar of image buttons (23 x 22 in the classic look) and separators (8 wide).

@@ -21,8 +21,8 @@
 
 namespace {
 
-constexpr UINT kFill = 0x8300;
-constexpr UINT kColourBarId = 0xE830;
+constexpr UINT kTornFill = 0x8300;
+constexpr UINT kTornColourBarId = 0xE830;
 
 QList<COLORREF> SevenGreys()
 {
@@ -33,13 +33,13 @@ QList<COLORREF> SevenGreys()
 }
 
 // A torn-off bar copied from popup content with every entry and count set.
-std::unique_ptr<CUIFColorBar> TornOff()
+std::unique_ptr<CUIFColorBar> TornOffCopy()
 {
     CUIFColorBar content(nullptr, SevenGreys(), RGB(1, 2, 3), QStringLiteral("Automatic"),
                          QStringLiteral("More colours..."), QStringLiteral("Document"), {RGB(255, 0, 0)}, 3, 2, 4,
-                         RGB(9, 9, 9), kFill, nullptr);
+                         RGB(9, 9, 9), kTornFill, nullptr);
     content.systemColorDialog = TRUE;
-    auto torn = std::make_unique<CUIFColorBar>(content, kFill, nullptr);
+    auto torn = std::make_unique<CUIFColorBar>(content, kTornFill, nullptr);
     torn->Create(nullptr);
     return torn;
 }
@@ -59,7 +59,7 @@ using ColourBarTornOffTest = UIFFrameFixture<CUIFFrameWnd>;
 
 TEST(ColourBarStoredForm, KeepsCountsTextsCommandAndColoursButNotSelectionOrDocumentColours)
 {
-    const std::unique_ptr<CUIFColorBar> torn = TornOff();
+    const std::unique_ptr<CUIFColorBar> torn = TornOffCopy();
     ASSERT_EQ(TextEntries(*torn), 3) << "automatic, document caption, other colours";
     const std::unique_ptr<CUIFToolBarImage> image(torn->CreateStoredImage());
     ASSERT_NE(image, nullptr);
@@ -73,7 +73,7 @@ TEST(ColourBarStoredForm, KeepsCountsTextsCommandAndColoursButNotSelectionOrDocu
     EXPECT_EQ(read->CreateBar(0xF200), nullptr) << "one bar per read";
     EXPECT_EQ(bar->GetBarId(), 0xF200u);
     EXPECT_EQ(bar->GetColors(), SevenGreys());
-    EXPECT_EQ(bar->GetBarCommandId(), kFill);
+    EXPECT_EQ(bar->GetBarCommandId(), kTornFill);
     EXPECT_TRUE(bar->IsTornOff());
     EXPECT_TRUE(bar->systemColorDialog);
     EXPECT_EQ(bar->GetGridSize(TRUE), QSize(3, 3)) << "the columns came back";
@@ -91,7 +91,7 @@ TEST(ColourBarStoredForm, KeepsCountsTextsCommandAndColoursButNotSelectionOrDocu
 
 TEST_F(ColourBarTornOffTest, TheFrameKeepsATornOffColourBarThroughASaveAndALoad)
 {
-    std::unique_ptr<CUIFColorBar> owned = TornOff();
+    std::unique_ptr<CUIFColorBar> owned = TornOffCopy();
     CUIFColorBar* torn = owned.release();
     torn->setParent(frame.get(), Qt::Tool);
     torn->setWindowTitle(QStringLiteral("Fill colour"));
@@ -105,7 +105,7 @@ TEST_F(ColourBarTornOffTest, TheFrameKeepsATornOffColourBarThroughASaveAndALoad)
     ASSERT_EQ(frame->Core().GetTornOffBars().size(), 1);
     auto* back = dynamic_cast<CUIFColorBar*>(frame->Core().GetTornOffBars()[0]);
     ASSERT_NE(back, nullptr) << "a colour bar, not a plain toolbar of cells";
-    EXPECT_EQ(back->GetBarId(), kFill);
+    EXPECT_EQ(back->GetBarId(), kTornFill);
     EXPECT_EQ(back->windowTitle(), QStringLiteral("Fill colour"));
     EXPECT_EQ(back->GetColors(), SevenGreys());
     EXPECT_TRUE(frame->GetDockedBars().contains(back)) << "restored bars dock in the frame";
@@ -116,8 +116,8 @@ TEST_F(ColourBarTornOffTest, TheFrameKeepsATornOffColourBarThroughASaveAndALoad)
 TEST_F(ColourBarTornOffTest, DroppedOnTheBarRowsATornOffColourBarDocksElsewhereItFloats)
 {
     for (const bool onRows : {true, false}) {
-        auto* bar = new CUIFToolBar(nullptr, kColourBarId);
-        auto* button = new CUIFColorMenuButton(kFill, QStringLiteral("Fill"), -1);
+        auto* bar = new CUIFToolBar(nullptr, kTornColourBarId);
+        auto* button = new CUIFColorMenuButton(kTornFill, QStringLiteral("Fill"), -1);
         button->tearOff = TRUE;
         button->EnableDocumentColors(QStringLiteral("Document"));
         CUIFColorMenuButton::documentColors = [](UINT) { return QList<COLORREF>{RGB(255, 0, 0)}; };
@@ -170,7 +170,7 @@ TEST_F(ColourBarTornOffTest, DroppedOnTheBarRowsATornOffColourBarDocksElsewhereI
 
 TEST_F(ColourBarTornOffTest, MovedByItsMarginADockedColourBarFloatsAndDocksAgainOverTheBarRows)
 {
-    std::unique_ptr<CUIFColorBar> owned = TornOff();
+    std::unique_ptr<CUIFColorBar> owned = TornOffCopy();
     QPointer<CUIFColorBar> torn = owned.release();
     frame->AddControlBar(torn);
     frame->Core().RegisterTornOffBar(torn);

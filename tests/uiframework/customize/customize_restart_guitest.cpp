@@ -17,6 +17,7 @@
 
 #include <QElapsedTimer>
 #include <QPoint>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <gtest/gtest.h>
+
 namespace {
 
 // A left side 402 pixels high (400 for the rows) in a 700 x 402 window.

@@ -11,6 +11,8 @@
 #include <QRubberBand>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
 namespace {
 
 // A 700 x 402 window with a top side (700 x 200) and a left side below it

@@ -21,6 +21,8 @@
 
 #include <functional>
 
+#include <gtest/gtest.h>
+
 namespace {
 
 using Frame = CUIFMiniDockFrameWnd;

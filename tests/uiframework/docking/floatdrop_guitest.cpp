@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <gtest/gtest.h>
+
 namespace {
 
 using Frame = CUIFMiniDockFrameWnd;

@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QToolTip>
 
+#include <gtest/gtest.h>
+
 namespace {
 
 using Frame = CUIFMiniDockFrameWnd;

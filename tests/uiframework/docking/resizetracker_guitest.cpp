@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <gtest/gtest.h>
+
 namespace {
 
 struct Side {

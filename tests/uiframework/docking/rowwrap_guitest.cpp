@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <gtest/gtest.h>
+
 namespace {
 
 // A bar of another kind with its own size and (when valid) a least size.

@@ -12,6 +12,8 @@
 #include <QToolTip>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
 namespace {
 
 // A dialog bar of 200 x 100 with border 2, caption 16 and sizing edges of 6.

@@ -5,6 +5,8 @@
 
 #include "TempStore.h"
 
+#include <gtest/gtest.h>
+
 namespace {
 
 struct TextRow {

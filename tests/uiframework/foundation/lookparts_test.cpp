@@ -18,12 +18,12 @@
 
 namespace {
 
-const QColor kCanvas(10, 200, 10);
+const QColor kLookCanvas(10, 200, 10);
 
-QImage Canvas(int w, int h)
+QImage LookCanvas(int w, int h)
 {
     QImage image(w, h, QImage::Format_ARGB32);
-    image.fill(kCanvas);
+    image.fill(kLookCanvas);
     return image;
 }
 
@@ -42,7 +42,7 @@ protected:
 
 TEST_F(LookParts, ProgressFillsItsShareAndNothingForAZeroTotal)
 {
-    QImage image = Canvas(100, 10);
+    QImage image = LookCanvas(100, 10);
     QPainter p(&image);
     Look()->OnDrawStatusBarProgress(&p, nullptr, image.rect(), 200, 50, RGB(255, 0, 0), COLORREF(-1),
                                     COLORREF(-1), FALSE);
@@ -51,12 +51,12 @@ TEST_F(LookParts, ProgressFillsItsShareAndNothingForAZeroTotal)
     p.end();
     // 100 x 50 / 200 = 25 columns.
     EXPECT_EQ(Px(image, 24, 5), QColor(255, 0, 0));
-    EXPECT_EQ(Px(image, 25, 5), kCanvas);
+    EXPECT_EQ(Px(image, 25, 5), kLookCanvas);
 }
 
 TEST_F(LookParts, TheGripperOfAHorizontalBarIsTwoRaisedLinesFourApart)
 {
-    QImage image = Canvas(20, 30);
+    QImage image = LookCanvas(20, 30);
     QPainter p(&image);
     Look()->OnDrawBarGripper(&p, image.rect(), TRUE, nullptr);
     p.end();
@@ -66,37 +66,37 @@ TEST_F(LookParts, TheGripperOfAHorizontalBarIsTwoRaisedLinesFourApart)
     EXPECT_EQ(Px(image, 10, 5), QColor(128, 128, 128));
     EXPECT_EQ(Px(image, 12, 5), QColor(255, 255, 255));
     EXPECT_EQ(Px(image, 14, 5), QColor(128, 128, 128));
-    EXPECT_EQ(Px(image, 8, 1), kCanvas);
-    EXPECT_EQ(Px(image, 11, 5), kCanvas);
+    EXPECT_EQ(Px(image, 8, 1), kLookCanvas);
+    EXPECT_EQ(Px(image, 11, 5), kLookCanvas);
     // The shadow side's corner pixel in the highlight colour.
     EXPECT_EQ(Px(image, 8, 27), QColor(255, 255, 255));
 
     Look()->SetLook2000(TRUE);
-    QImage one = Canvas(20, 30);
+    QImage one = LookCanvas(20, 30);
     QPainter q(&one);
     Look()->OnDrawBarGripper(&q, one.rect(), TRUE, nullptr);
     q.end();
     // One line, shrunk by 3: left = 10 - 1 = 9.
     EXPECT_EQ(Px(one, 9, 5), QColor(255, 255, 255));
-    EXPECT_EQ(Px(one, 13, 5), kCanvas);
-    EXPECT_EQ(Px(one, 9, 2), kCanvas);
+    EXPECT_EQ(Px(one, 13, 5), kLookCanvas);
+    EXPECT_EQ(Px(one, 9, 2), kLookCanvas);
 }
 
 TEST_F(LookParts, StatusPanesAndComboBordersFollowTheirStyle)
 {
-    QImage image = Canvas(10, 10);
+    QImage image = LookCanvas(10, 10);
     QPainter p(&image);
     Look()->OnDrawStatusBarPaneBorder(&p, nullptr, image.rect(), 0, 0);
     p.end();
     EXPECT_EQ(Px(image, 0, 0), QColor(128, 128, 128)); // sunken
     EXPECT_EQ(Px(image, 9, 9), QColor(255, 255, 255));
 
-    QImage none = Canvas(10, 10);
+    QImage none = LookCanvas(10, 10);
     QPainter q(&none);
     Look()->OnDrawStatusBarPaneBorder(&q, nullptr, none.rect(), 0, 0x100); // no borders
     Look()->OnDrawComboBorder(&q, none.rect(), FALSE, FALSE, FALSE, nullptr); // neither dropped nor hot
     q.end();
-    EXPECT_EQ(Px(none, 0, 0), kCanvas);
+    EXPECT_EQ(Px(none, 0, 0), kLookCanvas);
 }
 
 TEST_F(LookParts, MenuTextColoursAndQueriesPerLook)

@@ -307,6 +307,8 @@ TEST(UIFCleanUp, ReleasesTheManagersCaches)
 
 #include "uiframework/foundation/RebarState.h"
 
+#include <gtest/gtest.h>
+
 namespace {
 
 // A rebar of plain band records.

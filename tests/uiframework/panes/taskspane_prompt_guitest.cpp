@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr UINT kAddPhotos = 0x9201;
+constexpr UINT kPromptAddPhotos = 0x9201;
 
 class TasksPanePrompt : public UIFFrameFixture<CUIFFrameWnd> {
 protected:
@@ -22,7 +22,7 @@ protected:
         pane = new CUIFTasksPane;
         pane->animateGroups = FALSE;
         group = pane->AddGroup(0, QStringLiteral("Album tasks"));
-        pane->AddTask(group, QStringLiteral("Add photos"), -1, kAddPhotos);
+        pane->AddTask(group, QStringLiteral("Add photos"), -1, kPromptAddPhotos);
         pane->AddLabel(group, QStringLiteral("Nothing selected"));
         frame->SetCentralWidget(pane);
         status = new CUIFStatusBar;
@@ -30,7 +30,7 @@ protected:
         status->SetText(QStringLiteral("Ready"));
         frame->SetStatusBar(status);
         frame->commandPrompt = [](UINT id) {
-            return id == kAddPhotos ? QStringLiteral("Adds photos to the album\nAdd photos") : QString();
+            return id == kPromptAddPhotos ? QStringLiteral("Adds photos to the album\nAdd photos") : QString();
         };
     }
     void Hover(QPoint at)
