@@ -54,6 +54,7 @@ struct CDvdEncodeRun::AlbumJob {
     int index = 0;
     CDVDAlbumBase* album = nullptr;
     int plannedFrames = 0;
+    AlbumStreamShape shape;
     AlbumEncodeContext context;
     int written = 0;
     int result = 0;
@@ -259,11 +260,15 @@ bool CDvdEncodeRun::encodeAlbums()
         if (!album->IsImageAlbum() && !album->IsMovieAlbum())
             continue;
         const int frames = PlanAlbumStream(*album, format).frames;
-        if (AlbumNeedsEncoding(*album)) {
+        const AlbumStreamShape shape = AlbumStreamShapeFor(*album, m_project);
+        QString why;
+        if (AlbumNeedsEncoding(*album, shape, &why)) {
+            LogPrintf("Album no. %d is encoded: %s", i + 1, qUtf8Printable(why));
             auto job = std::make_unique<AlbumJob>();
             job->index = i;
             job->album = album;
             job->plannedFrames = frames;
+            job->shape = shape;
             job->context.seed = seed;
             stageFrames += unsigned(frames);
             jobs.push_back(std::move(job));
@@ -351,7 +356,7 @@ bool CDvdEncodeRun::encodeAlbums()
                 LogPrintf("Encode album(%s) no. %d finished successfully.", kindName(*job->album), job->index + 1);
                 if (job->written) {
                     job->album->Put_bEncodeDirty(FALSE);
-                    RecordAlbumSources(*job->album);
+                    RecordEncodedAlbum(*job->album, job->shape);
                     saveProject();
                 }
             } else if (!job->context.cancelled && !failedJob) {
