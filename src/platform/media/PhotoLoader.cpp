@@ -6,11 +6,13 @@
 #include "platform/log/Log.h"
 
 #include <QColor>
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <QSaveFile>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -95,6 +97,21 @@ QImage LoadPhotoFitted(const QString& path, QSize frame, COLORREF background, in
     else
         painter.drawImage(at, photo.scaled(fit, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     return out;
+}
+
+bool PhotoFileEndsEarly(const QString& path)
+{
+    QFile file(path);
+    if (!qfu::IsRegularFile(path) || !file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(2);
+    if (head != QByteArray("\xFF\xD8", 2)) // not a JPEG: nothing to say
+        return false;
+    constexpr qint64 kTail = 64 * 1024;
+    const qint64 size = file.size();
+    file.seek(std::max<qint64>(2, size - kTail));
+    const QByteArray tail = file.read(kTail);
+    return !tail.contains(QByteArray("\xFF\xD9", 2));
 }
 
 QSize ReadPhotoSize(const QString& path)
