@@ -33,8 +33,8 @@ QSize ReadPhotoSize(const QString& path);
 
 // TRUE for a JPEG that ends before its picture does (a copy broken off, a
 // card pulled out): its header reads, but the decoder fills the missing rest
-// with grey. The end of the picture (the EOI marker, which the coded data
-// never holds) must be in the file's last 64 KiB; cameras append less.
+// with grey: the end of the picture (the EOI marker, which the coded data
+// never holds) is not in the file after the picture's data.
 bool PhotoFileEndsEarly(const QString& path);
 
 // The EXIF DateTimeOriginal of a JPEG or TIFF photo, as local time; an invalid
