@@ -78,9 +78,9 @@ QSize showSizeIn(QSize frame, bool wide)
         return frame;
     const double aspect = wide ? 16.0 / 9.0 : 4.0 / 3.0;
     int w = frame.width(), h = frame.height();
-    if (w > h * aspect + 0.5) {
+    if (w > h * aspect + 1.0) { // a pixel either way is the same shape
         w = int(std::lround(h * aspect)) & ~3;
-    } else if (h > w / aspect + 0.5) {
+    } else if (h > w / aspect + 1.0) {
         h = int(std::lround(w / aspect)) & ~1;
     }
     return QSize(std::max(4, w), std::max(2, h));

@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdarg>
 #include <map>
 #include <vector>
 
@@ -82,10 +83,13 @@ struct DvdTitleSet {
     int audioFormat = -1;
 };
 
+void quietLog(void*, dvd_logger_level_t, const char*, va_list) {}
+
 DvdTitleSet readDvd(const QString& iso)
 {
     DvdTitleSet t;
-    dvd_reader_t* dvd = DVDOpen(iso.toUtf8().constData());
+    dvd_logger_cb quiet = {quietLog};
+    dvd_reader_t* dvd = DVDOpen2(nullptr, &quiet, iso.toUtf8().constData());
     if (!dvd)
         return t;
     if (ifo_handle_t* vmg = ifoOpen(dvd, 0)) {
