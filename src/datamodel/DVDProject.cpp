@@ -1,6 +1,7 @@
 #include "datamodel/DVDProject.h"
 
 #include "platform/core/Paths.h"
+#include "platform/core/RegularFile.h"
 #include "platform/core/WorkFolderLock.h"
 #include "platform/log/Log.h"
 #include "platform/media/MediaProbe.h"
@@ -266,6 +267,23 @@ int CDVDProject::GetTotalFrames() const
     return int(std::min<qint64>(frames, std::numeric_limits<int>::max()));
 }
 
+namespace {
+
+// A file an album refers to that is not there goes to the missing files; one
+// that is there but is no regular file (a named pipe, a device, a folder) to
+// the unreadable ones, whose report names its kind.
+void sortOutOddFile(const QString& path, CAlbumBreakLinkInfo& info)
+{
+    if (!QFileInfo::exists(path)) {
+        if (!info.missingFiles.contains(path))
+            info.missingFiles.append(path);
+    } else if (!qfu::IsRegularFile(path) && !info.unreadableFiles.contains(path)) {
+        info.unreadableFiles.append(path);
+    }
+}
+
+} // namespace
+
 BOOL CDVDProject::FindInvalidObject(CDVDAlbumArray& invalidAlbums,
                                     CAlbumBreakLinkInfoArray& brokenLinks) const
 {
@@ -279,15 +297,18 @@ BOOL CDVDProject::FindInvalidObject(CDVDAlbumArray& invalidAlbums,
             for (CDVDImage* s : p->GetDVDImageArray()) {
                 if (s->Get_nImageType() == CDVDImage::TypeColor || s->Get_strPathName().isEmpty())
                     continue;
-                slidePaths.insert(s->Get_strPathName());
-                if (!QFileInfo(s->Get_strPathName()).isFile())
+                const QString path = s->Get_strPathName();
+                slidePaths.insert(path);
+                // A named pipe or a device is there, but is no photo: it is
+                // told as such (the report names its kind), not as missing.
+                if (!QFileInfo::exists(path))
                     info.missingSlides.append(s);
-                else if (!ReadPhotoSize(s->Get_strPathName()).isValid())
+                else if (!qfu::IsRegularFile(path) || !ReadPhotoSize(path).isValid() || PhotoFileEndsEarly(path))
                     info.unreadableSlides.append(s);
             }
             for (const QString& f : p->GetReferencedFiles())
-                if (!slidePaths.contains(f) && !QFileInfo(f).isFile() && !info.missingFiles.contains(f))
-                    info.missingFiles.append(f);
+                if (!slidePaths.contains(f))
+                    sortOutOddFile(f, info);
             for (int i = 0; i < p->GetBackgroundMusicCount(); ++i) {
                 const QString music = p->GetBackgroundMusic(i)->strPathName;
                 if (QFileInfo(music).isFile() && GetMusicDurationMs(music) <= 0 && !info.unreadableFiles.contains(music))
@@ -297,8 +318,7 @@ BOOL CDVDProject::FindInvalidObject(CDVDAlbumArray& invalidAlbums,
             if (m->Get_nVideoItemCount() == 0)
                 invalidAlbums.append(a);
             for (const QString& f : m->GetReferencedFiles())
-                if (!QFileInfo(f).isFile() && !info.missingFiles.contains(f))
-                    info.missingFiles.append(f);
+                sortOutOddFile(f, info);
         }
         if (!info.missingSlides.isEmpty() || !info.missingFiles.isEmpty() || !info.unreadableSlides.isEmpty()
             || !info.unreadableFiles.isEmpty())

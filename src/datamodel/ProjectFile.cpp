@@ -330,7 +330,10 @@ void readRecord(pugi::xml_node n, void* record, const RecordField (&table)[N])
             SetOptionsText(base + f.offset, f.size, qtext(a.value()));
             break;
         case Kind::Int:
-            v = std::int32_t(bounded(n, f.name, a.as_llong(), f.min, f.max));
+            // Not a number ("nan", "5s"): the value before stays, said in
+            // the log, as for the album's values.
+            std::memcpy(&v, base + f.offset, sizeof v);
+            v = std::int32_t(bounded(n, f.name, parseWhole(n, f.name, v), f.min, f.max));
             std::memcpy(base + f.offset, &v, sizeof v);
             break;
         case Kind::Colour:
@@ -760,8 +763,9 @@ private:
                     // An over-long text is refused: the default stays.
                     SetOptionsText(base + fields[i].offset, fields[i].size, getText(o, "value"));
                 } else {
-                    const std::int32_t v = std::int32_t(
-                        bounded(o, fields[i].name, o.attribute("value").as_llong(), fields[i].min, fields[i].max));
+                    std::int32_t v = 0;
+                    std::memcpy(&v, base + fields[i].offset, sizeof v);
+                    v = std::int32_t(bounded(o, "value", parseWhole(o, "value", v), fields[i].min, fields[i].max));
                     std::memcpy(base + fields[i].offset, &v, sizeof v);
                 }
             }

@@ -154,6 +154,31 @@ TEST(ProjectBounds, DurationsThatAreNoNumbersReadAsTheDefaults)
     }
 }
 
+// The title's and the credits' durations and the options' numbers too: a
+// value that is no number keeps the default instead of reading as 0 (a
+// title of no length vanished from the show without a word).
+TEST(ProjectBounds, TitleCreditAndOptionNumbersThatAreNoNumbersKeepTheirDefaults)
+{
+    CDVDProject fresh;
+    CDVDAlbumImage* plain = fresh.AllocImageAlbum(nullptr);
+    const int titleDefault = plain->GetAlbumEffect().GetTitleRecord()->nDuration;
+    const int creditDefault = plain->GetAlbumEffect().GetCreditRecord()->nDuration;
+    const int menuDefault = fresh.GetOptionsData()->nMenuDuration;
+    delete plain;
+    ASSERT_GT(titleDefault, 0);
+    for (const char* bad : {"nan", "five", "5s", "-nan"}) {
+        SCOPED_TRACE(bad);
+        const Values v{bad, {bad, "1", "2", "5", bad, bad, "1000", "0", "0", "100", "0", "1000", "25", "1.3", "0"}};
+        CDVDProject project;
+        open(v, project);
+        auto* photos = dynamic_cast<CDVDAlbumImage*>(project.GetAlbum(0));
+        ASSERT_NE(photos, nullptr);
+        EXPECT_EQ(photos->GetAlbumEffect().GetTitleRecord()->nDuration, titleDefault);
+        EXPECT_EQ(photos->GetAlbumEffect().GetCreditRecord()->nDuration, creditDefault);
+        EXPECT_EQ(project.GetOptionsData()->nMenuDuration, menuDefault);
+    }
+}
+
 TEST(ProjectBounds, AClipOutPointBeyondTheClipEndsAtTheClip)
 {
     CDVDProject project;

@@ -13,8 +13,8 @@
 //   4: makes the web album in OUTDIR/web (a folder per album under
 //      OUTDIR/web/WebAlbum, each with its index.html);
 //   5: writes the video files of PROFILE-GROUP (a profile group's folder
-//      name; by default the group and profile the project file names) into
-//      OUTDIR/videos.
+//      name; "MP4" by default, with the profile the project file names for
+//      it or the group's first) into OUTDIR/videos.
 // A number after OUTDIR is SECONDS, any other word PROFILE-GROUP.
 //
 // Settings, logs and work files go to OUTDIR/.home, never to the user's
@@ -76,6 +76,10 @@ int main(int argc, char** argv)
         }
     }
     const QString outDir = QDir(positional[2]).absolutePath();
+    // Video files without a group named: "MP4", as the README says (the
+    // project's own group could be any, the sample's is none).
+    if (group.isEmpty() && positional[1] == QLatin1String("5"))
+        group = QStringLiteral("MP4");
     const QString home = outDir + "/.home";
     for (const char* d : {"/.config", "/.cache", "/.local/share", "/.local/state"})
         QDir().mkpath(home + d);

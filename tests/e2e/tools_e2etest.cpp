@@ -122,6 +122,27 @@ TEST(E2eDrive, AWebAlbumThatABrowserOpens)
     }
 }
 
+// Video files without a profile group named are the README's: MP4 files
+// (H.264), one per album, never the DVD group's MPEG files.
+TEST(E2eDrive, VideoFilesWithoutAGroupNamedAreMp4)
+{
+    const Drive d = drive("5", "280");
+    ASSERT_EQ(d.status, 0) << d.output.toStdString();
+    QStringList files;
+    QRegularExpressionMatchIterator it =
+        QRegularExpression("^video file: (.*)$", QRegularExpression::MultilineOption).globalMatch(d.output);
+    while (it.hasNext())
+        files << it.next().captured(1).trimmed();
+    ASSERT_EQ(files.size(), 3) << d.output.toStdString();
+    for (const QString& file : files) {
+        EXPECT_TRUE(file.endsWith(".mp4")) << file.toStdString();
+        QString codecs;
+        qfutest::runTool("ffprobe", {"-v", "error", "-show_entries", "stream=codec_name", "-of", "csv=p=0", file},
+                         &codecs);
+        EXPECT_TRUE(codecs.contains("h264")) << codecs.toStdString();
+    }
+}
+
 TEST(E2eDrive, ARunPastItsTimeIsCancelledAndReported)
 {
     const Drive d = drive("0", "3", fakeTool("dvdauthor", "sleep 60"));

@@ -9,6 +9,8 @@
 #include "platform/messages/MessageIds.h"
 #include "platform/messages/Messages.h"
 
+#include <QWidget>
+
 
 CAlbumEditorSite::CAlbumEditorSite(IViewSite& view, const IAlbumMenus& menus)
     : m_view(view),

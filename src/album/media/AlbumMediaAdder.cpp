@@ -16,6 +16,7 @@
 #include "platform/ui/PromptService.h"
 
 #include <QFileInfo>
+#include <QWidget>
 
 namespace {
 

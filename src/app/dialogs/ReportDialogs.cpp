@@ -5,7 +5,9 @@
 #include "app/lang/Translator.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDProject.h"
+#include "platform/core/RegularFile.h"
 #include "platform/log/Log.h"
+#include "platform/media/PhotoLoader.h"
 #include "platform/ui/ControlIds.h"
 #include "platform/ui/PromptService.h"
 
@@ -152,6 +154,16 @@ QString CErrorReportDlg::BuildReport() const
     // Files that are there but hold no picture or sound the program can
     // decode: without this list they would become blank slides and silence
     // on a disc reported as made.
+    // What makes a file unreadable where the program can tell: no file at
+    // all (a named pipe, a device), or a photo that ends before its picture.
+    auto why = [](const QString& path) {
+        const QString kind = qfu::OddFileKind(path);
+        if (!kind.isEmpty())
+            return QStringLiteral("    (%1)\r\n").arg(LookupDictionary(kind));
+        if (PhotoFileEndsEarly(path))
+            return QStringLiteral("    (%1)\r\n").arg(LookupDictionary(QStringLiteral("damaged: the file ends too early")));
+        return QString();
+    };
     QString unreadable;
     for (const CAlbumBreakLinkInfo& info : *m_pBrokenLinks) {
         const auto* photos = dynamic_cast<const CDVDAlbumImage*>(info.pAlbum);
@@ -162,9 +174,10 @@ QString CErrorReportDlg::BuildReport() const
         if (photos)
             for (const CDVDImage* slide : info.unreadableSlides)
                 unreadable += line(IDS_REPORT_FILE_LINE, photos->IndexOf(slide) + 1,
-                                   slide->Get_strPathName().toUtf8().constData());
+                                   slide->Get_strPathName().toUtf8().constData())
+                              + why(slide->Get_strPathName());
         for (const QString& path : info.unreadableFiles)
-            unreadable += line(IDS_REPORT_FILE_LINE, 0, path.toUtf8().constData());
+            unreadable += line(IDS_REPORT_FILE_LINE, 0, path.toUtf8().constData()) + why(path);
     }
     if (!unreadable.isEmpty())
         section(LookupDictionary(QStringLiteral("The following files cannot be read:")) + QStringLiteral("\r\n")

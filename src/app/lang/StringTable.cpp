@@ -144,7 +144,7 @@ constexpr ResString kStrings[] = {
     {282, "Please Add Photos & Select Photo's Transition Effect First!"},
     {283, "Background Music Track"},
     {289, "Blu-ray Disc"},
-    {290, "A folder for the Blu-ray disc structure has been created successfully.You can burn all the files in that folder use your favorite burning software now."},
+    {290, "A folder for the Blu-ray disc structure has been created successfully. You can burn all the files in that folder with your favorite burning software now."},
     {57345, "No DVD writer was found"},
     {57346, "No DVD writer was found by %s. You may still use this software to create dvd disc image file.\nHowever, if the dvd writer does exist, please visit the support website of %s to fix this problem.\n\nDo you want to open the support website?"},
     {57349, "\n\nChecking new version of %s online, please waiting..."},
@@ -338,6 +338,7 @@ constexpr ResString kStrings[] = {
     {62001, "A DVD-Video disc holds at most %d titles, one for each album, but this project has %d albums. Put some of them on another disc."},
     {62010, "These albums cannot be on a Video CD and are left off its menu (a Video CD shows photo albums only; an album without photos has nothing to show):\n\n%s"},
     {62036, "The program %s, which this output needs, was not found. Install it and try again."},
+    {62037, "The work folder %s has %d MB free, but this disc needs about %d MB there. Make room on its disk or choose another temporary folder in the options. Go on anyway?"},
 };
 
 // LoadResString searches by halves: the table must stay in id order (new

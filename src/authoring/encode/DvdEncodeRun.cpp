@@ -10,6 +10,7 @@
 #include "authoring/encode/MenuStage.h"
 #include "authoring/encode/RunRandom.h"
 #include "authoring/encode/RunTools.h"
+#include "authoring/encode/WorkRoom.h"
 #include "authoring/jobs/RunHandler.h"
 #include "authoring/jobs/RunMessages.h"
 #include "platform/burn/BurnEngine.h"
@@ -42,6 +43,8 @@ unsigned tickCount()
 
 // "A DVD-Video disc holds at most %d titles ..." (the album count follows).
 constexpr UINT kTooManyTitlesStringId = 62001;
+// "The work folder %s has %d MB free, but this disc needs about %d MB ...".
+constexpr UINT kWorkRoomStringId = 62037;
 
 const char* kindName(const CDVDAlbumBase& album)
 {
@@ -54,6 +57,7 @@ struct CDvdEncodeRun::AlbumJob {
     int index = 0;
     CDVDAlbumBase* album = nullptr;
     int plannedFrames = 0;
+    AlbumStreamShape shape;
     AlbumEncodeContext context;
     int written = 0;
     int result = 0;
@@ -143,6 +147,32 @@ void CDvdEncodeRun::run()
         return;
     }
 
+    // Which albums are made again, and whether their streams, the DVD folder
+    // and the image fit the disk: asked before any work is spent.
+    m_encode.clear();
+    for (int i = 0; i < m_project.GetAlbumCount(); ++i) {
+        const CDVDAlbumBase* album = m_project.GetAlbum(i);
+        QString why;
+        const bool encode = (album->IsImageAlbum() || album->IsMovieAlbum())
+                            && AlbumNeedsEncoding(*album, AlbumStreamShapeFor(*album, m_project), &why);
+        if (encode)
+            LogPrintf("Album no. %d is encoded: %s", i + 1, qUtf8Printable(why));
+        m_encode << encode;
+    }
+    const WorkRoom room = DvdRunWorkRoom(m_project, m_encode, m_imageFile);
+    if (!room.enough()) {
+        const int freeMB = int(room.free / (1024 * 1024));
+        const int neededMB = int((room.needed + 1024 * 1024 - 1) / (1024 * 1024));
+        LogPrintf("The work folder %s has %d MB free; the run needs about %d MB", qUtf8Printable(room.folder),
+                  freeMB, neededMB);
+        if (m_handler.Ask(RunText::id(kWorkRoomStringId, {room.folder, freeMB, neededMB}),
+                          MB_OKCANCEL | MB_ICONWARNING) != IDOK) {
+            m_state.cancelEvent.set();
+            endEarly();
+            return;
+        }
+    }
+
     // The disc menu needs its template, the album list and its music, none
     // of the albums' streams: it is made beside the album encodes instead of
     // after the last of them. Its frames count once the albums are done; it
@@ -217,7 +247,9 @@ void CDvdEncodeRun::run()
     if (compiled == -1) {
         if (!s.cancelEvent.isSet()) {
             LogPrintf("dvd compiling failed");
-            failed(RunText::id(IDS_COMPILE_FAILED), compileError);
+            // The DVD folder takes as much again as the streams.
+            const QString full = FullDiskNote(m_project.Get_strTempFilePath(), m_totalMpegBytes);
+            failed(RunText::id(IDS_COMPILE_FAILED), full.isEmpty() ? compileError : compileError + "; " + full);
         }
         endEarly();
         return;
@@ -259,11 +291,13 @@ bool CDvdEncodeRun::encodeAlbums()
         if (!album->IsImageAlbum() && !album->IsMovieAlbum())
             continue;
         const int frames = PlanAlbumStream(*album, format).frames;
-        if (AlbumNeedsEncoding(*album)) {
+        if (m_encode.value(i)) {
+            const AlbumStreamShape shape = AlbumStreamShapeFor(*album, m_project);
             auto job = std::make_unique<AlbumJob>();
             job->index = i;
             job->album = album;
             job->plannedFrames = frames;
+            job->shape = shape;
             job->context.seed = seed;
             stageFrames += unsigned(frames);
             jobs.push_back(std::move(job));
@@ -351,7 +385,7 @@ bool CDvdEncodeRun::encodeAlbums()
                 LogPrintf("Encode album(%s) no. %d finished successfully.", kindName(*job->album), job->index + 1);
                 if (job->written) {
                     job->album->Put_bEncodeDirty(FALSE);
-                    RecordAlbumSources(*job->album);
+                    RecordEncodedAlbum(*job->album, job->shape);
                     saveProject();
                 }
             } else if (!job->context.cancelled && !failedJob) {
@@ -369,9 +403,15 @@ bool CDvdEncodeRun::encodeAlbums()
     postStageFrames(0, m_albumFrames);
 
     if (failedJob) {
-        const QString detail = QStringLiteral("Encoding album no. %1 failed: %2")
-                                   .arg(failedJob->index + 1)
-                                   .arg(failedJob->context.failureText);
+        QString detail = QStringLiteral("Encoding album no. %1 failed: %2")
+                             .arg(failedJob->index + 1)
+                             .arg(failedJob->context.failureText);
+        // A write that failed for want of room says so, whatever the tool
+        // made of it (a short stream, a broken multiplex).
+        const QString full = FullDiskNote(m_project.Get_strTempFilePath(),
+                                          2 * EstimatedStreamBytes(*failedJob->album, m_project));
+        if (!full.isEmpty())
+            detail += QStringLiteral("; ") + full;
         LogError("%s", qUtf8Printable(detail));
         if (failedJob->context.failureStringId)
             failed(RunText::id(failedJob->context.failureStringId), detail);

@@ -26,6 +26,7 @@
 #include "authoring/menu/engine/MenuTemplate.h"
 #include "platform/messages/Messages.h"
 
+#include <QList>
 #include <QString>
 
 #include <atomic>
@@ -96,6 +97,7 @@ private:
     bool m_saveFailed = false;
     long long m_totalMpegBytes = 0;
     unsigned m_albumFrames = 0; // frames of every album, encoded or reused
+    QList<bool> m_encode;       // by album: made again (else its stream is reused)
     // The disc menu's template, picked when the run starts (none without a
     // menu, or when no template can be read).
     std::optional<discmenu::MenuTemplate> m_menuTemplate;

@@ -12,7 +12,6 @@
 #include "authoring/jobs/RunMessages.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDProject.h"
-#include "mediaplatform/encoding/StreamCheck.h"
 #include "platform/burn/CdDaoWriter.h"
 #include "platform/log/Log.h"
 #include "platform/messages/MessageIds.h"
@@ -105,11 +104,12 @@ bool CVcdEncodeRun::encodeAlbums()
                     return false;
                 }
             } else {
-                // A stream of this album made for another disc (a DVD's 720
-                // wide pictures) is no Super Video CD stream.
-                const QString mpg = album->Get_strEncodeFileAllName() + QStringLiteral(".mpg");
-                const bool svcdStream = dvdenc::ProbeProgramStream(mpg).width == 480;
-                if (AlbumNeedsEncoding(*album) || !svcdStream) {
+                // A stream this album has from a DVD run (720 wide, AC-3)
+                // is no Super Video CD stream: the shape tells.
+                const AlbumStreamShape shape = AlbumStreamShapeFor(*album, m_project);
+                QString why;
+                if (AlbumNeedsEncoding(*album, shape, &why)) {
+                    LogPrintf("Album no. %d is encoded: %s", i + 1, qUtf8Printable(why));
                     AlbumEncodeContext ctx;
                     ctx.cancelEvent = &m_state.cancelEvent;
                     ctx.seed = seed;
@@ -123,7 +123,7 @@ bool CVcdEncodeRun::encodeAlbums()
                                    QStringLiteral("album %1: %2").arg(i + 1).arg(ctx.failureText));
                         return false;
                     }
-                    RecordAlbumSources(*album);
+                    RecordEncodedAlbum(*album, shape);
                     album->Put_bEncodeDirty(FALSE);
                     if (!m_handler.SaveProjectQuiet())
                         m_saveFailed = true;
@@ -143,6 +143,9 @@ bool CVcdEncodeRun::encodeAlbums()
                            QStringLiteral("album %1: %2").arg(i + 1).arg(ctx.failureText));
                 return false;
             }
+            // The stream base ".mpg" is this disc's now: a DVD run must not
+            // take it for its own.
+            RecordEncodedAlbum(*album, AlbumStreamShapeFor(*album, m_project));
         }
         framesBefore += frames;
         if (svcd)

@@ -168,7 +168,8 @@ int CVideoFileRun::EncodePhotoAlbum(CDVDAlbumImage* album, int* failed)
         qfu::UniqueFd fd;
         if (ConnectEncoderInput(a.yuvFifo, abort, "pictures", fd, a.error, kConnectTimeoutMs)) {
             renderer.SetFrameFormat(width, height, m_project.GetOptionsData()->bPAL ? 1 : 0, 0);
-            renderer.SetPhotoSize(width, height);
+            const QSize show = ShowFrameSize(*album, QSize(width, height));
+            renderer.SetPhotoSize(show.width(), show.height());
             renderer.SetStartDelay(0);
             renderer.SetRenderThreads(m_renderThreads);
             renderer.SetRandomSeed(m_albumSeed);

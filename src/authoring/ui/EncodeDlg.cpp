@@ -130,8 +130,15 @@ void CEncodeDlg::onRunFailed(const RunFailure& failure)
     const QString text = TranslateRunText(failure.message);
     LogPrintf("The DVD run ended early: %s (%s)", qUtf8Printable(text), qUtf8Printable(failure.detail));
     // The cause (the tool and its reason) under the message, not only in the log.
-    showErrorInfo(failure.detail.isEmpty() || text.contains(failure.detail) ? text
-                                                                           : text + QStringLiteral("\n\n") + failure.detail);
+    // The processing-error dialog heads its text "Error Information:"
+    // itself: a message that is only that heading and the detail shows the
+    // detail there, or the heading came twice.
+    if (failure.message.stringId == IDS_RUN_ERROR_INFO && !failure.detail.isEmpty())
+        showErrorInfo(failure.detail);
+    else
+        showErrorInfo(failure.detail.isEmpty() || text.contains(failure.detail)
+                          ? text
+                          : text + QStringLiteral("\n\n") + failure.detail);
     if (failure.close) {
         closeWith(QDialog::Rejected);
         return;

@@ -71,9 +71,13 @@ CEncodeOptParametersPage::CEncodeOptParametersPage(CDVDProject* project, QWidget
     m_labelProfile = qfu::createControl<QLabel>(this, IDC_ENCOPT_PROFILE_LABEL, QRect(12, 46, 118, 22));
     m_labelProfile->setText(QStringLiteral("Profile:"));
     m_comboProfile = qfu::createControl<QComboBox>(this, IDC_ENCOPT_PROFILE, QRect(130, 44, 398, 26));
-    m_gridFrame = qfu::createControl<QWidget>(this, IDC_ENCOPT_GRID_FRAME, QRect(12, 80, 516, 136));
-    m_checkAntiFlicker = qfu::createControl<QCheckBox>(this, IDC_ENCOPT_ANTIFLICKER, QRect(12, 224, 516, 22));
+    m_gridFrame = qfu::createControl<QWidget>(this, IDC_ENCOPT_GRID_FRAME, QRect(12, 80, 516, 114));
+    m_checkAntiFlicker = qfu::createControl<QCheckBox>(this, IDC_ENCOPT_ANTIFLICKER, QRect(12, 200, 516, 22));
     m_checkAntiFlicker->setText(QStringLiteral("Apply anti-flickering filter"));
+    // Said where these outputs are chosen: the photos' captions go onto
+    // discs only (a DVD's or Super Video CD's subtitle track).
+    auto* captions = qfu::createControl<QLabel>(this, IDC_ENCOPT_CAPTIONS_NOTE, QRect(12, 226, 516, 22));
+    captions->setText(QStringLiteral("Video files and Blu-ray folders carry no captions."));
 
     connect(m_comboProfile, &QComboBox::activated, this, [this](int) { OnProfileSelChange(); });
     connect(m_buttonBrowse, &QPushButton::clicked, this, [this] { OnBrowse(); });

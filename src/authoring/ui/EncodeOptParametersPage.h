@@ -38,6 +38,7 @@ constexpr int IDC_ENCOPT_PROFILE = 1210;
 constexpr int IDC_ENCOPT_GRID = 1297;
 constexpr int IDC_ENCOPT_FOLDER_LABEL = 1561;
 constexpr int IDC_ENCOPT_PROFILE_LABEL = 1562;
+constexpr int IDC_ENCOPT_CAPTIONS_NOTE = 1563;
 
 class CEncodeOptParametersPage : public CMessageReceiver<QWidget> {
     Q_OBJECT

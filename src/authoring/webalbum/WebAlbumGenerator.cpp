@@ -5,6 +5,7 @@
 #include "authoring/webalbum/WebTemplateEngine.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDImage.h"
+#include "datamodel/DVDProject.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/log/Log.h"
 #include "platform/messages/MessageIds.h"
@@ -182,6 +183,8 @@ bool Generator::convertPictures()
         if (!slide)
             continue;
         webalbum::PictureSource src;
+        src.slide = slide;
+        src.wide = album.GetProject() && album.GetProject()->GetOptionsData()->nCorrection == 2;
         src.colour = slide->Get_nImageType() == CDVDImage::TypeColor;
         src.path = src.colour ? QString() : slide->Get_strPathName();
         src.colourValue = slide->Get_clrBackground();

@@ -1,5 +1,6 @@
 #include "authoring/webalbum/WebAlbumPictures.h"
 
+#include "datamodel/DVDImage.h"
 #include "platform/log/Log.h"
 #include "platform/media/CxImage.h"
 #include "platform/media/PhotoLoader.h"
@@ -12,6 +13,7 @@
 #include <QTransform>
 
 #include <algorithm>
+#include <cmath>
 #include <atomic>
 #include <mutex>
 #include <thread>
@@ -43,10 +45,41 @@ bool cancelled(const qfu::ManualResetEvent* event)
     return event && event->isSet();
 }
 
+// The project's frame, as large as fits box.
+QSize frameIn(QSize box, bool wide)
+{
+    const double aspect = wide ? 16.0 / 9.0 : 4.0 / 3.0;
+    if (box.width() > box.height() * aspect)
+        return QSize(std::max(1, int(std::lround(box.height() * aspect))), box.height());
+    return QSize(box.width(), std::max(1, int(std::lround(box.width() / aspect))));
+}
+
+// The slide as the renderer draws it held still (see the header).
+QImage drawSlide(const PictureSource& source, QSize box, QString* error)
+{
+    const QSize frame = frameIn(box, source.wide);
+    CxImage image;
+    // Loading draws into image only; the slide is read, as the renderer's
+    // loader threads read it.
+    auto* slide = const_cast<CDVDImage*>(source.slide);
+    if (!slide->LoadToCxImage(image, &frame, source.background, 1) || !image.IsValid()) {
+        if (error)
+            *error = QFileInfo::exists(source.path) ? QStringLiteral("not a picture that can be read")
+                                                    : QStringLiteral("the file is missing");
+        return {};
+    }
+    QImage picture = opaque(image.GetImage(), source.background);
+    if (picture.size() != frame)
+        picture = picture.scaled(frame, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return picture.convertToFormat(QImage::Format_RGB32);
+}
+
 } // namespace
 
 QImage MakeSlidePicture(const PictureSource& source, QSize box, QString* error)
 {
+    if (source.slide && !source.colour)
+        return drawSlide(source, box, error);
     if (source.colour) {
         QImage plain(box, QImage::Format_RGB32);
         plain.fill(toQColor(source.colourValue));

@@ -1,13 +1,19 @@
 #pragma once
-// The pictures of a web album: every photo of the album becomes a slide
+// The pictures of a web album: every slide of the album becomes a slide
 // picture and a thumbnail, both JPEG, made side by side on worker threads
-// (one per processor). A photo is decoded once, at about the slide size
-// (scaled JPEG decoding, EXIF orientation applied), turned as the slide is
-// turned, and fitted inside the slide box keeping its proportions, never
-// enlarged and without bars; the thumbnail is made from the slide picture,
-// fitted inside the thumbnail box. Pictures with transparency are laid on
-// the album's background colour. A plain-colour slide becomes a picture of
-// that colour at the slide size.
+// (one per processor). A slide of the project is drawn as the slideshow
+// renderer draws it, held still: the whole frame of the project's TV aspect
+// (4:3, or 16:9 when wide) as large as fits the slide box, the photo fitted
+// into it on the album's background colour (or filling it, as the project's
+// photo scaling says), turned, adjusted (brightness, contrast, ...), with
+// its text and clip art (CDVDImage::LoadToCxImage with the frame size), so
+// the web album shows every edit the other outputs show. A bare photo (no
+// slide given) is decoded once, at about the slide size (scaled JPEG
+// decoding, EXIF orientation applied), turned, and fitted inside the slide
+// box keeping its proportions, never enlarged and without bars. The
+// thumbnail is made from the slide picture, fitted inside the thumbnail box.
+// Pictures with transparency are laid on the album's background colour. A
+// plain-colour slide becomes a picture of that colour at the slide size.
 //
 // A photo that cannot be read is skipped (one log line); the others go on.
 // The cancel event is looked at before every photo.
@@ -25,10 +31,14 @@ namespace qfu {
 class ManualResetEvent;
 }
 
+class CDVDImage;
+
 namespace webalbum {
 
 // One photo to publish.
 struct PictureSource {
+    const CDVDImage* slide = nullptr; // the slide to draw as the shows draw it (null: the bare photo at path)
+    bool wide = false;          // the project's frame is 16:9 (else 4:3)
     QString path;             // the photo file (empty for a colour slide)
     int rotation = 0;         // clockwise degrees, 0..359
     bool colour = false;      // a plain-colour slide

@@ -10,4 +10,9 @@ namespace qfu {
 
 bool IsRegularFile(const QString& path);
 
+// What is at path when it is there but no regular file: "a named pipe", "a
+// device", "a socket", "a folder" (English; the callers translate); empty for
+// a regular file or nothing.
+QString OddFileKind(const QString& path);
+
 } // namespace qfu

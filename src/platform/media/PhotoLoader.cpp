@@ -6,11 +6,13 @@
 #include "platform/log/Log.h"
 
 #include <QColor>
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <QSaveFile>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -95,6 +97,62 @@ QImage LoadPhotoFitted(const QString& path, QSize frame, COLORREF background, in
     else
         painter.drawImage(at, photo.scaled(fit, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     return out;
+}
+
+namespace {
+
+// Where the picture's coded data starts: the first start-of-scan segment
+// after the header segments (whose lengths are skipped, so an EXIF
+// thumbnail's own markers do not count). -1 when there is none.
+qint64 firstScan(QFile& file)
+{
+    qint64 at = 2;
+    for (;;) {
+        file.seek(at);
+        const QByteArray m = file.read(4);
+        if (m.size() < 2 || quint8(m[0]) != 0xFF)
+            return -1;
+        const quint8 kind = quint8(m[1]);
+        if (kind == 0xFF) { // fill byte
+            ++at;
+            continue;
+        }
+        if (kind == 0xDA)
+            return at;
+        if (kind == 0x01 || (kind >= 0xD0 && kind <= 0xD7)) {
+            at += 2;
+            continue;
+        }
+        if (m.size() < 4)
+            return -1;
+        at += 2 + ((quint8(m[2]) << 8) | quint8(m[3]));
+    }
+}
+
+} // namespace
+
+bool PhotoFileEndsEarly(const QString& path)
+{
+    QFile file(path);
+    if (!qfu::IsRegularFile(path) || !file.open(QIODevice::ReadOnly))
+        return false;
+    if (file.read(2) != QByteArray("\xFF\xD8", 2)) // not a JPEG: nothing to say
+        return false;
+    const qint64 scan = firstScan(file);
+    if (scan < 0)
+        return true;
+    // The end marker after the coded data: first in the last 64 KiB
+    // (cameras append less), then, only when it is not there (a phone's
+    // motion photo appends its video), anywhere after the scan's start. The
+    // coded data never holds it: a 0xFF there is followed by 0x00 or a
+    // restart marker.
+    const QByteArray eoi("\xFF\xD9", 2);
+    constexpr qint64 kTail = 64 * 1024;
+    file.seek(std::max(scan, file.size() - kTail));
+    if (file.read(kTail).contains(eoi))
+        return false;
+    file.seek(scan);
+    return !file.readAll().contains(eoi);
 }
 
 QSize ReadPhotoSize(const QString& path)

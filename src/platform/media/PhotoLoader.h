@@ -31,6 +31,12 @@ QImage LoadPhotoFitted(const QString& path, QSize frame, COLORREF background,
 // decoding. Invalid size when unreadable.
 QSize ReadPhotoSize(const QString& path);
 
+// TRUE for a JPEG that ends before its picture does (a copy broken off, a
+// card pulled out): its header reads, but the decoder fills the missing rest
+// with grey: the end of the picture (the EOI marker, which the coded data
+// never holds) is not in the file after the picture's data.
+bool PhotoFileEndsEarly(const QString& path);
+
 // The EXIF DateTimeOriginal of a JPEG or TIFF photo, as local time; an invalid
 // QDateTime when the file has none (or no EXIF, or is not a photo).
 QDateTime ReadExifDate(const QString& path);

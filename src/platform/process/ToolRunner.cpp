@@ -16,7 +16,9 @@
 #include <fcntl.h>
 #include <memory>
 #include <poll.h>
-#include <spawn.h>
+#include <linux/close_range.h>
+#include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -297,7 +299,8 @@ bool prepareOutput(const ToolCommand& cmd, const ToolOutput& out, UniqueFd& chil
     return true;
 }
 
-// Owns the C strings posix_spawn needs.
+// Owns the C strings execve needs; made before the fork, as the child may
+// only make system calls.
 struct CStringList {
     std::vector<QByteArray> storage;
     std::vector<char*> pointers;
@@ -312,48 +315,56 @@ struct CStringList {
     }
 };
 
-struct SpawnAttributes {
-    posix_spawnattr_t attr;
-    posix_spawn_file_actions_t actions;
-    SpawnAttributes()
-    {
-        posix_spawnattr_init(&attr);
-        posix_spawn_file_actions_init(&actions);
-    }
-    ~SpawnAttributes()
-    {
-        posix_spawn_file_actions_destroy(&actions);
-        posix_spawnattr_destroy(&attr);
-    }
-};
+// The signals this program may handle or ignore: the tool gets their default.
+constexpr int kDefaultSignals[] = {SIGPIPE, SIGINT, SIGQUIT, SIGHUP, SIGTERM, SIGCHLD, SIGUSR1,
+                                   SIGUSR2, SIGALRM, SIGXFSZ, SIGTTIN, SIGTTOU};
 
-int spawn(const QByteArray& path, const ToolCommand& cmd, int in, int out, int err, pid_t* pid)
+// The child between fork and exec: system calls only (the other threads'
+// locks were copied in whatever state they were). Reports a failure's errno
+// through report and ends.
+[[noreturn]] void execTool(pid_t parent, const char* path, char** argv, char** envp, const char* folder, int in,
+                           int out, int err, int report)
 {
-    SpawnAttributes sa;
-    // The tool starts with no blocked signals, the default action for the
-    // signals this program may ignore (SIGPIPE above all), and a process group
-    // of its own, so a stop reaches any helpers it starts.
+    auto fail = [report] {
+        const int e = errno;
+        [[maybe_unused]] const ssize_t n = ::write(report, &e, sizeof e);
+        ::_exit(127);
+    };
+    // The tool dies with the program: a killed program leaves no tool behind
+    // (an encoder waiting on a FIFO whose other side is gone would wait for
+    // ever). The parent may have died before the request took hold.
+    if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0)
+        fail();
+    if (::getppid() != parent)
+        ::_exit(127);
+    // A process group of its own, so a stop reaches any helpers it starts.
+    ::setpgid(0, 0);
+    struct sigaction dfl {};
+    dfl.sa_handler = SIG_DFL;
+    for (int sig : kDefaultSignals)
+        ::sigaction(sig, &dfl, nullptr);
+    // The three descriptors moved above 2 first, so none is overwritten
+    // before it is copied.
+    const int fds[3] = {::fcntl(in, F_DUPFD_CLOEXEC, 3), ::fcntl(out, F_DUPFD_CLOEXEC, 3),
+                        ::fcntl(err, F_DUPFD_CLOEXEC, 3)};
+    for (int i = 0; i < 3; ++i)
+        if (fds[i] < 0 || ::dup2(fds[i], i) < 0)
+            fail();
+    if (folder && ::chdir(folder) != 0)
+        fail();
+    // Belt and braces: even a descriptor some library opened without
+    // close-on-exec does not reach the tool (report is close-on-exec).
+    ::syscall(SYS_close_range, 3u, ~0u, CLOSE_RANGE_CLOEXEC);
     sigset_t none;
     sigemptyset(&none);
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    for (int s : {SIGPIPE, SIGINT, SIGQUIT, SIGHUP, SIGTERM, SIGCHLD, SIGUSR1, SIGUSR2, SIGALRM, SIGXFSZ, SIGTTIN,
-                  SIGTTOU})
-        sigaddset(&defaults, s);
-    posix_spawnattr_setsigmask(&sa.attr, &none);
-    posix_spawnattr_setsigdefault(&sa.attr, &defaults);
-    posix_spawnattr_setpgroup(&sa.attr, 0);
-    posix_spawnattr_setflags(&sa.attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    ::execve(path, argv, envp);
+    fail();
+}
 
-    posix_spawn_file_actions_adddup2(&sa.actions, in, STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&sa.actions, out, STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&sa.actions, err, STDERR_FILENO);
-    if (!cmd.workingDirectory.isEmpty())
-        posix_spawn_file_actions_addchdir_np(&sa.actions, QFile::encodeName(cmd.workingDirectory).constData());
-    // Belt and braces: even a descriptor some library opened without
-    // close-on-exec does not reach the tool.
-    posix_spawn_file_actions_addclosefrom_np(&sa.actions, 3);
-
+// Starts the tool; 0, or the errno of what failed.
+int spawn(const QByteArray& path, const ToolCommand& cmd, int in, int out, int err, pid_t* pid)
+{
     CStringList argv;
     argv.add(QFile::encodeName(cmd.program));
     for (const QString& a : cmd.arguments)
@@ -361,7 +372,43 @@ int spawn(const QByteArray& path, const ToolCommand& cmd, int in, int out, int e
     CStringList envp;
     for (const QString& e : cmd.environment.toStringList())
         envp.add(e.toUtf8());
-    return posix_spawn(pid, path.constData(), &sa.actions, &sa.attr, argv.data(), envp.data());
+    const QByteArray folder = QFile::encodeName(cmd.workingDirectory);
+    char** args = argv.data();
+    char** env = envp.data();
+
+    int report[2];
+    if (::pipe2(report, O_CLOEXEC) != 0)
+        return errno;
+    UniqueFd reportRead(report[0]), reportWrite(report[1]);
+    // No handler of this program runs in the child before its signals are
+    // set back to their defaults.
+    sigset_t all, before;
+    sigfillset(&all);
+    ::pthread_sigmask(SIG_SETMASK, &all, &before);
+    const pid_t parent = ::getpid();
+    const pid_t child = ::fork();
+    if (child == 0)
+        execTool(parent, path.constData(), args, env, folder.isEmpty() ? nullptr : folder.constData(), in, out, err,
+                 report[1]);
+    const int forkError = child < 0 ? errno : 0;
+    ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    if (child < 0)
+        return forkError;
+    reportWrite.reset();
+    // The report pipe closes on exec: no bytes mean the tool runs.
+    int childError = 0;
+    ssize_t got = 0;
+    do
+        got = ::read(reportRead.get(), &childError, sizeof childError);
+    while (got < 0 && errno == EINTR);
+    if (got == ssize_t(sizeof childError)) {
+        int status = 0;
+        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
+        return childError ? childError : ECHILD;
+    }
+    *pid = child;
+    return 0;
 }
 
 int openPidFd(pid_t pid)

@@ -49,10 +49,20 @@ QSize renderSizeForMode(const CDVDAlbumImage& album, int mode, QSize frameSize)
     if (mode == 0 || mode == 2)
         return slideshow::renderSizeFor(mode, frameSize, options ? options->bCropEnable : FALSE,
                                         options ? options->nCropRatio : 0);
-    return slideshow::renderSizeFor(mode, frameSize, FALSE, 0);
+    // A file's frame has square pixels and a shape of its own: the show keeps
+    // the project's, which its objects were placed in.
+    const QSize show = mode == 3 || mode == 5 ? ShowFrameSize(album, frameSize) : frameSize;
+    return slideshow::renderSizeFor(mode, show, FALSE, 0);
 }
 
 } // namespace
+
+QSize ShowFrameSize(const CDVDAlbumImage& album, QSize frameSize)
+{
+    const CDVDProject* project = album.GetProject();
+    const bool wide = project && project->GetOptionsData()->nCorrection == 2;
+    return slideshow::showSizeIn(frameSize, wide);
+}
 
 std::shared_ptr<const slideshow::SlideshowSetup> MakeEncoderSetup(CDVDAlbumImage& album, int mode, QSize frameSize,
                                                                   QSize photoSize, unsigned seed)

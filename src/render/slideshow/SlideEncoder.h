@@ -134,6 +134,12 @@ private:
 std::shared_ptr<const slideshow::SlideshowSetup> MakeEncoderSetup(CDVDAlbumImage& album, int mode, QSize frameSize,
                                                                   QSize photoSize, unsigned seed);
 
+// The picture the show takes in a video file's or Blu-ray folder's frame
+// (square pixels): the project's TV aspect fitted whole into frameSize (see
+// slideshow::showSizeIn). Its photos load at this size; the renderer centres
+// it in the frame on the album's background colour.
+QSize ShowFrameSize(const CDVDAlbumImage& album, QSize frameSize);
+
 class CxImage;
 // Makes image a picture of size (24 bits per pixel, recreated when its size
 // differs) filled with one colour.

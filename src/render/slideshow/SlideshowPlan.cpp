@@ -72,6 +72,20 @@ QSize renderSizeFor(int mode, QSize frame, BOOL cropEnable, int cropPercent)
     return QSize(w, h);
 }
 
+QSize showSizeIn(QSize frame, bool wide)
+{
+    if (frame.isEmpty())
+        return frame;
+    const double aspect = wide ? 16.0 / 9.0 : 4.0 / 3.0;
+    int w = frame.width(), h = frame.height();
+    if (w > h * aspect + 1.0) { // a pixel either way is the same shape
+        w = int(std::lround(h * aspect)) & ~3;
+    } else if (h > w / aspect + 1.0) {
+        h = int(std::lround(w / aspect)) & ~1;
+    }
+    return QSize(std::max(4, w), std::max(2, h));
+}
+
 QSize canvasSizeFor(const _tagPanZoomWorkParamEx& motion, QSize photoSize, QSize renderSize, int maxSide)
 {
     if (photoSize.isEmpty() || renderSize.isEmpty())

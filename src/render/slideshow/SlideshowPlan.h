@@ -72,6 +72,13 @@ private:
 // widens the width to a multiple of 4. Modes 3 and 5 never crop.
 QSize renderSizeFor(int mode, QSize frame, BOOL cropEnable, int cropPercent);
 
+// The show in a frame of square pixels (a video file, a Blu-ray folder): a
+// show keeps the shape it was made in, the project's TV aspect (wide: 16:9,
+// else 4:3), in which its objects were placed, and is fitted whole into the
+// frame, centred on bars where the frame has another shape. The width of a
+// show narrower than the frame is a multiple of 4, its height even.
+QSize showSizeIn(QSize frame, bool wide);
+
 // The picture size a movement needs its photo at: the photo load size, grown
 // so that the most zoomed-in view still has a picture pixel for every frame
 // pixel (never beyond maxSide on the longer side).

@@ -121,6 +121,64 @@ TEST(ErrorReport, PhotosAndMusicThatCannotBeReadAreListed)
                                      .arg(text, noise));
 }
 
+// A photo whose file ends before its picture (a copy broken off) reads its
+// header but would go onto every output mostly grey; a named pipe named as
+// a photo or as music is there but is no file. Both are told before the
+// run, each with what it is, never as missing.
+TEST(ErrorReport, DamagedPhotosAndNamedPipesAreToldWithWhatTheyAre)
+{
+    const QString dir = qfutest::freshDir(QStringLiteral("damaged"));
+    QImage picture(640, 480, QImage::Format_RGB32);
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x)
+            picture.setPixel(x, y, qRgb((x * 7) % 256, (y * 3) % 256, (x ^ y) % 256));
+    const QString whole = dir + QStringLiteral("/whole.jpg");
+    ASSERT_TRUE(picture.save(whole, "JPG", 95));
+    QFile in(whole);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const QByteArray bytes = in.readAll();
+    const QString cut = dir + QStringLiteral("/cut.jpg");
+    QFile out(cut);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(bytes.left(bytes.size() / 2));
+    out.close();
+    const QString pipe = dir + QStringLiteral("/pipe.jpg");
+    const QString pipedMusic = dir + QStringLiteral("/music.mp3");
+    ASSERT_EQ(qfutest::runTool(QStringLiteral("mkfifo"), {pipe, pipedMusic}), 0);
+
+    CDVDProject project;
+    CDVDAlbumImage* album = project.AllocImageAlbum(nullptr);
+    album->Set_strAlbumName(QStringLiteral("Trip"));
+    for (const QString& path : {whole, cut, pipe})
+        album->AddDVDImage(new CDVDImage(album, path));
+    project.AddAlbum(album);
+    while (album->GetBackgroundMusicCount() > 0)
+        album->RemoveBackgroundMusic(album->GetBackgroundMusic(0));
+    _AUDIO_SOURCE music;
+    music.strPathName = pipedMusic;
+    ASSERT_TRUE(album->AddBackgroundMusic(music));
+
+    CDVDAlbumArray invalid;
+    CAlbumBreakLinkInfoArray broken;
+    EXPECT_TRUE(project.FindInvalidObject(invalid, broken));
+    ASSERT_EQ(broken.size(), 1);
+    EXPECT_TRUE(broken[0].missingSlides.isEmpty());
+    EXPECT_TRUE(broken[0].missingFiles.isEmpty());
+    EXPECT_EQ(broken[0].unreadableSlides, (QList<CDVDImage*>{album->GetDVDImage(1), album->GetDVDImage(2)}));
+    EXPECT_EQ(broken[0].unreadableFiles, CStringArray{pipedMusic});
+    CErrorReportDlg dlg;
+    dlg.SetSource(invalid, broken);
+    EXPECT_EQ(dlg.BuildReport(), QStringLiteral("The following files cannot be read:\r\n"
+                                                "   (#01) Album Name: Trip\r\n"
+                                                "      #0002  %1\r\n"
+                                                "    (damaged: the file ends too early)\r\n"
+                                                "      #0003  %2\r\n"
+                                                "    (a named pipe)\r\n"
+                                                "      #0000  %3\r\n"
+                                                "    (a named pipe)\r\n")
+                                     .arg(cut, pipe, pipedMusic));
+}
+
 TEST(ErrorReport, EnterDoesNotCloseItButCloseDoes)
 {
     CDVDAlbumArray invalid;

@@ -302,6 +302,46 @@ TEST(DvdRun, ADiskThatFillsWhileTheImageIsWrittenNamesTheCause)
     expectNothingLeft(p.project);
 }
 
+// A work folder on a disk without the room the disc needs: the run asks
+// before any album is encoded (Cancel ends it with nothing made), and when
+// the user goes on and the disk fills, the failure names the full disk.
+TEST(DvdRun, AWorkFolderWithoutRoomIsToldBeforeAnyWorkAndAFullDiskNamed)
+{
+    const QString disk = qfutest::SmallFileSystemFolder();
+    if (disk.isEmpty()) {
+        QFU_RUN_ON_SMALL_FILE_SYSTEM(384);
+        return;
+    }
+    SmallProject p(1, 2);
+    p.project.Put_strTempFilePathBase(disk + "/work");
+    const QString logPath = qfutest::tempHome() + "/room.log";
+    LogOpen(logPath);
+    {
+        ScriptedHandler handler;
+        handler.answers = {IDCANCEL};
+        Recorder r;
+        CDvdEncodeRun run(p.project, handler);
+        ASSERT_TRUE(run.Start(CPostTarget(&r)));
+        ASSERT_TRUE(pumpUntil([&] { return !run.IsRunning(); }));
+        run.Wait();
+        EXPECT_EQ(run.GetOutcome(), CDvdEncodeRun::Outcome::Cancelled);
+        ASSERT_EQ(handler.asked.size(), 1);
+        EXPECT_EQ(handler.asked[0].first.stringId, 62037u);
+        EXPECT_EQ(handler.asked[0].first.args.value(0).toString(), p.project.Get_strTempFilePath());
+        EXPECT_FALSE(r.has(WM_ENCODE_ALBUM_STARTED));
+    }
+    EXPECT_FALSE(readFrom(logPath, 0).contains("Encode album(photo) no. 1 start..."));
+
+    Recorder r;
+    const RunResult gone = runProject(p.project, r); // the scripted handler answers OK
+    EXPECT_EQ(gone.outcome, CDvdEncodeRun::Outcome::Failed);
+    ASSERT_TRUE(r.has(WM_DVD_RUN_FAILED));
+    const RunFailure f = r.first(WM_DVD_RUN_FAILED)->payload.value<RunFailure>();
+    EXPECT_TRUE(f.detail.contains("is full")) << f.detail.toStdString();
+    EXPECT_TRUE(f.detail.contains(p.project.Get_strTempFilePath())) << f.detail.toStdString();
+    expectNothingLeft(p.project);
+}
+
 namespace {
 
 // A video album of one generated clip, alone in a project.

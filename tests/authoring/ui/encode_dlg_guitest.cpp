@@ -237,3 +237,35 @@ TEST(EncodeDlg, ARunThatEndsWhileCancelIsAskedShowsHowItEnded)
         EXPECT_TRUE(guardReleased());
     }
 }
+
+// An album whose encoder fails: the processing-error box heads the reason
+// "Error Information:" once (the run's message is that heading and the
+// reason; the box adds the heading itself).
+TEST(EncodeDlg, AFailedAlbumsReasonIsHeadedOnce)
+{
+    SmallProject p(1, 1);
+    FakeTools tools;
+    tools.add("ffmpeg", "echo 'broken encoder' >&2; exit 1");
+    Owner owner;
+    CEncodeDlg dlg(&owner, p.project);
+    QString shown;
+    qfutest::ModalWatch watch([&](QWidget* w) {
+        if (auto* info = qobject_cast<CErrorInfoDlg*>(w)) {
+            shown = info->GetShownErrorText();
+            QTimer::singleShot(0, info, [info] {
+                QTest::mouseClick(qfu::findControl<QPushButton>(info, CErrorInfoDlg::IDC_CLOSE), Qt::LeftButton);
+            });
+        }
+    });
+    whileModal([&] {
+        if (!dlg.IsShowingClose() || QApplication::activeModalWidget() != &dlg)
+            return false;
+        QTest::mouseClick(qfu::findControl<QPushButton>(&dlg, IDCANCEL), Qt::LeftButton);
+        return true;
+    });
+    dlg.DoModal();
+    EXPECT_EQ(dlg.GetRun().GetOutcome(), CDvdEncodeRun::Outcome::Failed);
+    EXPECT_TRUE(shown.contains("Encoding album no. 1 failed")) << qPrintable(shown);
+    EXPECT_EQ(shown.count("Error Information:"), 1) << qPrintable(shown);
+    EXPECT_TRUE(guardReleased());
+}

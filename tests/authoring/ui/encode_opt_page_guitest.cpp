@@ -5,11 +5,13 @@
 
 #include "app/core/Globals.h"
 #include "app/settings/AppSettings.h"
+#include "app/settings/LanguageSettings.h"
 #include "authoring/ui/EncodeOptParametersPage.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDProject.h"
 #include "platform/messages/MessageIds.h"
 #include "platform/ui/Beep.h"
+#include "platform/ui/ControlIds.h"
 #include "platform/ui/DesktopOpen.h"
 #include "platform/ui/ScriptedPrompts.h"
 #include "support/TestEnv.h"
@@ -20,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -296,4 +299,26 @@ TEST_F(EncoderPageTest, ValuesRoundTripThroughTheProjectFile)
     EXPECT_EQ(value(CAVOutputProfile::ParamVideoBitRate), QStringLiteral("6500")) << "not reset by the list";
     EXPECT_EQ(row(CAVOutputProfile::ParamVideoBitRate)->GetValue().bstrVal, QStringLiteral("6500"));
     EXPECT_EQ(row(CAVOutputProfile::ParamVideoSize)->GetValue().bstrVal, QStringLiteral("640 x 480"));
+}
+
+// Where video files and Blu-ray folders are chosen, the page says that they
+// carry no captions (only the discs' subtitle tracks do), in the user's
+// language.
+TEST_F(EncoderPageTest, SaysThatTheseOutputsCarryNoCaptions)
+{
+    const QString previous = GetLanguageSettings().GetLangIniFile();
+    for (const char* lang : {"lang_eng.ini", "lang_deu.ini"}) {
+        GetLanguageSettings().SetLangIniFile(QString::fromLatin1(lang));
+        CEncodeOptParametersPage shown(project);
+        shown.OnInitDialog();
+        auto* note = qfu::findControl<QLabel>(&shown, IDC_ENCOPT_CAPTIONS_NOTE);
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->text(), QByteArray(lang) == "lang_deu.ini"
+                                    ? QStringLiteral("Videodateien und Blu-ray-Ordner enthalten keine Untertitel.")
+                                    : QStringLiteral("Video files and Blu-ray folders carry no captions."));
+        // Inside the page, under the anti-flicker box.
+        EXPECT_TRUE(QRect(QPoint(0, 0), shown.size()).contains(note->geometry()));
+        EXPECT_GE(note->geometry().top(), page->GetAntiFlickerCheck()->geometry().bottom());
+    }
+    GetLanguageSettings().SetLangIniFile(previous);
 }

@@ -2,7 +2,10 @@
 #include "platform/media/PhotoLoader.h"
 
 #include "MediaFixtures.h"
+#include "support/ExifJpeg.h"
+#include "support/TestEnv.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -289,4 +292,49 @@ TEST(PhotoLoader, BlankImageIsOneColourJpegWrittenAtomically)
 
     EXPECT_FALSE(CreateBlankImage(QDir(dir).filePath("zero.jpg"), 0, 0, 10));
     EXPECT_FALSE(CreateBlankImage(QDir(dir).filePath("no/such/folder/b.jpg"), 0, 8, 8));
+}
+
+// A JPEG that ends before its picture does (a copy broken off) is told
+// apart from a whole one, from one with a camera's or a phone's data after
+// the picture, and from one whose only end marker is its EXIF thumbnail's.
+TEST(PhotoEndsEarly, TellsACutJpegFromWholeOnesWhateverFollowsThePicture)
+{
+    const QString dir = qfutest::freshDir(QStringLiteral("endsearly"));
+    QImage picture(800, 600, QImage::Format_RGB32);
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x)
+            picture.setPixel(x, y, qRgb((x * 13) % 256, (y * 7) % 256, (x * y) % 256));
+    QByteArray whole;
+    {
+        QBuffer buffer(&whole);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(picture.save(&buffer, "JPG", 95));
+    }
+    QByteArray thumb;
+    {
+        QBuffer buffer(&thumb);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(picture.scaled(160, 120).save(&buffer, "JPG", 80));
+    }
+    const QByteArray withThumb = qfutest::WithExifThumbnail(whole, thumb);
+    auto file = [&dir](const QString& name, const QByteArray& bytes) {
+        QFile f(dir + QLatin1Char('/') + name);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return f.fileName();
+    };
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool endsEarly;
+    } cases[] = {
+        {"whole.jpg", whole, false},
+        {"cut.jpg", whole.left(whole.size() * 2 / 3), true},
+        {"trailer.jpg", whole + QByteArray(300 * 1024, '\0'), false},
+        {"thumb.jpg", withThumb, false},
+        {"thumb-cut.jpg", withThumb.left(withThumb.size() * 2 / 3), true},
+        {"text.jpg", QByteArray(5000, 'x'), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PhotoFileEndsEarly(file(QString::fromLatin1(c.name), c.bytes)), c.endsEarly) << c.name;
 }

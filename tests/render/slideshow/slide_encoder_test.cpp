@@ -103,6 +103,38 @@ TEST(RenderSize, CroppingTable)
             << c.mode << " " << c.percent;
 }
 
+// A file's frame (square pixels) takes the show in the project's shape,
+// whole: a 4:3 show between bars in a 16:9 frame, a 16:9 show between bars
+// in a 4:3 frame, a frame of the show's own shape whole.
+TEST(RenderSize, TheShowKeepsItsShapeInAFilesFrame)
+{
+    struct Case {
+        QSize frame;
+        bool wide;
+        QSize expected;
+    } cases[] = {
+        {{1920, 1080}, false, {1440, 1080}}, {{1280, 720}, false, {960, 720}}, {{640, 360}, false, {480, 360}},
+        {{320, 240}, false, {320, 240}},     {{640, 480}, true, {640, 360}},   {{320, 240}, true, {320, 180}},
+        {{1920, 1080}, true, {1920, 1080}},  {{720, 576}, false, {720, 540}},  {{854, 480}, true, {854, 480}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(slideshow::showSizeIn(c.frame, c.wide), c.expected) << c.frame.width() << " " << c.wide;
+}
+
+TEST_F(SlideEncoderTest, AFilesWiderFrameShowsTheShowBetweenBars)
+{
+    Album a;
+    a.addPhotos(qfutest::freshDir("photos"), 1);
+    const RunResult r = render(a, 5, 2, QSize(640, 360));
+    EXPECT_EQ(r.renderSize, QSize(480, 360));
+    ASSERT_EQ(r.stream.width, 640);
+    // Beside the show: the album's dark blue background (Y about 24).
+    const uchar* y = frameY(r.stream, 40);
+    EXPECT_NEAR(y[180 * 640 + 20], 24, 6);
+    EXPECT_NEAR(y[180 * 640 + 620], 24, 6);
+    EXPECT_GT(std::abs(int(y[180 * 640 + 320]) - 24), 30);
+}
+
 TEST_F(SlideEncoderTest, CroppedFramesAreCentredOnTheBackground)
 {
     Album a;

@@ -162,7 +162,9 @@ TEST_F(SlideshowPreviewTest, ThePreviewedFrameIsTheEncodersFrame)
     Album a;
     a.enableTitle(1);
     a.addPhotos(qfutest::freshDir("photos"), 3);
-    const RunResult encoded = render(a, 3, 2, QSize(720, 576), nullptr, 11);
+    // A DVD's frame: the frame drawn whole (a video file's frame of another
+    // shape than the show's takes the show between bars).
+    const RunResult encoded = render(a, 0, 2, QSize(720, 576), nullptr, 11);
     ASSERT_TRUE(encoded.completed);
     const QSize size = encoded.renderSize;
     ASSERT_EQ(size, QSize(720, 576));
