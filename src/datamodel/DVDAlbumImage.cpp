@@ -220,11 +220,15 @@ BOOL CDVDAlbumImage::Set_pAlbumImage(CDVDImage* slide)
     return TRUE;
 }
 
+CDVDImage* CDVDAlbumImage::ShownAlbumImage() const
+{
+    return m_thumb ? m_thumb : m_slides.GetAt(0);
+}
+
 BOOL CDVDAlbumImage::DrawAlbumThumbnail(QPainter& dc, const QRect& rect)
 {
-    if (!m_thumb)
-        return FALSE;
-    return m_thumb->DrawThumbnail(dc, rect, QPoint(0, 0), rect.size(), 0, 0);
+    CDVDImage* shown = ShownAlbumImage();
+    return shown ? shown->DrawThumbnail(dc, rect, QPoint(0, 0), rect.size(), 0, 0) : FALSE;
 }
 
 // --- durations ------------------------------------------------------------

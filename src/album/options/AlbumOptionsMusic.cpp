@@ -65,7 +65,7 @@ BOOL AlbumOptionsOneDlg::FillMusicList()
         auto* row = new QTreeWidgetItem(m_music);
         row->setText(0, file.fileName());
         if (file.exists()) {
-            row->setText(1, QStringLiteral("%1\" of %2\"").arg(s->TrimmedLength() / 1000).arg(s->nLength / 1000));
+            row->setText(1, FormatText(LoadLangString(IDS_MUSIC_TRIMMED_OF_LENGTH), int(s->TrimmedLength() / 1000), int(s->nLength / 1000)));
             row->setText(2, QStringLiteral("%1 - %2").arg(clock(s->nTimeInTrack),
                                                           clock(s->nTimeInTrack + s->TrimmedLength())));
         } else {

@@ -136,6 +136,9 @@ void AlbumPhotoDlg::AppendSlideRow(CDVDImage* slide)
     FillPhotoRow(*m_list, row, slide);
     m_list->SetItemSelected(row, true);
     m_list->EnsureVisible(row);
+    // A slide from the explore bar comes without a thumbnail: the list and
+    // the timeline draw the one the loader makes.
+    LoadMissingThumbnails();
 }
 
 CDVDImage* AlbumPhotoDlg::FirstSelectedSlide() const
@@ -256,6 +259,19 @@ void AlbumPhotoDlg::OnThumbnailLoaded(const ImageLoadResult& result)
         return;
     slide->SetThumbnailData(result.thumbnail, result.photoSize, result.photoDate, result.fileSize);
     FillPhotoRow(*m_list, row, slide); // redraws the row
+    if (m_album && slide == m_album->ShownAlbumImage())
+        m_site.RedrawAlbumList(); // the album's picture
+}
+
+void AlbumPhotoDlg::LoadMissingThumbnails()
+{
+    std::vector<ImageLoadItem> items = ThumbnailItems();
+    std::erase_if(items, [this](const ImageLoadItem& item) {
+        CDVDImage* slide = m_list->GetItemData(item.row);
+        return slide && slide->GetThumbnail();
+    });
+    if (!items.empty())
+        m_loader.WaitForThreadTerminatedAndRestart(items);
 }
 
 void AlbumPhotoDlg::RestartThumbnails()

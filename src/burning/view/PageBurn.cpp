@@ -215,8 +215,8 @@ CPageBurn::CPageBurn(IViewSite& site, QWidget* parent)
         m_engineChoice->OnTrayButton(w);
         return 0;
     });
-    MapMessage(WM_ASK_WRITER_SUPPORT, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
-        askWriterSupportWhenFree();
+    MapMessage(WM_ASK_WRITER_SUPPORT, [this](WPARAM w, LPARAM, const QVariant&) -> LRESULT {
+        askWriterSupportWhenFree(w);
         return 0;
     });
     MapMessage(WM_SHOW_BURN_OPTION_TAB, [this](WPARAM w, LPARAM, const QVariant&) -> LRESULT {
@@ -327,7 +327,18 @@ void CPageBurn::loadFromRecord()
         opt->bCreateImageFile = 1;
     }
     m_editImageFile->setText(GetOptionsText(opt->szImageFile));
+    followImageName();
     UpdateOutputChecks();
+}
+
+void CPageBurn::followImageName()
+{
+    const QString shown = m_editImageFile->text();
+    const QString name = ImageFileNameForDisc(shown, m_project->GetOutputDiscFormat());
+    if (name == shown)
+        return;
+    m_editImageFile->setText(name);
+    SetOptionsText(m_project->GetOptionsData()->szImageFile, name);
 }
 
 void CPageBurn::UpdateOutputChecks()
@@ -426,6 +437,7 @@ void CPageBurn::onOutputFormatSelChange()
         m_project->SetOutputDiscFormat(type);
         m_project->SetEmOutputType(type);
         m_pageRecorder->FillSpeedList();
+        followImageName();
     } else if (type == 3 || type == 4) {
         m_project->SetEmOutputType(type);
     } else if (type == 5) {
@@ -504,7 +516,7 @@ bool CPageBurn::askDiskSpace()
     return warning.DoModal() != IDOK;
 }
 
-void CPageBurn::askWriterSupportWhenFree()
+void CPageBurn::askWriterSupportWhenFree(WPARAM engine)
 {
     // The question of a missing writer follows the engine's start-up, which
     // may come while another window is modal (the missing-files list of a
@@ -513,14 +525,14 @@ void CPageBurn::askWriterSupportWhenFree()
     if (QApplication::activeModalWidget()) {
         if (!m_writerQuestionPending) {
             m_writerQuestionPending = true;
-            QTimer::singleShot(kWriterQuestionRetryMs, this, [this] {
+            QTimer::singleShot(kWriterQuestionRetryMs, this, [this, engine] {
                 m_writerQuestionPending = false;
-                askWriterSupportWhenFree();
+                askWriterSupportWhenFree(engine);
             });
         }
         return;
     }
-    CBurnEngineChoice::AskWriterSupport(this);
+    CBurnEngineChoice::AskWriterSupportOnce(this, engine);
 }
 
 void CPageBurn::BuildOptionTabs()

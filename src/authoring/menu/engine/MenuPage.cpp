@@ -360,9 +360,7 @@ QImage AlbumMenuPicture(const CDVDAlbumBase* album, QSize size, MenuPictureCache
 {
     QImage picture;
     if (const auto* photos = dynamic_cast<const CDVDAlbumImage*>(album)) {
-        const CDVDImage* slide = photos->Get_pAlbumImage();
-        if (!slide && photos->GetDVDImageCount() > 0)
-            slide = photos->GetDVDImage(0);
+        const CDVDImage* slide = photos->ShownAlbumImage();
         if (slide) {
             const QString path = slide->Get_strPathName();
             if (!path.isEmpty() && QFileInfo::exists(path) && !slide->IsBlankImage())
