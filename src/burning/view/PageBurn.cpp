@@ -379,7 +379,10 @@ void CPageBurn::FillOutputFormatCombo()
     CAVOutputProfileManager& mgr = CDVDProject::GetAVOutputProfileManager();
     for (int g = 0; g < mgr.Get_nProfileGroupCount(); ++g)
         if (CAVOutputProfileGroup* group = mgr.Get_pProfileGroupArray(g))
-            m_comboOutputFormat->addItem(group->Get_strGroupDesc(), QVariant::fromValue(QList<int>{5, g}));
+            m_comboOutputFormat->addItem(
+                group->Get_strGroupDesc(),
+                QVariant::fromValue(QList<int>{
+                    5, g, CSkinOutputFormatIcons::PictureOfProfileGroup(group->Get_strGroupFolderName())}));
     m_syncing = false;
     SyncOutputTypeCombo();
 }
@@ -391,7 +394,7 @@ void CPageBurn::SyncOutputTypeCombo()
     int select = -1;
     for (int i = 0; i < m_comboOutputFormat->count() && select < 0; ++i) {
         const QList<int> item = m_comboOutputFormat->itemData(i).value<QList<int>>();
-        if (item.size() != 2 || item[0] != type)
+        if (item.size() < 2 || item[0] != type)
             continue;
         if (type == 5 && mgr.Get_pProfileGroupArray(item[1]) != mgr.Get_pActiveProfileGroup())
             continue;
@@ -427,7 +430,7 @@ void CPageBurn::onOutputFormatSelChange()
     if (m_syncing)
         return;
     const QList<int> item = m_comboOutputFormat->currentData().value<QList<int>>();
-    if (item.size() != 2)
+    if (item.size() < 2)
         return;
     const int type = item[0];
     if (type == 1)

@@ -55,7 +55,7 @@ void chooseOutputType(QComboBox* combo, int type)
     int target = -1;
     for (int i = 0; i < combo->count() && target < 0; ++i) {
         const QList<int> item = combo->itemData(i).value<QList<int>>();
-        if (item.size() == 2 && item[0] == type)
+        if (item.size() >= 2 && item[0] == type)
             target = i;
     }
     ASSERT_GE(target, 0) << type;
