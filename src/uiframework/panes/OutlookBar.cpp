@@ -10,6 +10,7 @@
 #include "uiframework/foundation/MemDC.h"
 #include "uiframework/panes/OutlookBarToolBar.h"
 
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRubberBand>
