@@ -124,11 +124,7 @@ void CAudioCDImportDlg::CheckMedium()
 {
     if (m_state != Idle)
         return;
-    if (!m_watch || m_watch->Drive() != CurrentDrive()) {
-        m_watch = std::make_unique<cdaudio::CCdMediaWatch>(CurrentDrive());
-        return;
-    }
-    if (m_watch->Changed()) {
+    if (!m_watch || m_watch->Drive() != CurrentDrive() || m_watch->Changed()) {
         LogPrintf("Audio CD: the medium in %s changed", qUtf8Printable(CurrentDrive()));
         ReadTOC();
     }
@@ -167,7 +163,6 @@ BOOL CAudioCDImportDlg::OnInitDialog()
         m_drives->setCurrentIndex(0);
     ReadTOC();
     EnableControls();
-    m_watch = std::make_unique<cdaudio::CCdMediaWatch>(CurrentDrive());
     m_mediaTimer->start();
     return TRUE;
 }
@@ -192,6 +187,9 @@ void CAudioCDImportDlg::ReadTOC()
     m_starts.clear();
     m_lengths.clear();
     m_discId = 0;
+    // The watch looks at the drive whose table is shown, from this reading on.
+    if (!m_watch || m_watch->Drive() != CurrentDrive())
+        m_watch = std::make_unique<cdaudio::CCdMediaWatch>(CurrentDrive());
     CCdAudioDisc disc;
     if (CurrentDrive().isEmpty() || !disc.Open(CurrentDrive())) {
         if (!CurrentDrive().isEmpty())
