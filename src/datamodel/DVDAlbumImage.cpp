@@ -1,5 +1,7 @@
 #include "datamodel/DVDAlbumImage.h"
 
+#include "datamodel/AlbumPicture.h"
+
 #include "datamodel/DVDProject.h"
 #include "datamodel/ListEdit.h"
 #include "platform/media/MediaProbe.h"
@@ -220,14 +222,10 @@ BOOL CDVDAlbumImage::Set_pAlbumImage(CDVDImage* slide)
     return TRUE;
 }
 
-CDVDImage* CDVDAlbumImage::ShownAlbumImage() const
-{
-    return m_thumb ? m_thumb : m_slides.GetAt(0);
-}
-
 BOOL CDVDAlbumImage::DrawAlbumThumbnail(QPainter& dc, const QRect& rect)
 {
-    CDVDImage* shown = ShownAlbumImage();
+    // An album without a chosen picture shows its first slide.
+    CDVDImage* shown = ::ShownAlbumImage(*this);
     return shown ? shown->DrawThumbnail(dc, rect, QPoint(0, 0), rect.size(), 0, 0) : FALSE;
 }
 

@@ -86,10 +86,7 @@ public:
     // The slide drawn as the album's picture (null: none).
     CDVDImage* Get_pAlbumImage() const { return m_thumb; }
     BOOL Set_pAlbumImage(CDVDImage* slide);
-    // The slide shown as the album's picture: the chosen one, else the
-    // first slide (null in an empty album). The menu draws the same.
-    CDVDImage* ShownAlbumImage() const;
-    // Draws the shown slide fitted into rect; FALSE without one.
+    // Draws the thumbnail slide fitted into rect; FALSE without one.
     BOOL DrawAlbumThumbnail(QPainter& dc, const QRect& rect);
 
     // --- durations --------------------------------------------------

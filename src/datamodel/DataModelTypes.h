@@ -177,12 +177,8 @@ struct _ALBUM_THEME {
     QString strName;       // display name
     QString strMoviePath;  // the effect file the theme draws
     QString strPreviewPath;
-    QImage preview;        // preview picture (may be null), at most kThemePreviewBox
+    QImage preview;        // preview picture (may be null)
 };
-
-// The box a theme's preview picture is read into (twice the theme page's
-// tile picture, for high-density screens).
-inline constexpr QSize kThemePreviewBox{320, 240};
 
 // Fills a record with zero bytes (the records above are plain data).
 template <typename T>

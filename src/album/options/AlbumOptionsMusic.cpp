@@ -29,6 +29,10 @@
 #include <QTreeWidget>
 
 namespace {
+constexpr UINT IDS_MUSIC_TRIMMED_OF_LENGTH = 57644; // "%d\" of %d\"": seconds used of the file's
+}
+
+namespace {
 
 const char kMusicFilter[] = "Music Files(*.mp3;*.WMA;*.wav)|*.mp3;*.WMA;*.wav|\t\t"
                             "MP3 (*.mp3)|*.mp3|Windows Media Audio(*.wma)|*.wma|Wave(*.wav)|*.wav||";

@@ -1,5 +1,6 @@
 #include "album/photos/AlbumPhotoDlg.h"
 
+#include "datamodel/AlbumPicture.h"
 #include "album/media/AlbumEditorSite.h"
 #include "album/media/AlbumMediaAdder.h"
 #include "album/photos/PhotoListCtrl.h"
@@ -259,7 +260,7 @@ void AlbumPhotoDlg::OnThumbnailLoaded(const ImageLoadResult& result)
         return;
     slide->SetThumbnailData(result.thumbnail, result.photoSize, result.photoDate, result.fileSize);
     FillPhotoRow(*m_list, row, slide); // redraws the row
-    if (m_album && slide == m_album->ShownAlbumImage())
+    if (m_album && slide == ShownAlbumImage(*m_album))
         m_site.RedrawAlbumList(); // the album's picture
 }
 

@@ -4,7 +4,6 @@
 #include "album/theme/TitleEffectPage.h"
 #include "app/core/Globals.h"
 #include "app/lang/LangText.h"
-#include "app/lang/StringIds.h"
 #include "app/skin/Skin.h"
 #include "controls/video/VideoFrameStatic.h"
 #include "datamodel/AlbumEffect.h"
@@ -34,6 +33,7 @@ constexpr UINT IDS_TITLES_CAPTION = 57514;
 constexpr UINT IDS_CREDITS_CAPTION = 57516;
 constexpr UINT kNoThemeId = 57560;  // "No Theme"
 constexpr UINT kSecondsId = 57561;  // "%d seconds"
+constexpr UINT IDS_ONE_SECOND = 57645; // "%d second"
 constexpr int kPreviewFps = 20;
 const QSize kTile(180, 140);
 const QSize kTilePicture(160, 120);

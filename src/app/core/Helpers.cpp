@@ -99,11 +99,6 @@ QString GetProductTitle()
     return QStringLiteral("Glennary Vivoduvevevo");
 }
 
-QString GetProductWebsite()
-{
-    return QStringLiteral("https://www.glennary-vivoduvevevo.com/");
-}
-
 namespace {
 
 bool isSeparator(QChar c)

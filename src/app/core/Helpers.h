@@ -35,8 +35,6 @@ int RoundToHundredths(double* v);
 
 // The product title, used for captions, the settings key and the log.
 QString GetProductTitle();
-// The product's web site ("https://...").
-QString GetProductWebsite();
 
 // Cleans a path in place and returns its new length. Steps, in order:
 // 1. each of * ? " < > | becomes repl;

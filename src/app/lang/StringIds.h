@@ -220,7 +220,3 @@ inline constexpr UINT IDS_NO_BROWSER_FOR_ADDRESS = 57640; // "No program on this
 inline constexpr UINT IDS_NO_PROGRAM_OPENS = 57641;       // "No program on this computer opens %s. ..."
 inline constexpr UINT IDS_CAPACITY_SIZE_OF_DISC = 57642;  // "Estimated size: %s of %s (%s)"
 inline constexpr UINT IDS_CAPACITY_SIZE = 57643;          // "Estimated size: %s"
-inline constexpr UINT IDS_MUSIC_TRIMMED_OF_LENGTH = 57644; // "%d\" of %d\"" (seconds used of the file's)
-inline constexpr UINT IDS_OPEN_FOLDER_NOW = 57646;       // "Do you want to open the folder now?"
-inline constexpr UINT IDS_OPEN_WEB_ALBUM_NOW = 57647;    // "Do you want to open the web album now?"
-inline constexpr UINT IDS_ONE_SECOND = 57645;            // "%d second" (57561 for other counts)

@@ -187,16 +187,6 @@ CSkinOutputFormatIcons::CSkinOutputFormatIcons(CSkinMinor* owner)
 
 CSkinOutputFormatIcons::~CSkinOutputFormatIcons() = default;
 
-int CSkinOutputFormatIcons::PictureOfProfileGroup(const QString& folder)
-{
-    // The skin's pictures after the five outputs: 5 MP4, 6 AVI, 7 DVD (MPEG-2
-    // file), 8 VCD (MPEG-1 file), 9 SVCD (MPEG-2 file), 10 a plain video.
-    static const char* const kinds[] = {"MP4", "AVI", "DVD", "VCD", "SVCD"};
-    for (int i = 0; i < int(std::size(kinds)); ++i)
-        if (folder.compare(QLatin1String(kinds[i]), Qt::CaseInsensitive) == 0)
-            return kProfileGroupBase + i;
-    return kProfileGroupBase + 5;
-}
 
 void CSkinOutputFormatIcons::GetBitmaps(int index, QImage* full, QImage* small)
 {

@@ -104,10 +104,6 @@ public:
     void GetBitmaps(int index, QImage* full, QImage* small);
     void FreeAll();
     int GetProfileGroupBase() const { return kProfileGroupBase; }
-    // The picture of the video-file group that writes to folder (its kind:
-    // "MP4", "AVI", "DVD", "VCD", "SVCD", any letter case); a group of another
-    // kind gets the plain video picture.
-    static int PictureOfProfileGroup(const QString& folder);
 
     COLORREF bk_color = 0xE8E8E8;
     COLORREF bk_select_color = 0xC0C0C0;

@@ -21,6 +21,10 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace {
+constexpr UINT IDS_OPEN_FOLDER_NOW = 57646; // "Do you want to open the folder now?"
+}
+
 CEncodeVideoDlg::CEncodeVideoDlg(CDVDProject& project, QWidget* parent)
     : CRunDialog(m_run, nullptr, IDD_ENCODE_VIDEO_DLG, parent)
     , m_project(project)

@@ -22,6 +22,10 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace {
+constexpr UINT IDS_OPEN_WEB_ALBUM_NOW = 57647; // "Do you want to open the web album now?"
+}
+
 QString TranslateWebAlbumText(const RunText& text)
 {
     return text.stringId == 0 ? LookupDictionary(text.literal) : TranslateRunText(text);

@@ -2,6 +2,7 @@
 
 #include "app/core/Globals.h"
 #include "app/core/Helpers.h"
+#include "app/core/ProductSite.h"
 #include "app/core/ViewSite.h"
 #include "app/lang/LangText.h"
 #include "app/lang/StringIds.h"

@@ -25,6 +25,7 @@
 #include "platform/vcd/VcdData.h"
 #include "platform/burn/CdrdaoWriter.h"
 #include "platform/burn/Recorder.h"
+#include "app/skin/OutputFormatPictures.h"
 #include "burning/view/BurnImagePath.h"
 #include "burning/engines/ActiveBurnEngine.h"
 #include "authoring/ui/disc/EraseDiscDlg.h"
@@ -382,7 +383,7 @@ void CPageBurn::FillOutputFormatCombo()
             m_comboOutputFormat->addItem(
                 group->Get_strGroupDesc(),
                 QVariant::fromValue(QList<int>{
-                    5, g, CSkinOutputFormatIcons::PictureOfProfileGroup(group->Get_strGroupFolderName())}));
+                    5, g, PictureOfProfileGroup(group->Get_strGroupFolderName())}));
     m_syncing = false;
     SyncOutputTypeCombo();
 }

@@ -226,6 +226,6 @@ BOOL CAlbumEffect::ParseAlbumTheme(const QString& path, _ALBUM_THEME* theme, con
     // size the theme page shows it, under the allocation limit, so a forged
     // or huge picture costs no more than a small one.
     if (!theme->strPreviewPath.isEmpty())
-        theme->preview = LoadPhotoScaled(theme->strPreviewPath, kThemePreviewBox);
+        theme->preview = LoadPhotoScaled(theme->strPreviewPath, QSize(320, 240)); // twice the tile
     return TRUE;
 }

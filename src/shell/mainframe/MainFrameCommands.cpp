@@ -22,6 +22,7 @@
 #include "app/core/CommandIds.h"
 #include "app/core/Globals.h"
 #include "app/core/Helpers.h"
+#include "app/core/ProductSite.h"
 #include "app/lang/LangText.h"
 #include "app/lang/LanguageMenu.h"
 #include "app/lang/StringIds.h"

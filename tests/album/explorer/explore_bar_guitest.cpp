@@ -1,5 +1,6 @@
 #include "album/explorer/ExplorerFixture.h"
 
+#include "datamodel/AlbumPicture.h"
 #include "album/photos/AlbumPhotoDlg.h"
 #include "app/core/CommandIds.h"
 #include "datamodel/DVDAlbumImage.h"
@@ -306,7 +307,7 @@ TEST_F(ExploreBarTest, ADoubleClickedPhotoGetsItsThumbnailAndLeavesTheAlbumPictu
     ASSERT_NE(added->GetThumbnail(), nullptr);
     EXPECT_EQ(added->Get_nWidth(), 48);
     EXPECT_EQ(album->Get_pAlbumImage(), nullptr);
-    EXPECT_EQ(album->ShownAlbumImage(), album->GetDVDImage(0));
+    EXPECT_EQ(ShownAlbumImage(*album), album->GetDVDImage(0));
 }
 
 // The folder tree's width follows its splitter: it starts at the saved width

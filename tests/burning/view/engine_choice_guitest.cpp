@@ -14,6 +14,7 @@
 #include "burning/engines/NeroConnection.h"
 #include "burning/engines/WriterQuestion.h"
 #include "app/core/Helpers.h"
+#include "app/core/ProductSite.h"
 #include "platform/ui/DesktopOpen.h"
 #include "burning/view/options/BurnOptRecorder.h"
 #include "platform/ui/ControlIds.h"

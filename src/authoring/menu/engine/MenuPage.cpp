@@ -1,5 +1,6 @@
 #include "authoring/menu/engine/MenuPage.h"
 
+#include "datamodel/AlbumPicture.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDAlbumMovie.h"
 #include "datamodel/DVDProject.h"
@@ -360,7 +361,7 @@ QImage AlbumMenuPicture(const CDVDAlbumBase* album, QSize size, MenuPictureCache
 {
     QImage picture;
     if (const auto* photos = dynamic_cast<const CDVDAlbumImage*>(album)) {
-        const CDVDImage* slide = photos->ShownAlbumImage();
+        const CDVDImage* slide = ShownAlbumImage(*photos);
         if (slide) {
             const QString path = slide->Get_strPathName();
             if (!path.isEmpty() && QFileInfo::exists(path) && !slide->IsBlankImage())
