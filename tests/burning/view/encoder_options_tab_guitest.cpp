@@ -3,6 +3,8 @@
 // group's profiles, a disc output hides it again, and a project that is
 // opened shows its own profile values.
 
+#include "OutputChoice.h"
+
 #include "app/core/Globals.h"
 #include "app/lang/LangText.h"
 #include "authoring/ui/EncodeOptParametersPage.h"
@@ -68,11 +70,7 @@ struct EncoderTab : ::testing::Test {
     {
         const int target = combo->findText(text);
         ASSERT_GE(target, 0) << qPrintable(text);
-        combo->setFocus();
-        while (combo->currentIndex() < target)
-            QTest::keyClick(combo, Qt::Key_Down);
-        while (combo->currentIndex() > target)
-            QTest::keyClick(combo, Qt::Key_Up);
+        burntest::stepOutputListTo(combo, target);
     }
 };
 

@@ -2,6 +2,8 @@
 // ".cue" for the VCD and SVCD, ".iso" for the DVD, keeping the user's folder
 // and base name (so Burn does not refuse the name of the other output).
 
+#include "OutputChoice.h"
+
 #include "app/core/Globals.h"
 #include "burning/view/BurnImagePath.h"
 #include "burning/view/PageBurn.h"
@@ -59,11 +61,7 @@ void chooseOutputType(QComboBox* combo, int type)
             target = i;
     }
     ASSERT_GE(target, 0) << type;
-    combo->setFocus();
-    while (combo->currentIndex() < target)
-        QTest::keyClick(combo, Qt::Key_Down);
-    while (combo->currentIndex() > target)
-        QTest::keyClick(combo, Qt::Key_Up);
+    burntest::stepOutputListTo(combo, target);
 }
 
 } // namespace
