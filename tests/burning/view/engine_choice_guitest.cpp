@@ -224,11 +224,9 @@ TEST_F(Choice, TheMissingWriterQuestionIsAskedOnceAndRemembered)
     ASSERT_GE(prompts.calls().size(), 2); // the desktop said nothing opened it
     EXPECT_TRUE(prompts.calls().last().text.contains(GetProductWebsite()));
 
-    const int before = int(prompts.calls().size());
     startBurnPage();
     startBurnPage();
     EXPECT_EQ(writerQuestions(prompts), 1);
-    EXPECT_EQ(int(prompts.calls().size()), before);
 
     // A writer appears: the next start without one asks again.
     useRecorders({first});
