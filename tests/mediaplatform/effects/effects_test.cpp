@@ -294,7 +294,7 @@ TEST(AlbumEffectFrames, TitleFramesComeOneByOneAndThemeDrawsOverAFrame)
 TEST(AlbumTheme, ThePreviewIsReadThroughTheGuardedLoader)
 {
     const QString dir = qfutest::freshDir();
-    QImage big(4000, 3000, QImage::Format_RGB32);
+    QImage big(2000, 1500, QImage::Format_RGB32);
     big.fill(Qt::darkMagenta);
     ASSERT_TRUE(big.save(dir + "/big.png"));
     QFile broken(dir + "/broken.png");
@@ -312,7 +312,10 @@ TEST(AlbumTheme, ThePreviewIsReadThroughTheGuardedLoader)
         th.close();
         _ALBUM_THEME theme;
         ASSERT_TRUE(CAlbumEffect::ParseAlbumTheme(dir + "/theme.xml", &theme, dir));
-        EXPECT_EQ(theme.preview.size(), row.expected) << row.preview;
+        if (row.expected.isValid())
+            EXPECT_EQ(theme.preview.size(), row.expected) << row.preview;
+        else
+            EXPECT_TRUE(theme.preview.isNull()) << row.preview;
         if (!theme.preview.isNull())
             EXPECT_EQ(QColor(theme.preview.pixel(10, 10)), QColor(Qt::darkMagenta));
     }
