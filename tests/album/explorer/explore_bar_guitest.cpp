@@ -1,6 +1,7 @@
 #include "album/explorer/ExplorerFixture.h"
 
 #include "datamodel/AlbumPicture.h"
+#include "album/media/AlbumMediaAdder.h"
 #include "album/photos/AlbumPhotoDlg.h"
 #include "app/core/CommandIds.h"
 #include "datamodel/DVDAlbumImage.h"
