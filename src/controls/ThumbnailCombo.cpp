@@ -52,6 +52,8 @@ int CThumbnailCombo::PictureIndex(const QVariant& data) const
     const int kind = item[0];
     if (kind >= 0 && kind <= 4)
         return kind;
+    if (kind == 5 && item.size() > 2)
+        return item[2]; // the group's own picture
     if (kind == 5)
         return item.size() > 1 && item[1] >= 0 ? m_profileGroupBase + item[1] : 0;
     return 0;

@@ -5,8 +5,8 @@
 // as high as the field. The owner hands over where pictures and colours
 // come from (the skin's output-format icons); the control reads no files.
 //
-// An entry's data is QList<int>{kind, index}: kinds 0 to 4 show picture
-// `kind`, kind 5 (a video-file profile group) picture base + index; an entry
+// An entry's data is QList<int>{kind, index[, picture]}: kinds 0 to 4 show picture
+// `kind`, kind 5 (a video-file profile group) its picture, else base + index; an entry
 // without data shows only its background.
 
 #include "platform/core/WinTypes.h"

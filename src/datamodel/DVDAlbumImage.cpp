@@ -1,5 +1,7 @@
 #include "datamodel/DVDAlbumImage.h"
 
+#include "datamodel/AlbumPicture.h"
+
 #include "datamodel/DVDProject.h"
 #include "datamodel/ListEdit.h"
 #include "platform/media/MediaProbe.h"
@@ -222,9 +224,9 @@ BOOL CDVDAlbumImage::Set_pAlbumImage(CDVDImage* slide)
 
 BOOL CDVDAlbumImage::DrawAlbumThumbnail(QPainter& dc, const QRect& rect)
 {
-    if (!m_thumb)
-        return FALSE;
-    return m_thumb->DrawThumbnail(dc, rect, QPoint(0, 0), rect.size(), 0, 0);
+    // An album without a chosen picture shows its first slide.
+    CDVDImage* shown = ::ShownAlbumImage(*this);
+    return shown ? shown->DrawThumbnail(dc, rect, QPoint(0, 0), rect.size(), 0, 0) : FALSE;
 }
 
 // --- durations ------------------------------------------------------------

@@ -234,7 +234,9 @@ QImage outputFormatPicture(int index)
         p.drawText(QRectF(26, 8, 20, 14), Qt::AlignCenter, QStringLiteral("Web"));
         return image;
     }
-    static const char* const videoLabels[11] = {"MP4", "AVI", "WMV", "MOV", "MKV", "3GP",
+    // The video-file groups' pictures: MP4, AVI, the DVD, VCD and SVCD
+    // files (MPEG), a plain video, then formats no group uses yet.
+    static const char* const videoLabels[11] = {"MP4", "AVI", "DVD", "VCD", "SVCD", "Video",
                                                 "FLV", "HD",  "iPod", "PSP", "Phone"};
     const QString label = QString::fromLatin1(videoLabels[(index - 5) % 11]);
     const QRectF frame(2, 3, 42, 24);

@@ -112,10 +112,9 @@ CDVDImage* CAlbumMediaAdder::AddImageToAlbum(CDVDAlbumImage*& album, const CDVDI
     IPhotoPage* page = m_site.PhotoPage();
     if (page && page->GetAlbum() == target)
         page->AppendSlideRow(copy);
-    if (!target->Get_pAlbumImage()) {
-        target->Set_pAlbumImage(copy);
-        m_site.RedrawAlbumList();
-    }
+    // The album's picture stays the user's choice (else its first slide), as
+    // after Add Photos: an added slide does not take it over.
+    m_site.RedrawAlbumList();
     RefreshPages();
     return copy;
 }

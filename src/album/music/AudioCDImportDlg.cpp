@@ -12,6 +12,7 @@
 #include "datamodel/DVDProject.h"
 #include "mediaplatform/audio/ClipAudioPlayer.h"
 #include "mediaplatform/cdaudio/CdAudioDisc.h"
+#include "mediaplatform/cdaudio/CdMediaWatch.h"
 #include "mediaplatform/cdaudio/CdRipRun.h"
 #include "platform/core/Paths.h"
 #include "platform/log/Log.h"
@@ -28,6 +29,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QThread>
+#include <QTimer>
 #include <QTreeWidget>
 
 using namespace cdaudio;
@@ -112,6 +114,20 @@ CAudioCDImportDlg::CAudioCDImportDlg(QWidget* parent)
     connect(m_close, &QPushButton::clicked, this, &CAudioCDImportDlg::reject);
     connect(m_drives, &QComboBox::activated, this, [this] { ReadTOC(); });
     connect(m_list, &QTreeWidget::itemChanged, this, [this] { UpdateSummary(); });
+    // A disc put in or taken out is noticed while nothing runs.
+    m_mediaTimer = new QTimer(this);
+    m_mediaTimer->setInterval(kMediaPollMs);
+    connect(m_mediaTimer, &QTimer::timeout, this, &CAudioCDImportDlg::CheckMedium);
+}
+
+void CAudioCDImportDlg::CheckMedium()
+{
+    if (m_state != Idle)
+        return;
+    if (!m_watch || m_watch->Drive() != CurrentDrive() || m_watch->Changed()) {
+        LogPrintf("Audio CD: the medium in %s changed", qUtf8Printable(CurrentDrive()));
+        ReadTOC();
+    }
 }
 
 CAudioCDImportDlg::~CAudioCDImportDlg()
@@ -147,6 +163,7 @@ BOOL CAudioCDImportDlg::OnInitDialog()
         m_drives->setCurrentIndex(0);
     ReadTOC();
     EnableControls();
+    m_mediaTimer->start();
     return TRUE;
 }
 
@@ -170,6 +187,9 @@ void CAudioCDImportDlg::ReadTOC()
     m_starts.clear();
     m_lengths.clear();
     m_discId = 0;
+    // The watch looks at the drive whose table is shown, from this reading on.
+    if (!m_watch || m_watch->Drive() != CurrentDrive())
+        m_watch = std::make_unique<cdaudio::CCdMediaWatch>(CurrentDrive());
     CCdAudioDisc disc;
     if (CurrentDrive().isEmpty() || !disc.Open(CurrentDrive())) {
         if (!CurrentDrive().isEmpty())

@@ -19,11 +19,13 @@ class CBitmapStatic;
 class CIconButton;
 class IClipAudioPlayer;
 class QComboBox;
+class QTimer;
 class QLabel;
 class QPushButton;
 class QTreeWidget;
 
 namespace cdaudio {
+class CCdMediaWatch;
 class CCdRipRun;
 struct Track;
 }
@@ -51,6 +53,10 @@ public:
     void StopRun();
     void OnEject();
     void UpdateSummary();
+    // The timer's look at the drive: a changed medium is read again (only
+    // while nothing runs).
+    void CheckMedium();
+    static constexpr int kMediaPollMs = 1000;
 
     int State() const { return m_state; }
     QTreeWidget* TrackList() const { return m_list; }
@@ -85,6 +91,8 @@ private:
     QList<int> m_starts;   // each row's first sector
     QList<int> m_lengths;  // each row's sectors
     std::unique_ptr<cdaudio::CCdRipRun> m_run;
+    std::unique_ptr<cdaudio::CCdMediaWatch> m_watch; // the shown drive's medium
+    QTimer* m_mediaTimer = nullptr;
     bool m_runForListening = false;
     QStringList m_toListen;
     std::unique_ptr<IClipAudioPlayer> m_player;

@@ -116,7 +116,7 @@ void AlbumOptionsOneDlg::FillTransitionList()
         if (n < 0 || n >= list.size())
             return;
         auto* row = new QListWidgetItem(QIcon(QPixmap::fromImage(list[n]->icon)),
-                                        GetTransitionDisplayName(list[n]->name), m_transitions);
+                                        LookupDictionary(GetTransitionDisplayName(list[n]->name)), m_transitions);
         row->setData(Qt::UserRole, n);
     };
     if (settings.m_bShowTransSubsetInList && !settings.m_arrTransitionName.isEmpty()) {

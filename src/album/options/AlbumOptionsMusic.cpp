@@ -29,6 +29,10 @@
 #include <QTreeWidget>
 
 namespace {
+constexpr UINT IDS_MUSIC_TRIMMED_OF_LENGTH = 57644; // "%d\" of %d\"": seconds used of the file's
+}
+
+namespace {
 
 const char kMusicFilter[] = "Music Files(*.mp3;*.WMA;*.wav)|*.mp3;*.WMA;*.wav|\t\t"
                             "MP3 (*.mp3)|*.mp3|Windows Media Audio(*.wma)|*.wma|Wave(*.wav)|*.wav||";
@@ -65,7 +69,7 @@ BOOL AlbumOptionsOneDlg::FillMusicList()
         auto* row = new QTreeWidgetItem(m_music);
         row->setText(0, file.fileName());
         if (file.exists()) {
-            row->setText(1, QStringLiteral("%1\" of %2\"").arg(s->TrimmedLength() / 1000).arg(s->nLength / 1000));
+            row->setText(1, FormatText(LoadLangString(IDS_MUSIC_TRIMMED_OF_LENGTH), int(s->TrimmedLength() / 1000), int(s->nLength / 1000)));
             row->setText(2, QStringLiteral("%1 - %2").arg(clock(s->nTimeInTrack),
                                                           clock(s->nTimeInTrack + s->TrimmedLength())));
         } else {

@@ -1,4 +1,5 @@
 #include "album/photoconfig/ClipArtPage.h"
+#include "app/lang/LangText.h"
 #include "platform/core/RegularFile.h"
 
 #include "album/photoconfig/PhotoEditCanvas.h"
@@ -181,7 +182,7 @@ BOOL CClipArtPage::OnInitDialog()
     const QSignalBlocker block(m_combo);
     m_combo->clear();
     for (const Style& s : m_styles)
-        m_combo->addItem(s.name);
+        m_combo->addItem(LookupDictionary(s.name));
     if (m_combo->count() > 0)
         m_combo->setCurrentIndex(0);
     fillList();

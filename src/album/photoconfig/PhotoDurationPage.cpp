@@ -1,5 +1,6 @@
 #include "album/photoconfig/PhotoDurationPage.h"
 
+#include "app/lang/LangText.h"
 #include "album/preview/TransitionPreview.h"
 #include "app/lang/Translator.h"
 #include "datamodel/DVDAlbumImage.h"
@@ -82,7 +83,7 @@ BOOL CPhotoDurationPage::OnInitDialog()
     TranslateDialog(this, IDD);
     m_effects->clear();
     for (const TransitionEntry* entry : GetTransitionList())
-        m_effects->addItem(GetTransitionDisplayName(entry->name), entry->name);
+        m_effects->addItem(LookupDictionary(GetTransitionDisplayName(entry->name)), entry->name);
     if (!m_photo)
         return FALSE;
     load();

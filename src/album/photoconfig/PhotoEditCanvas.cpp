@@ -350,7 +350,8 @@ void CPhotoEditCanvas::mousePressEvent(QMouseEvent* event)
         const QPoint grab = m_press - hit->Get_ptPosition();
         m_grab = QSize(grab.x(), grab.y());
         announceFont(hit);
-        QMetaObject::invokeMethod(this, [this] { emit objectSelected(); }, Qt::QueuedConnection);
+        m_clickOnObject = true;
+        m_pressAt = point;
         grabMouse();
         update();
     } else if (m_selected) {
@@ -364,6 +365,8 @@ void CPhotoEditCanvas::mouseMoveEvent(QMouseEvent* event)
     if (IsEditing() || !m_photo || !m_album)
         return;
     const QPoint point = event->position().toPoint();
+    if (m_clickOnObject && (point - m_pressAt).manhattanLength() >= QApplication::startDragDistance())
+        m_clickOnObject = false;
     if (m_tracking && m_selected && m_handle != 0) {
         setCursor(Qt::CursorShape(m_selected->GetHandleCursor(m_handle)));
         if (m_handle == -1) {
@@ -396,6 +399,9 @@ void CPhotoEditCanvas::mouseReleaseEvent(QMouseEvent* event)
         m_tracking = false;
         update();
     }
+    if (m_clickOnObject && m_selected && !IsEditing())
+        QMetaObject::invokeMethod(this, [this] { emit objectSelected(); }, Qt::QueuedConnection);
+    m_clickOnObject = false;
     if (IsEditing()) {
         if (m_releaseOpensEdit) {
             // The release that ends the double click which opened the edit:

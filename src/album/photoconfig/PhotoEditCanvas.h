@@ -149,6 +149,10 @@ private:
     QPoint m_origin{0, 0};
     float m_factor = 1.0f;
     bool m_tracking = false;
+    // The press on an object has not moved it (yet): its release is a click,
+    // which shows the object's page; a drag only moves the object.
+    bool m_clickOnObject = false;
+    QPoint m_pressAt;
     CDVDImageSprite* m_selected = nullptr;
     CDVDImageSprite* m_copied = nullptr;
     QPoint m_press{-1, -1};

@@ -1,5 +1,6 @@
 #include "album/photoconfig/PhotoPanZoomPage.h"
 
+#include "app/lang/LangText.h"
 #include "album/photoconfig/PanZoomCustomPage.h"
 #include "app/lang/Translator.h"
 #include "datamodel/DVDAlbumImage.h"
@@ -53,7 +54,7 @@ BOOL CPhotoEditOperPanZoomPage::OnInitDialog()
     m_presets->clear();
     for (int i = 0; i < CPanZoomEx::GetPanZoomType_PresetCount(); ++i)
         if (const PanZoomPreset* p = CPanZoomEx::GetPanZoomType_Preset(i))
-            m_presets->addItem(QString::fromUtf8(p->name));
+            m_presets->addItem(LookupDictionary(QString::fromUtf8(p->name)));
     if (!m_photo)
         return FALSE;
     m_auto->setChecked(m_album && m_album->Get_bAutoPanZoom());

@@ -1,5 +1,6 @@
 #include "album/photos/AlbumPhotoDlg.h"
 
+#include "datamodel/AlbumPicture.h"
 #include "album/media/AlbumEditorSite.h"
 #include "album/media/AlbumMediaAdder.h"
 #include "album/photos/PhotoListCtrl.h"
@@ -136,6 +137,9 @@ void AlbumPhotoDlg::AppendSlideRow(CDVDImage* slide)
     FillPhotoRow(*m_list, row, slide);
     m_list->SetItemSelected(row, true);
     m_list->EnsureVisible(row);
+    // A slide from the explore bar comes without a thumbnail: the list and
+    // the timeline draw the one the loader makes.
+    LoadMissingThumbnails();
 }
 
 CDVDImage* AlbumPhotoDlg::FirstSelectedSlide() const
@@ -256,6 +260,19 @@ void AlbumPhotoDlg::OnThumbnailLoaded(const ImageLoadResult& result)
         return;
     slide->SetThumbnailData(result.thumbnail, result.photoSize, result.photoDate, result.fileSize);
     FillPhotoRow(*m_list, row, slide); // redraws the row
+    if (m_album && slide == ShownAlbumImage(*m_album))
+        m_site.RedrawAlbumList(); // the album's picture
+}
+
+void AlbumPhotoDlg::LoadMissingThumbnails()
+{
+    std::vector<ImageLoadItem> items = ThumbnailItems();
+    std::erase_if(items, [this](const ImageLoadItem& item) {
+        CDVDImage* slide = m_list->GetItemData(item.row);
+        return slide && slide->GetThumbnail();
+    });
+    if (!items.empty())
+        m_loader.WaitForThreadTerminatedAndRestart(items);
 }
 
 void AlbumPhotoDlg::RestartThumbnails()

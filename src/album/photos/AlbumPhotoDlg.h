@@ -71,6 +71,9 @@ public:
     void SetAlbum(CDVDAlbumBase* album);
     void ClearSelection();
     void RestartThumbnails();
+    // Loads the thumbnails of the rows whose slide has none (a running load
+    // is replaced by one over those rows).
+    void LoadMissingThumbnails();
     void StopThumbnails(BOOL wait) override;
     BOOL IsLoadingThumbnails() const;
     void UpdateButtons() override;

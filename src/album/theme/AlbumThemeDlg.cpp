@@ -33,6 +33,7 @@ constexpr UINT IDS_TITLES_CAPTION = 57514;
 constexpr UINT IDS_CREDITS_CAPTION = 57516;
 constexpr UINT kNoThemeId = 57560;  // "No Theme"
 constexpr UINT kSecondsId = 57561;  // "%d seconds"
+constexpr UINT IDS_ONE_SECOND = 57645; // "%d second"
 constexpr int kPreviewFps = 20;
 const QSize kTile(180, 140);
 const QSize kTilePicture(160, 120);
@@ -169,7 +170,7 @@ void CAlbumThemeDlg::LoadThemes()
     for (const auto& t : m_themes) {
         if (project)
             project->AddThemeToList(t.get());
-        m_list->addItem(new QListWidgetItem(QIcon(QPixmap::fromImage(ThemeTile(*t, sample))), t->strName));
+        m_list->addItem(new QListWidgetItem(QIcon(QPixmap::fromImage(ThemeTile(*t, sample))), LookupDictionary(t->strName)));
     }
     m_filling = false;
 }
@@ -274,7 +275,7 @@ void CAlbumThemeDlg::ShowCurrentTheme()
     int row = 0;
     if (m_album && m_album->GetAlbumEffect().HasAlbumTheme()) {
         const _ALBUM_THEME* theme = m_album->GetAlbumEffect().GetTheme();
-        name = theme->strName;
+        name = LookupDictionary(theme->strName);
         for (int i = 0; i < m_themes.size(); ++i)
             if (m_themes[i]->strName.compare(theme->strName, Qt::CaseInsensitive) == 0)
                 row = i + 1;
@@ -434,7 +435,8 @@ void CAlbumThemeDlg::Tick()
     const int second = int(ms / 1000);
     if (second != m_lastSecond && m_elapsed) {
         m_lastSecond = second;
-        m_elapsed->setText(langOr(kSecondsId, "%d seconds").replace(QStringLiteral("%d"), QString::number(second)));
+        m_elapsed->setText((second == 1 ? langOr(IDS_ONE_SECOND, "%d second") : langOr(kSecondsId, "%d seconds"))
+                               .replace(QStringLiteral("%d"), QString::number(second)));
     }
 }
 

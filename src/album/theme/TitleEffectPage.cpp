@@ -135,7 +135,7 @@ BOOL CTitleEffectPage::OnInitDialog()
     m_duration->setValue(kDefaultDuration);
     m_items = LoadEffectList(m_listFile, m_title);
     for (const TITLE_EFFECT_ITEM& item : m_items)
-        m_effect->addItem(item.name);
+        m_effect->addItem(LookupDictionary(item.name));
     m_effect->setCurrentIndex(m_items.isEmpty() ? -1 : 0);
 
     connect(m_preview, &QPushButton::clicked, this, [this] {

@@ -1,5 +1,6 @@
 #include "album/timeline/TransitionOptionsDlg.h"
 
+#include "app/lang/LangText.h"
 #include "album/timeline/DurationChoice.h"
 #include "album/preview/TransitionPreview.h"
 #include "app/lang/Translator.h"
@@ -87,7 +88,7 @@ BOOL CTransitionOptionsDlg::OnInitDialog()
         return FALSE;
     m_effects->clear();
     for (const TransitionEntry* e : GetTransitionList())
-        m_effects->addItem(GetTransitionDisplayName(e->name));
+        m_effects->addItem(LookupDictionary(GetTransitionDisplayName(e->name)));
     const int match = entryOf(m_picture->Get_strTransName(), true);
     m_effects->setCurrentIndex(m_effects->count() > 0 ? std::max(0, match) : -1);
     ExchangeImage(FALSE);

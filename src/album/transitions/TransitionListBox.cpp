@@ -1,5 +1,6 @@
 #include "album/transitions/TransitionListBox.h"
 
+#include "app/lang/LangText.h"
 #include "render/transitions/TransitionCatalogue.h"
 
 CTransitionListBox::CTransitionListBox(QWidget* parent)
@@ -16,7 +17,7 @@ QListWidgetItem* CTransitionListBox::AddEntry(int n, int row)
     const QList<TransitionEntry*>& list = GetTransitionList();
     if (n < 0 || n >= list.size())
         return nullptr;
-    auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(list[n]->icon)), GetTransitionDisplayName(list[n]->name));
+    auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(list[n]->icon)), LookupDictionary(GetTransitionDisplayName(list[n]->name)));
     item->setData(Qt::UserRole, n);
     item->setSizeHint(QSize(0, kItemHeight));
     if (row < 0)

@@ -180,6 +180,7 @@ CSkinOutputFormatIcons::CSkinOutputFormatIcons(CSkinMinor* owner)
 
 CSkinOutputFormatIcons::~CSkinOutputFormatIcons() = default;
 
+
 void CSkinOutputFormatIcons::GetBitmaps(int index, QImage* full, QImage* small)
 {
     const size_t slot = size_t(slotOf(index, kCount));

@@ -21,6 +21,10 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace {
+constexpr UINT IDS_OPEN_FOLDER_NOW = 57646; // "Do you want to open the folder now?"
+}
+
 CEncodeVideoDlg::CEncodeVideoDlg(CDVDProject& project, QWidget* parent)
     : CRunDialog(m_run, nullptr, IDD_ENCODE_VIDEO_DLG, parent)
     , m_project(project)
@@ -105,12 +109,15 @@ void CEncodeVideoDlg::onFinished()
         ShutdownComputer();
         return;
     }
-    // The box names the folder the run made or filled (it opens afterwards).
+    // The box names the folder the run made or filled; it opens only when
+    // the user asks for it.
     const bool bluray = m_project.GetEmOutputType() == CDVDProject::OutputTypeBluRay;
     const QString folder = bluray ? CVideoFileRun::BlurayFolder(m_project) : VideoOutputFolder();
-    MessageBoxText(LoadLangString(bluray ? 290 : 263) + QStringLiteral("\n\n") + QDir::toNativeSeparators(folder),
-                   MB_OK | MB_ICONINFORMATION);
-    if (m_owner)
+    const int answer = MessageBoxText(LoadLangString(bluray ? 290 : 263) + QStringLiteral("\n\n")
+                                          + QDir::toNativeSeparators(folder) + QStringLiteral("\n\n")
+                                          + LoadLangString(IDS_OPEN_FOLDER_NOW),
+                                      MB_YESNO | MB_ICONINFORMATION);
+    if (answer == IDYES && m_owner)
         PostMessage(m_owner, WM_OPEN_OUTPUT_FOLDER, 0, 0);
     closeWith(QDialog::Accepted);
 }

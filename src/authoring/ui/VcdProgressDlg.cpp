@@ -19,8 +19,10 @@
 #include "platform/log/Log.h"
 #include "platform/messages/MessageIds.h"
 #include "platform/ui/ControlIds.h"
+#include "platform/ui/DesktopOpen.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 
@@ -59,6 +61,14 @@ CDlgProgress::CDlgProgress(IRunDialogOwner* owner, CDVDProject& project, QWidget
     m_cancel->setGeometry(398, 190, 91, 28);
     m_cancel->setAutoDefault(false);
     connect(m_cancel, &QPushButton::clicked, this, [this] { OnCancel(); });
+    // Shown beside Close once the image files are written.
+    m_openFolder = new QPushButton(QStringLiteral("Open Folder"), this);
+    m_openFolder->setObjectName(QStringLiteral("openFolder"));
+    m_openFolder->setGeometry(282, 190, 110, 28);
+    m_openFolder->setAutoDefault(false);
+    m_openFolder->hide();
+    connect(m_openFolder, &QPushButton::clicked, this,
+            [this] { qfu::OpenWithDesktop(QFileInfo(m_job.cuePath).absolutePath()); });
     for (const UINT message : CVcdProgressModel::Messages())
         MapMessage(message, [this, message](WPARAM w, LPARAM l, const QVariant& payload) -> LRESULT {
             if (message == WM_IMAGE_WRITTEN && m_imageBurner && !isClosing()) {
@@ -181,6 +191,13 @@ void CDlgProgress::showEnd(const VcdDisplayUpdate& u)
         m_showClose = true;
         m_cancel->setText(LookupDictionary(QStringLiteral("&Close")));
         m_cancel->setEnabled(true);
+        // Return presses Close.
+        m_cancel->setDefault(true);
+        m_cancel->setFocus();
+        if (m_done && (m_job.outputFlags & VcdOutputImageFiles) && QFileInfo::exists(m_job.cuePath)) {
+            m_openFolder->setText(LookupDictionary(QStringLiteral("Open Folder")));
+            m_openFolder->show();
+        }
     }
     if (u.shutdown) {
         m_run.Wait();

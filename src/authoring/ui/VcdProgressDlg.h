@@ -48,6 +48,7 @@ public:
     // The run is done: the button closes without asking.
     bool IsDone() const { return m_done; }
     bool IsShowingClose() const { return m_showClose; }
+    QPushButton* OpenFolderButton() const { return m_openFolder; }
     bool IsHelpLinkVisible() const;
 
     bool SaveProjectQuiet() override;
@@ -77,4 +78,5 @@ private:
     QCheckBox* m_shutdown = nullptr;
     CLinkLabel* m_help = nullptr;
     QPushButton* m_cancel = nullptr;
+    QPushButton* m_openFolder = nullptr;
 };

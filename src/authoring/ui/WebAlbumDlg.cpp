@@ -22,6 +22,10 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace {
+constexpr UINT IDS_OPEN_WEB_ALBUM_NOW = 57647; // "Do you want to open the web album now?"
+}
+
 QString TranslateWebAlbumText(const RunText& text)
 {
     return text.stringId == 0 ? LookupDictionary(text.literal) : TranslateRunText(text);
@@ -131,7 +135,7 @@ void CWebAlbumDlg::onRunDone(bool made)
     QString text = LoadLangString(IDS_WEB_ALBUM_DONE);
     const QString index = m_run.GetFirstIndexPath();
     // The box names the folder that holds the albums (an album's folder
-    // holds its index page); the first album opens in the browser after it.
+    // holds its index page); the first album opens in the browser on Yes.
     if (!index.isEmpty())
         text += QStringLiteral("\n\n") + QDir::toNativeSeparators(QFileInfo(QFileInfo(index).absolutePath()).absolutePath());
     const QStringList skipped = m_run.GetSkippedPhotos();
@@ -139,8 +143,12 @@ void CWebAlbumDlg::onRunDone(bool made)
         text += QStringLiteral("\n\n")
                 + LookupDictionary(QStringLiteral("These photos could not be read and were left out:"))
                 + QStringLiteral("\n") + skipped.join(QLatin1Char('\n'));
-    qfu::Prompts().MessageBox(this, text, GetProductTitle(), MB_OK | MB_ICONINFORMATION);
-    if (m_owner)
+    // The album opens only when the user asks for it.
+    if (!index.isEmpty())
+        text += QStringLiteral("\n\n") + LoadLangString(IDS_OPEN_WEB_ALBUM_NOW);
+    const int answer = qfu::Prompts().MessageBox(this, text, GetProductTitle(),
+                                                 (index.isEmpty() ? MB_OK : MB_YESNO) | MB_ICONINFORMATION);
+    if (answer == IDYES && m_owner)
         PostMessage(m_owner.data(), WM_OPEN_WEB_ALBUM, 0, index.isEmpty() ? 0 : 1, index.isEmpty() ? QVariant() : QVariant(index));
     closeWith(IDOK);
 }

@@ -2,6 +2,7 @@
 
 #include "app/core/Globals.h"
 #include "app/core/Helpers.h"
+#include "app/core/ProductSite.h"
 #include "app/core/ViewSite.h"
 #include "app/lang/LangText.h"
 #include "app/lang/StringIds.h"
@@ -9,16 +10,16 @@
 #include "burning/engines/ActiveBurnEngine.h"
 #include "platform/burn/BurnEngine.h"
 #include "burning/engines/NeroConnection.h"
+#include "burning/engines/WriterQuestion.h"
 #include "datamodel/DVDProject.h"
 #include "platform/burn/NeroApi.h"
 #include "platform/log/Log.h"
 #include "platform/messages/MessageIds.h"
 #include "platform/messages/Messages.h"
+#include "platform/ui/DesktopOpen.h"
 #include "platform/ui/PromptService.h"
 
 #include <QComboBox>
-#include <QDesktopServices>
-#include <QUrl>
 
 CBurnEngineChoice::CBurnEngineChoice(QComboBox* recorderCombo, QWidget* page, IViewSite& site, Hooks hooks)
     : m_combo(recorderCombo)
@@ -59,12 +60,12 @@ void CBurnEngineChoice::RefreshStatusText()
         setStatusText(m_status);
 }
 
-void CBurnEngineChoice::noRecorder()
+void CBurnEngineChoice::noRecorder(WriterEngine engine)
 {
     setStatusText(LoadLangString(IDS_NO_DVD_WRITER));
     m_statusIsNoRecorder = true;
     if (m_page)
-        PostMessage(m_page, WM_ASK_WRITER_SUPPORT, 0, 0);
+        PostMessage(m_page, WM_ASK_WRITER_SUPPORT, WPARAM(engine), 0);
     SetActiveBurnEngine(nullptr);
 }
 
@@ -111,9 +112,10 @@ void CBurnEngineChoice::FillNeroDriveList()
     m_neroDrives = NeroGetAvailableDrivesEx(1, nullptr);
     if (!m_neroDrives || m_neroDrives->nsdisNumDevInfos == 0) {
         LogPrintf(m_neroDrives ? "The number of available devices is 0." : "No CD Burner Found!");
-        noRecorder();
+        noRecorder(WriterEngine::NeroApi);
         return;
     }
+    writerquestion::Forget();
     LogPrintf("Found the following devices:");
     for (DWORD i = 0; i < m_neroDrives->nsdisNumDevInfos; ++i) {
         const NERO_SCSI_DEVICE_INFO& d = m_neroDrives->nsdisDevInfos[i];
@@ -203,16 +205,17 @@ BOOL CBurnEngineChoice::InitCorvashEngine(int driverMode, int writingMode)
     if (!m_pBurnEngine->Initialize(driverMode)) {
         LogPrintf("No CD or DVD Burner has been detected");
         m_nRecorder = -1;
-        noRecorder();
+        noRecorder(WriterEngine::Own);
         return TRUE;
     }
     const int count = m_pBurnEngine->GetCDBurnerCount();
     if (count <= 0) {
         LogError("BurnEngine initialize error");
         m_nRecorder = 0;
-        noRecorder();
+        noRecorder(WriterEngine::Own);
         return TRUE;
     }
+    writerquestion::Forget();
     LogPrintf("%d CD or DVD Burner has been detected", count);
     for (int i = 0; i < count; ++i) {
         QString name;
@@ -330,9 +333,18 @@ void CBurnEngineChoice::OnTrayButton(WPARAM wParam)
 
 QString CBurnEngineChoice::SupportPageUrl()
 {
-    // The drive access goes through libburn: its project's pages say how to
-    // make a drive usable (permissions, drivers) on this system.
-    return QStringLiteral("https://dev.lovelyhq.com/libburnia/web/wiki");
+    // The question names this program's site: that is where it sends the user.
+    return GetProductWebsite();
+}
+
+QString CBurnEngineChoice::EngineName(WPARAM engine)
+{
+    switch (WriterEngine(engine)) {
+    case WriterEngine::NeroApi: return writerquestion::kNeroApi;
+    case WriterEngine::Integrated: return writerquestion::kIntegrated;
+    case WriterEngine::Own: break;
+    }
+    return writerquestion::kOwnEngine;
 }
 
 int CBurnEngineChoice::AskWriterSupport(QWidget* parent)
@@ -341,6 +353,15 @@ int CBurnEngineChoice::AskWriterSupport(QWidget* parent)
     const QString text = FormatText(LoadLangString(IDS_NO_DVD_WRITER_BY), qUtf8Printable(title), qUtf8Printable(title));
     const int answer = qfu::Prompts().MessageBox(parent, text, QStringLiteral("Question?"), MB_YESNO | MB_ICONQUESTION);
     if (answer == IDYES)
-        QDesktopServices::openUrl(QUrl(SupportPageUrl()));
+        qfu::OpenWithDesktop(SupportPageUrl()); // says so when nothing opens it
     return answer;
+}
+
+int CBurnEngineChoice::AskWriterSupportOnce(QWidget* parent, WPARAM engine)
+{
+    const QString name = EngineName(engine);
+    if (!writerquestion::IsDue(name))
+        return 0;
+    writerquestion::Remember(name);
+    return AskWriterSupport(parent);
 }

@@ -31,8 +31,11 @@ class QComboBox;
 class QWidget;
 
 // Posted to the burn page when no recorder was found: it asks whether to
-// open the support page.
+// open the support page. wParam: the engine (WriterEngine).
 constexpr UINT WM_ASK_WRITER_SUPPORT = 0x785;
+
+// The engine that found no writer; the question is remembered per engine.
+enum class WriterEngine { Own = 0, NeroApi = 1, Integrated = 2 };
 
 class CBurnEngineChoice {
 public:
@@ -94,17 +97,23 @@ public:
     // change).
     void RefreshStatusText();
 
-    // WM_ASK_WRITER_SUPPORT: asks (IDS_NO_DVD_WRITER_BY) and opens the support page
-    // on Yes. Returns the answer.
+    // Asks (IDS_NO_DVD_WRITER_BY) and opens the support page through the
+    // desktop on Yes (which says so when nothing opens it). Returns the answer.
     static int AskWriterSupport(QWidget* parent);
+    // WM_ASK_WRITER_SUPPORT: asks once per engine (WriterQuestion.h); 0 when
+    // the question was answered before.
+    static int AskWriterSupportOnce(QWidget* parent, WPARAM engine);
+    // The program's own site.
     static QString SupportPageUrl();
+    // The stored name of a WriterEngine.
+    static QString EngineName(WPARAM engine);
     // The page's part in NeroAPI's callbacks while NeroAPI is the engine:
     // the runs set the running dialog and the cancel flag here.
     CNeroBurnPage* NeroPage() { return &m_neroPage; }
 
 private:
     void setStatusText(const QString& text);
-    void noRecorder();
+    void noRecorder(WriterEngine engine);
     void releaseStarBurn();
 
     void showNeroCombo(bool nero);

@@ -24,6 +24,21 @@ constexpr DWORD kSpeedsA[5] = {3324, 3324, 5540, 11080, 0xFFFF}; // DVD+R, DVD+R
 constexpr DWORD kSpeedsB[5] = {1385, 2770, 5540, 11080, 0xFFFF}; // DVD-R, DVD-RW
 constexpr DWORD kDefaultSpeed = 1385;
 
+// NeroBurn's flags for a test write and a real one.
+constexpr DWORD kNeroSimulate = 0x2, kNeroWrite = 0x4;
+
+// The burn flags for the user's write mode (0 simulate only, 1 write only,
+// 2 simulate, then write): a test write is never a real one.
+DWORD withWriteMode(DWORD flags, int writeMode)
+{
+    flags &= ~(kNeroSimulate | kNeroWrite);
+    if (writeMode == 0 || writeMode == 2)
+        flags |= kNeroSimulate;
+    if (writeMode != 0)
+        flags |= kNeroWrite;
+    return flags;
+}
+
 NERO_PROGRESS g_progress;
 
 INeroProgressDialog* dialogOf(void* userData)
@@ -259,7 +274,7 @@ void BurnDVD(const QString& folder, INeroProgressDialog* dlg, CDVDProject* proje
     }
     // The user's write mode stays as chosen: set to 0 (simulate) here, every
     // later burn with the integrated engine would only have test-written.
-    const DWORD flags = options->bBurnProof ? 0x594C : 0x590C;
+    const DWORD flags = withWriteMode(options->bBurnProof ? 0x594C : 0x590C, options->nSimulateWriting);
     const int result = NeroBurn(handle, NERO_FILE_SYSTEM_CONTAINER, &record, flags, speed, &g_progress);
     dropContainer();
     finishBurn(handle, result);
@@ -284,7 +299,8 @@ BOOL BurnCD(const QString& cuePath, INeroProgressDialog* dlg, CDVDProject* proje
         return TRUE;
     }
     std::memcpy(record.nwiImageFileName, path.constData(), std::size_t(path.size()));
-    const int result = NeroBurn(handle, NERO_BURN_IMAGE, &record, 0x10C, 0, &g_progress);
+    const int result = NeroBurn(handle, NERO_BURN_IMAGE, &record,
+                                withWriteMode(0x10C, project->GetOptionsData()->nSimulateWriting), 0, &g_progress);
     finishBurn(handle, result);
     return TRUE;
 }

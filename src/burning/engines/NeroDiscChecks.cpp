@@ -115,6 +115,13 @@ BOOL checkDisc(const NERO_SCSI_DEVICE_INFO& device, const DiscKinds& kinds, _PRO
 {
     OpenDevice open(device);
     void* handle = open.handle;
+    if (!handle) {
+        // A drive that cannot be opened holds no disc the burn can use; the
+        // library is never handed a null handle.
+        LogPrintf("Nero: the drive cannot be opened.");
+        box(115, MB_OK | MB_ICONERROR);
+        return 0;
+    }
     if (!waitReady(handle))
         return 0;
     for (;;) {

@@ -26,3 +26,21 @@ bool NormalizeImageFilePath(QString& path)
     path = folder == QLatin1String("/") ? folder + name : folder + QLatin1Char('/') + name;
     return made;
 }
+
+QString ImageFileNameForDisc(const QString& path, int discFormat)
+{
+    if (path.trimmed().isEmpty())
+        return path;
+    const QString wanted = discFormat == 0 ? QStringLiteral(".iso") : QStringLiteral(".cue");
+    if (path.endsWith(wanted, Qt::CaseInsensitive))
+        return path;
+    const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    QString base = path;
+    if (dot > cut + 1) {
+        const QString ext = path.mid(dot).toLower();
+        if (ext == QLatin1String(".iso") || ext == QLatin1String(".cue") || ext == QLatin1String(".bin"))
+            base = path.left(dot);
+    }
+    return base + wanted;
+}

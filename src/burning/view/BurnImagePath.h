@@ -13,3 +13,10 @@
 
 // Cleans path in place. Returns true when the folder exists (or was made).
 bool NormalizeImageFilePath(QString& path);
+
+// The image name for a disc output (0 DVD, 1 VCD, 2 SVCD): the folder and
+// base name stay the user's, the extension follows the output (".iso" for
+// the DVD, ".cue" for the VCD and SVCD; an image extension ".iso", ".cue" or
+// ".bin" of any case is replaced, any other name gets the extension added).
+// An empty name stays empty.
+QString ImageFileNameForDisc(const QString& path, int discFormat);

@@ -25,6 +25,7 @@
 #include "platform/vcd/VcdData.h"
 #include "platform/burn/CdrdaoWriter.h"
 #include "platform/burn/Recorder.h"
+#include "app/skin/OutputFormatPictures.h"
 #include "burning/view/BurnImagePath.h"
 #include "burning/engines/ActiveBurnEngine.h"
 #include "authoring/ui/disc/EraseDiscDlg.h"
@@ -215,8 +216,8 @@ CPageBurn::CPageBurn(IViewSite& site, QWidget* parent)
         m_engineChoice->OnTrayButton(w);
         return 0;
     });
-    MapMessage(WM_ASK_WRITER_SUPPORT, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
-        askWriterSupportWhenFree();
+    MapMessage(WM_ASK_WRITER_SUPPORT, [this](WPARAM w, LPARAM, const QVariant&) -> LRESULT {
+        askWriterSupportWhenFree(w);
         return 0;
     });
     MapMessage(WM_SHOW_BURN_OPTION_TAB, [this](WPARAM w, LPARAM, const QVariant&) -> LRESULT {
@@ -327,7 +328,18 @@ void CPageBurn::loadFromRecord()
         opt->bCreateImageFile = 1;
     }
     m_editImageFile->setText(GetOptionsText(opt->szImageFile));
+    followImageName();
     UpdateOutputChecks();
+}
+
+void CPageBurn::followImageName()
+{
+    const QString shown = m_editImageFile->text();
+    const QString name = ImageFileNameForDisc(shown, m_project->GetOutputDiscFormat());
+    if (name == shown)
+        return;
+    m_editImageFile->setText(name);
+    SetOptionsText(m_project->GetOptionsData()->szImageFile, name);
 }
 
 void CPageBurn::UpdateOutputChecks()
@@ -368,7 +380,10 @@ void CPageBurn::FillOutputFormatCombo()
     CAVOutputProfileManager& mgr = CDVDProject::GetAVOutputProfileManager();
     for (int g = 0; g < mgr.Get_nProfileGroupCount(); ++g)
         if (CAVOutputProfileGroup* group = mgr.Get_pProfileGroupArray(g))
-            m_comboOutputFormat->addItem(group->Get_strGroupDesc(), QVariant::fromValue(QList<int>{5, g}));
+            m_comboOutputFormat->addItem(
+                group->Get_strGroupDesc(),
+                QVariant::fromValue(QList<int>{
+                    5, g, PictureOfProfileGroup(group->Get_strGroupFolderName())}));
     m_syncing = false;
     SyncOutputTypeCombo();
 }
@@ -380,7 +395,7 @@ void CPageBurn::SyncOutputTypeCombo()
     int select = -1;
     for (int i = 0; i < m_comboOutputFormat->count() && select < 0; ++i) {
         const QList<int> item = m_comboOutputFormat->itemData(i).value<QList<int>>();
-        if (item.size() != 2 || item[0] != type)
+        if (item.size() < 2 || item[0] != type)
             continue;
         if (type == 5 && mgr.Get_pProfileGroupArray(item[1]) != mgr.Get_pActiveProfileGroup())
             continue;
@@ -416,7 +431,7 @@ void CPageBurn::onOutputFormatSelChange()
     if (m_syncing)
         return;
     const QList<int> item = m_comboOutputFormat->currentData().value<QList<int>>();
-    if (item.size() != 2)
+    if (item.size() < 2)
         return;
     const int type = item[0];
     if (type == 1)
@@ -426,6 +441,7 @@ void CPageBurn::onOutputFormatSelChange()
         m_project->SetOutputDiscFormat(type);
         m_project->SetEmOutputType(type);
         m_pageRecorder->FillSpeedList();
+        followImageName();
     } else if (type == 3 || type == 4) {
         m_project->SetEmOutputType(type);
     } else if (type == 5) {
@@ -504,7 +520,7 @@ bool CPageBurn::askDiskSpace()
     return warning.DoModal() != IDOK;
 }
 
-void CPageBurn::askWriterSupportWhenFree()
+void CPageBurn::askWriterSupportWhenFree(WPARAM engine)
 {
     // The question of a missing writer follows the engine's start-up, which
     // may come while another window is modal (the missing-files list of a
@@ -513,14 +529,14 @@ void CPageBurn::askWriterSupportWhenFree()
     if (QApplication::activeModalWidget()) {
         if (!m_writerQuestionPending) {
             m_writerQuestionPending = true;
-            QTimer::singleShot(kWriterQuestionRetryMs, this, [this] {
+            QTimer::singleShot(kWriterQuestionRetryMs, this, [this, engine] {
                 m_writerQuestionPending = false;
-                askWriterSupportWhenFree();
+                askWriterSupportWhenFree(engine);
             });
         }
         return;
     }
-    CBurnEngineChoice::AskWriterSupport(this);
+    CBurnEngineChoice::AskWriterSupportOnce(this, engine);
 }
 
 void CPageBurn::BuildOptionTabs()

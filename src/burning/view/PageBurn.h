@@ -140,7 +140,9 @@ private:
     bool askDiskSpace();
     // Asks whether to open the writer support page, once no other window is
     // modal.
-    void askWriterSupportWhenFree();
+    void askWriterSupportWhenFree(WPARAM engine);
+    // The image name's extension follows the disc output (.iso, .cue).
+    void followImageName();
     // neroDevice: burn through NeroAPI to that drive instead of engine.
     // starBurn: the integrated engine burns (with its device list, which may
     // be null when only the image file is made).

@@ -11,6 +11,9 @@
 
 namespace {
 
+// Room a menu leaves after an item's text (a sub-menu arrow's width and a margin).
+constexpr int kRoomAfterText = 16;
+
 // The menu's record of an action, or, for an action added since the last
 // opening, one made from the action in temp.
 const MenuItemRecord* recordFor(const QZMenu* menu, const QAction* a, MenuItemRecord& temp)
@@ -132,5 +135,9 @@ QSize QZMenuStyle::sizeFromContents(ContentsType type, const QStyleOption* optio
     const int tab = record->text.indexOf(QLatin1Char('\t'));
     if (tab >= 0)
         w -= QFontMetrics(mis.font).horizontalAdvance(record->text.mid(tab + 1));
+    // The measure ends at the text's last pixel; a menu leaves room after it
+    // (where a sub-menu's arrow sits), so the longest text does not touch
+    // the menu's edge.
+    w += kRoomAfterText;
     return QSize(qMax(1, w), int(mis.itemHeight));
 }

@@ -10,6 +10,7 @@
 
 #include "mediaplatform/effects/AlbumEffectPlayers.h"
 #include "platform/media/CxImage.h"
+#include "platform/media/PhotoLoader.h"
 
 #include <QFileInfo>
 
@@ -221,7 +222,10 @@ BOOL CAlbumEffect::ParseAlbumTheme(const QString& path, _ALBUM_THEME* theme, con
         theme->strName = QFileInfo(path).completeBaseName();
     theme->strMoviePath = resolve(root.attribute("effect").value());
     theme->strPreviewPath = resolve(root.attribute("preview").value());
+    // The preview through the photos' guarded loader: decoded at about the
+    // size the theme page shows it, under the allocation limit, so a forged
+    // or huge picture costs no more than a small one.
     if (!theme->strPreviewPath.isEmpty())
-        theme->preview = QImage(theme->strPreviewPath);
+        theme->preview = LoadPhotoScaled(theme->strPreviewPath, QSize(320, 240)); // twice the tile
     return TRUE;
 }

@@ -1,4 +1,5 @@
 #include "mediaplatform/effects/EffectDocument.h"
+#include "platform/media/PhotoLoader.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -258,7 +259,10 @@ std::shared_ptr<const EffectDocument> EffectDocument::parse(const QByteArray& xm
             layer.w = r.num(n, "w", 0.0);
             layer.h = r.num(n, "h", 0.0);
             const QString src = r.str(n, "src");
-            layer.image = QImage(QFileInfo(src).isAbsolute() ? src : baseDir + QLatin1Char('/') + src)
+            // Through the photos' guarded loader (size and allocation limits):
+            // no layer is drawn larger than a full HD frame.
+            layer.image = LoadPhotoScaled(QFileInfo(src).isAbsolute() ? src : baseDir + QLatin1Char('/') + src,
+                                          QSize(1920, 1920))
                               .convertToFormat(QImage::Format_ARGB32_Premultiplied);
             if (layer.image.isNull())
                 continue; // a missing picture draws nothing

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QFileInfo>
+#include <QMimeDatabase>
 #include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
@@ -69,6 +71,42 @@ void launch(const QString& program, const QUrl& url, const QString& target)
     process->start(program, {url.isLocalFile() ? url.toLocalFile() : url.toString()});
 }
 
+// Whether the desktop names a program for url, asked before the launcher
+// runs so that "nothing opens it" is said at once rather than when the
+// launcher gives up: xdg-mime's default for the type (a folder, a file's
+// type, an address's scheme); web pages and addresses also open in a browser
+// the launcher falls back on. Without xdg-mime (or when it does not answer)
+// the launcher is tried and its refusal told when it ends.
+bool desktopNamesAProgram(const QUrl& url)
+{
+    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (xdgMime.isEmpty())
+        return true;
+    QString type;
+    bool page = !url.isLocalFile();
+    if (url.isLocalFile()) {
+        const QFileInfo info(url.toLocalFile());
+        type = info.isDir() ? QStringLiteral("inode/directory") : QMimeDatabase().mimeTypeForFile(info).name();
+        page = type == QLatin1String("text/html");
+    } else {
+        type = QStringLiteral("x-scheme-handler/") + url.scheme();
+    }
+    if (page && (!qEnvironmentVariableIsEmpty("BROWSER")
+                 || !QStandardPaths::findExecutable(QStringLiteral("x-www-browser")).isEmpty()
+                 || !QStandardPaths::findExecutable(QStringLiteral("www-browser")).isEmpty()))
+        return true;
+    QProcess query;
+    query.setStandardErrorFile(QProcess::nullDevice());
+    query.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"), type});
+    if (!query.waitForFinished(5000)) {
+        query.kill();
+        query.waitForFinished();
+        return true;
+    }
+    return query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0
+           || !query.readAllStandardOutput().trimmed().isEmpty();
+}
+
 } // namespace
 
 BOOL OpenWithDesktop(const QString& target)
@@ -86,6 +124,10 @@ BOOL OpenWithDesktop(const QString& target)
     // found a program; running it here gives its answer.
     const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (!xdgOpen.isEmpty() && QCoreApplication::instance()) {
+        if (!desktopNamesAProgram(url)) {
+            tellNothingOpened(target);
+            return FALSE;
+        }
         launch(xdgOpen, url, target);
         return TRUE;
     }

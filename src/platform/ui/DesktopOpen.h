@@ -5,8 +5,10 @@
 //
 // When the desktop has no program for the target, the user is told so in a
 // message box (through the prompt service) that names the address, file or
-// folder; nothing else happens. The desktop's launcher (xdg-open) runs
-// without blocking the window, and its refusal is told when it ends.
+// folder; nothing else happens. The desktop's defaults (xdg-mime) are asked
+// first, so a target nothing opens is told at once; the launcher (xdg-open)
+// then runs without blocking the window, and a refusal of its own is told
+// when it ends.
 
 #include "platform/core/WinTypes.h"
 
@@ -18,7 +20,8 @@
 namespace qfu {
 
 // An address ("https://...") or a local path. TRUE when the desktop took it
-// (or its launcher started; a refusal it reports later is told then).
+// (or its launcher started; a refusal it reports later is told then); FALSE,
+// after the box, when nothing opens it.
 BOOL OpenWithDesktop(const QString& target);
 
 // Replaces the opener (null: the desktop's again); returns the previous one.

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <array>
 #include <cstring>
@@ -171,7 +172,9 @@ int BinCueSink::set_cuesheet(const std::vector<VcdCueEntry>& cues, VcdNotifyCont
         m_cue->Printf("    INDEX %2.2d %2.2x:%2.2x:%2.2x\r\n", n, ToBcd(int(lsn / 4500)), ToBcd(int(lsn / 75 % 60)),
                       ToBcd(int(lsn % 75)));
     };
-    m_cue->Printf("FILE \"%s\" BINARY\r\n", QFile::encodeName(m_binPath).constData());
+    // The bin is named relative to the cue, so the pair can be moved together.
+    const QString binName = QFileInfo(m_cuePath).absoluteDir().relativeFilePath(QFileInfo(m_binPath).absoluteFilePath());
+    m_cue->Printf("FILE \"%s\" BINARY\r\n", QFile::encodeName(binName).constData());
     int track = 0;
     int n = 0;
     const VcdCueEntry* prev = nullptr;

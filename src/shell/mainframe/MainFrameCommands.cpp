@@ -22,6 +22,7 @@
 #include "app/core/CommandIds.h"
 #include "app/core/Globals.h"
 #include "app/core/Helpers.h"
+#include "app/core/ProductSite.h"
 #include "app/lang/LangText.h"
 #include "app/lang/LanguageMenu.h"
 #include "app/lang/StringIds.h"
@@ -52,7 +53,6 @@
 namespace {
 
 // The product's web pages.
-constexpr const char* kWebsiteUrl = "https://www.glennary-vivoduvevevo.com/";
 constexpr const char* kMenuTemplatesUrl = "https://www.glennary-vivoduvevevo.com/menu-templates/";
 constexpr const char* kProductsUrl = "https://www.glennary-vivoduvevevo.com/products/";
 constexpr const char* kRecommendUrl = "https://www.glennary-vivoduvevevo.com/recommend/";
@@ -401,7 +401,7 @@ BOOL CMainFrameDlg::OnCommand(UINT id)
     case ID_EXPLORE_TEMP_FOLDER: qfu::OpenWithDesktop(GetDVDProject()->Get_strTempFilePath()); return TRUE;
     case ID_HELP_CONTENTS:
     case ID_HELP_CONTENTS_KEY:
-    case ID_HELP_WEBSITE: qfu::OpenWithDesktop(QString::fromLatin1(kWebsiteUrl)); return TRUE;
+    case ID_HELP_WEBSITE: qfu::OpenWithDesktop(GetProductWebsite()); return TRUE;
     case ID_MORE_MENU_TEMPLATES: qfu::OpenWithDesktop(QString::fromLatin1(kMenuTemplatesUrl)); return TRUE;
     case ID_PRODUCT_LIST: qfu::OpenWithDesktop(QString::fromLatin1(kProductsUrl)); return TRUE;
     case ID_RECOMMEND: qfu::OpenWithDesktop(QString::fromLatin1(kRecommendUrl)); return TRUE;

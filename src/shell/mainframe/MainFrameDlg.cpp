@@ -1,5 +1,6 @@
 #include "shell/mainframe/MainFrameDlg.h"
 #include "shell/mainframe/WindowFit.h"
+#include "shell/mainframe/WindowFrameFitter.h"
 
 #include "album/editor/AlbumEditorDlg.h"
 #include "album/music/SoundTools.h"
@@ -145,6 +146,7 @@ CMainFrameDlg::CMainFrameDlg(QWidget* parent)
                    | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setSizeGripEnabled(false);
     setMinimumSize(FitMinimumSize(QSize(kMinTrackWidth, kMinTrackHeight), availableArea()));
+    m_frameFitter = new CWindowFrameFitter(this, QSize(kMinTrackWidth, kMinTrackHeight));
 
     // The client area below the menu bar holds everything else.
     auto* layout = new QVBoxLayout(this);
@@ -378,6 +380,7 @@ QRect CMainFrameDlg::availableArea() const
 void CMainFrameDlg::PlaceWindow()
 {
     const CWindowSettings& w = GetAppSettings()->m_window;
+    m_frameFitter->Arm(); // the title bar and borders on the screen too
     if (w.m_bMaximized) {
         LogPrintf("Main window post-intialize(7-0) ...");
         showMaximized();

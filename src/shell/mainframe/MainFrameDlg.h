@@ -23,6 +23,7 @@
 class AlbumEditorDlg;
 class AlbumOptionsOneDlg;
 class CProjectFileProgressScope;
+class CWindowFrameFitter;
 class CVersionCheck;
 class CAVOutputProfileGroup;
 class CBurnPage;
@@ -266,6 +267,7 @@ private:
     QZMenu* m_menu = nullptr;
     QWidget* m_client = nullptr;
     bool m_initialised = false;
+    CWindowFrameFitter* m_frameFitter = nullptr;
     bool m_audioCdImporterSet = false;
     bool m_closing = false;
     bool m_terminating = false; // the close asks nothing (CloseOnTerminationRequest)

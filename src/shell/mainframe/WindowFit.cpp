@@ -19,3 +19,11 @@ QRect FitOnScreen(const QRect& wanted, const QRect& available, const QSize& leas
     r.moveTop(std::clamp(r.top(), available.top(), available.bottom() - r.height() + 1));
     return r;
 }
+
+QRect FitFrameOnScreen(const QRect& wanted, const QMargins& frame, const QRect& available, const QSize& least)
+{
+    if (available.isEmpty())
+        return FitOnScreen(wanted, available, least);
+    const QRect inner = available.marginsRemoved(frame);
+    return FitOnScreen(wanted, inner, FitMinimumSize(least, inner));
+}

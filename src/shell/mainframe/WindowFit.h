@@ -4,6 +4,7 @@
 // of 2 on a 1600 x 1000 screen leaves 800 x 500 of them), and the size and
 // place the settings remember are moved and cut to lie on that area.
 
+#include <QMargins>
 #include <QRect>
 #include <QSize>
 
@@ -14,3 +15,8 @@ QSize FitMinimumSize(const QSize& wanted, const QRect& available);
 // size, which the window will take anyway) is raised to it first, so the
 // window that opens is the one that lies on the screen.
 QRect FitOnScreen(const QRect& wanted, const QRect& available, const QSize& least = QSize());
+// The client rectangle for wanted whose window, frame included (frame: the
+// margins the window manager adds around the client, its title bar above),
+// lies on available: the least size leaves room for the frame, and the
+// client is moved and cut so that the title bar and borders stay on it.
+QRect FitFrameOnScreen(const QRect& wanted, const QMargins& frame, const QRect& available, const QSize& least);

@@ -1,11 +1,14 @@
 #include "album/explorer/ExplorerFixture.h"
 
+#include "datamodel/AlbumPicture.h"
+#include "album/media/AlbumMediaAdder.h"
 #include "album/photos/AlbumPhotoDlg.h"
 #include "app/core/CommandIds.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "platform/media/ImageLoadManager.h"
 
 #include <QAbstractItemView>
+#include <QDeadlineTimer>
 #include <QListView>
 #include <QTest>
 
@@ -274,6 +277,40 @@ TEST_F(ExploreBarTest, DoubleClickingAnAudioFileMakesItTheActiveAlbumsMusic)
     bar->OnItemActivated(rowOf("inner"));
     EXPECT_EQ(bar->GetCurrentFolder(), dir + QStringLiteral("/inner"));
     EXPECT_EQ(tree->GetSelectedPath(), dir + QStringLiteral("/inner"));
+}
+
+// A photo double-clicked in the bar gets its thumbnail in the photo list (and
+// so in the timeline) at once, and leaves the album's picture alone: it is
+// still the first slide, as after Add Photos.
+TEST_F(ExploreBarTest, ADoubleClickedPhotoGetsItsThumbnailAndLeavesTheAlbumPicture)
+{
+    const QString dir = qfutest::freshDir(QStringLiteral("Beach"));
+    writePhoto(dir + QStringLiteral("/first.png"), Qt::red);
+    writePhoto(dir + QStringLiteral("/second.png"), Qt::blue);
+    makeAlbums({"Beach"});
+    select(0);
+    CDVDAlbumImage* album = photoAlbum(0);
+    editor->Media().AddPhotoFile(album, dir + QStringLiteral("/first.png"), nullptr, QString());
+    editor->Media().RefreshAfterAdd(album, nullptr, TRUE);
+    ASSERT_EQ(album->GetDVDImageCount(), 1);
+
+    bar->NavigateTo(dir);
+    bar->OnCommand(ID_FILES_DETAILS);
+    QApplication::processEvents();
+    QAbstractItemView* view = files->CurrentView();
+    const QRect r = view->visualRect(view->model()->index(rowOf("second.png"), 0));
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, r.center());
+    ASSERT_EQ(album->GetDVDImageCount(), 2);
+    CDVDImage* added = album->GetDVDImage(1);
+    EXPECT_EQ(added->Get_strPathName(), dir + QStringLiteral("/second.png"));
+
+    QDeadlineTimer patience(20000);
+    while (!added->GetThumbnail() && !patience.hasExpired())
+        QTest::qWait(10);
+    ASSERT_NE(added->GetThumbnail(), nullptr);
+    EXPECT_EQ(added->Get_nWidth(), 48);
+    EXPECT_EQ(album->Get_pAlbumImage(), nullptr);
+    EXPECT_EQ(ShownAlbumImage(*album), album->GetDVDImage(0));
 }
 
 // The folder tree's width follows its splitter: it starts at the saved width

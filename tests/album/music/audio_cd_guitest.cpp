@@ -272,3 +272,22 @@ TEST_F(AudioCD, PlayStopAndEjectAreIconButtonsWithTheResourceLibrarysIcons)
         EXPECT_FALSE(button->toolTip().isEmpty());
     }
 }
+
+// The dialog notices a disc change without a click: the image swapped for a
+// disc of one track shows that track, the image taken out shows no disc.
+TEST_F(AudioCD, ASwappedDiscIsReadAgainByItself)
+{
+    ASSERT_EQ(dlg->TrackList()->topLevelItemCount(), 3);
+    const QString swapped = disc.cue + ".new";
+    QFile cue(swapped);
+    ASSERT_TRUE(cue.open(QIODevice::WriteOnly));
+    cue.write("FILE \"disc.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n");
+    cue.close();
+    QFile::remove(disc.cue);
+    ASSERT_TRUE(QFile::rename(swapped, disc.cue));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return dlg->TrackList()->topLevelItemCount() == 1; }, 20000));
+
+    QFile::remove(disc.cue);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return dlg->TrackList()->topLevelItemCount() == 0; }, 20000));
+    EXPECT_EQ(dlg->StatusLine()->text(), LoadLangString(IDS_NO_AUDIO_CD));
+}

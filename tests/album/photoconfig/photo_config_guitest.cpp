@@ -296,3 +296,31 @@ TEST_F(PhotoConfigFixture, EscapeKeepsTheTextAndNeverClosesTheDialog)
     EXPECT_TRUE(dlg->isVisible());
     EXPECT_EQ(photo->GetImageSpriteArray().GetSize(), 1);
 }
+
+// Dragging an object moves it and leaves the page the user chose; a click
+// on it shows its page.
+TEST_F(PhotoConfigFixture, DraggingAnObjectKeepsThePageAndAClickShowsItsPage)
+{
+    CDVDImage* photo = addPhoto("a.jpg");
+    open(photo);
+    clickTab(CPhotoConfigDlg::PageText);
+    typeText(QPoint(100, 100), QStringLiteral("Move me"));
+    CDVDImageText* text = textOf(*photo, 0);
+    ASSERT_TRUE(text);
+    clickTab(CPhotoConfigDlg::PageProcess);
+    ASSERT_EQ(dlg->ShownPage(), CPhotoConfigDlg::PageProcess);
+
+    const QPoint before = text->Get_ptRefPosition();
+    const QPoint from = canvasPoint(before + QPoint(5, 5));
+    QTest::mousePress(canvas(), Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseMove(canvas(), from + QPoint(10 * step, 5 * step));
+    QTest::mouseRelease(canvas(), Qt::LeftButton, {}, from + QPoint(40, 20));
+    QApplication::processEvents();
+    EXPECT_NE(text->Get_ptRefPosition(), before);
+    EXPECT_EQ(dlg->ShownPage(), CPhotoConfigDlg::PageProcess);
+
+    QTest::mouseClick(canvas(), Qt::LeftButton, {}, canvasPoint(text->Get_ptRefPosition() + QPoint(5, 5)));
+    QApplication::processEvents();
+    EXPECT_EQ(dlg->ShownPage(), CPhotoConfigDlg::PageText);
+}

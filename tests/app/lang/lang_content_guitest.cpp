@@ -10,6 +10,9 @@
 #include "app/settings/LanguageSettings.h"
 #include "app/skin/Skin.h"
 #include "app/skin/SkinMinor.h"
+#include "mediaplatform/pellary/BuiltinTransitions.h"
+#include "mediaplatform/pellary/PanZoom.h"
+#include "mediaplatform/pellary/Transition.h"
 #include "controls/buttonbar/CoolButtonBar.h"
 #include "platform/core/Paths.h"
 #include "platform/messages/MessageIds.h"
@@ -18,12 +21,16 @@
 #include "platform/xml/XMLParse.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -236,4 +243,52 @@ TEST(LanguageContent, SwitchingToGermanAndBack)
     EXPECT_EQ(main.status->text(), "Total : 2 Albums, 17 Photos");
     EXPECT_EQ(page->button->text(), "Start Recording");
     EXPECT_TRUE(GetSkin().GetSkinFilePath().endsWith("/skins/wmq_en.xml"));
+}
+
+// Every name the user picks from a list of the program's content reads in
+// German: transitions, pan-and-zoom presets, themes, title and closing
+// effects, disc menu templates and clip-art styles.
+TEST(LanguageContent, GermanNamesEveryChoiceOfTheContent)
+{
+    QStringList names;
+    std::vector<TransitionFactory> factories(size_t(Pellary_GetPellaryInfo(nullptr, nullptr)));
+    Pellary_GetPellaryInfo(nullptr, factories.data());
+    for (TransitionFactory f : factories) {
+        std::unique_ptr<CTransition> t(f());
+        char name[128] = {};
+        t->GetName(name, int(sizeof name));
+        names << QString::fromUtf8(name);
+    }
+    for (int i = 0; i < CPanZoomEx::GetPanZoomType_PresetCount(); ++i)
+        names << QString::fromUtf8(CPanZoomEx::GetPanZoomType_Preset(i)->name);
+    const QDir content(qfu::contentDir());
+    static const QRegularExpression nameAttribute(QStringLiteral("<(?:theme|item)\\b[^>]*\\bname=\"([^\"]+)\""));
+    static const QRegularExpression menuName(QStringLiteral("<menu\\b[^>]*>([^<]+)</menu>"));
+    auto collect = [&](const QString& folder, const QString& pattern, const QRegularExpression& re) {
+        const QDir dir(content.filePath(folder));
+        for (const QString& file : dir.entryList({pattern}, QDir::Files)) {
+            QFile f(dir.filePath(file));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(f.fileName());
+            const QString text = QString::fromUtf8(f.readAll());
+            for (auto it = re.globalMatch(text); it.hasNext();)
+                names << it.next().captured(1);
+        }
+    };
+    collect("theme", "*.xml", nameAttribute);
+    collect("title", "titles.xml", nameAttribute);
+    collect("credit", "credits.xml", nameAttribute);
+    collect("template", "*.xml", menuName);
+    const QString clipArt = content.filePath("ArtClip/artclip.ini");
+    const int styles = ReadIniString(clipArt, "Base", "StyleCount").toInt();
+    EXPECT_GT(styles, 0);
+    for (int i = 1; i <= styles; ++i)
+        names << ReadIniString(clipArt, QStringLiteral("Style%1").arg(i), "Name");
+    names.removeDuplicates();
+    EXPECT_GT(names.size(), 60);
+
+    const QString deu = qfu::joinPath(langFolder(), "lang_deu.ini");
+    for (const QString& name : names) {
+        ASSERT_FALSE(name.isEmpty());
+        EXPECT_FALSE(ReadIniString(deu, "DICTIONARY", name).isEmpty()) << qPrintable(name);
+    }
 }

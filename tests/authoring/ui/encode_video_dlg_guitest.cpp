@@ -48,6 +48,7 @@ TEST(EncodeVideoDlg, ShowsTheProjectAndClosesAfterTheSuccessMessage)
     runtest::Recorder owner;
     CEncodeVideoDlg dlg(v.project);
     dlg.SetOwner(&owner);
+    prompts.answerMessageBox(IDYES); // open the folder
     EXPECT_EQ(dlg.DoModal(), QDialog::Accepted);
     EXPECT_EQ(dlg.windowTitle(), "Encoding Photo Album");
     EXPECT_EQ(qfu::findControl<QLabel>(&dlg, 1197)->text(), "1");
@@ -56,8 +57,11 @@ TEST(EncodeVideoDlg, ShowsTheProjectAndClosesAfterTheSuccessMessage)
     EXPECT_NE(qfu::findControl<QLabel>(&dlg, IDC_VIDEO_FILE_SIZE)->text(), "0 KB");
     EXPECT_EQ(dlg.GetOverallBar()->GetWindowText(), "100.00%");
     ASSERT_EQ(prompts.calls().size(), 1);
-    // The success box names the folder the files went to.
-    EXPECT_EQ(prompts.calls()[0].text, LoadLangString(263) + "\n\n" + QDir::toNativeSeparators(VideoOutputFolder()));
+    // The success box names the folder the files went to and asks whether to
+    // open it.
+    EXPECT_EQ(prompts.calls()[0].text, LoadLangString(263) + "\n\n" + QDir::toNativeSeparators(VideoOutputFolder())
+                                           + "\n\n" + LoadLangString(57646));
+    EXPECT_EQ(prompts.calls()[0].buttons, UINT(MB_YESNO));
     QCoreApplication::processEvents();
     EXPECT_TRUE(owner.has(WM_OPEN_OUTPUT_FOLDER));
     EXPECT_EQ(v.outputFiles().size(), 1);
@@ -157,6 +161,7 @@ TEST(EncodeVideoDlg, ARunThatEndsWhileCancelIsAskedShowsItsSuccess)
         prompts.lastMessagesDuringQuestion = duringQuestion;
         qfu::ScopedPromptService use(prompts);
         prompts.answerMessageBox(IDYES);
+        prompts.answerMessageBox(IDYES); // the success box: open the folder
         whileModal([&] {
             if (!gate.reached())
                 return false;
@@ -168,11 +173,31 @@ TEST(EncodeVideoDlg, ARunThatEndsWhileCancelIsAskedShowsItsSuccess)
         EXPECT_TRUE(prompts.runEndedWhenAnswered);
         ASSERT_EQ(prompts.calls().size(), 2);
         EXPECT_EQ(prompts.calls()[0].text, LoadLangString(152));
-        EXPECT_EQ(prompts.calls()[1].text, LoadLangString(263) + "\n\n" + QDir::toNativeSeparators(VideoOutputFolder()));
+        EXPECT_EQ(prompts.calls()[1].text, LoadLangString(263) + "\n\n" + QDir::toNativeSeparators(VideoOutputFolder())
+                                               + "\n\n" + LoadLangString(57646));
         EXPECT_EQ(dlg.GetRun().GetOutcome(), CVideoFileRun::Outcome::Finished);
         QCoreApplication::processEvents();
         EXPECT_TRUE(owner.has(WM_OPEN_OUTPUT_FOLDER));
         EXPECT_EQ(v.outputFiles().size(), 1);
         EXPECT_TRUE(videoGuardReleased());
     }
+}
+
+// The folder opens only when the user asks: No leaves it closed.
+TEST(EncodeVideoDlg, TheFolderOpensOnlyWhenTheUserAsks)
+{
+    VideoProject v;
+    v.addPhotoAlbum("Beach", 1);
+    qfu::CScriptedPrompts prompts;
+    qfu::ScopedPromptService use(prompts);
+    Recorder owner;
+    CEncodeVideoDlg dlg(v.project);
+    dlg.SetOwner(&owner);
+    prompts.answerMessageBox(IDNO);
+    EXPECT_EQ(dlg.DoModal(), QDialog::Accepted);
+    ASSERT_EQ(prompts.calls().size(), 1);
+    EXPECT_TRUE(prompts.calls()[0].text.endsWith(LoadLangString(57646)));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(owner.has(WM_OPEN_OUTPUT_FOLDER));
+    EXPECT_TRUE(videoGuardReleased());
 }

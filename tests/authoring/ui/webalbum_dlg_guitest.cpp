@@ -58,7 +58,7 @@ TEST(WebAlbumDlg, RunsToTheEndAndAsksItsOwnerToOpenTheFirstIndexPage)
     addAlbum(s.project, QStringLiteral("Holiday"), {makePhoto(s.photos, "1.jpg"), s.photos + "/gone.jpg"});
     qfu::CScriptedPrompts prompts;
     qfu::ScopedPromptService use(prompts);
-    prompts.answerMessageBox(IDOK);
+    prompts.answerMessageBox(IDYES); // open the web album
     runtest::Recorder owner;
 
     CWebAlbumDlg dialog(s.project, s.templates);
@@ -73,6 +73,8 @@ TEST(WebAlbumDlg, RunsToTheEndAndAsksItsOwnerToOpenTheFirstIndexPage)
     // The box names the folder the albums are in, then the photo left out.
     EXPECT_TRUE(boxes[0].text.startsWith(LoadLangString(272) + "\n\n" + s.out + "/WebAlbum\n")) << boxes[0].text.toStdString();
     EXPECT_TRUE(boxes[0].text.contains(s.photos + "/gone.jpg"));
+    EXPECT_TRUE(boxes[0].text.endsWith(LoadLangString(57647)));
+    EXPECT_EQ(boxes[0].buttons, UINT(MB_YESNO));
 
     QApplication::processEvents();
     const Posted* open = owner.first(WM_OPEN_WEB_ALBUM);
@@ -166,6 +168,7 @@ TEST(WebAlbumDlg, ARunThatEndsWhileCancelIsAskedShowsItsEnd)
     QuestionOpenUntilRunEnds prompts(dialog.GetRun(), LoadLangString(152), [&] { gate.release(); });
     qfu::ScopedPromptService use(prompts);
     prompts.answerMessageBox(IDYES);
+    prompts.answerMessageBox(IDYES); // the success box: open the web album
     whileModal([&] {
         // The first photo converted: the run waits at the slow photo now.
         if (!gate.reached() || dialog.GetProgressBar()->GetPos() < 50)

@@ -366,4 +366,50 @@ TEST_F(NeroFrontEnd, ADriveThatCannotBeOpenedBurnsNothing)
     EXPECT_EQ(prompts.calls()[0].text, QStringLiteral("Error while open device."));
 }
 
+// A drive NeroAPI cannot open holds no usable disc: both disc checks say so
+// and hand the library no null handle.
+TEST_F(NeroFrontEnd, BothDiscChecksAnswerNoDiscWhenTheDriveCannotBeOpened)
+{
+    connect();
+    fake->openFails = true;
+    _PROJECT_OPTIONS_DATA options{};
+    options.nSimulateWriting = 1;
+    EXPECT_EQ(NeroSelectImageFileOrCheckDisc(dialog.device, &options), 0);
+    EXPECT_EQ(NeroSelectNrgFileOrCheckDisc(dialog.device), 0);
+    EXPECT_EQ(fake->nullHandleCalls, 0);
+    EXPECT_EQ(fake->ejectCalls, 0);
+    EXPECT_EQ(boxes(), (QStringList{LoadResString(115), LoadResString(115)}));
+    fake->openFails = false;
+}
+
+// The write mode the user chose reaches NeroBurn: simulate is a test write
+// (never a real one), "simulate, then write" both, "write" a real write.
+TEST_F(NeroFrontEnd, TheBurnsPassTheUsersWriteMode)
+{
+    connect();
+    const QString folder = dvdFolder({"VIDEO_TS.IFO", "VIDEO_TS.BUP", "VTS_01_0.IFO", "VTS_01_0.BUP", "VTS_01_1.VOB"});
+    const QString cue = dir.filePath(QStringLiteral("videocd.cue"));
+    fake->cdMediaType = 0x804;
+    const struct {
+        int mode;
+        int burnProof;
+        DWORD dvd;
+        DWORD cd;
+    } rows[] = {
+        {0, 0, 0x590A, 0x10A}, // simulate only: the test-write flag, no write
+        {1, 0, 0x590C, 0x10C}, // write only
+        {2, 0, 0x590E, 0x10E}, // simulate, then write
+        {0, 1, 0x594A, 0x10A},
+    };
+    for (const auto& r : rows) {
+        project.GetOptionsData()->nSimulateWriting = r.mode;
+        project.GetOptionsData()->bBurnProof = r.burnProof;
+        BurnDVD(folder, &dialog, &project);
+        EXPECT_EQ(fake->burnFlags, r.dvd) << r.mode;
+        BurnCD(cue, &dialog, &project);
+        EXPECT_EQ(fake->burnFlags, r.cd) << r.mode;
+        EXPECT_EQ(project.GetOptionsData()->nSimulateWriting, r.mode);
+    }
+}
+
 } // namespace

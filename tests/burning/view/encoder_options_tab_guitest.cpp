@@ -3,6 +3,8 @@
 // group's profiles, a disc output hides it again, and a project that is
 // opened shows its own profile values.
 
+#include "OutputChoice.h"
+
 #include "app/core/Globals.h"
 #include "app/lang/LangText.h"
 #include "authoring/ui/EncodeOptParametersPage.h"
@@ -18,6 +20,7 @@
 #include "platform/messages/MessageIds.h"
 #include "platform/ui/ControlIds.h"
 #include "platform/ui/ScriptedPrompts.h"
+#include "platform/xml/XMLParse.h"
 #include "support/RecordingViewSite.h"
 #include "support/TestEnv.h"
 #include "uiframework/propgrid/Prop.h"
@@ -67,11 +70,7 @@ struct EncoderTab : ::testing::Test {
     {
         const int target = combo->findText(text);
         ASSERT_GE(target, 0) << qPrintable(text);
-        combo->setFocus();
-        while (combo->currentIndex() < target)
-            QTest::keyClick(combo, Qt::Key_Down);
-        while (combo->currentIndex() > target)
-            QTest::keyClick(combo, Qt::Key_Up);
+        burntest::stepOutputListTo(combo, target);
     }
 };
 
@@ -165,4 +164,33 @@ TEST_F(EncoderTab, TheOutputListShowsEachFormatsPictureInTheSkinsColours)
     for (int x = field.left() + 4; x < field.left() + 4 + pictureWidth; ++x)
         pictured += QColor(face.pixel(x, field.center().y())) != background;
     EXPECT_GT(pictured, pictureWidth / 2);
+}
+
+// Each video-file entry of the output list shows its own kind's picture: the
+// DVD file the DVD badge, the MP4 file the MP4 badge, and so on.
+TEST_F(EncoderTab, EachVideoFileEntryShowsItsOwnBadge)
+{
+    qfutest::RecordingViewSite site(*project);
+    CPageBurn page(site);
+    page.OnInitDialog();
+    CThumbnailCombo* combo = page.GetOutputFormatCombo();
+    const QString skin = qfu::joinPath(qfu::joinPath(qfu::contentDir(), "skins"), "wmq_en.xml");
+    CXMLParse parser;
+    ASSERT_TRUE(parser.InitXMLParse(skin));
+    CAVOutputProfileManager& manager = CDVDProject::GetAVOutputProfileManager();
+    int groups = 0;
+    for (int i = 0; i < combo->count(); ++i) {
+        const QList<int> item = combo->itemData(i).value<QList<int>>();
+        if (item.value(0) != 5)
+            continue;
+        ++groups;
+        const QString kind = manager.Get_pProfileGroupArray(item[1])->Get_strGroupFolderName().toLower();
+        QString file;
+        parser.GetElementAttribute(
+            QStringLiteral("//skins/skin_minor/output_format_group/bitmap[@id=\"%1\"]").arg(combo->PictureIndex(combo->itemData(i))),
+            QStringLiteral("file"), file);
+        EXPECT_EQ(file, QStringLiteral("video_%1.png").arg(kind)) << qPrintable(combo->itemText(i));
+    }
+    EXPECT_EQ(groups, manager.Get_nProfileGroupCount());
+    EXPECT_GE(groups, 5);
 }

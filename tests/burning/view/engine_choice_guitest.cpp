@@ -12,6 +12,10 @@
 #include "burning/view/PageBurn.h"
 #include "burning/engines/BurnEngineChoice.h"
 #include "burning/engines/NeroConnection.h"
+#include "burning/engines/WriterQuestion.h"
+#include "app/core/Helpers.h"
+#include "app/core/ProductSite.h"
+#include "platform/ui/DesktopOpen.h"
 #include "burning/view/options/BurnOptRecorder.h"
 #include "platform/ui/ControlIds.h"
 #include "platform/ui/ScriptedPrompts.h"
@@ -172,4 +176,74 @@ TEST_F(Choice, TheIntegratedEngineWithoutADriveOrAStartSaysSo)
         EXPECT_EQ(prompts.calls().last().text, "Init burning engine error");
     }
     rec.m_nTarvindoBurningEngine = 1;
+}
+
+namespace {
+
+int writerQuestions(const qfu::CScriptedPrompts& prompts)
+{
+    int n = 0;
+    for (const auto& call : prompts.calls())
+        n += call.text.startsWith(QLatin1String("No DVD writer was found by ")) ? 1 : 0;
+    return n;
+}
+
+// One start of the burn page, as at every start of the program.
+void startBurnPage()
+{
+    qfutest::RecordingViewSite site(*GetDVDProject());
+    CPageBurn page(site);
+    page.OnInitDialog();
+    QTest::qWait(20); // the posted question
+}
+
+} // namespace
+
+// A machine without a writer is asked once, not at every start; a writer
+// that appears, or another engine, makes the question due again. Yes opens
+// this program's site through the desktop, which says when nothing opens it.
+TEST_F(Choice, TheMissingWriterQuestionIsAskedOnceAndRemembered)
+{
+    writerquestion::Forget();
+    CRecorderSettings& rec = GetAppSettings()->m_recorder;
+    rec.m_bInterBurningEngine = 1;
+    rec.m_nTarvindoBurningEngine = 1;
+    QList<QUrl> opened;
+    auto previousOpener = qfu::SetDesktopOpener([&](const QUrl& url) {
+        opened << url;
+        return false; // nothing on this machine opens it
+    });
+
+    useRecorders({});
+    prompts.answerMessageBox(IDYES);
+    startBurnPage();
+    EXPECT_EQ(writerQuestions(prompts), 1);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0].toString(), GetProductWebsite());
+    EXPECT_TRUE(opened[0].host().contains(QLatin1String("glennary")));
+    ASSERT_GE(prompts.calls().size(), 2); // the desktop said nothing opened it
+    EXPECT_TRUE(prompts.calls().last().text.contains(GetProductWebsite()));
+
+    startBurnPage();
+    startBurnPage();
+    EXPECT_EQ(writerQuestions(prompts), 1);
+
+    // A writer appears: the next start without one asks again.
+    useRecorders({first});
+    startBurnPage();
+    EXPECT_EQ(writerQuestions(prompts), 1);
+    useRecorders({});
+    prompts.answerMessageBox(IDNO);
+    startBurnPage();
+    EXPECT_EQ(writerQuestions(prompts), 2);
+    startBurnPage();
+    EXPECT_EQ(writerQuestions(prompts), 2);
+
+    // Another engine was asked about last: this one is due again.
+    writerquestion::Remember(writerquestion::kNeroApi);
+    prompts.answerMessageBox(IDNO);
+    startBurnPage();
+    EXPECT_EQ(writerQuestions(prompts), 3);
+    EXPECT_EQ(opened.size(), 1);
+    qfu::SetDesktopOpener(previousOpener);
 }

@@ -167,6 +167,25 @@ TEST_F(QZMenuTest, ItemsMeasureFromTheirTextsAndSeparatorsThreePixels)
     popup->hide();
 }
 
+// The longest text leaves room before the menu's edge (the German
+// "Bildformat: 16 x 9 (Breitbild)" once touched it): every item is at least
+// as wide as its text, where it starts, and a margin.
+TEST_F(QZMenuTest, TheLongestTextLeavesRoomBeforeTheEdge)
+{
+    QZMenu* file = menu.GetSubMenuAt(0);
+    QMenu* popup = file->GetMenu();
+    ASSERT_TRUE(file->SetItemText(0, QStringLiteral("Bildformat: 16 x 9 (Breitbild)"), MF_BYPOSITION));
+    open(popup);
+    const QFontMetrics fm(popup->font());
+    for (QAction* a : popup->actions()) {
+        if (a->isSeparator() || a->text().isEmpty())
+            continue;
+        const QString label = a->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+        EXPECT_GE(popup->actionGeometry(a).width(), 31 + fm.horizontalAdvance(label) + 8) << qPrintable(label);
+    }
+    popup->hide();
+}
+
 TEST_F(QZMenuTest, DrawsTheFlatLookWithImageColumnChecksAndSeparators)
 {
     RegisterToolbarResource(kToolbarId, sampleToolbar({kNew}, {Qt::red}));

@@ -287,3 +287,36 @@ TEST(AlbumEffectFrames, TitleFramesComeOneByOneAndThemeDrawsOverAFrame)
     EXPECT_EQ(frame.GetImage().pixel(100, 100), qRgb(0, 255, 0));
     effect.StopEffect();
 }
+
+// A theme's preview picture is read through the photos' guarded loader: a
+// large picture arrives at about the size the theme page shows it, and a
+// picture that is not one leaves no preview.
+TEST(AlbumTheme, ThePreviewIsReadThroughTheGuardedLoader)
+{
+    const QString dir = qfutest::freshDir();
+    QImage big(2000, 1500, QImage::Format_RGB32);
+    big.fill(Qt::darkMagenta);
+    ASSERT_TRUE(big.save(dir + "/big.png"));
+    QFile broken(dir + "/broken.png");
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write(QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(64, '\xff'));
+    broken.close();
+    const struct {
+        const char* preview;
+        QSize expected;
+    } rows[] = {{"big.png", QSize(320, 240)}, {"broken.png", QSize()}, {"none.png", QSize()}};
+    for (const auto& row : rows) {
+        QFile th(dir + "/theme.xml");
+        ASSERT_TRUE(th.open(QIODevice::WriteOnly));
+        th.write(QStringLiteral("<theme name=\"T\" effect=\"t.xml\" preview=\"%1\"/>").arg(row.preview).toUtf8());
+        th.close();
+        _ALBUM_THEME theme;
+        ASSERT_TRUE(CAlbumEffect::ParseAlbumTheme(dir + "/theme.xml", &theme, dir));
+        if (row.expected.isValid())
+            EXPECT_EQ(theme.preview.size(), row.expected) << row.preview;
+        else
+            EXPECT_TRUE(theme.preview.isNull()) << row.preview;
+        if (!theme.preview.isNull())
+            EXPECT_EQ(QColor(theme.preview.pixel(10, 10)), QColor(Qt::darkMagenta));
+    }
+}

@@ -35,7 +35,18 @@ struct DesktopLauncher : ::testing::Test {
         f.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1/opened'\nexit %2\n").arg(bin).arg(code).toUtf8());
         f.close();
         f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        defaultsNaming(QStringLiteral("files.desktop"));
         qputenv("PATH", bin.toUtf8() + ':' + savedPath);
+    }
+    // The desktop's defaults (xdg-mime) naming program for every type (none
+    // when empty).
+    void defaultsNaming(const QString& program)
+    {
+        QFile f(bin + QStringLiteral("/xdg-mime"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("#!/bin/sh\necho '%1'\n").arg(program).toUtf8());
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     QString opened() const
     {
@@ -90,4 +101,45 @@ TEST_F(DesktopLauncher, AnInstalledOpenerThatRefusesIsToldAtOnceInTheProgramsWor
     ASSERT_EQ(boxes(), 2);
     EXPECT_EQ(prompts.calls()[0].text, QStringLiteral("file /no/such/folder"));
     EXPECT_EQ(prompts.calls()[1].text, QStringLiteral("address https://example.org"));
+}
+
+// When the desktop's defaults name no program for the target, the user is
+// told at once (before the call returns) and no launcher runs, so no box
+// arrives later to take the next click.
+TEST_F(DesktopLauncher, ATargetNothingOpensIsToldAtOnce)
+{
+    const QString folder = qfutest::freshDir(QStringLiteral("target"));
+    const QString page = folder + QStringLiteral("/index.html");
+    QFile html(page);
+    ASSERT_TRUE(html.open(QIODevice::WriteOnly));
+    html.write("<html></html>");
+    html.close();
+    launcherEnding(0);
+    defaultsNaming(QString());
+    const QByteArray savedBrowser = qgetenv("BROWSER");
+    qunsetenv("BROWSER");
+    qputenv("PATH", bin.toUtf8()); // no browser to fall back on either
+    for (const QString& target : {folder, page}) {
+        SCOPED_TRACE(qPrintable(target));
+        prompts.clear();
+        EXPECT_FALSE(qfu::OpenWithDesktop(target));
+        ASSERT_EQ(boxes(), 1);
+        EXPECT_TRUE(prompts.calls().first().text.contains(target));
+    }
+    QTest::qWait(50);
+    EXPECT_EQ(opened(), QString());
+    EXPECT_EQ(boxes(), 1);
+
+    // A browser the launcher falls back on opens the page.
+    qputenv("BROWSER", "firefox");
+    prompts.clear();
+    EXPECT_TRUE(qfu::OpenWithDesktop(page));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QCoreApplication::instance()->findChildren<QProcess*>().isEmpty(); },
+                                10000));
+    EXPECT_EQ(boxes(), 0);
+    EXPECT_EQ(opened(), page);
+    if (savedBrowser.isEmpty())
+        qunsetenv("BROWSER");
+    else
+        qputenv("BROWSER", savedBrowser);
 }

@@ -6,7 +6,9 @@
 #include "VcdTestSupport.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -67,17 +69,40 @@ TEST(BinCueSink, CueTextAndRawCueSheetOfTwoTracks)
     EXPECT_EQ(Bytes(raw.begin() + 40, raw.begin() + 48), (Bytes{0x41, 0xAA, 1, 0x24, 0, 0, 24, 25})); // 1825
     EXPECT_EQ(sink->free(true), 0);
     sink.reset();
-    EXPECT_EQ(ReadText(dir + "/v.cue"), QString("FILE \"%1/v.bin\" BINARY\r\n"
+    EXPECT_EQ(ReadText(dir + "/v.cue"), QString("FILE \"v.bin\" BINARY\r\n"
                                                  "  TRACK 01 MODE2/2352\r\n"
                                                  "    FLAGS DCP\r\n"
                                                  "    INDEX 01 00:00:00\r\n"
                                                  "  TRACK 02 MODE2/2352\r\n"
                                                  "    FLAGS DCP\r\n"
                                                  "    INDEX 00 00:04:00\r\n"
-                                                 "    INDEX 01 00:06:00\r\n")
-                                             .arg(dir));
+                                                 "    INDEX 01 00:06:00\r\n"));
     EXPECT_EQ(QFileInfo(dir + "/v.bin").size(), 3 * 2352);
     EXPECT_FALSE(QFileInfo::exists(dir + "/v.bin.part"));
+}
+
+// The cue names its bin relative to itself: the pair moved to another folder
+// is still read (by libcdio's cd-info) with its tracks.
+TEST(BinCueSink, TheMovedPairIsStillAnImage)
+{
+    const QString dir = qfutest::freshDir();
+    VcdNotifyContext job;
+    job.outputFlags = VcdOutputImageFiles;
+    {
+        VcdImagePtr im(VcdImageCreate(Vcd20));
+        VcdImageAddSequence(im.get(), MpegSourceCreate(BufferSourceOpen(SyntheticSequence(10))), "s", "");
+        VcdImageBeginOutput(im.get());
+        ASSERT_EQ(VcdImageWrite(im.get(), BinCueSinkCreate(dir + "/v.cue", dir + "/v.bin", &job), nullptr, &job), 0);
+    }
+    EXPECT_TRUE(ReadText(dir + "/v.cue").startsWith("FILE \"v.bin\" BINARY\r\n"));
+    const QString moved = qfutest::freshDir();
+    ASSERT_TRUE(QFile::rename(dir + "/v.cue", moved + "/v.cue"));
+    ASSERT_TRUE(QFile::rename(dir + "/v.bin", moved + "/v.bin"));
+    QString out;
+    ASSERT_EQ(qfutest::runTool("cd-info", {"--no-device-info", "--no-cddb", "--cue-file", moved + "/v.cue"}, &out), 0)
+        << qPrintable(out);
+    EXPECT_TRUE(out.contains("XA sectors")) << qPrintable(out);
+    EXPECT_TRUE(out.contains(QRegularExpression("\\n\\s*2: 00:04:00")) || out.contains(" 2: ")) << qPrintable(out);
 }
 
 TEST(BinCueSink, ListWithoutLeadoutIsRefused)

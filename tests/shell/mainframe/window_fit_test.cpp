@@ -56,3 +56,27 @@ TEST(WindowFit, ARememberedSizeBelowTheLeastIsRaisedBeforeItIsPlaced)
     // A screen smaller than the least size cuts the raised size to it.
     EXPECT_EQ(FitOnScreen(QRect(500, 400, 300, 200), QRect(0, 0, 640, 512), QSize(640, 512)), QRect(0, 0, 640, 512));
 }
+
+// The window manager's frame (title bar above, borders around) stays on the
+// free area too: the client is moved below the title bar and cut by the frame.
+TEST(WindowFit, TheFrameIsKeptOnTheScreen)
+{
+    const QRect screen(0, 0, 800, 500); // 1600 x 1000 at a scale factor of 2
+    const QMargins frame(1, 12, 1, 1);
+    const QSize least(790, 590);
+    const struct {
+        QRect wanted;
+        QRect expected;
+    } table[] = {
+        {QRect(0, 0, 791, 501), QRect(1, 12, 791, 487)},     // title bar off the screen: moved in and cut
+        {QRect(100, 100, 300, 200), QRect(9, 12, 790, 487)}, // raised to the least size that fits
+        {QRect(1, 12, 798, 487), QRect(1, 12, 798, 487)},    // exactly on the screen: kept
+        {QRect(-40, -5, 1200, 900), QRect(1, 12, 798, 487)}, // too big: the free area less the frame
+    };
+    for (const auto& row : table)
+        EXPECT_EQ(FitFrameOnScreen(row.wanted, frame, screen, least), row.expected)
+            << row.wanted.x() << "," << row.wanted.y() << " " << row.wanted.width() << "x" << row.wanted.height();
+    // On a large screen a window that lies on it is kept.
+    EXPECT_EQ(FitFrameOnScreen(QRect(50, 60, 1000, 700), frame, QRect(0, 0, 1600, 1000), least),
+              QRect(50, 60, 1000, 700));
+}

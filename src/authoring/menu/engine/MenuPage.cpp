@@ -1,5 +1,6 @@
 #include "authoring/menu/engine/MenuPage.h"
 
+#include "datamodel/AlbumPicture.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDAlbumMovie.h"
 #include "datamodel/DVDProject.h"
@@ -360,9 +361,7 @@ QImage AlbumMenuPicture(const CDVDAlbumBase* album, QSize size, MenuPictureCache
 {
     QImage picture;
     if (const auto* photos = dynamic_cast<const CDVDAlbumImage*>(album)) {
-        const CDVDImage* slide = photos->Get_pAlbumImage();
-        if (!slide && photos->GetDVDImageCount() > 0)
-            slide = photos->GetDVDImage(0);
+        const CDVDImage* slide = ShownAlbumImage(*photos);
         if (slide) {
             const QString path = slide->Get_strPathName();
             if (!path.isEmpty() && QFileInfo::exists(path) && !slide->IsBlankImage())

@@ -258,7 +258,20 @@ void CMenuCanvas::mouseReleaseEvent(QMouseEvent* event)
     }
 }
 
-void CMenuCanvas::mouseDoubleClickEvent(QMouseEvent*) {}
+void CMenuCanvas::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // A double-click on a text selects it as a click does (the view shows
+    // the Edit page) and puts the keys into the page's text field, so the
+    // title or an album's name is typed at once.
+    if (event->button() != Qt::LeftButton)
+        return;
+    mousePressEvent(event);
+    m_dragging = false;
+    if (m_selection.size() == 1 && m_textPage) {
+        m_textPage->UpdateFromSelection();
+        m_textPage->FocusTextField();
+    }
+}
 
 void CMenuCanvas::showEvent(QShowEvent* event)
 {

@@ -6,6 +6,9 @@
 // into the project's font records (custom flag 1), so parsing and encoding
 // place the texts there.
 //
+// A double-click on a text puts the keys into the text page's field, where
+// its words are typed.
+//
 // Dragging moves the selected texts by the mouse's way since the button
 // went down, converted to menu units (768 x 576 over the window) and cut to
 // whole units: a window smaller than the menu moves texts by several units a

@@ -151,6 +151,18 @@ void CMenuMusicPage::SaveDurationOptions()
 
 void CMenuMusicPage::appendFile(const QString& path)
 {
+    // The program's default music stands in until the user picks music: the
+    // first file of the user's replaces it rather than joining it.
+    CStringArray& music = Project()->GetDiscMenuBackgroundMusic();
+    const QString standIn = QFileInfo(GetDefaultMusicFile()).absoluteFilePath();
+    for (int i = int(music.size()) - 1; i >= 0; --i) {
+        if (QFileInfo(music.at(i)).absoluteFilePath() != standIn || path == music.at(i))
+            continue;
+        if (m_playing)
+            StopPreview();
+        music.removeAt(i);
+        delete m_list->takeItem(i);
+    }
     m_list->addItem(path);
     Project()->GetDiscMenuBackgroundMusic() << path;
     MarkMenuChanged();

@@ -133,6 +133,14 @@ void CMenuTextPage::UpdateFromSelection()
     ShowTextItem(m_canvas, m_selection->back(), m_selection->size() != 1);
 }
 
+void CMenuTextPage::FocusTextField()
+{
+    if (!m_text->isEnabled())
+        return;
+    m_text->setFocus(Qt::MouseFocusReason);
+    m_text->selectAll();
+}
+
 void CMenuTextPage::ShowTextItem(CMenuCanvas* canvas, CMenuText* text, bool multiple)
 {
     m_canvas = canvas;

@@ -31,6 +31,9 @@ public:
     // The last selected text into the controls; the controls off without a
     // selection.
     void UpdateFromSelection();
+    // The keys go to the text field, its words selected (a double-click on
+    // the canvas).
+    void FocusTextField();
     void ShowTextItem(CMenuCanvas* canvas, CMenuText* text, bool multiple);
     // The controls into every selected text and its font record.
     void ApplyToSelection();

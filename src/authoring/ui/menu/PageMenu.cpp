@@ -1,5 +1,6 @@
 #include "authoring/ui/menu/PageMenu.h"
 
+#include "app/lang/LangText.h"
 #include "app/core/Globals.h"
 #include "app/core/ViewSite.h"
 #include "app/lang/StringIds.h"
@@ -133,7 +134,8 @@ BOOL CPageMenu::OnInitDialog()
 
 int CPageMenu::AddTemplateItem(const QString& name, MenuTemplateEntry* entry)
 {
-    return m_list->AddItem(name, entry ? entry->previewImage : QImage(), quintptr(entry));
+    // A template's name is shown in the user's language.
+    return m_list->AddItem(LookupDictionary(name), entry ? entry->previewImage : QImage(), quintptr(entry));
 }
 
 int CPageMenu::TemplateItemCount() const

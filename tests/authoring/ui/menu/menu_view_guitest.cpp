@@ -7,6 +7,7 @@
 
 #include "app/core/Globals.h"
 #include "authoring/ui/menu/DiscMenuNavigator.h"
+#include "app/settings/AppSettings.h"
 #include "authoring/ui/menu/MenuCanvas.h"
 #include "authoring/ui/menu/MenuIds.h"
 #include "authoring/ui/menu/MenuImagePage.h"
@@ -516,4 +517,45 @@ TEST_F(MenuView, TheHighlightMovesOverAlbumAndPageButtons)
     EXPECT_EQ(theDVDMenu.GetCurrentPage(), 0);
     EXPECT_TRUE(preview->IsMenuPlaying());
     preview->StopPlayback();
+}
+
+// A double-click on the menu's title puts the keys into the Edit page's text
+// field with the words selected: what is typed becomes the title.
+TEST_F(MenuView, ADoubleClickOnTheTitleTypesItOnTheCanvas)
+{
+    makeView(2);
+    CMenuCanvas* canvas = view->Canvas();
+    ASSERT_TRUE(title());
+    const QPoint at = canvas->MenuToClient(title()->GetTextRect()).center();
+    QTest::mouseDClick(canvas, Qt::LeftButton, {}, at);
+    QApplication::processEvents();
+    CMenuTextPage* page = view->TextPage();
+    ASSERT_TRUE(page->isVisible());
+    ASSERT_TRUE(page->TextEdit()->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), "Our Holiday");
+    EXPECT_EQ(GetDVDProject()->GetMenuTitleText(), "Our Holiday");
+    EXPECT_EQ(title()->GetText(), "Our Holiday");
+}
+
+// The program's default menu music stands in until the user adds music:
+// the user's file replaces it.
+TEST_F(MenuView, AddedMusicReplacesTheDefaultMenuMusic)
+{
+    makeView(1);
+    GetDVDProject()->GetDiscMenuBackgroundMusic() = QStringList{GetDefaultMusicFile()};
+    SendMessage(view.get(), WM_MENU_PAGE_COMMAND, 0, 0);
+    CMenuMusicPage* page = view->MusicPage();
+    page->Reload();
+    ASSERT_EQ(page->List()->count(), 1);
+    const QString loop = menutest::templateFile("19basic/music.mp3");
+    prompts.answerOpenFile({loop});
+    QTest::mouseClick(qfu::findControl<QPushButton>(page, IDC_MENU_ADD), Qt::LeftButton);
+    EXPECT_EQ(GetDVDProject()->GetDiscMenuBackgroundMusic(), QStringList{loop});
+    ASSERT_EQ(page->List()->count(), 1);
+    EXPECT_EQ(page->List()->item(0)->text(), loop);
+    // A second file of the user's joins the first.
+    const QString other = menutest::templateFile("00party/music.mp3");
+    prompts.answerOpenFile({other});
+    QTest::mouseClick(qfu::findControl<QPushButton>(page, IDC_MENU_ADD), Qt::LeftButton);
+    EXPECT_EQ(GetDVDProject()->GetDiscMenuBackgroundMusic(), (QStringList{loop, other}));
 }

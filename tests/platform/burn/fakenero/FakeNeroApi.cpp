@@ -108,11 +108,12 @@ EXPORT void* NeroOpenDevice(const void* device)
         g_state.openedOld = false;
         std::memcpy(&g_state.openedNew, device, sizeof g_state.openedNew);
     }
-    return &g_state;
+    return g_state.openFails ? nullptr : &g_state;
 }
 
-EXPORT void NeroCloseDevice(void*)
+EXPORT void NeroCloseDevice(void* handle)
 {
+    g_state.nullHandleCalls += handle ? 0 : 1;
     ++g_state.closeCalls;
 }
 
@@ -198,8 +199,9 @@ EXPORT void* NeroGetAvailableSpeeds(void*, int, DWORD mask, void*)
     return list;
 }
 
-EXPORT int NeroEjectLoadCD(void*, BOOL)
+EXPORT int NeroEjectLoadCD(void* handle, BOOL)
 {
+    g_state.nullHandleCalls += handle ? 0 : 1;
     ++g_state.ejectCalls;
     return 0;
 }
@@ -210,13 +212,15 @@ EXPORT int NeroEraseCDRW(void*, int)
     return g_state.eraseResult;
 }
 
-EXPORT int NeroIsDeviceReady(void*)
+EXPORT int NeroIsDeviceReady(void* handle)
 {
+    g_state.nullHandleCalls += handle ? 0 : 1;
     return g_state.readyAnswer;
 }
 
-EXPORT void* NeroGetCDInfo(void*, DWORD)
+EXPORT void* NeroGetCDInfo(void* handle, DWORD)
 {
+    g_state.nullHandleCalls += handle ? 0 : 1;
     if (g_state.cdInfoNullTimes > 0) {
         --g_state.cdInfoNullTimes;
         return nullptr;

@@ -15,6 +15,7 @@ struct FakeNero {
     DWORD singleVersion = 6601;
     BOOL expectAnswer = 1;
     int readyAnswer = 0;
+    bool openFails = false;  // NeroOpenDevice answers null
     int cdInfoNullTimes = 0; // NeroGetCDInfo answers null this often first
     DWORD cdMediaType = 0x804;
     DWORD cdWritable = 1;
@@ -57,6 +58,7 @@ struct FakeNero {
     std::vector<std::string> tree;
     int containersDestroyed = 0;
     int closeCalls = 0;
+    int nullHandleCalls = 0; // device calls handed a null handle
     int speedsAsked = 0;
     DWORD speedsMask = 0;
     DWORD highestSpeed = 8310; // KB/s the speed list offers at most (0: no list)
