@@ -11,6 +11,7 @@
 #include "uiframework/panes/OutlookBarToolBar.h"
 
 #include <QMouseEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QRubberBand>
 
@@ -32,6 +33,10 @@ protected:
     void OnFillBackground(QPainter* dc, const QRect& rect) override
     {
         CUIFVisualManager::GetActiveManager()->OnFillOutlookScrollButton(dc, rect, this);
+    }
+    void OnDrawBorder(QPainter* dc, QRect& rect, UINT itemState) override
+    {
+        CUIFVisualManager::GetActiveManager()->OnDrawOutlookScrollButtonBorder(dc, rect, this, itemState);
     }
 };
 

@@ -26,6 +26,7 @@
 #include "uiframework/panes/OutlookBarLayout.h"
 
 #include <QImage>
+#include <QLineEdit>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -38,7 +39,7 @@
 
 class CUIFOutlookBar;
 class CUIFOutlookBarToolBar;
-class QLineEdit;
+
 class QRubberBand;
 
 // A page button: a framework button that the look may fill and frame.
