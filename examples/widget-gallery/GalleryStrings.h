@@ -113,6 +113,18 @@ enum class GalleryText {
     ChildTitle,
     ChildText,
     MdiWindowTitle,
+    // The theme style choice and the outlook-look sheet.
+    Style,
+    StyleChanged,
+    OpenOutlookSheet,
+    OutlookSheetTitle,
+    SheetAlbum,
+    SheetAlbumText,
+    SheetMusic,
+    SheetMusicText,
+    SheetDisc,
+    SheetDiscText,
+    SheetPicked,
     Count
 };
 
