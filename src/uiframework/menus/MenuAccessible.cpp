@@ -44,8 +44,11 @@ public:
         const int tab = text.indexOf(QLatin1Char('\t'));
         if (t == QAccessible::Name)
             return CUIFToolbarButton::StripMnemonics(tab < 0 ? text : text.left(tab));
-        if (t == QAccessible::Accelerator)
+        if (t == QAccessible::Accelerator) {
+            if (auto* menuItem = dynamic_cast<const CUIFToolbarMenuButton*>(item); menuItem && !menuItem->accelText.isEmpty())
+                return menuItem->accelText;
             return tab < 0 ? QString() : text.mid(tab + 1);
+        }
         return {};
     }
     QAccessible::Role role() const override

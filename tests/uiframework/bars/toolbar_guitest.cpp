@@ -1,3 +1,4 @@
+#include <gtest/gtest.h>
 #include "uiframework/bars/CommandUsageCounter.h"
 #include "uiframework/bars/ToolBar.h"
 #include "uiframework/bars/ToolbarOptions.h"

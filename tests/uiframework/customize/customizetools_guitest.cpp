@@ -10,6 +10,7 @@
 #include "uiframework/menus/MenuPushButton.h"
 #include "uiframework/menus/PopupMenu.h"
 
+#include <QPushButton>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QToolButton>

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QPoint>
+#include <QStringList>
 #include <QProcess>
 #include <QStandardPaths>
 
