@@ -15,7 +15,9 @@ namespace {
 // Theme states of push buttons.
 constexpr int kNormal = 1, kHot = 2, kPressed = 3, kDisabled = 4;
 
-int PushButtonState(const CUIFButton* button)
+} // namespace
+
+int CUIFThemeBase::ButtonThemeState(const CUIFButton* button)
 {
     if (!button->isEnabled())
         return kDisabled;
@@ -23,8 +25,6 @@ int PushButtonState(const CUIFButton* button)
         return kPressed;
     return button->IsHighlighted() ? kHot : kNormal;
 }
-
-} // namespace
 
 CUIFThemeBase::CUIFThemeBase()
 {
@@ -84,7 +84,7 @@ BOOL CUIFThemeBase::DrawPushButtonWinXP(QPainter* dc, QRect rect, CUIFButton* bu
 {
     if (!buttonTheme || !button || !dc)
         return FALSE;
-    const int state = PushButtonState(button);
+    const int state = ButtonThemeState(button);
     theGlobalState.PaintParentBackground(button, dc, &rect);
     return UIFDrawThemeBackground(buttonTheme, dc, 1, state, rect, button);
 }

@@ -53,6 +53,9 @@ public:
     HTHEME scrollBarTheme = nullptr, explorerBarTheme = nullptr, treeViewTheme = nullptr, startPanelTheme = nullptr;
     HTHEME taskBandTheme = nullptr, taskBarTheme = nullptr, spinTheme = nullptr, tabTheme = nullptr;
 
+    // The theme state of a framework button: 4 disabled, 3 pressed (pushed
+    // while hot, or checked), 2 hot, 1 normal.
+    static int ButtonThemeState(const CUIFButton* button);
     // The style the handles were opened on (null: none open).
     QStyle* GetThemeStyle() const { return UIFThemeStyleOf(windowTheme); }
 };

@@ -1,6 +1,6 @@
 // The outlook bar's page buttons and the tasks pane's captions and tasks in
-// the classic and the office looks (the Windows XP look keeps the office
-// ones: it has no explorer-bar theme here).
+// the classic and the office looks (the Windows XP look draws them through
+// the theme's explorer-bar class when it is open, looks/WinXPThemedPanes.cpp).
 
 #include "uiframework/foundation/VisualManager.h"
 #include "uiframework/foundation/VisualManagerXP.h"

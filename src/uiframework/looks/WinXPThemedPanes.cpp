@@ -23,17 +23,6 @@ namespace {
 
 constexpr int kNormal = 1, kHot = 2, kPressed = 3, kDisabled = 4;
 
-// The theme state of a framework button: disabled, pressed (pushed while
-// hot, or checked), hot, normal.
-int ButtonState(const CUIFButton* button)
-{
-    if (!button->isEnabled())
-        return kDisabled;
-    if ((button->IsPushed() && button->IsHighlighted()) || button->isChecked())
-        return kPressed;
-    return button->IsHighlighted() ? kHot : kNormal;
-}
-
 } // namespace
 
 // Menus -----------------------------------------------------------------------
@@ -118,7 +107,7 @@ void CUIFWinXPVisualManager::OnDrawMenuButtonBorder(QPainter* dc, QRect rect, CU
     // show a close mark on a button that opens a menu.
     if (!IsMenuButtonThemed(button))
         theGlobalState.PaintParentBackground(button, dc, &rect);
-    UIFDrawThemeBackground(buttonTheme, dc, 1, ButtonState(button), rect, button);
+    UIFDrawThemeBackground(buttonTheme, dc, 1, ButtonThemeState(button), rect, button);
 }
 
 // Outlook bar -----------------------------------------------------------------
@@ -179,7 +168,7 @@ void CUIFWinXPVisualManager::OnDrawTabsButtonBorder(QPainter* dc, QRect& rect, C
         CUIFVisualManagerXP::OnDrawTabsButtonBorder(dc, rect, button, state, tabs);
         return;
     }
-    const int themeState = ButtonState(button);
+    const int themeState = ButtonThemeState(button);
     theGlobalState.PaintParentBackground(button, dc, &rect);
     // Toolbar theme states: 1 normal, 2 hot, 3 pressed, 4 disabled.
     UIFDrawThemeBackground(toolbarTheme, dc, 1, themeState, rect, button);

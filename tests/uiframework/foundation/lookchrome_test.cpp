@@ -27,9 +27,7 @@ const QColor kBlack(0, 0, 0), kWhite(255, 255, 255), kShadow(128, 128, 128), kFa
 
 QImage Canvas(int w, int h)
 {
-    QImage image(w, h, QImage::Format_ARGB32);
-    image.fill(kCanvas);
-    return image;
+    return UIFTestCanvas(w, h, kCanvas);
 }
 
 // The first column holding ink (not canvas) inside the rectangle, or -1.

@@ -24,9 +24,7 @@ const QColor kCanvas(10, 200, 10);
 
 QImage Canvas(int w, int h)
 {
-    QImage image(w, h, QImage::Format_ARGB32);
-    image.fill(kCanvas);
-    return image;
+    return UIFTestCanvas(w, h, kCanvas);
 }
 
 int CountChanged(const QImage& image)
