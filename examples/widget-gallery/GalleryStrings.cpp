@@ -127,6 +127,17 @@ const Text kTexts[] = {
     {"Paper: %1", "Papier: %1"},
     {"&Paper size", "&Papierformat"},
     {"Letter", "US-Brief"},
+    {"Style:", "Stil:"},
+    {"Style: %1", "Stil: %1"},
+    {"Outlook sheet...", "Outlook-Eigenschaftenblatt..."},
+    {"Sheet with a page bar", "Eigenschaftenblatt mit Seitenleiste"},
+    {"Album", "Album"},
+    {"The album's name and its order of slides.", "Name des Albums und Reihenfolge der Dias."},
+    {"Music", "Musik"},
+    {"The songs played under the slides.", "Die Lieder, die zu den Dias laufen."},
+    {"Disc", "Disc"},
+    {"What the disc holds and how it starts.", "Was die Disc enthält und wie sie startet."},
+    {"Page: %1", "Seite: %1"},
 };
 static_assert(sizeof(kTexts) / sizeof(kTexts[0]) == int(GalleryText::Count), "one text per id");
 

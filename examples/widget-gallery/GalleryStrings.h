@@ -117,6 +117,18 @@ enum class GalleryText {
     DialogPaper,
     DialogPaperButton,
     PaperLetter,
+    // The theme style choice and the outlook-look sheet.
+    Style,
+    StyleChanged,
+    OpenOutlookSheet,
+    OutlookSheetTitle,
+    SheetAlbum,
+    SheetAlbumText,
+    SheetMusic,
+    SheetMusicText,
+    SheetDisc,
+    SheetDiscText,
+    SheetPicked,
     Count
 };
 

@@ -10,6 +10,7 @@
 #include "GalleryImageEditor.h"
 #include "GalleryMenus.h"
 #include "GalleryPanes.h"
+#include "GalleryThemes.h"
 #include "GallerySections.h"
 #include "GalleryStrings.h"
 #include "GalleryTabs.h"
@@ -103,6 +104,9 @@ GalleryWindow::GalleryWindow(QWidget* parent)
     lookLabel->setBuddy(m_looks);
     lookRow->addWidget(lookLabel);
     lookRow->addWidget(m_looks);
+    lookRow->addSpacing(16);
+    // The style the Windows XP look's themed parts are drawn with.
+    lookRow->addWidget(MakeGalleryStyleRow(this, [this](const QString& what) { Report(what); }));
     lookRow->addStretch(1);
     top->addLayout(lookRow);
 
@@ -135,6 +139,12 @@ GalleryWindow::GalleryWindow(QWidget* parent)
     openSheet->SetImage(MakeSampleImage(SampleImage::Gear));
     windowRow->addWidget(openDialog);
     windowRow->addWidget(openSheet);
+    CUIFButton* openOutlook = AddButton(windows, GalleryString(GalleryText::OpenOutlookSheet), BS_PUSHBUTTON);
+    openOutlook->setObjectName(QStringLiteral("openOutlookSheet"));
+    openOutlook->SetImage(MakeSampleImage(SampleImage::Star));
+    windowRow->addWidget(openOutlook);
+    connect(openOutlook, &QAbstractButton::clicked, this,
+            [this] { MakeGalleryOutlookSheet(this, [this](const QString& what) { Report(what); })->open(); });
     SetUpGalleryUserImages();
     CUIFButton* editImage = AddButton(windows, GalleryString(GalleryText::EditButtonImage), BS_PUSHBUTTON);
     windowRow->addWidget(editImage);
@@ -459,6 +469,16 @@ void GalleryWindow::OpenSheet()
 }
 
 
+void GalleryWindow::OnPopupMenuShowing(CUIFPopupMenu* popup)
+{
+    GalleryPopupShowing(popup);
+}
+
+void GalleryWindow::OnDrawPopupLogo(QPainter* dc, CUIFPopupMenu* popup, const QRect& strip)
+{
+    DrawGalleryPopupLogo(dc, popup, strip);
+}
+
 bool GalleryWindow::TakeScreenshots(const QString& dir)
 {
     QDir().mkpath(dir);
@@ -519,6 +539,9 @@ bool GalleryWindow::TakeScreenshots(const QString& dir)
         ok = GalleryFloatingBarsPicture(dynamic_cast<GalleryDockBars*>(CentralWidget()), m_menus->MainMenu())
                  .save(QDir(dir).filePath(floating), "PNG") &&
              ok;
+        // The File menu with its logo strip and the sheet in its outlook look.
+        const QString themes = QStringLiteral("widget-gallery-themes-%1%2.png").arg(LookTag(look), suffix);
+        ok = GalleryThemesScreenshot(this, m_menus).save(QDir(dir).filePath(themes), "PNG") && ok;
         // The customisation sheet open over the window.
         const QString customize = QStringLiteral("widget-gallery-customize-%1%2.png").arg(LookTag(look), suffix);
         ok = GalleryCustomizeScreenshot(*this).save(QDir(dir).filePath(customize), "PNG") && ok;

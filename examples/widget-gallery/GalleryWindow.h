@@ -42,6 +42,10 @@ public:
     // cannot be written.
     bool TakeScreenshots(const QString& dir);
     GalleryMenus* Menus() const { return m_menus; }
+
+    // The menu bar's menus show a logo strip (GalleryThemes).
+    void OnPopupMenuShowing(CUIFPopupMenu* popup) override;
+    void OnDrawPopupLogo(QPainter* dc, CUIFPopupMenu* popup, const QRect& strip) override;
     GalleryToolbars* Toolbars() const { return m_toolbars; }
 
 private:

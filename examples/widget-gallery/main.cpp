@@ -14,6 +14,8 @@
 #include "GalleryWindow.h"
 #include "uiframework/foundation/Button.h"
 #include "uiframework/workspace/CleanUp.h"
+#include "uiframework/foundation/ThemeBase.h"
+#include "uiframework/foundation/GlobalState.h"
 #include "uiframework/foundation/VisualManager.h"
 #include "uiframework/looks/WinXPVisualManager.h"
 #include "uiframework/bars/PopupMenu.h"
@@ -147,6 +149,11 @@ int main(int argc, char** argv)
     SetGalleryLanguage(parser.isSet(lang) ? parser.value(lang) : QLocale::system().name());
     CUIFVisualManager::SetDefaultManager(UIF_RUNTIME_CLASS(CUIFWinXPVisualManager));
     CUIFButton::EnableWinXPTheme(TRUE);
+    // The Windows XP look draws its themed parts with the application's
+    // style (the Style choice changes it), and menus are described to
+    // assistive tools.
+    CUIFThemeBase::SetThemeSource(CUIFThemeSource::ApplicationStyle);
+    theGlobalState.accessibilitySupport = TRUE;
 
     int rc = 0;
     if (parser.isSet(mdi) && !parser.isSet(shots)) {

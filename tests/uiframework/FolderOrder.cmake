@@ -14,10 +14,11 @@ set(LEVELS
   foundation=1
   tabs=2
   bars=3
-  docking=4 frames=4 panes=4 propgrid=4
-  colour=5
-  customize=6
-  looks=7 workspace=7)
+  docking=4 propgrid=4
+  frames=5
+  colour=6 panes=6
+  customize=7
+  looks=8 workspace=8)
 set(OTHERS)
 set(ROOT uiframework)
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/CheckFolderOrder.cmake)

@@ -1,5 +1,6 @@
 // The menu bar's contents, layout, keyboard and child buttons.
 #include "uiframework/bars/MenuBar.h"
+#include "uiframework/bars/MenuAccessible.h"
 
 #include "platform/ui/Beep.h"
 #include "uiframework/foundation/CommandUsageCounter.h"
@@ -32,6 +33,7 @@ CUIFMenuBar::CUIFMenuBar(QWidget* frame, UINT barId)
     , m_frame(frame)
 {
     setFocusPolicy(Qt::NoFocus); // reached with Alt or F10, not with Tab
+    InstallMenuAccessibility();
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setWindowTitle(UIFString(UIFStringId::MenuBarTitle));
     m_showAllTimer = new QTimer(this);
@@ -468,6 +470,7 @@ void CUIFMenuBar::mouseDoubleClickEvent(QMouseEvent* event)
 void CUIFMenuBar::OnHotButtonChanged(int hot)
 {
     CUIFToolBar::OnHotButtonChanged(hot);
+    NotifyMenuFocusItem(this, hot);
     m_showAllTimer->stop();
     if (GetDroppedDownMenu())
         m_showAllTimer->start(kShowAllDelayMs);

@@ -18,6 +18,8 @@
 #include "uiframework/bars/ShowAllButton.h"
 #include "uiframework/bars/TearOffDrag.h"
 #include "uiframework/bars/ToolbarMenuButton.h"
+#include "uiframework/bars/MenuAccessible.h"
+#include "uiframework/bars/PopupMenuHost.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -155,6 +157,9 @@ BOOL CUIFPopupMenu::Create(QWidget* parent, int x, int y, const CUIFMenu& menu, 
 
     m_bar = CreateMenuBar();
     FillMenuBar();
+    InstallMenuAccessibility();
+    if (CUIFPopupMenuHost* host = TopHost())
+        host->OnPopupMenuShowing(this);
     RecalcLayout();
     if (!m_animationDone) {
         const QSize full = m_finalSize + QSize(m_shadow, m_shadow);
@@ -293,7 +298,9 @@ void CUIFPopupMenu::RecalcLayout()
     const int border = CUIFVisualManager::GetActiveManager()->GetPopupMenuBorderSize();
     const QSize barSize = m_bar->CalcSize(TRUE);
     const bool tearOff = m_owner && m_owner->tearOff && !GetToolbarOptions().customizeMode;
-    const QSize size(barSize.width() + 2 * border, barSize.height() + 2 * border + (tearOff ? kTearOffHeight : 0));
+    const bool across = m_logoLocation == 2 || m_logoLocation == 3;
+    const QSize size(barSize.width() + 2 * border + (across ? 0 : m_logoSize),
+                     barSize.height() + 2 * border + (tearOff ? kTearOffHeight : 0) + (across ? m_logoSize : 0));
     const QRect work = GetUIFEnvironment().WorkAreaAt(m_asked);
     QRect ownerRect, parentRect;
     if (CUIFPopupMenu* parentPopup = GetParentPopup())
@@ -308,7 +315,10 @@ void CUIFPopupMenu::RecalcLayout()
     m_placement = ComputePlacement(asked, size, work, ownerRect, parentRect, m_bar->GetRowHeight(), border);
     m_pos = m_placement.pos;
     m_finalSize = QSize(size.width(), m_placement.height);
-    m_tearOffRect = tearOff ? QRect(border, border, m_finalSize.width() - 2 * border, kTearOffHeight) : QRect();
+    const QRect items = QRect(QPoint(0, 0), m_finalSize).marginsRemoved(LogoMargins());
+    m_tearOffRect = tearOff ? QRect(items.left() + border, items.top() + border, items.width() - 2 * border,
+                                    kTearOffHeight)
+                            : QRect();
     setGeometry(QRect(m_pos, m_finalSize + QSize(m_shadow, m_shadow)));
     UpdateScrollButtons();
 }
@@ -317,6 +327,7 @@ void CUIFPopupMenu::UpdateScrollButtons()
 {
     const int border = CUIFVisualManager::GetActiveManager()->GetPopupMenuBorderSize();
     QRect inner = QRect(QPoint(0, 0), m_finalSize).adjusted(border, border, -border, -border);
+    inner = inner.marginsRemoved(LogoMargins());
     if (!m_tearOffRect.isNull())
         inner.setTop(m_tearOffRect.bottom() + 1);
     m_scrollUp = m_scrollDown = QRect();
@@ -500,11 +511,13 @@ int CUIFPopupMenu::MenuHitTest(QPoint global) const
     const QPoint p = mapFromGlobal(global);
     if (!rect().contains(p))
         return 4;
+    if (LogoRect().contains(p))
+        return 3;
     if (p.x() >= m_finalSize.width())
         return 1;
     if (p.y() >= m_finalSize.height())
         return 2;
-    return 0;
+    return m_tearOffRect.contains(p) ? 5 : 0;
 }
 
 void CUIFPopupMenu::DrawContent(QPainter* dc)
@@ -523,6 +536,9 @@ void CUIFPopupMenu::DrawContent(QPainter* dc)
     dc->fillRect(inner.adjusted(border, border, -border, -border), UIFColor(theGlobalState.barFaceColor));
     if (!m_tearOffRect.isNull())
         look->OnDrawTearOffCaption(dc, m_tearOffRect, m_tearDrag);
+    if (m_logoSize > 0)
+        if (CUIFPopupMenuHost* host = TopHost())
+            host->OnDrawPopupLogo(dc, this, LogoRect());
     for (int d : {-1, 1}) {
         const QRect& button = d < 0 ? m_scrollUp : m_scrollDown;
         if (button.isNull())

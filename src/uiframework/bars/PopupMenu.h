@@ -18,6 +18,7 @@
 #include "uiframework/foundation/MenuModel.h"
 
 #include <QImage>
+#include <QMargins>
 #include <QWidget>
 
 #include <cstdint>
@@ -80,8 +81,17 @@ public:
     void OnTick();
     // Keys routed by the application filter; TRUE when used.
     BOOL OnKeyDown(QKeyEvent* event);
-    // 0 inside the items, 1 right shadow, 2 bottom shadow, 4 outside.
+    // 0 inside the items, 1 right shadow, 2 bottom shadow, 3 logo strip,
+    // 4 outside, 5 tear-off caption.
     int MenuHitTest(QPoint global) const;
+    // The logo strip: size pixels across on its side (location 0 left,
+    // 1 right, 2 top, 3 bottom); size 0: none. Set before the popup is placed
+    // (its host's OnPopupMenuShowing); the host draws it (OnDrawPopupLogo).
+    void SetMenuLogo(int size, int location = 0);
+    int GetLogoSize() const { return m_logoSize; }
+    int GetLogoLocation() const { return m_logoLocation; }
+    // The strip in the popup's coordinates (its size and the border across).
+    QRect LogoRect() const;
     // The popup's rectangle without its shadow (global).
     QRect MenuRect() const { return QRect(m_pos, m_finalSize); }
 
@@ -152,6 +162,9 @@ private:
     void UpdateScrollButtons();
     void DrawContent(QPainter* dc);
     void Destroy();
+    class CUIFPopupMenuHost* TopHost() const;
+    // The logo strip's room on its side (the items lie inside it).
+    QMargins LogoMargins() const;
 
     CUIFPopupMenuBar* m_bar = nullptr;
     CUIFToolbarMenuButton* m_owner = nullptr;
@@ -177,5 +190,7 @@ private:
     BOOL m_closing = FALSE;
     BOOL m_closeParent = TRUE;
     BOOL m_personalizationSuspended = FALSE;
+    int m_logoSize = 0;
+    int m_logoLocation = 0;
     class QTimer* m_timer = nullptr;
 };

@@ -1,4 +1,5 @@
 #include "uiframework/bars/PopupMenuBar.h"
+#include "uiframework/bars/MenuAccessible.h"
 
 #include "uiframework/foundation/ToolbarOptions.h"
 #include "uiframework/foundation/Environment.h"
@@ -233,6 +234,7 @@ QString CUIFPopupMenuBar::TooltipFor(int index) const
 
 void CUIFPopupMenuBar::OnHotButtonChanged(int index)
 {
+    NotifyMenuFocusItem(this, index);
     CUIFToolbarMenuButton* current = nullptr;
     for (CUIFToolbarButton* b : m_buttons)
         if (auto* item = dynamic_cast<CUIFToolbarMenuButton*>(b); item && item->IsDroppedDown()) {

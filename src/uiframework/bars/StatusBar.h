@@ -49,6 +49,7 @@ struct CUIFStatusBarPane {
     COLORREF progressColor = COLORREF(-1);    // -1: the selection colour
     COLORREF progressEndColor = COLORREF(-1); // a gradient to it unless -1
     COLORREF progressTextColor = COLORREF(-1);
+    COLORREF textColor = COLORREF(-1); // -1: the look's default
 };
 
 class CUIFStatusBar : public QWidget {
@@ -68,6 +69,8 @@ public:
     // Same text again: TRUE without change or repaint.
     BOOL SetPaneText(int index, const QString& text, BOOL update = TRUE);
     QString GetPaneText(int index) const;
+    // The pane's own text colour (-1: the look's); FALSE for no such pane.
+    BOOL SetPaneTextColor(int index, COLORREF colour = COLORREF(-1), BOOL update = TRUE);
     // A null icon removes it; an icon stops any animation.
     void SetPaneIcon(int index, const QImage& icon, BOOL update = TRUE);
     // Loops the frames, one per period (no frames: stops).

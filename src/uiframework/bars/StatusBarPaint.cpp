@@ -23,6 +23,10 @@ void CUIFStatusBar::paintEvent(QPaintEvent*)
     QPainter dc(this);
     CUIFVisualManager* look = CUIFVisualManager::GetActiveManager();
     const CUIFGlobalState& g = theGlobalState;
+    // The border lines the bar's style asks for, then the background inside them.
+    QRect inside = rect();
+    look->OnDrawBarBorder(&dc, this, inside);
+    dc.setClipRect(inside);
     look->OnFillBarBackground(&dc, this, rect(), rect());
     dc.setFont(font());
     for (const CUIFStatusBarPane& pane : m_panes) {
@@ -43,11 +47,22 @@ void CUIFStatusBar::paintEvent(QPaintEvent*)
             content.setLeft(content.left() + pane.iconWidth + 4);
         }
         if (!pane.text.isEmpty()) {
-            dc.setPen(UIFColor((pane.style & SBPS_DISABLED) ? g.grayTextColor : g.barTextColor));
+            dc.setPen(UIFColor(look->GetStatusBarPaneTextColor(this, &pane)));
             const QString text = dc.fontMetrics().elidedText(pane.text, Qt::ElideRight, content.width());
             dc.drawText(content, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
         }
     }
     if (!m_gripRect.isEmpty())
         look->OnDrawStatusBarSizeBox(&dc, this, m_gripRect);
+}
+
+BOOL CUIFStatusBar::SetPaneTextColor(int index, COLORREF colour, BOOL update)
+{
+    CUIFStatusBarPane* pane = Pane(index);
+    if (!pane)
+        return FALSE;
+    pane->textColor = colour;
+    if (update)
+        InvalidatePaneContent(index);
+    return TRUE;
 }

@@ -41,6 +41,9 @@ void CUIFToolBar::paintEvent(QPaintEvent*)
     CUIFMemDC mem(painter, rect());
     QPainter& dc = mem.GetDC();
     DrawBackground(&dc);
+    // The border lines of the bar's style (none unless a program sets them).
+    QRect inside = rect();
+    CUIFVisualManager::GetActiveManager()->OnDrawBarBorder(&dc, this, inside);
     dc.setFont(BarFont());
     // Menus keep the menu image size in large-icon mode.
     const BOOL large = m_largeIconsAllowed && !m_menuMode && GetToolbarOptions().largeIcons;

@@ -9,6 +9,7 @@
 #include "uiframework/foundation/Environment.h"
 #include "uiframework/foundation/FrameworkStrings.h"
 #include "uiframework/foundation/GlobalState.h"
+#include "uiframework/docking/SizingBarButton.h"
 #include "uiframework/foundation/MenuGlyphs.h"
 #include "uiframework/foundation/VisualManager.h"
 #include "uiframework/bars/PopupMenu.h"
@@ -520,14 +521,18 @@ void CUIFMiniDockFrameWnd::paintEvent(QPaintEvent*)
     const QRect textRect = caption.adjusted(3, 0, -buttons * kButton - 2, 0);
     p.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
                p.fontMetrics().elidedText(windowTitle(), Qt::ElideRight, textRect.width()));
+    // The caption buttons, drawn by the look in the caption's text colour:
+    // the pin of a roll-up frame (raised; left while it rolls up by itself,
+    // down while rolled up), and the close button.
     if (m_rollMode != 0) {
-        Draw3dRect(p, m_pinRect, g.barHighlightColor, g.barDarkShadowColor);
-        const int glyph = (m_rollMode == 2 || m_rollMode == 4) ? CUIFMenuGlyphs::kArrowLeft
-                          : m_rolled                           ? CUIFMenuGlyphs::kArrowDown
-                                                               : CUIFMenuGlyphs::kArrowUp;
-        CUIFMenuGlyphs::DrawCentered(&p, glyph, m_pinRect);
+        CUIFSizingBarButton pin(CUIFSizingBarButton::kPin);
+        pin.pos = m_pinRect.topLeft() - QPoint(0, 1);
+        pin.focused = TRUE;
+        pin.Draw(&p, m_rolled, m_rollMode == 2 || m_rollMode == 4, FALSE);
     }
-    CUIFMenuGlyphs::DrawCentered(&p, CUIFMenuGlyphs::kClose, CloseButtonRectFor(rect()));
+    CUIFSizingBarButton close(CUIFSizingBarButton::kHide);
+    close.pos = CloseButtonRectFor(rect()).topLeft() - QPoint(0, 1);
+    close.Draw(&p, FALSE, FALSE, FALSE);
 }
 
 void CUIFMiniDockFrameWnd::mousePressEvent(QMouseEvent* e)

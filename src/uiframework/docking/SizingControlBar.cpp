@@ -6,6 +6,7 @@
 #include "platform/ui/GdiHelpers.h"
 #include "uiframework/foundation/FrameworkStrings.h"
 #include "uiframework/foundation/GlobalState.h"
+#include "uiframework/docking/SizingBarButton.h"
 #include "uiframework/foundation/MenuGlyphs.h"
 #include "uiframework/foundation/Registry.h"
 #include "uiframework/foundation/VisualManager.h"
@@ -344,6 +345,7 @@ void CUIFSizingControlBar::DrawCaption(QPainter* dc, const QRect& caption)
     CUIFVisualManager* look = CUIFVisualManager::GetActiveManager();
     const BOOL active = isActiveWindow() && m_content && m_content->hasFocus();
     const COLORREF text = look->OnDrawControlBarCaption(dc, this, active, caption, QRect());
+    m_captionText = text;
     const QString title = windowTitle();
     if (title.isEmpty() || caption.width() <= 8 || caption.height() <= 8)
         return;
@@ -380,23 +382,16 @@ void CUIFSizingControlBar::paintEvent(QPaintEvent*)
     const QRect caption = GetCaptionRect();
     if (!caption.isEmpty()) {
         DrawCaption(&p, caption);
-        // The two caption buttons: hide, and expand (disabled while alone in the row).
+        // The two caption buttons, drawn by the look in the caption's text
+        // colour: hide, and expand (disabled while alone in the row).
         for (int hit : {HTSIZINGBAR_HIDE, HTSIZINGBAR_EXPAND}) {
-            QRect r = GetButtonRect(hit);
+            CUIFSizingBarButton button(hit);
+            button.pos = GetButtonRect(hit).topLeft();
             const BOOL disabled = hit == HTSIZINGBAR_EXPAND && singleInRow;
-            if (!disabled && (m_hotButton == hit || m_pushedButton == hit))
-                Draw3dRect(p, r, m_pushedButton == hit ? g.barShadowColor : g.barHighlightColor,
-                           m_pushedButton == hit ? g.barHighlightColor : g.barShadowColor);
-            int glyph = CUIFMenuGlyphs::kClose;
-            if (hit == HTSIZINGBAR_EXPAND) {
-                if (disabled)
-                    glyph = 3;
-                else if (IsHorzDocked())
-                    glyph = expanded ? CUIFMenuGlyphs::kArrowRight : CUIFMenuGlyphs::kArrowLeft;
-                else
-                    glyph = expanded ? CUIFMenuGlyphs::kArrowUp : CUIFMenuGlyphs::kArrowDown;
-            }
-            CUIFMenuGlyphs::DrawCentered(&p, glyph, r);
+            button.pushed = !disabled && m_pushedButton == hit;
+            button.focused = !disabled && m_hotButton == hit;
+            p.setPen(UIFColor(m_captionText));
+            button.Draw(&p, IsHorzDocked(), expanded, disabled);
         }
     }
 }

@@ -192,6 +192,7 @@ private:
     QSize m_neighbourBefore;
     int m_hotButton = 0;
     int m_pushedButton = 0;
+    COLORREF m_captionText = 0; // the caption's text colour, which the caption buttons take
     BOOL m_captionPressed = FALSE; // a drag of the caption may float the bar
     QPoint m_captionPress;         // global
 };

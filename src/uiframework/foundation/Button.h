@@ -85,6 +85,9 @@ public:
     // The pointer is over the button (the look's highlighted state).
     BOOL IsHighlighted() const { return m_hot; }
     BOOL IsPushed() const { return isDown() ? TRUE : FALSE; }
+    // The button's own border (its border style), for a look that frames a
+    // button the way the button itself would.
+    void DrawOwnBorder(QPainter* dc, QRect& rect, UINT itemState) { CUIFButton::OnDrawBorder(dc, rect, itemState); }
     // The size that fits the content (SizeToContent); a layout neither
     // stretches a button below it nor cuts its caption.
     QSize sizeHint() const override;

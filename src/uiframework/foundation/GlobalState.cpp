@@ -3,6 +3,7 @@
 #include "platform/ui/GdiHelpers.h"
 #include "uiframework/foundation/Environment.h"
 #include "uiframework/foundation/MenuGlyphs.h"
+#include "uiframework/foundation/ThemeBase.h"
 #include "uiframework/foundation/VisualManager.h"
 
 #include <QApplication>
@@ -51,8 +52,19 @@ public:
                 theGlobalState.UpdateFonts();
             CUIFVisualManager::OnDesktopChanged();
         }
+        // A new application style, while the theme follows it: the looks'
+        // theme handles open again on it (once per change: every widget
+        // hears of it).
+        if (t == QEvent::StyleChange && UIFGetThemeSource() == CUIFThemeSource::ApplicationStyle
+            && UIFThemeStyle() != m_style) {
+            m_style = UIFThemeStyle();
+            CUIFThemeBase::SetThemeSource(CUIFThemeSource::ApplicationStyle);
+        }
         return false;
     }
+
+private:
+    QPointer<QStyle> m_style;
 };
 
 QPointer<DesktopChangeWatch> g_watch;

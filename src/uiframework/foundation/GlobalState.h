@@ -95,6 +95,10 @@ public:
     // The bars take their high-colour images when this is set, the screen has
     // 16 bits or more and no high-contrast scheme is active.
     BOOL useHighColorImages = TRUE;
+    // Assistive tools are served the framework's menus (popup menus and menu
+    // bars with their items, and the item under the mouse as the focus);
+    // off until the program switches it on.
+    BOOL accessibilitySupport = FALSE;
 
 private:
     BOOL m_initialised = FALSE;

@@ -109,6 +109,9 @@ BOOL CUIFMenuGlyphs::Initialize()
     paint(image, 34, kLeft, text);
     paint(image, 39, kLeft, grey);
     paint(image, 42, kListMoreShape, text);
+    // Caption buttons on a dark caption.
+    paint(image, 43, kLeft, selected);
+    paint(image, 44, kUp, selected);
 
     strip.Clear();
     strip.SetImageSize(QSize(kCell, kCell));

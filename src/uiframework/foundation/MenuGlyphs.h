@@ -14,7 +14,8 @@
 //   (dropped) button, 29/30/31 minimise, restore and close on a pressed
 //   highlighted button, 32/33 scroll to first and to last (bar and arrows),
 //   34 scroll left (filled, 39 its disabled form), 42 the window list with
-//   tabs left out (a down arrow under a bar). Other indexes draw nothing.
+//   tabs left out (a down arrow under a bar), 43 left arrow and 44 up arrow
+//   on a selected (dark) face. Other indexes draw nothing.
 // Glyph 2 points right everywhere (sub-menu marks, menu buttons, horizontal
 // spins); the left arrow is 19.
 
@@ -30,7 +31,7 @@ class QPainter;
 class CUIFMenuGlyphs {
 public:
     static constexpr int kCell = 9;
-    static constexpr int kCount = 43;
+    static constexpr int kCount = 45;
 
     static constexpr int kArrowDown = 0;
     static constexpr int kArrowRight = 2;

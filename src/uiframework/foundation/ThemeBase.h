@@ -6,13 +6,13 @@
 // tells the caller to draw the part itself, so every look works without a
 // theme.
 //
-// This platform has no desktop theme of parts and states: no handle ever
-// opens, every drawing operation answers FALSE (the rebar background is
-// filled with the bar face colour) and GetStandardWinXPTheme answers -1. The
-// looks therefore draw every part themselves (see docs/uiframework.md, "No
-// desktop theme").
+// The theme is the application's QStyle (ThemeParts.h): a handle opens per
+// class while a theme style is chosen (UIFSetThemeSource); without one no
+// handle opens, every drawing operation answers FALSE (the rebar background
+// is filled with the bar face colour) and GetStandardWinXPTheme answers -1.
 
 #include "uiframework/foundation/RuntimeClass.h"
+#include "uiframework/foundation/ThemeParts.h"
 
 #include <QRect>
 
@@ -20,9 +20,6 @@ class CUIFButton;
 class CUIFStatusBar;
 class QPainter;
 class QWidget;
-
-// A theme handle; null when the class is not open.
-using HTHEME = void*;
 
 class CUIFThemeBase : public CUIFObject {
 public:
@@ -33,7 +30,11 @@ public:
 
     // Closes and opens every handle again (after a theme change).
     void OpenThemeHandles();
+    // Closes every open handle and clears it.
     void CloseThemeHandles();
+    // Chooses where every look's handles open (see ThemeParts.h) and reopens
+    // the current look's, which then recomputes its colours; everything repaints.
+    static void SetThemeSource(CUIFThemeSource source, QStyle* pinned = nullptr);
 
     virtual BOOL DrawPushButtonWinXP(QPainter* dc, QRect rect, CUIFButton* button, UINT itemState);
     virtual BOOL DrawStatusBarProgressWinXP(QPainter* dc, CUIFStatusBar* bar, QRect rect, int total, int current,
@@ -52,7 +53,9 @@ public:
     HTHEME scrollBarTheme = nullptr, explorerBarTheme = nullptr, treeViewTheme = nullptr, startPanelTheme = nullptr;
     HTHEME taskBandTheme = nullptr, taskBarTheme = nullptr, spinTheme = nullptr, tabTheme = nullptr;
 
-private:
-    // The handle of one theme class; null on this platform.
-    static HTHEME OpenThemeData(const char* themeClass);
+    // The theme state of a framework button: 4 disabled, 3 pressed (pushed
+    // while hot, or checked), 2 hot, 1 normal.
+    static int ButtonThemeState(const CUIFButton* button);
+    // The style the handles were opened on (null: none open).
+    QStyle* GetThemeStyle() const { return UIFThemeStyleOf(windowTheme); }
 };

@@ -25,6 +25,8 @@
 class CUIFFlatSpinButton;
 class CUIFMenuButton;
 class CUIFStatusBar;
+struct CUIFStatusBarPane;
+class CUIFSizingBarButton;
 class CUIFTabWnd;
 class CUIFOutlookBarPageButton;
 class CUIFTasksGroup;
@@ -115,6 +117,11 @@ public:
     virtual void OnDrawTearOffCaption(QPainter* dc, QRect rect, BOOL active);
     // Bold text on the bar face, vertically centred.
     virtual void OnDrawCaptionText(QPainter* dc, int value, QRect rect, const QString& text);
+    // A caption button of a docking bar at its position: the face and frame
+    // by pushed and hot (a pushed hot glyph moves 2 pixels right and down),
+    // the glyph from the button (horzDock and expanded pass on to it).
+    virtual void OnDrawCaptionButton(QPainter* dc, CUIFSizingBarButton* button, BOOL horzDock, BOOL expanded,
+                                     BOOL disabled);
 
     // Frames and areas of bars, panes and dialogs.
     virtual void OnFillBarArea(QPainter* dc, QRect rect);
@@ -126,6 +133,9 @@ public:
     virtual void OnDrawSeparator(QPainter* dc, QWidget* bar, QRect rect, BOOL horizontal);
 
     // Bars, their grippers and status bars.
+    // The border lines a bar's style asks for (BarStyle.h) along its edges;
+    // rect shrinks to what lies inside them.
+    virtual void OnDrawBarBorder(QPainter* dc, QWidget* bar, QRect& rect);
     // The background of a bar (clip empty: the whole client rectangle).
     virtual void OnFillBarBackground(QPainter* dc, QWidget* bar, QRect client, QRect clip, BOOL nonClient = FALSE);
     // Two raised gripper lines (one in the 2000 look) across the middle of rect.
@@ -143,6 +153,9 @@ public:
     virtual void OnDrawStatusBarProgress(QPainter* dc, CUIFStatusBar* bar, QRect progress, int total, int current,
                                          COLORREF barColor, COLORREF barEnd, COLORREF textColor, BOOL showText);
     virtual void OnDrawStatusBarSizeBox(QPainter* dc, CUIFStatusBar* bar, QRect rect);
+    // The text colour of a status bar pane: grey while disabled, else the
+    // pane's own (-1: the button text colour).
+    virtual COLORREF GetStatusBarPaneTextColor(CUIFStatusBar* bar, const CUIFStatusBarPane* pane);
     virtual void OnDrawComboBorder(QPainter* dc, QRect rect, BOOL disabled, BOOL dropped, BOOL highlighted,
                                    CUIFToolbarComboBoxButton* button);
     virtual void OnDrawEditBorder(QPainter* dc, QRect rect, BOOL disabled, BOOL highlighted,
@@ -184,6 +197,7 @@ public:
     // Leaves rect shrunk to where the caller draws the glyph.
     virtual void OnDrawTabsButtonBorder(QPainter* dc, QRect& rect, CUIFButton* button, UINT state, QWidget* tabs);
     virtual void OnFillOutlookScrollButton(QPainter* dc, QRect rect, CUIFButton* button);
+    virtual void OnDrawOutlookScrollButtonBorder(QPainter* dc, QRect& rect, CUIFButton* button, UINT state);
     virtual void OnDrawOutlookBarSplitter(QPainter* dc, QRect rect);
     virtual void OnFillOutlookBarCaption(QPainter* dc, QRect rect, COLORREF& text);
     virtual void OnFillTasksPaneBackground(QPainter* dc, QRect rect);

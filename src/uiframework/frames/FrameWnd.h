@@ -17,6 +17,7 @@
 #include "uiframework/foundation/CommandRouting.h"
 #include "uiframework/foundation/MessageString.h"
 #include "uiframework/frames/FrameCore.h"
+#include "uiframework/bars/PopupMenuHost.h"
 
 #include <QList>
 #include <QWidget>
@@ -37,7 +38,9 @@ class QVBoxLayout;
 constexpr UINT ID_VIEW_STATUS_BAR = 0xE801;
 constexpr UINT ID_VIEW_CAPTION_BAR = 0xE807;
 
-class CUIFFrameWnd : public QWidget {
+// Popup menus opened in the frame ask it (CUIFPopupMenuHost) before they
+// are placed and to draw their logo strips; the frame does neither itself.
+class CUIFFrameWnd : public QWidget, public CUIFPopupMenuHost {
     Q_OBJECT
 public:
     explicit CUIFFrameWnd(QWidget* parent = nullptr);

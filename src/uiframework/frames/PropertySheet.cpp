@@ -147,7 +147,36 @@ BOOL CUIFPropertySheet::SetActivePage(QWidget* page)
             c->item->setExpanded(true);
     }
     UpdateIcons();
+    if (previous != entry)
+        emit activePageChanged(GetActiveIndex());
     return TRUE;
+}
+
+int CUIFPropertySheet::GetActiveIndex() const
+{
+    for (int i = 0; i < m_pages.size(); ++i)
+        if (m_pages[i].page == GetActivePage())
+            return i;
+    return -1;
+}
+
+QString CUIFPropertySheet::GetPageTitle(int index) const
+{
+    return index >= 0 && index < m_pages.size() ? m_pages[index].item->text(0) : QString();
+}
+
+QIcon CUIFPropertySheet::GetPageIcon(int index) const
+{
+    return index >= 0 && index < m_pages.size() ? Icon(m_pages[index].icon) : QIcon();
+}
+
+void CUIFPropertySheet::SetPageSelector(QWidget* selector)
+{
+    auto* body = qobject_cast<QHBoxLayout*>(layout()->itemAt(0)->layout());
+    if (!body || !selector)
+        return;
+    m_tree->hide();
+    body->insertWidget(0, selector);
 }
 
 void CUIFPropertySheet::OnSelectTree()

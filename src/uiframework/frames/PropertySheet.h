@@ -48,8 +48,21 @@ public:
     int GetPageCount() const { return int(m_pages.size()); }
     QWidget* GetPage(int index) const;
     QTreeWidget* GetTree() const { return m_tree; }
+    // The active page's index (-1 without pages), a page's title and icon.
+    int GetActiveIndex() const;
+    QString GetPageTitle(int index) const;
+    QIcon GetPageIcon(int index) const;
     // Texts of OK and Cancel again (after a change of the framework's language).
     void RetranslateButtons();
+
+signals:
+    // Another page became the active one.
+    void activePageChanged(int index);
+
+protected:
+    // Shows selector in the tree's place (another look's page selector);
+    // the tree stays the sheet's record of the pages, hidden.
+    void SetPageSelector(QWidget* selector);
 
 private:
     struct PageEntry {

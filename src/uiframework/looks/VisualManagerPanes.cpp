@@ -1,9 +1,10 @@
 // The outlook bar's page buttons and the tasks pane's captions and tasks in
-// the classic and the office looks (the Windows XP look keeps the office
-// ones: it has no explorer-bar theme here).
+// the classic and the office looks (the Windows XP look draws them through
+// the theme's explorer-bar class when it is open, looks/WinXPThemedPanes.cpp).
 
 #include "uiframework/foundation/VisualManager.h"
 #include "uiframework/looks/VisualManagerXP.h"
+#include "uiframework/looks/LookPaneText.h"
 
 #include "platform/ui/GdiHelpers.h"
 #include "uiframework/foundation/GlobalState.h"
@@ -15,16 +16,15 @@
 
 #include <algorithm>
 
-namespace {
-
-QColor ColourOr(COLORREF c, COLORREF fallback)
+QColor UIFColourOr(COLORREF c, COLORREF fallback)
 {
     return UIFColor(c == COLORREF(-1) ? fallback : c);
 }
 
+
 // The caption's icon and bold text; text -1 takes fallback. Answers where the text went.
-void DrawCaptionText(QPainter* dc, CUIFTasksGroup* group, CUIFTasksPane* pane, BOOL highlighted, BOOL canCollapse,
-                     COLORREF fallback)
+void UIFDrawTasksCaptionText(QPainter* dc, CUIFTasksGroup* group, CUIFTasksPane* pane, BOOL highlighted,
+                             BOOL canCollapse, COLORREF fallback)
 {
     const QRect r = group->captionRect;
     int hOffset = pane->CaptionHorzOffset();
@@ -35,7 +35,7 @@ void DrawCaptionText(QPainter* dc, CUIFTasksGroup* group, CUIFTasksPane* pane, B
     const COLORREF colour = canCollapse && highlighted ? group->hotCaptionColor : group->captionColor;
     dc->save();
     dc->setFont(theGlobalState.boldFont);
-    dc->setPen(ColourOr(colour, fallback));
+    dc->setPen(UIFColourOr(colour, fallback));
     const int left = r.left() + hOffset;
     const QRect text(QPoint(left, r.top()), QPoint(std::max(left, r.right() - r.height()), r.bottom()));
     dc->drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, group->caption);
@@ -43,7 +43,7 @@ void DrawCaptionText(QPainter* dc, CUIFTasksGroup* group, CUIFTasksPane* pane, B
 }
 
 // The task's image and name in font and colour.
-void DrawTaskText(QPainter* dc, CUIFTask* task, CUIFTasksPane* pane, const QFont& font, const QColor& colour)
+void UIFDrawTaskText(QPainter* dc, CUIFTask* task, CUIFTasksPane* pane, const QFont& font, const QColor& colour)
 {
     QRect r = task->rect;
     const QImage& image = pane->TaskImage(task->image);
@@ -59,8 +59,6 @@ void DrawTaskText(QPainter* dc, CUIFTask* task, CUIFTasksPane* pane, const QFont
                  task->name);
     dc->restore();
 }
-
-} // namespace
 
 // Classic look ---------------------------------------------------------------
 
@@ -80,7 +78,7 @@ void CUIFVisualManager::OnDrawTasksGroupCaption(QPainter* dc, CUIFTasksGroup* gr
     const CUIFGlobalState& g = theGlobalState;
     const QRect r = group->captionRect;
     dc->fillRect(r, UIFColor(group->special ? g.selectionColor : g.faceColor));
-    DrawCaptionText(dc, group, pane, highlighted, canCollapse,
+    UIFDrawTasksCaptionText(dc, group, pane, highlighted, canCollapse,
                     group->special ? GetSysColor(COLOR_WINDOW) : GetSysColor(COLOR_WINDOWTEXT));
     if (!canCollapse || group->caption.isEmpty())
         return;
@@ -112,11 +110,11 @@ void CUIFVisualManager::OnDrawTask(QPainter* dc, CUIFTask* task, CUIFTasksPane* 
     }
     const COLORREF text = GetSysColor(COLOR_WINDOWTEXT);
     if (task->command && !task->enabled)
-        DrawTaskText(dc, task, pane, g.regularFont, UIFColor(g.grayTextColor));
+        UIFDrawTaskText(dc, task, pane, g.regularFont, UIFColor(g.grayTextColor));
     else if (task->command && highlighted)
-        DrawTaskText(dc, task, pane, g.underlineFont, ColourOr(task->hotTextColor, text));
+        UIFDrawTaskText(dc, task, pane, g.underlineFont, UIFColourOr(task->hotTextColor, text));
     else
-        DrawTaskText(dc, task, pane, g.regularFont, ColourOr(task->textColor, text));
+        UIFDrawTaskText(dc, task, pane, g.regularFont, UIFColourOr(task->textColor, text));
 }
 
 // Office look ----------------------------------------------------------------
@@ -156,7 +154,7 @@ void CUIFVisualManagerXP::OnDrawTasksGroupCaption(QPainter* dc, CUIFTasksGroup* 
 {
     const CUIFGlobalState& g = theGlobalState;
     const QRect r = group->captionRect;
-    DrawCaptionText(dc, group, pane, highlighted, canCollapse, GetSysColor(COLOR_WINDOWTEXT));
+    UIFDrawTasksCaptionText(dc, group, pane, highlighted, canCollapse, GetSysColor(COLOR_WINDOWTEXT));
     if (!canCollapse || group->caption.isEmpty())
         return;
     const QSize cell = CUIFMenuGlyphs::Strip().GetImageSize();
@@ -185,11 +183,11 @@ void CUIFVisualManagerXP::OnDrawTask(QPainter* dc, CUIFTask* task, CUIFTasksPane
         return;
     }
     if (task->command && !task->enabled)
-        DrawTaskText(dc, task, pane, g.regularFont, UIFColor(g.grayTextColor));
+        UIFDrawTaskText(dc, task, pane, g.regularFont, UIFColor(g.grayTextColor));
     else if (task->command && highlighted)
-        DrawTaskText(dc, task, pane, g.underlineFont, ColourOr(task->hotTextColor, g.hotTextColor));
+        UIFDrawTaskText(dc, task, pane, g.underlineFont, UIFColourOr(task->hotTextColor, g.hotTextColor));
     else if (task->command)
-        DrawTaskText(dc, task, pane, g.regularFont, ColourOr(task->textColor, g.hotTextColor));
+        UIFDrawTaskText(dc, task, pane, g.regularFont, UIFColourOr(task->textColor, g.hotTextColor));
     else
-        DrawTaskText(dc, task, pane, g.regularFont, ColourOr(task->textColor, g.windowTextColor));
+        UIFDrawTaskText(dc, task, pane, g.regularFont, UIFColourOr(task->textColor, g.windowTextColor));
 }

@@ -36,6 +36,8 @@ public:
     void OnDrawPaneFrame(QPainter* dc, QWidget* wnd, QRect rect) override;
     void OnDrawPaneBorder(QPainter* dc, QWidget* wnd, QRect& rect) override;
     void OnDrawSeparator(QPainter* dc, QWidget* bar, QRect rect, BOOL horizontal) override;
+    void OnDrawBarBorder(QPainter* dc, QWidget* bar, QRect& rect) override;
+    void OnDrawOutlookScrollButtonBorder(QPainter* dc, QRect& rect, CUIFButton* button, UINT state) override;
     void OnFillColorBarBackground(QPainter* dc, QWidget* bar, QRect rect, BOOL tornOff) override;
     void OnHighlightRarelyUsedMenuItems(QPainter* dc, QRect rect) override;
     void OnDrawMenuSystemButton(QPainter* dc, QRect rect, UINT command, UINT style, BOOL highlighted) override;

@@ -12,15 +12,6 @@ CUIFWinXPVisualManager::CUIFWinXPVisualManager(BOOL bTemporary)
     UseClassicTasksPaneMetrics();
 }
 
-void CUIFWinXPVisualManager::OnUpdateSystemColors()
-{
-    CUIFVisualManagerXP::OnUpdateSystemColors();
-    // The theme may have changed with the colours.
-    OpenThemeHandles();
-    // Without a theme, images are drawn the office way and need their shadows.
-    prepareShadowImages = IsWinXPThemeOpen() ? FALSE : TRUE;
-}
-
 BOOL CUIFWinXPVisualManager::IsWinXPThemeOpen()
 {
     return windowTheme ? TRUE : FALSE;

@@ -12,6 +12,7 @@
 
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QRubberBand>
 
@@ -33,6 +34,10 @@ protected:
     void OnFillBackground(QPainter* dc, const QRect& rect) override
     {
         CUIFVisualManager::GetActiveManager()->OnFillOutlookScrollButton(dc, rect, this);
+    }
+    void OnDrawBorder(QPainter* dc, QRect& rect, UINT itemState) override
+    {
+        CUIFVisualManager::GetActiveManager()->OnDrawOutlookScrollButtonBorder(dc, rect, this, itemState);
     }
 };
 

@@ -135,6 +135,10 @@ public:
     int ScrollOffset() const { return m_scrollOffset; }
     int FirstVisibleButton() const { return m_firstVisibleButton; }
     BOOL CanScrollDown() const { return m_layout.canScrollDown; }
+    // Scrolls by whole buttons until the shortcut at index (of the active
+    // page) lies inside the pages area, or the scrolling stops; FALSE when
+    // there is no such shortcut or it is taller than the area.
+    BOOL EnsureButtonVisible(int index);
 
     // The docking side and the splitter.
     void SetSide(CUIFOutlookBarLayout::Side side);

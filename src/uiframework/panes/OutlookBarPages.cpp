@@ -182,3 +182,25 @@ void CUIFOutlookBar::RebuildSmallToolBar()
     }
     m_smallToolBar->UpdateLayout();
 }
+
+BOOL CUIFOutlookBar::EnsureButtonVisible(int index)
+{
+    const CUIFOutlookButton* button = GetShortcut(index);
+    const QRect area = GetPagesArea();
+    if (!button || button->rect.height() > area.height())
+        return FALSE;
+    // Step while the first visible button still changes.
+    while (button->rect.top() < area.top()) {
+        const int before = m_firstVisibleButton;
+        ScrollUp();
+        if (m_firstVisibleButton == before)
+            break;
+    }
+    while (button->rect.bottom() > area.bottom()) {
+        const int before = m_firstVisibleButton;
+        ScrollDown();
+        if (m_firstVisibleButton == before)
+            break;
+    }
+    return TRUE;
+}

@@ -190,7 +190,7 @@ TEST(EncodeVideoDlg, TheFolderOpensOnlyWhenTheUserAsks)
     v.addPhotoAlbum("Beach", 1);
     qfu::CScriptedPrompts prompts;
     qfu::ScopedPromptService use(prompts);
-    Recorder owner;
+    runtest::Recorder owner;
     CEncodeVideoDlg dlg(v.project);
     dlg.SetOwner(&owner);
     prompts.answerMessageBox(IDNO);

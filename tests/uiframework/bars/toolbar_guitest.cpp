@@ -1,4 +1,5 @@
 #include "uiframework/foundation/CommandUsageCounter.h"
+#include <gtest/gtest.h>
 #include "uiframework/bars/ToolBar.h"
 #include "uiframework/foundation/ToolbarOptions.h"
 #include "uiframework/foundation/CommandRouting.h"

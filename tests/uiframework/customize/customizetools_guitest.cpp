@@ -10,6 +10,7 @@
 #include "uiframework/bars/MenuPushButton.h"
 #include "uiframework/bars/PopupMenu.h"
 
+#include <QPushButton>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>

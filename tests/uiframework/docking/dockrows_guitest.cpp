@@ -1,6 +1,7 @@
 // Toolbars in a dock side's rows: beside each other and beside sizing bars,
 // keeping their own size, and dragged by the mouse into another row.
 
+#include <gtest/gtest.h>
 #include "uiframework/bars/ToolBar.h"
 #include "uiframework/docking/DockBar.h"
 #include "uiframework/docking/SizingControlBar.h"

@@ -4,6 +4,7 @@
 // opens or the dragged widget is hidden: nothing stays half moved and no
 // outline stays on screen.
 
+#include <gtest/gtest.h>
 #include "uiframework/docking/DockBar.h"
 #include "uiframework/docking/MiniDockFrame.h"
 #include "uiframework/docking/SizingControlBar.h"

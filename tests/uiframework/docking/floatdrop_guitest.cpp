@@ -3,6 +3,7 @@
 // cursor, and Escape gives the drag up (a bar floated by that drag goes
 // back to its place in the row).
 
+#include <gtest/gtest.h>
 #include "uiframework/docking/DockBar.h"
 #include "uiframework/docking/MiniDockFrame.h"
 #include "uiframework/docking/SizingControlBar.h"

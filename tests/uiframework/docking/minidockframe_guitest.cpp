@@ -1,3 +1,4 @@
+#include <gtest/gtest.h>
 #include "uiframework/docking/DockBar.h"
 #include "uiframework/docking/MiniDockFrame.h"
 #include "uiframework/docking/SizingControlBar.h"

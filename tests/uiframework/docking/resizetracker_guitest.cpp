@@ -1,6 +1,7 @@
 // Dragging a sizing bar's edge: a rubber band shows where the edge goes, the
 // sizes change on release, Escape leaves them.
 
+#include <gtest/gtest.h>
 #include "uiframework/docking/DockBar.h"
 #include "uiframework/docking/SizingControlBar.h"
 

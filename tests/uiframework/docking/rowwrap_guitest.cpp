@@ -3,6 +3,7 @@
 // no longer fit) down to their least length; a row too short even for
 // every bar's least length wraps its last bar into a row of its own.
 
+#include <gtest/gtest.h>
 #include "uiframework/bars/CustomizeButton.h"
 #include "uiframework/bars/ToolBar.h"
 #include "uiframework/docking/DockBar.h"

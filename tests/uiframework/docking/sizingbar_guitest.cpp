@@ -1,3 +1,4 @@
+#include <gtest/gtest.h>
 #include "uiframework/docking/DialogBar.h"
 #include "uiframework/docking/SizingControlBar.h"
 #include "uiframework/foundation/CommandRouting.h"

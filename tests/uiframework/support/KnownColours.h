@@ -7,6 +7,7 @@
 #include "uiframework/foundation/GlobalState.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QPalette>
 
 inline void UseKnownColours()
@@ -38,4 +39,13 @@ inline void UseKnownColours()
 inline QColor Px(const QImage& image, int x, int y)
 {
     return QColor(image.pixel(x, y)).toRgb();
+}
+
+// A picture filled with one colour, for a look to draw on (the pixels it
+// leaves alone keep the colour).
+inline QImage UIFTestCanvas(int w, int h, const QColor& colour)
+{
+    QImage image(w, h, QImage::Format_ARGB32);
+    image.fill(colour);
+    return image;
 }

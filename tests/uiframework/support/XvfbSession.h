@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPoint>
+#include <QStringList>
 #include <QProcess>
 #include <QStandardPaths>
 

@@ -1,0 +1,23 @@
+#pragma once
+// The text parts of tasks-pane captions and tasks that every look writes
+// the same way (where the icon and text go, which font); the looks choose
+// the colours.
+
+#include "platform/core/WinTypes.h"
+
+#include <QColor>
+
+class CUIFTasksGroup;
+class CUIFTasksPane;
+struct CUIFTask;
+class QFont;
+class QPainter;
+
+// c, or fallback when c is -1.
+QColor UIFColourOr(COLORREF c, COLORREF fallback);
+// The caption's icon and bold text (the hot colour when it can collapse and
+// is highlighted; -1 takes fallback).
+void UIFDrawTasksCaptionText(QPainter* dc, CUIFTasksGroup* group, CUIFTasksPane* pane, BOOL highlighted,
+                             BOOL canCollapse, COLORREF fallback);
+// The task's image and name in font and colour.
+void UIFDrawTaskText(QPainter* dc, CUIFTask* task, CUIFTasksPane* pane, const QFont& font, const QColor& colour);
