@@ -25,7 +25,7 @@
 
 namespace {
 
-unsigned tickCount()
+unsigned vcdTickCount()
 {
     using namespace std::chrono;
     return unsigned(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
@@ -181,7 +181,7 @@ void CVcdEncodeRun::removeSegments()
 
 void CVcdEncodeRun::run()
 {
-    const unsigned start = tickCount();
+    const unsigned start = vcdTickCount();
     const bool svcd = isSvcd(m_project);
     m_saveFailed = false;
     auto end = [this](Outcome outcome) {
@@ -239,6 +239,6 @@ void CVcdEncodeRun::run()
         return;
     }
     settleOutcome(Outcome::Finished);
-    m_notify.Post(WM_RUN_FINISHED, WPARAM(tickCount() - start));
+    m_notify.Post(WM_RUN_FINISHED, WPARAM(vcdTickCount() - start));
     end(Outcome::Finished);
 }

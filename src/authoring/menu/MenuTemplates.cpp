@@ -28,7 +28,7 @@ QString fileNameOf(const QString& path)
     return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
-QString withSlash(QString folder)
+QString templateWithSlash(QString folder)
 {
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
@@ -52,7 +52,7 @@ BOOL AddMenuTemplatesFromFolder(IMenuTemplateList* list, const QString& folderIn
                                 int& defaultIndex, QStringList& seenNames, QString& basePath,
                                 const QString& projectTemplate)
 {
-    const QString folder = withSlash(folderIn);
+    const QString folder = templateWithSlash(folderIn);
     const QStringList files =
         QDir(folder).entryList({QStringLiteral("*.xml")}, QDir::Files | QDir::Readable, QDir::Name);
     for (const QString& name : files) {
@@ -134,7 +134,7 @@ int ScanMenuTemplates(IMenuTemplateList* list, CDVDProject* project, CDVDMenu& m
                 project->SetMenuTemplateName(QString::fromLatin1(kDefaultMenuTemplate));
         }
     }
-    menu.SetBasePath(withSlash(basePath));
+    menu.SetBasePath(templateWithSlash(basePath));
     list->SetScanDone();
     return 0;
 }

@@ -20,7 +20,7 @@ namespace {
 constexpr DWORD kDvdMinusR = 0x804, kDvdMinusRw = 0x1004, kDvdPlusR = 0x2008, kDvdPlusRw = 0x4008;
 constexpr DWORD kCdR = 0x101, kCdRw = 0x81;
 
-int box(UINT stringId, UINT type)
+int neroBox(UINT stringId, UINT type)
 {
     return NeroMessageBox(LoadResString(stringId), GetProductTitle(), type);
 }
@@ -58,7 +58,7 @@ bool waitReady(void* handle)
         if (state == 0)
             return true;
         const UINT text = state >= 5 && state <= 7 ? 115 : 57505;
-        if (box(text, MB_RETRYCANCEL | MB_ICONERROR) != IDRETRY)
+        if (neroBox(text, MB_RETRYCANCEL | MB_ICONERROR) != IDRETRY)
             return false;
     }
 }
@@ -119,7 +119,7 @@ BOOL checkDisc(const NERO_SCSI_DEVICE_INFO& device, const DiscKinds& kinds, _PRO
         // A drive that cannot be opened holds no disc the burn can use; the
         // library is never handed a null handle.
         LogPrintf("Nero: the drive cannot be opened.");
-        box(115, MB_OK | MB_ICONERROR);
+        neroBox(115, MB_OK | MB_ICONERROR);
         return 0;
     }
     if (!waitReady(handle))
@@ -129,12 +129,12 @@ BOOL checkDisc(const NERO_SCSI_DEVICE_INFO& device, const DiscKinds& kinds, _PRO
         const DWORD media = queryDisc(handle, &writable);
         if (options && (options->nSimulateWriting == 0 || options->nSimulateWriting == 2) &&
             isOneOf(media, kinds.unsimulated)) {
-            if (box(129, MB_YESNO | MB_ICONQUESTION) != IDYES)
+            if (neroBox(129, MB_YESNO | MB_ICONQUESTION) != IDYES)
                 return 0;
             options->nSimulateWriting = 1;
         }
         if (isOneOf(media, kinds.rewritable)) {
-            if (box(kinds.overwriteText, MB_YESNO | MB_ICONQUESTION) == IDYES)
+            if (neroBox(kinds.overwriteText, MB_YESNO | MB_ICONQUESTION) == IDYES)
                 return 1;
             NeroEjectLoadCD(handle, 1);
             return 0;
@@ -143,11 +143,11 @@ BOOL checkDisc(const NERO_SCSI_DEVICE_INFO& device, const DiscKinds& kinds, _PRO
             if (writable)
                 return 1;
             NeroEjectLoadCD(handle, 1);
-            if (box(kinds.notEmptyText, MB_RETRYCANCEL | MB_ICONERROR) != IDRETRY)
+            if (neroBox(kinds.notEmptyText, MB_RETRYCANCEL | MB_ICONERROR) != IDRETRY)
                 return 0;
             continue;
         }
-        if (box(kinds.wrongDiscText, MB_RETRYCANCEL | MB_ICONERROR) != IDRETRY) {
+        if (neroBox(kinds.wrongDiscText, MB_RETRYCANCEL | MB_ICONERROR) != IDRETRY) {
             NeroEjectLoadCD(handle, 1);
             return 0;
         }

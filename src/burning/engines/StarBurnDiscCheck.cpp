@@ -16,14 +16,14 @@ using namespace qfu::burn;
 
 namespace {
 
-int box(const QString& text, UINT type)
+int starBurnBox(const QString& text, UINT type)
 {
     return qfu::Prompts().MessageBox(QApplication::activeWindow(), text, GetProductTitle(), type);
 }
 
-int box(UINT stringId, UINT type)
+int starBurnBox(UINT stringId, UINT type)
 {
-    return box(LoadResString(stringId), type);
+    return starBurnBox(LoadResString(stringId), type);
 }
 
 bool isDvdType(int type)
@@ -42,7 +42,7 @@ BOOL CheckRecorderMediaStarBurn(const CStarBurnDeviceList* list, _PROJECT_OPTION
     if (!device)
         return FALSE;
     while (device->TestUnitReady() != kStarBurnOk) {
-        if (box(IDS_RECORDER_NOT_READY, MB_RETRYCANCEL | MB_ICONERROR) != IDRETRY)
+        if (starBurnBox(IDS_RECORDER_NOT_READY, MB_RETRYCANCEL | MB_ICONERROR) != IDRETRY)
             return FALSE;
     }
 
@@ -51,15 +51,15 @@ BOOL CheckRecorderMediaStarBurn(const CStarBurnDeviceList* list, _PROJECT_OPTION
         type = device->GetDiscType();
         int answer;
         if (type == kStarBurnDiscUnknown) {
-            box(QStringLiteral("Unknown disc type inserted. Please take another disc to have a try."), MB_OK);
+            starBurnBox(QStringLiteral("Unknown disc type inserted. Please take another disc to have a try."), MB_OK);
             return FALSE;
         }
         if (type == kStarBurnDiscCdR || type == kStarBurnDiscCdRw)
-            answer = box(IDS_DVD_DISC_REQUIRED, MB_RETRYCANCEL | MB_ICONERROR);
+            answer = starBurnBox(IDS_DVD_DISC_REQUIRED, MB_RETRYCANCEL | MB_ICONERROR);
         else if (isDvdType(type))
             break;
         else
-            answer = box(IDS_DVD_DISC_REQUIRED, MB_RETRYCANCEL);
+            answer = starBurnBox(IDS_DVD_DISC_REQUIRED, MB_RETRYCANCEL);
         if (answer != IDRETRY)
             return FALSE;
     }
@@ -68,7 +68,7 @@ BOOL CheckRecorderMediaStarBurn(const CStarBurnDeviceList* list, _PROJECT_OPTION
     // DVD+R/RW cannot make a test write: the drive would write for real.
     if (options && (options->nSimulateWriting == 0 || options->nSimulateWriting == 2) &&
         (type == kStarBurnDiscDvdPlusR || type == kStarBurnDiscDvdPlusRw)) {
-        if (box(IDS_SIMULATE_NOT_SUPPORTED, MB_YESNO | MB_ICONQUESTION) != IDYES)
+        if (starBurnBox(IDS_SIMULATE_NOT_SUPPORTED, MB_YESNO | MB_ICONQUESTION) != IDYES)
             return FALSE;
         options->nSimulateWriting = 1;
     }
@@ -81,13 +81,13 @@ BOOL CheckRecorderMediaStarBurn(const CStarBurnDeviceList* list, _PROJECT_OPTION
         if (info.status == DiscStatus::Blank)
             return TRUE;
         if (type == kStarBurnDiscDvdR || type == kStarBurnDiscDvdPlusR) {
-            if (box(IDS_DVD_R_NOT_EMPTY, MB_RETRYCANCEL | MB_ICONERROR) != IDRETRY)
+            if (starBurnBox(IDS_DVD_R_NOT_EMPTY, MB_RETRYCANCEL | MB_ICONERROR) != IDRETRY)
                 return FALSE;
             type = device->GetDiscType();
             if (!isDvdType(type))
                 return FALSE;
             continue;
         }
-        return box(IDS_DVD_RW_OVERWRITE, MB_YESNO | MB_ICONQUESTION) == IDYES ? TRUE : FALSE;
+        return starBurnBox(IDS_DVD_RW_OVERWRITE, MB_YESNO | MB_ICONQUESTION) == IDYES ? TRUE : FALSE;
     }
 }

@@ -19,7 +19,7 @@ StarBurnVolume volumeOf(const CDVDProject& project)
     return {GetOptionsText(o->szVolumeLabel), GetOptionsText(o->szPublisher), GetOptionsText(o->szCopyright)};
 }
 
-QString pad(int n, int width)
+QString treePad(int n, int width)
 {
     return QStringLiteral("%1").arg(n, width, 10, QLatin1Char('0'));
 }
@@ -73,7 +73,7 @@ bool addVideoTs(IsoTreeMaker& t, int videoTsNode, const QString& dvdFolder)
     if (!add(QStringLiteral("VIDEO_TS.BUP")))
         return false;
     for (int n = 1; n <= 99; ++n) {
-        const QString set = QStringLiteral("VTS_") + pad(n, 2);
+        const QString set = QStringLiteral("VTS_") + treePad(n, 2);
         if (!exists(set + QStringLiteral("_0.IFO")))
             return n > 1;
         add(set + QStringLiteral("_0.IFO"));
@@ -121,7 +121,7 @@ std::shared_ptr<StarBurnTree> buildIsoTree(const QString& dvdFolder, const CDVDP
                                                                       : project.GetExtraFilesFolder();
         const int folder = t.folder(name, root);
         for (int k = 0; k < extra.size(); ++k)
-            t.file(folder, NumberedDiscName(pad(k + 1, 2), extra[k]), extra[k]);
+            t.file(folder, NumberedDiscName(treePad(k + 1, 2), extra[k]), extra[k]);
     }
     QString error;
     std::shared_ptr<StarBurnTree> tree = t.builder().BuildIsoTree(volumeOf(project), &error);

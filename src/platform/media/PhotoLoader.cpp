@@ -18,7 +18,7 @@
 
 namespace {
 
-QColor colorOf(COLORREF c)
+QColor photoColorOf(COLORREF c)
 {
     return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
 }
@@ -89,7 +89,7 @@ QImage LoadPhotoFitted(const QString& path, QSize frame, COLORREF background, in
     QImage out(frame, QImage::Format_RGB32);
     if (out.isNull())
         return {};
-    out.fill(colorOf(background));
+    out.fill(photoColorOf(background));
     QPainter painter(&out);
     const QPoint at((frame.width() - fit.width()) / 2, (frame.height() - fit.height()) / 2);
     if (fit == photo.size())
@@ -213,7 +213,7 @@ bool CreateBlankImage(const QString& path, COLORREF colour, int w, int h)
     QImage image(w, h, QImage::Format_RGB32);
     if (image.isNull())
         return false;
-    image.fill(colorOf(colour));
+    image.fill(photoColorOf(colour));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "JPG", 95) || !file.commit()) {
         LogError("Cannot write blank picture %s: %s", qUtf8Printable(path),

@@ -12,7 +12,7 @@
 #include <QRadioButton>
 
 namespace {
-constexpr int kIdRole = Qt::UserRole + 1;
+constexpr int kMouseIdRole = Qt::UserRole + 1;
 } // namespace
 
 CUIFMousePage::CUIFMousePage(const CUIFCommandCategories& categories, QWidget* parent) : QWidget(parent)
@@ -39,7 +39,7 @@ CUIFMousePage::CUIFMousePage(const CUIFCommandCategories& categories, QWidget* p
         names.sort();
         for (const QString& name : names) {
             auto* item = new QListWidgetItem(name, m_views);
-            item->setData(kIdRole, mouse->GetViewIdByName(name));
+            item->setData(kMouseIdRole, mouse->GetViewIdByName(name));
         }
     }
     if (const CUIFCommandCategories::EntryList* all = categories.Category(categories.AllCommandsName()))
@@ -47,7 +47,7 @@ CUIFMousePage::CUIFMousePage(const CUIFCommandCategories& categories, QWidget* p
             if (e->button->nID == 0 || e->button->nID == UINT(-1))
                 continue;
             auto* item = new QListWidgetItem(e->ListText(), m_commands);
-            item->setData(kIdRole, e->button->nID);
+            item->setData(kMouseIdRole, e->button->nID);
         }
 
     connect(m_views, &QListWidget::currentRowChanged, this, [this] { OnViewChanged(); });
@@ -69,7 +69,7 @@ CUIFMousePage::CUIFMousePage(const CUIFCommandCategories& categories, QWidget* p
 int CUIFMousePage::CurrentView() const
 {
     const QListWidgetItem* item = m_views->currentItem();
-    return item ? item->data(kIdRole).toInt() : -1;
+    return item ? item->data(kMouseIdRole).toInt() : -1;
 }
 
 void CUIFMousePage::EnableCommands(bool on)
@@ -95,7 +95,7 @@ void CUIFMousePage::OnViewChanged()
         return;
     m_updating = true;
     for (int i = 0; i < m_commands->count(); ++i)
-        if (m_commands->item(i)->data(kIdRole).toUInt() == command) {
+        if (m_commands->item(i)->data(kMouseIdRole).toUInt() == command) {
             m_commands->setCurrentRow(i);
             m_commands->scrollToItem(m_commands->item(i), QAbstractItemView::PositionAtTop);
         }
@@ -112,7 +112,7 @@ void CUIFMousePage::OnCommandChosen()
         GetUIFEnvironment().PlaySound(UIFSound::Beep);
         return;
     }
-    const UINT command = m_commands->currentItem()->data(kIdRole).toUInt();
+    const UINT command = m_commands->currentItem()->data(kMouseIdRole).toUInt();
     m_description->setText(commandDescription ? commandDescription(command) : QString());
     mouse->SetDoubleClickCommand(UINT(CurrentView()), command);
 }

@@ -7,11 +7,11 @@
 #include <limits>
 
 namespace {
-constexpr UINT kMax = std::numeric_limits<UINT>::max();
+constexpr UINT kMaxUses = std::numeric_limits<UINT>::max();
 
 UINT SaturatingIncrement(UINT v)
 {
-    return v == kMax ? v : v + 1;
+    return v == kMaxUses ? v : v + 1;
 }
 } // namespace
 

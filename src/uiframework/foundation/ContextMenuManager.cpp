@@ -4,7 +4,7 @@
 #include "uiframework/foundation/Registry.h"
 
 namespace {
-const QString kButtons = QStringLiteral("Buttons");
+const QString kMenuButtonsKey = QStringLiteral("Buttons");
 }
 
 CUIFContextMenuManager::~CUIFContextMenuManager()
@@ -74,7 +74,7 @@ BOOL CUIFContextMenuManager::LoadState(const QString& profile)
         CUIFRegistryHolder holder;
         CUIFRegistry* reg = holder.Create(FALSE, TRUE);
         CUIFMenu stored;
-        if (reg->Open(MenuKey(profile, menuId)) && reg->ReadSerialized(kButtons, stored))
+        if (reg->Open(MenuKey(profile, menuId)) && reg->ReadSerialized(kMenuButtonsKey, stored))
             GetMenuStateCache().SaveMenuBar(menu.get(), stored);
     }
     return TRUE;
@@ -88,7 +88,7 @@ BOOL CUIFContextMenuManager::SaveState(const QString& profile)
             continue;
         CUIFRegistryHolder holder;
         CUIFRegistry* reg = holder.Create(FALSE, FALSE);
-        if (!reg->CreateKey(MenuKey(profile, menuId)) || !reg->WriteSerialized(kButtons, cached))
+        if (!reg->CreateKey(MenuKey(profile, menuId)) || !reg->WriteSerialized(kMenuButtonsKey, cached))
             return FALSE;
     }
     return TRUE;

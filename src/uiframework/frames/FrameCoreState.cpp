@@ -19,7 +19,7 @@
 
 namespace {
 const char* const kIdValue = "ID";
-const char* const kNameValue = "Name";
+const char* const kStateNameValue = "Name";
 const char* const kStateValue = "State";
 // A bar of a class of its own: its archive image (empty for a plain toolbar).
 const char* const kImageValue = "Image";
@@ -164,7 +164,7 @@ void CUIFFrameCore::RestoreTornOffBars()
         int id = 0;
         QString name;
         QByteArray state;
-        if (!reg || !reg->Open(TornOffKey(n)) || !reg->Read(kIdValue, id) || !reg->Read(kNameValue, name)
+        if (!reg || !reg->Open(TornOffKey(n)) || !reg->Read(kIdValue, id) || !reg->Read(kStateNameValue, name)
             || !reg->ReadBinary(kStateValue, state))
             break;
         // The stored bar is its archive image: only button classes the
@@ -226,7 +226,7 @@ BOOL CUIFFrameCore::StoreTornOffBars()
         else if (const auto* side = qobject_cast<const CUIFDockBar*>(bar->parentWidget()))
             place[0] = DWORD(side->GetDockBarId());
         if (!key.CreateKey(TornOffKey(n)) || !key.Write(kIdValue, int(bar->GetBarId()))
-            || !key.Write(kNameValue, bar->windowTitle()) || !key.WriteBinary(kStateValue, bar->SaveToBytes())
+            || !key.Write(kStateNameValue, bar->windowTitle()) || !key.WriteBinary(kStateValue, bar->SaveToBytes())
             || !key.WriteBinary(kImageValue, image ? CUIFToolBarImage::ToBytes(*image) : QByteArray())
             || !key.Write(kPlaceValue, place))
             return FALSE; // what an earlier save left stays readable

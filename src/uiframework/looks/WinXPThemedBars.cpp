@@ -5,6 +5,7 @@
 // to the office look (or, where named, the classic look) without it.
 
 #include "uiframework/looks/WinXPVisualManager.h"
+#include "uiframework/looks/WinXPThemeStates.h"
 
 #include "platform/ui/GdiHelpers.h"
 #include "uiframework/bars/CaptionBar.h"
@@ -22,8 +23,7 @@
 
 namespace {
 
-// Push-like theme states.
-constexpr int kNormal = 1, kHot = 2, kPressed = 3, kDisabled = 4;
+using namespace winxpstate;
 
 BOOL Draw(HTHEME theme, QPainter* dc, int part, int state, const QRect& rect, const QWidget* widget = nullptr)
 {

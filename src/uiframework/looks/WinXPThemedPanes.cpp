@@ -11,6 +11,7 @@
 #include "uiframework/foundation/GlobalState.h"
 #include "uiframework/foundation/Painter.h"
 #include "uiframework/looks/LookPaneText.h"
+#include "uiframework/looks/WinXPThemeStates.h"
 #include "uiframework/bars/MenuPushButton.h"
 #include "uiframework/panes/OutlookBar.h"
 #include "uiframework/panes/TasksPane.h"
@@ -21,7 +22,7 @@
 
 namespace {
 
-constexpr int kNormal = 1, kHot = 2, kPressed = 3, kDisabled = 4;
+using namespace winxpstate;
 
 } // namespace
 

@@ -246,7 +246,7 @@ TEST(EncodeDlg, AFailedAlbumsReasonIsHeadedOnce)
     SmallProject p(1, 1);
     FakeTools tools;
     tools.add("ffmpeg", "echo 'broken encoder' >&2; exit 1");
-    Owner owner;
+    RecordingRunOwner owner;
     CEncodeDlg dlg(&owner, p.project);
     QString shown;
     qfutest::ModalWatch watch([&](QWidget* w) {

@@ -20,7 +20,7 @@
 #include <memory>
 
 namespace {
-constexpr UINT kNew = 101, kOpen = 102, kZoom = 103;
+constexpr UINT kNew = 101, kResetOpen = 102, kResetZoom = 103;
 const QString kProfile = QStringLiteral("SOFTWARE\\Maker\\Prog\\WS\\");
 
 class UIFToolBarResetTest : public UIFTempStoreTest {
@@ -37,18 +37,18 @@ protected:
         auto bar = std::make_unique<CUIFToolBar>(nullptr, 0xE820);
         if (hook)
             bar->onButtonsReset = [](CUIFToolBar* b) {
-                const int at = b->CommandToIndex(kZoom);
+                const int at = b->CommandToIndex(kResetZoom);
                 b->RemoveButtonAt(at);
-                auto* combo = new CUIFToolbarComboBoxButton(kZoom, -1, 0x50200403u, 80);
+                auto* combo = new CUIFToolbarComboBoxButton(kResetZoom, -1, 0x50200403u, 80);
                 combo->AddItem("100 %");
                 b->InsertButton(combo, at);
             };
-        bar->SetButtons({kNew, kOpen, 0, kZoom});
+        bar->SetButtons({kNew, kResetOpen, 0, kResetZoom});
         return bar;
     }
     static bool ZoomIsACombo(const CUIFToolBar& bar)
     {
-        return dynamic_cast<CUIFToolbarComboBoxButton*>(bar.GetButton(bar.CommandToIndex(kZoom))) != nullptr;
+        return dynamic_cast<CUIFToolbarComboBoxButton*>(bar.GetButton(bar.CommandToIndex(kResetZoom))) != nullptr;
     }
 };
 } // namespace
@@ -61,12 +61,12 @@ TEST_F(UIFToolBarResetTest, AResetBringsBackWhatTheResetHookPutIn)
     EXPECT_NE(dynamic_cast<CUIFToolbarComboBoxButton*>(bar->GetResetItems()[3]), nullptr);
 
     // The user takes the combo box and Open off the bar.
-    bar->RemoveButtonAt(bar->CommandToIndex(kZoom));
-    bar->RemoveButtonAt(bar->CommandToIndex(kOpen));
-    ASSERT_EQ(bar->CommandToIndex(kZoom), -1);
+    bar->RemoveButtonAt(bar->CommandToIndex(kResetZoom));
+    bar->RemoveButtonAt(bar->CommandToIndex(kResetOpen));
+    ASSERT_EQ(bar->CommandToIndex(kResetZoom), -1);
     EXPECT_TRUE(bar->ReloadOriginalResource());
     EXPECT_EQ(bar->GetCount(), 4);
-    EXPECT_EQ(bar->CommandToIndex(kOpen), 1);
+    EXPECT_EQ(bar->CommandToIndex(kResetOpen), 1);
     EXPECT_TRUE(ZoomIsACombo(*bar));
 }
 
@@ -74,7 +74,7 @@ TEST_F(UIFToolBarResetTest, StoredResetItemsComeBackWithoutTheHook)
 {
     {
         auto bar = MakeBar(true);
-        bar->RemoveButtonAt(bar->CommandToIndex(kZoom));
+        bar->RemoveButtonAt(bar->CommandToIndex(kResetZoom));
         ASSERT_TRUE(bar->SaveState(kProfile));
     }
     EXPECT_FALSE(Stored(CUIFToolBar::StateKey(kProfile, 0xE820, UINT(-1)), "OrigResetItems").isEmpty());
@@ -83,7 +83,7 @@ TEST_F(UIFToolBarResetTest, StoredResetItemsComeBackWithoutTheHook)
     auto bar = MakeBar(false);
     ASSERT_FALSE(ZoomIsACombo(*bar));
     ASSERT_TRUE(bar->LoadState(kProfile));
-    EXPECT_EQ(bar->CommandToIndex(kZoom), -1); // the stored buttons
+    EXPECT_EQ(bar->CommandToIndex(kResetZoom), -1); // the stored buttons
     ASSERT_EQ(bar->GetResetItems().size(), 4);
     EXPECT_TRUE(bar->ReloadOriginalResource());
     EXPECT_TRUE(ZoomIsACombo(*bar));

@@ -27,7 +27,7 @@
 namespace {
 
 constexpr UINT kFill = 0x8300;
-constexpr UINT kBarId = 0xE831;
+constexpr UINT kDockingColourBarId = 0xE831;
 
 QList<COLORREF> TwelveColours()
 {
@@ -159,7 +159,7 @@ TEST_F(ColourBarFrameTest, ATornOffBarShowsItsCommandPromptWhileTheMouseIsOverIt
 
 TEST_F(ColourBarFrameTest, APopupsColourBarShowsThePromptUntilThePopupCloses)
 {
-    auto* bar = new CUIFToolBar(nullptr, kBarId);
+    auto* bar = new CUIFToolBar(nullptr, kDockingColourBarId);
     auto* button = new CUIFColorMenuButton(kFill, QStringLiteral("Fill"), -1);
     bar->InsertButton(button);
     frame->AddControlBar(bar);

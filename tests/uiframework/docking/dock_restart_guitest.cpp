@@ -19,8 +19,8 @@ namespace {
 
 using namespace uiftest;
 
-const QStringList kArgs{QStringLiteral("--customize-test"), QStringLiteral("--lang"), QStringLiteral("en")};
-constexpr unsigned kExitCommand = 0xE141;
+const QStringList kDockArgs{QStringLiteral("--customize-test"), QStringLiteral("--lang"), QStringLiteral("en")};
+constexpr unsigned kDockExitCommand = 0xE141;
 const QString kOptionsBar = QStringLiteral("e821"), kSideToolbar = QStringLiteral("e830");
 
 QStringList Dock(const QStringList& state)
@@ -46,7 +46,7 @@ bool StartUnderWindowManager(GallerySession& s)
 {
     qputenv("XDG_CONFIG_HOME", qfutest::freshDir(QStringLiteral("gallery-config")).toUtf8());
     s.windowManager = true;
-    const GallerySession::Started started = s.Start(kArgs, QStringLiteral("CUSTOMIZE ready"));
+    const GallerySession::Started started = s.Start(kDockArgs, QStringLiteral("CUSTOMIZE ready"));
     if (started == GallerySession::Started::NoTools) {
         ADD_FAILURE() << "skipped: Xvfb, xdotool or openbox is not installed";
         return false;
@@ -76,7 +76,7 @@ QStringList StateWhen(Driver& d, const std::function<bool(const QStringList&)>& 
 
 bool Exit(Driver& d, GallerySession& s)
 {
-    return d.Click(QStringLiteral("menu:0")) && d.Click(QStringLiteral("item:%1").arg(kExitCommand)) &&
+    return d.Click(QStringLiteral("menu:0")) && d.Click(QStringLiteral("item:%1").arg(kDockExitCommand)) &&
            s.EndedWell();
 }
 
@@ -147,7 +147,7 @@ TEST(UIFDockRestart, TheSidesAndTheFloatingBarsAreThereAfterARestart)
 
     // File > Exit, and the same again after a restart.
     ASSERT_TRUE(Exit(d, s)) << qPrintable(s.seen);
-    ASSERT_TRUE(s.gallery.Start(s.server.display, kArgs));
+    ASSERT_TRUE(s.gallery.Start(s.server.display, kDockArgs));
     ASSERT_FALSE(s.Line(QStringLiteral("CUSTOMIZE ready")).isEmpty()) << qPrintable(s.seen);
     // The window manager maps the floating frames after the window.
     EXPECT_EQ(Dock(StateWhen(d, [&](const QStringList& state) { return Dock(state) == changed; })), changed);
@@ -162,7 +162,7 @@ TEST(UIFDockRestart, TheSidesAndTheFloatingBarsAreThereAfterARestart)
         Dock(StateWhen(d, [](const QStringList& state) { return FloatLine(state, kSideToolbar).isEmpty(); }));
     ASSERT_TRUE(FloatLine(docked, kSideToolbar).isEmpty()) << qPrintable(docked.join(u'\n'));
     ASSERT_TRUE(Exit(d, s)) << qPrintable(s.seen);
-    ASSERT_TRUE(s.gallery.Start(s.server.display, kArgs));
+    ASSERT_TRUE(s.gallery.Start(s.server.display, kDockArgs));
     ASSERT_FALSE(s.Line(QStringLiteral("CUSTOMIZE ready")).isEmpty()) << qPrintable(s.seen);
     EXPECT_EQ(Dock(StateWhen(d, [&](const QStringList& state) { return Dock(state) == docked; })), docked);
     EXPECT_TRUE(Exit(d, s)) << qPrintable(s.seen);

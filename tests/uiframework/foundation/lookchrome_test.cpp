@@ -22,12 +22,12 @@
 
 namespace {
 
-const QColor kCanvas(10, 200, 10);
-const QColor kBlack(0, 0, 0), kWhite(255, 255, 255), kShadow(128, 128, 128), kFace(192, 192, 192);
+const QColor kChromeCanvas(10, 200, 10);
+const QColor kBlack(0, 0, 0), kChromeWhite(255, 255, 255), kShadow(128, 128, 128), kFace(192, 192, 192);
 
-QImage Canvas(int w, int h)
+QImage ChromeCanvas(int w, int h)
 {
-    return UIFTestCanvas(w, h, kCanvas);
+    return UIFTestCanvas(w, h, kChromeCanvas);
 }
 
 // The first column holding ink (not canvas) inside the rectangle, or -1.
@@ -35,7 +35,7 @@ int FirstInkColumn(const QImage& image, const QRect& r)
 {
     for (int x = r.left(); x <= r.right(); ++x)
         for (int y = r.top(); y <= r.bottom(); ++y)
-            if (Px(image, x, y) != kCanvas)
+            if (Px(image, x, y) != kChromeCanvas)
                 return x;
     return -1;
 }
@@ -61,8 +61,8 @@ TEST_F(LookChrome, CaptionButtonsFrameByPushedAndHotAndShiftTheGlyphWhenBoth)
     struct Row {
         BOOL pushed, focused;
         QColor topLeft, bottomRight;
-    } rows[] = {{TRUE, TRUE, kBlack, kWhite}, {TRUE, FALSE, kWhite, kBlack}, {FALSE, TRUE, kWhite, kBlack},
-                {FALSE, FALSE, kCanvas, kCanvas}};
+    } rows[] = {{TRUE, TRUE, kBlack, kChromeWhite}, {TRUE, FALSE, kChromeWhite, kBlack}, {FALSE, TRUE, kChromeWhite, kBlack},
+                {FALSE, FALSE, kChromeCanvas, kChromeCanvas}};
     // Without a theme every look frames caption buttons the classic way.
     for (const CUIFRuntimeClass* cls : kLooks) {
         CUIFVisualManager* look = Look(cls);
@@ -71,7 +71,7 @@ TEST_F(LookChrome, CaptionButtonsFrameByPushedAndHotAndShiftTheGlyphWhenBoth)
             button.pos = QPoint(2, 2);
             button.pushed = r.pushed;
             button.focused = r.focused;
-            QImage image = Canvas(20, 20);
+            QImage image = ChromeCanvas(20, 20);
             QPainter p(&image);
             p.setPen(Qt::black);
             look->OnDrawCaptionButton(&p, &button, FALSE, FALSE, FALSE);
@@ -84,7 +84,7 @@ TEST_F(LookChrome, CaptionButtonsFrameByPushedAndHotAndShiftTheGlyphWhenBoth)
         // The pushed hot glyph sits two pixels right of the plain one.
         CUIFSizingBarButton plain(CUIFSizingBarButton::kHide), both(CUIFSizingBarButton::kHide);
         both.pushed = both.focused = TRUE;
-        QImage a = Canvas(20, 20), b = Canvas(20, 20);
+        QImage a = ChromeCanvas(20, 20), b = ChromeCanvas(20, 20);
         QPainter pa(&a), pb(&b);
         pa.setPen(Qt::black);
         pb.setPen(Qt::black);
@@ -127,19 +127,19 @@ TEST_F(LookChrome, BarBorderLinesFollowTheStyleBitsPerLook)
         QColor left, right, row1;
     } rows[] = {
         // Classic: the shadow colour on the left and top (highlight with 3-D), shadow right and bottom.
-        {UIF_RUNTIME_CLASS(CUIFVisualManager), CBRS_BORDER_ANY, TRUE, kShadow, kShadow, kCanvas},
-        {UIF_RUNTIME_CLASS(CUIFVisualManager), CBRS_BORDER_ANY | CBRS_BORDER_3D, TRUE, kWhite, kShadow, kCanvas},
+        {UIF_RUNTIME_CLASS(CUIFVisualManager), CBRS_BORDER_ANY, TRUE, kShadow, kShadow, kChromeCanvas},
+        {UIF_RUNTIME_CLASS(CUIFVisualManager), CBRS_BORDER_ANY | CBRS_BORDER_3D, TRUE, kChromeWhite, kShadow, kChromeCanvas},
         // A bar that does not dock gets the shadow and highlight rows along its top.
-        {UIF_RUNTIME_CLASS(CUIFVisualManager), CBRS_BORDER_ANY, FALSE, kShadow, kShadow, kWhite},
+        {UIF_RUNTIME_CLASS(CUIFVisualManager), CBRS_BORDER_ANY, FALSE, kShadow, kShadow, kChromeWhite},
         // Office: every line in the face colour, no extra rows.
-        {UIF_RUNTIME_CLASS(CUIFVisualManagerXP), CBRS_BORDER_ANY, FALSE, kFace, kFace, kCanvas},
+        {UIF_RUNTIME_CLASS(CUIFVisualManagerXP), CBRS_BORDER_ANY, FALSE, kFace, kFace, kChromeCanvas},
         // Windows XP: the classic lines.
-        {UIF_RUNTIME_CLASS(CUIFWinXPVisualManager), CBRS_BORDER_ANY, TRUE, kShadow, kShadow, kCanvas},
+        {UIF_RUNTIME_CLASS(CUIFWinXPVisualManager), CBRS_BORDER_ANY, TRUE, kShadow, kShadow, kChromeCanvas},
     };
     for (const Row& r : rows) {
         UIFSetBarStyle(&bar, r.style);
         UIFSetDockContext(&bar, r.docks);
-        QImage image = Canvas(20, 10);
+        QImage image = ChromeCanvas(20, 10);
         QPainter p(&image);
         QRect rect = image.rect();
         Look(r.cls)->OnDrawBarBorder(&p, &bar, rect);
@@ -150,13 +150,13 @@ TEST_F(LookChrome, BarBorderLinesFollowTheStyleBitsPerLook)
         EXPECT_EQ(Px(image, 10, 1), r.row1) << r.cls->m_lpszClassName;
     }
     UIFSetBarStyle(&bar, 0);
-    QImage image = Canvas(20, 10);
+    QImage image = ChromeCanvas(20, 10);
     QPainter p(&image);
     QRect rect = image.rect();
     Look(UIF_RUNTIME_CLASS(CUIFVisualManager))->OnDrawBarBorder(&p, &bar, rect);
     p.end();
     EXPECT_EQ(rect, image.rect());
-    EXPECT_EQ(Px(image, 0, 0), kCanvas);
+    EXPECT_EQ(Px(image, 0, 0), kChromeCanvas);
 }
 
 TEST_F(LookChrome, StatusPaneTextTakesThePanesOwnColourUnlessDisabled)
@@ -198,21 +198,21 @@ TEST_F(LookChrome, OutlookScrollArrowsAreFramedByTheLook)
     arrow.resize(16, 16);
     // Office: a dark frame only while hot or pushed.
     CUIFVisualManager* office = Look(UIF_RUNTIME_CLASS(CUIFVisualManagerXP));
-    QImage image = Canvas(16, 16);
+    QImage image = ChromeCanvas(16, 16);
     QPainter p(&image);
     QRect rect = image.rect();
     office->OnDrawOutlookScrollButtonBorder(&p, rect, &arrow, 0);
     p.end();
-    EXPECT_EQ(Px(image, 0, 0), kCanvas);
+    EXPECT_EQ(Px(image, 0, 0), kChromeCanvas);
     QEnterEvent enter(QPointF(4, 4), QPointF(4, 4), QPointF(4, 4));
     QApplication::sendEvent(&arrow, &enter);
     ASSERT_TRUE(arrow.IsHighlighted());
-    QImage hot = Canvas(16, 16);
+    QImage hot = ChromeCanvas(16, 16);
     QPainter q(&hot);
     rect = hot.rect();
     office->OnDrawOutlookScrollButtonBorder(&q, rect, &arrow, 0);
     q.end();
     EXPECT_EQ(Px(hot, 0, 0), kBlack);
     EXPECT_EQ(Px(hot, 15, 15), kBlack);
-    EXPECT_EQ(Px(hot, 8, 8), kCanvas);
+    EXPECT_EQ(Px(hot, 8, 8), kChromeCanvas);
 }

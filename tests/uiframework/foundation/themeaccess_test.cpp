@@ -20,11 +20,11 @@
 
 namespace {
 
-const QColor kCanvas(10, 200, 10);
+const QColor kThemeCanvas(10, 200, 10);
 
-QImage Canvas(int w, int h)
+QImage ThemeCanvas(int w, int h)
 {
-    return UIFTestCanvas(w, h, kCanvas);
+    return UIFTestCanvas(w, h, kThemeCanvas);
 }
 
 int CountChanged(const QImage& image)
@@ -32,7 +32,7 @@ int CountChanged(const QImage& image)
     int n = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            n += Px(image, x, y) != kCanvas;
+            n += Px(image, x, y) != kThemeCanvas;
     return n;
 }
 
@@ -67,7 +67,7 @@ TEST_F(ThemeAccess, NoStyleChosenMeansNoThemeInEveryLook)
         EXPECT_EQ(look->buttonTheme, nullptr);
         EXPECT_EQ(look->GetStandardWinXPTheme(), -1);
         EXPECT_FALSE(look->IsWinXPThemeOpen());
-        QImage image = Canvas(20, 20);
+        QImage image = ThemeCanvas(20, 20);
         QPainter p(&image);
         EXPECT_FALSE(look->DrawCheckBoxWinXP(&p, image.rect(), FALSE, TRUE, TRUE));
         EXPECT_FALSE(look->DrawComboDropButtonWinXP(&p, image.rect(), FALSE, FALSE, FALSE));
@@ -123,7 +123,7 @@ TEST_F(ThemeAccess, StateNumbersMapOntoStyleStates)
 TEST_F(ThemeAccess, PartsDrawThroughTheStyleAndUnknownPartsRefuse)
 {
     CUIFVisualManager* look = Look();
-    QImage checked = Canvas(16, 16), plain = Canvas(16, 16);
+    QImage checked = ThemeCanvas(16, 16), plain = ThemeCanvas(16, 16);
     {
         QPainter p(&checked);
         EXPECT_TRUE(look->DrawCheckBoxWinXP(&p, checked.rect(), FALSE, TRUE, TRUE));
@@ -132,7 +132,7 @@ TEST_F(ThemeAccess, PartsDrawThroughTheStyleAndUnknownPartsRefuse)
     }
     EXPECT_GT(CountChanged(checked), 0);
     EXPECT_NE(checked, plain); // the check mark shows
-    QImage image = Canvas(20, 20);
+    QImage image = ThemeCanvas(20, 20);
     QPainter p(&image);
     EXPECT_FALSE(UIFDrawThemeBackground(look->buttonTheme, &p, 99, 1, image.rect()));
     EXPECT_FALSE(UIFDrawThemeBackground(nullptr, &p, 1, 1, image.rect()));
@@ -141,7 +141,7 @@ TEST_F(ThemeAccess, PartsDrawThroughTheStyleAndUnknownPartsRefuse)
 TEST_F(ThemeAccess, AnEmptyProgressDrawsTheBarWithoutChunkOrText)
 {
     CUIFVisualManager* look = Look();
-    QImage empty = Canvas(100, 16), half = Canvas(100, 16);
+    QImage empty = ThemeCanvas(100, 16), half = ThemeCanvas(100, 16);
     {
         QPainter p(&empty);
         EXPECT_TRUE(look->DrawStatusBarProgressWinXP(&p, nullptr, empty.rect(), 0, 0, 0, 0, 0, TRUE));
@@ -155,13 +155,13 @@ TEST_F(ThemeAccess, AnEmptyProgressDrawsTheBarWithoutChunkOrText)
 
 TEST_F(ThemeAccess, ComboBorderFramesInTheSelectionColourWhenHot)
 {
-    QImage image = Canvas(20, 12);
+    QImage image = ThemeCanvas(20, 12);
     QPainter p(&image);
     EXPECT_TRUE(Look()->DrawComboBorderWinXP(&p, image.rect(), FALSE, FALSE, TRUE));
     p.end();
     EXPECT_EQ(Px(image, 1, 1), QColor(0, 0, 128));
-    EXPECT_EQ(Px(image, 0, 0), kCanvas);
-    EXPECT_EQ(Px(image, 10, 6), kCanvas);
+    EXPECT_EQ(Px(image, 0, 0), kThemeCanvas);
+    EXPECT_EQ(Px(image, 10, 6), kThemeCanvas);
 }
 
 TEST_F(ThemeAccess, TheWindowsXPLookDrawsMenusTheSystemWayWhileThemed)
@@ -170,7 +170,7 @@ TEST_F(ThemeAccess, TheWindowsXPLookDrawsMenusTheSystemWayWhileThemed)
     EXPECT_FALSE(look->IsFlatMenuLook());
     EXPECT_EQ(look->GetButtonExtraBorder(), QSize(2, 2));
     EXPECT_EQ(look->GetHighlightedMenuItemTextColor(nullptr), theGlobalState.selectionTextColor);
-    QImage image = Canvas(30, 10);
+    QImage image = ThemeCanvas(30, 10);
     QPainter p(&image);
     COLORREF text = 0;
     look->OnHighlightMenuItem(&p, nullptr, image.rect(), text);
@@ -181,7 +181,7 @@ TEST_F(ThemeAccess, TheWindowsXPLookDrawsMenusTheSystemWayWhileThemed)
     // Without the theme the same look is the office look again.
     CUIFThemeBase::SetThemeSource(CUIFThemeSource::None);
     EXPECT_EQ(look->GetButtonExtraBorder(), QSize(0, 0));
-    QImage office = Canvas(30, 10);
+    QImage office = ThemeCanvas(30, 10);
     QPainter q(&office);
     look->OnHighlightMenuItem(&q, nullptr, office.rect(), text);
     q.end();

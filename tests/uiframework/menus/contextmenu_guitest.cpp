@@ -29,14 +29,14 @@
 #include <gtest/gtest.h>
 
 namespace {
-constexpr UINT kMenuId = 0x7100, kCut = 40001, kCopy = 40002, kPaste = 40003;
+constexpr UINT kMenuId = 0x7100, kCtxCut = 40001, kCtxCopy = 40002, kCtxPaste = 40003;
 
 CUIFMenu EditMenu()
 {
     CUIFMenu menu;
-    menu.AddCommand(kCut, "Cu&t");
-    menu.AddCommand(kCopy, "&Copy");
-    menu.AddCommand(kPaste, "&Paste");
+    menu.AddCommand(kCtxCut, "Cu&t");
+    menu.AddCommand(kCtxCopy, "&Copy");
+    menu.AddCommand(kCtxPaste, "&Paste");
     return menu;
 }
 
@@ -95,17 +95,17 @@ TEST_F(UIFContextMenuTest, TheCommandGoesToTheOwnersWindowAndADialogOwnerTakesIt
 {
     // A widget in the dialog: the command goes up to the dialog's window.
     ASSERT_TRUE(manager.ShowPopupMenu(kMenuId, 40, 40, owner));
-    ClickItem(CUIFPopupMenu::GetActiveMenu(), kCopy);
+    ClickItem(CUIFPopupMenu::GetActiveMenu(), kCtxCopy);
     QApplication::processEvents();
-    EXPECT_EQ(received, QList<UINT>{kCopy});
+    EXPECT_EQ(received, QList<UINT>{kCtxCopy});
 
     // The dialog itself takes its commands only when it asks to.
     EXPECT_EQ(manager.ShowPopupMenu(EditMenu(), 40, 40, &dialog, FALSE), nullptr);
     EXPECT_TRUE(CUIFPopupMenu::GetOpenMenus().isEmpty());
     CUIFPopupMenu* own = manager.ShowPopupMenu(EditMenu(), 40, 40, &dialog, TRUE);
-    ClickItem(own, kPaste);
+    ClickItem(own, kCtxPaste);
     QApplication::processEvents();
-    EXPECT_EQ(received, (QList<UINT>{kCopy, kPaste}));
+    EXPECT_EQ(received, (QList<UINT>{kCtxCopy, kCtxPaste}));
 }
 
 TEST_F(UIFContextMenuTest, ANewContextMenuClosesTheOneOpenAndARightAlignedMenuEndsAtThePoint)
@@ -127,10 +127,10 @@ TEST_F(UIFContextMenuTest, TheLoopReturnsTheChosenCommandWhileTheDialogsHelperKn
     QTimer::singleShot(0, &dialog, [&] {
         seen = dialog.MenuHelper().GetActiveMenu();
         hooked = CUIFDialogMenuHelper::HookedHelper();
-        ClickItem(CUIFPopupMenu::GetActiveMenu(), kCut);
+        ClickItem(CUIFPopupMenu::GetActiveMenu(), kCtxCut);
     });
-    EXPECT_EQ(manager.RunPopupLoop(EditMenu(), 50, 50, owner), kCut);
-    EXPECT_EQ(manager.lastCommand, kCut);
+    EXPECT_EQ(manager.RunPopupLoop(EditMenu(), 50, 50, owner), kCtxCut);
+    EXPECT_EQ(manager.lastCommand, kCtxCut);
     EXPECT_NE(seen, nullptr);
     EXPECT_EQ(hooked, &dialog.MenuHelper());
     // Recorded, not sent: the dialog ran nothing.
