@@ -8,6 +8,7 @@
 #include "uiframework/foundation/MenuModel.h"
 #include "uiframework/foundation/VisualManager.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>

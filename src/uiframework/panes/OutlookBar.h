@@ -26,6 +26,7 @@
 #include "uiframework/panes/OutlookBarLayout.h"
 
 #include <QImage>
+#include <QLineEdit>
 #include <QList>
 #include <QPointer>
 #include <QString>

@@ -11,6 +11,8 @@
 #include "uiframework/menus/PopupMenu.h"
 
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QListWidget>
 #include <QToolButton>
 #include <gtest/gtest.h>

@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QRubberBand>
 #include <QTest>
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include <QRubberBand>
 #include <QTest>
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "uiframework/docking/SizingControlBar.h"
 
 #include <QTest>
+#include <gtest/gtest.h>
 
 namespace {
 
