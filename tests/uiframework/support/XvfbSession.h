@@ -1,16 +1,20 @@
 #pragma once
-// Desktop tests with real input: an Xvfb server on a free display, xdotool
-// runs against it, and the widget gallery's test modes tell on standard
-// output what happened. A test skips only when Xvfb or xdotool is missing.
+// Desktop tests with real input: an Xvfb server on a free display with
+// openbox as its window manager, xdotool runs against it, and the widget
+// gallery's test modes tell on standard output what happened. A test skips
+// only when Xvfb, openbox or xdotool is missing.
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
+#include <QPoint>
 #include <QProcess>
 #include <QStandardPaths>
 
 #include <optional>
+#include <utility>
 
 #include <unistd.h>
 
@@ -52,46 +56,119 @@ inline std::optional<QString> XDoTool(const QString& tool, const QString& displa
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 
-// An Xvfb server on a display number nobody uses; stopped at the end of the
-// scope. Its screen holds the whole gallery, so every point a test mode
-// names is on it.
-struct XServer {
-    QProcess process;
+// An Xvfb server on a display number nobody uses, with openbox managing its
+// windows as a desktop's window manager does (decorations, focus, placement,
+// the pointer grabs it takes). Its screen holds the whole gallery, so every
+// point a test mode names is on it.
+struct Desktop {
+    QProcess xvfb;
+    QProcess wm;
     QString display;
 
-    bool Start(const QString& xvfb)
+    bool Start(const QString& xvfbPath, const QString& openbox)
     {
         for (int attempt = 0; attempt < 50; ++attempt) {
             const int n = 100 + int((getpid() + attempt * 7) % 800);
             if (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))
                 || QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
                 continue;
-            process.start(xvfb, {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"),
-                                 QStringLiteral("1600x1200x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-            if (!process.waitForStarted(kWaitMs))
+            xvfb.start(xvfbPath, {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"),
+                                  QStringLiteral("1600x1200x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+            if (!xvfb.waitForStarted(kWaitMs))
                 return false;
             // Ready when its socket exists; taken (another server won the
             // race) when it ends.
             QElapsedTimer timer;
             timer.start();
-            while (timer.elapsed() < kWaitMs && process.state() == QProcess::Running
+            while (timer.elapsed() < kWaitMs && xvfb.state() == QProcess::Running
                    && !QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
-                process.waitForFinished(100);
-            if (process.state() == QProcess::Running) {
+                xvfb.waitForFinished(100);
+            if (xvfb.state() == QProcess::Running) {
                 display = QStringLiteral(":%1").arg(n);
-                return true;
+                return StartWindowManager(openbox);
             }
         }
         return false;
     }
-    ~XServer()
+    // openbox runs its start-up command once it manages the screen: a file
+    // it touches tells that windows shown from now on are managed.
+    bool StartWindowManager(const QString& openbox)
     {
-        if (process.state() != QProcess::NotRunning) {
-            process.terminate();
-            if (!process.waitForFinished(10000))
-                process.kill();
-            process.waitForFinished(10000);
+        const QString ready = QDir::temp().filePath(QStringLiteral("qfu-openbox-%1-ready").arg(getpid()));
+        QFile::remove(ready);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), display);
+        wm.setProcessEnvironment(env);
+        wm.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        wm.setStandardOutputFile(QProcess::nullDevice());
+        wm.start(openbox, {QStringLiteral("--sm-disable"), QStringLiteral("--startup"),
+                           QStringLiteral("touch '%1'").arg(ready)});
+        if (!wm.waitForStarted(kWaitMs))
+            return false;
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < kWaitMs && wm.state() == QProcess::Running && !QFileInfo::exists(ready))
+            wm.waitForFinished(50);
+        const bool managing = QFile::remove(ready);
+        return managing && wm.state() == QProcess::Running;
+    }
+    static void Stop(QProcess& p)
+    {
+        if (p.state() != QProcess::NotRunning) {
+            p.terminate();
+            if (!p.waitForFinished(10000))
+                p.kill();
+            p.waitForFinished(10000);
         }
+    }
+    ~Desktop()
+    {
+        Stop(wm);
+        Stop(xvfb);
+    }
+};
+
+// The test process's one desktop, started on first use and stopped when the
+// application ends: a server and a window manager per test, started again
+// and again, would cost more than the tests. Empty when it cannot start.
+inline Desktop*& ProcessDesktop()
+{
+    static Desktop* desktop = nullptr;
+    return desktop;
+}
+
+inline QString SharedDisplay(const QString& xvfb, const QString& openbox)
+{
+    static bool tried = false;
+    if (!tried) {
+        tried = true;
+        auto* desktop = new Desktop;
+        if (desktop->Start(xvfb, openbox)) {
+            ProcessDesktop() = desktop;
+            qAddPostRoutine([] { delete std::exchange(ProcessDesktop(), nullptr); });
+        } else {
+            delete desktop;
+        }
+    }
+    return ProcessDesktop() ? ProcessDesktop()->display : QString();
+}
+
+// The tools a real-input test needs: the X server, the window manager and
+// the hand. Empty paths when one is missing (the test skips).
+struct DesktopTools {
+    QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+    QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    bool Present() const { return !xvfb.isEmpty() && !openbox.isEmpty() && !xdotool.isEmpty(); }
+};
+
+// The process's desktop as a test sees it: display names the server.
+struct XServer {
+    QString display;
+    bool Start(const QString& xvfb)
+    {
+        display = SharedDisplay(xvfb, QStandardPaths::findExecutable(QStringLiteral("openbox")));
+        return !display.isEmpty();
     }
 };
 
@@ -131,18 +208,18 @@ struct GalleryProcess {
     }
 };
 
-// A gallery test mode under an Xvfb server of its own: Start() runs both,
+// A gallery test mode on the process's desktop: Start() runs the gallery,
 // waits for the mode's first line (kept in first) and for the window; the
 // test then drives it with Do() and reads what the gallery tells with Line().
 struct GallerySession {
     enum class Started { Yes, NoTools, Failed };
     Started Start(const QStringList& args, const QString& prefix)
     {
-        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-        xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-        if (xvfb.isEmpty() || xdotool.isEmpty())
+        const DesktopTools tools;
+        xdotool = tools.xdotool;
+        if (!tools.Present())
             return Started::NoTools;
-        if (!server.Start(xvfb) || !gallery.Start(server.display, args))
+        if (!server.Start(tools.xvfb) || !gallery.Start(server.display, args))
             return Started::Failed;
         first = Line(prefix);
         if (first.isEmpty()) {
