@@ -1,5 +1,6 @@
 #include "GalleryCustomize.h"
 
+#include "GalleryDrive.h"
 #include "GalleryMenus.h"
 
 #include "platform/registry/RegistryStore.h"
@@ -10,6 +11,7 @@
 #include "uiframework/customize/CustomizePageCommands.h"
 #include "uiframework/customize/CustomizePageKeyboard.h"
 #include "uiframework/customize/CustomizePageMenu.h"
+#include "uiframework/customize/CustomizePageMouse.h"
 #include "uiframework/customize/CustomizePageToolbars.h"
 #include "uiframework/customize/CustomizePageTools.h"
 #include "uiframework/customize/CustomizeSheet.h"
@@ -227,6 +229,8 @@ std::optional<QPoint> Where(CUIFFrameWnd& frame, const QString& name)
         return SheetTab(tools);
     if (name == QLatin1String("tab:menus"))
         return SheetTab(menus);
+    if (name == QLatin1String("tab:mouse"))
+        return SheetTab(sheet->MousePage());
     if (name == QLatin1String("sheet.close"))
         return CentreOf(sheet->CloseButton());
     if (name.startsWith(QLatin1String("commands.category:")) && commands)
@@ -256,6 +260,14 @@ std::optional<QPoint> Where(CUIFFrameWnd& frame, const QString& name)
     if (name == QLatin1String("menus.animation") && menus)
         return CentreOf(menus->Animation());
     return std::nullopt;
+}
+
+// The sheet's controls, else the window's other areas (GalleryDrive.h).
+std::optional<QPoint> WhereAnything(CUIFFrameWnd& frame, const QString& name)
+{
+    if (const std::optional<QPoint> at = Where(frame, name))
+        return at;
+    return GalleryDriveWhere(frame, name);
 }
 
 // What the sheet's pages change and the settings keep, one line each.
@@ -293,6 +305,13 @@ QStringList CustomizedState(CUIFFrameWnd& frame)
             lines << QStringLiteral("CONTEXT ") + ids.join(u',');
         }
     }
+    // What the open sheet's Mouse page lists, as a person reads it.
+    if (const CUIFToolbarCustomize* sheet = CUIFToolbarCustomize::Current(); sheet && sheet->MousePage()) {
+        QStringList names;
+        for (int i = 0; i < sheet->MousePage()->Commands()->count(); ++i)
+            names << sheet->MousePage()->Commands()->item(i)->text();
+        lines << QStringLiteral("MOUSECOMMANDS ") + names.join(u'|');
+    }
     lines << QStringLiteral("ANIMATION %1").arg(GetToolbarOptions().menuAnimation);
     lines << QStringLiteral("SHADOWS %1").arg(GetToolbarOptions().menuShadows ? 1 : 0);
     return lines;
@@ -325,7 +344,7 @@ int RunGalleryCustomizeTest(QApplication& app, CUIFFrameWnd& frame)
             pending.remove(0, end + 1);
             if (line.startsWith(QLatin1String("WHERE "))) {
                 const QString name = line.mid(6);
-                const std::optional<QPoint> at = Where(frame, name);
+                const std::optional<QPoint> at = WhereAnything(frame, name);
                 Say(at ? QStringLiteral("AT %1 %2 %3").arg(name).arg(at->x()).arg(at->y())
                        : QStringLiteral("AT %1 -").arg(name));
             } else if (line == QLatin1String("DRAGGING")) {
@@ -340,8 +359,10 @@ int RunGalleryCustomizeTest(QApplication& app, CUIFFrameWnd& frame)
                 const QString id = line.mid(5);
                 const CUIFToolBar* bar = BarById(frame, id);
                 Say(QStringLiteral("DROP %1 %2").arg(id).arg(bar ? bar->GetDropIndex() : -1));
+            } else if (line == QLatin1String("STATUS")) {
+                Say(QStringLiteral("STATUS ") + GalleryStatusLine(frame));
             } else if (line == QLatin1String("STATE")) {
-                for (const QString& state : CustomizedState(frame))
+                for (const QString& state : CustomizedState(frame) + GalleryDriveState(frame))
                     Say(QStringLiteral("STATE ") + state);
                 Say(QStringLiteral("STATE end"));
             }

@@ -1,5 +1,6 @@
 #include "GalleryInput.h"
 
+#include "uiframework/bars/ToolbarOptions.h"
 #include "uiframework/foundation/ContextMenuManager.h"
 #include "uiframework/foundation/FrameworkStrings.h"
 #include "uiframework/foundation/KeyboardManager.h"
@@ -124,6 +125,10 @@ GalleryInput::GalleryInput()
     if (!GetUserToolsManager()) {
         m_tools = std::make_unique<CUIFUserToolsManager>(kFirstTool, kLastTool, kToolsPlaceholder);
         AddMacros(*m_tools);
+        // A tool the user added shows in the Tools menu at once, not behind
+        // the personalised menus' show-all item.
+        for (UINT id = kFirstTool; id <= kLastTool; ++id)
+            GetToolbarOptions().basicCommands << id;
     }
     if (!GetContextMenuManager())
         m_contextMenus = std::make_unique<CUIFContextMenuManager>();
@@ -131,7 +136,7 @@ GalleryInput::GalleryInput()
 
 GalleryInput::~GalleryInput() = default;
 
-void GalleryInput::TakeShortcuts(const CUIFFrameWnd& frame)
+void GalleryInput::TakeShortcuts(const CUIFFrameWnd& frame, const QList<CUIFMenu>& others)
 {
     CUIFKeyboardManager* keys = GetKeyboardManager();
     const CUIFMenuBar* bar = frame.GetMenuBar();
@@ -139,6 +144,8 @@ void GalleryInput::TakeShortcuts(const CUIFFrameWnd& frame)
         return;
     UIFAccelTable table;
     CollectShortcuts(*bar->GetDefaultMenu(), table);
+    for (const CUIFMenu& menu : others)
+        CollectShortcuts(menu, table);
     keys->SetResourceTable(0, table);
     keys->UpdateAcceleratorTable(0, table);
 }

@@ -8,7 +8,7 @@
 // File > Exit; the gallery started again must show exactly the state it had
 // before it quit.
 
-#include "../support/XvfbSession.h"
+#include "../support/GalleryDriver.h"
 
 #include "support/TestEnv.h"
 
@@ -29,96 +29,6 @@ const QString kFrameBar = QStringLiteral("e801");
 // How long a drag over the bar is watched before the pointer is nudged.
 constexpr int kNudgeMs = 2000;
 
-// Asks the gallery where its controls are and what it keeps.
-struct Driver {
-    GallerySession& s;
-
-    // Where a named control is; waits while it is not showing (a popup still
-    // opening, a page not yet laid out).
-    std::optional<QPoint> Where(const QString& name)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < kWaitMs) {
-            s.gallery.process.write(("WHERE " + name + "\n").toUtf8());
-            const QStringList at = s.Line(QStringLiteral("AT ") + name + u' ').split(u' ');
-            if (at.size() == 4)
-                return QPoint(at[2].toInt(), at[3].toInt());
-            if (at.size() != 3)
-                return std::nullopt; // the gallery ended
-        }
-        return std::nullopt;
-    }
-    bool Click(const QString& name)
-    {
-        const std::optional<QPoint> at = Where(name);
-        return at && s.Do({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at->x()),
-                           QString::number(at->y()), QStringLiteral("click"), QStringLiteral("1")});
-    }
-    bool Keys(const QStringList& keys)
-    {
-        return s.Do(QStringList{QStringLiteral("key")} + keys);
-    }
-    bool MoveTo(QPoint at)
-    {
-        return s.Do({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
-                     QString::number(at.y())});
-    }
-    // Asks until the answer to the question is the wanted one, for at most
-    // the time given.
-    bool Until(const QByteArray& question, const QString& prefix, const std::function<bool(const QString&)>& wanted,
-               int ms)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < ms) {
-            s.gallery.process.write(question + '\n');
-            const QString answer = s.Line(prefix);
-            if (answer.isEmpty())
-                return false;
-            if (wanted(answer))
-                return true;
-        }
-        return false;
-    }
-    // Presses at the point and moves a little at a time until a drag runs;
-    // at ends where the pointer is.
-    bool StartDrag(QPoint from, QPoint& at)
-    {
-        if (!MoveTo(from) || !s.Do({QStringLiteral("mousedown"), QStringLiteral("1")}))
-            return false;
-        at = from;
-        for (int step = 0; step < 10; ++step) {
-            at += QPoint(4, 1);
-            if (!MoveTo(at))
-                return false;
-            s.gallery.process.write("DRAGGING\n");
-            if (s.Line(QStringLiteral("DRAGGING ")) == QLatin1String("DRAGGING 1"))
-                return true;
-        }
-        return false;
-    }
-    // On to the point in steps, as a hand moves.
-    bool MoveInSteps(QPoint from, QPoint to)
-    {
-        constexpr int kSteps = 6;
-        for (int i = 1; i <= kSteps; ++i)
-            if (!MoveTo(from + (to - from) * i / kSteps))
-                return false;
-        return true;
-    }
-    bool Type(const QString& text) { return s.Do({QStringLiteral("type"), QStringLiteral("--"), text}); }
-    QStringList State()
-    {
-        s.gallery.process.write("STATE\n");
-        QStringList lines;
-        for (QString line = s.Line(QStringLiteral("STATE ")); !line.isEmpty() && line != QLatin1String("STATE end");
-             line = s.Line(QStringLiteral("STATE ")))
-            lines << line;
-        return lines;
-    }
-};
-
 QStringList Starting(const QStringList& lines, const QString& prefix)
 {
     QStringList found;
@@ -135,9 +45,9 @@ TEST(UIFCustomizeRestart, WhatTheSheetChangedIsThereAfterARestart)
     GallerySession s;
     const GallerySession::Started started = s.Start(kArgs, QStringLiteral("CUSTOMIZE ready"));
     if (started == GallerySession::Started::NoTools)
-        GTEST_SKIP() << "Xvfb or xdotool is not installed";
+        GTEST_SKIP() << "Xvfb, openbox or xdotool is not installed";
     ASSERT_EQ(started, GallerySession::Started::Yes) << qPrintable(s.seen);
-    Driver d{s};
+    GalleryDriver d{s};
     const QStringList before = d.State();
     ASSERT_FALSE(Starting(before, QStringLiteral("STATE BAR ")).isEmpty()) << qPrintable(s.seen);
     ASSERT_TRUE(Starting(before, QStringLiteral("STATE TOOL ")).isEmpty()) << "a fresh start has no tools";

@@ -1,0 +1,148 @@
+#pragma once
+// Drives the gallery's --customize-test mode, which runs the gallery as a
+// person does and answers questions on its standard input: where a named
+// control is ("WHERE"), what the line at the bottom says ("STATUS"), what is
+// kept ("STATE"). A test clicks, drags and types at those places with
+// xdotool on the process's desktop (XvfbSession.h).
+
+#include "XvfbSession.h"
+
+#include <QElapsedTimer>
+#include <QPoint>
+
+#include <functional>
+#include <optional>
+
+namespace uiftest {
+
+// Asks the gallery where its controls are and what it keeps.
+struct GalleryDriver {
+    GallerySession& s;
+
+    // Where a named control is; waits while it is not showing (a popup still
+    // opening, a page not yet laid out).
+    std::optional<QPoint> Where(const QString& name)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < kWaitMs) {
+            s.gallery.process.write(("WHERE " + name + "\n").toUtf8());
+            const QStringList at = s.Line(QStringLiteral("AT ") + name + u' ').split(u' ');
+            if (at.size() == 4)
+                return QPoint(at[2].toInt(), at[3].toInt());
+            if (at.size() != 3)
+                return std::nullopt; // the gallery ended
+        }
+        return std::nullopt;
+    }
+    // Where a named control is now; nothing when it is not showing.
+    std::optional<QPoint> WhereNow(const QString& name)
+    {
+        s.gallery.process.write(("WHERE " + name + "\n").toUtf8());
+        const QStringList at = s.Line(QStringLiteral("AT ") + name + u' ').split(u' ');
+        return at.size() == 4 ? std::optional(QPoint(at[2].toInt(), at[3].toInt())) : std::nullopt;
+    }
+    bool Click(const QString& name)
+    {
+        const std::optional<QPoint> at = Where(name);
+        return at && s.Do({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at->x()),
+                           QString::number(at->y()), QStringLiteral("click"), QStringLiteral("1")});
+    }
+    bool Keys(const QStringList& keys)
+    {
+        return s.Do(QStringList{QStringLiteral("key")} + keys);
+    }
+    bool MoveTo(QPoint at)
+    {
+        return s.Do({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+                     QString::number(at.y())});
+    }
+    // Asks until the answer to the question is the wanted one, for at most
+    // the time given.
+    bool Until(const QByteArray& question, const QString& prefix, const std::function<bool(const QString&)>& wanted,
+               int ms)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < ms) {
+            s.gallery.process.write(question + '\n');
+            const QString answer = s.Line(prefix);
+            if (answer.isEmpty())
+                return false;
+            if (wanted(answer))
+                return true;
+        }
+        return false;
+    }
+    // Presses at the point and moves a little at a time until a drag runs;
+    // at ends where the pointer is.
+    bool StartDrag(QPoint from, QPoint& at)
+    {
+        if (!MoveTo(from) || !s.Do({QStringLiteral("mousedown"), QStringLiteral("1")}))
+            return false;
+        at = from;
+        for (int step = 0; step < 10; ++step) {
+            at += QPoint(4, 1);
+            if (!MoveTo(at))
+                return false;
+            s.gallery.process.write("DRAGGING\n");
+            if (s.Line(QStringLiteral("DRAGGING ")) == QLatin1String("DRAGGING 1"))
+                return true;
+        }
+        return false;
+    }
+    // On to the point in steps, as a hand moves.
+    bool MoveInSteps(QPoint from, QPoint to)
+    {
+        constexpr int kSteps = 6;
+        for (int i = 1; i <= kSteps; ++i)
+            if (!MoveTo(from + (to - from) * i / kSteps))
+                return false;
+        return true;
+    }
+    bool Type(const QString& text) { return s.Do({QStringLiteral("type"), QStringLiteral("--"), text}); }
+    bool DoubleClick(const QString& name)
+    {
+        const std::optional<QPoint> at = Where(name);
+        return at && s.Do({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at->x()),
+                           QString::number(at->y()), QStringLiteral("click"), QStringLiteral("--repeat"),
+                           QStringLiteral("2"), QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
+    }
+    // Presses at from, moves there in steps with the button held, releases.
+    bool Drag(QPoint from, QPoint to)
+    {
+        return MoveTo(from) && s.Do({QStringLiteral("mousedown"), QStringLiteral("1")})
+               && MoveInSteps(from, from + QPoint(6, 3)) && MoveInSteps(from + QPoint(6, 3), to)
+               && s.Do({QStringLiteral("mouseup"), QStringLiteral("1")});
+    }
+    // The line at the bottom of the gallery.
+    QString Status()
+    {
+        s.gallery.process.write("STATUS\n");
+        return s.Line(QStringLiteral("STATUS")).mid(7);
+    }
+    // Asks until the line at the bottom holds the text, for at most the time given.
+    bool StatusHolds(const QString& text, int ms = kWaitMs)
+    {
+        return Until("STATUS", QStringLiteral("STATUS"), [&](const QString& a) { return a.contains(text); }, ms);
+    }
+    // The first state line with the prefix ("TABS "), without "STATE ".
+    QString StateLine(const QString& prefix)
+    {
+        for (const QString& line : State())
+            if (line.startsWith(QStringLiteral("STATE ") + prefix))
+                return line.mid(6);
+        return {};
+    }
+    QStringList State()
+    {
+        s.gallery.process.write("STATE\n");
+        QStringList lines;
+        for (QString line = s.Line(QStringLiteral("STATE ")); !line.isEmpty() && line != QLatin1String("STATE end");
+             line = s.Line(QStringLiteral("STATE ")))
+            lines << line;
+        return lines;
+    }
+};
+
+} // namespace uiftest
