@@ -129,8 +129,13 @@ void GalleryColours::AddToolsMenu(CUIFMenu& menu)
     tools.AddCommand(kColours, Translated(Colours));
     // The user's tools (the customisation sheet's Tools page) take the
     // place of this item when the menu opens.
-    if (const CUIFUserToolsManager* userTools = GetUserToolsManager())
+    if (const CUIFUserToolsManager* userTools = GetUserToolsManager()) {
         tools.AddCommand(userTools->placeholderCommand, Translated(UserTools));
+        // A tool the user added shows at once, not behind the personalised
+        // menus' show-all item.
+        for (UINT id = userTools->firstCommand; id <= userTools->lastCommand; ++id)
+            GetToolbarOptions().basicCommands << id;
+    }
     // Always shown: the personalised menus left only the show-all item in Tools.
     if (QList<UINT>& basic = GetToolbarOptions().basicCommands; !basic.contains(kColours))
         basic << kColours;

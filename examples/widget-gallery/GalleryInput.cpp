@@ -1,6 +1,5 @@
 #include "GalleryInput.h"
 
-#include "uiframework/bars/ToolbarOptions.h"
 #include "uiframework/foundation/ContextMenuManager.h"
 #include "uiframework/foundation/FrameworkStrings.h"
 #include "uiframework/foundation/KeyboardManager.h"
@@ -125,10 +124,6 @@ GalleryInput::GalleryInput()
     if (!GetUserToolsManager()) {
         m_tools = std::make_unique<CUIFUserToolsManager>(kFirstTool, kLastTool, kToolsPlaceholder);
         AddMacros(*m_tools);
-        // A tool the user added shows in the Tools menu at once, not behind
-        // the personalised menus' show-all item.
-        for (UINT id = kFirstTool; id <= kLastTool; ++id)
-            GetToolbarOptions().basicCommands << id;
     }
     if (!GetContextMenuManager())
         m_contextMenus = std::make_unique<CUIFContextMenuManager>();

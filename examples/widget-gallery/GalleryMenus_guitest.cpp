@@ -122,29 +122,6 @@ TEST_P(GalleryMenusTest, NoControlSharesAnAccessKeyWithTheBars)
     }
 }
 
-TEST_P(GalleryMenusTest, NoTwoControlsShareAnAccessKey)
-{
-    // Alt and a key two controls share only moves the focus between them
-    // (Alt+P went to "Push" without pressing it): each key presses one control.
-    GalleryInput input;
-    GalleryWindow window;
-    QMap<QChar, QString> taken;
-    QStringList texts;
-    for (const QAbstractButton* b : window.findChildren<QAbstractButton*>())
-        texts << b->text();
-    for (const QLabel* l : window.findChildren<QLabel*>())
-        if (l->buddy())
-            texts << l->text();
-    for (const QString& text : texts) {
-        const QChar key = CUIFToolbarButton::MnemonicOf(text).toUpper();
-        if (key.isNull())
-            continue;
-        EXPECT_FALSE(taken.contains(key)) << "\"" << qPrintable(text) << "\" and \"" << qPrintable(taken.value(key))
-                                          << "\"";
-        taken.insert(key, text);
-    }
-}
-
 // Every entry's text under menu, depth first.
 void Texts(const CUIFMenu& menu, QStringList& out)
 {

@@ -78,7 +78,7 @@ const Text kTexts[] = {
     {"Half overlapping, scrolled", "Halb überlappend, mit Bildlauf"},
     {"Automatic c&olours", "Automatische &Farben"},
     {"Tabs at t&he top", "Register &oben"},
-    {"Add &page", "Seite &hinzufügen"},
+    {"Add pa&ge", "Seite &hinzufügen"},
     {"Slides", "Dias"},
     {"Music", "Musik"},
     {"Titles", "Titel"},

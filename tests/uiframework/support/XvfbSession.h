@@ -226,8 +226,9 @@ struct GallerySession {
             seen += QString::fromLocal8Bit(gallery.process.readAllStandardError());
             return Started::Failed;
         }
+        // By the process (the title is in the gallery's language).
         return Do({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                   QStringLiteral("--name"), QStringLiteral("Widget gallery")})
+                   QStringLiteral("--pid"), QString::number(gallery.process.processId())})
                    ? Started::Yes
                    : Started::Failed;
     }
