@@ -9,6 +9,7 @@
 #include "uiframework/colour/ColorPopup.h"
 #include "uiframework/docking/DockBar.h"
 #include "uiframework/docking/SizingControlBar.h"
+#include "uiframework/foundation/UserTools.h"
 #include "uiframework/frames/FrameWnd.h"
 #include "uiframework/bars/PopupMenu.h"
 
@@ -25,7 +26,7 @@ namespace {
 enum : UINT { kTextColour = 40101, kColours = 40102 };
 
 // The gallery's colour texts: English, German.
-enum Text { Tools, Colours, TextColour, Automatic, MoreColours, DocumentColours, ChosenText, ChosenDialog, TextColourPrompt };
+enum Text { Tools, Colours, TextColour, Automatic, MoreColours, DocumentColours, ChosenText, ChosenDialog, TextColourPrompt, UserTools };
 const char* const kTexts[][2] = {
     {"&Tools", "E&xtras"},
     {"&Colours...", "&Farben..."},
@@ -36,6 +37,7 @@ const char* const kTexts[][2] = {
     {"Text colour: %1", "Textfarbe: %1"},
     {"Colour chosen: %1", "Gewählte Farbe: %1"},
     {"Sets the colour of the text\nText colour", "Legt die Farbe des Textes fest\nTextfarbe"},
+    {"&User tools", "&Benutzertools"},
 };
 
 QString Translated(int id)
@@ -128,6 +130,15 @@ void GalleryColours::AddToolsMenu(CUIFMenu& menu)
 {
     CUIFMenu& tools = menu.AddSubMenu(Translated(Tools));
     tools.AddCommand(kColours, Translated(Colours));
+    // The user's tools (the customisation sheet's Tools page) take the
+    // place of this item when the menu opens.
+    if (const CUIFUserToolsManager* userTools = GetUserToolsManager()) {
+        tools.AddCommand(userTools->placeholderCommand, Translated(UserTools));
+        // A tool the user added shows at once, not behind the personalised
+        // menus' show-all item.
+        for (UINT id = userTools->firstCommand; id <= userTools->lastCommand; ++id)
+            GetToolbarOptions().basicCommands << id;
+    }
     // Always shown: the personalised menus left only the show-all item in Tools.
     if (QList<UINT>& basic = GetToolbarOptions().basicCommands; !basic.contains(kColours))
         basic << kColours;

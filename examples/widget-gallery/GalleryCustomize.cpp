@@ -1,6 +1,7 @@
 #include "GalleryCustomize.h"
 
 #include "GalleryDockState.h"
+#include "GalleryDrive.h"
 #include "GalleryMenus.h"
 #include "GalleryWindow.h"
 
@@ -13,6 +14,7 @@
 #include "uiframework/customize/CustomizePageKeyboard.h"
 #include "uiframework/customize/CustomizePageMenu.h"
 #include "uiframework/customize/CustomizePageOptions.h"
+#include "uiframework/customize/CustomizePageMouse.h"
 #include "uiframework/customize/CustomizePageToolbars.h"
 #include "uiframework/customize/CustomizePageTools.h"
 #include "uiframework/customize/CustomizeSheet.h"
@@ -246,6 +248,8 @@ std::optional<QPoint> Where(CUIFFrameWnd& frame, const QString& name)
         return CentreOf(sheet->OptionsPage()->Look2000(), QRect(0, 0, 16, sheet->OptionsPage()->Look2000()->height()));
     if (name == QLatin1String("toolbars.reset") && bars)
         return CentreOf(bars->ResetButton());
+    if (name == QLatin1String("tab:mouse"))
+        return SheetTab(sheet->MousePage());
     if (name == QLatin1String("sheet.close"))
         return CentreOf(sheet->CloseButton());
     if (name.startsWith(QLatin1String("commands.category:")) && commands)
@@ -275,6 +279,14 @@ std::optional<QPoint> Where(CUIFFrameWnd& frame, const QString& name)
     if (name == QLatin1String("menus.animation") && menus)
         return CentreOf(menus->Animation());
     return std::nullopt;
+}
+
+// The sheet's controls, else the window's other areas (GalleryDrive.h).
+std::optional<QPoint> WhereAnything(CUIFFrameWnd& frame, const QString& name)
+{
+    if (const std::optional<QPoint> at = Where(frame, name))
+        return at;
+    return GalleryDriveWhere(frame, name);
 }
 
 // What the sheet's pages change and the settings keep, one line each.
@@ -326,6 +338,13 @@ QStringList CustomizedState(CUIFFrameWnd& frame)
                  .arg(QString::fromLatin1(look ? look->GetRuntimeClass()->m_lpszClassName : "none"))
                  .arg(GetToolbarOptions().largeIcons ? 1 : 0)
                  .arg(look && look->look2000 ? 1 : 0);
+    // What the open sheet's Mouse page lists, as a person reads it.
+    if (const CUIFToolbarCustomize* sheet = CUIFToolbarCustomize::Current(); sheet && sheet->MousePage()) {
+        QStringList names;
+        for (int i = 0; i < sheet->MousePage()->Commands()->count(); ++i)
+            names << sheet->MousePage()->Commands()->item(i)->text();
+        lines << QStringLiteral("MOUSECOMMANDS ") + names.join(u'|');
+    }
     lines << QStringLiteral("ANIMATION %1").arg(GetToolbarOptions().menuAnimation);
     lines << QStringLiteral("SHADOWS %1").arg(GetToolbarOptions().menuShadows ? 1 : 0);
     lines << GalleryDockState(frame);
@@ -359,7 +378,7 @@ int RunGalleryCustomizeTest(QApplication& app, CUIFFrameWnd& frame)
             pending.remove(0, end + 1);
             if (line.startsWith(QLatin1String("WHERE "))) {
                 const QString name = line.mid(6);
-                const std::optional<QPoint> at = Where(frame, name);
+                const std::optional<QPoint> at = WhereAnything(frame, name);
                 Say(at ? QStringLiteral("AT %1 %2 %3").arg(name).arg(at->x()).arg(at->y())
                        : QStringLiteral("AT %1 -").arg(name));
             } else if (line == QLatin1String("DRAGGING")) {
@@ -374,8 +393,10 @@ int RunGalleryCustomizeTest(QApplication& app, CUIFFrameWnd& frame)
                 const QString id = line.mid(5);
                 const CUIFToolBar* bar = BarById(frame, id);
                 Say(QStringLiteral("DROP %1 %2").arg(id).arg(bar ? bar->GetDropIndex() : -1));
+            } else if (line == QLatin1String("STATUS")) {
+                Say(QStringLiteral("STATUS ") + GalleryStatusLine(frame));
             } else if (line == QLatin1String("STATE")) {
-                for (const QString& state : CustomizedState(frame))
+                for (const QString& state : CustomizedState(frame) + GalleryDriveState(frame))
                     Say(QStringLiteral("STATE ") + state);
                 Say(QStringLiteral("STATE end"));
             }

@@ -46,7 +46,9 @@ private:
 // named control of the frame or the open sheet; "AT <name> -" when it is not
 // showing), "DRAGGING" gets "DRAGGING 1" while a command of the sheet or a
 // bar's button is dragged, "DROP <bar id in hex>" where a drag over that bar would drop
-// ("DROP <id> -1": nowhere), and "STATE" the customised state (bars, keys,
-// tools, the context menu, menu options) as lines ending with "STATE end". It ends when the
-// window closes.
+// ("DROP <id> -1": nowhere), "STATUS" the gallery's line at the bottom as
+// "STATUS <text>", and "STATE" the customised state (bars, keys, tools, the
+// context menu, menu options, with the album tabs and torn-off bars) as lines
+// ending with "STATE end". "WHERE" also knows the window's other areas
+// (GalleryDrive.h). It ends when the window closes.
 int RunGalleryCustomizeTest(QApplication& app, CUIFFrameWnd& frame);

@@ -6,6 +6,7 @@
 #include "GallerySections.h"
 #include "GalleryStrings.h"
 #include "GalleryTabs.h"
+#include "GalleryToolbars.h"
 #include "GalleryWindow.h"
 #include "uiframework/bars/ToolBar.h"
 #include "uiframework/foundation/ToolbarOptions.h"
@@ -30,6 +31,8 @@ namespace {
 constexpr UINT kResetMenuBar = 40100;
 constexpr UINT kFirstRecent = 0xE110;
 constexpr UINT kExit = 0xE141;
+// The bars menu's entries, one per toolbar of the frame.
+constexpr UINT kFirstBarEntry = 40200;
 
 QStringList RecentNames()
 {
@@ -100,6 +103,37 @@ void SetUpGalleryFrame(CUIFFrameWnd& frame, GalleryMenus& menus, bool mdi, std::
     frame.SetCommandRouter(menus.Router());
     frame.LoadFrame(kGalleryMenuId, GalleryFrameMenu(menus, mdi));
     frame.AddControlBar(menus.ToolBar());
+    AddGalleryBarsMenu(frame);
+}
+
+void AddGalleryBarsMenu(CUIFFrameWnd& frame)
+{
+    // The frame's toolbars, each shown or hidden by its entry.
+    const auto toolbars = [&frame] {
+        QList<CUIFToolBar*> bars = frame.GetControlBars();
+        bars.removeAll(frame.GetMenuBar());
+        return bars;
+    };
+    frame.FrameCommands().OnCommandRange(kFirstBarEntry, kFirstBarEntry + 31, [&frame, toolbars](UINT id) {
+        if (CUIFToolBar* bar = toolbars().value(int(id - kFirstBarEntry)))
+            bar->setVisible(bar->isHidden());
+    });
+    // A right click on a bar lists the bars, then Customize...
+    frame.toolbarContextMenu = [&frame, toolbars](CUIFToolBar*, QPoint global) {
+        CUIFMenu menu;
+        const QList<CUIFToolBar*> bars = toolbars();
+        for (int i = 0; i < bars.size() && i < 32; ++i) {
+            QString name = bars[i]->windowTitle();
+            if (name.isEmpty())
+                name = UIFString(UIFStringId::CustomizeUntitledToolbar);
+            menu.AddCommand(kFirstBarEntry + UINT(i), name).SetFlag(CUIFMenuItem::Checked, !bars[i]->isHidden());
+        }
+        menu.AddSeparator();
+        menu.AddCommand(GalleryToolbars::kCustomize, GalleryCustomizeText());
+        auto* popup = new CUIFPopupMenu;
+        popup->commandSink = [&frame](UINT id) { frame.OnCommand(id); };
+        popup->Create(&frame, global.x(), global.y(), menu);
+    };
 }
 
 GalleryMdiWindow::GalleryMdiWindow(QWidget* parent)

@@ -22,6 +22,10 @@ CUIFMenu GalleryFrameMenu(const GalleryMenus& menus, bool mdi);
 // toolbar docked in the frame, recent files, the reset command; report
 // tells the status line.
 void SetUpGalleryFrame(CUIFFrameWnd& frame, GalleryMenus& menus, bool mdi, std::function<void(const QString&)> report);
+// The bars menu a right click on the frame's bars opens: each toolbar of the
+// frame with a check mark while it shows (choosing it shows or hides it),
+// then "Customize...".
+void AddGalleryBarsMenu(CUIFFrameWnd& frame);
 
 // The screen as the screenshots see it: the window's own picture at its
 // place (offscreen there is no desktop to read), so popups' shadows fall on

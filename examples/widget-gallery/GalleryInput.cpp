@@ -131,7 +131,7 @@ GalleryInput::GalleryInput()
 
 GalleryInput::~GalleryInput() = default;
 
-void GalleryInput::TakeShortcuts(const CUIFFrameWnd& frame)
+void GalleryInput::TakeShortcuts(const CUIFFrameWnd& frame, const QList<CUIFMenu>& others)
 {
     CUIFKeyboardManager* keys = GetKeyboardManager();
     const CUIFMenuBar* bar = frame.GetMenuBar();
@@ -139,6 +139,8 @@ void GalleryInput::TakeShortcuts(const CUIFFrameWnd& frame)
         return;
     UIFAccelTable table;
     CollectShortcuts(*bar->GetDefaultMenu(), table);
+    for (const CUIFMenu& menu : others)
+        CollectShortcuts(menu, table);
     keys->SetResourceTable(0, table);
     keys->UpdateAcceleratorTable(0, table);
 }

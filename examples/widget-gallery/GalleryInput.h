@@ -9,7 +9,9 @@
 // both are gone.
 
 #include "uiframework/foundation/AccelText.h"
+#include "uiframework/foundation/MenuModel.h"
 
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -32,8 +34,9 @@ class GalleryInput {
 public:
     GalleryInput();
     ~GalleryInput();
-    // Takes the shortcuts shown in the frame's menu as the table of keys.
-    void TakeShortcuts(const CUIFFrameWnd& frame);
+    // Takes the shortcuts shown in the frame's menu, and in the other menus
+    // given, as the table of keys (the frame runs their commands).
+    void TakeShortcuts(const CUIFFrameWnd& frame, const QList<CUIFMenu>& others = {});
 
 private:
     std::unique_ptr<CUIFKeyboardManager> m_keys;

@@ -148,10 +148,7 @@ GalleryMenus::GalleryMenus(std::function<void(const QString&)> report, QWidget* 
     m_showButton = new CUIFMenuButton(this);
     m_showButton->Create(GalleryString(GalleryText::SlideShowButton), WS_VISIBLE | WS_TABSTOP, QRect(0, 0, 10, 10),
                          this, 0);
-    CUIFMenu show;
-    Add(show, kShowStart, QStringLiteral("F5"));
-    Add(show, kShowCurrent, QStringLiteral("Shift+F5"));
-    m_showButton->SetMenu(show);
+    m_showButton->SetMenu(ShowMenu());
     connect(m_showButton, &CUIFMenuButton::menuChosen, this, [this](UINT id) { Run(id); });
 
     auto* labels = new CUIFButton;
@@ -162,6 +159,10 @@ GalleryMenus::GalleryMenus(std::function<void(const QString&)> report, QWidget* 
         m_report(GalleryString(labels->GetCheck() ? GalleryText::Checked : GalleryText::Unchecked)
                      .arg(Plain(GalleryString(GalleryText::TextLabels))));
     });
+    // The box follows the bar: labels restored from the settings or switched
+    // on the customisation sheet change the bar's size.
+    m_labels = labels;
+    m_bar->installEventFilter(this);
 
     auto* column = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
@@ -178,6 +179,14 @@ GalleryMenus::GalleryMenus(std::function<void(const QString&)> report, QWidget* 
 GalleryMenus::~GalleryMenus()
 {
     GetToolbarOptions().basicCommands.clear();
+}
+
+CUIFMenu GalleryMenus::ShowMenu() const
+{
+    CUIFMenu show;
+    Add(show, kShowStart, QStringLiteral("F5"));
+    Add(show, kShowCurrent, QStringLiteral("Shift+F5"));
+    return show;
 }
 
 CUIFMenu GalleryMenus::ZoomMenu() const
@@ -297,6 +306,13 @@ CUIFMenu GalleryMenus::ContextMenu() const
     context.AddSeparator();
     Add(context, kGrid);
     return context;
+}
+
+bool GalleryMenus::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_bar && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        m_labels->SetCheck(m_bar->AreTextLabels() ? 1 : 0);
+    return QWidget::eventFilter(watched, event);
 }
 
 void GalleryMenus::contextMenuEvent(QContextMenuEvent* event)

@@ -41,6 +41,8 @@ public:
     // The commands and the main menu, for the frame's menu bar.
     const CUIFCommandRouter* Router() const { return &m_router; }
     CUIFMenu MainMenu() const;
+    // The "Slide show" button's menu (its shortcuts are the frame's too).
+    CUIFMenu ShowMenu() const;
     // The context menu as the gallery builds it (registered with the
     // context-menu manager when there is one; shown as the user customised it).
     CUIFMenu ContextMenu() const;
@@ -49,6 +51,7 @@ public:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The frame toolbar's reset hook: labels for the buttons built from the
@@ -62,6 +65,7 @@ private:
     CUIFCommandRouter m_router;
     CUIFToolBar* m_bar = nullptr;
     CUIFMenuButton* m_showButton = nullptr;
+    CUIFButton* m_labels = nullptr; // the "Text labels" box
     GalleryColours* m_colours = nullptr;
     BOOL m_grid = TRUE;
     BOOL m_rulers = FALSE;

@@ -78,7 +78,7 @@ const Text kTexts[] = {
     {"Half overlapping, scrolled", "Halb überlappend, mit Bildlauf"},
     {"Automatic c&olours", "Automatische &Farben"},
     {"Tabs at t&he top", "Register &oben"},
-    {"Add &page", "Seite &hinzufügen"},
+    {"Add pa&ge", "Seite &hinzufügen"},
     {"Slides", "Dias"},
     {"Music", "Musik"},
     {"Titles", "Titel"},
@@ -215,11 +215,32 @@ void GalleryDockBars::SetTabStyle(int style)
     tabs->SetImageList(strip, QSize(16, 16));
     tabs->tabSwap = TRUE;
     tabs->inPlaceRename = TRUE;
+    CUIFTabWnd* old = m_tabs;
     m_tabs = tabs;
-    for (TabsText name : {TabsText::Slides, TabsText::Music, TabsText::Titles, TabsText::Output})
-        AddPage(TabsString(name));
-    for (int i = 0; i < m_added; ++i)
-        AddPage(TabsString(TabsText::NewPage).arg(i + 1));
+    if (old) {
+        // The pages move over as the user left them: their names (renamed
+        // in place), their order (tabs dragged) and the active one.
+        struct Page {
+            QWidget* window;
+            QString label;
+            int image;
+        };
+        QList<Page> pages;
+        for (int i = 0; i < old->GetTabsNum(); ++i) {
+            Page page{old->GetTabWnd(i), QString(), old->GetTabImage(i)};
+            old->GetTabLabel(i, page.label);
+            pages << page;
+        }
+        const int active = old->GetActiveTab();
+        old->autoDestroyWindows = FALSE;
+        old->RemoveAllTabs();
+        for (const Page& page : pages)
+            tabs->AddTab(page.window, page.label, page.image);
+        tabs->SetActiveTab(active);
+    } else {
+        for (TabsText name : {TabsText::Slides, TabsText::Music, TabsText::Titles, TabsText::Output})
+            AddPage(TabsString(name));
+    }
     tabs->EnableAutoColors(m_autoColours);
     connect(tabs, &CUIFTabWnd::activeTabChanged, this, [this](int index, int) {
         QString label;

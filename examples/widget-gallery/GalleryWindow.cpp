@@ -196,6 +196,7 @@ GalleryWindow::GalleryWindow(QWidget* parent)
     top->addLayout(columns, 1);
 
     m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("galleryStatusLine"));
     top->addWidget(m_status);
     Report(GalleryString(GalleryText::NothingYet));
     // The docked bars (a tab window, a dialog bar) left of the content.

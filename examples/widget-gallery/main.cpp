@@ -158,7 +158,10 @@ int main(int argc, char** argv)
     int rc = 0;
     if (parser.isSet(mdi) && !parser.isSet(shots)) {
         {
+            // The shortcuts, tools and context menu as in the other gallery.
+            GalleryInput input;
             GalleryMdiWindow window;
+            input.TakeShortcuts(window);
             // Made after the window, so its own load reads nothing of the
             // single-document gallery's section; the MDI tabs' setting and
             // the bars are kept in a section of their own.
@@ -179,7 +182,7 @@ int main(int argc, char** argv)
         GalleryInput input;
         std::unique_ptr<GallerySettings> settings = interactive ? std::make_unique<GallerySettings>() : nullptr;
         GalleryWindow window;
-        input.TakeShortcuts(window);
+        input.TakeShortcuts(window, {window.Menus()->ShowMenu()});
         if (settings)
             settings->Restore(window);
         if (parser.isSet(shots)) {

@@ -12,6 +12,7 @@
 #include "uiframework/foundation/MemDC.h"
 #include "uiframework/foundation/MenuGlyphs.h"
 #include "uiframework/foundation/Painter.h"
+#include "uiframework/foundation/UserTools.h"
 #include "uiframework/foundation/VisualManager.h"
 #include "uiframework/bars/PopupMenuBar.h"
 #include "uiframework/bars/PopupMenuFilter.h"
@@ -65,6 +66,45 @@ void ExpandRecentFiles(CUIFMenu& menu, const QStringList& names)
             menu.items.removeAt(i);
         return; // only the first placeholder
     }
+}
+// The user tools take the place of the manager's placeholder item (the first
+// one; any other goes), set apart by separators; a separator right after
+// another goes too.
+void ExpandUserTools(CUIFMenu& menu)
+{
+    const CUIFUserToolsManager* tools = GetUserToolsManager();
+    if (!tools || tools->placeholderCommand == 0)
+        return;
+    bool expanded = false;
+    for (int i = 0; i < menu.items.size();) {
+        if (menu.items[i].id != tools->placeholderCommand || menu.items[i].subMenu) {
+            ++i;
+            continue;
+        }
+        menu.items.removeAt(i);
+        if (expanded || tools->Tools().isEmpty()) {
+            expanded = true;
+            continue;
+        }
+        expanded = true;
+        CUIFMenuItem separator;
+        separator.flags = CUIFMenuItem::Separator;
+        if (i > 0 && !menu.items[i - 1].IsSeparator())
+            menu.items.insert(i++, separator);
+        for (const CUIFUserTool* tool : tools->Tools()) {
+            CUIFMenuItem item;
+            item.id = tool->commandId;
+            item.text = tool->name;
+            menu.items.insert(i++, item);
+        }
+        if (i < menu.items.size() && !menu.items[i].IsSeparator())
+            menu.items.insert(i++, separator);
+    }
+    for (int i = 1; i < menu.items.size();)
+        if (menu.items[i].IsSeparator() && menu.items[i - 1].IsSeparator())
+            menu.items.removeAt(i);
+        else
+            ++i;
 }
 } // namespace
 
@@ -138,6 +178,8 @@ BOOL CUIFPopupMenu::Create(QWidget* parent, int x, int y, const CUIFMenu& menu, 
     m_menu = menu;
     if (recentFiles && !GetToolbarOptions().customizeMode)
         ExpandRecentFiles(m_menu, recentFiles());
+    if (!GetToolbarOptions().customizeMode)
+        ExpandUserTools(m_menu);
     if (CUIFPopupMenu* parentPopup = GetParentPopup()) {
         commandSink = parentPopup->commandSink;
         router = parentPopup->router;

@@ -8,6 +8,7 @@
 #include "uiframework/foundation/GlobalState.h"
 #include "uiframework/foundation/KeyboardManager.h"
 #include "uiframework/foundation/MemDC.h"
+#include "uiframework/foundation/UserTools.h"
 #include "uiframework/foundation/VisualManager.h"
 #include "uiframework/bars/PopupMenu.h"
 #include "uiframework/bars/PopupMenuBar.h"
@@ -257,7 +258,10 @@ void CUIFToolBar::OnUpdateCmdUI()
         CUIFToolbarButton* b = m_buttons[i];
         if (b->IsSeparator() || b->nID == 0 || b->nID == UINT(-1))
             continue;
-        const CUIFCommandState state = m_router->QueryState(b->nID);
+        CUIFCommandState state = m_router->QueryState(b->nID);
+        // A user tool's command runs through the frame: never disabled.
+        if (const CUIFUserToolsManager* tools = GetUserToolsManager(); tools && tools->FindToolByCommand(b->nID))
+            state.enabled = true;
         UINT style = b->nStyle & ~(TBBS_DISABLED | TBBS_CHECKED);
         if (!state.enabled)
             style |= TBBS_DISABLED;

@@ -46,7 +46,9 @@ CUIFMousePage::CUIFMousePage(const CUIFCommandCategories& categories, QWidget* p
         for (const auto& e : *all) {
             if (e->button->nID == 0 || e->button->nID == UINT(-1))
                 continue;
-            auto* item = new QListWidgetItem(e->ListText(), m_commands);
+            // The command's name as its menu shows it ("New"), not the
+            // run-together path name ("FileNew").
+            auto* item = new QListWidgetItem(e->button->strText, m_commands);
             item->setData(kMouseIdRole, e->button->nID);
         }
 

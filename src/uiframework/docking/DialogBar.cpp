@@ -3,6 +3,7 @@
 #include "uiframework/foundation/CommandRouting.h"
 
 #include <QAbstractButton>
+#include <QScrollArea>
 #include <QVariant>
 
 namespace {
@@ -20,7 +21,16 @@ BOOL CUIFDialogBar::CreateWithPage(const QString& title, QWidget* parent, QWidge
     sizable = resizable;
     if (!Create(title, parent, defaultSize, TRUE, id))
         return FALSE;
-    SetContent(page);
+    // A bar given less room than its page asks for (a short window, a large
+    // scale) scrolls the page instead of squeezing its controls over each
+    // other. The scroller paints nothing: the bar's face shows through.
+    auto* scroller = new QScrollArea;
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->viewport()->setAutoFillBackground(false);
+    page->setAutoFillBackground(false);
+    scroller->setWidget(page);
+    SetContent(scroller);
     return TRUE;
 }
 

@@ -37,6 +37,12 @@ struct UIFAccel {
 };
 using UIFAccelTable = QList<UIFAccel>;
 
+// The virtual-key code of a Qt key (Qt::Key); 0 for a key no shortcut uses.
+WORD UIFVirtualKeyOf(int qtKey);
+// The entry a key press makes: the key's virtual-key code with FVIRTKEY and
+// the modifiers held (Qt::KeyboardModifiers); key 0 when no shortcut uses it.
+UIFAccel UIFAccelOfKeyPress(int qtKey, int modifiers);
+
 class CUIFAccelText {
 public:
     // entry may be null (the text is then empty); it is not owned.

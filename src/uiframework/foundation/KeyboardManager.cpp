@@ -113,6 +113,16 @@ BOOL CUIFKeyboardManager::IsKeyHandled(WORD key, BYTE flags, const UIFAccelTable
     return FALSE;
 }
 
+UINT CUIFKeyboardManager::CommandOfKey(WORD key, BYTE flags, const UIFAccelTablePtr& table, bool mainCache)
+{
+    if (!table || key == 0)
+        return 0;
+    for (const UIFAccel& a : Cached(table, mainCache))
+        if (a.key == key && a.fVirt == flags)
+            return a.cmd;
+    return 0;
+}
+
 UINT CUIFKeyboardManager::TranslateCharToUpper(UINT ch, bool altDown)
 {
     if (altDown)

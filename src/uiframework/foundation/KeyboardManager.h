@@ -48,6 +48,9 @@ public:
     static BOOL LookupAcceleratorText(UINT command, QString& text, const UIFAccelTablePtr& table, bool mainCache);
     // An entry of the table has exactly this key and these flags.
     static BOOL IsKeyHandled(WORD key, BYTE flags, const UIFAccelTablePtr& table, bool mainCache);
+    // The command of the first entry with exactly this key and these flags;
+    // 0 when the table is null or has none.
+    static UINT CommandOfKey(WORD key, BYTE flags, const UIFAccelTablePtr& table, bool mainCache);
     // The upper-case character for mnemonic matching: keypad digits give their
     // digit unless Alt is down; with Alt down the key is returned unchanged.
     static UINT TranslateCharToUpper(UINT ch, bool altDown);

@@ -1,6 +1,7 @@
 // The frame core's menu binding and input routing.
 #include "uiframework/frames/FrameCore.h"
 
+#include "uiframework/foundation/KeyboardManager.h"
 #include "uiframework/foundation/ToolbarOptions.h"
 #include "uiframework/frames/FrameWnd.h"
 #include "uiframework/bars/MenuBar.h"
@@ -79,6 +80,12 @@ BOOL CUIFFrameCore::ProcessKeyboard(int key, int modifiers, const QString& text,
         return FALSE;
     const BOOL inControl = FocusInsideToolbarControl();
     const int mods = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    // A key the user's shortcuts hold is left to the frame's accelerators.
+    if (const CUIFKeyboardManager* keys = GetKeyboardManager(); keys && !inControl) {
+        const UIFAccel pressed = UIFAccelOfKeyPress(key, mods);
+        if (CUIFKeyboardManager::IsKeyHandled(pressed.key, pressed.fVirt, keys->Table(0), true))
+            return FALSE;
+    }
     if (!inControl && mods == Qt::AltModifier) {
         // The typed character, or the letter of the key when Alt typed none.
         QChar c = text.size() == 1 && text[0].isPrint() ? text[0].toUpper() : QChar();

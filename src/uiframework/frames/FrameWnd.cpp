@@ -2,16 +2,20 @@
 #include "uiframework/frames/FrameWnd.h"
 
 #include "uiframework/bars/CaptionBar.h"
+#include "uiframework/foundation/CommandUsageCounter.h"
 #include "uiframework/bars/StatusBar.h"
 #include "uiframework/foundation/CommandEvent.h"
 #include "uiframework/foundation/ToolbarOptions.h"
 #include "uiframework/foundation/CommandRouting.h"
+#include "uiframework/foundation/KeyboardManager.h"
+#include "uiframework/foundation/UserTools.h"
 #include "uiframework/foundation/Workspace.h"
 #include "uiframework/bars/MenuBar.h"
 #include "uiframework/bars/PopupMenu.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSizePolicy>
@@ -260,6 +264,8 @@ BOOL CUIFFrameWnd::OnCommand(UINT id)
 {
     if (GetToolbarOptions().customizeMode)
         return FALSE;
+    if (CUIFUserToolsManager* tools = GetUserToolsManager(); tools && tools->FindToolByCommand(id))
+        return tools->RunToolByCommand(id);
     if (m_frameCommands.Execute(id))
         return TRUE;
     if (commandSink) {
@@ -267,6 +273,31 @@ BOOL CUIFFrameWnd::OnCommand(UINT id)
         return TRUE;
     }
     return m_router ? BOOL(m_router->Execute(id)) : FALSE;
+}
+
+BOOL CUIFFrameWnd::TranslateAccelerator(int key, int modifiers)
+{
+    const CUIFKeyboardManager* keys = GetKeyboardManager();
+    if (!keys)
+        return FALSE;
+    const UIFAccel pressed = UIFAccelOfKeyPress(key, modifiers);
+    const UINT id = CUIFKeyboardManager::CommandOfKey(pressed.key, pressed.fVirt, keys->Table(0), true);
+    if (id == 0)
+        return FALSE;
+    OnAccelerator(id);
+    return TRUE;
+}
+
+BOOL CUIFFrameWnd::OnAccelerator(UINT id)
+{
+    GetCommandUsageCounter().AddCommand(id);
+    if (CUIFPopupMenu::GetActiveMenu()) {
+        CUIFPopupMenu::GetOpenMenus().first()->CloseChain();
+        return TRUE;
+    }
+    if (isMinimized())
+        return TRUE;
+    return OnCommand(id);
 }
 
 BOOL CUIFFrameWnd::OwnsWidget(const QWidget* widget) const
@@ -351,6 +382,11 @@ bool CUIFFrameWnd::eventFilter(QObject* watched, QEvent* event)
             CUIFPopupMenu::GetOpenMenus().first()->CloseChain();
             return true;
         }
+        if (auto* bar = qobject_cast<CUIFToolBar*>(widget); bar && toolbarContextMenu
+            && !GetToolbarOptions().customizeMode && GetControlBars().contains(bar)) {
+            toolbarContextMenu(bar, static_cast<QContextMenuEvent*>(event)->globalPos());
+            return true;
+        }
         return false;
     default:
         return false;
@@ -421,7 +457,10 @@ BOOL CUIFFrameWnd::RouteKey(QEvent* event)
     if (key->key() == Qt::Key_F1 && mods == 0)
         return FALSE;
     BOOL allow = TRUE;
-    return m_core.ProcessKeyboard(key->key(), int(key->modifiers()), key->text(), &allow);
+    if (m_core.ProcessKeyboard(key->key(), int(key->modifiers()), key->text(), &allow))
+        return TRUE;
+    // The shortcuts, unless a control inside a toolbar has the keys.
+    return allow && TranslateAccelerator(key->key(), int(key->modifiers()));
 }
 
 BOOL CUIFFrameWnd::RouteMouse(QObject* watched, QEvent* event)

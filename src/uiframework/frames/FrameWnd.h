@@ -104,8 +104,20 @@ public:
     const CUIFCommandRouter* GetCommandRouter() const { return m_router; }
     CUIFCommandTarget& FrameCommands() { return m_frameCommands; }
     std::function<void(UINT)> commandSink;
-    // Runs a command; FALSE (not run) in customise mode or with nobody to run it.
+    // A right click on one of the frame's bars (the menu bar, its toolbars)
+    // outside customise mode: the program shows its bars menu at the global
+    // point. Unset, the click goes on to the bar's holders.
+    std::function<void(CUIFToolBar* bar, QPoint global)> toolbarContextMenu;
+    // Runs a command (a user tool's command starts the tool); FALSE (not
+    // run) in customise mode or with nobody to run it.
     virtual BOOL OnCommand(UINT id);
+    // A key press through the accelerator table (the keyboard manager's
+    // table 0, the user's shortcuts): runs its command as OnAccelerator does.
+    // FALSE when no shortcut has the key (Qt key, Qt modifiers).
+    BOOL TranslateAccelerator(int key, int modifiers);
+    // A command from a shortcut: counted as used; while a menu is open the
+    // menu closes and the command is dropped; otherwise it runs (OnCommand).
+    virtual BOOL OnAccelerator(UINT id);
 
     // The frame's own settings beside its bars, loaded and stored with them
     // through the workspace (a plain frame has none). FALSE: not written.

@@ -13,12 +13,12 @@ using namespace uiftest;
 
 TEST(UIFToolBarRealInput, DragAButtonFromOneBarToAnother)
 {
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    if (xvfb.isEmpty() || xdotool.isEmpty())
-        GTEST_SKIP() << "Xvfb or xdotool is not installed";
+    const DesktopTools tools;
+    if (!tools.Present())
+        GTEST_SKIP() << "Xvfb, openbox or xdotool is not installed";
+    const QString& xdotool = tools.xdotool;
     XServer server;
-    ASSERT_TRUE(server.Start(xvfb));
+    ASSERT_TRUE(server.Start(tools.xvfb));
     GalleryProcess gallery;
     ASSERT_TRUE(gallery.Start(server.display,
                               {QStringLiteral("--toolbar-drag-test"), QStringLiteral("--lang"), QStringLiteral("en")}));

@@ -60,7 +60,7 @@ TEST(UIFColourRealInput, ATornOffColourBarDroppedOnTheBarRowsDocks)
         s.Start({QStringLiteral("--colour-tearoff-test"), QStringLiteral("--lang"), QStringLiteral("en")},
                 QStringLiteral("ARROW "));
     if (started == GallerySession::Started::NoTools)
-        GTEST_SKIP() << "Xvfb or xdotool is not installed";
+        GTEST_SKIP() << "Xvfb, openbox or xdotool is not installed";
     ASSERT_EQ(started, GallerySession::Started::Yes) << qPrintable(s.seen);
     EXPECT_EQ(TearOffAndDrop(s, false), QStringLiteral("DOCKED 40101 0 top")) << qPrintable(s.seen);
     EXPECT_TRUE(s.EndedWell()) << qPrintable(s.seen);
@@ -73,7 +73,7 @@ TEST(UIFColourRealInput, ATornOffColourBarDroppedOnTheLeftDockSideDocksThereUpri
         s.Start({QStringLiteral("--colour-tearoff-test"), QStringLiteral("--lang"), QStringLiteral("en")},
                 QStringLiteral("ARROW "));
     if (started == GallerySession::Started::NoTools)
-        GTEST_SKIP() << "Xvfb or xdotool is not installed";
+        GTEST_SKIP() << "Xvfb, openbox or xdotool is not installed";
     ASSERT_EQ(started, GallerySession::Started::Yes) << qPrintable(s.seen);
     EXPECT_EQ(TearOffAndDrop(s, true), QStringLiteral("DOCKED 40101 0 left")) << qPrintable(s.seen);
     EXPECT_TRUE(s.EndedWell()) << qPrintable(s.seen);
@@ -85,7 +85,6 @@ TEST(UIFColourRealInput, UnderAWindowManagerATornOffColourBarDocksOnTheBarRowsAn
 {
     for (const bool atSide : {false, true}) {
         GallerySession s;
-        s.windowManager = true;
         const GallerySession::Started started =
             s.Start({QStringLiteral("--colour-tearoff-test"), QStringLiteral("--lang"), QStringLiteral("en")},
                     QStringLiteral("ARROW "));

@@ -50,9 +50,9 @@ TEST(UIFCustomizeRestart, WhatTheSheetChangedIsThereAfterARestart)
     GallerySession s;
     const GallerySession::Started started = s.Start(kArgs, QStringLiteral("CUSTOMIZE ready"));
     if (started == GallerySession::Started::NoTools)
-        GTEST_SKIP() << "Xvfb or xdotool is not installed";
+        GTEST_SKIP() << "Xvfb, openbox or xdotool is not installed";
     ASSERT_EQ(started, GallerySession::Started::Yes) << qPrintable(s.seen);
-    Driver d{s};
+    GalleryDriver d{s};
     const QStringList before = d.State();
     ASSERT_FALSE(Starting(before, QStringLiteral("STATE BAR ")).isEmpty()) << qPrintable(s.seen);
     ASSERT_TRUE(Starting(before, QStringLiteral("STATE TOOL ")).isEmpty()) << "a fresh start has no tools";

@@ -51,7 +51,8 @@ TEST_F(UIFMousePageTest, AViewGetsADoubleClickCommandThatSurvivesASaveAndLoad)
         page->Views()->setCurrentRow(1); // Slides
         QTest::mouseClick(page->RunCommand(), Qt::LeftButton);
         EXPECT_TRUE(page->Commands()->isEnabled());
-        const int grid = RowOf(page->Commands(), QStringLiteral("ViewGrid"));
+        // The page names the command as its menu does ("Grid", not "ViewGrid").
+        const int grid = RowOf(page->Commands(), QStringLiteral("Grid"));
         ASSERT_GE(grid, 0);
         page->Commands()->setCurrentRow(grid);
         EXPECT_EQ(GetMouseManager()->GetViewDblClickCommand(7), kGrid);

@@ -12,6 +12,8 @@
 
 #include <QPushButton>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>

@@ -45,7 +45,6 @@ QString FloatLine(const QStringList& state, const QString& id)
 bool StartUnderWindowManager(GallerySession& s)
 {
     qputenv("XDG_CONFIG_HOME", qfutest::freshDir(QStringLiteral("gallery-config")).toUtf8());
-    s.windowManager = true;
     const GallerySession::Started started = s.Start(kDockArgs, QStringLiteral("CUSTOMIZE ready"));
     if (started == GallerySession::Started::NoTools) {
         ADD_FAILURE() << "skipped: Xvfb, xdotool or openbox is not installed";

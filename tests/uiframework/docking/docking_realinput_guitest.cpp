@@ -48,7 +48,7 @@ TEST(UIFDockingRealInput, ADragFloatsADockedBarAndAnotherDocksItAgain)
     const GallerySession::Started started =
         s.Start({QStringLiteral("--dock-test"), QStringLiteral("--lang"), QStringLiteral("en")}, QStringLiteral("BAR "));
     if (started == GallerySession::Started::NoTools)
-        GTEST_SKIP() << "Xvfb or xdotool is not installed";
+        GTEST_SKIP() << "Xvfb, openbox or xdotool is not installed";
     ASSERT_EQ(started, GallerySession::Started::Yes) << qPrintable(s.seen);
     const QPoint caption = PointOf(s.first);
     ASSERT_GE(caption.x(), 0) << qPrintable(s.seen);
@@ -72,7 +72,7 @@ TEST(UIFDockingRealInput, EscapeDuringAFramesDragOverTheSideLeavesItFloatingWher
     const GallerySession::Started started =
         s.Start({QStringLiteral("--dock-test"), QStringLiteral("--lang"), QStringLiteral("en")}, QStringLiteral("BAR "));
     if (started == GallerySession::Started::NoTools)
-        GTEST_SKIP() << "Xvfb or xdotool is not installed";
+        GTEST_SKIP() << "Xvfb, openbox or xdotool is not installed";
     ASSERT_EQ(started, GallerySession::Started::Yes) << qPrintable(s.seen);
     const QPoint caption = PointOf(s.first);
     ASSERT_GE(caption.x(), 0) << qPrintable(s.seen);
@@ -104,7 +104,7 @@ TEST(UIFDockingRealInput, ADragOfTheFloatingFramesCornerResizesIt)
     const GallerySession::Started started =
         s.Start({QStringLiteral("--dock-test"), QStringLiteral("--lang"), QStringLiteral("en")}, QStringLiteral("BAR "));
     if (started == GallerySession::Started::NoTools)
-        GTEST_SKIP() << "Xvfb or xdotool is not installed";
+        GTEST_SKIP() << "Xvfb, openbox or xdotool is not installed";
     ASSERT_EQ(started, GallerySession::Started::Yes) << qPrintable(s.seen);
     const QPoint caption = PointOf(s.first);
     ASSERT_GE(caption.x(), 0) << qPrintable(s.seen);

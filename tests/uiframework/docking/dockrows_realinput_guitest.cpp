@@ -52,7 +52,7 @@ TEST(UIFDockRowsRealInput, AnEdgeDragSizesOnReleaseEscapeCancelsAndAToolbarDrops
     const GallerySession::Started started = s.Start(
         {QStringLiteral("--dock-rows-test"), QStringLiteral("--lang"), QStringLiteral("en")}, QStringLiteral("EDGE "));
     if (started == GallerySession::Started::NoTools)
-        GTEST_SKIP() << "Xvfb or xdotool is not installed";
+        GTEST_SKIP() << "Xvfb, openbox or xdotool is not installed";
     ASSERT_EQ(started, GallerySession::Started::Yes) << qPrintable(s.seen);
     const QList<int> edge = NumbersOf(s.first);
     const QList<int> grip = NumbersOf(s.Line(QStringLiteral("GRIP ")));

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <gtest/gtest.h>
 
 #include <gtest/gtest.h>
 

@@ -14,11 +14,6 @@
 #include <QMouseEvent>
 #include <QRubberBand>
 #include <QTest>
-#include <gtest/gtest.h>
-
-#include <gtest/gtest.h>
-
-#include <gtest/gtest.h>
 
 namespace {
 

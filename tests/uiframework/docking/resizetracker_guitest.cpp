@@ -7,13 +7,6 @@
 
 #include <QRubberBand>
 #include <QTest>
-#include <gtest/gtest.h>
-
-#include <gtest/gtest.h>
-
-#include <gtest/gtest.h>
-
-#include <gtest/gtest.h>
 
 namespace {
 

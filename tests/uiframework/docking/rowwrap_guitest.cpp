@@ -10,13 +10,6 @@
 #include "uiframework/docking/SizingControlBar.h"
 
 #include <QTest>
-#include <gtest/gtest.h>
-
-#include <gtest/gtest.h>
-
-#include <gtest/gtest.h>
-
-#include <gtest/gtest.h>
 
 namespace {
 

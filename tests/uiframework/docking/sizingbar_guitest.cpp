@@ -10,7 +10,10 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolTip>
+#include <QVBoxLayout>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -79,6 +82,26 @@ TEST(UIFDialogBar, ControlsFollowTheFramesCommandHandlers)
     EXPECT_FALSE(orphan->isEnabled());
     bar.OnUpdateCmdUI(router, FALSE);
     EXPECT_TRUE(orphan->isEnabled());
+}
+
+TEST(UIFDialogBar, ABarLowerThanItsPageScrollsItInsteadOfSqueezingTheControls)
+{
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    QList<QPushButton*> buttons;
+    for (int i = 0; i < 5; ++i)
+        column->addWidget(buttons.emplace_back(new QPushButton(QStringLiteral("Button %1").arg(i), page)));
+    CUIFDialogBar bar;
+    ASSERT_TRUE(bar.CreateWithPage("Page", nullptr, page, QSize(160, 200), TRUE, 0xE903));
+    bar.resize(180, 70);
+    bar.show();
+    QApplication::processEvents();
+    EXPECT_GE(page->height(), page->minimumSizeHint().height());
+    for (int i = 1; i < buttons.size(); ++i)
+        EXPECT_GE(buttons[i]->geometry().top(), buttons[i - 1]->geometry().bottom()) << i;
+    auto* scroller = page->parentWidget() ? qobject_cast<QScrollArea*>(page->parentWidget()->parentWidget()) : nullptr;
+    ASSERT_NE(scroller, nullptr);
+    EXPECT_TRUE(scroller->verticalScrollBar()->isVisible());
 }
 
 TEST(UIFSizingControlBar, SizeIsKeptBetweenMinimumAndCrossMaximum)

@@ -28,10 +28,11 @@ class UIFPopupMenuRealInput : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-        xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-        if (xvfb.isEmpty() || xdotool.isEmpty())
-            GTEST_SKIP() << "Xvfb or xdotool is not installed";
+        const DesktopTools tools;
+        if (!tools.Present())
+            GTEST_SKIP() << "Xvfb, openbox or xdotool is not installed";
+        xvfb = tools.xvfb;
+        xdotool = tools.xdotool;
         const QString gallery = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("widget_gallery"));
         ASSERT_TRUE(QFileInfo::exists(gallery)) << qPrintable(gallery);
         ASSERT_TRUE(server.Start(xvfb));

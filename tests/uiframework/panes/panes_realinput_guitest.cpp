@@ -21,7 +21,7 @@ TEST(UIFPanesRealInput, ClickingAPageButtonAndATask)
     const GallerySession::Started started =
         s.Start({QStringLiteral("--panes-test"), QStringLiteral("--lang"), QStringLiteral("en")}, QStringLiteral("PANES "));
     if (started == GallerySession::Started::NoTools)
-        GTEST_SKIP() << "Xvfb or xdotool is not installed";
+        GTEST_SKIP() << "Xvfb, openbox or xdotool is not installed";
     ASSERT_EQ(started, GallerySession::Started::Yes) << qPrintable(s.seen);
     const QStringList at = s.first.split(u' ');
     ASSERT_EQ(at.size(), 5);

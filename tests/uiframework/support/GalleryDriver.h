@@ -1,7 +1,9 @@
 #pragma once
-// Drives the widget gallery's restart test mode ("--customize-test") under
-// an X server: asks where its controls are, clicks, drags and types there
-// with xdotool, and reads the state it keeps ("STATE" lines).
+// Drives the gallery's --customize-test mode, which runs the gallery as a
+// person does and answers questions on its standard input: where a named
+// control is ("WHERE"), what the line at the bottom says ("STATUS"), what is
+// kept ("STATE"). A test clicks, drags and types at those places with
+// xdotool on the process's desktop (XvfbSession.h).
 
 #include "XvfbSession.h"
 
@@ -14,7 +16,7 @@
 namespace uiftest {
 
 // Asks the gallery where its controls are and what it keeps.
-struct Driver {
+struct GalleryDriver {
     GallerySession& s;
 
     // Where a named control is; waits while it is not showing (a popup still
@@ -32,6 +34,13 @@ struct Driver {
                 return std::nullopt; // the gallery ended
         }
         return std::nullopt;
+    }
+    // Where a named control is now; nothing when it is not showing.
+    std::optional<QPoint> WhereNow(const QString& name)
+    {
+        s.gallery.process.write(("WHERE " + name + "\n").toUtf8());
+        const QStringList at = s.Line(QStringLiteral("AT ") + name + u' ').split(u' ');
+        return at.size() == 4 ? std::optional(QPoint(at[2].toInt(), at[3].toInt())) : std::nullopt;
     }
     bool Click(const QString& name)
     {
@@ -107,6 +116,39 @@ struct Driver {
         }
         return false;
     }
+    bool DoubleClick(const QString& name)
+    {
+        const std::optional<QPoint> at = Where(name);
+        return at && s.Do({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at->x()),
+                           QString::number(at->y()), QStringLiteral("click"), QStringLiteral("--repeat"),
+                           QStringLiteral("2"), QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
+    }
+    // Presses at from, moves there in steps with the button held, releases.
+    bool Drag(QPoint from, QPoint to)
+    {
+        return MoveTo(from) && s.Do({QStringLiteral("mousedown"), QStringLiteral("1")})
+               && MoveInSteps(from, from + QPoint(6, 3)) && MoveInSteps(from + QPoint(6, 3), to)
+               && s.Do({QStringLiteral("mouseup"), QStringLiteral("1")});
+    }
+    // The line at the bottom of the gallery.
+    QString Status()
+    {
+        s.gallery.process.write("STATUS\n");
+        return s.Line(QStringLiteral("STATUS")).mid(7);
+    }
+    // Asks until the line at the bottom holds the text, for at most the time given.
+    bool StatusHolds(const QString& text, int ms = kWaitMs)
+    {
+        return Until("STATUS", QStringLiteral("STATUS"), [&](const QString& a) { return a.contains(text); }, ms);
+    }
+    // The first state line with the prefix ("TABS "), without "STATE ".
+    QString StateLine(const QString& prefix)
+    {
+        for (const QString& line : State())
+            if (line.startsWith(QStringLiteral("STATE ") + prefix))
+                return line.mid(6);
+        return {};
+    }
     QStringList State()
     {
         s.gallery.process.write("STATE\n");
@@ -117,5 +159,8 @@ struct Driver {
         return lines;
     }
 };
+
+// The name the restart tests use.
+using Driver = GalleryDriver;
 
 } // namespace uiftest

@@ -1,11 +1,13 @@
 #pragma once
-// Desktop tests with real input: an Xvfb server on a free display, xdotool
-// runs against it, and the widget gallery's test modes tell on standard
-// output what happened. A test skips only when Xvfb or xdotool is missing.
+// Desktop tests with real input: an Xvfb server on a free display with
+// openbox as its window manager, xdotool runs against it, and the widget
+// gallery's test modes tell on standard output what happened. A test skips
+// only when Xvfb, openbox or xdotool is missing.
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QPoint>
 #include <QStringList>
@@ -13,6 +15,7 @@
 #include <QStandardPaths>
 
 #include <optional>
+#include <utility>
 
 #include <unistd.h>
 
@@ -54,96 +57,122 @@ inline std::optional<QString> XDoTool(const QString& tool, const QString& displa
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 
-// An Xvfb server on a display number nobody uses; stopped at the end of the
-// scope. Its screen holds the whole gallery, so every point a test mode
-// names is on it.
-struct XServer {
-    QProcess process;
+// An Xvfb server on a display number nobody uses, with openbox managing its
+// windows as a desktop's window manager does (decorations, focus, placement,
+// the pointer grabs it takes). Its screen holds the whole gallery, so every
+// point a test mode names is on it.
+struct Desktop {
+    QProcess xvfb;
+    QProcess wm;
     QString display;
 
-    bool Start(const QString& xvfb)
+    bool Start(const QString& xvfbPath, const QString& openbox)
     {
         for (int attempt = 0; attempt < 50; ++attempt) {
             const int n = 100 + int((getpid() + attempt * 7) % 800);
             if (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))
                 || QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
                 continue;
-            process.start(xvfb, {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"),
-                                 QStringLiteral("1600x1200x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-            if (!process.waitForStarted(kWaitMs))
+            xvfb.start(xvfbPath, {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"),
+                                  QStringLiteral("1600x1200x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+            if (!xvfb.waitForStarted(kWaitMs))
                 return false;
             // Ready when its socket exists; taken (another server won the
             // race) when it ends.
             QElapsedTimer timer;
             timer.start();
-            while (timer.elapsed() < kWaitMs && process.state() == QProcess::Running
+            while (timer.elapsed() < kWaitMs && xvfb.state() == QProcess::Running
                    && !QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
-                process.waitForFinished(100);
-            if (process.state() == QProcess::Running) {
+                xvfb.waitForFinished(100);
+            if (xvfb.state() == QProcess::Running) {
                 display = QStringLiteral(":%1").arg(n);
-                return true;
+                return StartWindowManager(openbox);
             }
         }
         return false;
     }
-    ~XServer()
+    // openbox runs its start-up command once it manages the screen: a file
+    // it touches tells that windows shown from now on are managed.
+    bool StartWindowManager(const QString& openbox)
     {
-        if (process.state() != QProcess::NotRunning) {
-            process.terminate();
-            if (!process.waitForFinished(10000))
-                process.kill();
-            process.waitForFinished(10000);
-        }
-    }
-};
-
-
-// A window manager (openbox) on the server's display, as a desktop has one:
-// it decorates, places and activates windows and may take input from a
-// program's grab. Stopped at the end of the scope. Start() answers false when
-// openbox is not installed or does not come up.
-struct WindowManager {
-    QProcess process;
-    bool Start(const QString& display)
-    {
-        const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
-        const QString xprop = QStandardPaths::findExecutable(QStringLiteral("xprop"));
-        if (openbox.isEmpty() || xprop.isEmpty())
-            return false;
+        const QString ready = QDir::temp().filePath(QStringLiteral("qfu-openbox-%1-ready").arg(getpid()));
+        QFile::remove(ready);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), display);
-        process.setProcessEnvironment(env);
-        // A busy machine may see it give up while the server settles: again.
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            process.start(openbox, {QStringLiteral("--sm-disable")});
-            if (!process.waitForStarted(kWaitMs))
-                return false;
-            // Up once it names itself on the root window.
-            QElapsedTimer timer;
-            timer.start();
-            while (timer.elapsed() < kWaitMs && process.state() == QProcess::Running) {
-                QProcess probe;
-                probe.setProcessEnvironment(env);
-                probe.start(xprop, {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
-                if (probe.waitForFinished(kWaitMs) && probe.readAllStandardOutput().contains("window id"))
-                    return true;
-                process.waitForFinished(100);
-            }
-            if (process.state() == QProcess::Running)
-                return false; // up but never announced itself
-        }
-        return false;
+        wm.setProcessEnvironment(env);
+        wm.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        wm.setStandardOutputFile(QProcess::nullDevice());
+        wm.start(openbox, {QStringLiteral("--sm-disable"), QStringLiteral("--startup"),
+                           QStringLiteral("touch '%1'").arg(ready)});
+        if (!wm.waitForStarted(kWaitMs))
+            return false;
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < kWaitMs && wm.state() == QProcess::Running && !QFileInfo::exists(ready))
+            wm.waitForFinished(50);
+        const bool managing = QFile::remove(ready);
+        return managing && wm.state() == QProcess::Running;
     }
-    ~WindowManager()
+    static void Stop(QProcess& p)
     {
-        if (process.state() != QProcess::NotRunning) {
-            process.terminate();
-            if (!process.waitForFinished(10000))
-                process.kill();
-            process.waitForFinished(10000);
+        if (p.state() != QProcess::NotRunning) {
+            p.terminate();
+            if (!p.waitForFinished(10000))
+                p.kill();
+            p.waitForFinished(10000);
         }
+    }
+    ~Desktop()
+    {
+        Stop(wm);
+        Stop(xvfb);
     }
 };
+
+// The test process's one desktop, started on first use and stopped when the
+// application ends: a server and a window manager per test, started again
+// and again, would cost more than the tests. Empty when it cannot start.
+inline Desktop*& ProcessDesktop()
+{
+    static Desktop* desktop = nullptr;
+    return desktop;
+}
+
+inline QString SharedDisplay(const QString& xvfb, const QString& openbox)
+{
+    static bool tried = false;
+    if (!tried) {
+        tried = true;
+        auto* desktop = new Desktop;
+        if (desktop->Start(xvfb, openbox)) {
+            ProcessDesktop() = desktop;
+            qAddPostRoutine([] { delete std::exchange(ProcessDesktop(), nullptr); });
+        } else {
+            delete desktop;
+        }
+    }
+    return ProcessDesktop() ? ProcessDesktop()->display : QString();
+}
+
+// The tools a real-input test needs: the X server, the window manager and
+// the hand. Empty paths when one is missing (the test skips).
+struct DesktopTools {
+    QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+    QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    bool Present() const { return !xvfb.isEmpty() && !openbox.isEmpty() && !xdotool.isEmpty(); }
+};
+
+// The process's desktop as a test sees it: display names the server.
+struct XServer {
+    QString display;
+    bool Start(const QString& xvfb)
+    {
+        display = SharedDisplay(xvfb, QStandardPaths::findExecutable(QStringLiteral("openbox")));
+        return !display.isEmpty();
+    }
+};
+
 
 // Starts a program on the server's display through the xcb platform.
 inline void StartOnDisplay(QProcess& program, const QString& display, const QString& path, const QStringList& args)
@@ -180,30 +209,27 @@ struct GalleryProcess {
     }
 };
 
-// A gallery test mode under an Xvfb server of its own: Start() runs both,
+// A gallery test mode on the process's desktop: Start() runs the gallery,
 // waits for the mode's first line (kept in first) and for the window; the
 // test then drives it with Do() and reads what the gallery tells with Line().
 struct GallerySession {
     enum class Started { Yes, NoTools, Failed };
     Started Start(const QStringList& args, const QString& prefix)
     {
-        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-        xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-        if (xvfb.isEmpty() || xdotool.isEmpty())
+        const DesktopTools tools;
+        xdotool = tools.xdotool;
+        if (!tools.Present())
             return Started::NoTools;
-        if (!server.Start(xvfb))
-            return Started::Failed;
-        if (windowManager && !manager.Start(server.display))
-            return Started::NoTools;
-        if (!gallery.Start(server.display, args))
+        if (!server.Start(tools.xvfb) || !gallery.Start(server.display, args))
             return Started::Failed;
         first = Line(prefix);
         if (first.isEmpty()) {
             seen += QString::fromLocal8Bit(gallery.process.readAllStandardError());
             return Started::Failed;
         }
+        // By the process (the title is in the gallery's language).
         return Do({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                   QStringLiteral("--name"), QStringLiteral("Widget gallery")})
+                   QStringLiteral("--pid"), QString::number(gallery.process.processId())})
                    ? Started::Yes
                    : Started::Failed;
     }
@@ -212,12 +238,9 @@ struct GallerySession {
     // The gallery ended by itself, with exit code 0.
     bool EndedWell() { return gallery.process.waitForFinished(kWaitMs) && gallery.process.exitCode() == 0; }
 
-    // Run under a window manager (openbox; a test skips without it).
-    bool windowManager = false;
     QString xdotool;
     XServer server;
     GalleryProcess gallery;
-    WindowManager manager; // stopped first
     QString first; // the mode's first line
     QString seen;  // everything the gallery printed so far
 };

@@ -1,0 +1,110 @@
+#include "GalleryDrive.h"
+
+#include "GalleryStrings.h"
+#include "GalleryTabs.h"
+
+#include "uiframework/bars/ToolBar.h"
+#include "uiframework/bars/ToolbarButton.h"
+#include "uiframework/docking/DialogBar.h"
+#include "uiframework/docking/DockBar.h"
+#include "uiframework/docking/MiniDockFrame.h"
+#include "uiframework/foundation/Button.h"
+#include "uiframework/frames/FrameWnd.h"
+#include "uiframework/bars/PopupMenu.h"
+#include "uiframework/tabs/TabWnd.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+namespace {
+std::optional<QPoint> Centre(const QWidget* widget, const QRect& rect)
+{
+    if (!widget || !widget->isVisible() || rect.isEmpty())
+        return std::nullopt;
+    return widget->mapToGlobal(rect.center());
+}
+
+GalleryDockBars* DockBars(CUIFFrameWnd& frame)
+{
+    return dynamic_cast<GalleryDockBars*>(frame.CentralWidget());
+}
+
+// The options bar's caption, docked or floating in its mini frame.
+std::optional<QPoint> OptionsCaption(GalleryDockBars& bars)
+{
+    CUIFSizingControlBar* bar = bars.OptionsBar();
+    if (auto* mini = qobject_cast<CUIFMiniDockFrameWnd*>(bar->parentWidget()))
+        return Centre(mini, CUIFMiniDockFrameWnd::CaptionRectFor(mini->rect()).adjusted(0, 0, -40, 0));
+    const QRect caption = bar->GetCaptionRect();
+    return Centre(bar, caption.adjusted(0, 0, -caption.width() / 2, 0));
+}
+} // namespace
+
+std::optional<QPoint> GalleryDriveWhere(CUIFFrameWnd& frame, const QString& name)
+{
+    const QString arg = name.section(u':', 1);
+    if (name == QLatin1String("tearoff")) {
+        CUIFPopupMenu* popup = CUIFPopupMenu::GetActiveMenu();
+        return popup && popup->IsAnimationDone() ? Centre(popup, popup->TearOffRect()) : std::nullopt;
+    }
+    if (name.startsWith(QLatin1String("tornoff.item:"))) {
+        for (CUIFToolBar* bar : frame.Core().GetTornOffBars()) {
+            const int index = bar->CommandToIndex(arg.toUInt(nullptr, 0));
+            if (index >= 0 && bar->isVisible())
+                return Centre(bar, bar->GetButton(index)->rect);
+        }
+        return std::nullopt;
+    }
+    GalleryDockBars* bars = DockBars(frame);
+    if (!bars)
+        return std::nullopt;
+    if (name == QLatin1String("options.caption"))
+        return OptionsCaption(*bars);
+    if (name == QLatin1String("options.corner")) {
+        auto* mini = qobject_cast<CUIFMiniDockFrameWnd*>(bars->OptionsBar()->parentWidget());
+        return mini && mini->isVisible() ? std::optional(mini->mapToGlobal(QPoint(mini->width() - 2, mini->height() - 2)))
+                                         : std::nullopt;
+    }
+    if (name == QLatin1String("options.style")) {
+        auto* box = bars->OptionsBar()->findChild<QComboBox*>();
+        return box ? Centre(box, box->rect()) : std::nullopt;
+    }
+    if (name == QLatin1String("dock.left")) {
+        // The upper part of the album pages, docked in the left side.
+        CUIFSizingControlBar* pages = bars->TabBar();
+        return Centre(pages, QRect(0, 0, pages->width(), pages->height() / 3));
+    }
+    if (name.startsWith(QLatin1String("tabs.tab:"))) {
+        QRect tab;
+        CUIFTabWnd* tabs = bars->Tabs();
+        return tabs && tabs->GetTabRect(arg.toInt(), tab) ? Centre(tabs, tab) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+QString GalleryStatusLine(const CUIFFrameWnd& frame)
+{
+    const QLabel* line = frame.findChild<QLabel*>(QStringLiteral("galleryStatusLine"));
+    return line ? line->text() : QString();
+}
+
+QStringList GalleryDriveState(CUIFFrameWnd& frame)
+{
+    QStringList lines;
+    lines << QStringLiteral("TORNOFF %1").arg(frame.Core().GetTornOffBars().size());
+    for (const CUIFButton* box : frame.findChildren<CUIFButton*>())
+        if (box->text() == GalleryString(GalleryText::TextLabels))
+            lines << QStringLiteral("LABELSBOX %1").arg(box->GetCheck());
+    if (GalleryDockBars* bars = DockBars(frame)) {
+        QStringList labels;
+        CUIFTabWnd* tabs = bars->Tabs();
+        for (int i = 0; tabs && i < tabs->GetTabsNum(); ++i) {
+            QString label;
+            tabs->GetTabLabel(i, label);
+            labels << label;
+        }
+        lines << QStringLiteral("TABS ") + labels.join(u'|');
+        lines << QStringLiteral("TABSTYLE %1").arg(tabs ? tabs->GetStyle() : -1);
+    }
+    return lines;
+}

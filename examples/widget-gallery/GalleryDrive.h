@@ -1,0 +1,23 @@
+#pragma once
+// Where the gallery's areas are for a real-input test that drives the whole
+// window (the --customize-test mode's "WHERE" and "STATUS" questions): the
+// tear-off strip of the open menu, the buttons of torn-off bars, the
+// "Tab options" bar's caption and the corner of its floating frame, the tab
+// style box, the album tabs, the left dock side. See GalleryCustomize.h.
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class CUIFFrameWnd;
+
+// The global point of a named place; nothing when it is not showing or the
+// name is not one of these.
+std::optional<QPoint> GalleryDriveWhere(CUIFFrameWnd& frame, const QString& name);
+// The gallery's line at the bottom ("Last action: ...").
+QString GalleryStatusLine(const CUIFFrameWnd& frame);
+// What the drive checks beside the customised state: the album tabs' labels
+// in order ("TABS ..."), the torn-off bars ("TORNOFF n"), the tab style.
+QStringList GalleryDriveState(CUIFFrameWnd& frame);
