@@ -44,7 +44,7 @@ public:
     QRect drawn;
 };
 
-CUIFMenu SampleMenu()
+CUIFMenu LogoSampleMenu()
 {
     CUIFMenu menu;
     menu.AddCommand(401, QStringLiteral("&Open"), QStringLiteral("Ctrl+O"));
@@ -66,7 +66,7 @@ protected:
         host = std::make_unique<LogoHost>();
         auto* layout = new QVBoxLayout(host.get());
         bar = new CUIFToolBar(host.get(), 0xE801);
-        bar->InsertButton(new CUIFToolbarMenuButton(0, SampleMenu(), -1, QStringLiteral("&File")));
+        bar->InsertButton(new CUIFToolbarMenuButton(0, LogoSampleMenu(), -1, QStringLiteral("&File")));
         bar->UpdateLayout();
         layout->addWidget(bar);
         host->resize(300, 200);

@@ -19,8 +19,8 @@
 
 namespace {
 
-struct Bar {
-    Bar()
+struct PagesBar {
+    PagesBar()
     {
         bar.resize(140, 400);
         bar.animatePages = FALSE;
@@ -49,7 +49,7 @@ QList<UINT> SmallCommands(CUIFOutlookBar& bar)
 
 TEST(OutlookBarPages, PagesBeyondTheCountGoToTheSmallToolBar)
 {
-    Bar b;
+    PagesBar b;
     b.bar.EnablePageToolBar(TRUE);
     ASSERT_NE(b.bar.GetSmallToolBar(), nullptr);
     EXPECT_EQ(b.bar.GetVisiblePageButtons(), 4);
@@ -90,7 +90,7 @@ TEST(OutlookBarPages, PagesBeyondTheCountGoToTheSmallToolBar)
 
 TEST(OutlookBarPages, TheChevronOffersTheHiddenPagesAndBothCounts)
 {
-    Bar b;
+    PagesBar b;
     b.bar.EnablePageToolBar(TRUE);
     auto* chevron = dynamic_cast<CUIFOutlookCustomizeButton*>(b.bar.GetSmallToolBar()->GetCustomizeButton());
     ASSERT_NE(chevron, nullptr);
@@ -119,7 +119,7 @@ TEST(OutlookBarPages, TheChevronOffersTheHiddenPagesAndBothCounts)
 
 TEST(OutlookBarPages, DraggingThePageSplitterShowsMoreOrFewerPageButtons)
 {
-    Bar b;
+    PagesBar b;
     b.bar.EnablePageToolBar(TRUE);
     b.bar.SetVisiblePageButtons(1);
     b.bar.show();
@@ -143,7 +143,7 @@ TEST(OutlookBarPages, DraggingThePageSplitterShowsMoreOrFewerPageButtons)
 
 TEST(OutlookBarPages, ADoubleClickRenamesThePageInPlace)
 {
-    Bar b;
+    PagesBar b;
     b.bar.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&b.bar));
     QSignalSpy renamed(&b.bar, &CUIFOutlookBar::pageRenamed);
@@ -187,7 +187,7 @@ TEST(OutlookBarPages, ADoubleClickRenamesThePageInPlace)
 
 TEST(OutlookBarPages, TheBackgroundImageFillsTheWorkArea)
 {
-    Bar b;
+    PagesBar b;
     QImage picture(20, 20, QImage::Format_ARGB32);
     picture.fill(QColor(10, 120, 200));
     struct Row {
@@ -214,7 +214,7 @@ TEST(OutlookBarPages, TheBackgroundImageFillsTheWorkArea)
 
 TEST(OutlookBarPages, ADragWaitingOverAPageButtonOpensThatPageAndTheDropJoinsIt)
 {
-    Bar b;
+    PagesBar b;
     b.bar.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&b.bar));
     std::unique_ptr<QMimeData> data(b.bar.GetShortcut(0)->PutOnMimeData());
@@ -275,7 +275,7 @@ TEST(OutlookBarPages, ADragWaitingOverAPageButtonOpensThatPageAndTheDropJoinsIt)
 
 TEST(OutlookBarPages, InCustomiseModeAShortcutDraggedToAnotherPageMovesThere)
 {
-    Bar b;
+    PagesBar b;
     b.bar.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&b.bar));
     ASSERT_TRUE(CUIFToolBar::SetCustomizeMode(TRUE, {&b.bar}));
