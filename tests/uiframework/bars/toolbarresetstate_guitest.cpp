@@ -20,7 +20,7 @@
 #include <memory>
 
 namespace {
-constexpr UINT kNew = 101, kResetOpen = 102, kResetZoom = 103;
+constexpr UINT kResetNew = 101, kResetOpen = 102, kResetZoom = 103;
 const QString kProfile = QStringLiteral("SOFTWARE\\Maker\\Prog\\WS\\");
 
 class UIFToolBarResetTest : public UIFTempStoreTest {
@@ -43,7 +43,7 @@ protected:
                 combo->AddItem("100 %");
                 b->InsertButton(combo, at);
             };
-        bar->SetButtons({kNew, kResetOpen, 0, kResetZoom});
+        bar->SetButtons({kResetNew, kResetOpen, 0, kResetZoom});
         return bar;
     }
     static bool ZoomIsACombo(const CUIFToolBar& bar)
