@@ -68,8 +68,6 @@ struct Picker : ::testing::Test {
     }
 };
 
-} // namespace
-
 TEST(ColorPalette, ChoosingACellMakesItTheMostRecentAndMovesTheMoreRecentOnesDown)
 {
     CColorPalette p;
@@ -190,3 +188,5 @@ TEST_F(Picker, OtherIsNamedInTheUsersLanguage)
     ASSERT_TRUE(popup);
     EXPECT_EQ(popup->OtherButton()->text(), QStringLiteral("Andere..."));
 }
+
+} // namespace

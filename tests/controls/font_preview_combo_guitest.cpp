@@ -48,8 +48,6 @@ struct FontCombo : ::testing::Test {
     }
 };
 
-} // namespace
-
 TEST_F(FontCombo, RowsFollowThePreviewSizeAndTheListIsWideEnoughForNameAndSample)
 {
     EXPECT_EQ(combo->currentIndex(), 0);
@@ -80,3 +78,5 @@ TEST_F(FontCombo, StyleTwoWritesTheSampleAfterTheWidestNameAndStyleOneOnlyTheNam
     EXPECT_FALSE(inkRightOf(rows, row, row.left() + sampleAt));
     combo->hidePopup();
 }
+
+} // namespace

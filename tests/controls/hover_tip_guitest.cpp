@@ -29,8 +29,6 @@ struct HoverTip : ::testing::Test {
     }
 };
 
-} // namespace
-
 TEST_F(HoverTip, RestingOverARegisteredWidgetShowsTheBalloonWithItsPointerOnTheMouse)
 {
     const QPoint at(60, 50);
@@ -69,3 +67,5 @@ TEST_F(HoverTip, MovingOntoAnUnregisteredWidgetCancelsTheBalloon)
     QTest::mouseMove(hinted, QPoint(40, 40));
     EXPECT_FALSE(tip->IsShowPending());
 }
+
+} // namespace

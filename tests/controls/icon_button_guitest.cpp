@@ -47,8 +47,6 @@ struct IconButtonTest : ::testing::Test {
     }
 };
 
-} // namespace
-
 TEST_F(IconButtonTest, AnIconAloneIsCentredAndMovesWhenPressed)
 {
     EXPECT_FALSE(button->SetIcon(QImage(), 16, 16));
@@ -97,3 +95,5 @@ TEST_F(IconButtonTest, ADisabledButtonGreysItsIconAndShowsNoFocusFrame)
     EXPECT_EQ(CIconButton::FocusRect(QRect(0, 0, 40, 8)), QRect(2, 2, 36, 4));
     EXPECT_EQ(CIconButton::FocusRect(QRect(0, 0, 40, 16)), QRect(3, 3, 34, 10));
 }
+
+} // namespace

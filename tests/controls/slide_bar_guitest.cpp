@@ -51,8 +51,6 @@ struct Bar : ::testing::Test {
     }
 };
 
-} // namespace
-
 TEST_F(Bar, ALeftClickMovesThePositionAndPostsItToTheParent)
 {
     struct Case {
@@ -120,3 +118,5 @@ TEST_F(Bar, AnEmptyRangeOrNoLengthShowsNoRangeAndMissingPicturesOnlyTheBackgroun
     EXPECT_EQ(at(image, 195, 12), kBackground);
     EXPECT_EQ(at(image, 50, 12), kBackground);
 }
+
+} // namespace

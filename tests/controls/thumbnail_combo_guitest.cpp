@@ -47,8 +47,6 @@ struct ThumbnailComboTest : ::testing::Test {
     QColor at(const QImage& image, QPoint p) { return QColor(image.pixel(p)); }
 };
 
-} // namespace
-
 TEST_F(ThumbnailComboTest, TheClosedFieldShowsTheSmallPictureOfTheChosenFormat)
 {
     combo->setCurrentIndex(1);
@@ -93,3 +91,5 @@ TEST_F(ThumbnailComboTest, ListRowsShowTheFullPicturesInTheSkinsColours)
     }
     combo->hidePopup();
 }
+
+} // namespace

@@ -95,8 +95,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST(PerformIntensity, BrightnessContrastGammaAndBalanceMovePixelsAsSet)
 {
     const CxImage grey(greyImage(100));
@@ -468,3 +466,5 @@ TEST(Metafile, TheShippedMetafileClipArtDraws)
         EXPECT_NE(canvas.pixel(w / 2, h / 2), qRgb(0, 0, 0)) << name.toStdString();
     }
 }
+
+} // namespace

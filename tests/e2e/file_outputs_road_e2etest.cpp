@@ -98,8 +98,6 @@ protected:
     QString project;
 };
 
-} // namespace
-
 TEST_F(FileOutputsRoad, BurnButtonMakesOneVideoFilePerAlbumAndNeverOverwrites)
 {
     addTitleAndCredits(project);
@@ -202,3 +200,5 @@ TEST_F(FileOutputsRoad, VideoFilesOfTheProfileTheProjectFileNames)
     }
     closeWithoutSaving(window);
 }
+
+} // namespace

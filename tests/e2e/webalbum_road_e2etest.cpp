@@ -111,13 +111,15 @@ TEST(WebAlbumRoad, CreateWebAlbumPickAStyleAndBurnFromTheMainWindow)
 
     for (int round = 0; round < 2; ++round) {
         prompts.clear();
+        prompts.answerMessageBox(IDYES); // the success box: open the web album
         opened.clear();
         clickBurn();
         QApplication::processEvents();
         QStringList texts;
         for (const auto& call : prompts.callsOf(qfu::CScriptedPrompts::Kind::MessageBox))
             texts << call.text;
-        EXPECT_TRUE(texts.contains(LoadLangString(272) + "\n\n" + out + "/WebAlbum"))
+        // The box names the folder and asks whether to open the album.
+        EXPECT_TRUE(texts.contains(LoadLangString(272) + "\n\n" + out + "/WebAlbum\n\n" + LoadLangString(57647)))
             << texts.join(QLatin1Char('|')).toStdString();
 
         const QString suffix = round == 0 ? QString() : QStringLiteral("-0001");

@@ -322,14 +322,18 @@ constexpr int kDefaultSignals[] = {SIGPIPE, SIGINT, SIGQUIT, SIGHUP, SIGTERM, SI
 // The child between fork and exec: system calls only (the other threads'
 // locks were copied in whatever state they were). Reports a failure's errno
 // through report and ends.
+// The child tells the parent why it could not become the tool, and ends.
+[[noreturn]] void failExec(int report)
+{
+    const int e = errno;
+    [[maybe_unused]] const ssize_t n = ::write(report, &e, sizeof e);
+    ::_exit(127);
+}
+
 [[noreturn]] void execTool(pid_t parent, const char* path, char** argv, char** envp, const char* folder, int in,
                            int out, int err, int report)
 {
-    auto fail = [report] {
-        const int e = errno;
-        [[maybe_unused]] const ssize_t n = ::write(report, &e, sizeof e);
-        ::_exit(127);
-    };
+    const auto fail = [report] { failExec(report); };
     // The tool dies with the program: a killed program leaves no tool behind
     // (an encoder waiting on a FIFO whose other side is gone would wait for
     // ever). The parent may have died before the request took hold.
@@ -359,7 +363,7 @@ constexpr int kDefaultSignals[] = {SIGPIPE, SIGINT, SIGQUIT, SIGHUP, SIGTERM, SI
     sigemptyset(&none);
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
     ::execve(path, argv, envp);
-    fail();
+    failExec(report);
 }
 
 // Starts the tool; 0, or the errno of what failed.

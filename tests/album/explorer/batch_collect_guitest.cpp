@@ -34,8 +34,6 @@ QMap<QString, QByteArray> snapshot(const QString& dir)
 
 struct BatchCollectTest : ExplorerFixture {};
 
-} // namespace
-
 TEST_F(BatchCollectTest, TickedFoldersBecomeAlbumsAndNoFileChanges)
 {
     const QString base = qfutest::freshDir(QStringLiteral("collect"));
@@ -81,3 +79,5 @@ TEST_F(BatchCollectTest, CancelOrNothingTickedAddsNothing)
     editor->OnCommand(ID_ALBUM_BATCH_COLLECT);
     EXPECT_EQ(GetDVDProject()->GetAlbumCount(), 0);
 }
+
+} // namespace

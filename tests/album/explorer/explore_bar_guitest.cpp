@@ -46,8 +46,6 @@ void escapeWhenAlbumHolds(int index, int after)
     poll->start();
 }
 
-} // namespace
-
 TEST_F(ExploreBarTest, ListingShowsTheFolderSortsAndKeepsRecordsAcrossViews)
 {
     const QString dir = qfutest::freshDir(QStringLiteral("listing"));
@@ -345,3 +343,5 @@ TEST_F(ExploreBarTest, TheFolderTreeKeepsTheWidthItsSplitterGaveIt)
     relayout();
     EXPECT_EQ(tree->width(), minimum + 60);
 }
+
+} // namespace

@@ -19,8 +19,6 @@ struct FileTreeTest : ExplorerFixture {
     }
 };
 
-} // namespace
-
 TEST_F(FileTreeTest, SelectingANestedPathExpandsEachLevel)
 {
     const QString deep = base + QStringLiteral("/a/b/c");
@@ -125,3 +123,5 @@ TEST_F(FileTreeTest, NewFolderNamesCountUp)
     QDir(base).mkdir(QStringLiteral("New Folder"));
     EXPECT_EQ(CFileTreeCtrl::MakeNewFolderPath(base), base + QStringLiteral("/New Folder (2)"));
 }
+
+} // namespace

@@ -61,8 +61,6 @@ struct ViewerFixture : OrganiseFixture {
     QColor centreOf(CFullScreenViewer* v) { return v->grab().toImage().pixelColor(v->width() / 2, v->height() / 2); }
 };
 
-} // namespace
-
 TEST_F(ViewerFixture, TicksShowOneTwoThreeThenClose)
 {
     CFullScreenViewer* v = open();
@@ -144,3 +142,5 @@ TEST_F(ViewerFixture, TheTipComesFirstUnlessTurnedOff)
     EXPECT_EQ(GetAppSettings()->m_window.m_bHideFullScreenPreviewMessage, 1);
     v->close();
 }
+
+} // namespace

@@ -62,8 +62,6 @@ struct EditorRoads : albumtest::OrganiseFixture {
     CDVDAlbumImage* photoAlbum(int i) const { return static_cast<CDVDAlbumImage*>(GetDVDProject()->GetAlbum(i)); }
 };
 
-} // namespace
-
 TEST_F(EditorRoads, AddPhotosFromTheMenuMakesOneAlbumNamedAfterTheFolder)
 {
     const QStringList files = makePhotos(base + "/Trips/Holiday", 3);
@@ -167,3 +165,5 @@ TEST_F(EditorRoads, SlidesDraggedOntoTheAlbumList)
     EXPECT_EQ(photoAlbum(2)->GetDVDImageCount(), 1);
     expectListFollowsProject();
 }
+
+} // namespace

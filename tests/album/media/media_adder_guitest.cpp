@@ -64,8 +64,6 @@ protected:
     qfu::ScopedPromptService scoped{prompts};
 };
 
-} // namespace
-
 TEST_F(MediaAdderTest, AddPhotosMakesOneAlbumNamedAfterTheFolder)
 {
     const QString folder = base + "/MiXed/Holiday";
@@ -346,3 +344,5 @@ TEST_F(MediaAdderTest, ARefusedFirstClipLeavesNoEmptyVideoAlbum)
     EXPECT_EQ(album, nullptr);
     EXPECT_EQ(project->GetAlbumCount(), 0);
 }
+
+} // namespace

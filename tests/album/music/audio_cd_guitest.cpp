@@ -134,8 +134,6 @@ struct AudioCD : ::testing::Test {
     }
 };
 
-} // namespace
-
 TEST_F(AudioCD, TheTableOfContentsListsEveryTrackWithItsLength)
 {
     QTreeWidget* list = dlg->TrackList();
@@ -291,3 +289,5 @@ TEST_F(AudioCD, ASwappedDiscIsReadAgainByItself)
     EXPECT_TRUE(QTest::qWaitFor([this] { return dlg->TrackList()->topLevelItemCount() == 0; }, 20000));
     EXPECT_EQ(dlg->StatusLine()->text(), LoadLangString(IDS_NO_AUDIO_CD));
 }
+
+} // namespace

@@ -61,8 +61,6 @@ struct TrimDialog : ::testing::Test {
     }
 };
 
-} // namespace
-
 TEST_F(TrimDialog, HomeAndEndGoToTheTrimmedRangeAndThenToTheFilesEnds)
 {
     open();
@@ -204,3 +202,5 @@ TEST_F(TrimDialog, TheSlideBarShowsTheSkinsPicturesAndTheTrimmedRange)
     EXPECT_EQ(colourAt(50), range);
     EXPECT_EQ(colourAt(70), track);
 }
+
+} // namespace

@@ -69,8 +69,6 @@ double probedSeconds(const QString& path)
     return QJsonDocument::fromJson(out.toUtf8()).object()["format"].toObject()["duration"].toString().toDouble();
 }
 
-} // namespace
-
 TEST_F(RecordSound, ThreeSecondsOfSineMakeAThreeSecondWav)
 {
     open();
@@ -160,3 +158,5 @@ TEST_F(RecordSound, ClosingWhileRecordingStopsAndKeepsTheFile)
     ASSERT_EQ(dlg->RecordedFiles().size(), 1);
     EXPECT_TRUE(QFileInfo::exists(dlg->RecordedFiles().first()));
 }
+
+} // namespace

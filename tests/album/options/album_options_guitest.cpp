@@ -68,8 +68,6 @@ struct OptionsPage : albumtest::OrganiseFixture {
     }
 };
 
-} // namespace
-
 TEST_F(OptionsPage, DurationsAndATransitionForAllSurviveSaveAndDriveTheStreamLength)
 {
     type(options->PhotoSecondsEdit(), QStringLiteral("4"));
@@ -319,3 +317,5 @@ TEST_F(OptionsPage, ANewProjectLetsGoOfTheOldAlbumAtOnce)
     CDVDAlbumImage* shown = options->GetAlbum();
     EXPECT_TRUE(!shown || GetDVDProject()->GetAlbumArray().contains(shown));
 }
+
+} // namespace

@@ -124,8 +124,6 @@ struct MusicList : albumtest::OrganiseFixture {
     }
 };
 
-} // namespace
-
 TEST_F(MusicList, AddingTwoFilesReplacesTheDefaultMusicAndTheSizeRuleRefusesSmallWavs)
 {
     const QString defaultMusic = qfu::contentDir() + QStringLiteral("/music/default.mp3");
@@ -371,3 +369,5 @@ TEST_F(MusicList, ARowDraggedOntoATimelinePhotoStartsThereAndElsewhereChangesNot
     EXPECT_TRUE(album->Get_bDirty());
     EXPECT_EQ(list->topLevelItem(b)->text(0), QStringLiteral("b.mp3"));
 }
+
+} // namespace

@@ -82,8 +82,6 @@ protected:
     std::unique_ptr<CPhotoCache> cache;
 };
 
-} // namespace
-
 TEST(PhotoCacheFormatTest, VersionFileLayout)
 {
     const QByteArray v = VersionFileBytes();
@@ -359,3 +357,5 @@ TEST_F(PhotoCacheTest, LookupsDuringRewritesSeeWholeRecords)
     EXPECT_EQ(bad.load(), 0);
     EXPECT_GT(found.load(), 0);
 }
+
+} // namespace

@@ -102,8 +102,6 @@ protected:
     qfu::ScopedPromptService scoped{prompts};
 };
 
-} // namespace
-
 TEST_F(PhotoPageTest, RowsShowNumberNameSizeDimensionsAndPath)
 {
     albumOf(3, {QSize(640, 480), QSize(12345, 8), QSize(64, 48)});
@@ -511,3 +509,5 @@ TEST_F(PhotoPageTest, ADoubleClickedPhotoOpensThePhotoConfigurationOnIt)
     EXPECT_EQ(photos, 3);
     EXPECT_EQ(album->Get_pCurrentImage(), album->GetDVDImage(1));
 }
+
+} // namespace

@@ -132,8 +132,6 @@ struct ShortPreviewFixture : PreviewFixture {
     }
 };
 
-} // namespace
-
 TEST_F(PreviewFixture, PlayFromTheCurrentPictureSkipsTheTitleAndStartsTheMusicThere)
 {
     AlbumPreviewDlg* preview = page->GetPreviewWindow();
@@ -200,3 +198,5 @@ TEST_F(PreviewFixture, ProjectNewStopsThePreview)
     EXPECT_FALSE(preview->IsRenderBusy());
     EXPECT_FALSE(preview->Music()->IsPlaying());
 }
+
+} // namespace

@@ -62,8 +62,6 @@ QImage titleFrame(const TITLE_EFFECT_RECORD& record, double seconds)
     return frame;
 }
 
-} // namespace
-
 TEST(ThemePreviewBox, FitsFourToThree)
 {
     EXPECT_EQ(CAlbumThemeDlg::ThemePreviewBox(QSize(400, 200)), QRect(QPoint(66, 0), QPoint(332, 199)));
@@ -194,8 +192,6 @@ TEST(TitleFrames, TheFrameAtOneSecondIsDeterministicAndFollowsTheText)
     EXPECT_NE(titleFrame(r, 1.0), hello);
 }
 
-namespace {
-
 // Counts the paints of a widget that reach a rectangle.
 struct PaintWatch : QObject {
     QRect area;
@@ -207,8 +203,6 @@ struct PaintWatch : QObject {
         return false;
     }
 };
-
-} // namespace
 
 // The album list names the album's theme: a theme clicked on the page draws
 // the album's row again at once (it used to say "no theme" until reopened).
@@ -226,3 +220,5 @@ TEST_F(ThemeFixture, AChosenThemeIsDrawnInTheAlbumListAtOnce)
     EXPECT_TRUE(QTest::qWaitFor([&watch] { return watch.paints > 0; }, 2000));
     albums->viewport()->removeEventFilter(&watch);
 }
+
+} // namespace

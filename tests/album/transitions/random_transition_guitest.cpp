@@ -37,8 +37,6 @@ struct RandomDialog : ::testing::Test {
     }
 };
 
-} // namespace
-
 TEST_F(RandomDialog, FirstStartPutsEveryEffectButTheFirstInTheSubset)
 {
     const int count = int(GetTransitionList().size());
@@ -117,3 +115,5 @@ TEST_F(RandomDialog, AnEmptySubsetIsConfirmedFirst)
     EXPECT_TRUE(GetAppSettings()->m_transition.m_arrTransitionName.isEmpty());
     EXPECT_EQ(GetAppSettings()->m_transition.m_bEmptySubsetIsValid, 0);
 }
+
+} // namespace

@@ -72,8 +72,6 @@ struct VideoListFixture : OrganiseFixture {
     }
 };
 
-} // namespace
-
 TEST_F(VideoListFixture, TwelveClipsAreNumberedAndDescribed)
 {
     addClips(12);
@@ -200,3 +198,4 @@ TEST_F(VideoListFixture, DraggingMovesAndCtrlDraggingDuplicates)
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
 }
 
+} // namespace

@@ -32,8 +32,6 @@ struct ChecksFixture : ::testing::Test {
     }
 };
 
-} // namespace
-
 TEST_F(ChecksFixture, JudgesWhatTheProbeFound)
 {
     DisplayMediaProbe noDisplay = good();
@@ -125,3 +123,5 @@ TEST_F(ChecksFixture, WarnMissingServicePackNamesWhatTheMusicFormatsLack)
     EXPECT_TRUE(prompts.calls().last().text.startsWith("Sie verwenden Debian GNU/Linux 12 (bookworm). Die "
                                                        "Medienbibliotheken können wmav2 nicht dekodieren."));
 }
+
+} // namespace

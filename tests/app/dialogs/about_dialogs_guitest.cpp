@@ -58,8 +58,6 @@ QString openFrom(QWidget* parent, int buttonId, std::function<QString(Dlg*)> ins
     return seen;
 }
 
-} // namespace
-
 TEST_F(AboutFixture, ThePictureWithTheButtonsInTheStripBelow)
 {
     for (const char* lang : {"lang_eng.ini", "lang_deu.ini"}) {
@@ -185,3 +183,5 @@ TEST(About, WithoutItsPictureTheDialogStaysAsDesigned)
     EXPECT_EQ(dlg.size(), designed);
     EXPECT_EQ(dlg.windowTitle(), "About");
 }
+
+} // namespace

@@ -32,8 +32,6 @@ struct TextBrush : ::testing::Test {
     void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2)); }
 };
 
-} // namespace
-
 TEST_F(TextBrush, AGradientWithBothColoursChosenComesBackOnOk)
 {
     caller.nType = 0;
@@ -90,3 +88,5 @@ TEST_F(TextBrush, ATexturePickedFromTheListAndCancelKeepsTheCallersBrush)
     EXPECT_EQ(caller.nType, 2);
     EXPECT_EQ(GetOptionsText(caller.szTextureName), picked);
 }
+
+} // namespace

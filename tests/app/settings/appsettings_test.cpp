@@ -43,8 +43,6 @@ struct AppSettingsTest : ::testing::Test {
     }
 };
 
-} // namespace
-
 TEST_F(AppSettingsTest, FirstRunGivesDefaultsAndWritesTransitionAndGeneral)
 {
     CAppSettings s;
@@ -192,3 +190,5 @@ TEST_F(AppSettingsTest, SubtitleFontSizeOutsideItsRangeKeepsTheDefault)
     s.Load();
     EXPECT_EQ(s.m_font.Get_nFontSize(), 32);
 }
+
+} // namespace

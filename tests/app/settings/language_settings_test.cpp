@@ -81,8 +81,6 @@ public:
     int asked = 0;
 };
 
-} // namespace
-
 TEST_F(LanguageSettingsTest, NoKeyKeepsTheDefaults)
 {
     HookedLanguage lang;
@@ -238,8 +236,6 @@ TEST_F(LanguageSettingsTest, OneRecordForTheProgram)
 
 // ---- the other values a registry store keeps ----
 
-namespace {
-
 class Inner : public CSettingsRecord {
 public:
     BOOL Exchange(bool, CValueStore& store, bool bSave, bool bReset) override
@@ -250,8 +246,6 @@ public:
     }
     int level = 0;
 };
-
-} // namespace
 
 TEST_F(LanguageSettingsTest, RegistryStoreValueForms)
 {
@@ -321,3 +315,5 @@ TEST_F(LanguageSettingsTest, RegistryStoreValueForms)
     EXPECT_TRUE(store.EndRead());
     EXPECT_FALSE(store.ExchangeUInt("UInt", u, false)) << "closed store";
 }
+
+} // namespace

@@ -97,8 +97,6 @@ VersionCheckOutcome checkOnce(const QString& site, const QString& path)
     return outcome;
 }
 
-} // namespace
-
 TEST(VersionCompare, VersionFirstThenBuildAndTwoDigitMinors)
 {
     const struct { int version, build; bool newer; } cases[] = {
@@ -304,3 +302,5 @@ TEST_F(UpdateFixture, ReportModeShowsTheTextItWasGiven)
     EXPECT_TRUE(dlg.IsLinkShown());
     EXPECT_EQ(server.RequestCount("/update/ver_wmq.ini"), 0);
 }
+
+} // namespace

@@ -109,8 +109,6 @@ struct BurnRun : ::testing::Test {
     }
 };
 
-} // namespace
-
 TEST_F(BurnRun, ThePseudoDriveGetsTheImageByteForByte)
 {
     usePseudoDrive();
@@ -188,3 +186,5 @@ TEST_F(BurnRun, CancelInTheMiddleOfABurnStopsWithinTwoSeconds)
     EXPECT_EQ(childProcesses(), QStringList());
     EXPECT_TRUE(guardReleased());
 }
+
+} // namespace

@@ -237,8 +237,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST(OutputPairWalk, GoesFromEveryOutputToEveryOtherOnce)
 {
     const std::vector<int> walk = everyPairOnce();
@@ -291,3 +289,5 @@ TEST_F(OutputPairs, AStreamOfAnotherShapeIsNeverReused)
     EXPECT_TRUE(AlbumNeedsEncoding(*album, AlbumStreamShapeFor(*album, p), &why));
     EXPECT_FALSE(why.isEmpty());
 }
+
+} // namespace

@@ -88,8 +88,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(VideoRun, PhotoAlbumBecomesAFileOfItsLengthWithTheProfilesSoundAndNeverOverwrites)
 {
     CDVDAlbumImage* album = addPhotoAlbum("a:b*?", 3);
@@ -298,3 +296,5 @@ TEST_F(VideoRun, AFailingBlurayFolderFailsTheRunAndTakesItsStreamsAway)
     EXPECT_FALSE(QFileInfo::exists(project.GetAlbum(0)->Get_strEncodeFileAllName() + ".m2ts"));
     EXPECT_FALSE(QFileInfo::exists(project.Get_strTempFilePath() + "temp.meta"));
 }
+
+} // namespace

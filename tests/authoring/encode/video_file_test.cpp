@@ -93,8 +93,6 @@ protected:
     CDVDAlbumImage* album = nullptr;
 };
 
-} // namespace
-
 TEST_F(VideoFileNames, ProjectAndAlbumNameThenAFreeCounterAndNoForbiddenCharacters)
 {
     album->Set_strAlbumName("a:b*?");
@@ -175,3 +173,5 @@ TEST(BlurayMeta, TheMetaTextNamesEveryStreamTwiceAndReadsBack)
     EXPECT_FALSE(bdmv::ParseMuxMeta("MUXOPT --blu-ray\n", &meta, &why));
     EXPECT_FALSE(bdmv::ParseMuxMeta("V_MPEG4/ISO/AVC, \"a\", fps=25\nA_AC3, \"b\", track=2\n", &meta, &why));
 }
+
+} // namespace

@@ -63,8 +63,6 @@ struct RunBase : ::testing::Test {
     Recorder recorder;
 };
 
-} // namespace
-
 TEST_F(RunBase, OneRunPerGuardAtATime)
 {
     GatedRun first(project, handler);
@@ -127,3 +125,5 @@ TEST_F(RunBase, TheFirstReasonOfAFailureCountsAndANewStartForgetsIt)
     run.Wait();
     EXPECT_EQ(run.GetOutcome(), CRun::Outcome::Finished);
 }
+
+} // namespace

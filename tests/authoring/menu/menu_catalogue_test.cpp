@@ -74,8 +74,6 @@ protected:
     CDVDMenu menu;
 };
 
-} // namespace
-
 TEST_F(MenuCatalogue, TheGivenFoldersInTheirOrderThenTheProgramsOwn)
 {
     const QString root = qfutest::freshDir("cat");
@@ -177,3 +175,5 @@ TEST_F(MenuCatalogue, AnEmptyCatalogueAndAnAbortedScanLeaveTheMenuAlone)
     EXPECT_EQ(list.selected, -1);
     EXPECT_TRUE(list.done);
 }
+
+} // namespace

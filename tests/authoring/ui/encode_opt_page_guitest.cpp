@@ -103,8 +103,6 @@ protected:
     qfu::ScopedPromptService use{prompts};
 };
 
-} // namespace
-
 TEST_F(EncoderPageTest, ShowsTheGroupsProfilesAndTheProfilesParameters)
 {
     QComboBox* combo = page->GetProfileCombo();
@@ -322,3 +320,5 @@ TEST_F(EncoderPageTest, SaysThatTheseOutputsCarryNoCaptions)
     }
     GetLanguageSettings().SetLangIniFile(previous);
 }
+
+} // namespace

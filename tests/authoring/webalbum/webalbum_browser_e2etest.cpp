@@ -19,9 +19,27 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 using namespace webtest;
 
 namespace {
+
+// The part of a slide picture that differs from its top-left corner's colour
+// by more than JPEG noise: the photo inside the frame's bars.
+QRect ContentRect(const QImage& image)
+{
+    const QColor corner = image.pixelColor(0, 0);
+    QRect box;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - corner.red()) + std::abs(c.green() - corner.green())
+                    + std::abs(c.blue() - corner.blue()) > 60)
+                box |= QRect(x, y, 2, 2);
+        }
+    return box;
+}
 
 // Photos of several shapes, made once per test process.
 QStringList samplePhotos(QStringList* captions)
@@ -104,9 +122,14 @@ TEST(WebAlbumInTheBrowser, EveryTemplateAndStyleOpensCleanlyInChromium)
         ASSERT_EQ(report.outcome, WebAlbumReport::Made);
         ASSERT_EQ(report.published, photos.size() + 1);
 
-        // The EXIF-turned photo is upright: portrait, not landscape.
+        // The EXIF-turned photo is upright: portrait, not landscape. The
+        // slide is the show's frame, as every output draws it, so the photo
+        // stands between bars of the background: its picture is the part
+        // that differs from the frame's corner.
         const QImage turned(s.outputFolder + QStringLiteral("/slides/turned.jpg"));
-        EXPECT_LT(turned.width(), turned.height());
+        ASSERT_FALSE(turned.isNull());
+        const QRect content = ContentRect(turned);
+        EXPECT_LT(content.width(), content.height()) << content.width() << "x" << content.height();
 
         const QString first = QStringLiteral("slides/harbour.html");
         const browsercheck::PagesResult r = browsercheck::CheckPages(

@@ -101,8 +101,6 @@ struct FrontEnd : ::testing::Test {
     }
 };
 
-} // namespace
-
 TEST(StarBurnSpeeds, TheTableOfTheDiscTypeLoweredToTheDrivesFastest)
 {
     const struct {
@@ -359,3 +357,5 @@ TEST_F(FrontEnd, TheRunsStageBurnsEachCopyChecksTheNextDiscAndWritesTheImage)
     EXPECT_EQ(burntest::dvdTitles(image), 1);
     EXPECT_EQ(burner.Tree(), nullptr); // released at the end
 }
+
+} // namespace

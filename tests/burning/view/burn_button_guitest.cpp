@@ -89,8 +89,6 @@ struct BurnFixture : ::testing::Test {
     }
 };
 
-} // namespace
-
 TEST_F(BurnFixture, RefusalsComeInOrder)
 {
     qfutest::RecordingViewSite site(*GetDVDProject());
@@ -230,3 +228,5 @@ TEST(BurnView, KeepsTheBurnPageCentredAtItsSize)
     SendMessage(&view, WM_VIEW_RESIZE, WPARAM(0), LPARAM((size.width() - 20) | ((size.height() - 10) << 16)));
     EXPECT_EQ(page->geometry(), QRect(QPoint(-10, -5), size));
 }
+
+} // namespace

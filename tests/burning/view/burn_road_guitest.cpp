@@ -91,8 +91,6 @@ struct BurnRoad : ::testing::Test {
     }
 };
 
-} // namespace
-
 TEST_F(BurnRoad, TheDiskSpaceWarningYesCleansUpAndNoGoesOn)
 {
     qfutest::RecordingViewSite site(*project);
@@ -222,3 +220,5 @@ TEST_F(BurnRoad, TheBurnViewAndItsStatusTextFollowTheLanguage)
     EXPECT_EQ(qfu::findControl<QLabel>(page, 1036)->text(), "Video encoding quality:");
     delete page;
 }
+
+} // namespace

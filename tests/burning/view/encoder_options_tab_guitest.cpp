@@ -74,8 +74,6 @@ struct EncoderTab : ::testing::Test {
     }
 };
 
-} // namespace
-
 TEST_F(EncoderTab, VideoFileOutputShowsTheEncoderOptions)
 {
     qfutest::RecordingViewSite site(*project);
@@ -194,3 +192,5 @@ TEST_F(EncoderTab, EachVideoFileEntryShowsItsOwnBadge)
     EXPECT_EQ(groups, manager.Get_nProfileGroupCount());
     EXPECT_GE(groups, 5);
 }
+
+} // namespace

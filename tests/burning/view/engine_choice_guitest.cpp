@@ -64,8 +64,6 @@ struct Choice : ::testing::Test {
     }
 };
 
-} // namespace
-
 TEST_F(Choice, WithoutNeroApiTheInternalEngineIsForcedAndSaved)
 {
     CRecorderSettings& rec = GetAppSettings()->m_recorder;
@@ -178,8 +176,6 @@ TEST_F(Choice, TheIntegratedEngineWithoutADriveOrAStartSaysSo)
     rec.m_nTarvindoBurningEngine = 1;
 }
 
-namespace {
-
 int writerQuestions(const qfu::CScriptedPrompts& prompts)
 {
     int n = 0;
@@ -196,8 +192,6 @@ void startBurnPage()
     page.OnInitDialog();
     QTest::qWait(20); // the posted question
 }
-
-} // namespace
 
 // A machine without a writer is asked once, not at every start; a writer
 // that appears, or another engine, makes the question due again. Yes opens
@@ -247,3 +241,5 @@ TEST_F(Choice, TheMissingWriterQuestionIsAskedOnceAndRemembered)
     EXPECT_EQ(opened.size(), 1);
     qfu::SetDesktopOpener(previousOpener);
 }
+
+} // namespace

@@ -100,8 +100,6 @@ struct EngineOptions : ::testing::Test {
     }
 };
 
-} // namespace
-
 TEST_F(EngineOptions, EachEngineChosenInTheOptionsChecksTheDiscThroughItsFrontEnd)
 {
     qfutest::RecordingViewSite site(*project);
@@ -197,3 +195,5 @@ TEST_F(EngineOptions, TheIntegratedEngineBurnsTheRunsDvdToAnImageFileDriveAndWri
     EXPECT_EQ(burntest::dvdTitles(disc), 1);
     EXPECT_EQ(burntest::dvdTitles(image), 1);
 }
+
+} // namespace

@@ -88,8 +88,6 @@ struct NeroPage : ::testing::Test {
     }
 };
 
-} // namespace
-
 TEST_F(NeroPage, NeroApiIsChosenWithItsDrivesAndTray)
 {
     {
@@ -141,3 +139,5 @@ TEST_F(NeroPage, BurnChecksTheDiscThroughNeroApiForADvdAndAVideoCd)
     EXPECT_TRUE(texts().contains(LoadResString(57423))) << texts().join('|').toStdString();
     EXPECT_TRUE(log().contains("###Burn VCD or SVCD using external burning engin."));
 }
+
+} // namespace

@@ -71,8 +71,6 @@ protected:
     CCoolButtonBar bar;
 };
 
-} // namespace
-
 TEST_F(CoolButtonBarTest, AClickInsideButtonTwoNotifiesTwoExactlyOnce)
 {
     QTest::mouseClick(placeholder, Qt::LeftButton, {}, kRects[2].center());
@@ -254,3 +252,5 @@ TEST_F(CoolButtonBarTest, TheKeyboardReachesMovesOverAndPressesTheButtons)
     EXPECT_EQ(bar.GetKeyboardButton(), -1);
     EXPECT_EQ(at(0), kColours[0]);
 }
+
+} // namespace

@@ -57,8 +57,6 @@ protected:
     CDropDownButton* button = nullptr;
 };
 
-} // namespace
-
 TEST_F(DropDownTest, CreateGivesTheButtonItsIdAndTheListItsOwn)
 {
     EXPECT_EQ(qfu::findControl<CDropDownButton>(&main, kId), button);
@@ -215,3 +213,5 @@ TEST_F(DropDownTest, AddingTheSecondItemSelectsTheCommittedOne)
     EXPECT_EQ(list()->GetCount(), 0);
     EXPECT_EQ(list()->GetCommittedIndex(), 0);
 }
+
+} // namespace

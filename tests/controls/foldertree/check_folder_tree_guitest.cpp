@@ -31,8 +31,6 @@ struct CheckTreeTest : ::testing::Test {
     }
 };
 
-} // namespace
-
 TEST_F(CheckTreeTest, StartsAtHomeWithEveryFolderUnticked)
 {
     EXPECT_EQ(tree.GetItemPath(), QDir::homePath());
@@ -113,3 +111,5 @@ TEST_F(CheckTreeTest, CollectingReadsUnloadedFoldersFromTheDiskWithoutLooping)
     fresh.GetCheckedFolders(&paths, &cancel);
     EXPECT_LT(paths.size(), 7);
 }
+
+} // namespace

@@ -62,8 +62,6 @@ struct BufferedList : ::testing::Test {
     }
 };
 
-} // namespace
-
 TEST(BufferedListLayout, TheHintIsCentredOnTheRowsArea)
 {
     struct Case {
@@ -149,3 +147,5 @@ TEST_F(BufferedList, DraggingTheThumbIsScrolling)
     EXPECT_FALSE(list->IsScrolling());
     EXPECT_GT(bar->value(), 0);
 }
+
+} // namespace

@@ -36,8 +36,6 @@ protected:
     QZMenu menu;
 };
 
-} // namespace
-
 TEST_F(QZMenuTest, LoadsAMenuBarOfPlainItemsOverOwnerDrawnPopups)
 {
     ASSERT_NE(menu.GetMenuBar(), nullptr);
@@ -356,3 +354,5 @@ TEST_F(QZMenuTest, AMenuMayBeDestroyedFromItsOwnCommand)
     EXPECT_EQ(menu.GetMenuItemCount(), 3);
     EXPECT_NE(menu.GetSubMenuAt(0), nullptr);
 }
+
+} // namespace

@@ -68,8 +68,6 @@ struct StripFixture : ::testing::Test {
     void TearDown() override { SetControlStringLoader({}); }
 };
 
-} // namespace
-
 TEST_F(StripFixture, SelectionWrapsOnlyWhenAsked)
 {
     strip->SetCurSel(5);
@@ -123,3 +121,5 @@ TEST_F(StripFixture, TooltipsLieLeftOfTheTabsAfterTheSelectedOne)
     EXPECT_EQ(strip->GetTabCount(), 0);
     EXPECT_TRUE(strip->GetTooltipText(0).isEmpty());
 }
+
+} // namespace

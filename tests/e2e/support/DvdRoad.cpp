@@ -97,12 +97,26 @@ bool makeClip(const QString& path, const QString& size, const QString& rate, dou
 }
 
 // A success box of text that names folder (the run's output) below it.
+// A success box's text without the question that ends it ("Do you want to
+// open the folder now?", "... the web album now?").
+QString withoutOpenQuestion(const QString& text)
+{
+    for (const UINT openNow : {57646u, 57647u}) {
+        const QString question = QStringLiteral("\n\n") + LoadLangString(openNow);
+        if (text.endsWith(question))
+            return text.left(text.size() - question.size());
+    }
+    return text;
+}
+
 bool namesFolder(const QStringList& prompts, const QString& text, const QString& folder)
 {
     const QString shown = QDir::toNativeSeparators(QDir::cleanPath(folder));
-    for (const QString& p : prompts)
+    for (const QString& said : prompts) {
+        const QString p = withoutOpenQuestion(said);
         if (p.startsWith(text) && QDir::cleanPath(p.mid(text.size()).trimmed()) == shown)
             return true;
+    }
     return false;
 }
 
@@ -263,10 +277,28 @@ private:
     bool m_timedOut = false;
 };
 
+// The road's prompt service: a run's success box asks whether to open what
+// it made ("Do you want to open the folder now?", "... the web album now?"),
+// and the person on the road says Yes, to look at it; any other box not
+// answered from the script gets the safe answer.
+class RoadPrompts : public qfu::CScriptedPrompts {
+protected:
+    int doMessageBox(QWidget* parent, const QString& text, const QString& caption, UINT type) override
+    {
+        const int answer = qfu::CScriptedPrompts::doMessageBox(parent, text, caption, type);
+        if (calls().last().scripted)
+            return answer;
+        for (const UINT openNow : {57646u, 57647u})
+            if (text.endsWith(LoadLangString(openNow)))
+                return IDYES;
+        return answer;
+    }
+};
+
 DriveResult press(CMainFrameDlg& window, const QString& outDir, int limitMs)
 {
     DriveResult result;
-    qfu::CScriptedPrompts prompts;
+    RoadPrompts prompts;
     qfu::ScopedPromptService use(prompts);
     // The run opens its output folder at the end: remember it, start nothing.
     QStringList opened;
@@ -315,7 +347,10 @@ DriveResult press(CMainFrameDlg& window, const QString& outDir, int limitMs)
         for (const QString& name : QDir(albums).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
             if (QFileInfo::exists(albums + "/" + name + "/index.html"))
                 result.webAlbums << albums + "/" + name;
-        result.ok = result.prompts.contains(LoadLangString(272) + "\n\n" + albums) && !result.webAlbums.isEmpty();
+        bool named = false;
+        for (const QString& said : result.prompts)
+            named = named || withoutOpenQuestion(said) == LoadLangString(272) + "\n\n" + albums;
+        result.ok = named && !result.webAlbums.isEmpty();
     } else if (type == CDVDProject::OutputTypeVCD || type == CDVDProject::OutputTypeSVCD) {
         result.image = GetOptionsText(project->GetOptionsData()->szImageFile);
         const QString written = LoadLangString(57401).replace(QStringLiteral("%s"), result.image);

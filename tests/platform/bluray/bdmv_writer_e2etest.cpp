@@ -72,8 +72,6 @@ protected:
     BdmvFormat format;
 };
 
-} // namespace
-
 TEST_F(BdmvWriterRoad, TwoStreamsMakeOneTitleThatLibblurayPlaysWithChaptersAndEntryPoints)
 {
     const QList<KeyPacket> keysA = keyPackets(a);
@@ -200,3 +198,5 @@ TEST_F(BdmvWriterRoad, ABadStreamOrACancelLeavesNoFolderAndKeepsTheOldOne)
     EXPECT_FALSE(QFileInfo::exists(folder + ".part"));
     EXPECT_TRUE(QFileInfo::exists(a)); // copied, not moved
 }
+
+} // namespace

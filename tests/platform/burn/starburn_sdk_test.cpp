@@ -76,8 +76,6 @@ struct StdioDrive : ::testing::Test {
     }
 };
 
-} // namespace
-
 TEST_F(StdioDrive, ADvdVideoTreeWrittenToAnImageFileIsADvdLibdvdreadOpens)
 {
     const QList<StarBurnFoundDevice> found = StarBurnEnumerateDevices();
@@ -247,3 +245,5 @@ TEST(StarBurnDevices, DiscTypesOfProfiles)
     for (const auto& row : table)
         EXPECT_EQ(StarBurnDiscTypeOfProfile(row.profile), row.type) << row.profile;
 }
+
+} // namespace

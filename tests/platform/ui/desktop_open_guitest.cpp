@@ -56,8 +56,6 @@ struct DesktopLauncher : ::testing::Test {
     qsizetype boxes() const { return prompts.callsOf(qfu::CScriptedPrompts::Kind::MessageBox).size(); }
 };
 
-} // namespace
-
 TEST_F(DesktopLauncher, ARefusedTargetIsNamedAndAnOpenedOneIsNot)
 {
     const QString folder = qfutest::freshDir(QStringLiteral("target"));
@@ -143,3 +141,5 @@ TEST_F(DesktopLauncher, ATargetNothingOpensIsToldAtOnce)
     else
         qputenv("BROWSER", savedBrowser);
 }
+
+} // namespace

@@ -44,8 +44,6 @@ public:
     QSize size;
 };
 
-} // namespace
-
 TEST_F(SlideEncoderTest, FrameCountIsTheSumOfTheSlidesPlusTitleAndCredits)
 {
     Album a;
@@ -274,8 +272,6 @@ TEST_F(SlideEncoderTest, CancelWhileWritingClosesThePipeAndLeavesNoThread)
     ::close(fds[0]);
 }
 
-namespace {
-
 // Renders frames [begin, end) of setup into a file and reads it back.
 RunResult renderSlice(Album& a, std::shared_ptr<const slideshow::SlideshowSetup> setup, long long begin,
                       long long end)
@@ -308,8 +304,6 @@ QByteArray frameBytes(const Stream& s)
 {
     return s.data.mid(s.header.size() + 1);
 }
-
-} // namespace
 
 TEST_F(SlideEncoderTest, SlicesOfOneSetupJoinIntoTheWholeAlbum)
 {
@@ -419,3 +413,5 @@ TEST_F(SlideEncoderTest, ThePhotoCacheStaysPausedUntilTheLastOfSeveralRenderersE
     EXPECT_TRUE(first.WasCompleted());
     EXPECT_EQ(cache.calls, QStringList({"pause", "resume"}));
 }
+
+} // namespace

@@ -53,8 +53,6 @@ protected:
     void SetUp() override { ensureCatalogue(); }
 };
 
-} // namespace
-
 TEST_F(SlideshowPreviewTest, PlaysThreeOneSecondSlidesInRealTimeWithRisingProgress)
 {
     Album a;
@@ -200,3 +198,5 @@ TEST_F(SlideshowPreviewTest, ThePreviewedFrameIsTheEncodersFrame)
         EXPECT_LE(worst, 2) << "frame " << index;
     }
 }
+
+} // namespace

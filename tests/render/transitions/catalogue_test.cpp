@@ -56,8 +56,6 @@ int builtinCount()
     return Pellary_GetPellaryInfo(nullptr, nullptr);
 }
 
-} // namespace
-
 TEST_F(CatalogueTest, WithoutPluginsItHoldsTheBuiltinsLabelledPellary)
 {
     ASSERT_TRUE(LoadBuiltinTransitions());
@@ -188,3 +186,5 @@ TEST_F(CatalogueTest, EntriesTakeTheirCellOfTheInstalledStrip)
     EXPECT_EQ(list.at(4)->icon, CutTransitionIcon(strip, 4));
     EXPECT_FALSE(list.at(4)->icon.isNull());
 }
+
+} // namespace

@@ -130,8 +130,6 @@ struct CommandRoads : ::testing::Test {
     }
 };
 
-} // namespace
-
 TEST_F(CommandRoads, AddPhotosFromTheBurnViewAddsThroughTheAlbumEditor)
 {
     const QStringList files = makePhotos(dir + "/Beach", 3);
@@ -261,3 +259,5 @@ TEST_F(CommandRoads, TheBurnPageOutputListFollowsTheCreateMenuAndTheDropDown)
     EXPECT_EQ(GetDVDProject()->GetEmOutputType(), 2);
     EXPECT_EQ(typeShown(), 2);
 }
+
+} // namespace

@@ -71,8 +71,6 @@ struct CommandsFixture : ::testing::Test {
     QAction* action(UINT id) const { return qfu::findAction(w->GetMenu()->GetMenuBar(), id); }
 };
 
-} // namespace
-
 TEST_F(CommandsFixture, CreateWebAlbumShowsTheBurnViewAndTheDropDownFollows)
 {
     w->OnCommand(ID_CREATE_WEBALBUM);
@@ -89,8 +87,6 @@ TEST_F(CommandsFixture, CreateWebAlbumShowsTheBurnViewAndTheDropDownFollows)
     EXPECT_EQ(w->GetOutputFormatButton()->text(), QStringLiteral("DVD Video Disc"));
 }
 
-namespace {
-
 // A photo album of one photo shown for 100 s.
 CDVDAlbumImage* addHundredSecondAlbum(CDVDProject* project)
 {
@@ -101,8 +97,6 @@ CDVDAlbumImage* addHundredSecondAlbum(CDVDProject* project)
     project->AddAlbum(album);
     return album;
 }
-
-} // namespace
 
 TEST_F(CommandsFixture, EstimateCountsTheRateOfEachFormatPlusAFifth)
 {
@@ -394,3 +388,5 @@ TEST_F(CommandsFixture, TheCapacityMeterTakesTheScaleOfTheOutput)
         EXPECT_FALSE(meter->toolTip().isEmpty());
     }
 }
+
+} // namespace

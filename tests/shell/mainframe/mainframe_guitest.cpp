@@ -56,8 +56,6 @@ struct MainWindowFixture : ::testing::Test {
     }
 };
 
-} // namespace
-
 TEST_F(MainWindowFixture, ViewsGetTheAreaBetweenButtonBarAndStatusBar)
 {
     resizeClient(w, QSize(1200, 800));
@@ -208,3 +206,5 @@ TEST(MainWindowPlace, ASmallRememberedWindowNearTheCornerOpensOnTheScreen)
     }
     saved = before;
 }
+
+} // namespace

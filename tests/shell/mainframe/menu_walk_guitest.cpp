@@ -438,8 +438,6 @@ struct MenuWalk : ::testing::Test {
     }
 };
 
-} // namespace
-
 TEST_F(MenuWalk, EveryEnabledItemFromTheOrganiseViewDoesSomething)
 {
     view = CMainFrameDlg::ViewOrganise;
@@ -533,3 +531,5 @@ TEST_F(MenuWalk, TheWindowMenuItems)
         w->showNormal();
     }
 }
+
+} // namespace

@@ -150,8 +150,6 @@ struct MinSizeFixture : ::testing::Test {
     }
 };
 
-} // namespace
-
 TEST_F(MinSizeFixture, EveryAlbumPageIsUsableAtTheLeastWindowSize)
 {
     ASSERT_EQ(w->size(), QSize(790, 590));
@@ -197,3 +195,5 @@ TEST_F(MinSizeFixture, TheMenuAndBurnViewsAreUsableAtTheLeastWindowSize)
         EXPECT_GT(lastShown, 0) << view;
     }
 }
+
+} // namespace

@@ -94,8 +94,6 @@ struct OptionsDialog : ::testing::Test {
     }
 };
 
-} // namespace
-
 TEST_F(OptionsDialog, OkWithNothingChangedLeavesTheProjectAndItsEncodeStateAlone)
 {
     const _PROJECT_OPTIONS_DATA before = *GetDVDProject()->GetOptionsData();
@@ -233,3 +231,5 @@ TEST_F(OptionsDialog, AlbumDefaultsReplaceTheDefaultMusicOnlyOnOk)
     EXPECT_EQ(GetAppSettings()->m_transition.m_arrBackgroundMusic, QStringList{song});
     EXPECT_EQ(GetAppSettings()->m_transition.m_dwDurationType, loopBefore == 0 ? 1u : 0u);
 }
+
+} // namespace

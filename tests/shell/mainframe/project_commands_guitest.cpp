@@ -104,8 +104,6 @@ QString saveThreeAlbums(const QString& name = QStringLiteral("three.wmq"))
     return path;
 }
 
-} // namespace
-
 TEST_F(ProjectFixture, SaveDecisions)
 {
     const QString dir = qfutest::freshDir();
@@ -485,3 +483,5 @@ TEST_F(ProjectFixture, ASavedProjectIsNotOfferedForSavingAgain)
     EXPECT_TRUE(prompts.callsOf(Kind::MessageBox).isEmpty()) << boxTexts().join(" | ").toStdString();
     EXPECT_EQ(GetDVDProject()->GetAlbumCount(), 0);
 }
+
+} // namespace

@@ -51,7 +51,6 @@ protected:
         return dynamic_cast<CUIFToolbarComboBoxButton*>(bar.GetButton(bar.CommandToIndex(kResetZoom))) != nullptr;
     }
 };
-} // namespace
 
 TEST_F(UIFToolBarResetTest, AResetBringsBackWhatTheResetHookPutIn)
 {
@@ -152,3 +151,5 @@ TEST_F(UIFToolBarResetTest, StoredLargeIconsAndLook2000TakeEffectWhenLoaded)
     CUIFVisualManager::GetActiveManager()->SetLook2000(lookBefore);
     o = saved;
 }
+
+} // namespace

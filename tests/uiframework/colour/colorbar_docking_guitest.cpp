@@ -123,8 +123,6 @@ protected:
     CUIFStatusBar* status = nullptr;
 };
 
-} // namespace
-
 TEST_F(ColourBarFrameTest, ATornOffBarShowsItsCommandPromptWhileTheMouseIsOverItAndTakesItBack)
 {
     QPointer<CUIFColorBar> torn = TornOff();
@@ -286,3 +284,5 @@ TEST_F(ColourBarFrameTest, MovedToAnotherSideByTheGripperTheBarTurnsAndStillFloa
     frame->Core().UnregisterTornOffBar(torn);
     delete torn.data();
 }
+
+} // namespace

@@ -75,8 +75,6 @@ struct ColourToolbar {
     QList<UINT> commands;
 };
 
-} // namespace
-
 TEST_F(ColourBarTest, TheGridHasTheSquareRootRuleAndNeverNoColumn)
 {
     struct Row { int colours; int columns; int rowsDockedH; BOOL dockedH; QSize grid; };
@@ -168,7 +166,6 @@ TEST_F(ColourBarTest, TheAutomaticEntryAndTheSwatchFollowTheSelection)
     EXPECT_EQ(bar->TooltipFor(2), QStringLiteral("Hex={01,01,01}"));
 }
 
-namespace {
 CUIFToolBarColorButton* CellOf(CUIFColorBar* bar, COLORREF colour)
 {
     for (int i = 0; i < bar->GetCount(); ++i)
@@ -177,7 +174,6 @@ CUIFToolBarColorButton* CellOf(CUIFColorBar* bar, COLORREF colour)
             return cell;
     return nullptr;
 }
-} // namespace
 
 TEST_F(ColourBarTest, AChoiceInThePopupReachesEveryButtonAndBarOfTheCommand)
 {
@@ -370,3 +366,5 @@ TEST_F(ColourBarTest, OnEightBitDisplaysCellsDrawWithTheFirstHundredColours)
             EXPECT_EQ(drawn, QColor(255, 0, 0));
     }
 }
+
+} // namespace

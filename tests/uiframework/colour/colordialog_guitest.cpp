@@ -60,8 +60,6 @@ struct QuitCatcher : QObject {
     int quits = 0;
 };
 
-} // namespace
-
 TEST_F(DialogTest, CtrlCAndCtrlInsertCopyTheColourAsText)
 {
     Open(RGB(255, 0, 0));
@@ -203,3 +201,5 @@ TEST_F(DialogTest, FewerThanEightBitsHandOverToTheDesktopsColourDialog)
     ASSERT_EQ(prompts.callsOf(qfu::CScriptedPrompts::Kind::ChooseColor).size(), 1);
     EXPECT_EQ(prompts.callsOf(qfu::CScriptedPrompts::Kind::ChooseColor)[0].colour, RGB(200, 0, 0));
 }
+
+} // namespace

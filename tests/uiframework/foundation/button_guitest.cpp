@@ -92,8 +92,6 @@ TEST_F(Button, AButtonInAScrollAreaRepaintsWhenTheLookChanges)
     }
 }
 
-} // namespace
-
 TEST_F(Button, EveryLookDrawsNormalPressedCheckedAndDisabledFaces)
 {
     CUIFButton::EnableWinXPTheme(TRUE);
@@ -306,3 +304,5 @@ TEST_F(Button, TheLinkButtonOpensItsAddressUnlessTheOwnerHandlesTheClick)
     EXPECT_EQ(opened.size(), 2);
     qfu::SetDesktopOpener(previous);
 }
+
+} // namespace

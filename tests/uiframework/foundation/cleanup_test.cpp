@@ -35,8 +35,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(LibraryCleanUp, ReleasesEveryHolderAndRunsTwiceSafely)
 {
     CUIFVisualManager::SetDefaultManager(UIF_RUNTIME_CLASS(CUIFWinXPVisualManager));
@@ -81,3 +79,5 @@ TEST_F(LibraryCleanUp, APaletteChangeReloadsColoursAndRedrawsGlyphs)
     EXPECT_EQ(theGlobalState.faceColor, RGB(10, 20, 30));
     EXPECT_FALSE(CUIFMenuGlyphs::IsInitialized()); // drawn again in the new colours
 }
+
+} // namespace

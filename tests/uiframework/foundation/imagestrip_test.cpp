@@ -65,8 +65,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(ImageStrip, CountsCellsAndRefusesIndexesOutsideThem)
 {
     CUIFImageStrip strip;
@@ -245,3 +243,5 @@ TEST_F(ImageStrip, AStripMadeAfterTheLibraryCleanUpDraws)
     EXPECT_EQ(Px(canvas, 5, 5), kInk);
     EXPECT_TRUE(CUIFImageStrip::HasDrawingBuffers());
 }
+
+} // namespace

@@ -54,8 +54,6 @@ protected:
 const CUIFRuntimeClass* const kLooks[] = {UIF_RUNTIME_CLASS(CUIFVisualManager), UIF_RUNTIME_CLASS(CUIFVisualManagerXP),
                                           UIF_RUNTIME_CLASS(CUIFWinXPVisualManager)};
 
-} // namespace
-
 TEST_F(LookChrome, CaptionButtonsFrameByPushedAndHotAndShiftTheGlyphWhenBoth)
 {
     struct Row {
@@ -216,3 +214,5 @@ TEST_F(LookChrome, OutlookScrollArrowsAreFramedByTheLook)
     EXPECT_EQ(Px(hot, 15, 15), kBlack);
     EXPECT_EQ(Px(hot, 8, 8), kChromeCanvas);
 }
+
+} // namespace

@@ -38,8 +38,6 @@ protected:
     static CUIFVisualManager* Look() { return CUIFVisualManager::GetActiveManager(); }
 };
 
-} // namespace
-
 TEST_F(LookParts, ProgressFillsItsShareAndNothingForAZeroTotal)
 {
     QImage image = LookCanvas(100, 10);
@@ -136,7 +134,6 @@ TEST_F(LookParts, MenuTextColoursAndQueriesPerLook)
     }
 }
 
-namespace {
 // The contrast ratio of two colours as readers of text judge it (1 to 21).
 double Contrast(COLORREF a, COLORREF b)
 {
@@ -150,7 +147,6 @@ double Contrast(COLORREF a, COLORREF b)
     const double la = luminance(a), lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
-} // namespace
 
 TEST_F(LookParts, InactiveTabTextIsReadableOnTheTabArea)
 {
@@ -166,3 +162,5 @@ TEST_F(LookParts, InactiveTabTextIsReadableOnTheTabArea)
         EXPECT_NE(xp->inactiveTabTextColor, theGlobalState.barTextColor);
     }
 }
+
+} // namespace

@@ -30,8 +30,6 @@ protected:
     void SetUp() override { UseKnownColours(); }
 };
 
-} // namespace
-
 TEST_F(PainterEffects, HighlightMovesAThirdTowardTheHighlightColourAndSkipsTheKey)
 {
     QImage image = Picture();
@@ -219,3 +217,5 @@ TEST_F(PainterEffects, OnAScreenOfFewColoursTheEffectsPaintTheHalftone)
     theGlobalState.ReloadSystemColors();
     EXPECT_EQ(theGlobalState.bitsPerPixel, 32);
 }
+
+} // namespace

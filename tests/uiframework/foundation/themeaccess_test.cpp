@@ -55,8 +55,6 @@ protected:
     std::unique_ptr<QStyle> fusion;
 };
 
-} // namespace
-
 TEST_F(ThemeAccess, NoStyleChosenMeansNoThemeInEveryLook)
 {
     CUIFThemeBase::SetThemeSource(CUIFThemeSource::None);
@@ -202,3 +200,5 @@ TEST_F(ThemeAccess, AnApplicationStyleChangeReopensTheHandles)
     QApplication::processEvents();
     EXPECT_EQ(Look()->GetThemeStyle(), QApplication::style());
 }
+
+} // namespace

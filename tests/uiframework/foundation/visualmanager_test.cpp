@@ -45,8 +45,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(VisualManager, DefaultClassIsMadeOnceOnDemandAndReturned)
 {
     CUIFVisualManager::SetDefaultManager(UIF_RUNTIME_CLASS(CCountedXPLook));
@@ -179,3 +177,5 @@ TEST(RuntimeClass, DerivationFollowsTheBaseChain)
     EXPECT_STREQ(xp->m_lpszClassName, "CUIFWinXPVisualManager");
     EXPECT_EQ(UIF_RUNTIME_CLASS(CUIFObject)->CreateObject(), nullptr);
 }
+
+} // namespace

@@ -76,7 +76,6 @@ protected:
     QPushButton* owner = nullptr;
     QList<UINT> received;
 };
-} // namespace
 
 TEST_F(UIFContextMenuTest, AMenuByIdOpensFivePixelsInsideItsOwnerAndUnknownOrEmptyMenusAreRefused)
 {
@@ -198,3 +197,5 @@ TEST(UIFDialogMenus, TheCustomisationSheetsHelperKnowsTheMenuItsPageDropped)
     EXPECT_EQ(sheet.MenuHelper().GetActiveMenu(), nullptr);
     QApplication::processEvents();
 }
+
+} // namespace

@@ -92,8 +92,6 @@ protected:
     CUIFToolBar* bar = nullptr;
 };
 
-} // namespace
-
 TEST_F(UIFPopupLogoTest, TheHostsLogoWidensThePopupIsDrawnByItAndHitsAsThree)
 {
     // Without a logo first, for the width to compare with.
@@ -167,3 +165,5 @@ TEST_F(UIFPopupLogoTest, MenusAreDescribedToAssistiveToolsOnlyWithTheSwitchOn)
     EXPECT_TRUE(menu->child(2)->state().focused);
     EXPECT_EQ(menu->childAt(open->rect().center().x(), open->rect().center().y()), open);
 }
+
+} // namespace

@@ -53,8 +53,6 @@ protected:
     CUIFScopedEnvironment scoped{env};
 };
 
-} // namespace
-
 TEST(OutlookButton, ShortcutsAreTheBarsToolbarButtons)
 {
     CUIFFakeEnvironment env;
@@ -189,3 +187,5 @@ TEST_F(OutlookBarState, ButtonsAndPageNamesSurviveSaveAndLoad)
     EXPECT_FALSE(fresh->LoadState(QStringLiteral("Other")));
     EXPECT_EQ(Commands(*fresh), (QList<UINT>{100, 101, 102}));
 }
+
+} // namespace

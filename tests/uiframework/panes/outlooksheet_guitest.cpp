@@ -47,8 +47,6 @@ protected:
     std::unique_ptr<CUIFOutlookPropertySheet> sheet;
 };
 
-} // namespace
-
 TEST_F(UIFOutlookSheetTest, EachPageHasAShortcutAndTheFirstIsChecked)
 {
     EXPECT_FALSE(sheet->GetTree()->isVisible());
@@ -95,3 +93,5 @@ TEST_F(UIFOutlookSheetTest, NothingToShowWithoutARememberedPage)
     EXPECT_FALSE(empty.ShowPageButton());
     EXPECT_FALSE(Bar()->EnsureButtonVisible(kPages + 3));
 }
+
+} // namespace

@@ -67,8 +67,6 @@ struct TasksPaneAccess : ::testing::Test {
     int burn = -1;
 };
 
-} // namespace
-
 TEST_F(TasksPaneAccess, ThePagesListOpensFlushWithThePageButtonsRightEdge)
 {
     CUIFTasksPaneToolbarMenuButton* page = Bar()->PageButton();
@@ -186,3 +184,5 @@ TEST_F(TasksPaneAccess, TheTaskUnderTheMouseIsThePanesCurrentItem)
     EXPECT_TRUE(iface->child(2)->state().hotTracked);
     EXPECT_FALSE(iface->child(3)->state().hotTracked);
 }
+
+} // namespace

@@ -62,8 +62,6 @@ struct TasksPaneNavigation : ::testing::Test {
     CUIFTasksPane pane;
 };
 
-} // namespace
-
 TEST_F(TasksPaneNavigation, BacksListNamesTheEarlierPagesNearestFirstAndAPickedEntryMovesThere)
 {
     VisitThree();
@@ -185,3 +183,5 @@ TEST_F(TasksPaneNavigation, RestingOverTheScrollBandsScrollsOnTheClockUntilTheEn
     EXPECT_EQ(pane.ScrollPos(), before - 2) << "the cursor left the band";
     EXPECT_FALSE(pane.IsHoverScrolling());
 }
+
+} // namespace

@@ -46,8 +46,6 @@ protected:
     int group = -1;
 };
 
-} // namespace
-
 TEST_F(TasksPanePrompt, TheTaskUnderTheMouseShowsItsCommandsPromptUntilTheMouseLeavesIt)
 {
     QApplication::processEvents();
@@ -62,3 +60,5 @@ TEST_F(TasksPanePrompt, TheTaskUnderTheMouseShowsItsCommandsPromptUntilTheMouseL
     QApplication::sendEvent(pane, &leave);
     EXPECT_EQ(status->GetText(), QStringLiteral("Ready"));
 }
+
+} // namespace

@@ -38,8 +38,6 @@ protected:
     int m_beeps = qfu::MessageBeepCount();
 };
 
-} // namespace
-
 TEST_F(MaskEditTest, DigitsFillAGroupAndTheCaretJumpsPastTheLiteral)
 {
     useDate();
@@ -202,3 +200,5 @@ TEST_F(MaskEditTest, TemplateWithoutInputPositionsRefusesEveryKey)
     EXPECT_EQ(edit.text(), QStringLiteral("--"));
     EXPECT_EQ(beeps(), 2);
 }
+
+} // namespace

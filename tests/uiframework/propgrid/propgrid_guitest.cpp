@@ -128,8 +128,6 @@ protected:
     qfu::ScopedPromptService use{prompts};
 };
 
-} // namespace
-
 TEST_F(PropGridTest, DefaultViewShowsGroupsAndRowsInTheDialogLook)
 {
     EXPECT_FALSE(grid->DrawsControlBarColors()) << "on a dialog the grid uses button colours";
@@ -514,3 +512,5 @@ TEST_F(PropGridTest, DisabledItemsAreNotEditedAndCutNamesShowInPlace)
                                                        grid->GetProperty(0)->GetRect().center().y())));
     EXPECT_FALSE(tip->isVisible()) << "the expand box hides it";
 }
+
+} // namespace

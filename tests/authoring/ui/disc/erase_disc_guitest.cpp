@@ -45,8 +45,6 @@ struct EraseFixture : ::testing::Test {
     }
 };
 
-} // namespace
-
 TEST_F(EraseFixture, MethodsAndTheirExplanations)
 {
     CEraseDiscDlg dlg(nullptr, engine.get());
@@ -125,3 +123,5 @@ TEST(EraseDiscText, ElapsedMinutesAndSeconds)
     EXPECT_TRUE(CEraseDiscDlg::ElapsedText(61500).endsWith("01:01 min"));
     EXPECT_TRUE(CEraseDiscDlg::ElapsedText(3600000).endsWith("60:00 min"));
 }
+
+} // namespace

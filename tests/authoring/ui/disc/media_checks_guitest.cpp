@@ -44,8 +44,6 @@ struct Checks : ::testing::Test {
     static QString text(UINT id) { return LoadResString(id); }
 };
 
-} // namespace
-
 TEST_F(Checks, ABlankDvdRPassesWithoutAsking)
 {
     drive->setMedia(FakeMedia(kProfileDvdRSeq, DiscStatus::Blank));
@@ -170,3 +168,5 @@ TEST_F(Checks, ACdRwLeftUnerasedIsAskedAboutAgain)
     EXPECT_EQ(boxes(), (QStringList{text(57415), text(57415)}));
     EXPECT_EQ(drive->blankCount(), 0);
 }
+
+} // namespace

@@ -37,8 +37,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(MenuTemplateFoldersTest, UserFoldersFromEightDownThenMachineFolders)
 {
     // The user's values 8 and 2 (the others are missing or empty); the
@@ -54,3 +52,5 @@ TEST_F(MenuTemplateFoldersTest, NoKeyNoFolders)
     setFolders(TRUE, kKey, {});
     EXPECT_TRUE(MenuTemplateFolders().isEmpty());
 }
+
+} // namespace

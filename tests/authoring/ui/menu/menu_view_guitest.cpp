@@ -152,8 +152,6 @@ private:
     MusicPlayerFactory m_oldPlayer;
 };
 
-} // namespace
-
 TEST_F(MenuView, StartsOnThePreviewTabWithTheProjectsTemplateSelected)
 {
     makeView(3);
@@ -559,3 +557,5 @@ TEST_F(MenuView, AddedMusicReplacesTheDefaultMenuMusic)
     QTest::mouseClick(qfu::findControl<QPushButton>(page, IDC_MENU_ADD), Qt::LeftButton);
     EXPECT_EQ(GetDVDProject()->GetDiscMenuBackgroundMusic(), (QStringList{loop, other}));
 }
+
+} // namespace

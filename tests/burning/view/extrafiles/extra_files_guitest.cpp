@@ -41,8 +41,6 @@ struct ExtraFiles : ::testing::Test {
     }
 };
 
-} // namespace
-
 TEST_F(ExtraFiles, ThreeFilesTotal)
 {
     CExtraFilesDlg dlg(*GetDVDProject());
@@ -134,3 +132,5 @@ TEST(FilePathCheck, TrailingSeparatorIsIgnored)
     EXPECT_TRUE(CFilePathCheck(dir).Exists());
     EXPECT_FALSE(CFilePathCheck(dir + "/missing").Exists());
 }
+
+} // namespace

@@ -56,8 +56,6 @@ using TvPage = ProjectFixture;
 using RecorderPage = ProjectFixture;
 using FileSystemPage = ProjectFixture;
 
-} // namespace
-
 TEST_F(TvPage, StoringAnIdenticalBlockMarksNothing)
 {
     qfutest::RecordingViewSite site(*GetDVDProject());
@@ -247,3 +245,5 @@ TEST_F(FileSystemPage, ExtraFilesBoxEnablesTheButton)
     EXPECT_FALSE(button->isEnabled());
     EXPECT_EQ(project->GetOptionsData()->bExtraFiles, 0);
 }
+
+} // namespace

@@ -64,8 +64,6 @@ struct PageFixture : ::testing::Test {
     void TearDown() override { SetWebTemplates(nullptr); }
 };
 
-} // namespace
-
 TEST_F(PageFixture, ListsEveryStyleAndClickingOneSelectsItAndShowsItsPreview)
 {
     qfutest::RecordingViewSite site(*GetDVDProject());
@@ -162,3 +160,5 @@ TEST(WebAlbumPage, AnEmptyCatalogueLeavesTheListEmptyAndDrawsNoPreview)
     EXPECT_FALSE(page.GetPreviewImage().IsValid());
     SetWebTemplates(nullptr);
 }
+
+} // namespace
