@@ -496,6 +496,28 @@ void readAlbumCommon(pugi::xml_node n, CDVDAlbumBase& a)
     }
 }
 
+int workUnits(const CDVDProject& p)
+{
+    int n = 1;
+    for (const CDVDAlbumBase* a : p.GetAlbumArray()) {
+        ++n;
+        if (const auto* img = dynamic_cast<const CDVDAlbumImage*>(a))
+            n += img->GetDVDImageCount();
+    }
+    return n;
+}
+
+struct BufferWriter : pugi::xml_writer {
+    QByteArray data;
+    void write(const void* d, size_t size) override { data.append(static_cast<const char*>(d), qsizetype(size)); }
+};
+
+} // namespace
+
+// The writer's progress, named so the writer (a friend of the model's
+// classes, so not in an anonymous namespace) may hold it.
+namespace projectfile {
+
 // Reports progress through the project's callback.
 class Progress {
 public:
@@ -521,23 +543,9 @@ private:
     int m_lastReported = 0;
 };
 
-int workUnits(const CDVDProject& p)
-{
-    int n = 1;
-    for (const CDVDAlbumBase* a : p.GetAlbumArray()) {
-        ++n;
-        if (const auto* img = dynamic_cast<const CDVDAlbumImage*>(a))
-            n += img->GetDVDImageCount();
-    }
-    return n;
-}
+} // namespace projectfile
 
-struct BufferWriter : pugi::xml_writer {
-    QByteArray data;
-    void write(const void* d, size_t size) override { data.append(static_cast<const char*>(d), qsizetype(size)); }
-};
-
-} // namespace
+using projectfile::Progress;
 
 // --- writing ------------------------------------------------------------------
 

@@ -19,10 +19,9 @@ namespace qfu {
 using reg::Key;
 using reg::Value;
 
-namespace {
-
-// How long a change waits for another process that is writing the same root.
-const int kLockWaitMs = 10000;
+// A store's roots and open keys, named so the store's private part (a class
+// of the store's) may hold them.
+namespace registrystore {
 
 struct Hive {
     QString rootName;
@@ -40,6 +39,16 @@ struct Handle {
     QStringList path; // from the root, in the keys' own case
     REGSAM access = 0;
 };
+
+} // namespace registrystore
+
+using registrystore::Handle;
+using registrystore::Hive;
+
+namespace {
+
+// How long a change waits for another process that is writing the same root.
+const int kLockWaitMs = 10000;
 
 // Handles are unique across all stores, so a handle given to the wrong store is
 // refused instead of naming some other key.
