@@ -37,6 +37,9 @@ if [ -n "$cores" ]; then pin=(taskset -c "$cores"); fi
 unset CMAKE_CXX_COMPILER_LAUNCHER CMAKE_C_COMPILER_LAUNCHER
 git clone -q "$top" "$work/clone"
 cd "$work/clone"
+# The packages and the browser checks' npm packages, as scripts/test.sh
+# installs them; not counted.
+bash scripts/install-deps.sh >/dev/null
 load() { cut -d' ' -f1 /proc/loadavg; }
 echo "load_average_before $(load) 1"
 echo "processors $("${pin[@]}" nproc) 1"
