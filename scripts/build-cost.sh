@@ -44,7 +44,9 @@ load() { cut -d' ' -f1 /proc/loadavg; }
 echo "load_average_before $(load) 1"
 echo "processors $("${pin[@]}" nproc) 1"
 /usr/bin/time -f '%U %S %e' -o "$work/build.time" "${pin[@]}" bash scripts/build.sh
-read -r user sys wall < "$work/build.time"
+# time(1) puts "Command exited with non-zero status N" before a failed
+# command's figures: the figures are the last line.
+read -r user sys wall < <(tail -n 1 "$work/build.time")
 echo "build_processor_seconds $(awk -v u="$user" -v s="$sys" 'BEGIN { print u + s }') s"
 echo "build_user_seconds $user s"
 echo "build_system_seconds $sys s"
@@ -57,7 +59,7 @@ if [ "$tests" = 1 ]; then
     ctest --output-on-failure -j "$("${pin[@]}" nproc)" > "$work/ctest.log" 2>&1
   rc=$?
   set -e
-  read -r user sys wall < "$work/tests.time"
+  read -r user sys wall < <(tail -n 1 "$work/tests.time")
   echo "test_processor_seconds $(awk -v u="$user" -v s="$sys" 'BEGIN { print u + s }') s"
   echo "test_user_seconds $user s"
   echo "test_system_seconds $sys s"
