@@ -172,6 +172,17 @@ TEST_F(UIFGalleryAsAPerson, AltWithAButtonsLetterPressesIt)
 
 TEST_F(UIFGalleryAsAGermanPerson, AltWithAButtonsLetterPressesIt)
 {
+    // A German keyboard, as a German person has: Ü is a key of its own. On
+    // the server's US layout xdotool would lend a key the letter for one
+    // press and take it back, and a gallery slow to read the changed layout
+    // would read the key after it was taken back.
+    ASSERT_EQ(qfutest::runTool(QStringLiteral("setxkbmap"), {QStringLiteral("-display"), s.server.display,
+                                                             QStringLiteral("de")}),
+              0);
+    struct UsLayoutAgain {
+        QString display;
+        ~UsLayoutAgain() { qfutest::runTool(QStringLiteral("setxkbmap"), {QStringLiteral("-display"), display, QStringLiteral("us")}); }
+    } usAgain{s.server.display};
     ASSERT_TRUE(d.Click(QStringLiteral("frame.centre")));
     ASSERT_TRUE(d.Keys({QStringLiteral("alt+udiaeresis")}));
     EXPECT_TRUE(d.StatusHolds(Clicked(QString(), QStringLiteral("Drücken")), 10000)) << qPrintable(d.Status());
