@@ -125,7 +125,6 @@ void CEncodeDlg::apply(const RunDisplayUpdate& u)
 
 void CEncodeDlg::onRunFailed(const RunFailure& failure)
 {
-    m_ended = true;
     m_run.Wait();
     const QString text = TranslateRunText(failure.message);
     LogPrintf("The DVD run ended early: %s (%s)", qUtf8Printable(text), qUtf8Printable(failure.detail));
@@ -146,6 +145,8 @@ void CEncodeDlg::onRunFailed(const RunFailure& failure)
     setStatus(text);
     m_controls.cancel->setText(LookupDictionary(QStringLiteral("Close")));
     m_controls.cancel->setEnabled(true);
+    // Only now: while the error box was open, Cancel was not yet Close.
+    m_ended = true;
 }
 
 void CEncodeDlg::showErrorInfo(const QString& text)
