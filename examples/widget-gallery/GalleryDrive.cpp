@@ -10,7 +10,10 @@
 #include "uiframework/docking/MiniDockFrame.h"
 #include "uiframework/foundation/Button.h"
 #include "uiframework/frames/FrameWnd.h"
+#include "uiframework/bars/StatusBar.h"
 #include "uiframework/bars/PopupMenu.h"
+#include "uiframework/propgrid/Prop.h"
+#include "uiframework/propgrid/PropList.h"
 #include "uiframework/tabs/TabWnd.h"
 
 #include <QComboBox>
@@ -38,6 +41,13 @@ std::optional<QPoint> OptionsCaption(GalleryDockBars& bars)
     const QRect caption = bar->GetCaptionRect();
     return Centre(bar, caption.adjusted(0, 0, -caption.width() / 2, 0));
 }
+// The property grid's yes/no item (the slide's Loop: the group's fourth item).
+CUIFProp* LoopItem(CUIFFrameWnd& frame, CUIFPropList** grid)
+{
+    *grid = frame.findChild<CUIFPropList*>();
+    CUIFProp* slide = *grid && (*grid)->GetPropertyCount() > 0 ? (*grid)->GetProperty(0) : nullptr;
+    return slide && slide->GetSubItemsCount() > 3 ? slide->GetSubItem(3) : nullptr;
+}
 } // namespace
 
 std::optional<QPoint> GalleryDriveWhere(CUIFFrameWnd& frame, const QString& name)
@@ -55,6 +65,24 @@ std::optional<QPoint> GalleryDriveWhere(CUIFFrameWnd& frame, const QString& name
         }
         return std::nullopt;
     }
+    if (name == QLatin1String("status.bottom")) {
+        // The status bar's bottom-left pixel, or nothing while it is hidden.
+        const QWidget* status = frame.GetStatusBar();
+        return status && status->isVisible() ? std::optional(status->mapToGlobal(QPoint(0, status->height() - 1)))
+                                             : std::nullopt;
+    }
+    if (name == QLatin1String("grid.loop")) {
+        // The middle of the yes/no item's value.
+        CUIFPropList* grid = nullptr;
+        const CUIFProp* loop = LoopItem(frame, &grid);
+        if (!loop)
+            return std::nullopt;
+        const QRect row = grid->ClientToWidget(loop->GetRect());
+        const int divider = row.left() + grid->GetLeftColumnWidth();
+        return Centre(grid, QRect(QPoint(divider + 4, row.top()), QPoint(row.right() - 4, row.bottom())));
+    }
+    if (name == QLatin1String("frame.bottom")) // the window's last row of pixels
+        return frame.mapToGlobal(QPoint(0, frame.height() - 1));
     GalleryDockBars* bars = DockBars(frame);
     if (!bars)
         return std::nullopt;
@@ -92,6 +120,9 @@ QStringList GalleryDriveState(CUIFFrameWnd& frame)
 {
     QStringList lines;
     lines << QStringLiteral("TORNOFF %1").arg(frame.Core().GetTornOffBars().size());
+    CUIFPropList* grid = nullptr;
+    if (CUIFProp* loop = LoopItem(frame, &grid))
+        lines << QStringLiteral("LOOP ") + loop->FormatProperty();
     for (const CUIFButton* box : frame.findChildren<CUIFButton*>())
         if (box->text() == GalleryString(GalleryText::TextLabels))
             lines << QStringLiteral("LABELSBOX %1").arg(box->GetCheck());
