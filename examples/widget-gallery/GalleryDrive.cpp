@@ -3,6 +3,7 @@
 #include "GalleryStrings.h"
 #include "GalleryTabs.h"
 
+#include "uiframework/bars/CustomizeButton.h"
 #include "uiframework/bars/ToolBar.h"
 #include "uiframework/bars/ToolbarButton.h"
 #include "uiframework/docking/DialogBar.h"
@@ -81,6 +82,14 @@ std::optional<QPoint> GalleryDriveWhere(CUIFFrameWnd& frame, const QString& name
         const int divider = row.left() + grid->GetLeftColumnWidth();
         return Centre(grid, QRect(QPoint(divider + 4, row.top()), QPoint(row.right() - 4, row.bottom())));
     }
+    if (name == QLatin1String("frame.chevron")) {
+        // The frame toolbar's chevron while it shows (the bar too short for its buttons).
+        const CUIFToolBar* bar = frame.FindControlBar(0xE801);
+        const CUIFToolbarButton* chevron = bar ? static_cast<const CUIFToolbarButton*>(bar->GetCustomizeButton()) : nullptr;
+        return chevron && !chevron->hidden && chevron->visible ? Centre(bar, chevron->rect) : std::nullopt;
+    }
+    if (name == QLatin1String("frame.right")) // the window's last column of pixels
+        return frame.mapToGlobal(QPoint(frame.width() - 1, 0));
     if (name == QLatin1String("frame.bottom")) // the window's last row of pixels
         return frame.mapToGlobal(QPoint(0, frame.height() - 1));
     GalleryDockBars* bars = DockBars(frame);

@@ -31,14 +31,21 @@ namespace {
 // right and bottom), so the frame never lays its bars out beyond the window:
 // the status bar keeps its place at the bottom of a short window, and a
 // narrow window shrinks its toolbars down to their chevrons.
+// The status and caption bars give way in width only (cut at their right).
 class CUIFFrameContentItem : public QWidgetItem {
 public:
-    using QWidgetItem::QWidgetItem;
-    QSize minimumSize() const override { return QSize(0, 0); }
+    explicit CUIFFrameContentItem(QWidget* widget, bool keepHeight = false)
+        : QWidgetItem(widget), m_keepHeight(keepHeight)
+    {
+    }
+    QSize minimumSize() const override { return QSize(0, m_keepHeight ? QWidgetItem::minimumSize().height() : 0); }
     void setGeometry(const QRect& rect) override
     {
         QWidgetItem::setGeometry(QRect(rect.topLeft(), rect.size().expandedTo(QWidgetItem::minimumSize())));
     }
+
+private:
+    bool m_keepHeight;
 };
 } // namespace
 
@@ -138,7 +145,8 @@ void CUIFFrameWnd::PlaceFrameBar(QVBoxLayout* slot, QWidget* old, QWidget* bar)
         return;
     bar->setParent(this);
     bar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    slot->addWidget(bar);
+    // A narrow window cuts the bar rather than keeping its toolbars wide.
+    slot->addItem(new CUIFFrameContentItem(bar, true));
     bar->show();
 }
 

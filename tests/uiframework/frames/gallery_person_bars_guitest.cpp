@@ -59,6 +59,24 @@ TEST_F(UIFGalleryBarsAsAPerson, TheFrameToolbarDragsOffByItsGripperAndDocksBack)
     EXPECT_TRUE(d.Where(grip).has_value()) << "docked again, with its gripper";
 }
 
+// A window narrowed by the user below its toolbar's width shows the
+// toolbar's chevron inside the window (the toolbar had none, and the
+// window's least width was wider than the toolbar).
+TEST_F(UIFGalleryBarsAsAPerson, ANarrowWindowShowsTheFrameToolbarsChevron)
+{
+    ASSERT_TRUE(d.Click(QStringLiteral("frame.centre")));
+    ASSERT_TRUE(s.Do({QStringLiteral("getactivewindow"), QStringLiteral("windowsize"), QStringLiteral("200"),
+                      QStringLiteral("600")}));
+    EXPECT_TRUE(d.Until("WHERE frame.chevron", QStringLiteral("AT frame.chevron"),
+                        [&](const QString& at) {
+                            const std::optional<QPoint> right = d.WhereNow(QStringLiteral("frame.right"));
+                            const QStringList parts = at.split(u' ');
+                            return right && parts.size() == 4 && parts[2].toInt() < right->x();
+                        },
+                        20000))
+        << qPrintable(s.seen.right(400));
+}
+
 // A double click on the grid's yes/no value switches it: the first click
 // opens the item's controls under the pointer, which the second click lands
 // on. Not mended yet: on an item not selected before, the value stays (a
