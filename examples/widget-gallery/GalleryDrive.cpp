@@ -4,6 +4,8 @@
 #include "GalleryTabs.h"
 
 #include "uiframework/bars/CustomizeButton.h"
+#include "uiframework/colour/ColorChooserDlg.h"
+#include "uiframework/colour/ColorPickerCtrl.h"
 #include "uiframework/bars/ToolBar.h"
 #include "uiframework/bars/ToolbarButton.h"
 #include "uiframework/docking/DialogBar.h"
@@ -17,6 +19,7 @@
 #include "uiframework/propgrid/PropList.h"
 #include "uiframework/tabs/TabWnd.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 
@@ -48,6 +51,14 @@ CUIFProp* LoopItem(CUIFFrameWnd& frame, CUIFPropList** grid)
     *grid = frame.findChild<CUIFPropList*>();
     CUIFProp* slide = *grid && (*grid)->GetPropertyCount() > 0 ? (*grid)->GetProperty(0) : nullptr;
     return slide && slide->GetSubItemsCount() > 3 ? slide->GetSubItem(3) : nullptr;
+}
+// The colour dialog while it shows.
+CUIFColorChooserDlg* ColourDialog()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<CUIFColorChooserDlg*>(w); dialog && dialog->isVisible())
+            return dialog;
+    return nullptr;
 }
 } // namespace
 
@@ -81,6 +92,17 @@ std::optional<QPoint> GalleryDriveWhere(CUIFFrameWnd& frame, const QString& name
         const QRect row = grid->ClientToWidget(loop->GetRect());
         const int divider = row.left() + grid->GetLeftColumnWidth();
         return Centre(grid, QRect(QPoint(divider + 4, row.top()), QPoint(row.right() - 4, row.bottom())));
+    }
+    if (name == QLatin1String("colours.eyedropper") || name == QLatin1String("colours.new")) {
+        // The colour dialog's eyedropper button, or the middle of its swatch's
+        // upper half (the new colour).
+        const CUIFColorChooserDlg* dialog = ColourDialog();
+        if (!dialog)
+            return std::nullopt;
+        if (name == QLatin1String("colours.eyedropper"))
+            return Centre(dialog->GetEyedropperButton(), dialog->GetEyedropperButton()->rect());
+        const QWidget* swatch = dialog->GetSwatch();
+        return Centre(swatch, QRect(0, 0, swatch->width(), swatch->height() / 2));
     }
     if (name == QLatin1String("frame.chevron")) {
         // The frame toolbar's chevron while it shows (the bar too short for its buttons).

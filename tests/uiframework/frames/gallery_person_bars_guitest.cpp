@@ -6,6 +6,9 @@
 
 #include "support/TestEnv.h"
 
+#include <QDir>
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -75,6 +78,39 @@ TEST_F(UIFGalleryBarsAsAPerson, ANarrowWindowShowsTheFrameToolbarsChevron)
                         },
                         20000))
         << qPrintable(s.seen.right(400));
+}
+
+// While the eyedropper picks, the colour dialog's "New" swatch shows the
+// colour under the pointer as the pointer moves (the overlay over the desktop
+// once showed the swatch as it was until the click).
+TEST_F(UIFGalleryBarsAsAPerson, TheEyedroppersNewSwatchFollowsThePointer)
+{
+    constexpr unsigned kColours = 40102;
+    ASSERT_TRUE(d.Click(QStringLiteral("menu:3")));
+    ASSERT_TRUE(d.Click(QStringLiteral("item:%1").arg(kColours))) << qPrintable(s.seen);
+    const std::optional<QPoint> swatch = d.Where(QStringLiteral("colours.new"));
+    const std::optional<QPoint> content = d.Where(QStringLiteral("content"));
+    ASSERT_TRUE(swatch && content) << qPrintable(s.seen);
+    ASSERT_TRUE(d.Click(QStringLiteral("colours.eyedropper")));
+    // Over a point of the window away from the dialog, without a click.
+    const QPoint over = *content + QPoint(0, 40);
+    ASSERT_TRUE(d.MoveInSteps(*content, over));
+    const QString shot = QDir(qfutest::freshDir(QStringLiteral("eyedropper"))).filePath(QStringLiteral("screen.png"));
+    bool same = false;
+    QColor under, shown;
+    for (int attempt = 0; attempt < 20 && !same; ++attempt) {
+        ASSERT_TRUE(d.MoveTo(over + QPoint(attempt % 2, 0)));
+        ASSERT_EQ(qfutest::runTool(QStringLiteral("import"), {QStringLiteral("-display"), s.server.display,
+                                                               QStringLiteral("-window"), QStringLiteral("root"), shot}),
+                  0);
+        const QImage screen(shot);
+        ASSERT_FALSE(screen.isNull());
+        under = screen.pixelColor(over + QPoint(attempt % 2, 0) + QPoint(3, 3)); // beside the cross cursor's middle
+        shown = screen.pixelColor(*swatch);
+        same = under == shown;
+    }
+    EXPECT_TRUE(same) << "under the pointer " << qPrintable(under.name()) << ", the swatch " << qPrintable(shown.name());
+    ASSERT_TRUE(d.Keys({QStringLiteral("Escape")}));
 }
 
 // A double click on the grid's yes/no value switches it: the first click
