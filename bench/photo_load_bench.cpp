@@ -93,17 +93,19 @@ double medianMs(int runs, const std::function<void()>& work)
 
 // libjpeg-turbo alone: the file read and decoded straight into a buffer at
 // the smallest DCT scale that still covers minSize, as BGRX (the loader's
-// own pixel format); false when it fails.
+// own pixel format); false when it fails. The decoder and both buffers are
+// kept between calls, so only the reading and the decoding are timed.
 bool decodeAlone(const QString& path, QSize minSize, std::vector<unsigned char>& buffer)
 {
+    static const tjhandle h = tjInitDecompress();
+    static std::vector<unsigned char> data;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!h || !file.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray data = file.readAll();
-    tjhandle h = tjInitDecompress();
-    if (!h)
+    data.resize(std::size_t(file.size()));
+    if (file.read(reinterpret_cast<char*>(data.data()), qint64(data.size())) != qint64(data.size()))
         return false;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(data.constData());
+    const unsigned char* bytes = data.data();
     int w = 0, ht = 0, subsamp = 0, colorspace = 0;
     bool ok = tjDecompressHeader3(h, bytes, (unsigned long)data.size(), &w, &ht, &subsamp, &colorspace) == 0;
     int outW = w, outH = ht, count = 0;
@@ -119,7 +121,6 @@ bool decodeAlone(const QString& path, QSize minSize, std::vector<unsigned char>&
     buffer.resize(std::size_t(outW) * outH * 4);
     ok = ok && tjDecompress2(h, bytes, (unsigned long)data.size(), buffer.data(), outW, outW * 4, outH, TJPF_BGRX,
                              0) == 0;
-    tjDestroy(h);
     return ok;
 }
 
