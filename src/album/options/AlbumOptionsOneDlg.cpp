@@ -2,6 +2,7 @@
 
 #include "album/media/AlbumEditorSite.h"
 #include "album/options/DragListCtrl.h"
+#include "app/core/ViewSite.h"
 #include "album/timeline/TimelineCtrl.h"
 #include "album/timeline/TimelineTracks.h"
 #include "album/transitions/TransitionDragList.h"
@@ -219,6 +220,14 @@ BOOL AlbumOptionsOneDlg::OnInitDialog()
     LogPrintf("AlbumOptionsOneDlg begin to initalize (4)...");
     LogPrintf("AlbumOptionsOneDlg begin to initalize (5)...");
     m_site.SetOptionsPage(this);
+    // Before a save the page writes its album; LetGo leaves it without one
+    // (the project is about to be replaced).
+    m_site.View().Document().AddEditCommitter(this, [this](CommitMode mode) {
+        CDVDAlbumImage* remembered = m_album;
+        SetAlbum(nullptr);
+        if (mode == CommitMode::KeepShowing)
+            SetAlbum(remembered);
+    });
     m_music->setHeaderLabels({LoadLangString(IDS_COLUMN_NAME), LoadLangString(IDS_COLUMN_LENGTH),
                               LoadLangString(IDS_COLUMN_TIME_IN_TRACK), LoadLangString(IDS_COLUMN_PATH)});
     LogPrintf("AlbumOptionsOneDlg begin to initalize (6)...");
@@ -519,13 +528,6 @@ LRESULT AlbumOptionsOneDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam
     case WM_PAGE_VISIBLE:
         OnPageShown(wParam != 0);
         return 1;
-    case WM_COMMIT_EDITS: {
-        CDVDAlbumImage* remembered = m_album;
-        SetAlbum(nullptr);
-        if (wParam == 0)
-            SetAlbum(remembered);
-        return 1;
-    }
     case WM_OPTIONS_COMMIT:
         CommitSettings();
         return 1;

@@ -8,7 +8,7 @@
 //
 // The page keeps one album at a time. Duration edits and check boxes write to
 // the album at once; CommitSettings writes everything when the page is hidden,
-// before a save (WM_COMMIT_EDITS), on WM_OPTIONS_COMMIT and before another
+// before a save (its edit committer), on WM_OPTIONS_COMMIT and before another
 // album takes the page's place.
 
 #include "album/pages/AlbumPage.h"

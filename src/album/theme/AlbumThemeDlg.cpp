@@ -2,6 +2,7 @@
 
 #include "album/media/AlbumEditorSite.h"
 #include "album/theme/TitleEffectPage.h"
+#include "app/core/ViewSite.h"
 #include "app/core/Globals.h"
 #include "app/lang/LangText.h"
 #include "app/skin/Skin.h"
@@ -60,12 +61,11 @@ CAlbumThemeDlg::CAlbumThemeDlg(CAlbumEditorSite& site, QWidget* parent)
         PlayEffect(false);
         return LRESULT(0);
     });
-    MapMessage(WM_COMMIT_EDITS, [this](WPARAM, LPARAM, const QVariant&) {
+    m_site.View().Document().AddEditCommitter(this, [this](CommitMode) {
         if (m_titlePage)
             m_titlePage->Commit();
         if (m_creditPage)
             m_creditPage->Commit();
-        return LRESULT(0);
     });
     MapMessage(WM_PAGE_VISIBLE, [this](WPARAM w, LPARAM, const QVariant&) {
         Refresh(w && m_shown);
@@ -149,7 +149,7 @@ BOOL CAlbumThemeDlg::OnInitDialog()
 void CAlbumThemeDlg::LoadThemes()
 {
     const QString folder = qfu::joinPath(qfu::contentDir(), QStringLiteral("theme"));
-    CDVDProject* project = m_album ? m_album->GetProject() : GetDVDProject();
+    CDVDProject* project = m_album ? m_album->GetProject() : &m_site.Project();
     if (project)
         project->ResetThemeList();
     m_themes.clear();

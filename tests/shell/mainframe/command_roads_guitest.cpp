@@ -152,7 +152,7 @@ TEST_F(CommandRoads, AddPhotosFromTheBurnViewAddsThroughTheAlbumEditor)
     EXPECT_FALSE(log().contains("unhandled"));
 }
 
-TEST_F(CommandRoads, ThePhotoListAddButtonGoesToTheMainWindowAndNotBack)
+TEST_F(CommandRoads, ThePhotoListAddButtonAddsThroughTheEditorSiteNotTheMainWindow)
 {
     showView(CMainFrameDlg::ViewOrganise);
     const QStringList files = makePhotos(dir + "/Garden", 2);
@@ -163,10 +163,11 @@ TEST_F(CommandRoads, ThePhotoListAddButtonGoesToTheMainWindowAndNotBack)
     CCoolButtonBar* bar = GetSkin().GetEditButtonBar();
     ASSERT_NE(bar, nullptr);
     QTest::mouseClick(bar->GetWnd(), Qt::LeftButton, {}, bar->GetButtonRect(0).center());
-    // The bar posts its click to the page, the page posts the command.
+    // The bar posts its click to the page, which adds through its site.
     EXPECT_TRUE(QTest::qWaitFor([] { return GetDVDProject()->GetAlbumCount() > 0; }, 5000));
 
-    EXPECT_EQ(mainSpy.received.count(ID_ADD_PHOTOS), 1);
+    QApplication::processEvents();
+    EXPECT_EQ(mainSpy.received.count(ID_ADD_PHOTOS), 0);
     EXPECT_FALSE(spy.received.contains(ID_ADD_PHOTOS));
     ASSERT_EQ(GetDVDProject()->GetAlbumCount(), 1);
     EXPECT_EQ(album(0)->Get_strAlbumName(), "Garden");

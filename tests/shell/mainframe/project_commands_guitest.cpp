@@ -7,7 +7,7 @@
 #include "album/editor/MyListBoxA.h"
 #include "album/organise/PageEditorNew.h"
 #include "app/core/Globals.h"
-#include "app/core/ProjectPaths.h"
+#include "app/core/ProjectDocument.h"
 #include "app/core/TickMark.h"
 #include "shell/mainframe/MainFrameDlg.h"
 #include "shell/mainframe/MainMenuResource.h"
@@ -48,8 +48,6 @@ struct ProjectFixture : ::testing::Test {
     void SetUp() override
     {
         GetDVDProject()->NewProject();
-        SetAppProjectPath(QString());
-        SetAppTempProjectPath(QString());
         CAppSettings::ResetAll();
         app.LoadStdProfileSettings(12);
         GetAppSettings()->m_window.m_bMaximized = 0;
@@ -65,8 +63,6 @@ struct ProjectFixture : ::testing::Test {
     {
         w.reset();
         GetDVDProject()->NewProject();
-        SetAppProjectPath(QString());
-        SetAppTempProjectPath(QString());
     }
 
     // A photo album with one real photo: the project then counts as holding images.
@@ -128,7 +124,7 @@ TEST_F(ProjectFixture, SaveDecisions)
     prompts.answerSaveFile(path);
     EXPECT_EQ(w->SaveProject(TRUE, TRUE, TRUE), IDYES);
     EXPECT_TRUE(QFileInfo::exists(path));
-    EXPECT_EQ(GetAppProjectPath(), path);
+    EXPECT_EQ(w->Document().Path(), path);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("My Show.v2 - Glennary Vivoduvevevo"));
     EXPECT_EQ((*app.GetRecentFileList())[0], path);
     const auto save = prompts.callsOf(Kind::SaveFile);
@@ -148,7 +144,7 @@ TEST_F(ProjectFixture, ATerminationRequestClosesWithoutAskingAndKeepsUnsavedChan
     addAlbumWithPhoto(QStringLiteral("A"));
     const QString own = qfutest::freshDir(QStringLiteral("own")) + QStringLiteral("/mine.wmq");
     ASSERT_TRUE(GetDVDProject()->SaveToFile(own));
-    SetAppProjectPath(own);
+    w->Document().SetPath(own);
     GetDVDProject()->ClearAllDirty();
     QFile before(own);
     ASSERT_TRUE(before.open(QIODevice::ReadOnly));
@@ -162,7 +158,7 @@ TEST_F(ProjectFixture, ATerminationRequestClosesWithoutAskingAndKeepsUnsavedChan
     w->CloseOnTerminationRequest();
     EXPECT_TRUE(prompts.calls().isEmpty()) << "nothing is asked";
     EXPECT_EQ(w->result(), int(QDialog::Accepted));
-    const QString kept = GetAppTempProjectPath();
+    const QString kept = w->Document().TempPath();
     ASSERT_FALSE(kept.isEmpty());
     CDVDProject reread;
     int error = 0;
@@ -178,9 +174,9 @@ TEST_F(ProjectFixture, AProjectOnlyTheQuietSaveStoredIsOfferedAtExit)
 {
     addAlbumWithPhoto(QStringLiteral("A"));
     EXPECT_EQ(w->SaveProjectQuiet(), 1);
-    ASSERT_FALSE(GetAppTempProjectPath().isEmpty());
-    EXPECT_TRUE(QFileInfo::exists(GetAppTempProjectPath()));
-    EXPECT_TRUE(GetAppProjectPath().isEmpty());
+    ASSERT_FALSE(w->Document().TempPath().isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(w->Document().TempPath()));
+    EXPECT_TRUE(w->Document().Path().isEmpty());
     GetDVDProject()->ClearAllDirty();
 
     prompts.answerMessageBox(IDCANCEL);
@@ -203,7 +199,7 @@ TEST_F(ProjectFixture, AFailedSaveChangesNothing)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
     const QString bad = file + QStringLiteral("/show.wmq");
-    SetAppProjectPath(bad);
+    w->Document().SetPath(bad);
     addAlbumWithPhoto(QStringLiteral("A"));
     EXPECT_EQ(w->SaveProject(FALSE, TRUE, TRUE), IDCANCEL);
     const auto boxes = prompts.callsOf(Kind::MessageBox);
@@ -211,15 +207,15 @@ TEST_F(ProjectFixture, AFailedSaveChangesNothing)
     EXPECT_EQ(boxes[0].text, QStringLiteral("Save project file failed, please save it again or use another project file name "
                                             "to save it!"));
     EXPECT_EQ(boxes[0].icon, UINT(MB_ICONHAND));
-    EXPECT_EQ(GetAppProjectPath(), bad);
+    EXPECT_EQ(w->Document().Path(), bad);
     EXPECT_TRUE(GetDVDProject()->Get_bDirty());
     EXPECT_EQ(app.GetRecentFileList()->GetSize(), 0);
 
     // Save As to such a place keeps the project's own path.
-    SetAppProjectPath(QString());
+    w->Document().SetPath(QString());
     prompts.answerSaveFile(bad);
     w->OnFileSaveAs();
-    EXPECT_TRUE(GetAppProjectPath().isEmpty());
+    EXPECT_TRUE(w->Document().Path().isEmpty());
     EXPECT_EQ(prompts.callsOf(Kind::MessageBox).size(), 2);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Untitled - Glennary Vivoduvevevo"));
 }
@@ -234,7 +230,7 @@ TEST_F(ProjectFixture, OpensTheProjectOfTheCommandLine)
     EXPECT_EQ(list->GetCount(), 3);
     EXPECT_EQ(list->GetCurSel(), 0);
     EXPECT_EQ(list->Albums(), GetDVDProject()->GetAlbumArray());
-    EXPECT_EQ(GetAppProjectPath(), path);
+    EXPECT_EQ(w->Document().Path(), path);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("three - Glennary Vivoduvevevo"));
     EXPECT_FALSE(GetDVDProject()->Get_bDirty());
     EXPECT_EQ(app.GetRecentFileList()->Paths(), QStringList{path});
@@ -254,7 +250,7 @@ TEST_F(ProjectFixture, OpensTheProjectASecondStartHandsOver)
     CMyListBoxA* list = editor->GetAlbumList();
     EXPECT_EQ(list->GetCount(), 3);
     EXPECT_EQ(list->GetCurSel(), 0);
-    EXPECT_EQ(GetAppProjectPath(), path);
+    EXPECT_EQ(w->Document().Path(), path);
     EXPECT_EQ(w->GetPageContainer().GetCurrentPage(), 0);
 }
 
@@ -267,12 +263,12 @@ TEST_F(ProjectFixture, AFailedOpenNamesTheFileAndLeavesAnUntitledProject)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("<not a project");
     f.close();
-    SetAppProjectPath(QStringLiteral("/somewhere/else.wmq"));
+    w->Document().SetPath(QStringLiteral("/somewhere/else.wmq"));
     w->OpenProjectFile(bad);
     const QStringList texts = boxTexts();
     ASSERT_EQ(texts.size(), 1);
     EXPECT_TRUE(texts[0].contains(bad)) << texts[0].toStdString();
-    EXPECT_TRUE(GetAppProjectPath().isEmpty());
+    EXPECT_TRUE(w->Document().Path().isEmpty());
     EXPECT_EQ(GetDVDProject()->GetAlbumCount(), 0);
     EXPECT_EQ(editor->GetAlbumList()->GetCount(), 0);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Untitled - Glennary Vivoduvevevo"));
@@ -317,18 +313,17 @@ TEST_F(ProjectFixture, EverySaveCommitsThePagesEditsFirst)
         explicit Page(QWidget* parent)
             : CMessageReceiver<QWidget>(parent)
         {
-            MapMessage(WM_COMMIT_EDITS, [this](WPARAM wp, LPARAM, const QVariant&) -> LRESULT {
-                commits << wp;
-                return 1;
-            });
         }
     };
     auto* page = new Page(w->GetClientArea());
+    w->Document().AddEditCommitter(page, [page](CommitMode mode) {
+        page->commits << WPARAM(mode == CommitMode::LetGo ? 1 : 0);
+    });
     addAlbumWithPhoto(QStringLiteral("A"));
     w->SaveProjectQuiet(); // to the temporary path
     w->SaveProjectQuiet(); // again to it
     EXPECT_EQ(page->commits, (QList<WPARAM>{1, 1}));
-    const QString temp = GetAppTempProjectPath();
+    const QString temp = w->Document().TempPath();
     EXPECT_TRUE(temp.endsWith(QStringLiteral(".wmq")));
     EXPECT_EQ((*app.GetRecentFileList())[0], temp);
 
@@ -404,7 +399,7 @@ TEST_F(ProjectFixture, ARecentFileItemOpensItsProject)
     item->trigger();
     QApplication::processEvents();
     EXPECT_EQ(editor->GetAlbumList()->GetCount(), 3);
-    EXPECT_EQ(GetAppProjectPath(), path);
+    EXPECT_EQ(w->Document().Path(), path);
 }
 
 TEST_F(ProjectFixture, AStepThatArrivesWhileTheWindowPumpsWaitsForTheOneBefore)
