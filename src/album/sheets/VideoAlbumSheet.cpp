@@ -19,7 +19,7 @@ BOOL CVideoAlbumSheet::Create(QWidget* parent, UINT id)
 {
     if (!CreateSheet(parent, id))
         return FALSE;
-    m_list = new CVideoAlbumListPage(m_site, this);
+    m_list = new CVideoAlbumListPage(m_site, m_site, m_site, this);
     m_list->OnInitDialog();
     m_preview = new CVideoPreviewContainerPage(m_site.Project(), this);
     m_preview->OnInitDialog();

@@ -1,6 +1,7 @@
 // The main window's project commands: the save decision, failed saves and
-// opens, the title, opening from the command line and from a second start,
-// the recent files, the quiet save and the file progress window.
+// opens, Ctrl+S and File > Save through the shown window, the title, opening
+// from the command line and from a second start, the recent files, the quiet
+// save and the file progress window.
 
 #include "app/core/CommandIds.h"
 #include "album/editor/AlbumEditorDlg.h"
@@ -10,6 +11,11 @@
 #include "app/core/ProjectDocument.h"
 #include "app/core/TickMark.h"
 #include "shell/mainframe/MainFrameDlg.h"
+#include "shell/mainframe/MainFrameInput.h"
+#include "burning/view/BurnPage.h"
+#include "burning/view/PageBurn.h"
+#include "burning/view/options/BurnOptionTV.h"
+#include "datamodel/DVDImage.h"
 #include "shell/mainframe/MainMenuResource.h"
 #include "app/settings/ARRegistry.h"
 #include "app/settings/AppSettings.h"
@@ -24,6 +30,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QTabBar>
+#include <QTest>
 #include <QMenuBar>
 #include <QElapsedTimer>
 #include <QFile>
@@ -480,3 +490,74 @@ TEST_F(ProjectFixture, ASavedProjectIsNotOfferedForSavingAgain)
 }
 
 } // namespace
+
+// The one save road through the shown window: Ctrl+S and File > Save go to the
+// project document, which commits the pages' pending edits first and writes
+// the file; the file reads back with what the window showed.
+TEST_F(ProjectFixture, CtrlSAndFileSaveCommitThePagesAndTheFileReadsBack)
+{
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    CDVDAlbumImage* album = addAlbumWithPhoto(QStringLiteral("Beach"));
+    const QString photo = album->GetDVDImage(0)->Get_strPathName();
+
+    // On the burn view's TV page the anti-flicker filter is switched off: the
+    // page keeps it until a save commits the page's edits.
+    mainframetest::showView(*w, CMainFrameDlg::ViewBurn);
+    CPageBurn* burn = w->GetBurnView()->GetPageBurn();
+    QTabBar* tabs = burn->findChild<QTabBar*>();
+    ASSERT_NE(tabs, nullptr);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    QApplication::processEvents();
+    auto* antiFlicker = qfu::findControl<QCheckBox>(burn->GetTvPage(), IDC_TV_ANTIFLICKER);
+    ASSERT_NE(antiFlicker, nullptr);
+    ASSERT_TRUE(antiFlicker->isVisible());
+    ASSERT_TRUE(antiFlicker->isChecked());
+    QTest::mouseClick(antiFlicker, Qt::LeftButton, {}, antiFlicker->rect().center());
+    EXPECT_FALSE(antiFlicker->isChecked());
+    ASSERT_EQ(GetDVDProject()->GetOptionsData()->bAntiFlicker, 1) << "not yet in the project";
+
+    // Ctrl+S on a project without a path asks where, then writes there.
+    const QString dir = qfutest::freshDir(QStringLiteral("out"));
+    const QString path = dir + QStringLiteral("/Beach show.wmq");
+    prompts.answerSaveFile(path);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.get(), Qt::Key_S,
+                    Qt::ControlModifier);
+    QApplication::processEvents();
+    ASSERT_EQ(prompts.callsOf(Kind::SaveFile).size(), 1);
+    EXPECT_EQ(w->Document().Path(), path);
+    EXPECT_FALSE(w->Document().IsDirty());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Beach show - Glennary Vivoduvevevo"));
+    // Written to a temporary name and renamed into place: only the file is left.
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Beach show.wmq")});
+    const auto readBack = [&path] {
+        auto project = std::make_unique<CDVDProject>();
+        int error = 0;
+        CStringArray missing;
+        EXPECT_TRUE(project->OpenFromFile(path, error, missing)) << path.toStdString();
+        return project;
+    };
+    {
+        const auto saved = readBack();
+        ASSERT_EQ(saved->GetAlbumCount(), 1);
+        auto* read = dynamic_cast<CDVDAlbumImage*>(saved->GetAlbum(0));
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(read->Get_strAlbumName(), QStringLiteral("Beach"));
+        ASSERT_EQ(read->GetDVDImageCount(), 1);
+        EXPECT_EQ(read->GetDVDImage(0)->Get_strPathName(), photo);
+        EXPECT_EQ(saved->GetOptionsData()->bAntiFlicker, 0) << "the TV page's edit was committed first";
+    }
+
+    // A renamed album and File > Save from the menu bar: no question, the
+    // same file follows.
+    album->Set_strAlbumName(QStringLiteral("Dunes"));
+    GetDVDProject()->Put_bDirty(TRUE);
+    prompts.clear();
+    mainframetest::chooseFromMenuBar(*w, 0, ID_FILE_SAVE);
+    EXPECT_TRUE(prompts.calls().isEmpty());
+    EXPECT_FALSE(w->Document().IsDirty());
+    EXPECT_EQ(w->Document().Path(), path);
+    EXPECT_EQ(readBack()->GetAlbum(0)->Get_strAlbumName(), QStringLiteral("Dunes"));
+    EXPECT_EQ((*app.GetRecentFileList())[0], path);
+}
