@@ -506,8 +506,9 @@ TEST_F(ProjectFixture, CtrlSAndFileSaveCommitThePagesAndTheFileReadsBack)
     // page keeps it until a save commits the page's edits.
     mainframetest::showView(*w, CMainFrameDlg::ViewBurn);
     CPageBurn* burn = w->GetBurnView()->GetPageBurn();
-    QTabBar* tabs = burn->findChild<QTabBar*>();
+    auto* tabs = qfu::findControl<QTabBar>(burn, IDC_OPTION_TABS);
     ASSERT_NE(tabs, nullptr);
+    ASSERT_TRUE(tabs->isVisible());
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
     QApplication::processEvents();
     auto* antiFlicker = qfu::findControl<QCheckBox>(burn->GetTvPage(), IDC_TV_ANTIFLICKER);
