@@ -10,7 +10,6 @@
 #include "shell/mainframe/MainFrameDlg.h"
 #include "app/settings/AppSettings.h"
 #include "app/core/Globals.h"
-#include "app/core/ProjectPaths.h"
 #include "app/lang/LangText.h"
 #include "datamodel/DVDProject.h"
 #include "platform/ui/ScriptedPrompts.h"
@@ -153,16 +152,14 @@ TEST(DvdRoad, BurnOnAnUnsavedProjectSavesItQuietlyAndExitOffersToSaveIt)
     QString why;
     const QString project = dvdroad::MakeSampleProject(dir + "/sample", &why);
     ASSERT_FALSE(project.isEmpty()) << why.toStdString();
-    SetAppProjectPath(QString());
-    SetAppTempProjectPath(QString());
     CMainFrameDlg window;
     ASSERT_TRUE(window.OnInitDialog());
     const dvdroad::DriveResult first = dvdroad::DriveBurn(window, project, 0, dir + "/out");
     ASSERT_TRUE(first.ok) << first.failure.toStdString();
 
-    const QString temp = GetAppTempProjectPath();
+    const QString temp = window.Document().TempPath();
     ASSERT_FALSE(temp.isEmpty());
-    EXPECT_TRUE(GetAppProjectPath().isEmpty());
+    EXPECT_TRUE(window.Document().Path().isEmpty());
     CDVDProject saved;
     int error = 0;
     CStringArray missing;
@@ -183,9 +180,8 @@ TEST(DvdRoad, BurnOnAnUnsavedProjectSavesItQuietlyAndExitOffersToSaveIt)
     QFile plain(dir + "/plain-file");
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     plain.close();
-    SetAppTempProjectPath(plain.fileName() + "/show.wmq");
+    window.Document().SetTempPath(plain.fileName() + "/show.wmq");
     const dvdroad::DriveResult second = dvdroad::PressBurnAgain(window, dir + "/out");
     EXPECT_TRUE(second.prompts.contains(LoadLangString(266))) << second.prompts.join(" | ").toStdString();
     dvdroad::CloseWithoutSaving(window);
-    SetAppTempProjectPath(QString());
 }

@@ -3,6 +3,7 @@
 // album list's commands and context menu.
 
 #include "album/editor/AlbumEditorDlg.h"
+#include "app/core/ViewSite.h"
 
 #include "album/editor/BatchCollectDlg.h"
 #include "album/explorer/ExploreBarDlg.h"
@@ -18,7 +19,6 @@
 #include "app/core/CommandIds.h"
 #include "app/core/MessageBoxes.h"
 #include "app/core/ProjectDefaults.h"
-#include "app/core/ProjectPaths.h"
 #include "app/lang/LangText.h"
 #include "app/lang/StringIds.h"
 #include "app/settings/AppSettings.h"
@@ -264,7 +264,7 @@ BOOL AlbumEditorDlg::OpenProject(const QString& path, int& error, CStringArray& 
             m_photoSheet->GetThemePage()->SetAlbum(-1, nullptr);
         RebuildTimeline();
 
-        ok = project.OpenFromFile(path, error, missingFiles, 0, -1);
+        ok = View().Document().Open(path, error, missingFiles);
         if (ok) {
             for (CDVDAlbumBase* album : project.GetAlbumArray())
                 m_list->AddItem(album);
@@ -273,7 +273,6 @@ BOOL AlbumEditorDlg::OpenProject(const QString& path, int& error, CStringArray& 
                 m_list->SetCurSel(0);
                 SelectAlbum(0, 1);
             }
-            SetAppProjectPath(path);
         }
     }
     SelectAlbumTab(0);

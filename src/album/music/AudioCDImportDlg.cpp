@@ -48,8 +48,9 @@ QString lengthText(int sectors)
 
 } // namespace
 
-CAudioCDImportDlg::CAudioCDImportDlg(QWidget* parent)
+CAudioCDImportDlg::CAudioCDImportDlg(CDVDProject& project, QWidget* parent)
     : CMessageReceiver<QDialog>(parent)
+    , m_project(project)
 {
     setWindowTitle(LoadLangString(IDS_AUDIO_CD_CAPTION));
     m_hint = withId(new CBitmapStatic(this), 1453);
@@ -174,7 +175,7 @@ QString CAudioCDImportDlg::CurrentDrive() const
 
 QString CAudioCDImportDlg::DiscFolder() const
 {
-    return qfu::joinPath(qfu::joinPath(GetDVDProject()->Get_strTempFilePathBase(), QStringLiteral("AudioCD")),
+    return qfu::joinPath(qfu::joinPath(m_project.Get_strTempFilePathBase(), QStringLiteral("AudioCD")),
                          QString::asprintf("DISC#%X", m_discId));
 }
 
@@ -297,7 +298,7 @@ void CAudioCDImportDlg::StartRip(const QList<int>& rows, bool forListening)
         tracks << RipTrack{row, m_starts.value(row), m_lengths.value(row),
                            m_list->topLevelItem(row)->text(ColumnTitle)};
     }
-    const QString folder = forListening ? qfu::joinPath(GetDVDProject()->Get_strTempFilePath(), QStringLiteral("Listen"))
+    const QString folder = forListening ? qfu::joinPath(m_project.Get_strTempFilePath(), QStringLiteral("Listen"))
                                         : DiscFolder();
     m_runForListening = forListening;
     m_toListen.clear();

@@ -16,6 +16,7 @@
 #include <memory>
 
 class CBitmapStatic;
+class CDVDProject;
 class CIconButton;
 class IClipAudioPlayer;
 class QComboBox;
@@ -37,7 +38,8 @@ public:
     enum Column { ColumnNumber, ColumnTitle, ColumnLength, ColumnStatus };
     enum RunState { Idle = 0, Ripping = 1, Playing = 2 };
 
-    explicit CAudioCDImportDlg(QWidget* parent = nullptr);
+    // project: its work folders hold the ripped and the listened tracks.
+    explicit CAudioCDImportDlg(CDVDProject& project, QWidget* parent = nullptr);
     ~CAudioCDImportDlg() override;
 
     // Where each ripped file goes (message: WM_AUDIO_TRACK_RIPPED, the path
@@ -84,6 +86,7 @@ private:
     void PlayNextListened();
     QString CurrentDrive() const;
 
+    CDVDProject& m_project;
     QObject* m_target = nullptr;
     UINT m_targetMessage = 0;
     int m_state = Idle;

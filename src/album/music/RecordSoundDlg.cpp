@@ -48,8 +48,9 @@ bool endsWithWav(const QString& name)
 
 } // namespace
 
-CRecordSoundDlg::CRecordSoundDlg(QWidget* parent)
+CRecordSoundDlg::CRecordSoundDlg(CDVDProject& project, QWidget* parent)
     : QDialog(parent)
+    , m_project(project)
     , m_recording(std::make_unique<CSoundRecording>())
 {
     setWindowTitle(QStringLiteral("Record Sound from Input Source"));
@@ -132,7 +133,7 @@ BOOL CRecordSoundDlg::OnInitDialog()
 
 QString CRecordSoundDlg::DefaultFolder() const
 {
-    return withSlash(GetDVDProject()->Get_strTempFilePathBase()) + QStringLiteral("Audio/");
+    return withSlash(m_project.Get_strTempFilePathBase()) + QStringLiteral("Audio/");
 }
 
 QString CRecordSoundDlg::FirstFreeName(const QString& folder)

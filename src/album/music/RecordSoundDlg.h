@@ -14,6 +14,7 @@
 #include <memory>
 
 class CBitmapStatic;
+class CDVDProject;
 class CSoundRecording;
 class QComboBox;
 class QLabel;
@@ -27,7 +28,8 @@ class CRecordSoundDlg : public QDialog {
 public:
     static constexpr int IDD = 308;
 
-    explicit CRecordSoundDlg(QWidget* parent = nullptr);
+    // project: its work folder holds the recordings by default.
+    explicit CRecordSoundDlg(CDVDProject& project, QWidget* parent = nullptr);
     ~CRecordSoundDlg() override;
 
     BOOL OnInitDialog();
@@ -66,6 +68,7 @@ private:
     void OnDurationTimer();
     QString DefaultFolder() const;
 
+    CDVDProject& m_project;
     std::unique_ptr<CSoundRecording> m_recording;
     CBitmapStatic* m_hint = nullptr;
     QComboBox* m_inputs = nullptr;

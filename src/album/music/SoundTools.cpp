@@ -13,14 +13,14 @@ bool CSoundTools::Trim(_AUDIO_SOURCE& clip, bool play, QWidget* parent)
 
 QString CSoundTools::Record(QWidget* parent)
 {
-    CRecordSoundDlg dlg(parent);
+    CRecordSoundDlg dlg(m_project, parent);
     dlg.DoModal();
     return dlg.LastRecordedFile();
 }
 
 QStringList CSoundTools::RecordMusic(QWidget* parent)
 {
-    CRecordSoundDlg dlg(parent);
+    CRecordSoundDlg dlg(m_project, parent);
     if (dlg.DoModal() != IDOK)
         return {};
     return dlg.RecordedFiles();
@@ -28,7 +28,7 @@ QStringList CSoundTools::RecordMusic(QWidget* parent)
 
 void CSoundTools::ImportAudioCD(QObject* target, UINT message, QWidget* parent)
 {
-    CAudioCDImportDlg dlg(parent);
+    CAudioCDImportDlg dlg(m_project, parent);
     dlg.SetTarget(target, message);
     dlg.DoModal();
 }
@@ -38,9 +38,9 @@ bool CSoundTools::CanRecord() const
     return true;
 }
 
-void InstallSoundTools()
+void InstallSoundTools(CDVDProject& project)
 {
-    static CSoundTools tools;
+    static CSoundTools tools(project);
     if (!SoundTools())
         SetSoundTools(&tools);
 }

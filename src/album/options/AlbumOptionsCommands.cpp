@@ -3,7 +3,7 @@
 
 #include "album/options/AlbumOptionsOneDlg.h"
 
-#include "album/media/AlbumEditorSite.h"
+#include "album/media/AlbumEditorRoles.h"
 #include "album/timeline/TimelineCtrl.h"
 #include "album/transitions/RandomTransitionDlg.h"
 #include "album/transitions/TransitionDragList.h"
@@ -238,9 +238,9 @@ void AlbumOptionsOneDlg::contextMenuEvent(QContextMenuEvent* e)
     QWidget* over = childAt(e->pos());
     QZMenu* popup = nullptr;
     if (over && (over == m_timeline || m_timeline->isAncestorOf(over)))
-        popup = m_site.Menus().GetTimelineMenu();
+        popup = m_editor.Menus().GetTimelineMenu();
     else if (over && (over == m_transitions || m_transitions->isAncestorOf(over)))
-        popup = m_site.Menus().GetTransitionMenu();
+        popup = m_editor.Menus().GetTransitionMenu();
     QMenu* menu = popup ? popup->GetMenu() : nullptr;
     if (!menu)
         return;

@@ -5,7 +5,7 @@
 #include "album/options/AlbumOptionsOneDlg.h"
 #include "album/options/DragListCtrl.h"
 
-#include "album/media/AlbumEditorSite.h"
+#include "album/media/AlbumEditorRoles.h"
 #include "album/media/AlbumTools.h"
 #include "album/media/GeneralValues.h"
 #include "album/media/MusicRefusal.h"
@@ -194,7 +194,7 @@ void AlbumOptionsOneDlg::AddMusicFromFileDialog()
         first = false;
         AddMusicFile(path);
     }
-    m_site.RedrawAlbumList();
+    m_albums.RedrawAlbumList();
     FillMusicList();
     SelectMusicRow(m_music->topLevelItemCount() - 1);
     NotifyTimelineOfMusic();
@@ -207,7 +207,7 @@ LRESULT AlbumOptionsOneDlg::OnTrackRipped(const QString& path)
         return -1;
     }
     AddMusicFile(path);
-    m_site.RedrawAlbumList();
+    m_albums.RedrawAlbumList();
     FillMusicList();
     SelectMusicRow(m_music->topLevelItemCount() - 1);
     NotifyTimelineOfMusic();
@@ -230,7 +230,7 @@ void AlbumOptionsOneDlg::RecordSound()
         for (const QString& path : recorded)
             if (!path.isEmpty())
                 AddMusicFile(path);
-    m_site.RedrawAlbumList();
+    m_albums.RedrawAlbumList();
     FillMusicList();
     SelectMusicRow(m_music->topLevelItemCount() - 1);
     NotifyTimelineOfMusic();
@@ -249,7 +249,7 @@ void AlbumOptionsOneDlg::RemoveMusic()
     NotifyTimelineOfMusic();
     FillMusicList();
     SelectMusicRow(std::min(first, m_music->topLevelItemCount() - 1));
-    m_site.RedrawAlbumList();
+    m_albums.RedrawAlbumList();
 }
 
 void AlbumOptionsOneDlg::MoveMusicUp()
@@ -321,7 +321,7 @@ void AlbumOptionsOneDlg::OpenTrimDialog(BOOL play)
 
 void AlbumOptionsOneDlg::ShowMusicMenu(const QPoint& globalPos)
 {
-    QZMenu* popup = m_site.Menus().GetMusicListMenu();
+    QZMenu* popup = m_editor.Menus().GetMusicListMenu();
     QMenu* menu = popup ? popup->GetMenu() : nullptr;
     if (!menu)
         return;
@@ -332,7 +332,7 @@ void AlbumOptionsOneDlg::ShowMusicMenu(const QPoint& globalPos)
 
 void AlbumOptionsOneDlg::ShowOptionsMoreMenu()
 {
-    QZMenu* popup = m_site.Menus().GetOptionsMoreMenu();
+    QZMenu* popup = m_editor.Menus().GetOptionsMoreMenu();
     QMenu* menu = popup ? popup->GetMenu() : nullptr;
     if (!menu)
         return;

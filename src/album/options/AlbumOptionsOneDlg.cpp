@@ -1,7 +1,8 @@
 #include "album/options/AlbumOptionsOneDlg.h"
 
-#include "album/media/AlbumEditorSite.h"
+#include "album/media/AlbumEditorRoles.h"
 #include "album/options/DragListCtrl.h"
+#include "app/core/ViewSite.h"
 #include "album/timeline/TimelineCtrl.h"
 #include "album/timeline/TimelineTracks.h"
 #include "album/transitions/TransitionDragList.h"
@@ -94,9 +95,13 @@ QWidget* barHost(QWidget* parent, int id, QSize size)
 
 } // namespace
 
-AlbumOptionsOneDlg::AlbumOptionsOneDlg(CAlbumEditorSite& site, QWidget* parent)
+AlbumOptionsOneDlg::AlbumOptionsOneDlg(IAlbumEditorCore& editor, IAlbumList& albums, IAlbumSheets& sheets,
+                                       IPageSlots& pageSlots, QWidget* parent)
     : CAlbumPage(IDD, QStringLiteral("AlbumOptionsOneDlg"), parent)
-    , m_site(site)
+    , m_editor(editor)
+    , m_albums(albums)
+    , m_sheets(sheets)
+    , m_slots(pageSlots)
 {
     BuildControls();
 }
@@ -190,7 +195,7 @@ void AlbumOptionsOneDlg::BuildControls()
     columns->addLayout(right);
 
     auto* timelineGroup = withId(new QGroupBox(englishText(1408), this), 1408);
-    m_timeline = new CTimelineCtrl(timelineGroup, &m_site);
+    m_timeline = new CTimelineCtrl(timelineGroup, &m_editor);
     m_timeline->SetAlbumSource([this] { return m_album; });
     m_timeline->setMinimumHeight(150);
     m_timeline->setFixedHeight(125 + 20 + 5);
@@ -218,7 +223,15 @@ BOOL AlbumOptionsOneDlg::OnInitDialog()
     LogPrintf("AlbumOptionsOneDlg begin to initalize (3)...");
     LogPrintf("AlbumOptionsOneDlg begin to initalize (4)...");
     LogPrintf("AlbumOptionsOneDlg begin to initalize (5)...");
-    m_site.SetOptionsPage(this);
+    m_slots.SetOptionsPage(this);
+    // Before a save the page writes its album; LetGo leaves it without one
+    // (the project is about to be replaced).
+    m_editor.View().Document().AddEditCommitter(this, [this](CommitMode mode) {
+        CDVDAlbumImage* remembered = m_album;
+        SetAlbum(nullptr);
+        if (mode == CommitMode::KeepShowing)
+            SetAlbum(remembered);
+    });
     m_music->setHeaderLabels({LoadLangString(IDS_COLUMN_NAME), LoadLangString(IDS_COLUMN_LENGTH),
                               LoadLangString(IDS_COLUMN_TIME_IN_TRACK), LoadLangString(IDS_COLUMN_PATH)});
     LogPrintf("AlbumOptionsOneDlg begin to initalize (6)...");
@@ -252,7 +265,7 @@ BOOL AlbumOptionsOneDlg::OnInitDialog()
         if (!m_album)
             return;
         m_album->Set_bAutoPanZoom(on);
-        m_site.PostUpdateStatus();
+        m_editor.PostUpdateStatus();
     });
     connect(m_fade, &QCheckBox::clicked, this, [this](bool on) {
         if (m_album)
@@ -389,7 +402,7 @@ void AlbumOptionsOneDlg::CommitSettings()
     m_album->Set_bMusicFadeInOut(m_fade->isChecked());
     if (m_backgroundButton->GetPickedColor() != m_album->Get_clrBackground()) {
         m_album->Set_clrBackground(m_backgroundButton->GetPickedColor());
-        m_site.ReloadSelectedPhotoList(TRUE);
+        m_sheets.ReloadSelectedPhotoList(TRUE);
     }
     ShowMusicLength();
 }
@@ -402,7 +415,7 @@ void AlbumOptionsOneDlg::ShowSlideshowLength()
     }
     const int seconds = m_album->Get_nSlideshowLen(-1) + m_album->Get_nTitleDuration() + m_album->Get_nCreditDuration();
     m_showLength->setText(clockText(seconds));
-    m_site.PostUpdateStatus();
+    m_editor.PostUpdateStatus();
 }
 
 int AlbumOptionsOneDlg::ShowMusicLength()
@@ -413,7 +426,7 @@ int AlbumOptionsOneDlg::ShowMusicLength()
     }
     const int seconds = m_album->GetMusicTimeLen();
     m_audioLength->setText(clockText(seconds));
-    m_site.PostUpdateStatus();
+    m_editor.PostUpdateStatus();
     return seconds;
 }
 
@@ -473,7 +486,7 @@ void AlbumOptionsOneDlg::OnLoopClicked()
 void AlbumOptionsOneDlg::OnPageShown(bool shown)
 {
     if (shown) {
-        CDVDAlbumImage* selected = m_site.GetSelectedPhotoAlbum();
+        CDVDAlbumImage* selected = m_albums.GetSelectedPhotoAlbum();
         if (selected != m_album) {
             SetAlbum(selected);
             return;
@@ -519,13 +532,6 @@ LRESULT AlbumOptionsOneDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam
     case WM_PAGE_VISIBLE:
         OnPageShown(wParam != 0);
         return 1;
-    case WM_COMMIT_EDITS: {
-        CDVDAlbumImage* remembered = m_album;
-        SetAlbum(nullptr);
-        if (wParam == 0)
-            SetAlbum(remembered);
-        return 1;
-    }
     case WM_OPTIONS_COMMIT:
         CommitSettings();
         return 1;

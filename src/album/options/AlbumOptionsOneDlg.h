@@ -8,7 +8,7 @@
 //
 // The page keeps one album at a time. Duration edits and check boxes write to
 // the album at once; CommitSettings writes everything when the page is hidden,
-// before a save (WM_COMMIT_EDITS), on WM_OPTIONS_COMMIT and before another
+// before a save (its edit committer), on WM_OPTIONS_COMMIT and before another
 // album takes the page's place.
 
 #include "album/pages/AlbumPage.h"
@@ -17,7 +17,10 @@
 #include <QImage>
 #include <QList>
 
-class CAlbumEditorSite;
+class IAlbumEditorCore;
+class IAlbumList;
+class IAlbumSheets;
+class IPageSlots;
 class CColorPickerButton;
 class CHoverTipWnd;
 class CDVDAlbumImage;
@@ -71,7 +74,11 @@ public:
     static constexpr UINT ID_NO_TRANSITIONS = 33945;
 
     // The page of site's photo albums.
-    explicit AlbumOptionsOneDlg(CAlbumEditorSite& site, QWidget* parent = nullptr);
+    // The editor's roles the page uses: the editor (status, menus, the
+    // timeline's photo editor), the album list, the sheets and the slot the
+    // page puts itself in.
+    AlbumOptionsOneDlg(IAlbumEditorCore& editor, IAlbumList& albums, IAlbumSheets& sheets, IPageSlots& pageSlots,
+                       QWidget* parent = nullptr);
     ~AlbumOptionsOneDlg() override;
 
     BOOL OnInitDialog() override;
@@ -142,7 +149,10 @@ protected:
     void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
-    CAlbumEditorSite& m_site;
+    IAlbumEditorCore& m_editor;
+    IAlbumList& m_albums;
+    IAlbumSheets& m_sheets;
+    IPageSlots& m_slots;
     void BuildControls();
     void SetUpBars();
     void ShowAlbumSettings();

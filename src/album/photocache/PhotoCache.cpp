@@ -1,7 +1,6 @@
 #include "album/photocache/PhotoCache.h"
 
 #include "album/photocache/PhotoCacheFormat.h"
-#include "app/core/Globals.h"
 #include "platform/core/Paths.h"
 #include "datamodel/DVDProject.h"
 #include "platform/media/CxImage.h"
@@ -74,7 +73,7 @@ QString bucketName(int bucket)
 CPhotoCache::CPhotoCache(BaseFolderFn baseFolder) : m_baseFolder(std::move(baseFolder))
 {
     if (!m_baseFolder)
-        m_baseFolder = [] { return GetDVDProject()->GetTXCacheFolderBase(); };
+        m_baseFolder = [] { return qfu::defaultTempBaseDir(); };
     refreshRoot();
     m_worker = std::thread([this] { workerMain(); });
 }
@@ -137,9 +136,20 @@ void CPhotoCache::SetRequiredPictureSize(QSize size)
     m_nRenderHeight = size.height();
 }
 
+void CPhotoCache::SetBaseFolder(BaseFolderFn baseFolder)
+{
+    std::lock_guard lk(m_lock);
+    m_baseFolder = baseFolder ? std::move(baseFolder) : BaseFolderFn([] { return qfu::defaultTempBaseDir(); });
+}
+
 void CPhotoCache::refreshRoot()
 {
-    const QString root = qfu::withTrailingSlash(m_baseFolder()) + QStringLiteral("PhotosCache/");
+    BaseFolderFn base;
+    {
+        std::lock_guard lk(m_lock);
+        base = m_baseFolder;
+    }
+    const QString root = qfu::withTrailingSlash(base()) + QStringLiteral("PhotosCache/");
     std::lock_guard lk(m_lock);
     m_root = root;
 }
@@ -402,8 +412,6 @@ void stopProgramCache()
 
 CPhotoCache* GetPhotoCache()
 {
-    // The project is made first so that it outlives the cache's worker.
-    GetDVDProject();
     static CPhotoCache cache;
     // The worker uses Qt's image code, whose helper threads end with the
     // application object: the worker ends before them.

@@ -32,8 +32,9 @@
 class CPhotoCache : public IPhotoCacheControl {
 public:
     // Where the cache lives: a function giving the base folder ("PhotosCache/"
-    // is made inside it). The default is the global project's cache base
-    // (CDVDProject::GetTXCacheFolderBase).
+    // is made inside it). The default is the temporary base folder; the shell
+    // hands the program's cache its project's cache base
+    // (CDVDProject::GetTXCacheFolderBase), which the user may move.
     using BaseFolderFn = std::function<QString()>;
 
     static constexpr int kLimitWidth = 1600;
@@ -44,6 +45,9 @@ public:
     virtual ~CPhotoCache();
     CPhotoCache(const CPhotoCache&) = delete;
     CPhotoCache& operator=(const CPhotoCache&) = delete;
+
+    // A new base folder, taken at the next queued photo or validation.
+    void SetBaseFolder(BaseFolderFn baseFolder);
 
     // Appends path to the queue and wakes the worker. Returns 1.
     BOOL QueuePhoto(const QString& path);

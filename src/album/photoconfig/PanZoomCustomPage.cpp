@@ -81,9 +81,9 @@ COLORREF CPanZoomPositionPreview::background() const
     return (m_current && *m_current) ? (*m_current)->Get_clrAlbumBG() : 0;
 }
 
-void CPanZoomPositionPreview::GetDisplayRect(const QRect& client, QRect* out)
+void CPanZoomPositionPreview::GetDisplayRect(const QRect& client, QRect* out) const
 {
-    const bool wide = PhotoEditWideProject();
+    const bool wide = PhotoEditWideProject(m_current ? *m_current : nullptr);
     int w = int(client.height() * (wide ? 1.7777778 : 1.3333333333333333));
     int h = client.height();
     if (client.width() < w) {
@@ -97,8 +97,9 @@ BOOL CPanZoomPositionPreview::PreparePicture()
 {
     m_prepared = nullptr;
     if (m_source && m_source->IsValid()) {
-        const int c = PhotoEditWideProject() ? 16 : 4;
-        const int b = PhotoEditWideProject() ? 9 : 3;
+        const bool wide = PhotoEditWideProject(m_current ? *m_current : nullptr);
+        const int c = wide ? 16 : 4;
+        const int b = wide ? 9 : 3;
         const QSize s = m_source->GetSize();
         if (s.height() * c == s.width() * b) {
             m_prepared = m_source;
@@ -481,7 +482,7 @@ BOOL CPanZoomCustomPage::PreparePictures()
     CDVDImage* photo = m_current ? *m_current : nullptr;
     if (photo) {
         // The photo as the outputs show it: adjustments and objects included.
-        const QSize frame = PhotoEditWideProject() ? QSize(768, 432) : QSize(768, 576);
+        const QSize frame = PhotoEditWideProject(photo) ? QSize(768, 432) : QSize(768, 576);
         photo->LoadToCxImage(m_picture, &frame, photo->Get_clrAlbumBG(), 1);
     }
     const BOOL a = m_start->PreparePicture();

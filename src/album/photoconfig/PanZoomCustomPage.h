@@ -40,7 +40,7 @@ public:
     BOOL SetEnabled(BOOL enabled);
     BOOL IsPreviewEnabled() const { return m_enabled; }
     // The largest rectangle of the project's aspect centred in client.
-    static void GetDisplayRect(const QRect& client, QRect* out);
+    void GetDisplayRect(const QRect& client, QRect* out) const;
     const QImage& Rendered() const { return m_rendered; }
 
 signals:

@@ -43,6 +43,11 @@ CPhotoEditCanvas::~CPhotoEditCanvas()
     destroyEdit();
 }
 
+CDVDProject* CPhotoEditCanvas::Project() const
+{
+    return m_album ? m_album->GetProject() : nullptr;
+}
+
 // --- geometry ---------------------------------------------------------------------
 
 QRect CPhotoEditCanvas::FrameRect() const
@@ -50,7 +55,7 @@ QRect CPhotoEditCanvas::FrameRect() const
     const QRect client = rect().adjusted(1, 1, -1, -1);
     if (client.isEmpty())
         return client;
-    const bool wide = PhotoEditWideProject();
+    const bool wide = PhotoEditWideProject(m_album);
     int w = int(client.height() * (wide ? 16.0 / 9.0 : 4.0 / 3.0));
     int h = client.height();
     if (w > client.width()) {
@@ -223,7 +228,7 @@ void CPhotoEditCanvas::paintEvent(QPaintEvent*)
             dc.save();
             dc.setClipRect(frame);
             dc.setRenderHint(QPainter::SmoothPixmapTransform);
-            const CDVDProject* project = GetDVDProject();
+            const CDVDProject* project = Project();
             const bool fill = project && project->Get_nPhotoScaleMode() == 1
                               && m_photo->Get_nImageType() == CDVDImage::TypePhoto;
             QRect placement;

@@ -25,6 +25,7 @@ class CDVDAlbumImage;
 class CDVDImage;
 class CDVDImageSprite;
 class CDVDImageText;
+class CDVDProject;
 class IViewSite;
 class CInplaceEdit;
 class QMenu;
@@ -58,6 +59,8 @@ public:
     // The shell's site, which tells the other views of a changed TV aspect
     // or photo scale (none: nobody is told).
     void SetViewSite(IViewSite* site) { m_site = site; }
+    // The project of the album being edited (null without an album).
+    CDVDProject* Project() const;
 
     // The photo shown; a new one deselects and loads.
     void SetImage(CDVDImage* photo);

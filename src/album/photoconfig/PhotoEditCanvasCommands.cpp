@@ -338,7 +338,7 @@ void CPhotoEditCanvas::applyToAll()
 
 void CPhotoEditCanvas::setTvAspect(int aspect)
 {
-    CDVDProject* project = GetDVDProject();
+    CDVDProject* project = Project();
     if (!project || project->GetOptionsData()->nCorrection == aspect)
         return;
     project->GetOptionsData()->nCorrection = aspect;
@@ -357,7 +357,7 @@ void CPhotoEditCanvas::setTvAspect(int aspect)
 
 void CPhotoEditCanvas::setPhotoScale(int mode)
 {
-    CDVDProject* project = GetDVDProject();
+    CDVDProject* project = Project();
     if (!project || project->Get_nPhotoScaleMode() == mode)
         return;
     project->Set_nPhotoScaleMode(mode);
@@ -458,7 +458,7 @@ bool CPhotoEditCanvas::IsCommandEnabled(UINT id) const
 
 bool CPhotoEditCanvas::IsCommandChecked(UINT id) const
 {
-    const CDVDProject* project = GetDVDProject();
+    const CDVDProject* project = Project();
     if (!project)
         return false;
     const int aspect = project->GetOptionsData()->nCorrection;

@@ -9,5 +9,10 @@ inline constexpr const char* kPhotoMacroTexts[] = {
     "$[p]  =>  Current slide number",     "$[o]  =>  Folder name",    "$[D]  =>  Full path",
 };
 
-// True when the open project's pictures are 16:9.
-bool PhotoEditWideProject();
+class CDVDAlbumBase;
+class CDVDImage;
+
+// True when the pictures of the album's project (of the photo's album's
+// project) are 16:9; false without one.
+bool PhotoEditWideProject(const CDVDAlbumBase* album);
+bool PhotoEditWideProject(const CDVDImage* photo);

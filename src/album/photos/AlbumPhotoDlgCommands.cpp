@@ -55,8 +55,11 @@ void AlbumPhotoDlg::OnEditBarButton(int index)
         if (m_site.CountSelectedExplorerImages() > 0) {
             m_site.AddSelectedExplorerItems(TRUE, FALSE, FALSE);
             UpdateButtons();
-        } else if (MainWindow()) {
-            PostMessage(MainWindow(), WM_COMMAND, ID_ADD_PHOTOS);
+        } else {
+            // Nothing picked in the explorer: the Add Photos file dialog,
+            // through the editor's media import.
+            m_site.Media().AddPhotosFromFileDialog();
+            UpdateButtons();
         }
         break;
     case 1:

@@ -1,8 +1,9 @@
 #include "album/preview/AlbumPreviewContainer.h"
 
-#include "album/media/AlbumEditorSite.h"
+#include "album/media/AlbumEditorRoles.h"
 #include "album/preview/AlbumPreviewDlg.h"
 #include "album/preview/PreviewLayout.h"
+#include "app/core/ViewSite.h"
 #include "app/core/Globals.h"
 #include "app/core/SystemChecks.h"
 #include "app/lang/LangText.h"
@@ -50,9 +51,10 @@ QString clockText(long long seconds)
 
 } // namespace
 
-AlbumPreviewContainer::AlbumPreviewContainer(CAlbumEditorSite& site, QWidget* parent)
+AlbumPreviewContainer::AlbumPreviewContainer(IAlbumEditorCore& editor, IAlbumList& albums, QWidget* parent)
     : CAlbumPage(IDD, QStringLiteral("AlbumPreviewContainer"), parent)
-    , m_site(site)
+    , m_editor(editor)
+    , m_albums(albums)
 {
     MapMessage(WM_PREVIEW_SELECT_ALBUM, [this](WPARAM w, LPARAM l, const QVariant&) {
         ApplyAlbumSelection(int(w), BOOL(l));
@@ -68,7 +70,8 @@ AlbumPreviewContainer::AlbumPreviewContainer(CAlbumEditorSite& site, QWidget* pa
         return LRESULT(1);
     };
     MapMessage(WM_STOP_PLAYBACK, stop);
-    MapMessage(WM_COMMIT_EDITS, stop);
+    // A save stops the preview first.
+    m_editor.View().Document().AddEditCommitter(this, [this](CommitMode) { StopAndReset(); });
     MapMessage(WM_BEFORE_PROJECT_OPEN, stop);
     MapMessage(WM_PROJECT_CHANGED, [this](WPARAM w, LPARAM l, const QVariant&) {
         SetPlayingButtons(FALSE);
@@ -171,7 +174,7 @@ BOOL AlbumPreviewContainer::OnInitDialog()
 
 int AlbumPreviewContainer::SelectedAlbumIndex() const
 {
-    return m_site.GetAlbumListSel();
+    return m_albums.GetAlbumListSel();
 }
 
 QRect AlbumPreviewContainer::PreviewRect() const
@@ -191,7 +194,7 @@ void AlbumPreviewContainer::LayoutPreview()
         return;
     m_area->setGeometry(0, 0, width(), std::max(0, height() - kBottomStrip));
     const QRect a = m_area->geometry();
-    const QRect box = PreviewBox(a.size(), IsWideProject(GetDVDProject()));
+    const QRect box = PreviewBox(a.size(), IsWideProject(&m_editor.Project()));
     m_preview->setGeometry(box);
     const int x = box.right() + 1 + 40;
     for (int i = 0; i < 3; ++i)
@@ -237,7 +240,7 @@ void AlbumPreviewContainer::ApplyAlbumSelection(int index, BOOL play)
 {
     if (!m_preview)
         return;
-    CDVDProject* project = GetDVDProject();
+    CDVDProject* project = &m_editor.Project();
     const int count = project ? project->GetAlbumCount() : 0;
     if (index < 0 || index >= count || !m_visible || !play) {
         StopAndReset();
@@ -248,7 +251,7 @@ void AlbumPreviewContainer::ApplyAlbumSelection(int index, BOOL play)
 
 void AlbumPreviewContainer::PlayAlbumAt(int index, BOOL fromStart)
 {
-    CDVDProject* project = GetDVDProject();
+    CDVDProject* project = &m_editor.Project();
     auto* album = project ? dynamic_cast<CDVDAlbumImage*>(project->GetAlbum(index)) : nullptr;
     if (!album || !m_preview || !CheckDirectXInstalled())
         return;

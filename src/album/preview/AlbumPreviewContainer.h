@@ -13,7 +13,8 @@
 #include <QPointer>
 #include <QSlider>
 
-class CAlbumEditorSite;
+class IAlbumEditorCore;
+class IAlbumList;
 class CCoolButtonBar;
 
 class AlbumPreviewContainer : public CAlbumPage {
@@ -28,7 +29,9 @@ public:
     static constexpr UINT WM_PREVIEW_STOP_BAR = 0x1f07;
 
     // The preview page of site's photo albums.
-    explicit AlbumPreviewContainer(CAlbumEditorSite& site, QWidget* parent = nullptr);
+    // The editor's roles the page uses: the editor (project and document)
+    // and the album list.
+    AlbumPreviewContainer(IAlbumEditorCore& editor, IAlbumList& albums, QWidget* parent = nullptr);
     ~AlbumPreviewContainer() override;
 
     BOOL OnInitDialog() override;
@@ -53,7 +56,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    CAlbumEditorSite& m_site;
+    IAlbumEditorCore& m_editor;
+    IAlbumList& m_albums;
     void LayoutPreview();
     void PlayAlbumAt(int index, BOOL fromStart);
     int SelectedAlbumIndex() const;

@@ -1,5 +1,6 @@
 #include "album/sheets/AlbumPropSheet.h"
 
+#include "album/media/AlbumEditorSite.h"
 #include "album/options/AlbumOptionsOneDlg.h"
 #include "album/photos/AlbumPhotoDlg.h"
 #include "album/preview/AlbumPreviewContainer.h"
@@ -33,13 +34,13 @@ BOOL AlbumPropSheet::Create(QWidget* parent, UINT id)
     m_photos = new AlbumPhotoDlg(m_site, this);
     m_photos->OnInitDialog();
     LogPrintf("AlbumPropSheet begin to initalize (2)...");
-    m_options = new AlbumOptionsOneDlg(m_site, this);
+    m_options = new AlbumOptionsOneDlg(m_site, m_site, m_site, m_site, this);
     m_options->OnInitDialog();
     LogPrintf("AlbumPropSheet begin to initalize (3)...");
-    m_theme = new CAlbumThemeDlg(m_site, this);
+    m_theme = new CAlbumThemeDlg(m_site, m_site, m_site, this);
     m_theme->OnInitDialog();
     LogPrintf("AlbumPropSheet begin to initalize (4)...");
-    m_preview = new AlbumPreviewContainer(m_site, this);
+    m_preview = new AlbumPreviewContainer(m_site, m_site, this);
     m_preview->OnInitDialog();
     LogPrintf("AlbumPropSheet begin to initalize (6)...");
 

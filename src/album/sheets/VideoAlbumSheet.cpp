@@ -1,6 +1,8 @@
 #include "album/sheets/VideoAlbumSheet.h"
 
+#include "album/media/AlbumEditorSite.h"
 #include "album/video/VideoAlbumListPage.h"
+#include "app/core/ViewSite.h"
 #include "album/video/VideoPreviewContainerPage.h"
 #include "platform/ui/ControlIds.h"
 
@@ -17,10 +19,12 @@ BOOL CVideoAlbumSheet::Create(QWidget* parent, UINT id)
 {
     if (!CreateSheet(parent, id))
         return FALSE;
-    m_list = new CVideoAlbumListPage(m_site, this);
+    m_list = new CVideoAlbumListPage(m_site, m_site, m_site, this);
     m_list->OnInitDialog();
-    m_preview = new CVideoPreviewContainerPage(this);
+    m_preview = new CVideoPreviewContainerPage(m_site.Project(), this);
     m_preview->OnInitDialog();
+    // A save stops the clip preview first.
+    m_site.View().Document().AddEditCommitter(m_preview, [preview = m_preview](CommitMode) { preview->Stop(); });
     m_list->SetPreviewPage(m_preview);
     AddPage(m_list);
     AddPage(m_preview);

@@ -1,7 +1,8 @@
 #include "album/theme/AlbumThemeDlg.h"
 
-#include "album/media/AlbumEditorSite.h"
+#include "album/media/AlbumEditorRoles.h"
 #include "album/theme/TitleEffectPage.h"
+#include "app/core/ViewSite.h"
 #include "app/core/Globals.h"
 #include "app/lang/LangText.h"
 #include "app/skin/Skin.h"
@@ -46,9 +47,11 @@ QString langOr(UINT id, const char* fallback)
 
 } // namespace
 
-CAlbumThemeDlg::CAlbumThemeDlg(CAlbumEditorSite& site, QWidget* parent)
+CAlbumThemeDlg::CAlbumThemeDlg(IAlbumEditorCore& editor, IAlbumList& albums, IPageSlots& pageSlots, QWidget* parent)
     : CAlbumPage(IDD, QStringLiteral("CAlbumThemeDlg"), parent)
-    , m_site(site)
+    , m_editor(editor)
+    , m_albums(albums)
+    , m_slots(pageSlots)
 {
     m_timer.setInterval(kTimerMs);
     connect(&m_timer, &QTimer::timeout, this, &CAlbumThemeDlg::Tick);
@@ -60,12 +63,11 @@ CAlbumThemeDlg::CAlbumThemeDlg(CAlbumEditorSite& site, QWidget* parent)
         PlayEffect(false);
         return LRESULT(0);
     });
-    MapMessage(WM_COMMIT_EDITS, [this](WPARAM, LPARAM, const QVariant&) {
+    m_editor.View().Document().AddEditCommitter(this, [this](CommitMode) {
         if (m_titlePage)
             m_titlePage->Commit();
         if (m_creditPage)
             m_creditPage->Commit();
-        return LRESULT(0);
     });
     MapMessage(WM_PAGE_VISIBLE, [this](WPARAM w, LPARAM, const QVariant&) {
         Refresh(w && m_shown);
@@ -149,7 +151,7 @@ BOOL CAlbumThemeDlg::OnInitDialog()
 void CAlbumThemeDlg::LoadThemes()
 {
     const QString folder = qfu::joinPath(qfu::contentDir(), QStringLiteral("theme"));
-    CDVDProject* project = m_album ? m_album->GetProject() : GetDVDProject();
+    CDVDProject* project = m_album ? m_album->GetProject() : &m_editor.Project();
     if (project)
         project->ResetThemeList();
     m_themes.clear();
@@ -215,13 +217,13 @@ QImage CAlbumThemeDlg::ThemeTile(const _ALBUM_THEME& theme, const QImage& sample
 void CAlbumThemeDlg::CreateEffectPages()
 {
     const QString content = qfu::contentDir();
-    m_titlePage = new CTitleEffectPage(m_site, this);
+    m_titlePage = new CTitleEffectPage(m_albums, m_slots, this);
     m_titlePage->SetSource(qfu::joinPath(content, QStringLiteral("title/titles.xml")), TRUE);
     m_titlePage->OnInitDialog();
     qfu::setControlId(m_titlePage, kTitlePlaceId);
     m_titlePage->SetNotifyMessage(WM_THEME_TITLE_PREVIEW);
     m_titlePage->SetCaption(IDS_TITLES_CAPTION);
-    m_creditPage = new CTitleEffectPage(m_site, this);
+    m_creditPage = new CTitleEffectPage(m_albums, m_slots, this);
     m_creditPage->SetSource(qfu::joinPath(content, QStringLiteral("credit/credits.xml")), FALSE);
     m_creditPage->OnInitDialog();
     qfu::setControlId(m_creditPage, kCreditPlaceId);
@@ -230,8 +232,8 @@ void CAlbumThemeDlg::CreateEffectPages()
     // A changed title or credit reaches the album list's texts and the timeline.
     for (CTitleEffectPage* page : {m_titlePage.data(), m_creditPage.data()})
         connect(page, &CTitleEffectPage::committed, this, [this] {
-            m_site.RedrawAlbumList();
-            if (QWidget* editor = m_site.EditorWindow())
+            m_albums.RedrawAlbumList();
+            if (QWidget* editor = m_editor.EditorWindow())
                 editor->update();
         });
 }
@@ -294,10 +296,10 @@ void CAlbumThemeDlg::ChooseTheme(int row)
     ShowCurrentTheme();
     // The album list names the theme: its rows are drawn again (the list
     // does not repaint with the editor).
-    m_site.RedrawAlbumList();
-    if (QWidget* editor = m_site.EditorWindow())
+    m_albums.RedrawAlbumList();
+    if (QWidget* editor = m_editor.EditorWindow())
         editor->update();
-    if (QWidget* options = m_site.OptionsPage())
+    if (QWidget* options = m_slots.OptionsPage())
         PostMessage(options, WM_TIMELINE_REBUILD);
     LoadAlbumEffects();
 }
@@ -322,8 +324,8 @@ void CAlbumThemeDlg::Refresh(bool show)
         return;
     }
     // The album editor's selected album is the one shown.
-    const int index = m_site.GetAlbumListSel();
-    CDVDAlbumBase* selected = m_site.Project().GetAlbum(index);
+    const int index = m_albums.GetAlbumListSel();
+    CDVDAlbumBase* selected = m_editor.Project().GetAlbum(index);
     if (selected != m_album) {
         SetAlbum(selected ? index : -1, selected);
         return;

@@ -23,7 +23,9 @@
 
 #include <memory>
 
-class CAlbumEditorSite;
+class IAlbumEditorCore;
+class IAlbumList;
+class IPageSlots;
 class CDVDAlbumBase;
 class CDVDAlbumImage;
 struct _ALBUM_THEME;
@@ -43,7 +45,9 @@ public:
     static constexpr int kTimerMs = 50;
 
     // The theme page of site's photo albums.
-    explicit CAlbumThemeDlg(CAlbumEditorSite& site, QWidget* parent = nullptr);
+    // The editor's roles the page uses: the editor (its window, project and
+    // document), the album list and the slot of the options page.
+    CAlbumThemeDlg(IAlbumEditorCore& editor, IAlbumList& albums, IPageSlots& pageSlots, QWidget* parent = nullptr);
     ~CAlbumThemeDlg() override;
 
     BOOL OnInitDialog() override;
@@ -76,7 +80,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    CAlbumEditorSite& m_site;
+    IAlbumEditorCore& m_editor;
+    IAlbumList& m_albums;
+    IPageSlots& m_slots;
     void LoadThemes();
     void CreateEffectPages();
     void Refresh(bool show);

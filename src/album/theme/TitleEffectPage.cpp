@@ -1,6 +1,6 @@
 #include "album/theme/TitleEffectPage.h"
 
-#include "album/media/AlbumEditorSite.h"
+#include "album/media/AlbumEditorRoles.h"
 #include "app/lang/LangText.h"
 #include "controls/ColorPickerButton.h"
 #include "datamodel/AlbumEffect.h"
@@ -46,9 +46,10 @@ void copyText(char* out, size_t size, const QString& text)
 
 } // namespace
 
-CTitleEffectPage::CTitleEffectPage(CAlbumEditorSite& site, QWidget* parent)
+CTitleEffectPage::CTitleEffectPage(IAlbumList& albums, IPageSlots& pageSlots, QWidget* parent)
     : CAlbumPage(IDD, QStringLiteral("CTitleEffectPage"), parent)
-    , m_site(site)
+    , m_albums(albums)
+    , m_slots(pageSlots)
 {
     ZeroRecord(m_own);
     m_own.clrFont = kDefaultFontColour;
@@ -274,11 +275,11 @@ int CTitleEffectPage::Commit()
     *m_bound = updated;
     m_own = updated;
     if (changed) {
-        if (CDVDAlbumImage* album = m_site.GetSelectedPhotoAlbum()) {
+        if (CDVDAlbumImage* album = m_albums.GetSelectedPhotoAlbum()) {
             album->Put_bDirty(TRUE);
             album->Put_bEncodeDirty(TRUE);
         }
-        if (QWidget* options = m_site.OptionsPage())
+        if (QWidget* options = m_slots.OptionsPage())
             PostMessage(options, WM_TIMELINE_REBUILD);
         emit committed();
     }

@@ -28,7 +28,8 @@ struct TITLE_EFFECT_ITEM {
     int duration = 10; // seconds
 };
 
-class CAlbumEditorSite;
+class IAlbumList;
+class IPageSlots;
 
 class CTitleEffectPage : public CAlbumPage {
     Q_OBJECT
@@ -40,7 +41,9 @@ public:
     static constexpr COLORREF kDefaultFontColour = RGB(176, 80, 0);
 
     // A page of the theme page of site's photo albums.
-    explicit CTitleEffectPage(CAlbumEditorSite& site, QWidget* parent = nullptr);
+    // The editor's roles the page uses: the album list and the slot of the
+    // options page.
+    CTitleEffectPage(IAlbumList& albums, IPageSlots& pageSlots, QWidget* parent = nullptr);
 
     // The effect list and kind (TRUE: titles, FALSE: credits); before OnInitDialog.
     void SetSource(const QString& listFile, BOOL title);
@@ -81,7 +84,8 @@ signals:
     void committed();
 
 private:
-    CAlbumEditorSite& m_site;
+    IAlbumList& m_albums;
+    IPageSlots& m_slots;
     void EnableControls(bool on);
     void ShowRecord(const TITLE_EFFECT_RECORD& r);
     void FillRecord(TITLE_EFFECT_RECORD& r) const;

@@ -59,7 +59,7 @@ constexpr int kTimerRight = 2;
 
 } // namespace
 
-CTimelineCtrl::CTimelineCtrl(QWidget* parent, CAlbumEditorSite* site)
+CTimelineCtrl::CTimelineCtrl(QWidget* parent, IAlbumEditorCore* site)
     : CMessageReceiver<QWidget>(parent)
     , m_site(site)
     , m_preview(std::make_unique<audio::CMusicPreviewPlayer>())

@@ -53,7 +53,7 @@ struct TLHITTESTINFO {
     CTimelineItem* item = nullptr;     // out
 };
 
-class CAlbumEditorSite;
+class IAlbumEditorCore;
 
 class CTimelineCtrl : public CMessageReceiver<QWidget> {
     Q_OBJECT
@@ -70,9 +70,9 @@ public:
 
     // The timeline of site's photo albums (the editor whose photo editor a
     // double-clicked photo opens; none: the photo editor does not open).
-    explicit CTimelineCtrl(QWidget* parent = nullptr, CAlbumEditorSite* site = nullptr);
+    explicit CTimelineCtrl(QWidget* parent = nullptr, IAlbumEditorCore* site = nullptr);
     ~CTimelineCtrl() override;
-    CAlbumEditorSite* EditorSite() const { return m_site; }
+    IAlbumEditorCore* EditorSite() const { return m_site; }
 
     // Sets up the tracks and the item pictures; transitionIcons are the
     // 40 x 30 icons of the catalogue, one per transition id.
@@ -148,7 +148,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
-    CAlbumEditorSite* m_site = nullptr;
+    IAlbumEditorCore* m_site = nullptr;
     void LoadPictures();
     void AfterPhotoItemAdded();
     void EndClipDrag();

@@ -1,6 +1,6 @@
 #include "album/timeline/TimelineDialogs.h"
 
-#include "album/media/AlbumEditorSite.h"
+#include "album/media/AlbumEditorRoles.h"
 #include "album/timeline/PhotoOptionsDlg.h"
 #include "album/timeline/TimelineCtrl.h"
 #include "album/timeline/TransitionOptionsDlg.h"
@@ -25,7 +25,7 @@ public:
     CDVDImage* RunPhotoConfig(CDVDImage* picture, QWidget* timeline) override
     {
         auto* owner = dynamic_cast<CTimelineCtrl*>(timeline);
-        CAlbumEditorSite* site = owner ? owner->EditorSite() : nullptr;
+        IAlbumEditorCore* site = owner ? owner->EditorSite() : nullptr;
         return site ? site->RunPhotoConfig(0, picture, {}) : nullptr;
     }
 };

@@ -1,7 +1,7 @@
 #include "album/video/VideoAlbumListPage.h"
 
 #include "album/dragdrop/DragHelper.h"
-#include "album/media/AlbumEditorSite.h"
+#include "album/media/AlbumEditorRoles.h"
 #include "album/photos/PhotoListCtrl.h"
 #include "album/photos/RowDrag.h"
 #include "album/video/VideoPreviewContainerPage.h"
@@ -51,7 +51,7 @@ CCoolButtonBar* clipBar()
 
 } // namespace
 
-_DV_LIST_ITEM_DATA* InsertVideoFile(CAlbumEditorSite& site, CDVDAlbumBase* album, _DV_LIST_ITEM_DATA* before,
+_DV_LIST_ITEM_DATA* InsertVideoFile(IAlbumEditorCore& editor, CDVDAlbumBase* album, _DV_LIST_ITEM_DATA* before,
                                     const QString& path, int flag)
 {
     auto* movie = dynamic_cast<CDVDAlbumMovie*>(album);
@@ -61,20 +61,23 @@ _DV_LIST_ITEM_DATA* InsertVideoFile(CAlbumEditorSite& site, CDVDAlbumBase* album
     if (!clip) {
         QString text = LoadLangString(IDS_VIDEO_NOT_SUPPORTED);
         text.replace(QStringLiteral("%s"), QFileInfo(path).fileName());
-        if (qfu::Prompts().MessageBox(site.MainWindow(), text, LoadLangString(IDS_ERROR_CAPTION),
+        if (qfu::Prompts().MessageBox(editor.MainWindow(), text, LoadLangString(IDS_ERROR_CAPTION),
                                         MB_YESNO | MB_ICONERROR)
             == IDYES)
             qfu::OpenWithDesktop(LoadLangString(IDS_CODEC_HELP_URL));
     }
-    if (QWidget* e = site.EditorWindow())
+    if (QWidget* e = editor.EditorWindow())
         e->update();
     return clip;
 }
 
 
-CVideoAlbumListPage::CVideoAlbumListPage(CAlbumEditorSite& site, QWidget* parent)
+CVideoAlbumListPage::CVideoAlbumListPage(IAlbumEditorCore& editor, IAlbumList& albums, IMediaImport& import,
+                                         QWidget* parent)
     : CAlbumPage(IDD, QStringLiteral("CVideoAlbumListPage"), parent)
-    , m_site(site)
+    , m_editor(editor)
+    , m_albums(albums)
+    , m_import(import)
 {
     MapMessage(WM_VIDEO_LIST_BUTTON, [this](WPARAM w, LPARAM, const QVariant&) {
         OnBarButton(int(w));
@@ -276,18 +279,18 @@ void CVideoAlbumListPage::AddVideos()
 {
     StopPreview();
     // Clips picked in the explorer bar go in directly; otherwise the file dialog opens.
-    if (m_site.CountSelectedExplorerVideos() > 0) {
-        m_site.AddSelectedExplorerItems(FALSE, TRUE, FALSE);
+    if (m_import.CountSelectedExplorerVideos() > 0) {
+        m_import.AddSelectedExplorerItems(FALSE, TRUE, FALSE);
         UpdateRemoveButton();
     } else {
-        m_site.PostMainCommand(ID_ADD_VIDEO_CLIPS);
+        m_editor.PostMainCommand(ID_ADD_VIDEO_CLIPS);
     }
 }
 
 void CVideoAlbumListPage::AddAllFromExplorer()
 {
     StopPreview();
-    m_site.AddAllExplorerItems();
+    m_import.AddAllExplorerItems();
     UpdateRemoveButton();
 }
 
@@ -311,8 +314,8 @@ void CVideoAlbumListPage::RemoveSelected()
         m_list->SetItemSelected(next, true);
         m_list->EnsureVisible(next);
     }
-    m_site.RedrawAlbumList();
-    m_site.PostUpdateStatus();
+    m_albums.RedrawAlbumList();
+    m_editor.PostUpdateStatus();
     UpdateRemoveButton();
 }
 
@@ -340,7 +343,7 @@ void CVideoAlbumListPage::SetThumbnailView(bool on)
 
 void CVideoAlbumListPage::OnContextMenu(const QPoint& globalPos)
 {
-    QZMenu* zmenu = m_site.Menus().GetVideoClipsMenu();
+    QZMenu* zmenu = m_editor.Menus().GetVideoClipsMenu();
     QMenu* menu = zmenu ? zmenu->GetMenu() : nullptr;
     if (!menu)
         return;
@@ -363,7 +366,7 @@ void CVideoAlbumListPage::OnContextMenu(const QPoint& globalPos)
 
 void CVideoAlbumListPage::OnBeginDrag(const DragStart& start)
 {
-    BeginRowDrag(m_dragHelper, m_list, m_site.AlbumListWindow(), start);
+    BeginRowDrag(m_dragHelper, m_list, m_albums.AlbumListWindow(), start);
 }
 
 void CVideoAlbumListPage::mouseMoveEvent(QMouseEvent* e)
@@ -385,11 +388,11 @@ void CVideoAlbumListPage::mouseReleaseEvent(QMouseEvent* e)
             const bool copy = flags & MK_CONTROL;
             if (target == m_list) {
                 DropSelectionAt(m_list->HitTest(m_list->mapFrom(this, pos)), copy);
-            } else if (int row = -1; target && m_site.AlbumListEntryAt(mapToGlobal(pos), &row)) {
+            } else if (int row = -1; target && m_albums.AlbumListEntryAt(mapToGlobal(pos), &row)) {
                 TransferToAlbumAt(row, copy);
             }
         }
-        if (QWidget* ed = m_site.EditorWindow())
+        if (QWidget* ed = m_editor.EditorWindow())
             ed->update();
     }
     CAlbumPage::mouseReleaseEvent(e);
@@ -446,12 +449,12 @@ BOOL CVideoAlbumListPage::TransferToAlbumAt(int albumRow, bool copy)
     if (!m_album || clips.isEmpty())
         return FALSE;
     StopPreview();
-    CDVDProject& project = m_site.Project();
+    CDVDProject& project = m_editor.Project();
     CDVDAlbumMovie* target = nullptr;
     if (albumRow >= 0 && albumRow < project.GetAlbumCount())
         target = dynamic_cast<CDVDAlbumMovie*>(project.GetAlbum(albumRow));
     else
-        target = m_site.MakeVideoAlbum();
+        target = m_albums.MakeVideoAlbum();
     if (!target || (!copy && target == m_album))
         return FALSE;
     CDVDAlbumMovie* source = m_album;
@@ -465,9 +468,9 @@ BOOL CVideoAlbumListPage::TransferToAlbumAt(int albumRow, bool copy)
     }
     source->Put_bDirty(TRUE);
     target->Put_bDirty(TRUE);
-    m_site.SelectAlbumObject(target);
+    m_albums.SelectAlbumObject(target);
     FillList(target);
     SelectClips(landed);
-    m_site.RedrawAlbumList();
+    m_albums.RedrawAlbumList();
     return TRUE;
 }

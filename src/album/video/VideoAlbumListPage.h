@@ -14,7 +14,9 @@
 #include <QList>
 #include <QPointer>
 
-class CAlbumEditorSite;
+class IAlbumEditorCore;
+class IAlbumList;
+class IMediaImport;
 class CDVDAlbumBase;
 class CDVDAlbumMovie;
 class CListCtrlDragHelper;
@@ -25,7 +27,7 @@ struct _DV_LIST_ITEM_DATA;
 // Inserts path into album before `before` (appends when null), then the
 // site's editor draws again. An unsupported file gets message 278 over the
 // main window (Yes opens the codec help page, string 280) and null comes back.
-_DV_LIST_ITEM_DATA* InsertVideoFile(CAlbumEditorSite& site, CDVDAlbumBase* album, _DV_LIST_ITEM_DATA* before,
+_DV_LIST_ITEM_DATA* InsertVideoFile(IAlbumEditorCore& editor, CDVDAlbumBase* album, _DV_LIST_ITEM_DATA* before,
                                     const QString& path, int flag);
 
 class CVideoAlbumListPage : public CAlbumPage {
@@ -38,7 +40,9 @@ public:
     static constexpr int kTileSize = 128;
 
     // The clip list of site's video albums.
-    explicit CVideoAlbumListPage(CAlbumEditorSite& site, QWidget* parent = nullptr);
+    // The editor's roles the page uses: the editor (windows, menus, status,
+    // the main window's commands), the album list and the media import.
+    CVideoAlbumListPage(IAlbumEditorCore& editor, IAlbumList& albums, IMediaImport& import, QWidget* parent = nullptr);
     ~CVideoAlbumListPage() override;
 
     BOOL OnInitDialog() override;
@@ -82,7 +86,9 @@ protected:
 
 private:
     QPointer<CVideoPreviewContainerPage> m_preview;
-    CAlbumEditorSite& m_site;
+    IAlbumEditorCore& m_editor;
+    IAlbumList& m_albums;
+    IMediaImport& m_import;
     void DrawTile(QPainter& p, const QRect& r, int row, int frame) const;
     void OnContextMenu(const QPoint& globalPos);
     void OnBarButton(int button);

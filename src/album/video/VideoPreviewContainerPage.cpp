@@ -29,8 +29,9 @@ CCoolButtonBar* stopBar()
 
 } // namespace
 
-CVideoPreviewContainerPage::CVideoPreviewContainerPage(QWidget* parent)
+CVideoPreviewContainerPage::CVideoPreviewContainerPage(CDVDProject& project, QWidget* parent)
     : CAlbumPage(IDD, QStringLiteral("CVideoPreviewContainerPage"), parent)
+    , m_project(project)
 {
     MapMessage(WM_PREVIEW_PLAY_BEGIN_BAR, [this](WPARAM b, LPARAM, const QVariant&) {
         if (b == 0)
@@ -42,7 +43,6 @@ CVideoPreviewContainerPage::CVideoPreviewContainerPage(QWidget* parent)
         return LRESULT(1);
     };
     MapMessage(WM_PREVIEW_STOP_BAR, stop);
-    MapMessage(WM_COMMIT_EDITS, stop);
     MapMessage(WM_BEFORE_PROJECT_OPEN, stop);
     MapMessage(WM_VIDEO_PREVIEW_STATE, [this](WPARAM w, LPARAM, const QVariant&) {
         SetState(int(w));
@@ -145,7 +145,7 @@ void CVideoPreviewContainerPage::PlaceVideo()
 {
     if (!m_initialised || !m_preview)
         return;
-    const QRect box = PreviewBox(size(), IsWideProject(GetDVDProject()));
+    const QRect box = PreviewBox(size(), IsWideProject(&m_project));
     m_preview->setGeometry(box);
     const int x = box.right() + 1 + 40;
     const int y = (height() - 160) / 2;

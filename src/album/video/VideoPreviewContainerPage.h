@@ -11,6 +11,7 @@
 
 class CCoolButtonBar;
 class CDVDAlbumMovie;
+class CDVDProject;
 
 class CVideoPreviewContainerPage : public CAlbumPage {
     Q_OBJECT
@@ -21,7 +22,8 @@ public:
     static constexpr UINT WM_PREVIEW_PLAY_BEGIN_BAR = 0x1f05;
     static constexpr UINT WM_PREVIEW_STOP_BAR = 0x1f07;
 
-    explicit CVideoPreviewContainerPage(QWidget* parent = nullptr);
+    // project: the project whose TV aspect shapes the picture.
+    explicit CVideoPreviewContainerPage(CDVDProject& project, QWidget* parent = nullptr);
     ~CVideoPreviewContainerPage() override;
 
     BOOL OnInitDialog() override;
@@ -42,6 +44,7 @@ private:
     void PlaceVideo();
     void SetState(int state);
 
+    CDVDProject& m_project;
     CDVDAlbumMovie* m_album = nullptr;
     QPointer<CVideoPreviewPage> m_preview;
     QPointer<QWidget> m_playHost, m_stopHost;

@@ -5,24 +5,28 @@
 // shown on its own (a test, a dialog without the shell) gets a detached site
 // that edits its project and lets every command go.
 
+#include "app/core/ProjectDocument.h"
 #include "platform/core/WinTypes.h"
 
 #include <QString>
 
 class CDVDProject;
-class IProjectCommands;
 class QWidget;
 
 class IViewSite {
 public:
     virtual ~IViewSite() = default;
+    // The document of the project the view edits: its path, its saves, the
+    // pages' committers (ProjectDocument.h).
+    virtual CProjectDocument& Document() = 0;
     // The project the view edits.
-    virtual CDVDProject& Project() = 0;
+    CDVDProject& Project() { return Document().Project(); }
     // A menu command (ID_...), carried out after the caller has returned, as
     // if the user had chosen it.
     virtual void PostCommand(UINT commandId) = 0;
     // The view committed edits that change what the status bar shows (the
-    // size estimate, the output type): the status bar follows soon.
+    // size estimate, the output type): the status bar follows soon. (Edits a
+    // page holds until a save go through Document().AddEditCommitter.)
     virtual void EditsCommitted() = 0;
     // The status bar's text; an empty text gives the status bar back. Safe
     // from any thread (the text is posted).
@@ -40,14 +44,15 @@ public:
 };
 
 // A site for a view shown without the shell: it edits the project it is
-// given; commands, status texts and notices go nowhere.
+// given through a document of its own (no host: no progress window, no
+// recent files); commands, status texts and notices go nowhere.
 class CDetachedViewSite : public IViewSite {
 public:
     explicit CDetachedViewSite(CDVDProject& project)
-        : m_project(project)
+        : m_document(project)
     {
     }
-    CDVDProject& Project() override { return m_project; }
+    CProjectDocument& Document() override { return m_document; }
     void PostCommand(UINT) override {}
     void EditsCommitted() override {}
     void ShowStatusText(const QString&) override {}
@@ -57,5 +62,5 @@ public:
     QWidget* MainWindow() override { return nullptr; }
 
 private:
-    CDVDProject& m_project;
+    CProjectDocument m_document;
 };

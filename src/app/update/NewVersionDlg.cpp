@@ -1,13 +1,11 @@
 #include "app/update/NewVersionDlg.h"
 
-#include "app/core/Globals.h"
 #include "app/core/Helpers.h"
 #include "app/core/TextFormat.h"
 #include "app/lang/LangText.h"
 #include "app/lang/StringIds.h"
 #include "app/lang/Translator.h"
 #include "controls/LinkLabel.h"
-#include "datamodel/DVDProject.h"
 #include "platform/messages/MessageIds.h"
 #include "platform/net/HttpDownload.h"
 #include "platform/ui/ControlIds.h"
@@ -25,13 +23,15 @@ QString NewVersionText(int version, int build)
 
 void ShowNewVersionFound(QWidget* parent, int version, int build)
 {
-    CNewVersionDlg dlg(parent);
+    // Report mode: no check runs, so no work folder is needed.
+    CNewVersionDlg dlg(QString(), parent);
     dlg.m_strMessage = NewVersionText(version, build);
     dlg.DoModal();
 }
 
-CNewVersionDlg::CNewVersionDlg(QWidget* parent)
+CNewVersionDlg::CNewVersionDlg(const QString& workFolderBase, QWidget* parent)
     : CMessageReceiver<QDialog>(parent)
+    , m_workFolderBase(workFolderBase)
 {
     qfu::setControlId(this, IDD);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -98,7 +98,7 @@ BOOL CNewVersionDlg::OnInitDialog()
     if (m_bCheckNow && qfu::net::InternetGetConnectedState()) {
         m_strMessage = FormatText(LoadLangString(IDS_VERSION_CHECKING), qUtf8Printable(GetProductTitle()));
         UpdateData();
-        m_check.Start(GetUpdateSite(), GetDVDProject()->Get_strTempFilePathBase());
+        m_check.Start(GetUpdateSite(), m_workFolderBase);
     }
     setWindowTitle(FormatText(LoadLangString(IDS_NEW_VERSION_CAPTION), qUtf8Printable(GetProductTitle())));
     UpdateData();

@@ -27,7 +27,9 @@ public:
     static constexpr int IDC_LINK = 1253;
     static constexpr int IDC_MESSAGE = 1254;
 
-    explicit CNewVersionDlg(QWidget* parent = nullptr);
+    // workFolderBase: the folder the check keeps the version file in (the
+    // project's work folder base).
+    explicit CNewVersionDlg(const QString& workFolderBase, QWidget* parent = nullptr);
     ~CNewVersionDlg() override;
 
     BOOL OnInitDialog();
@@ -53,6 +55,7 @@ private:
     LRESULT OnCheckFailed(const QString& text);
     void ShowLink(bool show);
 
+    QString m_workFolderBase;
     QLabel* m_message = nullptr;
     QLabel* m_websiteLabel = nullptr;
     CLinkLabel* m_link = nullptr;

@@ -101,12 +101,12 @@ CEncodeOptParametersPage::CEncodeOptParametersPage(CDVDProject* project, QWidget
         OnLanguageChanged();
         return 0;
     });
-    // A save takes what is being typed into the grid.
-    MapMessage(WM_COMMIT_EDITS, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
-        if (m_grid)
-            m_grid->EndItemEdit(TRUE);
-        return 0;
-    });
+}
+
+void CEncodeOptParametersPage::CommitEdits()
+{
+    if (m_grid)
+        m_grid->EndItemEdit(TRUE);
 }
 
 CEncodeOptParametersPage::~CEncodeOptParametersPage()

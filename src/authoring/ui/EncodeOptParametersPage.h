@@ -49,6 +49,8 @@ public:
 
     // Builds the page's state from the settings and the project (once).
     BOOL OnInitDialog();
+    // Before a save: what is being typed into the grid is taken.
+    void CommitEdits();
     // Ends any grid edit (keeping the value), cleans the typed folder and
     // makes it the output folder, remembered in the settings. Returns 1.
     BOOL ApplyOutputFolder();

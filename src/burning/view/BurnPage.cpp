@@ -2,7 +2,13 @@
 
 #include "app/lang/Translator.h"
 #include "app/skin/Skin.h"
+#include "app/core/ViewSite.h"
+#include "authoring/ui/EncodeOptParametersPage.h"
 #include "burning/view/PageBurn.h"
+#include "burning/view/options/BurnOptRecorder.h"
+#include "burning/view/options/BurnOptUDF.h"
+#include "burning/view/options/BurnOptionTV.h"
+#include "burning/view/webalbum/BurnOptWebAlbumPage.h"
 #include "platform/messages/MessageIds.h"
 #include "platform/ui/ControlIds.h"
 
@@ -18,6 +24,19 @@ CBurnPage::CBurnPage(IViewSite& site, QWidget* parent)
     m_pageBurn = new CPageBurn(site, this);
     m_frame->setGeometry(QRect(QPoint(0, 0), m_pageBurn->size()));
     TranslateDialog(this, IDD_BURN_VIEW);
+    // Before a save the option pages store what they show and the encoder
+    // page takes what is being typed into its grid.
+    site.Document().AddEditCommitter(this, [this](CommitMode) {
+        for (CBurnOptionPage* page :
+             {static_cast<CBurnOptionPage*>(m_pageBurn->GetFileSystemPage()),
+              static_cast<CBurnOptionPage*>(m_pageBurn->GetTvPage()),
+              static_cast<CBurnOptionPage*>(m_pageBurn->GetRecorderPage()),
+              static_cast<CBurnOptionPage*>(m_pageBurn->GetWebAlbumPage())})
+            if (page)
+                page->StoreIfLoaded();
+        if (CEncodeOptParametersPage* encoder = m_pageBurn->GetEncoderOptionsPage())
+            encoder->CommitEdits();
+    });
     MapMessage(WM_PROJECT_CHANGED, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
         PostMessage(m_pageBurn, WM_PROJECT_CHANGED, 0, 0);
         return 0;

@@ -284,7 +284,7 @@ void CMainFrameDlg::ImportAudioCdFor(QObject* target, UINT message, QWidget* par
         if (m_burnPage && m_burnPage->GetPageBurn())
             SendMessage(m_burnPage->GetPageBurn(), WM_BURN_ENGINE_CHANGED);
     }
-    CAudioCDImportDlg dlg(parent);
+    CAudioCDImportDlg dlg(m_document.Project(), parent);
     dlg.SetTarget(target, message);
     dlg.DoModal();
 }
@@ -409,13 +409,13 @@ BOOL CMainFrameDlg::OnCommand(UINT id)
     case ID_LANGUAGE_AUTO: SelectLanguageAuto(this); return TRUE;
     case ID_TOOLS_OPTIONS: OnToolsOptions(); return TRUE;
     case ID_AUDIO_CD_RIPPER: {
-        CAudioCDImportDlg dlg(this);
+        CAudioCDImportDlg dlg(m_document.Project(), this);
         dlg.SetTarget(this, WM_AUDIO_TRACK_RIPPED);
         dlg.DoModal();
         return TRUE;
     }
     case ID_SOUND_RECORDER: {
-        CRecordSoundDlg dlg(this);
+        CRecordSoundDlg dlg(m_document.Project(), this);
         dlg.DoModal();
         return TRUE;
     }

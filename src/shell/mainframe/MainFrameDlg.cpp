@@ -2,6 +2,7 @@
 #include "shell/mainframe/WindowFit.h"
 #include "shell/mainframe/WindowFrameFitter.h"
 
+#include "album/photocache/PhotoCache.h"
 #include "album/editor/AlbumEditorDlg.h"
 #include "album/music/SoundTools.h"
 #include "album/photoconfig/PhotoEditorTool.h"
@@ -11,7 +12,6 @@
 #include "app/core/Globals.h"
 #include "app/core/Helpers.h"
 #include "app/core/MessageBoxes.h"
-#include "app/core/ProjectPaths.h"
 #include "app/core/WindowRegistry.h"
 #include "app/lang/LangText.h"
 #include "app/lang/LanguageMenu.h"
@@ -137,9 +137,10 @@ CMainFrameDlg* GetMainFrame()
 CMainFrameDlg::CMainFrameDlg(QWidget* parent)
     : CMessageReceiver<QDialog>(parent)
     , m_singleInstance(QStringLiteral("TarvGlennary"))
+    , m_document(*GetDVDProject(), this)
 {
     g_mainFrame = this;
-    SetProjectCommands(this);
+    SetProjectCommands(&m_document);
     setObjectName(QStringLiteral("TXGlennaryMainFrameClass"));
     qfu::setControlId(this, IDD_MAINFRAME);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -246,7 +247,7 @@ CMainFrameDlg::~CMainFrameDlg()
 {
     if (m_audioCdImporterSet)
         SetAudioCdImporter({});
-    if (GetProjectCommands() == this)
+    if (GetProjectCommands() == &m_document)
         SetProjectCommands(nullptr);
     // A start-up update check still running ends here, reporting to nobody.
     ReleaseVersionCheckWindow(this);
@@ -280,7 +281,9 @@ BOOL CMainFrameDlg::OnInitDialog()
     LogPrintf("Main window begin to initialize ...");
     TranslateDialog(this, IDD_MAINFRAME);
     CDVDProject::SetGlobalMainHWnd(this);
-    InstallSoundTools();
+    InstallSoundTools(m_document.Project());
+    // The photo cache lives in the project's cache folder, which the user may move.
+    GetPhotoCache()->SetBaseFolder([project = &m_document.Project()] { return project->GetTXCacheFolderBase(); });
     InstallPhotoEditor();
     // A target nothing on the desktop opens is named in the user's language.
     qfu::SetDesktopFailureText([](const QString& target, bool address) {
@@ -665,7 +668,7 @@ void CMainFrameDlg::closeEvent(QCloseEvent* event)
     }
     SendMessageToDescendants(this, WM_APP_ACTIVATED, 0, 0);
     if (m_terminating) {
-        keepUnsavedProjectForTermination();
+        m_document.KeepForTermination();
     } else if (SaveProject(TRUE, TRUE, TRUE) == IDCANCEL) {
         // The user stays with the project (or its save failed).
         event->ignore();
@@ -681,25 +684,6 @@ void CMainFrameDlg::CloseOnTerminationRequest()
 {
     m_terminating = true;
     close();
-}
-
-void CMainFrameDlg::keepUnsavedProjectForTermination()
-{
-    CDVDProject* project = GetDVDProject();
-    if (!project->Get_bDirty())
-        return;
-    // Never the user's own file: a termination is no decision to save over
-    // it. The temporary project file is where the quiet save keeps projects.
-    bool first = false;
-    const QString path = quietSavePath(&first);
-    SendMessageToDescendants(this, WM_COMMIT_EDITS, 1, 0);
-    if (project->SaveToFile(path)) {
-        if (first)
-            SetAppTempProjectPath(path);
-        LogPrintf("Termination requested: the unsaved project is kept in %s", qUtf8Printable(path));
-    } else {
-        LogError("Termination requested: the unsaved project could not be kept in %s", qUtf8Printable(path));
-    }
 }
 
 void CMainFrameDlg::changeEvent(QEvent* event)
@@ -730,7 +714,7 @@ void CMainFrameDlg::SaveWindowSettings()
 
 void CMainFrameDlg::UpdateTitle()
 {
-    const QString path = GetAppProjectPath();
+    const QString path = m_document.Path();
     // The file title: after the last separator, cut at the last ".".
     QString name = path.mid(std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))) + 1);
     if (const int dot = name.lastIndexOf(QLatin1Char('.')); dot >= 0)

@@ -10,7 +10,7 @@
 
 #include "app/core/SingleInstance.h"
 #include "app/core/PageContainer.h"
-#include "app/core/ProjectCommands.h"
+#include "app/core/ProjectDocument.h"
 #include "datamodel/DataModelTypes.h"
 #include "shell/mainframe/MainFrameSite.h"
 #include "platform/messages/Messages.h"
@@ -81,10 +81,7 @@ void SetPhotoScaleMode(IViewSite& site, int mode);
 // The data model's read/write progress: opens the progress window once a
 // file operation has run longer than 600 ms (userData: the main window).
 int FileProgressCallback(void* userData, float fraction);
-// String 266 in a box.
-void ShowSaveFailedMessage();
-
-class CMainFrameDlg : public CMessageReceiver<QDialog>, public IProjectCommands {
+class CMainFrameDlg : public CMessageReceiver<QDialog>, public IProjectDocumentHost {
     Q_OBJECT
 public:
     enum View { ViewOrganise = 0, ViewMenus = 1, ViewBurn = 2 };
@@ -111,6 +108,8 @@ public:
     CBurnPage* GetBurnView() const { return m_burnPage; }
     // What the window hands its views and dialogs (MainFrameSite.h).
     IViewSite& Site() { return m_site; }
+    // The open project, its file and the one road to it.
+    CProjectDocument& Document() { return m_document; }
 
     // Shows view 0, 1 or 2 and marks its button; other values do nothing.
     LRESULT OnButtonBarNotify(WPARAM wParam, LPARAM lParam);
@@ -120,15 +119,14 @@ public:
     BOOL OnCommand(UINT id);
 
     // --- project commands --------------------------------------------------
-    // IDYES, IDNO or IDCANCEL: see the project commands in docs.
+    // The document's saves (ProjectDocument.h); commitFlag FALSE lets the
+    // pages go of what they show (the project is about to be replaced).
     int SaveProject(BOOL onlyIfNeeded, BOOL prompt, BOOL commitFlag);
-    // The burn view's save before a run.
-    int SaveProjectQuiet() override;
+    int SaveProjectQuiet() { return m_document.SaveProjectQuiet(); }
+    bool SaveProjectDuringRun() { return m_document.SaveProjectDuringRun(); }
     // A termination request (SIGTERM, the session ending): closes without a
     // question; unsaved changes are kept in the temporary project file.
     void CloseOnTerminationRequest();
-    // A run's save after an encoded album: no message, true when written.
-    bool SaveProjectDuringRun() override;
     // Opens a given file after the save prompt (recent files, command line,
     // second start).
     void OpenProjectFile(const QString& path);
@@ -240,18 +238,18 @@ private:
     void PostProjectChangedToViews(WPARAM opened);
     // After a cancelled save prompt the album editor applies its selection again.
     void KeepSelectionAfterCancel(BOOL resetActive);
-    // Writes the project with the file progress and the busy cursor; says
-    // so when it failed.
-    // The one road to the project file: writes it with the file progress,
-    // showing the failure message unless showFailure is FALSE.
-    BOOL SaveProjectTo(const QString& path, BOOL showFailure = TRUE);
-    // The temporary project file's path (first: none was remembered yet).
-    QString quietSavePath(bool* first) const;
-    void keepUnsavedProjectForTermination();
+    // IProjectDocumentHost: the file progress and busy cursor, the recent
+    // files, the title.
+    void FileWorkStarted(const QString& text) override;
+    void FileWorkEnded() override;
+    void AddToRecentFiles(const QString& path) override;
+    void DocumentStateChanged() override;
+    QWidget* DialogParent() override { return this; }
     BOOL OpenProjectFrom(const QString& path, QString* error, CStringArray* missing);
     void FileProgressStep(float fraction);
 
     CSingleInstance m_singleInstance;
+    CProjectDocument m_document;
     CMainFrameSite m_site{*this};
     CCoolButtonBar* m_viewBar = nullptr; // owned by the skin
     QWidget* m_viewBarHost = nullptr;    // control 1241 the bar paints in

@@ -9,7 +9,6 @@
 #include "app/core/Globals.h"
 #include "app/core/Helpers.h"
 #include "app/core/MessageBoxes.h"
-#include "app/core/ProjectPaths.h"
 #include "app/core/TickMark.h"
 #include "app/dialogs/ReportDialogs.h"
 #include "app/lang/LangText.h"
@@ -48,12 +47,6 @@ void addToRecentFiles(const QString& path)
         app->AddToRecentFiles(path);
 }
 
-void addProjectToRecentFiles()
-{
-    if (CMainApp* app = GetMainApp())
-        app->AddProjectToRecentFiles();
-}
-
 // The text of a failed open: the file and the reason.
 QString openFailedText(const QString& path, const QString& why)
 {
@@ -62,11 +55,6 @@ QString openFailedText(const QString& path, const QString& why)
 }
 
 } // namespace
-
-void ShowSaveFailedMessage()
-{
-    AfxMessageBox(LoadLangString(IDS_SAVE_PROJECT_FAILED), MB_ICONHAND);
-}
 
 int FileProgressCallback(void* userData, float fraction)
 {
@@ -151,89 +139,30 @@ void CMainFrameDlg::SetFileProgress(BOOL on, const QString& text, int)
 
 int CMainFrameDlg::SaveProject(BOOL onlyIfNeeded, BOOL prompt, BOOL commitFlag)
 {
-    SendMessageToDescendants(this, WM_COMMIT_EDITS, commitFlag ? 0 : 1, 0);
-    CDVDProject* project = GetDVDProject();
-    int result = IDYES;
-    const auto finish = [this](int r) {
-        UpdateTitle();
-        return r;
-    };
-    if (onlyIfNeeded) {
-        const bool onlyQuietlySaved = GetAppProjectPath().isEmpty() && !GetAppTempProjectPath().isEmpty();
-        if (!project->Get_bDirty() && !onlyQuietlySaved)
-            return finish(IDYES);
-        if (project->GetTotalImages() == 0 && project->GetTotalVidepClips() == 0)
-            return finish(IDYES);
-        if (prompt) {
-            result = MessageBoxById(IDS_SAVE_MODIFIED_PROJECT, MB_YESNOCANCEL);
-            if (result == IDNO || result == IDCANCEL)
-                return finish(result);
-        }
-    }
-    QString path = GetAppProjectPath();
-    const bool chosen = path.isEmpty();
-    if (chosen && !CMainApp::PromptSaveAsPath(path))
-        return finish(IDCANCEL);
-    if (SaveProjectTo(path)) {
-        if (chosen)
-            SetAppProjectPath(path);
-        addProjectToRecentFiles();
-        // The file now holds what the project holds: nothing is left to save.
-        project->ClearAllDirty();
-    } else {
-        result = IDCANCEL;
-    }
-    return finish(result);
+    return m_document.Save(onlyIfNeeded, prompt, commitFlag ? CommitMode::KeepShowing : CommitMode::LetGo);
 }
 
-QString CMainFrameDlg::quietSavePath(bool* first) const
+void CMainFrameDlg::FileWorkStarted(const QString& text)
 {
-    QString path = GetAppTempProjectPath();
-    *first = path.isEmpty();
-    if (*first) {
-        path = GetDVDProject()->Get_strTempFilePath();
-        while (path.endsWith(QLatin1Char('/')) || path.endsWith(QLatin1Char('\\')))
-            path.chop(1);
-        path += QStringLiteral(".wmq");
-    }
-    return path;
+    SetFileProgress(TRUE, text);
+    CMainApp::SetBusyCursor(TRUE);
 }
 
-int CMainFrameDlg::SaveProjectQuiet()
+void CMainFrameDlg::FileWorkEnded()
 {
-    int result = 1;
-    if (!GetAppProjectPath().isEmpty()) {
-        result = SaveProject(TRUE, FALSE, TRUE);
-        if (result == IDNO)
-            result = IDCANCEL;
-    } else {
-        bool first = false;
-        const QString path = quietSavePath(&first);
-        // Every page writes its pending edits first, as for every other save.
-        SendMessageToDescendants(this, WM_COMMIT_EDITS, 1, 0);
-        if (SaveProjectTo(path)) {
-            if (first)
-                SetAppTempProjectPath(path);
-            addToRecentFiles(path);
-        }
-        result = 1;
-    }
+    CMainApp::SetBusyCursor(FALSE);
+    CMainApp::FlushInputMessages();
+    SetFileProgress(FALSE, m_strProgressText);
+}
+
+void CMainFrameDlg::AddToRecentFiles(const QString& path)
+{
+    addToRecentFiles(path);
+}
+
+void CMainFrameDlg::DocumentStateChanged()
+{
     UpdateTitle();
-    return result;
-}
-
-bool CMainFrameDlg::SaveProjectDuringRun()
-{
-    // The run's album threads read the project: no page commits edits now.
-    QString path = GetAppProjectPath();
-    bool first = false;
-    if (path.isEmpty())
-        path = quietSavePath(&first);
-    if (!SaveProjectTo(path, FALSE))
-        return false;
-    if (first)
-        SetAppTempProjectPath(path);
-    return true;
 }
 
 void CMainFrameDlg::NotifyViewsProjectChanged()
@@ -260,20 +189,6 @@ void CMainFrameDlg::KeepSelectionAfterCancel(BOOL resetActive)
     }
 }
 
-BOOL CMainFrameDlg::SaveProjectTo(const QString& path, BOOL showFailure)
-{
-    SetFileProgress(TRUE, QStringLiteral("Save project file..."));
-    CMainApp::SetBusyCursor(TRUE);
-    LogPrintf("Save project file: %s", qUtf8Printable(path));
-    const BOOL saved = GetDVDProject()->SaveToFile(path);
-    if (!saved && showFailure)
-        ShowSaveFailedMessage();
-    CMainApp::SetBusyCursor(FALSE);
-    CMainApp::FlushInputMessages();
-    SetFileProgress(FALSE, m_strProgressText);
-    return saved;
-}
-
 BOOL CMainFrameDlg::OpenProjectFrom(const QString& path, QString* error, CStringArray* missing)
 {
     SetFileProgress(TRUE, QStringLiteral("Open project file..."));
@@ -281,7 +196,7 @@ BOOL CMainFrameDlg::OpenProjectFrom(const QString& path, QString* error, CString
     int code = 0;
     const BOOL opened = m_pageEditor->OpenProject(path, code, *missing);
     SetFileProgress(FALSE, m_strProgressText);
-    *error = GetDVDProject()->GetLastFileError();
+    *error = m_document.Project().GetLastFileError();
     CMainApp::SetBusyCursor(FALSE);
     CMainApp::FlushInputMessages();
     return opened;
@@ -295,27 +210,20 @@ void CMainFrameDlg::OnFileNew()
     }
     OnButtonBarNotify(ViewOrganise, 0);
     m_pageEditor->NewProject();
-    SetAppProjectPath(QString());
-    SetAppTempProjectPath(QString());
-    UpdateTitle();
+    m_document.Reset();
     OnButtonBarNotify(ViewOrganise, 0);
     SetTVAspect(m_site, m_site.Project().GetOptionsData()->nCorrection, FALSE);
     PostProjectChangedToViews(0);
-    GetDVDProject()->ClearAllDirty();
+    m_document.Project().ClearAllDirty();
 }
 
 void CMainFrameDlg::AfterOpen(const QString& path, BOOL opened, const QString& error, const QStringList& missing,
                               BOOL clearDirty)
 {
-    if (opened) {
-        SetAppProjectPath(path);
-        addProjectToRecentFiles();
-    } else {
-        // The data model left an empty, untitled project: it must not carry
-        // the file's path, or the next save would overwrite the user's file.
-        SetAppProjectPath(QString());
-    }
-    SetAppTempProjectPath(QString());
+    // The document took the path when it read the file; after a failure the
+    // project is empty and untitled.
+    if (opened)
+        addToRecentFiles(path);
     UpdateTitle();
     OnButtonBarNotify(ViewOrganise, 0);
     PostProjectChangedToViews(1);
@@ -331,12 +239,12 @@ void CMainFrameDlg::AfterOpen(const QString& path, BOOL opened, const QString& e
     SetTVAspect(m_site, m_site.Project().GetOptionsData()->nCorrection, FALSE);
     UpdateStatusPanes();
     if (clearDirty)
-        GetDVDProject()->ClearAllDirty();
+        m_document.Project().ClearAllDirty();
     // The project goes on without the files the dialog listed (it counts as
     // changed then, so that saving drops them from the file too); the views
     // load it from the message posted above.
     if (!missing.isEmpty())
-        GetDVDProject()->DropMissingFiles(missing);
+        m_document.Project().DropMissingFiles(missing);
 }
 
 void CMainFrameDlg::OnFileOpen()
@@ -387,16 +295,7 @@ void CMainFrameDlg::OnFileSave()
 
 void CMainFrameDlg::OnFileSaveAs()
 {
-    SendMessageToDescendants(this, WM_COMMIT_EDITS, 0, 0);
-    QString path;
-    if (!CMainApp::PromptSaveAsPath(path))
-        return;
-    if (SaveProjectTo(path)) {
-        SetAppProjectPath(path);
-        addProjectToRecentFiles();
-        GetDVDProject()->ClearAllDirty();
-    }
-    UpdateTitle();
+    m_document.SaveAs();
 }
 
 void CMainFrameDlg::OnExit()

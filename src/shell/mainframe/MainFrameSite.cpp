@@ -5,7 +5,6 @@
 #include "album/preview/AlbumPreviewContainer.h"
 #include "album/sheets/AlbumPropSheet.h"
 #include "album/sheets/VideoAlbumSheet.h"
-#include "app/core/Globals.h"
 #include "authoring/ui/menu/PageMenu.h"
 #include "authoring/ui/menu/preview/MenuPreviewWnd.h"
 #include "burning/view/BurnPage.h"
@@ -18,9 +17,9 @@
 
 #include <vector>
 
-CDVDProject& CMainFrameSite::Project()
+CProjectDocument& CMainFrameSite::Document()
 {
-    return *GetDVDProject();
+    return m_main.Document();
 }
 
 void CMainFrameSite::PostCommand(UINT commandId)
@@ -76,7 +75,7 @@ void CMainFrameSite::DisplayOptionsChanged(bool photoScale)
 
 IProjectCommands* CMainFrameSite::ProjectCommands()
 {
-    return &m_main;
+    return &m_main.Document();
 }
 
 QWidget* CMainFrameSite::MainWindow()

@@ -15,7 +15,7 @@ public:
     {
     }
 
-    CDVDProject& Project() override;
+    CProjectDocument& Document() override;
     void PostCommand(UINT commandId) override;
     void EditsCommitted() override;
     void ShowStatusText(const QString& text) override;

@@ -115,7 +115,7 @@ void CMainFrameDlg::OnAppAbout()
 
 void CMainFrameDlg::OnCheckForUpgrades()
 {
-    CNewVersionDlg dlg(this);
+    CNewVersionDlg dlg(m_document.Project().Get_strTempFilePathBase(), this);
     dlg.m_bCheckNow = TRUE;
     dlg.DoModal();
 }

@@ -8,7 +8,6 @@
 #include "app/core/Helpers.h"
 #include "app/core/ProjectDefaults.h"
 #include "platform/ui/QtPromptService.h"
-#include "app/core/ProjectPaths.h"
 #include "app/lang/LangText.h"
 #include "app/lang/StringIds.h"
 #include "shell/mainframe/MainFrameDlg.h"
@@ -105,26 +104,6 @@ QString CMainApp::ParseCommandLineFile() const
     return ProjectFileOf(m_arguments, nullptr);
 }
 
-QString CMainApp::GetProjectPath()
-{
-    return GetAppProjectPath();
-}
-
-void CMainApp::SetProjectPath(const QString& path)
-{
-    SetAppProjectPath(path);
-}
-
-QString CMainApp::GetTempProjectPath()
-{
-    return GetAppTempProjectPath();
-}
-
-void CMainApp::SetTempProjectPath(const QString& path)
-{
-    SetAppTempProjectPath(path);
-}
-
 void CMainApp::LoadStdProfileSettings(int count)
 {
     m_recentFiles = std::make_unique<CRecentFileList>(ID_FILE_MRU_FIRST, QStringLiteral("Recent File List"),
@@ -139,11 +118,6 @@ void CMainApp::AddToRecentFileList(const QString& path)
     m_recentFiles->Add(path);
     // Saved at once: the list survives a run that does not end normally.
     m_recentFiles->WriteList();
-}
-
-void CMainApp::AddProjectToRecentFiles()
-{
-    AddToRecentFileList(GetProjectPath());
 }
 
 void CMainApp::AddToRecentFiles(const QString& path)
@@ -189,23 +163,6 @@ BOOL CMainApp::ResetRecentFileList()
     }
     m_recentFiles->WriteList();
     QApplication::restoreOverrideCursor();
-    return TRUE;
-}
-
-BOOL CMainApp::PromptSaveAsPath(QString& path)
-{
-    path.clear();
-    qfu::FileDialogRequest request;
-    const QString ext = QStringLiteral("wmq");
-    // The filter's text as the program has always written it.
-    request.filters = qfu::ParseFileFilters(
-        QStringLiteral("%1 Project File(*.%2|*.%2||").arg(GetProductTitle(), ext));
-    request.defaultSuffix = ext;
-    request.confirmOverwrite = true;
-    const qfu::FileDialogAnswer answer = qfu::Prompts().SaveFile(GetMainFrame(), request);
-    if (!answer.accepted || answer.files.isEmpty())
-        return FALSE;
-    path = answer.files.first();
     return TRUE;
 }
 

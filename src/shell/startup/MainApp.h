@@ -31,12 +31,6 @@ public:
     BOOL CleanState(const QString&) override { return TRUE; }
     BOOL SaveState(const QString&, CUIFFrameCore*) override { return TRUE; }
 
-    // The project path (empty for a project never saved) and the temporary
-    // project path (set only by the quiet save of a project without a path).
-    static QString GetProjectPath();
-    static void SetProjectPath(const QString& path);
-    static QString GetTempProjectPath();
-    static void SetTempProjectPath(const QString& path);
     QString GetResourceDllName() const { return m_strResourceDll; }
     QString GetSkinFileName() const { return m_strSkinFile; }
     QString GetCommandLineFile() const { return m_strCommandFile; }
@@ -49,8 +43,7 @@ public:
     // Makes the list of count entries and reads it from "Recent File List".
     void LoadStdProfileSettings(int count);
     CRecentFileList* GetRecentFileList() const { return m_recentFiles.get(); }
-    // Puts the project path / a path first in the list and saves the list.
-    void AddProjectToRecentFiles();
+    // Puts a path first in the list and saves the list.
     void AddToRecentFiles(const QString& path);
     void AddToRecentFileList(const QString& path);
     // Fills the "Recent Files" popup, or disables its item without a list.
@@ -60,8 +53,6 @@ public:
     // Empties the list (the File menu follows each removal) and saves it. TRUE.
     BOOL ResetRecentFileList();
 
-    // The Save As question for a project: TRUE with the chosen path.
-    static BOOL PromptSaveAsPath(QString& path);
     // Drops the keyboard and mouse input that waits (typed during long work).
     static void FlushInputMessages();
 

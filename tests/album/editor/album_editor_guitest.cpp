@@ -7,7 +7,7 @@
 #include "album/sheets/AlbumPropSheet.h"
 #include "album/sheets/VideoAlbumSheet.h"
 #include "album/media/AlbumMediaAdder.h"
-#include "app/core/ProjectPaths.h"
+#include "app/core/ViewSite.h"
 #include "app/lang/LangText.h"
 #include "app/lang/StringIds.h"
 #include "controls/tabstrip/TabStrip.h"
@@ -208,7 +208,7 @@ TEST_F(OrganiseFixture, OpeningAProjectListsItsAlbumsWithTheFirstSelected)
     EXPECT_EQ(names(), (QStringList{"One", "Two", "Three"}));
     EXPECT_EQ(list->GetCurSel(), 0);
     EXPECT_EQ(editor->GetActiveAlbumIndex(), 0);
-    EXPECT_EQ(GetAppProjectPath(), path);
+    EXPECT_EQ(editor->View().Document().Path(), path);
     EXPECT_TRUE(missing.isEmpty());
     expectListFollowsProject();
 

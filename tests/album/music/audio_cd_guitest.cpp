@@ -98,7 +98,7 @@ struct AudioCD : ::testing::Test {
         SetExtraDrives({disc.cue});
         GetDVDProject()->NewProject();
         GetDVDProject()->Put_strTempFilePathBase(dir + "/temp");
-        dlg = std::make_unique<CAudioCDImportDlg>();
+        dlg = std::make_unique<CAudioCDImportDlg>(*GetDVDProject());
         dlg->SetTarget(&target, WM_AUDIO_TRACK_RIPPED);
         dlg->OnInitDialog();
         dlg->show();

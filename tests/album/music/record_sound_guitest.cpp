@@ -42,7 +42,7 @@ struct RecordSound : ::testing::Test {
     }
     void open()
     {
-        dlg = std::make_unique<CRecordSoundDlg>();
+        dlg = std::make_unique<CRecordSoundDlg>(*GetDVDProject());
         dlg->OnInitDialog();
         dlg->show();
         QApplication::processEvents();

@@ -7,6 +7,7 @@
 #include "album/dragdrop/DragImage.h"
 #include "album/media/AlbumEditorSite.h"
 #include "album/options/AlbumOptionsOneDlg.h"
+#include "app/core/ViewSite.h"
 #include "album/options/DragListCtrl.h"
 #include "album/sheets/AlbumPropSheet.h"
 #include "album/timeline/TimelineCtrl.h"
@@ -89,7 +90,7 @@ TEST_F(OptionsPage, DurationsAndATransitionForAllSurviveSaveAndDriveTheStreamLen
     options->OnCommand(AlbumOptionsOneDlg::ID_APPLY_TO_ALL);
     const QString name = GetTransitionList()[n]->name;
 
-    SendMessageToDescendants(page.get(), WM_COMMIT_EDITS, 0);
+    editor->View().Document().CommitEdits(CommitMode::KeepShowing);
     const QString file = dir.filePath(QStringLiteral("holiday.qfu"));
     ASSERT_TRUE(GetDVDProject()->SaveToFile(file));
     SendMessageToDescendants(page.get(), WM_PROJECT_CHANGED, 0);

@@ -59,7 +59,7 @@ struct MusicList : albumtest::OrganiseFixture {
         // The trim, recording and audio CD dialogs, as the program has them;
         // given back in TearDown, so later tests start without them.
         previousTools = SoundTools();
-        InstallSoundTools();
+        InstallSoundTools(*GetDVDProject());
         OrganiseFixture::SetUp();
         makeAlbums({QStringLiteral("Holiday")});
         album = dynamic_cast<CDVDAlbumImage*>(GetDVDProject()->GetAlbum(0));

@@ -191,7 +191,7 @@ TEST_F(PhotoConfigFixture, AWideProjectPreviewsIn16By9WithGreyBands)
     start->resize(240, 180);
     dlg->CustomPanZoomPage()->PreparePictures();
     QRect area;
-    CPanZoomPositionPreview::GetDisplayRect(QRect(0, 0, 240, 180), &area);
+    start->GetDisplayRect(QRect(0, 0, 240, 180), &area);
     EXPECT_EQ(area, QRect(0, 22, 240, 135));
     EXPECT_EQ(start->Rendered().size(), QSize(240, 135));
     const QImage shown = start->grab().toImage();

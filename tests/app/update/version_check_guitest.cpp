@@ -223,7 +223,7 @@ TEST_F(UpdateFixture, CheckModeShowsCheckingThenTheOutcome)
         GetLanguageSettings().SetLangIniFile(QString::fromLatin1(c.lang));
         serve(c.body, c.status, /*hold=*/true);
         const int asked = server.RequestCount("/update/ver_wmq.ini");
-        CNewVersionDlg dlg;
+        CNewVersionDlg dlg(GetDVDProject()->Get_strTempFilePathBase());
         dlg.m_bCheckNow = TRUE;
         dlg.OnInitDialog();
         dlg.show();
@@ -259,7 +259,7 @@ TEST_F(UpdateFixture, ClosingBeforeTheAnswerShowsNothingAnywhere)
     startup.Start(GetUpdateSite(), GetDVDProject()->Get_strTempFilePathBase());
     QTRY_COMPARE_WITH_TIMEOUT(server.RequestCount("/update/ver_wmq.ini"), 1, 10000);
     {
-        CNewVersionDlg dlg;
+        CNewVersionDlg dlg(GetDVDProject()->Get_strTempFilePathBase());
         dlg.m_bCheckNow = TRUE;
         dlg.OnInitDialog();
         dlg.show();
@@ -277,7 +277,7 @@ TEST_F(UpdateFixture, OfflineTheDialogShowsOnlyItsCaptionAndLink)
 {
     qfu::net::SetConnectedStateProbe([] { return false; });
     serve(versionFile("806", "1"));
-    CNewVersionDlg dlg;
+    CNewVersionDlg dlg(GetDVDProject()->Get_strTempFilePathBase());
     dlg.m_bCheckNow = TRUE;
     dlg.OnInitDialog();
     dlg.show();
@@ -292,7 +292,7 @@ TEST_F(UpdateFixture, OfflineTheDialogShowsOnlyItsCaptionAndLink)
 TEST_F(UpdateFixture, ReportModeShowsTheTextItWasGiven)
 {
     GetLanguageSettings().SetLangIniFile(QStringLiteral("lang_deu.ini"));
-    CNewVersionDlg dlg;
+    CNewVersionDlg dlg(GetDVDProject()->Get_strTempFilePathBase());
     dlg.m_strMessage = NewVersionText(806, 1);
     dlg.OnInitDialog();
     EXPECT_EQ(dlg.GetShownMessage(), "Eine neue Version ist verfügbar.\nVersion: 8.06\nBuild: 1\nBitte laden Sie sie "

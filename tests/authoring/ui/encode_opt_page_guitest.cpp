@@ -277,7 +277,7 @@ TEST_F(EncoderPageTest, ValuesRoundTripThroughTheProjectFile)
     key(Qt::Key_A, Qt::ControlModifier);
     type(QStringLiteral("6500"));
     // A save while the value is still being typed takes it.
-    SendMessage(page, WM_COMMIT_EDITS, 1, 0);
+    page->CommitEdits();
     EXPECT_EQ(value(CAVOutputProfile::ParamVideoBitRate), QStringLiteral("6500"));
     QTest::keyClick(grid(), Qt::Key_Down);
     QTest::keyClick(grid(), Qt::Key_6);

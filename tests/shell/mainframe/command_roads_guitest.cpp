@@ -23,6 +23,7 @@
 #include "platform/ui/ControlIds.h"
 #include "platform/ui/ScriptedPrompts.h"
 #include "shell/mainframe/MainFrameDlg.h"
+#include "shell/mainframe/MainFrameInput.h"
 #include "support/TestEnv.h"
 #include "../../album/music/WavFixture.h"
 #include "datamodel/DVDAlbumImage.h"
@@ -102,27 +103,9 @@ struct CommandRoads : ::testing::Test {
         f.open(QIODevice::ReadOnly);
         return QString::fromUtf8(f.readAll());
     }
-    void showView(int view)
-    {
-        CCoolButtonBar* bar = w->GetViewButtonBar();
-        QTest::mouseClick(bar->GetWnd(), Qt::LeftButton, {}, bar->GetButtonRect(view).center());
-        QApplication::processEvents();
-        ASSERT_EQ(w->GetPageContainer().GetCurrentPage(), view);
-    }
-    // Opens popup `title` of the menu bar with the mouse and clicks its item id.
-    void chooseFromMenuBar(int popup, UINT id)
-    {
-        QMenuBar* bar = w->GetMenu()->GetMenuBar();
-        QAction* title = bar->actions().at(popup);
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
-        QMenu* menu = title->menu();
-        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000));
-        QAction* item = qfu::findAction(menu, id);
-        ASSERT_NE(item, nullptr);
-        ASSERT_TRUE(item->isEnabled());
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
-        QApplication::processEvents();
-    }
+    void showView(int view) { mainframetest::showView(*w, view); }
+    // Opens popup `popup` of the menu bar with the mouse and clicks its item id.
+    void chooseFromMenuBar(int popup, UINT id) { mainframetest::chooseFromMenuBar(*w, popup, id); }
     CDVDAlbumImage* album(int i) const { return dynamic_cast<CDVDAlbumImage*>(GetDVDProject()->GetAlbum(i)); }
     AlbumPhotoDlg* photoPage() const
     {
@@ -152,7 +135,7 @@ TEST_F(CommandRoads, AddPhotosFromTheBurnViewAddsThroughTheAlbumEditor)
     EXPECT_FALSE(log().contains("unhandled"));
 }
 
-TEST_F(CommandRoads, ThePhotoListAddButtonGoesToTheMainWindowAndNotBack)
+TEST_F(CommandRoads, ThePhotoListAddButtonAddsThroughTheEditorSiteNotTheMainWindow)
 {
     showView(CMainFrameDlg::ViewOrganise);
     const QStringList files = makePhotos(dir + "/Garden", 2);
@@ -163,10 +146,11 @@ TEST_F(CommandRoads, ThePhotoListAddButtonGoesToTheMainWindowAndNotBack)
     CCoolButtonBar* bar = GetSkin().GetEditButtonBar();
     ASSERT_NE(bar, nullptr);
     QTest::mouseClick(bar->GetWnd(), Qt::LeftButton, {}, bar->GetButtonRect(0).center());
-    // The bar posts its click to the page, the page posts the command.
+    // The bar posts its click to the page, which adds through its site.
     EXPECT_TRUE(QTest::qWaitFor([] { return GetDVDProject()->GetAlbumCount() > 0; }, 5000));
 
-    EXPECT_EQ(mainSpy.received.count(ID_ADD_PHOTOS), 1);
+    QApplication::processEvents();
+    EXPECT_EQ(mainSpy.received.count(ID_ADD_PHOTOS), 0);
     EXPECT_FALSE(spy.received.contains(ID_ADD_PHOTOS));
     ASSERT_EQ(GetDVDProject()->GetAlbumCount(), 1);
     EXPECT_EQ(album(0)->Get_strAlbumName(), "Garden");

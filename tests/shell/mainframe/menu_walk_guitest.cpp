@@ -21,7 +21,6 @@
 #include "album/photos/PhotoListCtrl.h"
 #include "app/core/CommandIds.h"
 #include "app/core/Globals.h"
-#include "app/core/ProjectPaths.h"
 #include "app/lang/LanguageMenu.h"
 #include "app/settings/AppSettings.h"
 #include "app/settings/LanguageSettings.h"
@@ -173,8 +172,6 @@ struct MenuWalk : ::testing::Test {
         GetLanguageSettings().SetLanguageAuto(0);
         GetDVDProject()->NewProject();
         GetDVDProject()->Put_strTempFilePathBase(dir + QStringLiteral("/temp"));
-        SetAppProjectPath(QString());
-        SetAppTempProjectPath(QString());
         CAppSettings::ResetAll();
         app.LoadStdProfileSettings(12);
         GetAppSettings()->m_window.m_bMaximized = 0;
@@ -214,7 +211,6 @@ struct MenuWalk : ::testing::Test {
         GetDVDProject()->NewProject();
         GetPhotoCache()->WaitUntilIdle(10000);
         GetLanguageSettings().SetLangIniFile(QStringLiteral("lang_eng.ini"));
-        SetAppProjectPath(QString());
         LogClose();
     }
 

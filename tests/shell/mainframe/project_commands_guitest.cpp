@@ -1,15 +1,21 @@
 // The main window's project commands: the save decision, failed saves and
-// opens, the title, opening from the command line and from a second start,
-// the recent files, the quiet save and the file progress window.
+// opens, Ctrl+S and File > Save through the shown window, the title, opening
+// from the command line and from a second start, the recent files, the quiet
+// save and the file progress window.
 
 #include "app/core/CommandIds.h"
 #include "album/editor/AlbumEditorDlg.h"
 #include "album/editor/MyListBoxA.h"
 #include "album/organise/PageEditorNew.h"
 #include "app/core/Globals.h"
-#include "app/core/ProjectPaths.h"
+#include "app/core/ProjectDocument.h"
 #include "app/core/TickMark.h"
 #include "shell/mainframe/MainFrameDlg.h"
+#include "shell/mainframe/MainFrameInput.h"
+#include "burning/view/BurnPage.h"
+#include "burning/view/PageBurn.h"
+#include "burning/view/options/BurnOptionTV.h"
+#include "datamodel/DVDImage.h"
 #include "shell/mainframe/MainMenuResource.h"
 #include "app/settings/ARRegistry.h"
 #include "app/settings/AppSettings.h"
@@ -24,6 +30,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QTabBar>
+#include <QTest>
 #include <QMenuBar>
 #include <QElapsedTimer>
 #include <QFile>
@@ -48,8 +58,6 @@ struct ProjectFixture : ::testing::Test {
     void SetUp() override
     {
         GetDVDProject()->NewProject();
-        SetAppProjectPath(QString());
-        SetAppTempProjectPath(QString());
         CAppSettings::ResetAll();
         app.LoadStdProfileSettings(12);
         GetAppSettings()->m_window.m_bMaximized = 0;
@@ -65,8 +73,6 @@ struct ProjectFixture : ::testing::Test {
     {
         w.reset();
         GetDVDProject()->NewProject();
-        SetAppProjectPath(QString());
-        SetAppTempProjectPath(QString());
     }
 
     // A photo album with one real photo: the project then counts as holding images.
@@ -128,7 +134,7 @@ TEST_F(ProjectFixture, SaveDecisions)
     prompts.answerSaveFile(path);
     EXPECT_EQ(w->SaveProject(TRUE, TRUE, TRUE), IDYES);
     EXPECT_TRUE(QFileInfo::exists(path));
-    EXPECT_EQ(GetAppProjectPath(), path);
+    EXPECT_EQ(w->Document().Path(), path);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("My Show.v2 - Glennary Vivoduvevevo"));
     EXPECT_EQ((*app.GetRecentFileList())[0], path);
     const auto save = prompts.callsOf(Kind::SaveFile);
@@ -148,7 +154,7 @@ TEST_F(ProjectFixture, ATerminationRequestClosesWithoutAskingAndKeepsUnsavedChan
     addAlbumWithPhoto(QStringLiteral("A"));
     const QString own = qfutest::freshDir(QStringLiteral("own")) + QStringLiteral("/mine.wmq");
     ASSERT_TRUE(GetDVDProject()->SaveToFile(own));
-    SetAppProjectPath(own);
+    w->Document().SetPath(own);
     GetDVDProject()->ClearAllDirty();
     QFile before(own);
     ASSERT_TRUE(before.open(QIODevice::ReadOnly));
@@ -162,7 +168,7 @@ TEST_F(ProjectFixture, ATerminationRequestClosesWithoutAskingAndKeepsUnsavedChan
     w->CloseOnTerminationRequest();
     EXPECT_TRUE(prompts.calls().isEmpty()) << "nothing is asked";
     EXPECT_EQ(w->result(), int(QDialog::Accepted));
-    const QString kept = GetAppTempProjectPath();
+    const QString kept = w->Document().TempPath();
     ASSERT_FALSE(kept.isEmpty());
     CDVDProject reread;
     int error = 0;
@@ -178,9 +184,9 @@ TEST_F(ProjectFixture, AProjectOnlyTheQuietSaveStoredIsOfferedAtExit)
 {
     addAlbumWithPhoto(QStringLiteral("A"));
     EXPECT_EQ(w->SaveProjectQuiet(), 1);
-    ASSERT_FALSE(GetAppTempProjectPath().isEmpty());
-    EXPECT_TRUE(QFileInfo::exists(GetAppTempProjectPath()));
-    EXPECT_TRUE(GetAppProjectPath().isEmpty());
+    ASSERT_FALSE(w->Document().TempPath().isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(w->Document().TempPath()));
+    EXPECT_TRUE(w->Document().Path().isEmpty());
     GetDVDProject()->ClearAllDirty();
 
     prompts.answerMessageBox(IDCANCEL);
@@ -203,7 +209,7 @@ TEST_F(ProjectFixture, AFailedSaveChangesNothing)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
     const QString bad = file + QStringLiteral("/show.wmq");
-    SetAppProjectPath(bad);
+    w->Document().SetPath(bad);
     addAlbumWithPhoto(QStringLiteral("A"));
     EXPECT_EQ(w->SaveProject(FALSE, TRUE, TRUE), IDCANCEL);
     const auto boxes = prompts.callsOf(Kind::MessageBox);
@@ -211,15 +217,15 @@ TEST_F(ProjectFixture, AFailedSaveChangesNothing)
     EXPECT_EQ(boxes[0].text, QStringLiteral("Save project file failed, please save it again or use another project file name "
                                             "to save it!"));
     EXPECT_EQ(boxes[0].icon, UINT(MB_ICONHAND));
-    EXPECT_EQ(GetAppProjectPath(), bad);
+    EXPECT_EQ(w->Document().Path(), bad);
     EXPECT_TRUE(GetDVDProject()->Get_bDirty());
     EXPECT_EQ(app.GetRecentFileList()->GetSize(), 0);
 
     // Save As to such a place keeps the project's own path.
-    SetAppProjectPath(QString());
+    w->Document().SetPath(QString());
     prompts.answerSaveFile(bad);
     w->OnFileSaveAs();
-    EXPECT_TRUE(GetAppProjectPath().isEmpty());
+    EXPECT_TRUE(w->Document().Path().isEmpty());
     EXPECT_EQ(prompts.callsOf(Kind::MessageBox).size(), 2);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Untitled - Glennary Vivoduvevevo"));
 }
@@ -234,7 +240,7 @@ TEST_F(ProjectFixture, OpensTheProjectOfTheCommandLine)
     EXPECT_EQ(list->GetCount(), 3);
     EXPECT_EQ(list->GetCurSel(), 0);
     EXPECT_EQ(list->Albums(), GetDVDProject()->GetAlbumArray());
-    EXPECT_EQ(GetAppProjectPath(), path);
+    EXPECT_EQ(w->Document().Path(), path);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("three - Glennary Vivoduvevevo"));
     EXPECT_FALSE(GetDVDProject()->Get_bDirty());
     EXPECT_EQ(app.GetRecentFileList()->Paths(), QStringList{path});
@@ -254,7 +260,7 @@ TEST_F(ProjectFixture, OpensTheProjectASecondStartHandsOver)
     CMyListBoxA* list = editor->GetAlbumList();
     EXPECT_EQ(list->GetCount(), 3);
     EXPECT_EQ(list->GetCurSel(), 0);
-    EXPECT_EQ(GetAppProjectPath(), path);
+    EXPECT_EQ(w->Document().Path(), path);
     EXPECT_EQ(w->GetPageContainer().GetCurrentPage(), 0);
 }
 
@@ -267,12 +273,12 @@ TEST_F(ProjectFixture, AFailedOpenNamesTheFileAndLeavesAnUntitledProject)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("<not a project");
     f.close();
-    SetAppProjectPath(QStringLiteral("/somewhere/else.wmq"));
+    w->Document().SetPath(QStringLiteral("/somewhere/else.wmq"));
     w->OpenProjectFile(bad);
     const QStringList texts = boxTexts();
     ASSERT_EQ(texts.size(), 1);
     EXPECT_TRUE(texts[0].contains(bad)) << texts[0].toStdString();
-    EXPECT_TRUE(GetAppProjectPath().isEmpty());
+    EXPECT_TRUE(w->Document().Path().isEmpty());
     EXPECT_EQ(GetDVDProject()->GetAlbumCount(), 0);
     EXPECT_EQ(editor->GetAlbumList()->GetCount(), 0);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Untitled - Glennary Vivoduvevevo"));
@@ -317,18 +323,17 @@ TEST_F(ProjectFixture, EverySaveCommitsThePagesEditsFirst)
         explicit Page(QWidget* parent)
             : CMessageReceiver<QWidget>(parent)
         {
-            MapMessage(WM_COMMIT_EDITS, [this](WPARAM wp, LPARAM, const QVariant&) -> LRESULT {
-                commits << wp;
-                return 1;
-            });
         }
     };
     auto* page = new Page(w->GetClientArea());
+    w->Document().AddEditCommitter(page, [page](CommitMode mode) {
+        page->commits << WPARAM(mode == CommitMode::LetGo ? 1 : 0);
+    });
     addAlbumWithPhoto(QStringLiteral("A"));
     w->SaveProjectQuiet(); // to the temporary path
     w->SaveProjectQuiet(); // again to it
     EXPECT_EQ(page->commits, (QList<WPARAM>{1, 1}));
-    const QString temp = GetAppTempProjectPath();
+    const QString temp = w->Document().TempPath();
     EXPECT_TRUE(temp.endsWith(QStringLiteral(".wmq")));
     EXPECT_EQ((*app.GetRecentFileList())[0], temp);
 
@@ -404,7 +409,7 @@ TEST_F(ProjectFixture, ARecentFileItemOpensItsProject)
     item->trigger();
     QApplication::processEvents();
     EXPECT_EQ(editor->GetAlbumList()->GetCount(), 3);
-    EXPECT_EQ(GetAppProjectPath(), path);
+    EXPECT_EQ(w->Document().Path(), path);
 }
 
 TEST_F(ProjectFixture, AStepThatArrivesWhileTheWindowPumpsWaitsForTheOneBefore)
@@ -485,3 +490,75 @@ TEST_F(ProjectFixture, ASavedProjectIsNotOfferedForSavingAgain)
 }
 
 } // namespace
+
+// The one save road through the shown window: Ctrl+S and File > Save go to the
+// project document, which commits the pages' pending edits first and writes
+// the file; the file reads back with what the window showed.
+TEST_F(ProjectFixture, CtrlSAndFileSaveCommitThePagesAndTheFileReadsBack)
+{
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    CDVDAlbumImage* album = addAlbumWithPhoto(QStringLiteral("Beach"));
+    const QString photo = album->GetDVDImage(0)->Get_strPathName();
+
+    // On the burn view's TV page the anti-flicker filter is switched off: the
+    // page keeps it until a save commits the page's edits.
+    mainframetest::showView(*w, CMainFrameDlg::ViewBurn);
+    CPageBurn* burn = w->GetBurnView()->GetPageBurn();
+    auto* tabs = qfu::findControl<QTabBar>(burn, IDC_OPTION_TABS);
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_TRUE(tabs->isVisible());
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    QApplication::processEvents();
+    auto* antiFlicker = qfu::findControl<QCheckBox>(burn->GetTvPage(), IDC_TV_ANTIFLICKER);
+    ASSERT_NE(antiFlicker, nullptr);
+    ASSERT_TRUE(antiFlicker->isVisible());
+    ASSERT_TRUE(antiFlicker->isChecked());
+    QTest::mouseClick(antiFlicker, Qt::LeftButton, {}, antiFlicker->rect().center());
+    EXPECT_FALSE(antiFlicker->isChecked());
+    ASSERT_EQ(GetDVDProject()->GetOptionsData()->bAntiFlicker, 1) << "not yet in the project";
+
+    // Ctrl+S on a project without a path asks where, then writes there.
+    const QString dir = qfutest::freshDir(QStringLiteral("out"));
+    const QString path = dir + QStringLiteral("/Beach show.wmq");
+    prompts.answerSaveFile(path);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.get(), Qt::Key_S,
+                    Qt::ControlModifier);
+    QApplication::processEvents();
+    ASSERT_EQ(prompts.callsOf(Kind::SaveFile).size(), 1);
+    EXPECT_EQ(w->Document().Path(), path);
+    EXPECT_FALSE(w->Document().IsDirty());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Beach show - Glennary Vivoduvevevo"));
+    // Written to a temporary name and renamed into place: only the file is left.
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Beach show.wmq")});
+    const auto readBack = [&path] {
+        auto project = std::make_unique<CDVDProject>();
+        int error = 0;
+        CStringArray missing;
+        EXPECT_TRUE(project->OpenFromFile(path, error, missing)) << path.toStdString();
+        return project;
+    };
+    {
+        const auto saved = readBack();
+        ASSERT_EQ(saved->GetAlbumCount(), 1);
+        auto* read = dynamic_cast<CDVDAlbumImage*>(saved->GetAlbum(0));
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(read->Get_strAlbumName(), QStringLiteral("Beach"));
+        ASSERT_EQ(read->GetDVDImageCount(), 1);
+        EXPECT_EQ(read->GetDVDImage(0)->Get_strPathName(), photo);
+        EXPECT_EQ(saved->GetOptionsData()->bAntiFlicker, 0) << "the TV page's edit was committed first";
+    }
+
+    // A renamed album and File > Save from the menu bar: no question, the
+    // same file follows.
+    album->Set_strAlbumName(QStringLiteral("Dunes"));
+    GetDVDProject()->Put_bDirty(TRUE);
+    prompts.clear();
+    mainframetest::chooseFromMenuBar(*w, 0, ID_FILE_SAVE);
+    EXPECT_TRUE(prompts.calls().isEmpty());
+    EXPECT_FALSE(w->Document().IsDirty());
+    EXPECT_EQ(w->Document().Path(), path);
+    EXPECT_EQ(readBack()->GetAlbum(0)->Get_strAlbumName(), QStringLiteral("Dunes"));
+    EXPECT_EQ((*app.GetRecentFileList())[0], path);
+}

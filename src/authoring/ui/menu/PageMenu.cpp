@@ -334,10 +334,8 @@ void CPageMenu::mapMessages()
         return 0;
     });
     MapMessage(WM_PROJECT_CHANGED, [this](WPARAM, LPARAM, const QVariant&) { return OnProjectChanged(); });
-    MapMessage(WM_COMMIT_EDITS, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
-        OnPreviewNavigate(8);
-        return 1;
-    });
+    // A save stops the menu preview first.
+    m_site.Document().AddEditCommitter(this, [this](CommitMode) { OnPreviewNavigate(8); });
     MapMessage(WM_DISPLAY_OPTIONS_CHANGED, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
         {
             CMenuDataBusy busy(m_site);

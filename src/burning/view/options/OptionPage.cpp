@@ -16,10 +16,6 @@ CBurnOptionPage::CBurnOptionPage(int dialogId, CDVDProject* project, QWidget* pa
     , m_project(project)
 {
     qfu::setControlId(this, dialogId);
-    MapMessage(WM_COMMIT_EDITS, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
-        StoreIfLoaded();
-        return 0;
-    });
     MapMessage(WM_LANGUAGE_CHANGED, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
         OnLanguageChanged();
         return 0;

@@ -1,8 +1,9 @@
 #pragma once
 // What the burn view's option pages share: the skinned look (client area in
 // skin colour 6, statics drawn transparently over it), loading from the
-// project's options record when shown and storing into it when hidden, the
-// commit message (WM_COMMIT_EDITS) and the language change.
+// project's options record when shown and storing into it when hidden or
+// before a save (the burn view commits them, StoreIfLoaded) and the language
+// change.
 
 #include "platform/messages/Messages.h"
 #include "platform/ui/ControlIds.h"
