@@ -174,145 +174,6 @@ void CUIFTasksPane::SetImages(const QImage& strip, int cellWidth)
     update();
 }
 
-// History ------------------------------------------------------------------
-
-void CUIFTasksPane::SetMaxHistory(int count)
-{
-    m_history.SetMax(count);
-    UpdateNavigation();
-}
-
-void CUIFTasksPane::PushHistory(int page)
-{
-    m_history.Push(page);
-}
-
-void CUIFTasksPane::SetActivePage(int page)
-{
-    if (page < 0 || page >= GetPageCount() || page == GetActivePage())
-        return;
-    const int oldPage = GetActivePage();
-    m_history.Visit(page);
-    ChangePage(oldPage);
-}
-
-void CUIFTasksPane::Back()
-{
-    GoBack(1);
-}
-
-void CUIFTasksPane::Forward()
-{
-    GoForward(1);
-}
-
-BOOL CUIFTasksPane::GoBack(int steps)
-{
-    const int oldPage = GetActivePage();
-    if (!m_history.Back(steps))
-        return FALSE;
-    ChangePage(oldPage);
-    return TRUE;
-}
-
-BOOL CUIFTasksPane::GoForward(int steps)
-{
-    const int oldPage = GetActivePage();
-    if (!m_history.Forward(steps))
-        return FALSE;
-    ChangePage(oldPage);
-    return TRUE;
-}
-
-CUIFMenu CUIFTasksPane::CreatePagesMenu() const
-{
-    CUIFMenu menu;
-    for (int i = 0; i < GetPageCount() && i < kTasksListMax; ++i) {
-        QString text = PageName(i);
-        text.replace(QLatin1Char('&'), QStringLiteral("&&"));
-        menu.AddCommand(kTasksPageEntryFirst + UINT(i), text).SetFlag(CUIFMenuItem::Checked, i == GetActivePage());
-    }
-    return menu;
-}
-
-BOOL CUIFTasksPane::OnNavigationCommand(UINT id)
-{
-    auto inList = [id](UINT first) { return id >= first && id < first + UINT(kTasksListMax); };
-    if (id == ID_TASKS_BACK)
-        Back();
-    else if (id == ID_TASKS_FORWARD)
-        Forward();
-    else if (id == ID_TASKS_HOME)
-        Home();
-    else if (id == ID_TASKS_OTHER)
-        OnOtherNavigation();
-    else if (inList(kTasksBackEntryFirst))
-        GoBack(int(id - kTasksBackEntryFirst) + 1);
-    else if (inList(kTasksForwardEntryFirst))
-        GoForward(int(id - kTasksForwardEntryFirst) + 1);
-    else if (inList(kTasksPageEntryFirst))
-        SetActivePage(int(id - kTasksPageEntryFirst));
-    else
-        return FALSE;
-    return TRUE;
-}
-
-void CUIFTasksPane::Home()
-{
-    SetActivePage(0);
-}
-
-QStringList CUIFTasksPane::GetPreviousPages() const
-{
-    QStringList names;
-    for (int page : m_history.Previous())
-        names.append(PageName(page));
-    return names;
-}
-
-QStringList CUIFTasksPane::GetNextPages() const
-{
-    QStringList names;
-    for (int page : m_history.Next())
-        names.append(PageName(page));
-    return names;
-}
-
-void CUIFTasksPane::ChangePage(int oldPage)
-{
-    // The old page is named, not its history entry: with one entry kept the
-    // entry is overwritten before the change.
-    if (oldPage == GetActivePage()) {
-        UpdateNavigation();
-        return;
-    }
-    for (auto& group : m_groups)
-        if (group->page == oldPage)
-            for (auto& task : group->tasks)
-                if (task->window)
-                    task->window->hide();
-    m_hotTask = m_pressedTask = nullptr;
-    m_hotCaption = m_pressedCaption = nullptr;
-    m_animatedGroup = nullptr;
-    m_scrollPos = 0;
-    UpdateNavigation();
-    emit pageActivated(GetActivePage());
-    RecalcLayout();
-    LayoutTasks();
-    update();
-}
-
-BOOL CUIFTasksPane::NavigationShown() const
-{
-    return GetPageCount() > 1 || alwaysShowToolBar;
-}
-
-void CUIFTasksPane::UpdateNavigation()
-{
-    setWindowTitle(NavigationShown() ? m_title : PageName(GetActivePage()));
-    m_navBar->UpdateFromPane();
-}
-
 // Layout -------------------------------------------------------------------
 
 void CUIFTasksPane::RecalcLayout()
@@ -600,7 +461,7 @@ void CUIFTasksPane::OnDrawWorkArea(QPainter* dc, const QRect& rect)
             look->OnDrawTasksGroupAreaBorder(dc, group->groupRect, group->special, group->caption.isEmpty());
         }
         if (!group->caption.isEmpty())
-            look->OnDrawTasksGroupCaption(dc, group.get(), this, group.get() == m_hotCaption,
+            look->OnDrawTasksGroupCaption(dc, CaptionOption(group.get()), group.get() == m_hotCaption,
                                           group.get() == m_pressedCaption, collapsibleGroups);
         if (!open)
             continue;
@@ -608,11 +469,43 @@ void CUIFTasksPane::OnDrawWorkArea(QPainter* dc, const QRect& rect)
         dc->setClipRect(group->groupRect.intersected(m_tasksRect));
         for (const auto& task : group->tasks)
             if (task->visible && !task->window && !task->rect.isEmpty())
-                look->OnDrawTask(dc, task.get(), this, task.get() == m_hotTask, task.get() == m_pressedTask);
+                look->OnDrawTask(dc, TaskOption(task.get()), task.get() == m_hotTask, task.get() == m_pressedTask);
         dc->restore();
     }
     dc->restore();
     PaintScrollAreas(dc);
+}
+
+CUIFTasksCaptionOption CUIFTasksPane::CaptionOption(const CUIFTasksGroup* group) const
+{
+    CUIFTasksCaptionOption option;
+    option.captionRect = group->captionRect;
+    option.caption = group->caption;
+    option.icon = group->icon;
+    option.special = group->special;
+    option.collapsed = group->collapsed;
+    option.captionColor = group->captionColor;
+    option.hotCaptionColor = group->hotCaptionColor;
+    option.textOffset = CaptionHorzOffset();
+    return option;
+}
+
+CUIFTaskOption CUIFTasksPane::TaskOption(const CUIFTask* task) const
+{
+    CUIFTaskOption option;
+    option.rect = task->rect;
+    option.name = task->name;
+    if (task->image >= 0)
+        option.image = TaskImage(task->image);
+    option.imageWidth = m_imageSize.width();
+    option.iconTextSpacing = IconTextSpacing();
+    option.command = task->command != 0;
+    option.enabled = task->enabled;
+    option.separator = task->separator;
+    option.wrap = task->command ? wrapCommandTasks : wrapTextTasks;
+    option.textColor = task->textColor;
+    option.hotTextColor = task->hotTextColor;
+    return option;
 }
 
 void CUIFTasksPane::Redraw()

@@ -15,6 +15,7 @@
 // page 0 at entry 0 and keeps at least one entry.
 
 #include "platform/core/WinTypes.h"
+#include "uiframework/foundation/LookOptions.h"
 #include "uiframework/foundation/MenuModel.h"
 #include "uiframework/panes/OutlookBar.h"
 #include "uiframework/panes/TasksPaneHistory.h"
@@ -89,7 +90,7 @@ public:
     // The task images (a strip cut in square cells of the image height).
     void SetImages(const QImage& strip, int cellWidth);
 
-    // History and pages.
+    // History and pages (TasksPaneNavigation.cpp).
     void SetActivePage(int page);
     int GetActivePage() const { return m_history.ActivePage(); }
     void PushHistory(int page);
@@ -215,6 +216,9 @@ private:
     CUIFTasksPaneLayout MakeLayout(const QList<CUIFTasksGroup*>& groups) const;
     // The height of the group's tasks when it is open and not animated.
     int ExpandedHeight(CUIFTasksGroup* group) const;
+    // What the look reads of a caption and a task.
+    CUIFTasksCaptionOption CaptionOption(const CUIFTasksGroup* group) const;
+    CUIFTaskOption TaskOption(const CUIFTask* task) const;
     CUIFTasksPaneLayout::Scroll ScrollState() const { return {m_pageRows, m_maxScroll, m_scrollPos}; }
 
     QString m_title;

@@ -24,6 +24,7 @@
 
 #include "platform/core/WinTypes.h"
 #include "uiframework/foundation/GridHelpers.h"
+#include "uiframework/foundation/LookOptions.h"
 #include "uiframework/propgrid/PropListLayout.h"
 
 #include <QBrush>
@@ -148,6 +149,8 @@ public:
     BOOL HasGridFocus() const { return m_bFocused; }
     // Bar colours (TRUE) when the grid is not on a dialog.
     BOOL DrawsControlBarColors() const { return m_bControlBarColors; }
+    // What the look reads of the grid.
+    CUIFPropListOption LookOption() const { return {m_bControlBarColors}; }
     BOOL GroupNamesUseFullWidth() const { return m_bGroupNameFullWidth; }
     // The client rectangle (origin 0, 0) and its mapping onto the widget.
     QRect ClientRect() const;

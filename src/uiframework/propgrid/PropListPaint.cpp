@@ -23,7 +23,8 @@ void CUIFPropList::paintEvent(QPaintEvent*)
     p.translate(m_ptOrigin);
     const QRect client = ClientRect();
     p.setClipRect(client);
-    m_clrGray = look->GetPropListGroupColor(this);
+    const CUIFPropListOption option = LookOption();
+    m_clrGray = look->GetPropListGroupColor(&option);
     OnFillBackground(&p, client);
     p.setFont(font());
     const COLORREF text = m_clrCustom[ColorText];
