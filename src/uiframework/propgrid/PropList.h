@@ -215,6 +215,7 @@ private:
     QRect NameCell(const CUIFProp* prop) const;
     // The layout's inputs as the widget measures them now, with its kept state.
     CUIFPropListLayout MeasuredLayout() const;
+    COLORREF LineColour() const;
 
     BOOL m_bCreated = FALSE;
     DWORD m_dwStyle = 0;

@@ -43,16 +43,20 @@ void CUIFPropList::OnFillBackground(QPainter* dc, QRect rect)
     dc->fillRect(rect, m_bHasBackgroundBrush ? m_brBackground : theGlobalState.windowBrush);
 }
 
+COLORREF CUIFPropList::LineColour() const
+{
+    // The divider's and the lines' colour: the custom one, the shaded groups'
+    // grey, or the shadow of the bar or dialog colours.
+    if (m_clrCustom[ColorLine] != COLORREF(-1))
+        return m_clrCustom[ColorLine];
+    if (m_bShadedGroups)
+        return m_clrGray;
+    return m_bControlBarColors ? theGlobalState.barShadowColor : theGlobalState.shadowColor;
+}
+
 void CUIFPropList::OnDrawList(QPainter* dc)
 {
-    const CUIFGlobalState& g = theGlobalState;
-    COLORREF line;
-    if (m_clrCustom[ColorLine] != COLORREF(-1))
-        line = m_clrCustom[ColorLine];
-    else if (m_bShadedGroups)
-        line = m_clrGray;
-    else
-        line = m_bControlBarColors ? g.barShadowColor : g.shadowColor;
+    const COLORREF line = LineColour();
     const int divider = m_layout.listRect.left() + m_nLeftColumnWidth;
     dc->fillRect(RectLTRB(divider, m_layout.listRect.top() - 1, divider + 1, RectBottom(m_layout.listRect)), UIFColor(line));
     const QList<CUIFProp*>& rows = m_bAlphabeticMode ? m_lstTerminalProps : m_lstProps;
@@ -131,13 +135,7 @@ BOOL CUIFPropList::OnDrawProperty(QPainter* dc, CUIFProp* prop) const
             prop->OnDrawButton(dc, prop->GetButtonRect());
         dc->restore();
 
-        COLORREF line;
-        if (m_clrCustom[ColorLine] != COLORREF(-1))
-            line = m_clrCustom[ColorLine];
-        else if (m_bShadedGroups)
-            line = m_clrGray;
-        else
-            line = m_bControlBarColors ? g.barShadowColor : g.shadowColor;
+        const COLORREF line = LineColour();
         if (RectBottom(row) < listBottom)
             dc->fillRect(RectLTRB(m_layout.listRect.left(), RectBottom(row), RectRight(m_layout.listRect), RectBottom(row) + 1),
                          UIFColor(line));
