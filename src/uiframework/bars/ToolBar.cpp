@@ -1,7 +1,9 @@
-// The toolbar's button list, sizes and layout.
+// The toolbar's button list, sizes and layout: the bar measures its buttons,
+// CUIFToolBarLayout places them, and the bar applies the places.
 #include "uiframework/bars/ToolBar.h"
 
 #include "uiframework/bars/CustomizeButton.h"
+#include "uiframework/bars/ToolBarLayout.h"
 #include "uiframework/foundation/ToolbarOptions.h"
 #include "uiframework/foundation/GlobalState.h"
 #include "uiframework/foundation/MenuGlyphs.h"
@@ -20,8 +22,6 @@ QSize g_currentImage(16, 15);
 constexpr double kLargeScale = 2.0;
 BOOL g_largeIcons = FALSE;
 QList<CUIFToolBar*> g_liveBars;
-// A row break adds this gap between rows.
-constexpr int kRowGap = 5;
 
 QSize Scaled(QSize s)
 {
@@ -297,6 +297,21 @@ int CUIFToolBar::GetTallestButtonHeight()
 
 // --- layout ----------------------------------------------------------------
 
+CUIFToolBarLayout CUIFToolBar::LayoutItems() const
+{
+    CUIFToolBarLayout layout;
+    layout.horizontal = m_horizontal;
+    for (const CUIFToolbarButton* b : m_buttons) {
+        CUIFToolBarLayout::Item item;
+        item.visible = b->visible;
+        item.separator = b->IsSeparator();
+        item.chevron = b == m_chevron;
+        item.wrap = b->wrap;
+        layout.items.append(item);
+    }
+    return layout;
+}
+
 QSize CUIFToolBar::CalcSize(BOOL vertDock)
 {
     const QSize extra = UsesButtonExtraSize() ? CUIFVisualManager::GetActiveManager()->GetButtonExtraBorder() : QSize();
@@ -306,92 +321,43 @@ QSize CUIFToolBar::CalcSize(BOOL vertDock)
     const int rowHeight = GetRowHeight();
     const int tallest = m_textLabelsTaller ? GetTallestButtonHeight() : 0;
     const int h = m_textLabelsTaller ? GetButtonSize().height() + extra.height() : rowHeight;
-    QSize result(GetColumnWidth(), rowHeight);
-    QPoint cur = vertDock ? QPoint(0, 1) : QPoint(1, 0);
-    for (CUIFToolbarButton* b : m_buttons) {
-        QSize size = b->OnCalculateSize(fm, QSize(GetColumnWidth(), h), !vertDock);
+    CUIFToolBarLayout layout = LayoutItems();
+    for (int i = 0; i < m_buttons.size(); ++i) {
+        QSize size = m_buttons[i]->OnCalculateSize(fm, QSize(GetColumnWidth(), h), !vertDock);
         if (m_textLabelsTaller)
             size.setHeight(tallest);
-        if (!vertDock) {
-            if (b->IsSeparator() && (cur.x() == 1 || b->wrap))
-                size = QSize(0, 0);
-            cur.rx() += size.width();
-            result.setWidth(std::max(result.width(), cur.x()));
-            result.setHeight(std::max(result.height(), cur.y() + size.height()));
-            if (b->wrap)
-                cur = QPoint(1, cur.y() + rowHeight + kRowGap);
-        } else {
-            result.setWidth(std::max(result.width(), cur.x() + size.width()));
-            result.setHeight(std::max(result.height(), cur.y() + size.height()));
-            cur.ry() += size.height();
-        }
+        layout.items[i].size = size;
     }
-    return result;
+    return layout.Extent(vertDock, GetColumnWidth(), rowHeight);
 }
 
 int CUIFToolBar::ComputeRowBreaks(int width, int height)
 {
     const QFontMetrics fm(BarFont());
     const QSize def(GetColumnWidth(), GetRowHeight());
-    int x = 0, y = 0, breaks = 0;
-    CUIFToolbarButton* previous = nullptr;
+    int chevronWidth = 0;
     if (m_chevron && m_horizontal && !IsFloating())
-        width -= m_chevron->OnCalculateSize(fm, def, TRUE).width();
-    for (CUIFToolbarButton* b : m_buttons) {
-        b->wrap = FALSE;
+        chevronWidth = m_chevron->OnCalculateSize(fm, def, TRUE).width();
+    CUIFToolBarLayout layout = LayoutItems();
+    for (int i = 0; i < m_buttons.size(); ++i) {
+        CUIFToolbarButton* b = m_buttons[i];
         if (b == m_chevron)
-            break;
-        if (!b->visible)
-            continue;
-        QSize size = b->OnCalculateSize(fm, def, m_horizontal);
-        if (b->IsSeparator() && x == 0)
-            size = QSize(0, 0);
-        if (x + size.width() > width && y + size.height() < height && !b->IsSeparator() && previous) {
-            previous->wrap = TRUE;
-            y += size.height() + kRowGap;
-            x = 0;
-            ++breaks;
-        }
-        x += size.width();
-        previous = b;
+            break; // rows stop at the chevron: what follows is not measured
+        if (b->visible)
+            layout.items[i].size = b->OnCalculateSize(fm, def, m_horizontal);
     }
-    return breaks + 1;
+    const int rows = layout.BreakRows(width, height, chevronWidth);
+    for (int i = 0; i < m_buttons.size(); ++i)
+        m_buttons[i]->wrap = layout.items[i].wrap;
+    return rows;
 }
 
 int CUIFToolBar::SizeToolBar(int length, BOOL lengthIsHeight)
 {
-    constexpr int kOneRow = 32767;
-    if (lengthIsHeight) {
-        ComputeRowBreaks(kOneRow, kOneRow);
-        QSize size = CalcSize(FALSE);
-        if (size.height() < length) {
-            const int step = GetColumnWidth();
-            for (int w = step;; w += step) {
-                ComputeRowBreaks(w, kOneRow);
-                size = CalcSize(FALSE);
-                if (size.height() <= length || w >= kOneRow)
-                    break;
-            }
-        }
-        return ComputeRowBreaks(size.width(), kOneRow);
-    }
-    const int rows0 = ComputeRowBreaks(0, kOneRow);
-    const int rowsN = ComputeRowBreaks(length, kOneRow);
-    if (rows0 != rowsN) {
-        int lo = 0, hi = length;
-        while (true) {
-            const int mid = (lo + hi) / 2;
-            if (ComputeRowBreaks(mid, kOneRow) == rowsN) {
-                hi = mid;
-            } else if (lo == mid) {
-                ComputeRowBreaks(hi, kOneRow);
-                break;
-            } else {
-                lo = mid;
-            }
-        }
-    }
-    return ComputeRowBreaks(CalcSize(FALSE).width(), kOneRow);
+    return CUIFToolBarLayout::FitLength(
+        length, lengthIsHeight, GetColumnWidth(),
+        [this](int width) { return ComputeRowBreaks(width, CUIFToolBarLayout::kOneRow); },
+        [this] { return CalcSize(FALSE); });
 }
 
 void CUIFToolBar::ArrangeButtons()
@@ -402,24 +368,21 @@ void CUIFToolBar::ArrangeButtons()
     const QRect client = rect();
     const int rowHeight = GetRowHeight();
     const QSize def(GetColumnWidth(), rowHeight);
-    const int start = m_horizontal ? client.left() + 1 : client.top() + 1;
+    CUIFToolBarLayout::Chevron chevron;
     // A docked bar with a chevron hides what does not fit (not while customising).
-    const bool overflow = m_chevron && !IsFloating() && !IsCustomizing();
+    chevron.overflow = m_chevron && !IsFloating() && !IsCustomizing();
     // A floating bar with labels centres its rows.
-    const bool centreRows = m_horizontal && m_textLabels && IsFloating();
-    int rowFirst = 0;
-    QSize chevronSize;
+    const BOOL centreRows = m_horizontal && m_textLabels && IsFloating();
     if (m_chevron) {
         m_chevron->hiddenButtons.clear();
         m_chevron->collapsed = FALSE;
-        if (overflow)
-            chevronSize = m_chevron->OnCalculateSize(
+        chevron.command = m_chevron->customizeCommand > 0;
+        if (chevron.overflow)
+            chevron.size = m_chevron->OnCalculateSize(
                 fm, m_horizontal ? QSize(GetColumnWidth(), client.height()) : QSize(client.width(), rowHeight),
                 m_horizontal);
     }
-    int pos = start, rowTop = client.top();
-    bool previousWasSeparator = true; // a row never starts with a separator
-    const int chevronIndex = m_chevron ? int(m_buttons.indexOf(m_chevron)) : -1;
+    CUIFToolBarLayout layout = LayoutItems();
     for (int i = 0; i < m_buttons.size(); ++i) {
         CUIFToolbarButton* b = m_buttons[i];
         if (b == m_chevron)
@@ -427,62 +390,30 @@ void CUIFToolBar::ArrangeButtons()
         QSize size = b->OnCalculateSize(fm, def, m_horizontal);
         if (m_horizontal && b->textBelow)
             size.setHeight(rowHeight);
-        bool shown = b->visible;
-        if (b->IsSeparator() && previousWasSeparator) {
-            size = QSize(0, 0);
-            shown = false;
+        layout.items[i].size = size;
+    }
+    layout.Arrange(client, rowHeight, centreRows, chevron);
+    for (int i = 0; i < m_buttons.size(); ++i) {
+        CUIFToolbarButton* b = m_buttons[i];
+        if (b == m_chevron)
+            continue;
+        const CUIFToolBarLayout::Item& item = layout.items[i];
+        if (b->hidden != !item.shown) {
+            b->hidden = !item.shown;
+            b->OnShow(item.shown);
         }
-        QRect r = m_horizontal ? QRect(pos, rowTop, size.width(), size.height())
-                               : QRect(client.left(), pos, size.width(), size.height());
-        if (overflow && shown) {
-            // The last button needs no room for a chevron that would list nothing.
-            QSize keep = chevronSize;
-            if (m_chevron->customizeCommand <= 0 && i == chevronIndex - 1 && m_chevron->hiddenButtons.isEmpty())
-                keep = QSize(0, 0);
-            const bool out = m_horizontal ? r.left() + r.width() > client.width() - keep.width()
-                                          : r.top() + r.height() > client.height() - keep.height();
-            if (out || !m_chevron->hiddenButtons.isEmpty()) {
-                shown = false;
-                m_chevron->hiddenButtons.append(b);
-                r = QRect();
-            }
-        }
-        if (shown)
-            pos += m_horizontal ? size.width() : size.height();
-        if (b->hidden != !shown) {
-            b->hidden = !shown;
-            b->OnShow(shown);
-        }
-        if (b->rect != r) {
-            b->rect = r;
+        if (b->rect != item.rect) {
+            b->rect = item.rect;
             b->OnMove();
         }
-        if (shown)
-            previousWasSeparator = b->IsSeparator();
-        if (centreRows && b->wrap) {
-            CentreRow(rowFirst, i, (client.width() - pos) / 2);
-            rowFirst = i + 1;
-        }
-        if (m_horizontal && b->wrap) {
-            pos = start;
-            rowTop += rowHeight + kRowGap;
-            previousWasSeparator = true;
-        }
     }
-    if (centreRows)
-        CentreRow(rowFirst, int(m_buttons.size()) - 1, (client.width() - pos) / 2);
     if (m_chevron) {
         // Trailing separators of the shown part stay hidden in the list's order.
-        const bool show = overflow && (m_chevron->customizeCommand > 0 || !m_chevron->hiddenButtons.isEmpty());
-        QRect r;
-        if (show)
-            r = m_horizontal ? QRect(client.width() - chevronSize.width(), client.top(), chevronSize.width() - 1,
-                                     client.height())
-                             : QRect(client.left(), client.height() - 1 - chevronSize.height(), client.width(),
-                                     chevronSize.height());
-        m_chevron->collapsed = !show;
-        m_chevron->hidden = !show;
-        m_chevron->rect = r;
+        for (int i : chevron.overflowItems)
+            m_chevron->hiddenButtons.append(m_buttons[i]);
+        m_chevron->collapsed = !chevron.shown;
+        m_chevron->hidden = !chevron.shown;
+        m_chevron->rect = chevron.rect;
     }
 }
 
@@ -524,19 +455,6 @@ BOOL CUIFToolBar::IsFloating() const
 {
     // By name: the floating frame belongs to the docking level above the bars.
     return isWindow() || (parentWidget() && parentWidget()->inherits("CUIFMiniDockFrameWnd"));
-}
-
-void CUIFToolBar::CentreRow(int first, int last, int shift)
-{
-    if (shift <= 0)
-        return;
-    for (int j = first; j <= last && j < m_buttons.size(); ++j) {
-        CUIFToolbarButton* b = m_buttons[j];
-        if (b == m_chevron || b->hidden || b->rect.isEmpty())
-            continue;
-        b->rect.translate(shift, 0);
-        b->OnMove();
-    }
 }
 
 QSize CUIFToolBar::sizeHint() const

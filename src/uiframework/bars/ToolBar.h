@@ -10,6 +10,7 @@
 // The process-wide parts (standard sizes, large icons, the shared images and
 // the command-to-image map) are statics. UI thread only.
 
+#include "uiframework/bars/ToolBarLayout.h"
 #include "uiframework/bars/ToolbarButton.h"
 #include "uiframework/foundation/ImageStrip.h"
 
@@ -292,8 +293,8 @@ protected:
     virtual void DrawSeparator(QPainter* dc, const QRect& rect, BOOL horizontal);
     virtual void DrawBackground(QPainter* dc);
     QFont BarFont() const;
-    // Moves the shown buttons first..last of a row right by shift (> 0).
-    void CentreRow(int first, int last, int shift);
+    // The layout's items in button order, without their sizes.
+    CUIFToolBarLayout LayoutItems() const;
     void SetHot(int hot);
     void InvalidateButton(int index);
 

@@ -12,6 +12,7 @@
 //   item's options; it reports when its list closes.
 
 #include "platform/core/WinTypes.h"
+#include "uiframework/foundation/LookOptions.h"
 
 #include <QComboBox>
 #include <QHash>
@@ -121,6 +122,8 @@ public:
     int GetSortState(int column) const { return m_sortStates.value(column, 0); }
     // TRUE when the header sits on a dialog (the looks use button colours).
     BOOL IsOnDialog() const { return m_bIsDlgControl; }
+    // What the look reads of the header.
+    CUIFHeaderCtrlOption LookOption() const { return {IsOnDialog()}; }
     int GetHotItem() const { return m_nHighlightedItem; }
     BOOL IsPressed() const { return m_bIsMousePressed; }
 

@@ -98,17 +98,20 @@ int CUIFSortHeaderCtrl::BorderAt(QPoint point) const
 
 void CUIFSortHeaderCtrl::OnFillBackground(QPainter* dc)
 {
-    CUIFVisualManager::GetActiveManager()->OnFillHeaderCtrlBackground(this, dc, rect());
+    const CUIFHeaderCtrlOption option = LookOption();
+    CUIFVisualManager::GetActiveManager()->OnFillHeaderCtrlBackground(&option, dc, rect());
 }
 
 void CUIFSortHeaderCtrl::OnDrawSortArrow(QPainter* dc, QRect rect)
 {
-    CUIFVisualManager::GetActiveManager()->OnDrawHeaderCtrlSortArrow(this, dc, rect, m_bAscending);
+    const CUIFHeaderCtrlOption option = LookOption();
+    CUIFVisualManager::GetActiveManager()->OnDrawHeaderCtrlSortArrow(&option, dc, rect, m_bAscending);
 }
 
 void CUIFSortHeaderCtrl::OnDrawItem(QPainter* dc, int item, QRect rect, BOOL pressed, BOOL highlighted)
 {
-    CUIFVisualManager::GetActiveManager()->OnDrawHeaderCtrlBorder(this, dc, rect, pressed, highlighted);
+    const CUIFHeaderCtrlOption option = LookOption();
+    CUIFVisualManager::GetActiveManager()->OnDrawHeaderCtrlBorder(&option, dc, rect, pressed, highlighted);
     if (item < 0)
         return;
     QRect text = rect;

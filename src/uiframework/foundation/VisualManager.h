@@ -14,6 +14,7 @@
 //
 // UI thread only: the statics are not synchronised.
 
+#include "uiframework/foundation/LookOptions.h"
 #include "uiframework/foundation/ThemeBase.h"
 
 #include <QBrush>
@@ -29,13 +30,8 @@ struct CUIFStatusBarPane;
 class CUIFSizingBarButton;
 class CUIFTabWnd;
 class CUIFOutlookBarPageButton;
-class CUIFTasksGroup;
-class CUIFTasksPane;
-struct CUIFTask;
 class CUIFToolbarEditBoxButton;
 class QImage;
-class CUIFPropList;
-class CUIFSortHeaderCtrl;
 class CUIFToolbarButton;
 class CUIFToolbarComboBoxButton;
 class QPainter;
@@ -89,16 +85,16 @@ public:
                                        CUIFToolbarComboBoxButton* button);
     // The border of a toolbar button (the property grid's "..." buttons).
     virtual void OnDrawButtonBorder(QPainter* dc, CUIFToolbarButton* button, QRect rect, ButtonDrawState state);
-    virtual void OnFillHeaderCtrlBackground(CUIFSortHeaderCtrl* header, QPainter* dc, QRect rect);
+    virtual void OnFillHeaderCtrlBackground(const CUIFHeaderCtrlOption* header, QPainter* dc, QRect rect);
     // A pressed item moves rect's left and top in by one (the caller offsets
     // the item's content by it).
-    virtual void OnDrawHeaderCtrlBorder(CUIFSortHeaderCtrl* header, QPainter* dc, QRect& rect, BOOL pressed,
+    virtual void OnDrawHeaderCtrlBorder(const CUIFHeaderCtrlOption* header, QPainter* dc, QRect& rect, BOOL pressed,
                                         BOOL highlighted);
-    virtual void OnDrawHeaderCtrlSortArrow(CUIFSortHeaderCtrl* header, QPainter* dc, QRect& rect, BOOL up);
+    virtual void OnDrawHeaderCtrlSortArrow(const CUIFHeaderCtrlOption* header, QPainter* dc, QRect& rect, BOOL up);
     // The plus or minus box of a tree or a property grid group.
     virtual void OnDrawExpandingBox(QPainter* dc, QRect rect, BOOL opened, COLORREF box);
-    virtual COLORREF GetPropListGroupColor(CUIFPropList* grid);
-    virtual COLORREF GetPropListGroupTextColor(CUIFPropList* grid);
+    virtual COLORREF GetPropListGroupColor(const CUIFPropListOption* grid);
+    virtual COLORREF GetPropListGroupTextColor(const CUIFPropListOption* grid);
     // The frame of a bordered control, drawn by the control itself while it
     // paints (dc covers the whole control).
     virtual void OnDrawControlBorder(QPainter* dc, QWidget* control);
@@ -212,9 +208,9 @@ public:
                                          COLORREF& text);
     virtual BOOL OnDrawOutlookPageButtonBorder(CUIFOutlookBarPageButton* button, QPainter* dc, QRect* rect,
                                                UINT state);
-    virtual void OnDrawTasksGroupCaption(QPainter* dc, CUIFTasksGroup* group, CUIFTasksPane* pane,
+    virtual void OnDrawTasksGroupCaption(QPainter* dc, const CUIFTasksCaptionOption& group,
                                          BOOL highlighted, BOOL pushed, BOOL canCollapse);
-    virtual void OnDrawTask(QPainter* dc, CUIFTask* task, CUIFTasksPane* pane, BOOL highlighted, BOOL selected);
+    virtual void OnDrawTask(QPainter* dc, const CUIFTaskOption& task, BOOL highlighted, BOOL selected);
 
     // Menus.
     virtual void OnHighlightMenuItem(QPainter* dc, CUIFToolbarButton* item, QRect rect, COLORREF& text);

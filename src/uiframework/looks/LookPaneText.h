@@ -7,9 +7,8 @@
 
 #include <QColor>
 
-class CUIFTasksGroup;
-class CUIFTasksPane;
-struct CUIFTask;
+struct CUIFTaskOption;
+struct CUIFTasksCaptionOption;
 class QFont;
 class QPainter;
 
@@ -17,7 +16,7 @@ class QPainter;
 QColor UIFColourOr(COLORREF c, COLORREF fallback);
 // The caption's icon and bold text (the hot colour when it can collapse and
 // is highlighted; -1 takes fallback).
-void UIFDrawTasksCaptionText(QPainter* dc, CUIFTasksGroup* group, CUIFTasksPane* pane, BOOL highlighted,
-                             BOOL canCollapse, COLORREF fallback);
+void UIFDrawTasksCaptionText(QPainter* dc, const CUIFTasksCaptionOption& group, BOOL highlighted, BOOL canCollapse,
+                             COLORREF fallback);
 // The task's image and name in font and colour.
-void UIFDrawTaskText(QPainter* dc, CUIFTask* task, CUIFTasksPane* pane, const QFont& font, const QColor& colour);
+void UIFDrawTaskText(QPainter* dc, const CUIFTaskOption& task, const QFont& font, const QColor& colour);

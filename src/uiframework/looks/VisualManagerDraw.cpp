@@ -10,7 +10,6 @@
 #include "uiframework/foundation/MenuGlyphs.h"
 #include "uiframework/foundation/WindowStyles.h"
 #include "uiframework/foundation/GridHelpers.h"
-#include "uiframework/propgrid/PropList.h"
 
 #include <QPainter>
 #include <QWidget>
@@ -41,17 +40,17 @@ void CUIFVisualManager::OnDrawButtonBorder(QPainter* dc, CUIFToolbarButton* butt
         Draw3dRect(*dc, rect, g.barHighlightColor, g.barShadowColor);
 }
 
-void CUIFVisualManager::OnFillHeaderCtrlBackground(CUIFSortHeaderCtrl* header, QPainter* dc, QRect rect)
+void CUIFVisualManager::OnFillHeaderCtrlBackground(const CUIFHeaderCtrlOption* header, QPainter* dc, QRect rect)
 {
-    const bool dialog = header && header->IsOnDialog();
+    const bool dialog = header && header->onDialog;
     dc->fillRect(rect, dialog ? theGlobalState.faceBrush : theGlobalState.barFaceBrush);
 }
 
-void CUIFVisualManager::OnDrawHeaderCtrlBorder(CUIFSortHeaderCtrl* header, QPainter* dc, QRect& rect, BOOL pressed,
+void CUIFVisualManager::OnDrawHeaderCtrlBorder(const CUIFHeaderCtrlOption* header, QPainter* dc, QRect& rect, BOOL pressed,
                                                BOOL)
 {
     const CUIFGlobalState& g = theGlobalState;
-    const bool dialog = header && header->IsOnDialog();
+    const bool dialog = header && header->onDialog;
     if (pressed) {
         FrameRect(*dc, rect, dialog ? g.shadowColor : g.barShadowColor);
         rect.setLeft(rect.left() + 1);
@@ -63,10 +62,10 @@ void CUIFVisualManager::OnDrawHeaderCtrlBorder(CUIFSortHeaderCtrl* header, QPain
     }
 }
 
-void CUIFVisualManager::OnDrawHeaderCtrlSortArrow(CUIFSortHeaderCtrl* header, QPainter* dc, QRect& rect, BOOL up)
+void CUIFVisualManager::OnDrawHeaderCtrlSortArrow(const CUIFHeaderCtrlOption* header, QPainter* dc, QRect& rect, BOOL up)
 {
     const CUIFGlobalState& g = theGlobalState;
-    const bool dialog = header && header->IsOnDialog();
+    const bool dialog = header && header->onDialog;
     QPen light(UIFColor(dialog ? g.highlightColor : g.barHighlightColor), 0, Qt::DashLine);
     QPen dark(UIFColor(dialog ? g.darkShadowColor : g.barDarkShadowColor), 0, Qt::DashLine);
     const int left = rect.left(), right = rect.x() + rect.width(), top = rect.top(), bottom = rect.y() + rect.height();
@@ -103,14 +102,14 @@ void CUIFVisualManager::OnDrawExpandingBox(QPainter* dc, QRect rect, BOOL opened
         dc->fillRect(QRect(midX, inner.top(), 1, inner.height()), pen);
 }
 
-COLORREF CUIFVisualManager::GetPropListGroupColor(CUIFPropList* grid)
+COLORREF CUIFVisualManager::GetPropListGroupColor(const CUIFPropListOption* grid)
 {
-    return (grid && grid->DrawsControlBarColors()) ? theGlobalState.barFaceColor : theGlobalState.faceColor;
+    return (grid && grid->controlBarColors) ? theGlobalState.barFaceColor : theGlobalState.faceColor;
 }
 
-COLORREF CUIFVisualManager::GetPropListGroupTextColor(CUIFPropList* grid)
+COLORREF CUIFVisualManager::GetPropListGroupTextColor(const CUIFPropListOption* grid)
 {
-    return (grid && grid->DrawsControlBarColors()) ? theGlobalState.barDarkShadowColor
+    return (grid && grid->controlBarColors) ? theGlobalState.barDarkShadowColor
                                                    : theGlobalState.darkShadowColor;
 }
 

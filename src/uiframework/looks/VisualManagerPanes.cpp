@@ -10,7 +10,6 @@
 #include "uiframework/foundation/GlobalState.h"
 #include "uiframework/foundation/MenuGlyphs.h"
 #include "uiframework/panes/OutlookBar.h"
-#include "uiframework/panes/TasksPane.h"
 
 #include <QPainter>
 
@@ -22,41 +21,39 @@ QColor UIFColourOr(COLORREF c, COLORREF fallback)
 }
 
 
-// The caption's icon and bold text; text -1 takes fallback. Answers where the text went.
-void UIFDrawTasksCaptionText(QPainter* dc, CUIFTasksGroup* group, CUIFTasksPane* pane, BOOL highlighted,
-                             BOOL canCollapse, COLORREF fallback)
+// The caption's icon and bold text; text -1 takes fallback.
+void UIFDrawTasksCaptionText(QPainter* dc, const CUIFTasksCaptionOption& group, BOOL highlighted, BOOL canCollapse,
+                             COLORREF fallback)
 {
-    const QRect r = group->captionRect;
-    int hOffset = pane->CaptionHorzOffset();
-    if (!group->icon.isNull() && group->icon.width() < r.width() - r.height()) {
-        dc->drawImage(QPoint(r.left() + 1, r.bottom() + 1 - group->icon.height()), group->icon);
-        hOffset = group->icon.width() + 10;
+    const QRect r = group.captionRect;
+    int hOffset = group.textOffset;
+    if (!group.icon.isNull() && group.icon.width() < r.width() - r.height()) {
+        dc->drawImage(QPoint(r.left() + 1, r.bottom() + 1 - group.icon.height()), group.icon);
+        hOffset = group.icon.width() + 10;
     }
-    const COLORREF colour = canCollapse && highlighted ? group->hotCaptionColor : group->captionColor;
+    const COLORREF colour = canCollapse && highlighted ? group.hotCaptionColor : group.captionColor;
     dc->save();
     dc->setFont(theGlobalState.boldFont);
     dc->setPen(UIFColourOr(colour, fallback));
     const int left = r.left() + hOffset;
     const QRect text(QPoint(left, r.top()), QPoint(std::max(left, r.right() - r.height()), r.bottom()));
-    dc->drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, group->caption);
+    dc->drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, group.caption);
     dc->restore();
 }
 
 // The task's image and name in font and colour.
-void UIFDrawTaskText(QPainter* dc, CUIFTask* task, CUIFTasksPane* pane, const QFont& font, const QColor& colour)
+void UIFDrawTaskText(QPainter* dc, const CUIFTaskOption& task, const QFont& font, const QColor& colour)
 {
-    QRect r = task->rect;
-    const QImage& image = pane->TaskImage(task->image);
-    if (task->image >= 0 && !image.isNull())
-        dc->drawImage(r.topLeft(), image);
-    r.setLeft(r.left() + pane->ImageSize().width() + pane->IconTextSpacing());
-    const BOOL wrap = task->command ? pane->wrapCommandTasks : pane->wrapTextTasks;
+    QRect r = task.rect;
+    if (!task.image.isNull())
+        dc->drawImage(r.topLeft(), task.image);
+    r.setLeft(r.left() + task.imageWidth + task.iconTextSpacing);
     dc->save();
     dc->setFont(font);
     dc->setPen(colour);
-    dc->drawText(r, wrap ? int(Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap)
-                         : int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine),
-                 task->name);
+    dc->drawText(r, task.wrap ? int(Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap)
+                              : int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine),
+                 task.name);
     dc->restore();
 }
 
@@ -72,15 +69,15 @@ BOOL CUIFVisualManager::OnDrawOutlookPageButtonBorder(CUIFOutlookBarPageButton*,
     return FALSE;
 }
 
-void CUIFVisualManager::OnDrawTasksGroupCaption(QPainter* dc, CUIFTasksGroup* group, CUIFTasksPane* pane,
+void CUIFVisualManager::OnDrawTasksGroupCaption(QPainter* dc, const CUIFTasksCaptionOption& group,
                                                 BOOL highlighted, BOOL, BOOL canCollapse)
 {
     const CUIFGlobalState& g = theGlobalState;
-    const QRect r = group->captionRect;
-    dc->fillRect(r, UIFColor(group->special ? g.selectionColor : g.faceColor));
-    UIFDrawTasksCaptionText(dc, group, pane, highlighted, canCollapse,
-                    group->special ? GetSysColor(COLOR_WINDOW) : GetSysColor(COLOR_WINDOWTEXT));
-    if (!canCollapse || group->caption.isEmpty())
+    const QRect r = group.captionRect;
+    dc->fillRect(r, UIFColor(group.special ? g.selectionColor : g.faceColor));
+    UIFDrawTasksCaptionText(dc, group, highlighted, canCollapse,
+                    group.special ? GetSysColor(COLOR_WINDOW) : GetSysColor(COLOR_WINDOWTEXT));
+    if (!canCollapse || group.caption.isEmpty())
         return;
     const QSize cell = CUIFMenuGlyphs::Strip().GetImageSize();
     const int half = (r.height() + 1) / 2;
@@ -93,28 +90,28 @@ void CUIFVisualManager::OnDrawTasksGroupCaption(QPainter* dc, CUIFTasksGroup* gr
         dc->fillRect(glyph, g.barFaceBrush);
         Draw3dRect(*dc, glyph, GetSysColor(COLOR_WINDOW), g.shadowColor);
     }
-    CUIFMenuGlyphs::Draw(dc, group->collapsed ? CUIFMenuGlyphs::kArrowDown : CUIFMenuGlyphs::kArrowUp,
+    CUIFMenuGlyphs::Draw(dc, group.collapsed ? CUIFMenuGlyphs::kArrowDown : CUIFMenuGlyphs::kArrowUp,
                          glyph.topLeft());
 }
 
-void CUIFVisualManager::OnDrawTask(QPainter* dc, CUIFTask* task, CUIFTasksPane* pane, BOOL highlighted, BOOL)
+void CUIFVisualManager::OnDrawTask(QPainter* dc, const CUIFTaskOption& task, BOOL highlighted, BOOL)
 {
     const CUIFGlobalState& g = theGlobalState;
-    if (task->separator) {
+    if (task.separator) {
         dc->save();
         dc->setPen(g.barFacePen);
-        const int y = task->rect.center().y();
-        dc->drawLine(task->rect.left(), y, task->rect.right(), y);
+        const int y = task.rect.center().y();
+        dc->drawLine(task.rect.left(), y, task.rect.right(), y);
         dc->restore();
         return;
     }
     const COLORREF text = GetSysColor(COLOR_WINDOWTEXT);
-    if (task->command && !task->enabled)
-        UIFDrawTaskText(dc, task, pane, g.regularFont, UIFColor(g.grayTextColor));
-    else if (task->command && highlighted)
-        UIFDrawTaskText(dc, task, pane, g.underlineFont, UIFColourOr(task->hotTextColor, text));
+    if (task.command && !task.enabled)
+        UIFDrawTaskText(dc, task, g.regularFont, UIFColor(g.grayTextColor));
+    else if (task.command && highlighted)
+        UIFDrawTaskText(dc, task, g.underlineFont, UIFColourOr(task.hotTextColor, text));
     else
-        UIFDrawTaskText(dc, task, pane, g.regularFont, UIFColourOr(task->textColor, text));
+        UIFDrawTaskText(dc, task, g.regularFont, UIFColourOr(task.textColor, text));
 }
 
 // Office look ----------------------------------------------------------------
@@ -149,13 +146,13 @@ BOOL CUIFVisualManagerXP::OnDrawOutlookPageButtonBorder(CUIFOutlookBarPageButton
     return TRUE;
 }
 
-void CUIFVisualManagerXP::OnDrawTasksGroupCaption(QPainter* dc, CUIFTasksGroup* group, CUIFTasksPane* pane,
+void CUIFVisualManagerXP::OnDrawTasksGroupCaption(QPainter* dc, const CUIFTasksCaptionOption& group,
                                                   BOOL highlighted, BOOL, BOOL canCollapse)
 {
     const CUIFGlobalState& g = theGlobalState;
-    const QRect r = group->captionRect;
-    UIFDrawTasksCaptionText(dc, group, pane, highlighted, canCollapse, GetSysColor(COLOR_WINDOWTEXT));
-    if (!canCollapse || group->caption.isEmpty())
+    const QRect r = group.captionRect;
+    UIFDrawTasksCaptionText(dc, group, highlighted, canCollapse, GetSysColor(COLOR_WINDOWTEXT));
+    if (!canCollapse || group.caption.isEmpty())
         return;
     const QSize cell = CUIFMenuGlyphs::Strip().GetImageSize();
     const QRect glyph(std::max(r.left(), r.right() + 1 - cell.width()), std::max(r.top(), r.bottom() + 1 - cell.height()),
@@ -167,27 +164,27 @@ void CUIFVisualManagerXP::OnDrawTasksGroupCaption(QPainter* dc, CUIFTasksGroup* 
         dc->drawRect(glyph.adjusted(0, 0, -1, -1));
         dc->restore();
     }
-    CUIFMenuGlyphs::Draw(dc, group->collapsed ? CUIFMenuGlyphs::kArrowDown : CUIFMenuGlyphs::kArrowUp,
+    CUIFMenuGlyphs::Draw(dc, group.collapsed ? CUIFMenuGlyphs::kArrowDown : CUIFMenuGlyphs::kArrowUp,
                          glyph.topLeft());
 }
 
-void CUIFVisualManagerXP::OnDrawTask(QPainter* dc, CUIFTask* task, CUIFTasksPane* pane, BOOL highlighted, BOOL)
+void CUIFVisualManagerXP::OnDrawTask(QPainter* dc, const CUIFTaskOption& task, BOOL highlighted, BOOL)
 {
     const CUIFGlobalState& g = theGlobalState;
-    if (task->separator) {
+    if (task.separator) {
         dc->save();
         dc->setPen(g.barShadowPen);
-        const int y = task->rect.center().y();
-        dc->drawLine(task->rect.left(), y, task->rect.right(), y);
+        const int y = task.rect.center().y();
+        dc->drawLine(task.rect.left(), y, task.rect.right(), y);
         dc->restore();
         return;
     }
-    if (task->command && !task->enabled)
-        UIFDrawTaskText(dc, task, pane, g.regularFont, UIFColor(g.grayTextColor));
-    else if (task->command && highlighted)
-        UIFDrawTaskText(dc, task, pane, g.underlineFont, UIFColourOr(task->hotTextColor, g.hotTextColor));
-    else if (task->command)
-        UIFDrawTaskText(dc, task, pane, g.regularFont, UIFColourOr(task->textColor, g.hotTextColor));
+    if (task.command && !task.enabled)
+        UIFDrawTaskText(dc, task, g.regularFont, UIFColor(g.grayTextColor));
+    else if (task.command && highlighted)
+        UIFDrawTaskText(dc, task, g.underlineFont, UIFColourOr(task.hotTextColor, g.hotTextColor));
+    else if (task.command)
+        UIFDrawTaskText(dc, task, g.regularFont, UIFColourOr(task.textColor, g.hotTextColor));
     else
-        UIFDrawTaskText(dc, task, pane, g.regularFont, UIFColourOr(task->textColor, g.windowTextColor));
+        UIFDrawTaskText(dc, task, g.regularFont, UIFColourOr(task.textColor, g.windowTextColor));
 }

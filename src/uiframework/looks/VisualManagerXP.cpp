@@ -6,7 +6,6 @@
 #include "uiframework/bars/ToolbarButton.h"
 #include "uiframework/foundation/Painter.h"
 #include "uiframework/bars/MenuPushButton.h"
-#include "uiframework/propgrid/PropList.h"
 
 #include <QPainter>
 
@@ -193,17 +192,17 @@ void CUIFVisualManagerXP::OnDrawSpinButtons(QPainter* dc, QRect rect, int state,
         FrameRect(*dc, halves[hot], highlightFrameColor);
 }
 
-COLORREF CUIFVisualManagerXP::GetPropListGroupColor(CUIFPropList* grid)
+COLORREF CUIFVisualManagerXP::GetPropListGroupColor(const CUIFPropListOption* grid)
 {
     if (theGlobalState.bitsPerPixel <= 8)
         return CUIFVisualManager::GetPropListGroupColor(grid);
-    const bool bar = grid && grid->DrawsControlBarColors();
+    const bool bar = grid && grid->controlBarColors;
     return ScaleColorByPercent(bar ? theGlobalState.barFaceColor : theGlobalState.faceColor, 94);
 }
 
-COLORREF CUIFVisualManagerXP::GetPropListGroupTextColor(CUIFPropList* grid)
+COLORREF CUIFVisualManagerXP::GetPropListGroupTextColor(const CUIFPropListOption* grid)
 {
-    const bool bar = grid && grid->DrawsControlBarColors();
+    const bool bar = grid && grid->controlBarColors;
     return bar ? theGlobalState.barShadowColor : theGlobalState.shadowColor;
 }
 

@@ -23,8 +23,8 @@ public:
                            CUIFToolbarComboBoxButton* button) override;
     void OnDrawButtonBorder(QPainter* dc, CUIFToolbarButton* button, QRect rect, ButtonDrawState state) override;
     void OnDrawSpinButtons(QPainter* dc, QRect rect, int state, BOOL horizontal, CUIFFlatSpinButton* spin) override;
-    COLORREF GetPropListGroupColor(CUIFPropList* grid) override;
-    COLORREF GetPropListGroupTextColor(CUIFPropList* grid) override;
+    COLORREF GetPropListGroupColor(const CUIFPropListOption* grid) override;
+    COLORREF GetPropListGroupTextColor(const CUIFPropListOption* grid) override;
 
     COLORREF OnDrawControlBarCaption(QPainter* dc, QWidget* bar, BOOL active, QRect caption, QRect buttons) override;
     COLORREF OnFillActiveCaption(QPainter* dc, QRect rect, int value) override;
@@ -54,9 +54,9 @@ public:
                                  COLORREF& text) override;
     BOOL OnDrawOutlookPageButtonBorder(CUIFOutlookBarPageButton* button, QPainter* dc, QRect* rect,
                                        UINT state) override;
-    void OnDrawTasksGroupCaption(QPainter* dc, CUIFTasksGroup* group, CUIFTasksPane* pane, BOOL highlighted,
+    void OnDrawTasksGroupCaption(QPainter* dc, const CUIFTasksCaptionOption& group, BOOL highlighted,
                                  BOOL pushed, BOOL canCollapse) override;
-    void OnDrawTask(QPainter* dc, CUIFTask* task, CUIFTasksPane* pane, BOOL highlighted, BOOL selected) override;
+    void OnDrawTask(QPainter* dc, const CUIFTaskOption& task, BOOL highlighted, BOOL selected) override;
     BOOL IsFlatMenuLook() override;
     COLORREF GetToolbarHighlightColor() override;
     int GetMenuImageMargin() override;

@@ -307,7 +307,7 @@ void CUIFWinXPVisualManager::OnDrawExpandingBox(QPainter* dc, QRect rect, BOOL o
     Draw(treeViewTheme, dc, 2, opened ? 2 : 1, rect);
 }
 
-void CUIFWinXPVisualManager::OnDrawHeaderCtrlBorder(CUIFSortHeaderCtrl* header, QPainter* dc, QRect& rect,
+void CUIFWinXPVisualManager::OnDrawHeaderCtrlBorder(const CUIFHeaderCtrlOption* header, QPainter* dc, QRect& rect,
                                                     BOOL pressed, BOOL highlighted)
 {
     if (!headerTheme) {
@@ -317,7 +317,7 @@ void CUIFWinXPVisualManager::OnDrawHeaderCtrlBorder(CUIFSortHeaderCtrl* header, 
     Draw(headerTheme, dc, 1, pressed ? kPressed : highlighted ? kHot : kNormal, rect);
 }
 
-void CUIFWinXPVisualManager::OnDrawHeaderCtrlSortArrow(CUIFSortHeaderCtrl* header, QPainter* dc, QRect& rect, BOOL up)
+void CUIFWinXPVisualManager::OnDrawHeaderCtrlSortArrow(const CUIFHeaderCtrlOption* header, QPainter* dc, QRect& rect, BOOL up)
 {
     if (!headerTheme) {
         CUIFVisualManager::OnDrawHeaderCtrlSortArrow(header, dc, rect, up);

@@ -14,7 +14,6 @@
 #include "uiframework/looks/WinXPThemeStates.h"
 #include "uiframework/bars/MenuPushButton.h"
 #include "uiframework/panes/OutlookBar.h"
-#include "uiframework/panes/TasksPane.h"
 
 #include <QPainter>
 
@@ -185,23 +184,23 @@ void CUIFWinXPVisualManager::OnFillTasksPaneBackground(QPainter* dc, QRect rect)
         dc->fillRect(rect, UIFColor(GetSysColor(COLOR_WINDOW)));
 }
 
-void CUIFWinXPVisualManager::OnDrawTasksGroupCaption(QPainter* dc, CUIFTasksGroup* group, CUIFTasksPane* pane,
+void CUIFWinXPVisualManager::OnDrawTasksGroupCaption(QPainter* dc, const CUIFTasksCaptionOption& group,
                                                      BOOL highlighted, BOOL pushed, BOOL canCollapse)
 {
     if (!explorerBarTheme) {
-        CUIFVisualManagerXP::OnDrawTasksGroupCaption(dc, group, pane, highlighted, pushed, FALSE);
+        CUIFVisualManagerXP::OnDrawTasksGroupCaption(dc, group, highlighted, pushed, FALSE);
         return;
     }
-    if (group->caption.isEmpty())
+    if (group.caption.isEmpty())
         return;
-    const QRect r = group->captionRect;
-    UIFDrawThemeBackground(explorerBarTheme, dc, group->special ? 12 : 8, 0, r);
-    UIFDrawTasksCaptionText(dc, group, pane, highlighted, canCollapse,
-                            group->special ? GetSysColor(COLOR_WINDOW) : theGlobalState.selectionColor);
+    const QRect r = group.captionRect;
+    UIFDrawThemeBackground(explorerBarTheme, dc, group.special ? 12 : 8, 0, r);
+    UIFDrawTasksCaptionText(dc, group, highlighted, canCollapse,
+                            group.special ? GetSysColor(COLOR_WINDOW) : theGlobalState.selectionColor);
     if (!canCollapse)
         return;
     const QRect box(QPoint(std::max(r.left(), r.right() + 1 - r.height()), r.top()), r.bottomRight());
-    const int part = group->collapsed ? (group->special ? 11 : 7) : (group->special ? 10 : 6);
+    const int part = group.collapsed ? (group.special ? 11 : 7) : (group.special ? 10 : 6);
     UIFDrawThemeBackground(explorerBarTheme, dc, part, highlighted ? kHot : kNormal, box);
 }
 
@@ -220,27 +219,27 @@ void CUIFWinXPVisualManager::OnDrawTasksGroupAreaBorder(QPainter* dc, QRect rect
         UIFDrawThemeBackground(explorerBarTheme, dc, special ? 12 : 8, 0, QRect(rect.left(), rect.top(), rect.width(), 1));
 }
 
-void CUIFWinXPVisualManager::OnDrawTask(QPainter* dc, CUIFTask* task, CUIFTasksPane* pane, BOOL highlighted,
+void CUIFWinXPVisualManager::OnDrawTask(QPainter* dc, const CUIFTaskOption& task, BOOL highlighted,
                                         BOOL selected)
 {
     if (!explorerBarTheme) {
-        CUIFVisualManagerXP::OnDrawTask(dc, task, pane, highlighted, selected);
+        CUIFVisualManagerXP::OnDrawTask(dc, task, highlighted, selected);
         return;
     }
     const CUIFGlobalState& g = theGlobalState;
-    if (task->separator) {
-        const QRect& r = task->rect;
+    if (task.separator) {
+        const QRect& r = task.rect;
         UIFDrawThemeBackground(explorerBarTheme, dc, 8, 0, QRect(r.left(), (r.top() + r.y() + r.height()) / 2, r.width(), 1));
         return;
     }
-    if (!task->command)
-        UIFDrawTaskText(dc, task, pane, g.regularFont, UIFColourOr(task->textColor, GetSysColor(COLOR_WINDOWTEXT)));
-    else if (!task->enabled)
-        UIFDrawTaskText(dc, task, pane, g.regularFont, UIFColor(g.grayTextColor));
+    if (!task.command)
+        UIFDrawTaskText(dc, task, g.regularFont, UIFColourOr(task.textColor, GetSysColor(COLOR_WINDOWTEXT)));
+    else if (!task.enabled)
+        UIFDrawTaskText(dc, task, g.regularFont, UIFColor(g.grayTextColor));
     else if (highlighted)
-        UIFDrawTaskText(dc, task, pane, g.underlineFont, UIFColourOr(task->hotTextColor, g.selectionColor));
+        UIFDrawTaskText(dc, task, g.underlineFont, UIFColourOr(task.hotTextColor, g.selectionColor));
     else
-        UIFDrawTaskText(dc, task, pane, g.regularFont, UIFColourOr(task->textColor, g.selectionColor));
+        UIFDrawTaskText(dc, task, g.regularFont, UIFColourOr(task.textColor, g.selectionColor));
 }
 
 void CUIFWinXPVisualManager::OnDrawScrollButtons(QPainter* dc, const QRect& rect, int borderSize, int glyph,

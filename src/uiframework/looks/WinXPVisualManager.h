@@ -57,9 +57,9 @@ public:
     void OnDrawControlBorder(QPainter* dc, QWidget* control) override;
     void OnDrawSpinButtons(QPainter* dc, QRect rect, int state, BOOL horizontal, CUIFFlatSpinButton* spin) override;
     void OnDrawExpandingBox(QPainter* dc, QRect rect, BOOL opened, COLORREF box) override;
-    void OnDrawHeaderCtrlBorder(CUIFSortHeaderCtrl* header, QPainter* dc, QRect& rect, BOOL pressed,
+    void OnDrawHeaderCtrlBorder(const CUIFHeaderCtrlOption* header, QPainter* dc, QRect& rect, BOOL pressed,
                                 BOOL highlighted) override;
-    void OnDrawHeaderCtrlSortArrow(CUIFSortHeaderCtrl* header, QPainter* dc, QRect& rect, BOOL up) override;
+    void OnDrawHeaderCtrlSortArrow(const CUIFHeaderCtrlOption* header, QPainter* dc, QRect& rect, BOOL up) override;
 
     // Menus and menu push buttons.
     void OnHighlightMenuItem(QPainter* dc, CUIFToolbarButton* item, QRect rect, COLORREF& text) override;
@@ -79,10 +79,10 @@ public:
     void OnDrawOutlookScrollButtonBorder(QPainter* dc, QRect& rect, CUIFButton* button, UINT state) override;
     void OnDrawTabsButtonBorder(QPainter* dc, QRect& rect, CUIFButton* button, UINT state, QWidget* tabs) override;
     void OnFillTasksPaneBackground(QPainter* dc, QRect rect) override;
-    void OnDrawTasksGroupCaption(QPainter* dc, CUIFTasksGroup* group, CUIFTasksPane* pane, BOOL highlighted,
+    void OnDrawTasksGroupCaption(QPainter* dc, const CUIFTasksCaptionOption& group, BOOL highlighted,
                                  BOOL pushed, BOOL canCollapse) override;
     void OnFillTasksGroupInterior(QPainter* dc, QRect rect, BOOL special = FALSE) override;
     void OnDrawTasksGroupAreaBorder(QPainter* dc, QRect rect, BOOL special = FALSE, BOOL noTitle = FALSE) override;
-    void OnDrawTask(QPainter* dc, CUIFTask* task, CUIFTasksPane* pane, BOOL highlighted, BOOL selected) override;
+    void OnDrawTask(QPainter* dc, const CUIFTaskOption& task, BOOL highlighted, BOOL selected) override;
     void OnDrawScrollButtons(QPainter* dc, const QRect& rect, int borderSize, int glyph, BOOL highlighted) override;
 };

@@ -174,145 +174,6 @@ void CUIFTasksPane::SetImages(const QImage& strip, int cellWidth)
     update();
 }
 
-// History ------------------------------------------------------------------
-
-void CUIFTasksPane::SetMaxHistory(int count)
-{
-    m_history.SetMax(count);
-    UpdateNavigation();
-}
-
-void CUIFTasksPane::PushHistory(int page)
-{
-    m_history.Push(page);
-}
-
-void CUIFTasksPane::SetActivePage(int page)
-{
-    if (page < 0 || page >= GetPageCount() || page == GetActivePage())
-        return;
-    const int oldPage = GetActivePage();
-    m_history.Visit(page);
-    ChangePage(oldPage);
-}
-
-void CUIFTasksPane::Back()
-{
-    GoBack(1);
-}
-
-void CUIFTasksPane::Forward()
-{
-    GoForward(1);
-}
-
-BOOL CUIFTasksPane::GoBack(int steps)
-{
-    const int oldPage = GetActivePage();
-    if (!m_history.Back(steps))
-        return FALSE;
-    ChangePage(oldPage);
-    return TRUE;
-}
-
-BOOL CUIFTasksPane::GoForward(int steps)
-{
-    const int oldPage = GetActivePage();
-    if (!m_history.Forward(steps))
-        return FALSE;
-    ChangePage(oldPage);
-    return TRUE;
-}
-
-CUIFMenu CUIFTasksPane::CreatePagesMenu() const
-{
-    CUIFMenu menu;
-    for (int i = 0; i < GetPageCount() && i < kTasksListMax; ++i) {
-        QString text = PageName(i);
-        text.replace(QLatin1Char('&'), QStringLiteral("&&"));
-        menu.AddCommand(kTasksPageEntryFirst + UINT(i), text).SetFlag(CUIFMenuItem::Checked, i == GetActivePage());
-    }
-    return menu;
-}
-
-BOOL CUIFTasksPane::OnNavigationCommand(UINT id)
-{
-    auto inList = [id](UINT first) { return id >= first && id < first + UINT(kTasksListMax); };
-    if (id == ID_TASKS_BACK)
-        Back();
-    else if (id == ID_TASKS_FORWARD)
-        Forward();
-    else if (id == ID_TASKS_HOME)
-        Home();
-    else if (id == ID_TASKS_OTHER)
-        OnOtherNavigation();
-    else if (inList(kTasksBackEntryFirst))
-        GoBack(int(id - kTasksBackEntryFirst) + 1);
-    else if (inList(kTasksForwardEntryFirst))
-        GoForward(int(id - kTasksForwardEntryFirst) + 1);
-    else if (inList(kTasksPageEntryFirst))
-        SetActivePage(int(id - kTasksPageEntryFirst));
-    else
-        return FALSE;
-    return TRUE;
-}
-
-void CUIFTasksPane::Home()
-{
-    SetActivePage(0);
-}
-
-QStringList CUIFTasksPane::GetPreviousPages() const
-{
-    QStringList names;
-    for (int page : m_history.Previous())
-        names.append(PageName(page));
-    return names;
-}
-
-QStringList CUIFTasksPane::GetNextPages() const
-{
-    QStringList names;
-    for (int page : m_history.Next())
-        names.append(PageName(page));
-    return names;
-}
-
-void CUIFTasksPane::ChangePage(int oldPage)
-{
-    // The old page is named, not its history entry: with one entry kept the
-    // entry is overwritten before the change.
-    if (oldPage == GetActivePage()) {
-        UpdateNavigation();
-        return;
-    }
-    for (auto& group : m_groups)
-        if (group->page == oldPage)
-            for (auto& task : group->tasks)
-                if (task->window)
-                    task->window->hide();
-    m_hotTask = m_pressedTask = nullptr;
-    m_hotCaption = m_pressedCaption = nullptr;
-    m_animatedGroup = nullptr;
-    m_scrollPos = 0;
-    UpdateNavigation();
-    emit pageActivated(GetActivePage());
-    RecalcLayout();
-    LayoutTasks();
-    update();
-}
-
-BOOL CUIFTasksPane::NavigationShown() const
-{
-    return GetPageCount() > 1 || alwaysShowToolBar;
-}
-
-void CUIFTasksPane::UpdateNavigation()
-{
-    setWindowTitle(NavigationShown() ? m_title : PageName(GetActivePage()));
-    m_navBar->UpdateFromPane();
-}
-
 // Layout -------------------------------------------------------------------
 
 void CUIFTasksPane::RecalcLayout()
@@ -344,16 +205,11 @@ void CUIFTasksPane::RecalcLayout()
     const QRect oldUp = m_scrollUpRect, oldDown = m_scrollDownRect;
     m_scrollUpRect = m_scrollDownRect = QRect();
     if (scrollAreas) {
-        // The bands take their room from the tasks, so no task lies under one.
-        if (m_scrollPos > 0) {
-            m_scrollUpRect = QRect(m_tasksRect.left(), m_tasksRect.top() + 1, m_tasksRect.width(), scrollAreaHeight);
-            m_tasksRect.setTop(m_scrollUpRect.bottom() + 1);
-        }
-        if (m_maxScroll > 0 && m_maxScroll - m_pageRows >= m_scrollPos) {
-            m_scrollDownRect = QRect(m_tasksRect.left(), m_tasksRect.bottom() - scrollAreaHeight + 1,
-                                     m_tasksRect.width(), scrollAreaHeight);
-            m_tasksRect.setBottom(m_scrollDownRect.top() - 2);
-        }
+        const CUIFTasksPaneLayout::Bands bands =
+            CUIFTasksPaneLayout::ScrollBands(m_tasksRect, scrollAreaHeight, ScrollState());
+        m_scrollUpRect = bands.up;
+        m_scrollDownRect = bands.down;
+        m_tasksRect = bands.tasks;
     }
     if (oldUp != m_scrollUpRect || oldDown != m_scrollDownRect)
         update();
@@ -361,30 +217,22 @@ void CUIFTasksPane::RecalcLayout()
 
 void CUIFTasksPane::UpdateScrollInfo()
 {
-    const QFontMetrics fm(theGlobalState.boldFont);
-    m_rowHeight = std::max(m_imageSize.height(), fm.height());
-    if (m_rowHeight > 0 && !m_tasksRect.isEmpty()) {
-        const int visible = m_tasksRect.height() - (scrollAreas ? scrollAreaHeight + 1 : 0);
-        m_pageRows = visible / m_rowHeight - 1;
-        const int content = LayoutTasks(TRUE);
-        if (content != 0 && content > visible) {
-            m_maxScroll = content / m_rowHeight - 1;
-        } else {
-            m_pageRows = m_maxScroll = m_scrollPos = 0;
-        }
-        m_scrollPos = std::clamp(m_scrollPos, 0, std::max(0, m_maxScroll - m_pageRows + 1));
-    } else {
-        m_pageRows = m_maxScroll = m_scrollPos = 0;
-    }
+    m_rowHeight = std::max(m_imageSize.height(), QFontMetrics(theGlobalState.boldFont).height());
+    const int content = m_rowHeight > 0 && !m_tasksRect.isEmpty() ? LayoutTasks(TRUE) : 0;
+    const CUIFTasksPaneLayout::Scroll scroll = CUIFTasksPaneLayout::ScrollRange(
+        m_tasksRect, scrollAreas ? scrollAreaHeight + 1 : 0, content, m_rowHeight, m_scrollPos);
+    m_pageRows = scroll.pageRows;
+    m_maxScroll = scroll.maxScroll;
+    m_scrollPos = scroll.scrollPos;
     const QSignalBlocker block(m_scrollBar);
-    m_scrollBar->setRange(0, std::max(0, m_maxScroll - m_pageRows + 1));
+    m_scrollBar->setRange(0, CUIFTasksPaneLayout::LastScrollPos(m_maxScroll, m_pageRows));
     m_scrollBar->setPageStep(std::max(1, m_pageRows));
     m_scrollBar->setValue(m_scrollPos);
 }
 
 void CUIFTasksPane::SetScrollPos(int rows)
 {
-    const int pos = std::clamp(rows, 0, std::max(0, m_maxScroll - m_pageRows + 1));
+    const int pos = std::clamp(rows, 0, CUIFTasksPaneLayout::LastScrollPos(m_maxScroll, m_pageRows));
     if (pos == m_scrollPos)
         return;
     m_scrollPos = pos;
@@ -393,111 +241,92 @@ void CUIFTasksPane::SetScrollPos(int rows)
     update();
 }
 
+QList<CUIFTasksGroup*> CUIFTasksPane::PageGroups() const
+{
+    QList<CUIFTasksGroup*> groups;
+    for (const auto& group : m_groups)
+        if (group->page == GetActivePage())
+            groups.append(group.get());
+    return groups;
+}
+
+CUIFTasksPaneLayout CUIFTasksPane::MakeLayout(const QList<CUIFTasksGroup*>& groups) const
+{
+    CUIFTasksPaneLayout layout;
+    layout.tasksRect = m_tasksRect;
+    layout.vertMargin = VertMargin();
+    layout.horzMargin = HorzMargin();
+    layout.groupSpacing = GroupSpacing();
+    layout.captionMinHeight = CaptionHeight();
+    layout.captionExtraHeight = CaptionExtraHeight();
+    layout.taskHorzOffset = TaskHorzOffset();
+    layout.iconTextSpacing = IconTextSpacing();
+    layout.taskSpacing = TaskSpacing();
+    layout.imageSize = m_imageSize;
+    layout.captionFontHeight = QFontMetrics(theGlobalState.boldFont).height();
+    const QFont link = theGlobalState.underlineFont;
+    layout.taskFontHeight = QFontMetrics(link).height();
+    layout.wrappedHeight = [link](const QString& text, int width) {
+        return QFontMetrics(link).boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, text).height();
+    };
+    layout.collapsibleGroups = collapsibleGroups;
+    layout.scrollPos = m_scrollPos;
+    layout.maxScroll = m_maxScroll;
+    layout.animatedGroup = int(groups.indexOf(m_animatedGroup));
+    layout.animatedHeight = m_animatedHeight;
+    for (const CUIFTasksGroup* group : groups) {
+        CUIFTasksPaneLayout::Group g;
+        g.hasCaption = !group->caption.isEmpty();
+        g.collapsed = group->collapsed;
+        g.alignBottom = group->alignBottom;
+        g.icon = group->icon.size();
+        for (const auto& task : group->tasks) {
+            CUIFTasksPaneLayout::Task t;
+            t.window = task->window != nullptr;
+            t.windowHeight = task->windowHeight;
+            t.visible = task->visible;
+            t.wrap = task->command ? wrapCommandTasks : wrapTextTasks;
+            t.minTen = task->minTen;
+            t.text = task->name;
+            t.rect = task->rect;
+            g.tasks.append(t);
+        }
+        layout.groups.append(g);
+    }
+    return layout;
+}
+
 int CUIFTasksPane::LayoutTasks(BOOL calculateOnly)
 {
     if (m_groups.empty() || m_tasksRect.width() <= 0 || m_tasksRect.height() <= 0)
         return 0;
-    const QRect layout = m_tasksRect.adjusted(HorzMargin(), VertMargin(), -HorzMargin(), -VertMargin());
-    const QFontMetrics bold(theGlobalState.boldFont);
-    const QFontMetrics link(theGlobalState.underlineFont);
-    m_rowHeight = std::max(m_imageSize.height(), bold.height());
-    int y = layout.top() - m_rowHeight * m_scrollPos;
-    const int page = GetActivePage();
-    const int spacing = TaskSpacing(), offset = TaskHorzOffset();
-    for (auto& groupPtr : m_groups) {
-        CUIFTasksGroup* group = groupPtr.get();
-        if (group->page != page)
-            continue;
-        int captionH = 0;
-        if (!group->caption.isEmpty())
-            captionH = std::max(bold.height() + CaptionExtraHeight(), CaptionHeight());
-        if (!group->icon.isNull() && group->icon.width() < layout.width() - captionH &&
-            group->icon.height() > captionH)
-            y += group->icon.height() - captionH;
-        if (!calculateOnly)
-            group->captionRect = QRect(layout.left(), y, layout.width(), captionH);
-        y += captionH;
-        const int groupTop = y;
-        const BOOL animated = group == m_animatedGroup && m_animatedHeight > 0;
-        if (group->collapsed && !group->caption.isEmpty() && collapsibleGroups && !animated) {
-            if (!calculateOnly) {
-                group->groupRect = QRect(layout.left(), groupTop - 1, layout.width(), 0);
-                for (auto& task : group->tasks)
-                    if (!task->window)
-                        task->rect = QRect();
-            }
-        } else {
-            BOOL afterWindow = TRUE;
-            for (auto& taskPtr : group->tasks) {
-                CUIFTask* task = taskPtr.get();
-                if (task->window) {
-                    if (task->visible && afterWindow)
-                        y += spacing;
-                    if (!calculateOnly) {
-                        const int top = std::max(y, m_tasksRect.top() + 1);
-                        const int bottom = std::min(y + (task->visible ? task->windowHeight : 0), m_tasksRect.bottom());
-                        task->rect = QRect(QPoint(layout.left() + offset, top), QPoint(layout.right() - offset, bottom - 1));
-                    }
-                    if (task->visible) {
-                        y += task->windowHeight + spacing;
-                        afterWindow = TRUE;
-                    }
-                } else if (task->visible) {
-                    if (afterWindow)
-                        y += spacing;
-                    const BOOL wrap = task->command ? wrapCommandTasks : wrapTextTasks;
-                    const int textLeft = layout.left() + offset + m_imageSize.width() + IconTextSpacing();
-                    int h;
-                    if (wrap) {
-                        const int w = std::max(1, layout.right() - offset - textLeft);
-                        h = link.boundingRect(QRect(0, 0, w, 100000), Qt::TextWordWrap, task->name).height();
-                        if (task->minTen)
-                            h = std::max(h, 10);
-                        h = std::max(h, m_imageSize.height());
-                    } else {
-                        h = std::max(m_imageSize.height(), link.height());
-                    }
-                    if (!calculateOnly) {
-                        const int left = layout.left() + offset;
-                        task->rect = QRect(left, y, std::max(0, layout.right() - offset - left + 1), h);
-                    }
-                    y += h + spacing;
-                    afterWindow = FALSE;
-                } else if (!calculateOnly) {
-                    task->rect = QRect();
-                }
-                if (group == m_animatedGroup) {
-                    y = std::min(y, groupTop + std::max(0, m_animatedHeight));
-                    if (!calculateOnly && task->rect.bottom() > y - 1)
-                        task->rect.setBottom(std::max(task->rect.top() - 1, y - 1));
-                }
-            }
-            if (!calculateOnly)
-                group->groupRect = QRect(QPoint(layout.left(), groupTop), QPoint(layout.right(), y - 1));
-        }
-        y += GroupSpacing();
-    }
+    const QList<CUIFTasksGroup*> groups = PageGroups();
+    CUIFTasksPaneLayout layout = MakeLayout(groups);
+    layout.Compute();
+    m_rowHeight = layout.rowHeight;
     if (!calculateOnly) {
-        // The last group may sit at the bottom when nothing scrolls.
-        for (auto it = m_groups.rbegin(); it != m_groups.rend(); ++it) {
-            CUIFTasksGroup* group = it->get();
-            if (group->page != page)
-                continue;
-            const BOOL anyVisible = std::any_of(group->tasks.begin(), group->tasks.end(),
-                                                [](const auto& t) { return t->visible; });
-            const int shift = layout.bottom() - group->groupRect.bottom();
-            if (group->alignBottom && m_maxScroll == 0 && anyVisible && shift >= 1) {
-                for (auto& task : group->tasks)
-                    if (task->visible)
-                        task->rect.translate(0, shift);
-                group->captionRect.translate(0, shift);
-                group->groupRect.translate(0, shift);
-            }
-            break;
+        for (int g = 0; g < groups.size(); ++g) {
+            groups[g]->captionRect = layout.groups[g].captionRect;
+            groups[g]->groupRect = layout.groups[g].groupRect;
+            for (size_t t = 0; t < groups[g]->tasks.size(); ++t)
+                groups[g]->tasks[t]->rect = layout.groups[g].tasks[qsizetype(t)].rect;
         }
         ShowHostedWindows();
     }
-    return m_scrollPos * m_rowHeight + VertMargin() + y - layout.top() - spacing - GroupSpacing();
+    return layout.contentHeight;
+}
+
+int CUIFTasksPane::ExpandedHeight(CUIFTasksGroup* group) const
+{
+    const QList<CUIFTasksGroup*> groups = PageGroups();
+    const int index = int(groups.indexOf(group));
+    if (index < 0 || m_tasksRect.width() <= 0 || m_tasksRect.height() <= 0)
+        return group->groupRect.height(); // no room to lay out: the height it has
+    CUIFTasksPaneLayout layout = MakeLayout(groups);
+    layout.animatedGroup = -1;
+    layout.groups[index].collapsed = FALSE;
+    layout.Compute();
+    return layout.groups[index].groupRect.height();
 }
 
 void CUIFTasksPane::ShowHostedWindows()
@@ -557,17 +386,7 @@ void CUIFTasksPane::OnGroupAnimationTick()
     m_animationTickMs = now;
     CUIFTasksGroup* group = m_animatedGroup;
     // The full height of the expanded group, to know when to stop.
-    const int full = [&] {
-        CUIFTasksGroup* saved = m_animatedGroup;
-        m_animatedGroup = nullptr;
-        const BOOL collapsed = group->collapsed;
-        group->collapsed = FALSE;
-        LayoutTasks();
-        const int h = group->groupRect.height();
-        group->collapsed = collapsed;
-        m_animatedGroup = saved;
-        return h;
-    }();
+    const int full = ExpandedHeight(group);
     if ((group->collapsed && m_animatedHeight < 0) || (!group->collapsed && m_animatedHeight > full)) {
         m_animatedGroup = nullptr;
         m_animatedHeight = 0;
@@ -586,7 +405,7 @@ int CUIFTasksPane::HoverDirectionAt(const QPoint& pt) const
         return 0;
     if (m_scrollUpRect.contains(pt) && m_scrollPos > 0)
         return -1;
-    if (m_scrollDownRect.contains(pt) && m_maxScroll >= 1 && m_maxScroll - m_pageRows >= m_scrollPos)
+    if (m_scrollDownRect.contains(pt) && CUIFTasksPaneLayout::CanScrollDown(ScrollState()))
         return 1;
     return 0;
 }
@@ -642,7 +461,7 @@ void CUIFTasksPane::OnDrawWorkArea(QPainter* dc, const QRect& rect)
             look->OnDrawTasksGroupAreaBorder(dc, group->groupRect, group->special, group->caption.isEmpty());
         }
         if (!group->caption.isEmpty())
-            look->OnDrawTasksGroupCaption(dc, group.get(), this, group.get() == m_hotCaption,
+            look->OnDrawTasksGroupCaption(dc, CaptionOption(group.get()), group.get() == m_hotCaption,
                                           group.get() == m_pressedCaption, collapsibleGroups);
         if (!open)
             continue;
@@ -650,11 +469,43 @@ void CUIFTasksPane::OnDrawWorkArea(QPainter* dc, const QRect& rect)
         dc->setClipRect(group->groupRect.intersected(m_tasksRect));
         for (const auto& task : group->tasks)
             if (task->visible && !task->window && !task->rect.isEmpty())
-                look->OnDrawTask(dc, task.get(), this, task.get() == m_hotTask, task.get() == m_pressedTask);
+                look->OnDrawTask(dc, TaskOption(task.get()), task.get() == m_hotTask, task.get() == m_pressedTask);
         dc->restore();
     }
     dc->restore();
     PaintScrollAreas(dc);
+}
+
+CUIFTasksCaptionOption CUIFTasksPane::CaptionOption(const CUIFTasksGroup* group) const
+{
+    CUIFTasksCaptionOption option;
+    option.captionRect = group->captionRect;
+    option.caption = group->caption;
+    option.icon = group->icon;
+    option.special = group->special;
+    option.collapsed = group->collapsed;
+    option.captionColor = group->captionColor;
+    option.hotCaptionColor = group->hotCaptionColor;
+    option.textOffset = CaptionHorzOffset();
+    return option;
+}
+
+CUIFTaskOption CUIFTasksPane::TaskOption(const CUIFTask* task) const
+{
+    CUIFTaskOption option;
+    option.rect = task->rect;
+    option.name = task->name;
+    if (task->image >= 0)
+        option.image = TaskImage(task->image);
+    option.imageWidth = m_imageSize.width();
+    option.iconTextSpacing = IconTextSpacing();
+    option.command = task->command != 0;
+    option.enabled = task->enabled;
+    option.separator = task->separator;
+    option.wrap = task->command ? wrapCommandTasks : wrapTextTasks;
+    option.textColor = task->textColor;
+    option.hotTextColor = task->hotTextColor;
+    return option;
 }
 
 void CUIFTasksPane::Redraw()

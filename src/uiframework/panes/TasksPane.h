@@ -15,9 +15,11 @@
 // page 0 at entry 0 and keeps at least one entry.
 
 #include "platform/core/WinTypes.h"
+#include "uiframework/foundation/LookOptions.h"
 #include "uiframework/foundation/MenuModel.h"
 #include "uiframework/panes/OutlookBar.h"
 #include "uiframework/panes/TasksPaneHistory.h"
+#include "uiframework/panes/TasksPaneLayout.h"
 
 #include <QFont>
 #include <QImage>
@@ -88,7 +90,7 @@ public:
     // The task images (a strip cut in square cells of the image height).
     void SetImages(const QImage& strip, int cellWidth);
 
-    // History and pages.
+    // History and pages (TasksPaneNavigation.cpp).
     void SetActivePage(int page);
     int GetActivePage() const { return m_history.ActivePage(); }
     void PushHistory(int page);
@@ -120,7 +122,8 @@ public:
     int MaxHistory() const { return m_history.Max(); }
 
     // Layout: RecalcLayout places the navigation row and the scroll bar,
-    // LayoutTasks the groups; LayoutTasks(TRUE) only answers the height.
+    // LayoutTasks the groups (through CUIFTasksPaneLayout); LayoutTasks(TRUE)
+    // only answers the height.
     void RecalcLayout();
     int LayoutTasks(BOOL calculateOnly = FALSE);
     QRect TasksRect() const { return m_tasksRect; }
@@ -208,6 +211,15 @@ private:
     // The hover direction for a point (0 where the tasks cannot scroll).
     int HoverDirectionAt(const QPoint& pt) const;
     void PaintScrollAreas(QPainter* dc);
+    // The active page's groups in order, and their layout's inputs.
+    QList<CUIFTasksGroup*> PageGroups() const;
+    CUIFTasksPaneLayout MakeLayout(const QList<CUIFTasksGroup*>& groups) const;
+    // The height of the group's tasks when it is open and not animated.
+    int ExpandedHeight(CUIFTasksGroup* group) const;
+    // What the look reads of a caption and a task.
+    CUIFTasksCaptionOption CaptionOption(const CUIFTasksGroup* group) const;
+    CUIFTaskOption TaskOption(const CUIFTask* task) const;
+    CUIFTasksPaneLayout::Scroll ScrollState() const { return {m_pageRows, m_maxScroll, m_scrollPos}; }
 
     QString m_title;
     QStringList m_pageNames;

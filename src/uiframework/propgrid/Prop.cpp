@@ -446,11 +446,10 @@ void CUIFProp::Reposition(int& y)
     BOOL shown = AreAncestorsExpanded() || alphabetic;
     if (alphabetic && m_pParent && m_pParent->m_bIsValueList && !AreAncestorsExpanded())
         shown = FALSE;
-    const int row = list->GetRowHeight();
+    const CUIFPropListLayout& layout = list->GetLayout();
+    const int row = layout.rowHeight;
     if (shown) {
-        const int indent = alphabetic ? (m_bIsValueList ? 0 : row) : GetDepth() * row;
-        const QRect listRect = list->GetListRect();
-        m_Rect = RectLTRB(listRect.left() + indent, y, RectRight(listRect), y + row);
+        m_Rect = layout.RowRect(y, CUIFPropListLayout::Indent(alphabetic, m_bIsValueList, GetDepth(), row));
         if (!RectIsEmpty(m_rectButton))
             m_rectButton = RectLTRB(m_rectButton.left(), m_Rect.top() + 1, RectRight(m_rectButton), RectBottom(m_Rect));
         y += row;

@@ -49,9 +49,10 @@ void CUIFProp::OnDrawName(QPainter* dc, QRect rect)
         }
     }
     if (plainGroup && list->IsShadedGroupsLook()) {
+        const CUIFPropListOption option = list->LookOption();
         const COLORREF custom = list->GetCustomColor(CUIFPropList::ColorGroupText);
         dc->setPen(UIFColor(custom != COLORREF(-1) ? custom
-                                                   : CUIFVisualManager::GetActiveManager()->GetPropListGroupTextColor(list)));
+                                                   : CUIFVisualManager::GetActiveManager()->GetPropListGroupTextColor(&option)));
     }
     if (m_pParent && m_pParent->m_bIsValueList)
         rect.setLeft(rect.left() + list->GetRowHeight());

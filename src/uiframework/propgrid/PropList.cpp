@@ -1,5 +1,7 @@
-// The property grid's creation, items, layout of rows, scroll range and
-// painting. Input, editing and notification are in PropListInput.cpp.
+// The property grid's creation, items, and its layout: it measures, lets
+// CUIFPropListLayout place the header, list, description area, scroll bar and
+// rows, and applies the places. Painting is in PropListPaint.cpp; input,
+// editing and notification in PropListInput.cpp.
 
 #include "uiframework/propgrid/PropList.h"
 
@@ -8,7 +10,6 @@
 #include "platform/ui/ControlIds.h"
 #include "platform/ui/GdiHelpers.h"
 #include "uiframework/foundation/GlobalState.h"
-#include "uiframework/foundation/VisualManager.h"
 #include "uiframework/foundation/WindowStyles.h"
 #include "uiframework/foundation/GridHelpers.h"
 #include "uiframework/propgrid/Prop.h"
@@ -17,7 +18,6 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
-#include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -112,7 +112,7 @@ void CUIFPropList::Init()
         case QAbstractSlider::SliderMove: OnVScroll(5, pos); break;
         default: break;
         }
-        m_wndScrollVert->setSliderPosition(m_nVertScrollOffset);
+        m_wndScrollVert->setSliderPosition(m_layout.scrollOffset);
     });
 
     m_pInplaceToolTip = new CUIFInplaceToolTipCtrl;
@@ -226,7 +226,7 @@ void CUIFPropList::SetAlphabeticMode(BOOL alphabetic)
     if ((alphabetic != FALSE) == (m_bAlphabeticMode != FALSE))
         return;
     m_bAlphabeticMode = alphabetic ? TRUE : FALSE;
-    m_nVertScrollOffset = 0;
+    m_layout.scrollOffset = 0;
     SetCurSel(nullptr, TRUE);
     if (m_bCreated) {
         if (m_bAlphabeticMode)
@@ -295,43 +295,41 @@ void CUIFPropList::resizeEvent(QResizeEvent* event)
     AdjustLayout();
 }
 
+CUIFPropListLayout CUIFPropList::MeasuredLayout() const
+{
+    CUIFPropListLayout layout = m_layout;
+    layout.client = ClientRect();
+    layout.fontHeight = QFontMetrics(font()).height();
+    layout.header = m_bHeaderCtrl && m_wndHeader;
+    layout.description = m_bDescriptionArea;
+    layout.scrollBarExtent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    return layout;
+}
+
 void CUIFPropList::AdjustLayout()
 {
     if (!m_bCreated)
         return;
-    const QRect client = ClientRect();
-    m_nRowHeight = QFontMetrics(font()).height() + 4;
-    m_nHeaderHeight = 0;
-    if (m_bHeaderCtrl && m_wndHeader) {
-        m_nHeaderHeight = m_nRowHeight + 4;
+    if (m_bAlphabeticMode) {
+        // The alphabetic list is what the rows count; build it before counting.
+        m_lstTerminalProps.clear();
+        for (CUIFProp* prop : m_lstProps)
+            prop->AddToFlatList(m_lstTerminalProps);
+    }
+    m_layout = MeasuredLayout();
+    m_layout.rowCount = GetVisibleRowCount();
+    m_layout.Compute();
+    if (m_layout.header) {
         m_wndHeader->setFont(font());
-        m_wndHeader->setGeometry(ClientToWidget(QRect(client.left(), client.top(), client.width(), m_nHeaderHeight)));
+        m_wndHeader->setGeometry(ClientToWidget(m_layout.headerRect));
         SetHeaderItemWidths();
         m_wndHeader->show();
     } else if (m_wndHeader) {
         m_wndHeader->hide();
     }
-    m_rectList = client;
-    m_rectList.setTop(client.top() + m_nHeaderHeight);
-
-    if (m_bDescriptionArea && m_nDescrHeight == -1 && m_nRowHeight > 0)
-        m_nDescrHeight = m_nRowHeight * m_nDescrRows + m_nRowHeight / 2;
-    if (m_bDescriptionArea && m_nDescrHeight != -1 && client.height() > 0) {
-        m_nDescrHeight = std::max(m_nDescrHeight, m_nRowHeight);
-        m_nDescrHeight = std::min(m_nDescrHeight, client.height() - m_nRowHeight);
-        m_rectList.setBottom(m_rectList.bottom() - m_nDescrHeight);
-    }
-
     UpdateScrollBar();
-    if (m_nVertScrollTotal > 0) {
-        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-        m_rectList.setRight(m_rectList.right() - bar);
-        m_wndScrollVert->setGeometry(
-            ClientToWidget(RectLTRB(RectRight(m_rectList), m_rectList.top(), RectRight(m_rectList) + bar,
-                                    RectBottom(m_rectList))));
-    } else if (m_wndScrollVert) {
-        m_wndScrollVert->setGeometry(QRect());
-    }
+    if (m_wndScrollVert)
+        m_wndScrollVert->setGeometry(m_layout.scrollTotal > 0 ? ClientToWidget(m_layout.scrollBarRect) : QRect());
     RepositionItems();
     if (m_pSel && m_pSel->HasButton())
         m_pSel->AdjustButtonRect();
@@ -351,7 +349,7 @@ void CUIFPropList::SetHeaderItemWidths()
 void CUIFPropList::RepositionItems()
 {
     m_lstTerminalProps.clear();
-    int y = m_rectList.top() - m_nVertScrollOffset * m_nRowHeight - 1;
+    int y = m_layout.FirstRowTop();
     if (m_bAlphabeticMode) {
         for (CUIFProp* prop : m_lstProps)
             prop->AddToFlatList(m_lstTerminalProps);
@@ -377,28 +375,13 @@ void CUIFPropList::UpdateScrollBar()
 {
     if (!m_wndScrollVert)
         return;
-    if (m_bAlphabeticMode) {
-        // The alphabetic list is what the rows count; build it before counting.
-        m_lstTerminalProps.clear();
-        for (CUIFProp* prop : m_lstProps)
-            prop->AddToFlatList(m_lstTerminalProps);
-    }
-    if (m_nRowHeight > 0) {
-        m_nVertScrollPage = m_rectList.height() / m_nRowHeight - 1;
-        m_nVertScrollTotal = GetVisibleRowCount();
-        if (m_nVertScrollPage >= m_nVertScrollTotal)
-            m_nVertScrollPage = m_nVertScrollTotal = 0;
-        m_nVertScrollOffset = std::min(m_nVertScrollOffset, m_nVertScrollTotal);
-    } else {
-        m_nVertScrollPage = m_nVertScrollTotal = m_nVertScrollOffset = 0;
-    }
     const QSignalBlocker block(m_wndScrollVert);
     // Positions run from 0 to total - page + 1, as a page-sized thumb allows.
-    m_wndScrollVert->setRange(0, m_nVertScrollTotal > 0 ? m_nVertScrollTotal - m_nVertScrollPage + 1 : 0);
-    m_wndScrollVert->setPageStep(std::max(1, m_nVertScrollPage));
+    m_wndScrollVert->setRange(0, m_layout.scrollTotal > 0 ? m_layout.scrollTotal - m_layout.scrollPage + 1 : 0);
+    m_wndScrollVert->setPageStep(std::max(1, m_layout.scrollPage));
     m_wndScrollVert->setSingleStep(1);
-    m_wndScrollVert->setValue(m_nVertScrollOffset);
-    m_wndScrollVert->setEnabled(m_nVertScrollTotal > 0);
+    m_wndScrollVert->setValue(m_layout.scrollOffset);
+    m_wndScrollVert->setEnabled(m_layout.scrollTotal > 0);
 }
 
 int CUIFPropList::CompareItems(const CUIFProp* a, const CUIFProp* b) const
@@ -406,158 +389,4 @@ int CUIFPropList::CompareItems(const CUIFProp* a, const CUIFProp* b) const
     // Byte order of the UTF-8 texts: upper-case letters before lower-case ones.
     const QByteArray x = a->GetName().toUtf8(), y = b->GetName().toUtf8();
     return std::clamp(qstrcmp(x, y), -1, 1);
-}
-
-void CUIFPropList::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    CUIFVisualManager* look = CUIFVisualManager::GetActiveManager();
-    if (m_dwStyle & WS_BORDER)
-        look->OnDrawControlBorder(&p, this);
-    p.translate(m_ptOrigin);
-    const QRect client = ClientRect();
-    p.setClipRect(client);
-    m_clrGray = look->GetPropListGroupColor(this);
-    OnFillBackground(&p, client);
-    p.setFont(font());
-    const COLORREF text = m_clrCustom[ColorText];
-    p.setPen(UIFColor(text != COLORREF(-1) ? text : theGlobalState.windowTextColor));
-    OnDrawList(&p);
-    if (m_bDescriptionArea) {
-        const QRect descr = RectLTRB(client.left(), RectBottom(m_rectList), RectRight(client), RectBottom(client));
-        OnDrawDescriptionArea(&p, descr.adjusted(1, 1, -1, -1));
-    }
-    // The description splitter being dragged.
-    if (!RectIsEmpty(m_rectTrackDescr))
-        p.fillRect(m_rectTrackDescr, UIFColor(theGlobalState.darkShadowColor));
-}
-
-void CUIFPropList::OnFillBackground(QPainter* dc, QRect rect)
-{
-    dc->fillRect(rect, m_bHasBackgroundBrush ? m_brBackground : theGlobalState.windowBrush);
-}
-
-void CUIFPropList::OnDrawList(QPainter* dc)
-{
-    const CUIFGlobalState& g = theGlobalState;
-    COLORREF line;
-    if (m_clrCustom[ColorLine] != COLORREF(-1))
-        line = m_clrCustom[ColorLine];
-    else if (m_bShadedGroups)
-        line = m_clrGray;
-    else
-        line = m_bControlBarColors ? g.barShadowColor : g.shadowColor;
-    const int divider = m_rectList.left() + m_nLeftColumnWidth;
-    dc->fillRect(RectLTRB(divider, m_rectList.top() - 1, divider + 1, RectBottom(m_rectList)), UIFColor(line));
-    const QList<CUIFProp*>& rows = m_bAlphabeticMode ? m_lstTerminalProps : m_lstProps;
-    for (CUIFProp* prop : rows)
-        if (!OnDrawProperty(dc, prop))
-            break;
-}
-
-BOOL CUIFPropList::OnDrawProperty(QPainter* dc, CUIFProp* prop) const
-{
-    const CUIFGlobalState& g = theGlobalState;
-    const QRect row = prop->GetRect();
-    const int listBottom = RectBottom(m_rectList);
-    auto drawSubItems = [&]() -> BOOL {
-        if (prop->IsExpanded() || m_bAlphabeticMode)
-            for (int i = 0; i < prop->GetSubItemsCount(); ++i)
-                if (!OnDrawProperty(dc, prop->GetSubItem(i)))
-                    return FALSE;
-        return TRUE;
-    };
-    if (RectIsEmpty(row))
-        return drawSubItems();
-    if (row.top() >= listBottom)
-        return FALSE;
-    if (RectBottom(row) >= m_rectList.top()) {
-        const int divider = m_rectList.left() + m_nLeftColumnWidth;
-        const int rowBottom = std::min(RectBottom(row), listBottom);
-        const bool plainGroup = prop->IsGroup() && !prop->IsValueList();
-
-        if (m_bShadedGroups) {
-            int right;
-            if (plainGroup)
-                right = RectRight(row);
-            else if (prop->IsValueList())
-                right = row.left() + m_nRowHeight;
-            else
-                right = std::min(divider, row.left());
-            const QRect shade = RectLTRB(m_rectList.left(), row.top(), right, rowBottom);
-            if (!RectIsEmpty(shade)) {
-                const COLORREF custom = m_clrCustom[ColorGroupBackground];
-                dc->fillRect(shade, UIFColor(custom != COLORREF(-1) ? custom : m_clrGray));
-            }
-        }
-        const QPen oldPen = dc->pen();
-        if (!prop->IsEnabled())
-            dc->setPen(UIFColor(g.grayTextColor));
-
-        QRect name = row;
-        if (prop->HasValueField() && !(plainGroup && m_bGroupNameFullWidth))
-            name.setRight(divider - 1);
-        const QBrush& background = m_bHasBackgroundBrush ? m_brBackground : g.windowBrush;
-        if (prop->IsGroup()) {
-            if (m_bGroupNameFullWidth && !m_bShadedGroups && !prop->IsValueList())
-                dc->fillRect(RectLTRB(row.left(), row.top() + 1, RectRight(name), RectBottom(row)), background);
-            dc->save();
-            dc->setClipRect(RectLTRB(row.left(), row.top(), row.left() + m_nRowHeight, rowBottom), Qt::IntersectClip);
-            prop->OnDrawExpandBox(dc, RectLTRB(row.left(), row.top(), row.left() + m_nRowHeight, RectBottom(row)));
-            dc->restore();
-            name.setLeft(row.left() + m_nRowHeight);
-        } else if (!prop->HasValueField()) {
-            dc->fillRect(RectLTRB(row.left(), row.top() + 1, RectRight(name), RectBottom(row)), background);
-        }
-        if (!RectIsEmpty(name)) {
-            dc->save();
-            dc->setClipRect(RectLTRB(name.left(), name.top(), RectRight(name), std::min(RectBottom(name), listBottom)),
-                            Qt::IntersectClip);
-            if (plainGroup)
-                dc->setFont(m_fontBold);
-            prop->OnDrawName(dc, name);
-            dc->restore();
-        }
-        dc->save();
-        dc->setClipRect(RectLTRB(divider + 1, row.top(), RectRight(row), rowBottom), Qt::IntersectClip);
-        prop->OnDrawValue(dc, RectLTRB(divider + 1, row.top(), RectRight(row), RectBottom(row)));
-        if (!RectIsEmpty(prop->GetButtonRect()))
-            prop->OnDrawButton(dc, prop->GetButtonRect());
-        dc->restore();
-
-        COLORREF line;
-        if (m_clrCustom[ColorLine] != COLORREF(-1))
-            line = m_clrCustom[ColorLine];
-        else if (m_bShadedGroups)
-            line = m_clrGray;
-        else
-            line = m_bControlBarColors ? g.barShadowColor : g.shadowColor;
-        if (RectBottom(row) < listBottom)
-            dc->fillRect(RectLTRB(m_rectList.left(), RectBottom(row), RectRight(m_rectList), RectBottom(row) + 1),
-                         UIFColor(line));
-        dc->setPen(oldPen);
-    }
-    return drawSubItems();
-}
-
-void CUIFPropList::OnDrawDescriptionArea(QPainter* dc, QRect rect)
-{
-    const CUIFGlobalState& g = theGlobalState;
-    const COLORREF back = m_clrCustom[ColorDescriptionBackground];
-    if (back != COLORREF(-1))
-        dc->fillRect(rect, UIFColor(back));
-    else
-        dc->fillRect(rect, m_bControlBarColors ? g.barFaceBrush : g.faceBrush);
-    rect.setTop(rect.top() + 4);
-    const COLORREF frame = m_bControlBarColors ? g.barShadowColor : g.shadowColor;
-    Draw3dRect(*dc, rect, frame, frame);
-    if (!m_pSel)
-        return;
-    rect.adjust(4, 4, -4, -4);
-    const QPen oldPen = dc->pen();
-    const COLORREF text = m_clrCustom[ColorDescriptionText];
-    if (text != COLORREF(-1))
-        dc->setPen(UIFColor(text));
-    m_pSel->OnDrawDescription(dc, rect);
-    dc->setPen(oldPen);
 }

@@ -17,11 +17,15 @@
 // border of a WS_BORDER grid; rows, the list rectangle and the hit tests are
 // in client coordinates (ClientToWidget maps them onto the widget).
 //
-// Layout in PropList.cpp; input, editing and notification in
-// PropListInput.cpp. UI thread only.
+// The layout maths are CUIFPropListLayout (PropListLayout.*), which the
+// grid fills and applies in PropList.cpp with its creation and items;
+// painting in PropListPaint.cpp; input, editing and notification in
+// PropListInput.cpp and PropListKeyboard.cpp. UI thread only.
 
 #include "platform/core/WinTypes.h"
 #include "uiframework/foundation/GridHelpers.h"
+#include "uiframework/foundation/LookOptions.h"
+#include "uiframework/propgrid/PropListLayout.h"
 
 #include <QBrush>
 #include <QFont>
@@ -124,24 +128,29 @@ public:
     // Layout.
     virtual void AdjustLayout();
     void RepositionItems();
+    // Sets the scroll bar to the layout's scroll range and offset.
     void UpdateScrollBar();
     int GetVisibleRowCount() const;
 
     // What the items read of the grid.
-    QRect GetListRect() const { return m_rectList; }
-    int GetRowHeight() const { return m_nRowHeight; }
+    QRect GetListRect() const { return m_layout.listRect; }
+    int GetRowHeight() const { return m_layout.rowHeight; }
     int GetLeftColumnWidth() const { return m_nLeftColumnWidth; }
-    int GetHeaderHeight() const { return m_nHeaderHeight; }
-    int GetScrollPos() const { return m_nVertScrollOffset; }
-    int GetScrollTotal() const { return m_nVertScrollTotal; }
-    int GetScrollPage() const { return m_nVertScrollPage; }
-    int GetDescriptionHeight() const { return m_nDescrHeight; }
+    int GetHeaderHeight() const { return m_layout.headerHeight; }
+    int GetScrollPos() const { return m_layout.scrollOffset; }
+    int GetScrollTotal() const { return m_layout.scrollTotal; }
+    int GetScrollPage() const { return m_layout.scrollPage; }
+    int GetDescriptionHeight() const { return m_layout.descriptionHeight; }
+    // The layout of the last AdjustLayout (the scroll offset kept current).
+    const CUIFPropListLayout& GetLayout() const { return m_layout; }
     const QFont& GetBoldFont() const { return m_fontBold; }
     int GetEditMargin() const { return m_nEditLeftMargin; }
     int GetBoldEditMargin() const { return m_nBoldEditLeftMargin; }
     BOOL HasGridFocus() const { return m_bFocused; }
     // Bar colours (TRUE) when the grid is not on a dialog.
     BOOL DrawsControlBarColors() const { return m_bControlBarColors; }
+    // What the look reads of the grid.
+    CUIFPropListOption LookOption() const { return {m_bControlBarColors}; }
     BOOL GroupNamesUseFullWidth() const { return m_bGroupNameFullWidth; }
     // The client rectangle (origin 0, 0) and its mapping onto the widget.
     QRect ClientRect() const;
@@ -204,6 +213,9 @@ private:
     void SelectLast();
     void UpdateCursor(QPoint point);
     QRect NameCell(const CUIFProp* prop) const;
+    // The layout's inputs as the widget measures them now, with its kept state.
+    CUIFPropListLayout MeasuredLayout() const;
+    COLORREF LineColour() const;
 
     BOOL m_bCreated = FALSE;
     DWORD m_dwStyle = 0;
@@ -212,8 +224,6 @@ private:
     CUIFSortHeaderCtrl* m_wndHeader = nullptr;
     BOOL m_bHeaderCtrl = TRUE;
     BOOL m_bDescriptionArea = FALSE;
-    int m_nDescrHeight = -1;
-    int m_nDescrRows = 3;
     QPointer<CUIFInplaceToolTipCtrl> m_pInplaceToolTip;
     BOOL m_bAlwaysShowUserTT = TRUE;
     BOOL m_bAlphabeticMode = FALSE;
@@ -225,13 +235,9 @@ private:
     QFont m_fontBold;
     int m_nEditLeftMargin = 0;
     int m_nBoldEditLeftMargin = 0;
-    int m_nHeaderHeight = 0;
-    QRect m_rectList;
-    int m_nRowHeight = 0;
     int m_nLeftColumnWidth = 0;
-    int m_nVertScrollOffset = 0;
-    int m_nVertScrollTotal = 0;
-    int m_nVertScrollPage = 0;
+    // The header, list, description area, scroll range and rows' places.
+    CUIFPropListLayout m_layout;
     BOOL m_bMarkModifiedProperties = FALSE;
     QRect m_rectTrackHeader;
     QRect m_rectTrackDescr;

@@ -38,9 +38,6 @@
 
 namespace {
 
-// Within this distance of the divider or the splitter a press drags it.
-constexpr int kNear = 2;
-
 class WaitCursor {
 public:
     WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -78,15 +75,13 @@ void CUIFPropList::SetCurSel(CUIFProp* prop, BOOL redraw)
             InvalidateClient(prop->m_rectButton);
         }
     }
-    if (redraw && m_bDescriptionArea) {
-        const QRect client = ClientRect();
-        InvalidateClient(RectLTRB(client.left(), RectBottom(m_rectList), RectRight(client), RectBottom(client)));
-    }
+    if (redraw && m_bDescriptionArea)
+        InvalidateClient(m_layout.DescriptionRect());
 }
 
 CUIFProp* CUIFPropList::HitTest(QPoint point, int* area, BOOL anywhere) const
 {
-    if (m_rectList.contains(point) || anywhere) {
+    if (m_layout.listRect.contains(point) || anywhere) {
         const QList<CUIFProp*>& rows = m_bAlphabeticMode ? m_lstTerminalProps : m_lstProps;
         for (CUIFProp* prop : rows)
             if (CUIFProp* hit = prop->HitTest(point, area))
@@ -94,14 +89,14 @@ CUIFProp* CUIFPropList::HitTest(QPoint point, int* area, BOOL anywhere) const
         return nullptr;
     }
     const QRect client = ClientRect();
-    if (area && client.contains(point) && point.y() >= RectBottom(m_rectList))
+    if (area && client.contains(point) && point.y() >= RectBottom(m_layout.listRect))
         *area = PropAreaDescription;
     return nullptr;
 }
 
 void CUIFPropList::EnsureVisible(CUIFProp* prop, BOOL expandParents)
 {
-    if (m_nRowHeight == 0 || !prop)
+    if (m_layout.rowHeight == 0 || !prop)
         return;
     if (expandParents)
         for (CUIFProp* p = prop->m_pParent; p; p = p->m_pParent)
@@ -109,7 +104,7 @@ void CUIFPropList::EnsureVisible(CUIFProp* prop, BOOL expandParents)
     const QRect row = prop->m_Rect;
     if (RectIsEmpty(row))
         return;
-    const int top = m_rectList.top() - 1, bottom = RectBottom(m_rectList);
+    const int top = m_layout.listRect.top() - 1, bottom = RectBottom(m_layout.listRect);
     if (row.top() >= top && RectBottom(row) <= bottom)
         return;
     const QRect oldButton = prop->m_rectButton;
@@ -120,7 +115,7 @@ void CUIFPropList::EnsureVisible(CUIFProp* prop, BOOL expandParents)
     else if (row.top() <= bottom && bottom < RectBottom(row))
         OnVScroll(SB_LINEDOWN, 0);
     else
-        OnVScroll(SB_THUMBPOSITION, (row.top() - top) / m_nRowHeight + m_nVertScrollOffset);
+        OnVScroll(SB_THUMBPOSITION, (row.top() - top) / m_layout.rowHeight + m_layout.scrollOffset);
     if (!RectIsEmpty(oldButton)) {
         prop->AdjustButtonRect();
         InvalidateClient(prop->m_rectButton);
@@ -257,27 +252,27 @@ void CUIFPropList::OnVScroll(int code, int position)
     EndItemEdit(TRUE);
     if (code > SB_BOTTOM)
         return;
-    int pos = m_nVertScrollOffset;
+    int pos = m_layout.scrollOffset;
     switch (code) {
     case SB_LINEUP: --pos; break;
     case SB_LINEDOWN: ++pos; break;
-    case SB_PAGEUP: pos -= m_nVertScrollPage; break;
-    case SB_PAGEDOWN: pos += m_nVertScrollPage; break;
+    case SB_PAGEUP: pos -= m_layout.scrollPage; break;
+    case SB_PAGEDOWN: pos += m_layout.scrollPage; break;
     case SB_TOP: pos = 0; break;
-    case SB_BOTTOM: pos = m_nVertScrollTotal; break;
+    case SB_BOTTOM: pos = m_layout.scrollTotal; break;
     default: pos = position; break;
     }
-    const int last = m_nVertScrollTotal > 0 ? m_nVertScrollTotal - m_nVertScrollPage + 1 : 0;
+    const int last = m_layout.scrollTotal > 0 ? m_layout.scrollTotal - m_layout.scrollPage + 1 : 0;
     pos = std::clamp(pos, 0, std::max(0, last));
-    if (pos == m_nVertScrollOffset)
+    if (pos == m_layout.scrollOffset)
         return;
-    m_nVertScrollOffset = pos;
+    m_layout.scrollOffset = pos;
     if (m_wndScrollVert) {
         const QSignalBlocker block(m_wndScrollVert);
         m_wndScrollVert->setValue(pos);
     }
     RepositionItems();
-    InvalidateClient(m_rectList);
+    InvalidateClient(m_layout.listRect);
     if (m_pSel)
         InvalidateClient(m_pSel->m_rectButton);
 }
@@ -287,7 +282,7 @@ void CUIFPropList::wheelEvent(QWheelEvent* event)
     event->accept();
     if (m_pInplaceToolTip)
         m_pInplaceToolTip->Deactivate();
-    if (m_nVertScrollTotal <= 0)
+    if (m_layout.scrollTotal <= 0)
         return;
     m_nWheelDelta += event->angleDelta().y();
     while (std::abs(m_nWheelDelta) >= 120) {
@@ -300,12 +295,12 @@ void CUIFPropList::wheelEvent(QWheelEvent* event)
 
 BOOL CUIFPropList::IsNearDivider(QPoint point) const
 {
-    return std::abs(point.x() - (m_rectList.left() + m_nLeftColumnWidth)) <= kNear ? TRUE : FALSE;
+    return m_layout.IsNearDivider(point, m_nLeftColumnWidth);
 }
 
 BOOL CUIFPropList::IsNearSplitter(QPoint point) const
 {
-    return (m_bDescriptionArea && std::abs(point.y() - (RectBottom(m_rectList) + 4)) <= kNear) ? TRUE : FALSE;
+    return m_layout.IsNearSplitter(point);
 }
 
 BOOL CUIFPropList::IsOwnChild(const QWidget* widget) const
@@ -335,7 +330,7 @@ void CUIFPropList::mousePressEvent(QMouseEvent* event)
     setFocus(Qt::MouseFocusReason);
 
     if (event->button() == Qt::RightButton) {
-        if (IsNearSplitter(pt) || pt.y() >= RectBottom(m_rectList) || IsNearDivider(pt))
+        if (IsNearSplitter(pt) || pt.y() >= RectBottom(m_layout.listRect) || IsNearDivider(pt))
             return;
         int area = -1;
         CUIFProp* hit = HitTest(pt, &area);
@@ -362,11 +357,11 @@ void CUIFPropList::mousePressEvent(QMouseEvent* event)
         TrackSplitter(pt.y());
         return;
     }
-    if (m_bDescriptionArea && pt.y() >= RectBottom(m_rectList))
+    if (m_bDescriptionArea && pt.y() >= RectBottom(m_layout.listRect))
         return;
     if (IsNearDivider(pt)) {
         m_bTracking = TRUE;
-        TrackDivider(pt.x() - m_rectList.left());
+        TrackDivider(pt.x() - m_layout.listRect.left());
         return;
     }
     int area = -1;
@@ -400,14 +395,13 @@ void CUIFPropList::mouseReleaseEvent(QMouseEvent* event)
     if (m_bTracking) {
         TrackDivider(-1);
         m_bTracking = FALSE;
-        SetLeftColumnWidth(pt.x() - m_rectList.left());
+        SetLeftColumnWidth(pt.x() - m_layout.listRect.left());
         return;
     }
     if (m_bTrackingDescr) {
         TrackSplitter(INT_MIN);
         m_bTrackingDescr = FALSE;
-        const QRect client = ClientRect();
-        m_nDescrHeight = std::max(m_nRowHeight, client.height() - std::max(pt.y(), m_nHeaderHeight + m_nRowHeight) + 2);
+        m_layout.descriptionHeight = MeasuredLayout().DescriptionHeightAt(pt.y());
         AdjustLayout();
         return;
     }
@@ -419,14 +413,14 @@ void CUIFPropList::mouseDoubleClickEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     const QPoint pt = WidgetToClient(event->position().toPoint());
-    if (IsNearDivider(pt) && pt.y() < RectBottom(m_rectList)) {
+    if (IsNearDivider(pt) && pt.y() < RectBottom(m_layout.listRect)) {
         SetLeftColumnWidth(ClientRect().width() / 2);
         return;
     }
     CUIFProp* sel = m_pSel;
     if (!sel)
         return;
-    const int divider = m_rectList.left() + m_nLeftColumnWidth;
+    const int divider = m_layout.listRect.left() + m_nLeftColumnWidth;
     if (sel->IsGroup() && (!sel->IsValueList() || pt.x() < divider)) {
         sel->Expand(!sel->IsExpanded());
         return;
@@ -451,7 +445,7 @@ void CUIFPropList::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint pt = WidgetToClient(event->position().toPoint());
     if (m_bTracking) {
-        TrackDivider(pt.x() - m_rectList.left());
+        TrackDivider(pt.x() - m_layout.listRect.left());
         return;
     }
     if (m_bTrackingDescr) {
@@ -470,7 +464,7 @@ void CUIFPropList::UpdateCursor(QPoint pt)
         setCursor(theGlobalState.vertSizeCursor);
         return;
     }
-    if (pt.y() < RectBottom(m_rectList) && IsNearDivider(pt)) {
+    if (pt.y() < RectBottom(m_layout.listRect) && IsNearDivider(pt)) {
         setCursor(theGlobalState.horzSizeCursor);
         return;
     }
@@ -492,9 +486,7 @@ void CUIFPropList::leaveEvent(QEvent* event)
 
 void CUIFPropList::SetLeftColumnWidth(int width)
 {
-    const int scroll = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    const int limit = ClientRect().width() - scroll - 5;
-    m_nLeftColumnWidth = std::clamp(width, m_nRowHeight, std::max(m_nRowHeight, limit));
+    m_nLeftColumnWidth = MeasuredLayout().ClampLeftColumn(width);
     SetHeaderItemWidths();
     RepositionItems();
     if (m_pSel && m_pSel->HasButton())
@@ -509,8 +501,8 @@ void CUIFPropList::TrackDivider(int x)
         m_rectTrackHeader = QRect();
         return;
     }
-    m_rectTrackHeader = RectLTRB(m_rectList.left() + x, m_rectList.top(), m_rectList.left() + x + 1,
-                                 RectBottom(m_rectList));
+    m_rectTrackHeader = RectLTRB(m_layout.listRect.left() + x, m_layout.listRect.top(), m_layout.listRect.left() + x + 1,
+                                 RectBottom(m_layout.listRect));
     SetLeftColumnWidth(x);
 }
 
@@ -522,9 +514,7 @@ void CUIFPropList::TrackSplitter(int y)
         m_rectTrackDescr = QRect();
         return;
     }
-    const int lo = client.top() + m_nHeaderHeight + m_nRowHeight;
-    const int hi = RectBottom(client) - m_nRowHeight;
-    y = std::clamp(y, lo, std::max(lo, hi));
+    y = MeasuredLayout().ClampSplitter(y);
     m_rectTrackDescr = RectLTRB(client.left(), y - 1, RectRight(client), y + 1);
     InvalidateClient(m_rectTrackDescr);
 }
@@ -545,16 +535,14 @@ void CUIFPropList::OnHeaderItemChanged(int item)
 {
     if (item != 0 || !m_wndHeader)
         return;
-    const int scroll = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    m_nLeftColumnWidth = std::clamp(m_wndHeader->GetItemWidth(0) - 2, m_nRowHeight,
-                                    std::max(m_nRowHeight, ClientRect().width() - scroll - 5));
+    m_nLeftColumnWidth = MeasuredLayout().ClampLeftColumn(m_wndHeader->GetItemWidth(0) - 2);
     RepositionItems();
-    InvalidateClient(m_rectList);
+    InvalidateClient(m_layout.listRect);
 }
 
 void CUIFPropList::OnHeaderTrack(int width)
 {
-    TrackDivider(std::min(width, m_rectList.width()));
+    TrackDivider(std::min(width, m_layout.listRect.width()));
 }
 
 // ---- in-place tooltip and tooltips -----------------------------------------
@@ -562,8 +550,8 @@ void CUIFPropList::OnHeaderTrack(int width)
 QRect CUIFPropList::NameCell(const CUIFProp* prop) const
 {
     const QRect row = prop->m_Rect;
-    const int left = row.left() + (prop->IsGroup() ? m_nRowHeight : 0);
-    return RectLTRB(left, row.top(), m_rectList.left() + m_nLeftColumnWidth, RectBottom(row));
+    const int left = row.left() + (prop->IsGroup() ? m_layout.rowHeight : 0);
+    return RectLTRB(left, row.top(), m_layout.listRect.left() + m_nLeftColumnWidth, RectBottom(row));
 }
 
 void CUIFPropList::TrackInPlaceTip(QPoint pt)
@@ -594,7 +582,7 @@ void CUIFPropList::TrackInPlaceTip(QPoint pt)
     } else if (area == PropAreaValue) {
         if (hit->IsValueCut() && (!m_bAlwaysShowUserTT || hit->GetValueTooltip().isEmpty())) {
             text = hit->FormatProperty();
-            cell = RectLTRB(m_rectList.left() + m_nLeftColumnWidth + 1, hit->m_Rect.top(), RectRight(hit->m_Rect),
+            cell = RectLTRB(m_layout.listRect.left() + m_nLeftColumnWidth + 1, hit->m_Rect.top(), RectRight(hit->m_Rect),
                             RectBottom(hit->m_Rect));
         }
     }

@@ -122,9 +122,9 @@ void CUIFPropList::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Home: home(); break;
     case Qt::Key_End: end(); break;
     case Qt::Key_PageUp:
-        if (sel && m_nVertScrollPage > 0) {
+        if (sel && m_layout.scrollPage > 0) {
             EnsureVisible(sel, FALSE);
-            if (selectAt(QPoint(RectRight(sel->m_Rect) - 1, sel->m_Rect.top() - m_nRowHeight * m_nVertScrollPage)))
+            if (selectAt(QPoint(RectRight(sel->m_Rect) - 1, sel->m_Rect.top() - m_layout.rowHeight * m_layout.scrollPage)))
                 OnVScroll(SB_PAGEUP, 0);
             else
                 home();
@@ -133,9 +133,9 @@ void CUIFPropList::keyPressEvent(QKeyEvent* event)
     case Qt::Key_PageDown:
         if (!sel) {
             home();
-        } else if (m_nVertScrollPage > 0) {
+        } else if (m_layout.scrollPage > 0) {
             EnsureVisible(sel, FALSE);
-            if (selectAt(QPoint(RectRight(sel->m_Rect) - 1, sel->m_Rect.top() + m_nRowHeight * m_nVertScrollPage)))
+            if (selectAt(QPoint(RectRight(sel->m_Rect) - 1, sel->m_Rect.top() + m_layout.rowHeight * m_layout.scrollPage)))
                 OnVScroll(SB_PAGEDOWN, 0);
             else
                 end();

@@ -232,6 +232,10 @@ TEST_F(UIFGalleryAsAPerson, RenamedAndMovedTabsStayThroughAStyleChange)
     const std::optional<QPoint> third = d.Where(QStringLiteral("tabs.tab:2"));
     ASSERT_TRUE(first && third);
     ASSERT_TRUE(d.Drag(*first, *third + QPoint(10, 0)));
+    // The drop reaches the gallery through the X server and the question
+    // through its input, in either order: ask until the drop is in.
+    d.StateUntil(QStringLiteral("STATE TABS "),
+                 [](const QString& line) { return !line.startsWith(QLatin1String("STATE TABS Slides|")); });
     const QString tabs = d.StateLine(QStringLiteral("TABS "));
     ASSERT_TRUE(tabs.contains(QLatin1String("Holidays"))) << qPrintable(tabs);
     ASSERT_FALSE(tabs.startsWith(QLatin1String("TABS Slides|"))) << "moved: " << qPrintable(tabs);
