@@ -124,6 +124,13 @@ void CAudioCDImportDlg::CheckMedium()
 {
     if (m_state != Idle)
         return;
+    if (NeroMode()) {
+        if (NeroMediumChanged()) {
+            LogPrintf("Audio CD: the medium in %s changed", qUtf8Printable(CurrentDrive()));
+            ReadNeroTOC();
+        }
+        return;
+    }
     if (!m_watch || m_watch->Drive() != CurrentDrive() || m_watch->Changed()) {
         LogPrintf("Audio CD: the medium in %s changed", qUtf8Printable(CurrentDrive()));
         ReadTOC();
@@ -158,9 +165,13 @@ BOOL CAudioCDImportDlg::OnInitDialog()
     m_extractText = m_extract->text();
     if (CSkinMinor* ui = GetUiResources())
         m_hint->SetBitmap(ui->m_hintBitmaps.LoadDialogHintBitmap(5));
-    m_drives->addItems(ListDrives());
-    if (m_drives->count() > 0)
-        m_drives->setCurrentIndex(0);
+    if (NeroMode()) {
+        FillNeroDrives();
+    } else {
+        m_drives->addItems(ListDrives());
+        if (m_drives->count() > 0)
+            m_drives->setCurrentIndex(0);
+    }
     ReadTOC();
     EnableControls();
     m_mediaTimer->start();
@@ -182,6 +193,10 @@ QString CAudioCDImportDlg::DiscFolder() const
 
 void CAudioCDImportDlg::ReadTOC()
 {
+    if (NeroMode()) {
+        ReadNeroTOC();
+        return;
+    }
     const QSignalBlocker quiet(m_list);
     m_list->clear();
     m_starts.clear();
@@ -278,7 +293,10 @@ void CAudioCDImportDlg::OnExtract()
     }
     if (!CheckRows())
         return;
-    StartRip(CheckedRows(), false);
+    if (NeroMode())
+        NeroExtract();
+    else
+        StartRip(CheckedRows(), false);
 }
 
 void CAudioCDImportDlg::OnPlay()
@@ -286,7 +304,10 @@ void CAudioCDImportDlg::OnPlay()
     if (m_state != Idle || !CheckRows())
         return;
     // A track is listened to from a copy read off the disc first.
-    StartRip(CheckedRows(), true);
+    if (NeroMode())
+        NeroRip(CheckedRows(), true);
+    else
+        StartRip(CheckedRows(), true);
 }
 
 void CAudioCDImportDlg::StartRip(const QList<int>& rows, bool forListening)
@@ -336,6 +357,10 @@ void CAudioCDImportDlg::PlayNextListened()
 
 void CAudioCDImportDlg::StopRun()
 {
+    // NeroAPI extracts on this thread, further down the stack: the flag ends
+    // it when NeroAPI next reports progress.
+    if (NeroMode() && m_state != Idle)
+        m_neroCancel = true;
     if (m_run) {
         m_run->Cancel();
         // The dialog stays responsive while the worker ends; it is joined
@@ -361,9 +386,13 @@ void CAudioCDImportDlg::StopRun()
 
 void CAudioCDImportDlg::OnEject()
 {
-    CCdAudioDisc disc;
-    if (disc.Open(CurrentDrive()))
-        disc.Eject();
+    if (NeroMode()) {
+        NeroEject();
+    } else {
+        CCdAudioDisc disc;
+        if (disc.Open(CurrentDrive()))
+            disc.Eject();
+    }
     ReadTOC();
 }
 
