@@ -7,6 +7,7 @@
 #include "album/music/AudioCDImportDlg.h"
 
 #include "app/core/Globals.h"
+#include "app/core/Helpers.h"
 #include "app/lang/LangText.h"
 #include "app/lang/StringIds.h"
 #include "datamodel/DVDProject.h"

@@ -7,11 +7,13 @@
 #include "platform/burn/NeroTestLibrary.h"
 
 #include "album/music/AudioCDImportDlg.h"
+#include "controls/IconButton.h"
 #include "app/core/Globals.h"
 #include "app/lang/LangText.h"
 #include "app/lang/StringIds.h"
 #include "datamodel/DVDProject.h"
 #include "platform/burn/NeroApi.h"
+#include "platform/core/Paths.h"
 #include "platform/messages/MessageIds.h"
 #include "platform/messages/Messages.h"
 #include "platform/ui/ScriptedPrompts.h"
@@ -100,6 +102,7 @@ protected:
         return dlg->TrackList()->topLevelItem(row)->text(CAudioCDImportDlg::ColumnStatus);
     }
     QString temp() const { return GetDVDProject()->Get_strTempFilePath(); }
+    QString file(const char* name) const { return qfu::joinPath(temp(), QString::fromLatin1(name)); }
 
     FakeNero* fake = nullptr;
     std::vector<char> drives;
@@ -134,7 +137,7 @@ TEST_F(AudioCdNero, ListsTheAudioTracksOfTheDriveButNotTheImageRecorder)
 TEST_F(AudioCdNero, ExtractWritesEachTickedTrackAndHandsItOn)
 {
     // A file of an earlier extraction stays: the new one takes the next name.
-    QFile earlier(temp() + "/track_00.wav");
+    QFile earlier(file("track_00.wav"));
     ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
     earlier.close();
     tick(0);
@@ -143,9 +146,9 @@ TEST_F(AudioCdNero, ExtractWritesEachTickedTrackAndHandsItOn)
     QApplication::processEvents();
     EXPECT_EQ(dlg->State(), CAudioCDImportDlg::Idle);
     ASSERT_EQ(fake->daeCalls.size(), 2u);
-    EXPECT_EQ(fake->daeCalls[0], "0+4500 0 " + (temp() + "/track_00(0).wav").toStdString());
-    EXPECT_EQ(fake->daeCalls[1], "4950+75 0 " + (temp() + "/track_02.wav").toStdString());
-    EXPECT_EQ(target.files, (QStringList{temp() + "/track_00(0).wav", temp() + "/track_02.wav"}));
+    EXPECT_EQ(fake->daeCalls[0], "0+4500 0 " + file("track_00(0).wav").toStdString());
+    EXPECT_EQ(fake->daeCalls[1], "4950+75 0 " + file("track_02.wav").toStdString());
+    EXPECT_EQ(target.files, (QStringList{file("track_00(0).wav"), file("track_02.wav")}));
     EXPECT_EQ(status(0), LoadLangString(IDS_RIP_FINISHED));
     EXPECT_EQ(status(1), QString());
     EXPECT_EQ(status(2), LoadLangString(IDS_RIP_FINISHED));
@@ -155,7 +158,7 @@ TEST_F(AudioCdNero, ExtractWritesEachTickedTrackAndHandsItOn)
     // A reader we did not write agrees on what the file is.
     QString out;
     qfutest::runTool("ffprobe", {"-v", "error", "-show_entries", "stream=sample_rate,channels,duration", "-of",
-                                 "default=nw=1", temp() + "/track_02.wav"},
+                                 "default=nw=1", file("track_02.wav")},
                      &out);
     EXPECT_TRUE(out.contains("sample_rate=44100")) << out.toStdString();
     EXPECT_TRUE(out.contains("channels=2"));
@@ -199,7 +202,7 @@ TEST_F(AudioCdNero, AFailedTrackStopsTheRunWithoutClaimingSuccess)
     QTest::mouseClick(dlg->ExtractButton(), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(fake->daeCalls.size(), 2u);
-    EXPECT_EQ(target.files, QStringList{temp() + "/track_00.wav"});
+    EXPECT_EQ(target.files, QStringList{file("track_00.wav")});
     EXPECT_EQ(status(0), LoadLangString(IDS_RIP_FINISHED));
     EXPECT_EQ(status(1), LoadLangString(IDS_RIP_TRACK_ERROR));
     EXPECT_EQ(status(2), QString());
