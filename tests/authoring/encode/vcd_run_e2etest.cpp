@@ -239,6 +239,32 @@ TEST(VcdRun, EveryPhotoGivesAStillThatFitsItsBuffer)
     }
 }
 
+// A busy menu page (the confetti of the party template) is made again more
+// coarsely until its stills fit their buffers, as a photo's are: mplex
+// refused it as an illegal still and the run failed.
+TEST(VcdRun, ABusyMenuPageGivesStillsThatFitTheirBuffers)
+{
+    VcdProject p(false);
+    p.project.SetMenuTemplateName("00party.xml");
+    p.project.GetOptionsData()->bAntiFlicker = 0;
+    Recorder recorder;
+    ScriptedHandler handler;
+    CVcdEncodeRun run(p.project, handler);
+    run.SetJob(p.job());
+    ASSERT_EQ(runIt(run, recorder), CVcdEncodeRun::Outcome::Finished) << run.GetFailure().detail.toStdString();
+    vcdtest::BinReader r{vcdtest::ReadAll(p.dir + "/disc.bin")};
+    std::uint32_t extent = 0, size = 0;
+    ASSERT_TRUE(r.Find("SEGMENT/ITEM0001.DAT;1", &extent, &size));
+    const QString item = p.dir + "/menu.mpg";
+    vcdtest::WriteBytes(item, r.Extract(extent, size / 2048, true));
+    QString probe;
+    qfutest::runTool("ffprobe", {"-v", "error", "-count_frames", "-show_entries",
+                                 "stream=codec_name,width,height,nb_read_frames", "-of", "csv=p=0", item},
+                     &probe);
+    EXPECT_TRUE(probe.contains("mpeg1video,704,576,1")) << probe.toStdString();
+    EXPECT_TRUE(probe.contains("mpeg1video,352,288,1")) << probe.toStdString();
+}
+
 // A Video CD cannot carry a video album, and an album without photos has
 // nothing to play: both are left off the disc and its menu, and the user is
 // told which before anything is encoded.
