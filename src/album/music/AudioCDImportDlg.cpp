@@ -213,25 +213,27 @@ void CAudioCDImportDlg::ReadTOC()
         return;
     }
     m_discId = disc.DiscId();
-    int k = 0;
-    for (const Track& t : disc.Tracks()) {
-        if (!t.audio)
-            continue;
-        auto* row = new QTreeWidgetItem(m_list);
-        row->setText(ColumnNumber, QString::asprintf("%02d", k + 1));
-        row->setText(ColumnTitle, FormatText(LoadLangString(IDS_TRACK_TITLE_FORMAT), k + 1));
-        row->setText(ColumnLength, lengthText(t.sectors));
-        row->setTextAlignment(ColumnLength, Qt::AlignRight | Qt::AlignVCenter);
-        row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
-        row->setCheckState(ColumnNumber, Qt::Unchecked);
-        row->setData(ColumnNumber, Qt::UserRole, k);
-        m_starts << t.startLsn;
-        m_lengths << t.sectors;
-        ++k;
-    }
+    for (const Track& t : disc.Tracks())
+        if (t.audio)
+            AddTrackRow(t.startLsn, t.sectors);
     if (QTreeWidgetItem* first = m_list->topLevelItem(0))
         m_list->setCurrentItem(first);
     UpdateSummary();
+}
+
+void CAudioCDImportDlg::AddTrackRow(int start, int sectors)
+{
+    const int k = m_list->topLevelItemCount();
+    auto* row = new QTreeWidgetItem(m_list);
+    row->setText(ColumnNumber, QString::asprintf("%02d", k + 1));
+    row->setText(ColumnTitle, FormatText(LoadLangString(IDS_TRACK_TITLE_FORMAT), k + 1));
+    row->setText(ColumnLength, lengthText(sectors));
+    row->setTextAlignment(ColumnLength, Qt::AlignRight | Qt::AlignVCenter);
+    row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
+    row->setCheckState(ColumnNumber, Qt::Unchecked);
+    row->setData(ColumnNumber, Qt::UserRole, k);
+    m_starts << start;
+    m_lengths << sectors;
 }
 
 void CAudioCDImportDlg::UpdateSummary()

@@ -97,6 +97,8 @@ private:
     void StartRip(const QList<int>& rows, bool forListening);
     void PlayNextListened();
     QString CurrentDrive() const;
+    // A row for the next audio track, unticked.
+    void AddTrackRow(int start, int sectors);
     // NeroAPI mode.
     void FillNeroDrives();
     const NERO_SCSI_DEVICE_INFO* CurrentNeroDevice() const;

@@ -123,20 +123,8 @@ void CAudioCDImportDlg::ReadNeroTOC()
     m_list->clear();
     m_starts.clear();
     m_lengths.clear();
-    int k = 0;
-    for (const NeroTrack& t : readNeroTracks(CurrentNeroDevice(), true)) {
-        auto* row = new QTreeWidgetItem(m_list);
-        row->setText(ColumnNumber, QString::asprintf("%02d", k + 1));
-        row->setText(ColumnTitle, FormatText(LoadLangString(IDS_TRACK_TITLE_FORMAT), k + 1));
-        row->setText(ColumnLength, QString::asprintf("%02d:%02d", t.length / 4500, t.length / 75 % 60));
-        row->setTextAlignment(ColumnLength, Qt::AlignRight | Qt::AlignVCenter);
-        row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
-        row->setCheckState(ColumnNumber, Qt::Unchecked);
-        row->setData(ColumnNumber, Qt::UserRole, k);
-        m_starts << t.start;
-        m_lengths << t.length;
-        ++k;
-    }
+    for (const NeroTrack& t : readNeroTracks(CurrentNeroDevice(), true))
+        AddTrackRow(t.start, t.length);
     if (QTreeWidgetItem* first = m_list->topLevelItem(0))
         m_list->setCurrentItem(first);
     UpdateSummary();

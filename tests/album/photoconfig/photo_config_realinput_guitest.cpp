@@ -6,14 +6,12 @@
 
 #include "PhotoConfigFixture.h"
 
+#include "support/DesktopChild.h"
 #include "uiframework/support/XvfbSession.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QProcessEnvironment>
 
-#include <cstdio>
 #include <cstdlib>
 
 #include <gtest/gtest.h>
@@ -27,11 +25,7 @@ constexpr const char* kChildVariable = "QFU_PHOTOCONFIG_DESKTOP_CHILD";
 // The dialog on the real desktop; run only as the child of the test below.
 struct PhotoConfigDesktopChild : PhotoConfigFixture {};
 
-void say(const QString& line)
-{
-    std::fputs(qPrintable(line + u'\n'), stdout);
-    std::fflush(stdout);
-}
+using qfutest::SayLine;
 
 TEST_F(PhotoConfigDesktopChild, ShowsTheDialogAndTellsItsState)
 {
@@ -42,7 +36,7 @@ TEST_F(PhotoConfigDesktopChild, ShowsTheDialogAndTellsItsState)
     dlg->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
     const QPoint at = canvas()->mapToGlobal(canvasPoint(QPoint(100, 100)));
-    say(QStringLiteral("READY %1 %2").arg(at.x()).arg(at.y()));
+    SayLine(QStringLiteral("READY %1 %2").arg(at.x()).arg(at.y()));
     QString last;
     QElapsedTimer timer;
     timer.start();
@@ -53,10 +47,10 @@ TEST_F(PhotoConfigDesktopChild, ShowsTheDialogAndTellsItsState)
                                   .arg(photo->GetImageSpriteArray().GetSize())
                                   .arg(text ? text->Get_strText() : QString());
         if (state != last)
-            say(last = state);
+            SayLine(last = state);
         QTest::qWait(20);
     }
-    say(QStringLiteral("CLOSED visible=%1 result=%2").arg(dlg->isVisible()).arg(dlg->result()));
+    SayLine(QStringLiteral("CLOSED visible=%1 result=%2").arg(dlg->isVisible()).arg(dlg->result()));
 }
 
 struct ChildSession {
@@ -83,13 +77,8 @@ TEST(PhotoConfigRealInput, EscapeEndsTheEditThenClosesTheDialog)
     uiftest::XServer server;
     ASSERT_TRUE(server.Start(tools.xvfb));
     ChildSession s;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(kChildVariable), QStringLiteral("1"));
-    env.insert(QStringLiteral("DISPLAY"), server.display);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    s.child.setProcessEnvironment(env);
-    s.child.start(QCoreApplication::applicationFilePath(),
-                  {QStringLiteral("--gtest_filter=PhotoConfigDesktopChild.ShowsTheDialogAndTellsItsState")});
+    qfutest::StartDesktopChild(s.child, server.display, kChildVariable,
+                               QStringLiteral("PhotoConfigDesktopChild.ShowsTheDialogAndTellsItsState"));
     const QString ready = uiftest::WaitForLine(s.child, QStringLiteral("READY "), s.seen);
     ASSERT_FALSE(ready.isEmpty()) << qPrintable(s.seen + QString::fromLocal8Bit(s.child.readAllStandardError()));
     const QString x = ready.section(u' ', 1, 1), y = ready.section(u' ', 2, 2);

@@ -27,12 +27,11 @@
 #include "mediaplatform/audio/MusicPlayer.h"
 #include "platform/ui/ScriptedPrompts.h"
 #include "support/RecordingViewSite.h"
+#include "support/DesktopChild.h"
 #include "uiframework/support/XvfbSession.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
@@ -43,7 +42,6 @@
 #include <QSpinBox>
 #include <QTest>
 
-#include <cstdio>
 #include <cstdlib>
 
 #include <gtest/gtest.h>
@@ -574,11 +572,7 @@ TEST_F(MenuView, AddedMusicReplacesTheDefaultMenuMusic)
 // them.
 constexpr const char* kMenuDesktopChild = "QFU_MENU_DESKTOP_CHILD";
 
-void say(const QString& line)
-{
-    std::fputs(qPrintable(line + u'\n'), stdout);
-    std::fflush(stdout);
-}
+using qfutest::SayLine;
 
 TEST_F(MenuView, DesktopChildShowsTheTitleAsItIsTyped)
 {
@@ -590,7 +584,7 @@ TEST_F(MenuView, DesktopChildShowsTheTitleAsItIsTyped)
     ASSERT_TRUE(title());
     CMenuCanvas* canvas = view->Canvas();
     const QPoint at = canvas->mapToGlobal(canvas->MenuToClient(title()->GetTextRect()).center());
-    say(QStringLiteral("READY %1 %2").arg(at.x()).arg(at.y()));
+    SayLine(QStringLiteral("READY %1 %2").arg(at.x()).arg(at.y()));
     QString last;
     QElapsedTimer timer;
     timer.start();
@@ -600,12 +594,12 @@ TEST_F(MenuView, DesktopChildShowsTheTitleAsItIsTyped)
                                   .arg(view->TextPage()->TextEdit()->hasFocus())
                                   .arg(now);
         if (state != last)
-            say(last = state);
+            SayLine(last = state);
         if (now.endsWith(QStringLiteral("Holiday")))
             break;
         QTest::qWait(20);
     }
-    say(QStringLiteral("END title=%1").arg(GetDVDProject()->GetMenuTitleText()));
+    SayLine(QStringLiteral("END title=%1").arg(GetDVDProject()->GetMenuTitleText()));
 }
 
 TEST(MenuViewRealInput, ADoubleClickOnTheTitleAndTypingReplacesIt)
@@ -617,13 +611,8 @@ TEST(MenuViewRealInput, ADoubleClickOnTheTitleAndTypingReplacesIt)
     ASSERT_TRUE(server.Start(tools.xvfb));
     QProcess child;
     QString seen;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(kMenuDesktopChild), QStringLiteral("1"));
-    env.insert(QStringLiteral("DISPLAY"), server.display);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=MenuView.DesktopChildShowsTheTitleAsItIsTyped")});
+    qfutest::StartDesktopChild(child, server.display, kMenuDesktopChild,
+                               QStringLiteral("MenuView.DesktopChildShowsTheTitleAsItIsTyped"));
     const QString ready = uiftest::WaitForLine(child, QStringLiteral("READY "), seen);
     ASSERT_FALSE(ready.isEmpty()) << qPrintable(seen + QString::fromLocal8Bit(child.readAllStandardError()));
     const auto doX = [&](const QStringList& args) {
