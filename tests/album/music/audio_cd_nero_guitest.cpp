@@ -4,6 +4,8 @@
 // track_NN.wav files through NeroDAE, a cancel and a failure in the middle,
 // no drive, and a disc change.
 
+#include "RippedFiles.h"
+
 #include "platform/burn/NeroTestLibrary.h"
 
 #include "album/music/AudioCDImportDlg.h"
@@ -38,16 +40,6 @@
 namespace {
 
 using namespace qfu::test;
-
-struct RippedFiles : CMessageReceiver<QObject> {
-    QStringList files;
-    LRESULT OnMessage(UINT message, WPARAM, LPARAM, const QVariant& payload) override
-    {
-        if (message == WM_AUDIO_TRACK_RIPPED)
-            files << payload.toString();
-        return 0;
-    }
-};
 
 class AudioCdNero : public ::testing::Test {
 protected:
@@ -109,7 +101,7 @@ protected:
     QString dir = qfutest::freshDir("audiocd-nero");
     qfu::CScriptedPrompts prompts;
     qfu::ScopedPromptService use{prompts};
-    RippedFiles target;
+    cdtest::RippedFiles target;
     std::unique_ptr<CAudioCDImportDlg> dlg;
 };
 
