@@ -137,6 +137,10 @@ public:
     explicit CExplorerIconView(CExplorerListCtrl* owner) : CDragListView<QListView>(owner, explorerHooks(owner))
     {
         setMovement(QListView::Static);
+        // QListView turns dragging off with a static movement (and again at
+        // every change of its view mode, SetView): the tiles are not moved by
+        // the view, but a drag into an album must still start.
+        setDragEnabled(true);
         setResizeMode(QListView::Adjust);
         setUniformItemSizes(true);
         setLayoutMode(QListView::Batched);
@@ -364,6 +368,7 @@ void CExplorerListCtrl::SetView(View view)
         break;
     case Details: break;
     }
+    icon->setDragEnabled(true); // setViewMode turned it off
     m_stack->setCurrentWidget(m_icon);
     icon->doItemsLayout();
     icon->viewport()->update();

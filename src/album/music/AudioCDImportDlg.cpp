@@ -125,6 +125,13 @@ void CAudioCDImportDlg::CheckMedium()
 {
     if (m_state != Idle)
         return;
+    if (NeroMode()) {
+        if (NeroMediumChanged()) {
+            LogPrintf("Audio CD: the medium in %s changed", qUtf8Printable(CurrentDrive()));
+            ReadNeroTOC();
+        }
+        return;
+    }
     if (!m_watch || m_watch->Drive() != CurrentDrive() || m_watch->Changed()) {
         LogPrintf("Audio CD: the medium in %s changed", qUtf8Printable(CurrentDrive()));
         ReadTOC();
@@ -159,9 +166,13 @@ BOOL CAudioCDImportDlg::OnInitDialog()
     m_extractText = m_extract->text();
     if (CSkinMinor* ui = GetUiResources())
         m_hint->SetBitmap(ui->m_hintBitmaps.LoadDialogHintBitmap(5));
-    m_drives->addItems(ListDrives());
-    if (m_drives->count() > 0)
-        m_drives->setCurrentIndex(0);
+    if (NeroMode()) {
+        FillNeroDrives();
+    } else {
+        m_drives->addItems(ListDrives());
+        if (m_drives->count() > 0)
+            m_drives->setCurrentIndex(0);
+    }
     ReadTOC();
     EnableControls();
     m_mediaTimer->start();
@@ -183,6 +194,10 @@ QString CAudioCDImportDlg::DiscFolder() const
 
 void CAudioCDImportDlg::ReadTOC()
 {
+    if (NeroMode()) {
+        ReadNeroTOC();
+        return;
+    }
     const QSignalBlocker quiet(m_list);
     m_list->clear();
     m_starts.clear();
@@ -199,25 +214,27 @@ void CAudioCDImportDlg::ReadTOC()
         return;
     }
     m_discId = disc.DiscId();
-    int k = 0;
-    for (const Track& t : disc.Tracks()) {
-        if (!t.audio)
-            continue;
-        auto* row = new QTreeWidgetItem(m_list);
-        row->setText(ColumnNumber, QString::asprintf("%02d", k + 1));
-        row->setText(ColumnTitle, FormatText(LoadLangString(IDS_TRACK_TITLE_FORMAT), k + 1));
-        row->setText(ColumnLength, lengthText(t.sectors));
-        row->setTextAlignment(ColumnLength, Qt::AlignRight | Qt::AlignVCenter);
-        row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
-        row->setCheckState(ColumnNumber, Qt::Unchecked);
-        row->setData(ColumnNumber, Qt::UserRole, k);
-        m_starts << t.startLsn;
-        m_lengths << t.sectors;
-        ++k;
-    }
+    for (const Track& t : disc.Tracks())
+        if (t.audio)
+            AddTrackRow(t.startLsn, t.sectors);
     if (QTreeWidgetItem* first = m_list->topLevelItem(0))
         m_list->setCurrentItem(first);
     UpdateSummary();
+}
+
+void CAudioCDImportDlg::AddTrackRow(int start, int sectors)
+{
+    const int k = m_list->topLevelItemCount();
+    auto* row = new QTreeWidgetItem(m_list);
+    row->setText(ColumnNumber, QString::asprintf("%02d", k + 1));
+    row->setText(ColumnTitle, FormatText(LoadLangString(IDS_TRACK_TITLE_FORMAT), k + 1));
+    row->setText(ColumnLength, lengthText(sectors));
+    row->setTextAlignment(ColumnLength, Qt::AlignRight | Qt::AlignVCenter);
+    row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
+    row->setCheckState(ColumnNumber, Qt::Unchecked);
+    row->setData(ColumnNumber, Qt::UserRole, k);
+    m_starts << start;
+    m_lengths << sectors;
 }
 
 void CAudioCDImportDlg::UpdateSummary()
@@ -279,7 +296,10 @@ void CAudioCDImportDlg::OnExtract()
     }
     if (!CheckRows())
         return;
-    StartRip(CheckedRows(), false);
+    if (NeroMode())
+        NeroExtract();
+    else
+        StartRip(CheckedRows(), false);
 }
 
 void CAudioCDImportDlg::OnPlay()
@@ -287,7 +307,10 @@ void CAudioCDImportDlg::OnPlay()
     if (m_state != Idle || !CheckRows())
         return;
     // A track is listened to from a copy read off the disc first.
-    StartRip(CheckedRows(), true);
+    if (NeroMode())
+        NeroRip(CheckedRows(), true);
+    else
+        StartRip(CheckedRows(), true);
 }
 
 void CAudioCDImportDlg::StartRip(const QList<int>& rows, bool forListening)
@@ -337,6 +360,10 @@ void CAudioCDImportDlg::PlayNextListened()
 
 void CAudioCDImportDlg::StopRun()
 {
+    // NeroAPI extracts on this thread, further down the stack: the flag ends
+    // it when NeroAPI next reports progress.
+    if (NeroMode() && m_state != Idle)
+        m_neroCancel = true;
     if (m_run) {
         m_run->Cancel();
         // The dialog stays responsive while the worker ends; it is joined
@@ -362,9 +389,13 @@ void CAudioCDImportDlg::StopRun()
 
 void CAudioCDImportDlg::OnEject()
 {
-    CCdAudioDisc disc;
-    if (disc.Open(CurrentDrive()))
-        disc.Eject();
+    if (NeroMode()) {
+        NeroEject();
+    } else {
+        CCdAudioDisc disc;
+        if (disc.Open(CurrentDrive()))
+            disc.Eject();
+    }
     ReadTOC();
 }
 

@@ -6,6 +6,10 @@
 // ticked track can be listened to first. The status line says at the end
 // whether every track was ripped, an error stopped the run or it was
 // cancelled.
+//
+// With NeroAPI as the burn engine the caller hands over NeroAPI's drive list
+// (SetNeroDevices) and the dialog reads discs and extracts tracks through
+// NeroAPI instead (AudioCDImportNero.cpp, docs/music-tools.md).
 
 #include "platform/core/WinTypes.h"
 #include "platform/messages/Messages.h"
@@ -24,6 +28,8 @@ class QTimer;
 class QLabel;
 class QPushButton;
 class QTreeWidget;
+struct NERO_SCSI_DEVICE_INFO;
+struct NERO_SCSI_DEVICE_INFOS;
 
 namespace cdaudio {
 class CCdMediaWatch;
@@ -45,11 +51,19 @@ public:
     // Where each ripped file goes (message: WM_AUDIO_TRACK_RIPPED, the path
     // as payload).
     void SetTarget(QObject* target, UINT message);
+    // NeroAPI mode: the burn view's NeroAPI drive list (it outlives the
+    // dialog); null keeps the program's own drive access. Before DoModal.
+    void SetNeroDevices(const NERO_SCSI_DEVICE_INFOS* devices) { m_neroDevices = devices; }
+    bool NeroMode() const { return m_neroDevices != nullptr; }
 
     BOOL OnInitDialog();
     int DoModal();
 
     void ReadTOC();
+    // NeroAPI mode: the selected drive's audio tracks, and the ticked ones
+    // extracted to track_NN.wav files in the project's temporary folder.
+    void ReadNeroTOC();
+    void NeroExtract();
     void OnExtract();
     void OnPlay();
     void StopRun();
@@ -85,6 +99,15 @@ private:
     void StartRip(const QList<int>& rows, bool forListening);
     void PlayNextListened();
     QString CurrentDrive() const;
+    // A row for the next audio track, unticked.
+    void AddTrackRow(int start, int sectors);
+    // NeroAPI mode.
+    void FillNeroDrives();
+    const NERO_SCSI_DEVICE_INFO* CurrentNeroDevice() const;
+    void NeroRip(const QList<int>& rows, bool forListening);
+    void NeroEject();
+    bool NeroMediumChanged();
+    static BOOL NeroProgress(void* dialog, DWORD percent);
 
     CDVDProject& m_project;
     QObject* m_target = nullptr;
@@ -114,4 +137,7 @@ private:
     QPushButton* m_cancelText = nullptr;
     QString m_extractText = QStringLiteral("&Extract");
     bool m_initDone = false;
+    const NERO_SCSI_DEVICE_INFOS* m_neroDevices = nullptr;
+    bool m_neroCancel = false; // ends the extraction in progress and the run
+    int m_neroRow = -1;        // the row being extracted
 };

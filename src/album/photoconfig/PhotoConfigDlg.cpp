@@ -1,6 +1,7 @@
 #include "album/photoconfig/PhotoConfigDlg.h"
 
 #include "album/photoconfig/ClipArtPage.h"
+#include "album/photoconfig/InplaceEdit.h"
 #include "album/photoconfig/PanZoomCustomPage.h"
 #include "album/photoconfig/PhotoDurationPage.h"
 #include "album/photoconfig/PhotoEditCanvas.h"
@@ -571,10 +572,17 @@ void CPhotoConfigDlg::reject()
 
 void CPhotoConfigDlg::keyPressEvent(QKeyEvent* event)
 {
-    // Escape belongs to the canvas and its in-place edit: it never closes
-    // the dialog.
+    // Escape first ends an in-place text edit (the edit keeps its text as
+    // it was) and leaves the dialog open; with no edit open it closes the
+    // dialog as Cancel does (every edit is already in the album).
     if (event->key() == Qt::Key_Escape) {
         event->accept();
+        if (m_canvas->IsEditing()) {
+            if (CInplaceEdit* edit = m_canvas->InplaceEdit(); edit && edit->onEscape)
+                edit->onEscape();
+            return;
+        }
+        reject();
         return;
     }
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && m_canvas->IsEditing()) {

@@ -290,6 +290,7 @@ constexpr ResString kStrings[] = {
     {57553, "The recording failed and was not kept: %s"},
     {57554, "Ripping stopped: a track could not be read or written."},
     {57555, "Ripping cancelled."},
+    {57556, "Finished"},
     {57560, "No Theme"},
     {57561, "%d seconds"},
     {57580, "Home"},

@@ -52,16 +52,19 @@ int EncodeVcdMenuPages(CDVDProject* project, bool svcd, const std::vector<int>& 
         bool ok = true;
         if (svcd) {
             stills << QDir(folder).filePath(QString::asprintf("menu_%02d.m2v", p));
-            ok = vcdstill::EncodeStill(MakeStillFrame(picture, 480, lines, pal, 0), vcdstill::StillKind::Svcd, aspect,
-                                       stills[0], ctx.cancel, &why);
+            ok = EncodeFittingStill(picture, vcdstill::StillKind::Svcd, 480, lines, pal, 0, aspect, stills[0],
+                                    QStringLiteral("menu page %1").arg(p), ctx, &why);
         } else {
             stills << QDir(folder).filePath(QString::asprintf("menu_%02d_d.m1v", p))
                    << QDir(folder).filePath(QString::asprintf("menu_%02d_x.m1v", p));
             const QImage small = picture.scaled(352, lines / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            ok = vcdstill::EncodeStill(MakeStillFrame(picture, 704, lines, pal, 0), vcdstill::StillKind::VcdHigh,
-                                       aspect, stills[0], ctx.cancel, &why) &&
-                 vcdstill::EncodeStill(MakeStillFrame(small, 352, lines / 2, pal, 0), vcdstill::StillKind::VcdNormal,
-                                       aspect, stills[1], ctx.cancel, &why);
+            // A busy menu page is made again more coarsely until it fits
+            // the still buffer, as a photo is.
+            const QString page = QStringLiteral("menu page %1").arg(p);
+            ok = EncodeFittingStill(picture, vcdstill::StillKind::VcdHigh, 704, lines, pal, 0, aspect, stills[0], page,
+                                    ctx, &why) &&
+                 EncodeFittingStill(small, vcdstill::StillKind::VcdNormal, 352, lines / 2, pal, 0, aspect, stills[1],
+                                    page, ctx, &why);
         }
         ok = ok && vcdstill::MultiplexStills(svcd, stills, VcdMenuSegmentPath(folder, p), ctx.cancel, &why);
         for (const QString& s : stills)
@@ -70,7 +73,7 @@ int EncodeVcdMenuPages(CDVDProject* project, bool svcd, const std::vector<int>& 
             if (ctx.cancel && ctx.cancel->isSet())
                 ctx.cancelled = true;
             else
-                ctx.failure = why;
+                ctx.failure = why.isEmpty() ? QStringLiteral("menu page %1 does not fit a Video CD still").arg(p) : why;
             return 0;
         }
         ctx.notify.Post(WM_ENCODE_FRAMES_DONE, 0, 0);

@@ -181,33 +181,44 @@ bool encodeStill(CDVDAlbumImage* album, const QString& folder, int k, bool high,
     QImage picture;
     if (!stillPicture(album, k, high, &picture, ctx))
         return false;
-    for (int step = 0; step <= kCoarserSteps; ++step) {
-        if (cancelled(ctx))
-            return false;
-        const QByteArray frame =
-            MakeStillFrame(CoarserStillPicture(picture, step), width, lines, pal, album->Get_clrBackground());
-        QString why;
-        if (!vcdstill::EncodeStill(frame, kind, VcdStillAspectCode(opt->nCorrection), output, ctx.cancel, &why)) {
-            if (!cancelled(ctx))
-                ctx.failure = why;
-            return false;
-        }
-        const qint64 size = QFileInfo(output).size();
-        const qint64 budget = vcdstill::StillBudgetBytes(kind);
-        if (budget <= 0 || size <= budget) {
-            ctx.notify.Post(WM_ENCODE_FRAMES_DONE, 0, 0);
-            return true;
-        }
-        LogPrintf("The still of photo %d is %lld bytes, more than the %lld a still may take: made again more coarsely",
-                  k, size, budget);
+    QString why;
+    if (EncodeFittingStill(picture, kind, width, lines, pal, album->Get_clrBackground(),
+                           VcdStillAspectCode(opt->nCorrection), output, QStringLiteral("photo %1").arg(k), ctx, &why)) {
+        ctx.notify.Post(WM_ENCODE_FRAMES_DONE, 0, 0);
+        return true;
     }
-    QFile::remove(output);
-    ctx.failure = QStringLiteral("the still of %1 does not fit a Video CD still")
-                      .arg(album->GetDVDImage(k - 1)->Get_strPathName());
+    if (!cancelled(ctx))
+        ctx.failure = why.isEmpty() ? QStringLiteral("the still of %1 does not fit a Video CD still")
+                                          .arg(album->GetDVDImage(k - 1)->Get_strPathName())
+                                    : why;
     return false;
 }
 
 } // namespace
+
+bool EncodeFittingStill(const QImage& picture, vcdstill::StillKind kind, int width, int height, bool pal,
+                        COLORREF background, int aspectCode, const QString& output, const QString& what,
+                        VcdStillContext& ctx, QString* why)
+{
+    for (int step = 0; step <= kCoarserSteps; ++step) {
+        if (cancelled(ctx))
+            return false;
+        const QByteArray frame = MakeStillFrame(CoarserStillPicture(picture, step), width, height, pal, background);
+        if (!vcdstill::EncodeStill(frame, kind, aspectCode, output, ctx.cancel, why))
+            return false;
+        const qint64 size = QFileInfo(output).size();
+        const qint64 budget = vcdstill::StillBudgetBytes(kind);
+        if (budget <= 0 || size <= budget)
+            return true;
+        LogPrintf("The still of %s is %lld bytes, more than the %lld a still may take: made again more coarsely",
+                  qUtf8Printable(what), size, budget);
+    }
+    QFile::remove(output);
+    // Empty: the caller names the picture.
+    if (why)
+        why->clear();
+    return false;
+}
 
 namespace {
 

@@ -15,6 +15,7 @@
 // per still. The photos are made side by side, one a processor (each photo's
 // stills and segment one after another).
 
+#include "mediaplatform/encoding/VcdStillTools.h"
 #include "platform/core/WinTypes.h"
 #include "platform/messages/Messages.h"
 
@@ -54,6 +55,15 @@ QByteArray MakeStillFrame(const QImage& picture, int width, int height, bool pal
 // came out larger than its buffer: shrunk to 1/2^step and scaled back; step 0
 // is the picture itself.
 QImage CoarserStillPicture(const QImage& picture, int step);
+
+// Encodes picture into a still of kind at output (a width x height frame,
+// the picture centred on background), made again from coarser pictures until
+// it fits the kind's still buffer: mplex refuses a larger one as an illegal
+// still. False on failure (why says what; no output is left) or on cancel.
+// what names the picture in the log.
+bool EncodeFittingStill(const QImage& picture, vcdstill::StillKind kind, int width, int height, bool pal,
+                        COLORREF background, int aspectCode, const QString& output, const QString& what,
+                        VcdStillContext& ctx, QString* why);
 
 QString VcdStillSegmentPath(const QString& workFolder, int albumNumber, int photoNumber);
 

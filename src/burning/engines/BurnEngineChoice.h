@@ -85,6 +85,8 @@ public:
     void OnNeroDriveSelChange(int index);
     // The selected Nero drive's record; null without a selection.
     const NERO_SCSI_DEVICE_INFO* SelectedNeroDevice() const;
+    // NeroAPI's drive list while NeroAPI is the engine, else null.
+    const NERO_SCSI_DEVICE_INFOS* NeroDrives() const { return NeroUsed ? m_neroDrives : nullptr; }
     // WM_TRAY_BUTTON: 0 loads, 1 ejects; other values do nothing.
     void OnTrayButton(WPARAM wParam);
 

@@ -64,7 +64,10 @@ void* NeroOpenDevice(const NERO_SCSI_DEVICE_INFO* device);
 void NeroCloseDevice(void* device);
 NERO_CD_INFO* NeroGetCDInfo(void* device, DWORD flags);
 int NeroBurn(void* device, int format, void* record, DWORD flags, DWORD speed, NERO_PROGRESS* progress);
-int NeroDAE(void* device, DWORD track, DWORD exponent, const char* target, void* progress, void* reserved);
+// Digital audio extraction of lengthBlocks blocks from startBlock into
+// destination; 0 when done.
+int NeroDAE(void* device, DWORD startBlock, DWORD lengthBlocks, const NERO_DATA_EXCHANGE* destination, DWORD speed,
+            NERO_CALLBACK* progress);
 int NeroIsDeviceReady(void* device);
 void* NeroCreateIsoItemOfSize(std::size_t size);
 int NeroEjectLoadCD(void* device, BOOL eject);

@@ -78,15 +78,74 @@ struct NERO_SCSI_DEVICE_INFOS_OLD {
     NERO_SCSI_DEVICE_INFO_OLD nsdisDevInfos[1];
 };
 
+// One track of the disc description (the fields the program reads).
+struct NERO_TRACK_INFO {
+    DWORD ntiSessionNumber;
+    DWORD ntiTrackNumber;
+    DWORD ntiTrackType; // NERO_TRACK_TYPE
+    DWORD ntiTrackStartBlk;
+    DWORD ntiTrackLengthInBlks;
+    char ntiArtist[65];
+    char ntiTitle[65];
+    BYTE ntiReserved[30];
+};
+static_assert(sizeof(NERO_TRACK_INFO) == 180);
+enum NeroTrackType : DWORD {
+    NTT_UNKNOWN = 0,
+    NTT_DATA = 1,
+    NTT_AUDIO = 2,
+};
+
 // The disc description NeroGetCDInfo answers; the fields the program reads.
+// The track table runs on past the record's end: the library allocates
+// ncdiNumTracks entries.
 struct NERO_CD_INFO {
     DWORD ncdiFreeCapacityInBlocks;
     DWORD ncdiIsWriteable;
     BYTE ncdiReserved[144];
     DWORD ncdiMediaType; // byte 152
-    BYTE ncdiMore[100];
+    char ncdiArtist[65];
+    char ncdiTitle[65];
+    BYTE ncdiMore[10];
+    DWORD ncdiNumTracks;
+    NERO_TRACK_INFO ncdiTrackInfos[1];
 };
 static_assert(offsetof(NERO_CD_INFO, ncdiMediaType) == 152);
+static_assert(offsetof(NERO_CD_INFO, ncdiNumTracks) == 296);
+// The bytes of a description with count tracks.
+constexpr std::size_t NeroCdInfoSize(std::size_t count)
+{
+    return offsetof(NERO_CD_INFO, ncdiTrackInfos) + (count ? count : 1) * sizeof(NERO_TRACK_INFO);
+}
+
+// Where NeroDAE puts the audio it extracts: a file, or the caller's
+// callbacks (the raw 44.1 kHz 16-bit stereo samples).
+enum NeroDataExchangeType : DWORD {
+    NERO_ET_FILE = 1,
+    NERO_ET_IO_CALLBACK = 2,
+};
+struct NERO_IO_CALLBACKS {
+    void* nioUserData;
+    // Answers the bytes taken; fewer than offered ends the extraction.
+    DWORD (*nioWriteCallback)(void* userData, const BYTE* data, DWORD bytes);
+    void (*nioEndCallback)(void* userData);
+    void (*nioErrorCallback)(void* userData);
+};
+struct NERO_DATA_EXCHANGE {
+    DWORD ndeType; // NeroDataExchangeType
+    union {
+        char ndeFileName[256]; // NERO_ET_FILE: the file to write
+        NERO_IO_CALLBACKS ndeIO;
+    } ndeData;
+};
+// A progress callback with its user data (NeroDAE's last argument): the
+// percent done; a nonzero answer aborts the extraction.
+struct NERO_CALLBACK {
+    BOOL (*ncCallbackFunction)(void* userData, DWORD percent);
+    void* ncUserData;
+};
+// NeroDAE's answer when its progress callback aborted it.
+constexpr int kNeroDaeAborted = 6;
 
 // The speed list NeroGetAvailableSpeeds answers (released with NeroFreeMem).
 using NERO_SPEED_LIST = NERO_SPEED_INFOS;

@@ -300,10 +300,11 @@ int NeroBurn(void* device, int format, void* record, DWORD flags, DWORD speed, N
     return result;
 }
 
-int NeroDAE(void* device, DWORD track, DWORD exponent, const char* target, void* progress, void* reserved)
+int NeroDAE(void* device, DWORD startBlock, DWORD lengthBlocks, const NERO_DATA_EXCHANGE* destination, DWORD speed,
+            NERO_CALLBACK* progress)
 {
-    NERO_ENTRY(NeroDAE, int (*)(void*, DWORD, DWORD, const char*, void*, void*));
-    return fn ? fn(device, track, exponent, target, progress, reserved) : 1;
+    NERO_ENTRY(NeroDAE, int (*)(void*, DWORD, DWORD, const NERO_DATA_EXCHANGE*, DWORD, NERO_CALLBACK*));
+    return fn ? fn(device, startBlock, lengthBlocks, destination, speed, progress) : 1;
 }
 
 int NeroIsDeviceReady(void* device)

@@ -7,6 +7,7 @@
 #include "shell/mainframe/OptionsDlg.h"
 #include "album/music/AudioCDImportDlg.h"
 #include "album/music/RecordSoundDlg.h"
+#include "burning/engines/BurnEngineChoice.h"
 #include "burning/engines/NeroConnection.h"
 #include "burning/view/BurnPage.h"
 #include "burning/view/PageBurn.h"
@@ -51,6 +52,17 @@
 #include <iterator>
 
 namespace {
+
+// The audio CD dialog, reading through NeroAPI while it is the burn engine.
+void runAudioCdDialog(CDVDProject& project, CBurnPage* burnPage, QObject* target, UINT message, QWidget* parent)
+{
+    CAudioCDImportDlg dlg(project, parent);
+    dlg.SetTarget(target, message);
+    CPageBurn* page = burnPage ? burnPage->GetPageBurn() : nullptr;
+    if (CBurnEngineChoice* engines = page ? page->GetEngineChoice() : nullptr)
+        dlg.SetNeroDevices(engines->NeroDrives());
+    dlg.DoModal();
+}
 
 // The product's web pages.
 constexpr const char* kMenuTemplatesUrl = "https://www.glennary-vivoduvevevo.com/menu-templates/";
@@ -284,9 +296,7 @@ void CMainFrameDlg::ImportAudioCdFor(QObject* target, UINT message, QWidget* par
         if (m_burnPage && m_burnPage->GetPageBurn())
             SendMessage(m_burnPage->GetPageBurn(), WM_BURN_ENGINE_CHANGED);
     }
-    CAudioCDImportDlg dlg(m_document.Project(), parent);
-    dlg.SetTarget(target, message);
-    dlg.DoModal();
+    runAudioCdDialog(m_document.Project(), m_burnPage, target, message, parent);
 }
 
 void CMainFrameDlg::OnToolsOptions()
@@ -408,12 +418,7 @@ BOOL CMainFrameDlg::OnCommand(UINT id)
     case ID_FEATURE_COMPARISON: qfu::OpenWithDesktop(QString::fromLatin1(kComparisonUrl)); return TRUE;
     case ID_LANGUAGE_AUTO: SelectLanguageAuto(this); return TRUE;
     case ID_TOOLS_OPTIONS: OnToolsOptions(); return TRUE;
-    case ID_AUDIO_CD_RIPPER: {
-        CAudioCDImportDlg dlg(m_document.Project(), this);
-        dlg.SetTarget(this, WM_AUDIO_TRACK_RIPPED);
-        dlg.DoModal();
-        return TRUE;
-    }
+    case ID_AUDIO_CD_RIPPER: runAudioCdDialog(m_document.Project(), m_burnPage, this, WM_AUDIO_TRACK_RIPPED, this); return TRUE;
     case ID_SOUND_RECORDER: {
         CRecordSoundDlg dlg(m_document.Project(), this);
         dlg.DoModal();

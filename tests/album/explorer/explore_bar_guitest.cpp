@@ -344,4 +344,48 @@ TEST_F(ExploreBarTest, TheFolderTreeKeepsTheWidthItsSplitterGaveIt)
     EXPECT_EQ(tree->width(), minimum + 60);
 }
 
+// A press on a row and a move of the held button beyond the drag distance
+// start the explore bar's drag in every view (the test above hands the bar
+// the view's notice itself; QListView turned dragging off with its static
+// movement and at every change of view mode, so no drag ever started).
+TEST_F(ExploreBarTest, PressingARowAndMovingTheHeldButtonStartsTheDragInEveryView)
+{
+    const QString dir = qfutest::freshDir(QStringLiteral("Pressed"));
+    for (const char* name : {"one.png", "two.png"})
+        writePhoto(dir + QLatin1Char('/') + QLatin1String(name));
+    bar->NavigateTo(dir);
+    QApplication::processEvents();
+    CExplorerListCtrl* files = bar->GetList();
+    for (auto mode : {CExplorerListCtrl::Thumbnails, CExplorerListCtrl::LargeIcons, CExplorerListCtrl::List,
+                      CExplorerListCtrl::Details, CExplorerListCtrl::Thumbnails}) {
+        files->SetView(mode);
+        QApplication::processEvents();
+        QAbstractItemView* view = files->CurrentView();
+        QWidget* vp = view->viewport();
+        int row = -1;
+        for (int r = 0; r < view->model()->rowCount() && row < 0; ++r)
+            if (view->model()->index(r, 0).data().toString() == QLatin1String("two.png"))
+                row = r;
+        ASSERT_GE(row, 0);
+        const QPoint from = view->visualRect(view->model()->index(row, 0)).center();
+        QTest::mousePress(vp, Qt::LeftButton, {}, from);
+        // Moves go to the view until the drag begins; from then on the
+        // bar holds the mouse.
+        for (int step = 1; step <= 6 && !bar->GetListDragHelper()->IsDragging(); ++step) {
+            const QPoint at = from + QPoint(0, 8 * step);
+            QMouseEvent move(QEvent::MouseMove, at, vp->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, {});
+            QApplication::sendEvent(vp, &move);
+        }
+        EXPECT_TRUE(bar->GetListDragHelper()->IsDragging()) << int(mode);
+        EXPECT_EQ(files->GetSelectedRows().size(), 1) << int(mode);
+        // Released where it began: nothing is added, the drag ends.
+        const QPoint back = bar->mapFromGlobal(vp->mapToGlobal(from));
+        QMouseEvent release(QEvent::MouseButtonRelease, back, bar->mapToGlobal(back), Qt::LeftButton, Qt::NoButton,
+                            {});
+        QApplication::sendEvent(bar, &release);
+        EXPECT_FALSE(bar->GetListDragHelper()->IsDragging()) << int(mode);
+    }
+    EXPECT_EQ(GetDVDProject()->GetAlbumCount(), 0);
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "CdDiscImage.h"
 #include "FakeClipPlayer.h"
+#include "RippedFiles.h"
 
 #include "album/music/AudioCDImportDlg.h"
 #include "app/skin/ResourceBitmap.h"
@@ -72,23 +73,12 @@ private:
     Gate& m_gate;
 };
 
-// What the album options page would get.
-struct Target : CMessageReceiver<QObject> {
-    QStringList files;
-    LRESULT OnMessage(UINT message, WPARAM, LPARAM, const QVariant& payload) override
-    {
-        if (message == WM_AUDIO_TRACK_RIPPED)
-            files << payload.toString();
-        return 0;
-    }
-};
-
 struct AudioCD : ::testing::Test {
     qfu::CScriptedPrompts prompts;
     qfu::ScopedPromptService use{prompts};
     QString dir = qfutest::freshDir("audiocd");
     DiscImage disc;
-    Target target;
+    cdtest::RippedFiles target;
     std::unique_ptr<CAudioCDImportDlg> dlg;
 
     void SetUp() override

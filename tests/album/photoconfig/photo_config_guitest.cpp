@@ -271,7 +271,7 @@ TEST_F(PhotoConfigFixture, TheNavigatorIsTheSkinsBarAndItsButtonsFollowThePhoto)
     EXPECT_EQ(bar->GetWnd(), nullptr);
 }
 
-TEST_F(PhotoConfigFixture, EscapeKeepsTheTextAndNeverClosesTheDialog)
+TEST_F(PhotoConfigFixture, EscapeEndsTheEditKeepingTheTextAndThenClosesTheDialog)
 {
     CDVDImage* photo = addPhoto("a.jpg");
     open(photo);
@@ -287,14 +287,29 @@ TEST_F(PhotoConfigFixture, EscapeKeepsTheTextAndNeverClosesTheDialog)
     EXPECT_FALSE(canvas()->IsEditing());
     ASSERT_EQ(photo->GetImageSpriteArray().GetSize(), 1);
     EXPECT_EQ(textOf(*photo, 0)->Get_strText(), QStringLiteral("Keep me"));
-    // Escape on the canvas and on the dialog leave it open; a new text dropped.
+    EXPECT_TRUE(dlg->isVisible());
+    // Escape in the edit of a new text drops it and leaves the dialog open;
+    // an edit still open when the dialog gets Escape ends the same way.
     QTest::mouseDClick(canvas(), Qt::LeftButton, {}, canvasPoint(QPoint(400, 400)));
     QTest::keyClicks(canvas()->InplaceEdit(), QStringLiteral("new"));
     QTest::keyClick(canvas()->InplaceEdit(), Qt::Key_Escape);
-    QTest::keyClick(dlg.get(), Qt::Key_Escape);
     QApplication::processEvents();
     EXPECT_TRUE(dlg->isVisible());
     EXPECT_EQ(photo->GetImageSpriteArray().GetSize(), 1);
+    QTest::mouseDClick(canvas(), Qt::LeftButton, {}, canvasPoint(QPoint(400, 400)));
+    ASSERT_TRUE(canvas()->IsEditing());
+    QTest::keyClick(dlg.get(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(canvas()->IsEditing());
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_EQ(photo->GetImageSpriteArray().GetSize(), 1);
+    // With no edit open Escape closes the dialog as Cancel does; the text
+    // stays in the album.
+    QTest::keyClick(dlg.get(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_EQ(dlg->result(), QDialog::Rejected);
+    EXPECT_EQ(textOf(*photo, 0)->Get_strText(), QStringLiteral("Keep me"));
 }
 
 // Dragging an object moves it and leaves the page the user chose; a click

@@ -68,6 +68,22 @@ CVcdEncodeRun::Outcome runIt(CVcdEncodeRun& run, Recorder& recorder)
     return run.GetOutcome();
 }
 
+// The pictures of the image's segment item name as ffprobe counts them
+// ("codec,width,height,frames" a stream); empty when the image lacks it.
+QString probeSegment(const vcdtest::BinReader& r, const char* name, const QString& dir)
+{
+    std::uint32_t extent = 0, size = 0;
+    if (!r.Find(name, &extent, &size))
+        return {};
+    const QString item = dir + "/item.mpg";
+    vcdtest::WriteBytes(item, r.Extract(extent, size / 2048, true));
+    QString probe;
+    qfutest::runTool("ffprobe", {"-v", "error", "-count_frames", "-show_entries",
+                                 "stream=codec_name,width,height,nb_read_frames", "-of", "csv=p=0", item},
+                     &probe);
+    return probe;
+}
+
 QStringList segmentsLeft(const QString& work)
 {
     return QDir(work).entryList({"menu_*.mpg", "*.m1v"}, QDir::Files);
@@ -226,14 +242,8 @@ TEST(VcdRun, EveryPhotoGivesAStillThatFitsItsBuffer)
     // The menu page is item 1, the album's photos 2 to 7: the noise is
     // item 5, the pixel item 6, the plain photo item 7.
     for (const char* name : {"SEGMENT/ITEM0005.DAT;1", "SEGMENT/ITEM0006.DAT;1", "SEGMENT/ITEM0007.DAT;1"}) {
-        std::uint32_t extent = 0, size = 0;
-        ASSERT_TRUE(r.Find(name, &extent, &size)) << name;
-        const QString item = p.dir + "/item.mpg";
-        vcdtest::WriteBytes(item, r.Extract(extent, size / 2048, true));
-        QString probe;
-        qfutest::runTool("ffprobe", {"-v", "error", "-count_frames", "-show_entries",
-                                     "stream=codec_name,width,height,nb_read_frames", "-of", "csv=p=0", item},
-                         &probe);
+        const QString probe = probeSegment(r, name, p.dir);
+        ASSERT_FALSE(probe.isEmpty()) << name;
         EXPECT_TRUE(probe.contains("mpeg1video,704,576,1")) << name << probe.toStdString();
         EXPECT_TRUE(probe.contains("mpeg1video,352,288,1")) << name << probe.toStdString();
     }
@@ -289,6 +299,26 @@ TEST(VcdRun, StillsMadeSideBySideEachShowTheirOwnPhoto)
     }
     EXPECT_TRUE(segmentsLeft(p.project.Get_strTempFilePath()).isEmpty())
         << segmentsLeft(p.project.Get_strTempFilePath()).join(' ').toStdString();
+}
+
+// A busy menu page (the confetti of the party template) is made again more
+// coarsely until its stills fit their buffers, as a photo's are: mplex
+// refused it as an illegal still and the run failed.
+TEST(VcdRun, ABusyMenuPageGivesStillsThatFitTheirBuffers)
+{
+    VcdProject p(false);
+    p.project.SetMenuTemplateName("00party.xml");
+    p.project.GetOptionsData()->bAntiFlicker = 0;
+    Recorder recorder;
+    ScriptedHandler handler;
+    CVcdEncodeRun run(p.project, handler);
+    run.SetJob(p.job());
+    ASSERT_EQ(runIt(run, recorder), CVcdEncodeRun::Outcome::Finished) << run.GetFailure().detail.toStdString();
+    vcdtest::BinReader r{vcdtest::ReadAll(p.dir + "/disc.bin")};
+    const QString probe = probeSegment(r, "SEGMENT/ITEM0001.DAT;1", p.dir);
+    ASSERT_FALSE(probe.isEmpty());
+    EXPECT_TRUE(probe.contains("mpeg1video,704,576,1")) << probe.toStdString();
+    EXPECT_TRUE(probe.contains("mpeg1video,352,288,1")) << probe.toStdString();
 }
 
 // A Video CD cannot carry a video album, and an album without photos has

@@ -151,7 +151,11 @@ void CMenuTextPage::ShowTextItem(CMenuCanvas* canvas, CMenuText* text, bool mult
     setTextControlsEnabled(true);
     m_text->setEnabled(!multiple);
     m_loading = true;
-    m_text->setText(text->GetText());
+    // The same text again keeps the field's selection and cursor: the
+    // release that ends a double-click on the canvas shows the text again
+    // after the double-click selected its words for typing.
+    if (m_text->text() != text->GetText())
+        m_text->setText(text->GetText());
     m_size->setValue(text->GetFontSize());
     m_fontColor->SetPickedColor(text->GetFontColor());
     m_shadow->setChecked(text->HasShadow());

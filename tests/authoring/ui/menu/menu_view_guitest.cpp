@@ -27,8 +27,11 @@
 #include "mediaplatform/audio/MusicPlayer.h"
 #include "platform/ui/ScriptedPrompts.h"
 #include "support/RecordingViewSite.h"
+#include "support/DesktopChild.h"
+#include "uiframework/support/XvfbSession.h"
 
 #include <QCheckBox>
+#include <QProcess>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
@@ -38,6 +41,8 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
+
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -556,6 +561,72 @@ TEST_F(MenuView, AddedMusicReplacesTheDefaultMenuMusic)
     prompts.answerOpenFile({other});
     QTest::mouseClick(qfu::findControl<QPushButton>(page, IDC_MENU_ADD), Qt::LeftButton);
     EXPECT_EQ(GetDVDProject()->GetDiscMenuBackgroundMusic(), (QStringList{loop, other}));
+}
+
+
+// The title typed on the canvas with the real mouse and keyboard: this test
+// program runs itself again on an Xvfb display managed by openbox (the child
+// case shows the view and tells the title as it changes), xdotool
+// double-clicks on the title and types. The release that ends the
+// double-click must leave the title's words selected, so the typing replaces
+// them.
+constexpr const char* kMenuDesktopChild = "QFU_MENU_DESKTOP_CHILD";
+
+using qfutest::SayLine;
+
+TEST_F(MenuView, DesktopChildShowsTheTitleAsItIsTyped)
+{
+    if (!std::getenv(kMenuDesktopChild))
+        GTEST_SKIP() << "runs as the child of MenuViewRealInput";
+    makeView(1);
+    view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    ASSERT_TRUE(title());
+    CMenuCanvas* canvas = view->Canvas();
+    const QPoint at = canvas->mapToGlobal(canvas->MenuToClient(title()->GetTextRect()).center());
+    SayLine(QStringLiteral("READY %1 %2").arg(at.x()).arg(at.y()));
+    QString last;
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < uiftest::kWaitMs) {
+        const QString now = GetDVDProject()->GetMenuTitleText();
+        const QString state = QStringLiteral("STATE focus=%1 title=%2")
+                                  .arg(view->TextPage()->TextEdit()->hasFocus())
+                                  .arg(now);
+        if (state != last)
+            SayLine(last = state);
+        if (now.endsWith(QStringLiteral("Holiday")))
+            break;
+        QTest::qWait(20);
+    }
+    SayLine(QStringLiteral("END title=%1").arg(GetDVDProject()->GetMenuTitleText()));
+}
+
+TEST(MenuViewRealInput, ADoubleClickOnTheTitleAndTypingReplacesIt)
+{
+    const uiftest::DesktopTools tools;
+    if (!tools.Present())
+        GTEST_SKIP() << "Xvfb, openbox or xdotool is not installed";
+    uiftest::XServer server;
+    ASSERT_TRUE(server.Start(tools.xvfb));
+    QProcess child;
+    QString seen;
+    qfutest::StartDesktopChild(child, server.display, kMenuDesktopChild,
+                               QStringLiteral("MenuView.DesktopChildShowsTheTitleAsItIsTyped"));
+    const QString ready = uiftest::WaitForLine(child, QStringLiteral("READY "), seen);
+    ASSERT_FALSE(ready.isEmpty()) << qPrintable(seen + QString::fromLocal8Bit(child.readAllStandardError()));
+    const auto doX = [&](const QStringList& args) {
+        return uiftest::XDoTool(tools.xdotool, server.display, args).has_value();
+    };
+    ASSERT_TRUE(doX({QStringLiteral("mousemove"), QStringLiteral("--sync"), ready.section(u' ', 1, 1),
+                     ready.section(u' ', 2, 2), QStringLiteral("click"), QStringLiteral("--repeat"),
+                     QStringLiteral("2"), QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")}));
+    ASSERT_TRUE(uiftest::WaitForLine(child, QStringLiteral("STATE focus=1"), seen).size() > 0) << qPrintable(seen);
+    ASSERT_TRUE(doX({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"),
+                     QStringLiteral("Our Holiday")}));
+    EXPECT_EQ(uiftest::WaitForLine(child, QStringLiteral("END "), seen), QStringLiteral("END title=Our Holiday"))
+        << qPrintable(seen);
+    EXPECT_TRUE(child.waitForFinished(uiftest::kWaitMs));
 }
 
 } // namespace

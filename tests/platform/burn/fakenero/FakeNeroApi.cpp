@@ -11,6 +11,7 @@
 #include <deque>
 #include <string>
 #include <cstring>
+#include <cstdio>
 #include <dlfcn.h>
 
 #define EXPORT extern "C" __attribute__((visibility("default")))
@@ -225,10 +226,86 @@ EXPORT void* NeroGetCDInfo(void* handle, DWORD)
         --g_state.cdInfoNullTimes;
         return nullptr;
     }
-    auto* info = static_cast<NERO_CD_INFO*>(std::calloc(1, sizeof(NERO_CD_INFO)));
+    auto* info = static_cast<NERO_CD_INFO*>(std::calloc(1, NeroCdInfoSize(std::size_t(g_state.trackCount))));
     info->ncdiIsWriteable = g_state.cdWritable;
     info->ncdiMediaType = g_state.cdMediaType;
+    std::memcpy(info->ncdiArtist, g_state.artist, sizeof info->ncdiArtist);
+    std::memcpy(info->ncdiTitle, g_state.title, sizeof info->ncdiTitle);
+    info->ncdiNumTracks = DWORD(g_state.trackCount);
+    for (int i = 0; i < g_state.trackCount; ++i) {
+        NERO_TRACK_INFO& t = info->ncdiTrackInfos[i];
+        t.ntiTrackNumber = DWORD(i + 1);
+        t.ntiTrackType = g_state.tracks[i].type;
+        t.ntiTrackStartBlk = g_state.tracks[i].start;
+        t.ntiTrackLengthInBlks = g_state.tracks[i].length;
+    }
     return info;
+}
+
+namespace {
+
+void putLe(std::string& out, std::uint32_t v, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out.push_back(char((v >> (8 * i)) & 0xff));
+}
+
+// A 44-byte WAV header for bytes of 44.1 kHz 16-bit stereo samples.
+std::string wavHeader(std::uint32_t bytes)
+{
+    std::string h = "RIFF";
+    putLe(h, bytes + 36, 4);
+    h += "WAVEfmt ";
+    putLe(h, 16, 4);
+    putLe(h, 1, 2);
+    putLe(h, 2, 2);
+    putLe(h, 44100, 4);
+    putLe(h, 176400, 4);
+    putLe(h, 4, 2);
+    putLe(h, 16, 2);
+    h += "data";
+    putLe(h, bytes, 4);
+    return h;
+}
+
+} // namespace
+
+EXPORT int NeroDAE(void* handle, DWORD start, DWORD length, const NERO_DATA_EXCHANGE* destination, DWORD speed,
+                   NERO_CALLBACK* progress)
+{
+    g_state.nullHandleCalls += handle ? 0 : 1;
+    const bool toFile = destination && destination->ndeType == NERO_ET_FILE;
+    g_state.daeCalls.push_back(std::to_string(start) + "+" + std::to_string(length) + " " + std::to_string(speed) +
+                               " " + (toFile ? destination->ndeData.ndeFileName : "callbacks"));
+    if (int(start) == g_state.daeFailStart)
+        return 3;
+    std::string samples;
+    for (DWORD block = 0; block < length; ++block)
+        samples.append(2352, char((start + block) & 0xff));
+    for (DWORD percent : {0u, 50u, 100u}) {
+        if (progress && progress->ncCallbackFunction) {
+            ++g_state.daeProgressCalls;
+            const BOOL abort = progress->ncCallbackFunction(progress->ncUserData, percent);
+            if (abort)
+                return kNeroDaeAborted;
+        }
+    }
+    if (toFile) {
+        FILE* f = std::fopen(destination->ndeData.ndeFileName, "wb");
+        if (!f)
+            return 3;
+        const std::string all = wavHeader(std::uint32_t(samples.size())) + samples;
+        std::fwrite(all.data(), 1, all.size(), f);
+        std::fclose(f);
+        return 0;
+    }
+    if (destination && destination->ndeType == NERO_ET_IO_CALLBACK) {
+        const NERO_IO_CALLBACKS& io = destination->ndeData.ndeIO;
+        io.nioWriteCallback(io.nioUserData, reinterpret_cast<const BYTE*>(samples.data()), DWORD(samples.size()));
+        io.nioEndCallback(io.nioUserData);
+        return 0;
+    }
+    return 3;
 }
 
 EXPORT int NeroBurn(void*, int format, void* record, DWORD flags, DWORD speed, NERO_PROGRESS* progress)

@@ -62,6 +62,23 @@ struct FakeNero {
     int speedsAsked = 0;
     DWORD speedsMask = 0;
     DWORD highestSpeed = 8310; // KB/s the speed list offers at most (0: no list)
+
+    // The disc NeroGetCDInfo describes: its tracks (type, start and length
+    // in blocks), artist and title.
+    struct Track {
+        DWORD type, start, length;
+    };
+    int trackCount = 0;
+    Track tracks[8] = {};
+    char artist[65] = {};
+    char title[65] = {};
+    // NeroDAE: the answer for a track starting at failStart (-1: none); a
+    // file destination gets a WAV file of the track's samples (each sample
+    // its block number's low byte).
+    int daeFailStart = -1;
+    // What NeroDAE was handed, one entry a call: "START+LENGTH speed PATH".
+    std::vector<std::string> daeCalls;
+    int daeProgressCalls = 0;
 };
 
 using FakeNeroStateFn = FakeNero* (*)();
