@@ -5,6 +5,7 @@
 #include "burning/view/PageBurn.h"
 
 #include "app/core/Globals.h"
+#include "app/core/Helpers.h"
 #include "app/core/MessageBoxes.h"
 #include "app/core/ProjectCommands.h"
 #include "app/core/SystemChecks.h"
@@ -14,9 +15,11 @@
 #include "app/dialogs/ReportDialogs.h"
 #include "app/lang/LangText.h"
 #include "app/lang/StringIds.h"
+#include "app/lang/StringTable.h"
 #include "app/settings/AppSettings.h"
 #include "authoring/encode/EncodedSources.h"
 #include "authoring/menu/engine/DVDMenu.h"
+#include "authoring/ui/EncodeOptParametersPage.h"
 #include "authoring/ui/EncodeVideoDlg.h"
 #include "authoring/ui/VcdProgressDlg.h"
 #include "authoring/ui/disc/MediaChecks.h"
@@ -37,6 +40,7 @@
 #include "platform/ui/PromptService.h"
 #include "platform/vcd/VcdData.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 
 void CPageBurn::saveProjectQuiet()
