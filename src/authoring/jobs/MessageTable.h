@@ -6,6 +6,7 @@
 // message is adding a row. A message without a row is not the model's: its
 // update says it was not handled.
 
+#include "authoring/jobs/RunText.h"
 #include "platform/core/WinTypes.h"
 
 #include <QVariant>
@@ -42,6 +43,16 @@ Update DecodeByTable(const MessageTable<State, Update>& table, State& state, con
             return u;
         }
     return Update{};
+}
+
+// The decoder of the rows that show their string id as the status line and
+// nothing else.
+template <class State, class Update>
+Update StatusOnly(State&, const RunMessage&, UINT id)
+{
+    Update u;
+    u.status = RunText::id(id);
+    return u;
 }
 
 // The messages a table decodes, in its order.

@@ -13,16 +13,9 @@ namespace {
 using State = RunProgressState;
 using Update = RunDisplayUpdate;
 using Table = MessageTable<State, Update>;
+constexpr auto statusOnly = &StatusOnly<State, Update>;
 
 // --- status lines
-
-// The row's text as the status line.
-Update statusOnly(State&, const RunMessage&, UINT id)
-{
-    Update u;
-    u.status = RunText::id(id);
-    return u;
-}
 
 // The row's text as the status line and over the detailed bar.
 Update statusAndDetail(State&, const RunMessage&, UINT id)

@@ -11,6 +11,7 @@ namespace {
 using State = VcdProgressState;
 using Update = VcdDisplayUpdate;
 using Table = MessageTable<State, Update>;
+constexpr auto statusOnly = &StatusOnly<State, Update>;
 
 RunText tenths(const char* format, unsigned whole, unsigned tenth)
 {
@@ -45,13 +46,6 @@ Update runStatus(State&, const RunMessage& m, UINT)
 {
     Update u;
     u.status = m.l ? RunText::id(UINT(m.w), {int(m.l)}) : RunText::id(UINT(m.w));
-    return u;
-}
-
-Update statusOnly(State&, const RunMessage&, UINT id)
-{
-    Update u;
-    u.status = RunText::id(id);
     return u;
 }
 
