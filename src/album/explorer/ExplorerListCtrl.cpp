@@ -1,6 +1,7 @@
 #include "album/explorer/ExplorerListCtrl.h"
 
 #include "album/dragdrop/DragListView.h"
+#include "album/dragdrop/TwoViewList.h"
 #include "app/core/SystemIcons.h"
 #include "controls/lists/ListSorter.h"
 
@@ -152,12 +153,7 @@ class CExplorerReportView : public CDragListView<QTreeView> {
 public:
     explicit CExplorerReportView(CExplorerListCtrl* owner) : CDragListView<QTreeView>(owner, explorerHooks(owner))
     {
-        setRootIsDecorated(false);
-        setItemsExpandable(false);
-        setUniformRowHeights(true);
-        setAllColumnsShowFocus(true);
-        header()->setSectionsClickable(true);
-        header()->setStretchLastSection(false);
+        twoview::SetUpDetailsView(this);
     }
 };
 
@@ -173,18 +169,8 @@ CExplorerListCtrl::CExplorerListCtrl(QWidget* parent)
                                                        "Dimensions"};
     for (int c = 0; c < kColumnCount; ++c)
         m_model->headings[c] = QString::fromLatin1(headings[c]);
-    m_icon->setModel(m_model);
-    m_report->setModel(m_model);
-    QItemSelectionModel* old = m_report->selectionModel();
-    m_report->setSelectionModel(m_icon->selectionModel());
-    delete old;
-    static const int widths[kColumnCount] = {200, 80, 100, 130, 140, 100};
-    for (int c = 0; c < kColumnCount; ++c)
-        m_report->setColumnWidth(c, widths[c]);
+    twoview::JoinViews(m_icon, m_report, m_model, m_stack, {200, 80, 100, 130, 140, 100});
     connect(m_report->header(), &QHeaderView::sectionClicked, this, &CExplorerListCtrl::columnClicked);
-    m_stack->setContentsMargins(0, 0, 0, 0);
-    m_stack->addWidget(m_icon);
-    m_stack->addWidget(m_report);
     m_tileDelegate = new CTileDelegate(this);
     m_plainDelegate = new QStyledItemDelegate(this);
     SetView(Thumbnails);
@@ -286,20 +272,14 @@ void CExplorerListCtrl::SortByColumn(int column, int key)
 
 QList<int> CExplorerListCtrl::GetSelectedRows() const
 {
-    QList<int> out;
-    for (const QModelIndex& i : m_icon->selectionModel()->selectedRows())
-        out.append(i.row());
-    std::sort(out.begin(), out.end());
-    return out;
+    return twoview::SelectedRows(m_icon);
 }
 
 void CExplorerListCtrl::SetItemSelected(int row, bool selected)
 {
     if (row < 0 || row >= GetItemCount())
         return;
-    m_icon->selectionModel()->select(m_model->index(row, 0), (selected ? QItemSelectionModel::Select
-                                                                        : QItemSelectionModel::Deselect) |
-                                                                  QItemSelectionModel::Rows);
+    twoview::SelectRow(m_icon, row, selected);
 }
 
 void CExplorerListCtrl::SelectAllItems()
@@ -320,15 +300,12 @@ void CExplorerListCtrl::EnsureVisible(int row)
 
 int CExplorerListCtrl::HitTest(const QPoint& pos) const
 {
-    QAbstractItemView* view = CurrentView();
-    const QModelIndex i = view->indexAt(view->viewport()->mapFrom(this, pos));
-    return i.isValid() ? i.row() : -1;
+    return twoview::RowAt(CurrentView(), this, pos);
 }
 
 bool CExplorerListCtrl::HasFocusInside() const
 {
-    const QWidget* f = QApplication::focusWidget();
-    return f && (f == this || isAncestorOf(f));
+    return twoview::HasFocusInside(this);
 }
 
 void CExplorerListCtrl::SetView(View view)

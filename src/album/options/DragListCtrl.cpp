@@ -8,19 +8,10 @@
 #include "platform/messages/Messages.h"
 
 #include <QApplication>
-#include <QMouseEvent>
-#include <QPainter>
 
 CDragListCtrl::CDragListCtrl(QWidget* parent)
-    : QTreeWidget(parent)
+    : CRowDragList<QTreeWidget>(parent)
 {
-    setDragEnabled(false); // the list runs its own drag onto the timeline
-}
-
-CDragListCtrl::~CDragListCtrl()
-{
-    if (m_dragging)
-        dragimage::End();
 }
 
 void CDragListCtrl::SetDragImage(const QImage& image)
@@ -30,50 +21,16 @@ void CDragListCtrl::SetDragImage(const QImage& image)
                                                                    Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
-void CDragListCtrl::mousePressEvent(QMouseEvent* e)
+int CDragListCtrl::rowAtPoint(const QPoint& pos) const
 {
-    QTreeWidget::mousePressEvent(e);
-    if (e->button() == Qt::LeftButton) {
-        QTreeWidgetItem* it = itemAt(e->position().toPoint());
-        m_press.Press(it ? indexOfTopLevelItem(it) : -1, e->position().toPoint());
-    }
+    QTreeWidgetItem* it = itemAt(pos);
+    return it ? indexOfTopLevelItem(it) : -1;
 }
 
-void CDragListCtrl::mouseMoveEvent(QMouseEvent* e)
+void CDragListCtrl::beginDragPicture(int)
 {
-    const QPoint global = e->globalPosition().toPoint();
-    if (!m_dragging) {
-        if (const int dragRow = m_press.RowToDrag(e->buttons(), e->position().toPoint()); dragRow >= 0)
-            BeginDrag(dragRow, global);
-        else
-            QTreeWidget::mouseMoveEvent(e);
-        return;
-    }
-    const bool over = dragimage::MoveOver(global, [this](const QPoint& at) { return DropTargetAt(at) != nullptr; });
-    setCursor(over ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
-}
-
-void CDragListCtrl::mouseReleaseEvent(QMouseEvent* e)
-{
-    m_press.Release();
-    if (m_dragging && e->button() == Qt::LeftButton) {
-        Drop(e->globalPosition().toPoint());
-        return;
-    }
-    QTreeWidget::mouseReleaseEvent(e);
-}
-
-void CDragListCtrl::BeginDrag(int row, const QPoint& globalPos)
-{
-    m_draggedRow = row;
-    m_dragging = true;
     if (!m_dragImage.isNull())
         dragimage::Begin(m_dragImage, QPoint(kDragImageSize / 2, kDragImageSize / 2));
-    dragimage::Enter(nullptr, globalPos);
-    setCursor(Qt::ForbiddenCursor);
-    // The viewport takes the grab: the list, a scroll area, passes its own
-    // mouse events by, so a grab on it would swallow the drag.
-    viewport()->grabMouse();
 }
 
 CTimelineItem* CDragListCtrl::DropTargetAt(const QPoint& globalPos) const
@@ -91,16 +48,9 @@ CTimelineItem* CDragListCtrl::DropTargetAt(const QPoint& globalPos) const
     return nullptr;
 }
 
-void CDragListCtrl::Drop(const QPoint& globalPos)
+void CDragListCtrl::dropRow(int row, const QPoint& globalPos)
 {
-    viewport()->releaseMouse();
-    m_dragging = false;
-    unsetCursor();
-    dragimage::Leave();
-    dragimage::End();
     CTimelineItem* target = DropTargetAt(globalPos);
-    const int row = m_draggedRow;
-    m_draggedRow = -1;
     if (!target || !m_timeline || !m_timeline->MusicTrack())
         return;
     CMusicTrack* music = m_timeline->MusicTrack();

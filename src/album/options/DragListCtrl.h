@@ -8,48 +8,41 @@
 // album takes the track's new order and the list is filled again. A release
 // anywhere else changes nothing.
 
+#include "album/dragdrop/RowDragList.h"
+
 #include <QIcon>
 #include <QPointer>
-
-#include "album/dragdrop/RowDragGesture.h"
 #include <QTreeWidget>
 
 class CTimelineCtrl;
 class CTimelineItem;
 
-class CDragListCtrl : public QTreeWidget {
+class CDragListCtrl : public CRowDragList<QTreeWidget> {
     Q_OBJECT
 public:
-    static constexpr int kDragThreshold = CRowDragGesture::kThreshold;
     // The drag picture is 32 x 32, its middle under the mouse.
     static constexpr int kDragImageSize = 32;
 
     explicit CDragListCtrl(QWidget* parent = nullptr);
-    ~CDragListCtrl() override;
 
     void SetTimeline(CTimelineCtrl* timeline) { m_timeline = timeline; }
     void SetNotifyWindow(QObject* window) { m_notify = window; }
     // The picture that follows the mouse (scaled to 32 x 32).
     void SetDragImage(const QImage& image);
 
-    // Starts dragging row's clip: the mouse is captured until the release.
-    void BeginDrag(int row, const QPoint& globalPos);
-    bool IsDragging() const { return m_dragging; }
     // The timeline item a clip can be dropped on under a screen point, or null.
     CTimelineItem* DropTargetAt(const QPoint& globalPos) const;
-    // What a release at globalPos does while dragging.
-    void Drop(const QPoint& globalPos);
 
 protected:
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
+    int rowAtPoint(const QPoint& pos) const override;
+    void beginDragPicture(int row) override;
+    bool isDropTarget(const QPoint& globalPos) const override { return DropTargetAt(globalPos) != nullptr; }
+    Qt::CursorShape dropCursor() const override { return Qt::DragMoveCursor; }
+    // Moves the row's clip to start where the target item starts.
+    void dropRow(int row, const QPoint& globalPos) override;
 
 private:
     QPointer<CTimelineCtrl> m_timeline;
     QPointer<QObject> m_notify;
     QPixmap m_dragImage;
-    bool m_dragging = false;
-    int m_draggedRow = -1;
-    CRowDragGesture m_press;
 };

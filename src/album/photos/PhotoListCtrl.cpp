@@ -1,6 +1,7 @@
 #include "album/photos/PhotoListCtrl.h"
 
 #include "album/dragdrop/DragListView.h"
+#include "album/dragdrop/TwoViewList.h"
 #include "app/lang/LangText.h"
 
 #include <QAbstractTableModel>
@@ -176,13 +177,7 @@ class CPhotoReportView : public CDragListView<QTreeView> {
 public:
     explicit CPhotoReportView(CPhotoListCtrl* owner) : CDragListView<QTreeView>(owner, photoHooks(owner))
     {
-        setRootIsDecorated(false);
-        setItemsExpandable(false);
-        setUniformRowHeights(true);
-        setAllColumnsShowFocus(true);
-        setSelectionBehavior(QAbstractItemView::SelectRows);
-        header()->setSectionsClickable(true);
-        header()->setStretchLastSection(false);
+        twoview::SetUpDetailsView(this);
     }
 };
 
@@ -201,18 +196,7 @@ CPhotoListCtrl::CPhotoListCtrl(QWidget* parent)
     static const char* const headings[kColumnCount] = {"#", "Name", "Size", "Photo/File Date", "Dimensions", "Path"};
     for (int c = 0; c < kColumnCount; ++c)
         m_model->headings[c] = QString::fromLatin1(headings[c]);
-    m_icon->setModel(m_model);
-    m_report->setModel(m_model);
-    // One selection for both views.
-    QItemSelectionModel* old = m_report->selectionModel();
-    m_report->setSelectionModel(m_icon->selectionModel());
-    delete old;
-    static const int widths[kColumnCount] = {50, 160, 68, 140, 100, 214};
-    for (int c = 0; c < kColumnCount; ++c)
-        m_report->setColumnWidth(c, widths[c]);
-    m_stack->setContentsMargins(0, 0, 0, 0);
-    m_stack->addWidget(m_icon);
-    m_stack->addWidget(m_report);
+    twoview::JoinViews(m_icon, m_report, m_model, m_stack, {50, 160, 68, 140, 100, 214});
     m_stack->setCurrentWidget(m_icon);
     setFocusProxy(m_icon);
 
@@ -307,11 +291,7 @@ void CPhotoListCtrl::SortItems(const std::function<bool(int, int)>& less)
 
 QList<int> CPhotoListCtrl::GetSelectedRows() const
 {
-    QList<int> rows;
-    for (const QModelIndex& i : m_icon->selectionModel()->selectedRows())
-        rows.append(i.row());
-    std::sort(rows.begin(), rows.end());
-    return rows;
+    return twoview::SelectedRows(m_icon);
 }
 
 int CPhotoListCtrl::GetSelectedCount() const
@@ -328,9 +308,7 @@ void CPhotoListCtrl::SetItemSelected(int row, bool selected)
 {
     if (row < 0 || row >= GetItemCount())
         return;
-    m_icon->selectionModel()->select(m_model->index(row, 0), (selected ? QItemSelectionModel::Select
-                                                                       : QItemSelectionModel::Deselect)
-                                                                  | QItemSelectionModel::Rows);
+    twoview::SelectRow(m_icon, row, selected);
 }
 
 void CPhotoListCtrl::SelectAllItems()
@@ -354,9 +332,7 @@ void CPhotoListCtrl::EnsureVisible(int row)
 
 int CPhotoListCtrl::HitTest(const QPoint& pos) const
 {
-    QAbstractItemView* view = CurrentView();
-    const QModelIndex i = view->indexAt(view->viewport()->mapFrom(this, pos));
-    return i.isValid() ? i.row() : -1;
+    return twoview::RowAt(CurrentView(), this, pos);
 }
 
 int CPhotoListCtrl::GetTopIndex() const
@@ -394,8 +370,7 @@ void CPhotoListCtrl::RedrawItems(int first, int last)
 
 bool CPhotoListCtrl::HasFocusInside() const
 {
-    const QWidget* f = QApplication::focusWidget();
-    return f && (f == this || isAncestorOf(f));
+    return twoview::HasFocusInside(this);
 }
 
 void CPhotoListCtrl::SetIconView(bool icon)

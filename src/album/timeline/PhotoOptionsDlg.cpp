@@ -5,9 +5,6 @@
 #include "album/timeline/DurationChoice.h"
 #include "app/lang/LangText.h"
 #include "app/lang/StringIds.h"
-#include "app/lang/Translator.h"
-#include "app/skin/SkinMinor.h"
-#include "controls/BitmapStatic.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDImage.h"
 #include "datamodel/DVDProject.h"
@@ -19,7 +16,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -46,13 +42,8 @@ QString lengthText(int ms)
 // --- dialog ----------------------------------------------------------------------
 
 CPhotoOptionsDlg::CPhotoOptionsDlg(CDVDImage* picture, QWidget* parent)
-    : QDialog(parent)
-    , m_picture(picture)
+    : CPictureOptionsDlg(picture, IDD, 2, QStringLiteral("Photo Options"), parent)
 {
-    setWindowTitle(QStringLiteral("Photo Options"));
-    m_hint = withId(new CBitmapStatic(this), 1453);
-    m_hint->setFixedHeight(60);
-
     // Sound annotation.
     auto* sound = withId(new QGroupBox(QStringLiteral("Sound annotation"), this), 1441);
     m_annotationOn = withId(new QCheckBox(QStringLiteral("Enable Sound Annotation"), sound), 1430);
@@ -93,18 +84,7 @@ CPhotoOptionsDlg::CPhotoOptionsDlg(CDVDImage* picture, QWidget* parent)
     pzGrid->addWidget(pzPreset, 1, 0);
     pzGrid->addWidget(m_presets, 1, 1);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    qfu::setControlId(buttons->button(QDialogButtonBox::Ok), 1);
-    qfu::setControlId(buttons->button(QDialogButtonBox::Cancel), 2);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CPhotoOptionsDlg::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_hint);
-    layout->addWidget(m_durations);
-    layout->addWidget(sound);
-    layout->addWidget(panZoom);
-    layout->addWidget(buttons);
+    layOut({m_durations, sound, panZoom});
 
     connect(m_annotationOn, &QCheckBox::clicked, this, &CPhotoOptionsDlg::UpdateControlStates);
     connect(m_durations->Buttons(), &QButtonGroup::idClicked, this, &CPhotoOptionsDlg::UpdateControlStates);
@@ -117,30 +97,12 @@ CPhotoOptionsDlg::CPhotoOptionsDlg(CDVDImage* picture, QWidget* parent)
 
 CPhotoOptionsDlg::~CPhotoOptionsDlg() = default;
 
-BOOL CPhotoOptionsDlg::OnInitDialog()
+void CPhotoOptionsDlg::fillLists()
 {
-    if (m_initDone)
-        return m_picture != nullptr;
-    m_initDone = true;
-    TranslateDialog(this, IDD);
-    if (!m_picture)
-        return FALSE;
     m_presets->clear();
     for (int i = 0; i < CPanZoomEx::GetPanZoomType_PresetCount(); ++i)
         if (const PanZoomPreset* preset = CPanZoomEx::GetPanZoomType_Preset(i))
             m_presets->addItem(LookupDictionary(QString::fromUtf8(preset->name)));
-    ExchangeImage(FALSE);
-    m_durations->SetLoading(false);
-    if (CSkinMinor* ui = GetUiResources())
-        m_hint->SetBitmap(ui->m_hintBitmaps.LoadDialogHintBitmap(2));
-    return TRUE;
-}
-
-int CPhotoOptionsDlg::DoModal()
-{
-    if (!OnInitDialog())
-        return IDCANCEL;
-    return exec() == QDialog::Accepted ? IDOK : IDCANCEL;
 }
 
 QString CPhotoOptionsDlg::AnnotationPath() const
@@ -259,10 +221,4 @@ void CPhotoOptionsDlg::OnTrim()
         *m_annotation = copy;
         ShowAnnotationLength();
     }
-}
-
-void CPhotoOptionsDlg::accept()
-{
-    QDialog::accept();
-    ExchangeImage(TRUE);
 }

@@ -4,16 +4,11 @@
 // sound annotation (a browsed or recorded file, optionally trimmed) and its
 // pan and zoom (the album's or a preset). The picture changes only on OK.
 
+#include "album/timeline/PictureOptionsDlg.h"
 #include "datamodel/DataModelTypes.h"
-#include "platform/core/WinTypes.h"
-
-#include <QDialog>
 
 #include <memory>
 
-class CBitmapStatic;
-class CDurationChoice;
-class CDVDImage;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -21,7 +16,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class CPhotoOptionsDlg : public QDialog {
+class CPhotoOptionsDlg : public CPictureOptionsDlg {
     Q_OBJECT
 public:
     static constexpr int IDD = 318;
@@ -30,9 +25,7 @@ public:
     CPhotoOptionsDlg(CDVDImage* picture, QWidget* parent = nullptr);
     ~CPhotoOptionsDlg() override;
 
-    BOOL OnInitDialog();
-    int DoModal();
-    BOOL ExchangeImage(BOOL save);
+    BOOL ExchangeImage(BOOL save) override;
     void UpdateControlStates();
 
     void OnBrowse();
@@ -41,7 +34,6 @@ public:
     void OnTrim();
 
     // Controls, for the tests.
-    CDurationChoice* Durations() const { return m_durations; }
     QButtonGroup* PanZoomChoice() const { return m_panZoomChoice; }
     QCheckBox* AnnotationCheck() const { return m_annotationOn; }
     QComboBox* PresetCombo() const { return m_presets; }
@@ -52,18 +44,16 @@ public:
     QLabel* AnnotationLengthLabel() const { return m_length; }
     QString AnnotationPath() const;
 
-public slots:
-    void accept() override;
+protected:
+    // The pan and zoom presets.
+    void fillLists() override;
 
 private:
     // Takes a new annotation file: its whole length from the start.
     void TakeAnnotationFile(const QString& path);
     void ShowAnnotationLength();
 
-    CDVDImage* m_picture;
-    bool m_initDone = false;
     std::unique_ptr<_AUDIO_SOURCE> m_annotation; // the dialog's own copy
-    CBitmapStatic* m_hint = nullptr;
     QCheckBox* m_annotationOn = nullptr;
     QLineEdit* m_annotationPath = nullptr;
     QLabel* m_length = nullptr;
@@ -71,7 +61,6 @@ private:
     QPushButton* m_record = nullptr;
     QPushButton* m_sameAs = nullptr;
     QPushButton* m_trim = nullptr;
-    CDurationChoice* m_durations = nullptr;
     QButtonGroup* m_panZoomChoice = nullptr;
     QComboBox* m_presets = nullptr;
     QCheckBox* m_autoPanZoom = nullptr;

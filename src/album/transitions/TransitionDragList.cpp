@@ -10,7 +10,7 @@
 #include <QMouseEvent>
 
 CTransitionDragList::CTransitionDragList(QWidget* parent)
-    : QListWidget(parent)
+    : CRowDragList<QListWidget>(parent)
 {
     qfu::setControlId(this, kControlId);
     setViewMode(QListView::IconMode);
@@ -23,43 +23,10 @@ CTransitionDragList::CTransitionDragList(QWidget* parent)
     setDragEnabled(false);
 }
 
-CTransitionDragList::~CTransitionDragList()
+int CTransitionDragList::rowAtPoint(const QPoint& pos) const
 {
-    if (m_dragging)
-        dragimage::End();
-}
-
-void CTransitionDragList::mousePressEvent(QMouseEvent* e)
-{
-    QListWidget::mousePressEvent(e);
-    if (e->button() == Qt::LeftButton) {
-        QListWidgetItem* it = itemAt(e->position().toPoint());
-        m_press.Press(it ? row(it) : -1, e->position().toPoint());
-    }
-}
-
-void CTransitionDragList::mouseMoveEvent(QMouseEvent* e)
-{
-    const QPoint global = e->globalPosition().toPoint();
-    if (!m_dragging) {
-        if (const int dragRow = m_press.RowToDrag(e->buttons(), e->position().toPoint()); dragRow >= 0)
-            BeginDrag(dragRow, global);
-        else
-            QListWidget::mouseMoveEvent(e);
-        return;
-    }
-    const bool over = dragimage::MoveOver(global, [this](const QPoint& at) { return DropTargetAt(at) != nullptr; });
-    setCursor(over ? Qt::DragCopyCursor : Qt::ForbiddenCursor);
-}
-
-void CTransitionDragList::mouseReleaseEvent(QMouseEvent* e)
-{
-    m_press.Release();
-    if (m_dragging && e->button() == Qt::LeftButton) {
-        Drop(e->globalPosition().toPoint());
-        return;
-    }
-    QListWidget::mouseReleaseEvent(e);
+    QListWidgetItem* it = itemAt(pos);
+    return it ? row(it) : -1;
 }
 
 void CTransitionDragList::mouseDoubleClickEvent(QMouseEvent* e)
@@ -69,19 +36,12 @@ void CTransitionDragList::mouseDoubleClickEvent(QMouseEvent* e)
         ApplyToSelection(row(it));
 }
 
-void CTransitionDragList::BeginDrag(int r, const QPoint& globalPos)
+void CTransitionDragList::beginDragPicture(int r)
 {
-    m_dragItem = r;
-    m_dragging = true;
     // The effect's icon and name follow the mouse, held 8 pixels right of
     // and below the picture's corner.
     if (QListWidgetItem* it = item(r))
         dragimage::Begin(viewport()->grab(visualItemRect(it)), QPoint(kDragHotSpot, kDragHotSpot));
-    dragimage::Enter(nullptr, globalPos);
-    setCursor(Qt::ForbiddenCursor);
-    // The viewport takes the grab: the list itself, a scroll area, passes
-    // its own mouse events by, so a grab on it would swallow the drag.
-    viewport()->grabMouse();
 }
 
 CTimelineItem* CTransitionDragList::DropTargetAt(const QPoint& globalPos) const
@@ -97,16 +57,10 @@ CTimelineItem* CTransitionDragList::DropTargetAt(const QPoint& globalPos) const
     return nullptr;
 }
 
-void CTransitionDragList::Drop(const QPoint& globalPos)
+void CTransitionDragList::dropRow(int r, const QPoint& globalPos)
 {
-    viewport()->releaseMouse();
-    m_dragging = false;
-    unsetCursor();
-    dragimage::Leave();
-    dragimage::End();
     CTimelineItem* target = DropTargetAt(globalPos);
-    QListWidgetItem* it = item(m_dragItem);
-    m_dragItem = -1;
+    QListWidgetItem* it = item(r);
     if (!target || !it)
         return;
     const int n = it->data(Qt::UserRole).toInt();

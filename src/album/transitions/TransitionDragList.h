@@ -7,36 +7,28 @@
 // double clicks fill one transition after another. Each row's data
 // (Qt::UserRole) is the effect's catalogue index.
 
+#include "album/dragdrop/RowDragList.h"
+
 #include <QListWidget>
 #include <QPointer>
-
-#include "album/dragdrop/RowDragGesture.h"
 
 class CTimelineCtrl;
 class CTimelineItem;
 
-class CTransitionDragList : public QListWidget {
+class CTransitionDragList : public CRowDragList<QListWidget> {
     Q_OBJECT
 public:
     static constexpr int kControlId = 1022;
-    static constexpr int kDragThreshold = CRowDragGesture::kThreshold;
     // The point of the drag picture (the effect's icon and name) that stays
     // under the mouse.
     static constexpr int kDragHotSpot = 8;
 
     explicit CTransitionDragList(QWidget* parent = nullptr);
-    ~CTransitionDragList() override;
 
     // The timeline effects are dropped on.
     void SetTimeline(CTimelineCtrl* timeline) { m_timeline = timeline; }
-    // Starts dragging row's effect (the mouse is captured until the release);
-    // its picture follows the mouse (album/dragdrop/DragImage.h).
-    void BeginDrag(int row, const QPoint& globalPos);
-    bool IsDragging() const { return m_dragging; }
     // The timeline item (photo or transition) under a screen point, or null.
     CTimelineItem* DropTargetAt(const QPoint& globalPos) const;
-    // What a release at globalPos does while dragging.
-    void Drop(const QPoint& globalPos);
     // What a double click on row does.
     void ApplyToSelection(int row);
 
@@ -44,14 +36,15 @@ signals:
     void effectApplied();
 
 protected:
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
+    int rowAtPoint(const QPoint& pos) const override;
+    // The effect's icon and name follow the mouse.
+    void beginDragPicture(int row) override;
+    bool isDropTarget(const QPoint& globalPos) const override { return DropTargetAt(globalPos) != nullptr; }
+    Qt::CursorShape dropCursor() const override { return Qt::DragCopyCursor; }
+    // Gives the target item the row's effect.
+    void dropRow(int row, const QPoint& globalPos) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
     QPointer<CTimelineCtrl> m_timeline;
-    bool m_dragging = false;
-    int m_dragItem = -1;
-    CRowDragGesture m_press;
 };

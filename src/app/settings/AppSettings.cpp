@@ -213,14 +213,18 @@ CGeneralSettings::CGeneralSettings()
 {
     // The TV and photo choices default to those of a new project.
     CDVDProject scratch;
-    const _PROJECT_OPTIONS_DATA* o = scratch.GetOptionsData();
-    m_bPAL = o->bPAL;
-    m_bCropEnable = o->bCropEnable;
-    m_nCropRatio = o->nCropRatio;
-    m_nCorrection = o->nCorrection;
-    m_bAntiFlick = o->bAntiFlicker;
-    m_nPhotoScaleMode = o->nPhotoScaleMode;
+    SetTvBlock(TvBlockOf(*scratch.GetOptionsData()));
     m_arrMenuBkMusic << GetDefaultMusicFile();
+}
+
+void CGeneralSettings::SetTvBlock(const TvSettingsBlock& b)
+{
+    m_bPAL = b.bPAL;
+    m_bCropEnable = b.bCropEnable;
+    m_nCropRatio = b.nCropRatio;
+    m_nCorrection = b.nCorrection;
+    m_bAntiFlick = b.bAntiFlicker;
+    m_nPhotoScaleMode = b.nPhotoScaleMode;
 }
 
 namespace {
@@ -609,12 +613,7 @@ void CAppSettings::ApplyToProject(CDVDProject* project)
     project->Put_strTempFilePathBase(m_general.m_strTempFolder);
     CDVDProject::g_m_strAppTempPathBase = m_general.m_strTempFolder;
     _PROJECT_OPTIONS_DATA* o = project->GetOptionsData();
-    o->bPAL = m_general.m_bPAL;
-    o->bCropEnable = m_general.m_bCropEnable;
-    o->nCropRatio = m_general.m_nCropRatio;
-    o->nCorrection = m_general.m_nCorrection;
-    o->bAntiFlicker = m_general.m_bAntiFlick;
-    o->nPhotoScaleMode = m_general.m_nPhotoScaleMode;
+    SetTvBlock(*o, m_general.TvBlock());
     o->bUseDVDMenu = m_general.m_bUseDVDMenu;
     o->nPlaybackMode = m_general.m_nPlaybackMode;
     o->bPlaySlideshowAfterPlayingMenu = m_general.m_bPlaySlideshowAfterPlayingMenu;

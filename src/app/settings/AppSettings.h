@@ -9,6 +9,7 @@
 #include "platform/core/WinTypes.h"
 #include "datamodel/DataModelTypes.h"
 #include "datamodel/SubtitleFont.h"
+#include "datamodel/TvSettingsBlock.h"
 
 #include <QString>
 #include <QStringList>
@@ -74,6 +75,12 @@ public:
     int m_nCorrection = 0;
     int m_bAntiFlick = 0;
     int m_nPhotoScaleMode = 0;
+    // The six TV values above as one block, and back.
+    TvSettingsBlock TvBlock() const
+    {
+        return {m_bPAL, m_bCropEnable, m_nCropRatio, m_nCorrection, m_bAntiFlick, m_nPhotoScaleMode};
+    }
+    void SetTvBlock(const TvSettingsBlock& b);
     QStringList m_arrMenuBkMusic;
     // The address below which the update check finds "ver_wmq.ini"; empty
     // means the maker's site.

@@ -116,10 +116,16 @@ void CDvdEncodeRun::saveProject()
     }
 }
 
+void CDvdEncodeRun::endEarly()
+{
+    if (m_saveFailed)
+        m_project.Put_bDirty(TRUE);
+    end(m_state.isCancelled() ? Outcome::Cancelled : Outcome::Failed);
+}
+
 void CDvdEncodeRun::run()
 {
     m_startTick = tickCount();
-    EncodeRunState& s = m_state;
 
     const QString temp = m_project.Get_strTempFilePath();
     LogPrintf("Temporary Folder: %s", qUtf8Printable(temp));
@@ -129,22 +135,26 @@ void CDvdEncodeRun::run()
     CDVDProject::RemoveAllDirectoriesZW(m_dvdFolder);
     m_saveFailed = false;
     m_totalMpegBytes = 0;
-    _PROJECT_OPTIONS_DATA* opt = m_project.GetOptionsData();
-    m_imageFile = GetOptionsText(opt->szImageFile);
+    m_imageFile = GetOptionsText(m_project.GetOptionsData()->szImageFile);
 
-    auto endEarly = [this, &s] {
-        if (m_saveFailed)
-            m_project.Put_bDirty(TRUE);
-        end(s.isCancelled() ? Outcome::Cancelled : Outcome::Failed);
-    };
+    MenuStageResult menu;
+    if (!checkLayoutAndRoom() || !encodeAlbumsAndMenu(menu) || !compileFolder(menu, dvdXml) || !burnStage()) {
+        endEarly();
+        return;
+    }
+    if (m_saveFailed)
+        m_project.Put_bDirty(TRUE);
+    end(Outcome::Finished);
+}
 
+bool CDvdEncodeRun::checkLayoutAndRoom()
+{
     // A layout the disc format cannot take is refused before anything is
     // encoded in vain (dvdauthor would find it only after every album).
     if (const int albums = m_project.GetAlbumCount(); albums > kMaxDvdTitles) {
         failed(RunText::id(kTooManyTitlesStringId, {kMaxDvdTitles, albums}),
                QStringLiteral("%1 albums, but a DVD-Video disc holds at most %2 titles").arg(albums).arg(kMaxDvdTitles));
-        endEarly();
-        return;
+        return false;
     }
 
     // Which albums are made again, and whether their streams, the DVD folder
@@ -168,16 +178,20 @@ void CDvdEncodeRun::run()
         if (m_handler.Ask(RunText::id(kWorkRoomStringId, {room.folder, freeMB, neededMB}),
                           MB_OKCANCEL | MB_ICONWARNING) != IDOK) {
             m_state.cancelEvent.set();
-            endEarly();
-            return;
+            return false;
         }
     }
+    return true;
+}
 
+bool CDvdEncodeRun::encodeAlbumsAndMenu(MenuStageResult& menu)
+{
+    EncodeRunState& s = m_state;
+    const _PROJECT_OPTIONS_DATA* opt = m_project.GetOptionsData();
     // The disc menu needs its template, the album list and its music, none
     // of the albums' streams: it is made beside the album encodes instead of
     // after the last of them. Its frames count once the albums are done; it
     // stops with the run, and when an album fails.
-    MenuStageResult menu;
     const unsigned menuFrames =
         opt->bUseDVDMenu && m_menuTemplate ? MenuStageFrames(m_project, *m_menuTemplate) : 0;
     qfu::ManualResetEvent menuStop;
@@ -200,10 +214,8 @@ void CDvdEncodeRun::run()
             postStageFrames(menuFrames, m_albumFrames);
         menuThread.join();
     }
-    if (!albumsEncoded) {
-        endEarly();
-        return;
-    }
+    if (!albumsEncoded)
+        return false;
 
     if (opt->bUseDVDMenu) {
         if (!menu.ok && !s.isCancelled()) {
@@ -211,8 +223,7 @@ void CDvdEncodeRun::run()
             // that quietly lacks the menu the user set up.
             const QString detail = QStringLiteral("Encoding the disc menu failed: %1").arg(menu.failure);
             failed(RunText::id(IDS_RUN_ERROR_INFO, {detail}), detail);
-            endEarly();
-            return;
+            return false;
         }
     } else {
         LogPrintf("Do not Use DVD Menu to organize DVD disc");
@@ -220,15 +231,19 @@ void CDvdEncodeRun::run()
     postStageFrames(0, m_albumFrames + menuFrames);
     for (const DVDAuthorMenuPage& page : menu.pages)
         m_totalMpegBytes += QFileInfo(page.file).size();
-    if (s.isCancelled()) {
-        endEarly();
-        return;
-    }
+    if (s.isCancelled())
+        return false;
     if (menu.encoded) {
         m_project.Put_bMenuEncodeDirty(FALSE);
         saveProject();
     }
+    return true;
+}
 
+bool CDvdEncodeRun::compileFolder(const MenuStageResult& menu, const QString& dvdXml)
+{
+    EncodeRunState& s = m_state;
+    const _PROJECT_OPTIONS_DATA* opt = m_project.GetOptionsData();
     m_notify.Post(WM_COMPILE_STARTED);
     CDVDAuthorXML xml(&m_project);
     xml.Put_nMenuAlbumButtonCount(menu.albumButtonsPerPage);
@@ -237,8 +252,7 @@ void CDvdEncodeRun::run()
     LogPrintf("Writing dvd compiling XML files.");
     if (!xml.WriteDVDAuthorXMLFile(dvdXml, opt->nPlaybackMode)) {
         failed(RunText::id(IDS_COMPILE_FAILED), QStringLiteral("cannot write %1").arg(dvdXml));
-        endEarly();
-        return;
+        return false;
     }
     LogPrintf("dvd compiling started...");
     QString compileError;
@@ -251,27 +265,18 @@ void CDvdEncodeRun::run()
             const QString full = FullDiskNote(m_project.Get_strTempFilePath(), m_totalMpegBytes);
             failed(RunText::id(IDS_COMPILE_FAILED), full.isEmpty() ? compileError : compileError + "; " + full);
         }
-        endEarly();
-        return;
+        return false;
     }
     LogPrintf("dvd compiling finished successfully");
     if (s.cancelEvent.isSet()) {
         LogPrintf("User cancelled the operation.");
-        endEarly();
-        return;
+        return false;
     }
     if (opt->bDeleteTempFiles)
         CZwQuery::DeleteFileFromFileName(dvdXml, 1);
     CDVDProject::CloseFilesAllDirectoriesZW(m_dvdFolder);
     m_notify.Post(WM_COMPILE_DONE, WPARAM(m_project.GetAlbumCount()));
-
-    if (!burnStage()) {
-        endEarly();
-        return;
-    }
-    if (m_saveFailed)
-        m_project.Put_bDirty(TRUE);
-    end(Outcome::Finished);
+    return true;
 }
 
 bool CDvdEncodeRun::encodeAlbums()

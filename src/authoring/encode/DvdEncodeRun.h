@@ -37,6 +37,7 @@ class CDVDProject;
 class IDvdFolderBurner;
 class IDvdTreeBurner;
 class IRunHandler;
+struct MenuStageResult;
 
 class CDvdEncodeRun : public CRun {
 public:
@@ -79,9 +80,19 @@ private:
     void onStart() override;
     QStringList requiredTools() const override;
     void run() override;
+    // The run's steps in order; each false when the run ends early (it
+    // has said why).
+    // The disc can hold the albums, and the work folder the run.
+    bool checkLayoutAndRoom();
+    // The albums that need it, and the disc menu beside them.
+    bool encodeAlbumsAndMenu(MenuStageResult& menu);
+    // "dvd.xml" and the DVD-Video folder from it.
+    bool compileFolder(const MenuStageResult& menu, const QString& dvdXml);
     bool encodeAlbums();
     bool burnStage();
     void saveProject();
+    // The end of a run that stopped early: cancelled or failed.
+    void endEarly();
     void failed(const RunText& message, const QString& detail, bool close = false);
     void postStageFrames(unsigned stageFrames, unsigned framesDone);
 

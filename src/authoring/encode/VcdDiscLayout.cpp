@@ -232,6 +232,14 @@ private:
     bool addPhotoFiles(int album, CDVDAlbumImage* photos);
     bool addExtraFiles();
     std::optional<VcdLayoutResult> checkCapacity(long size, long* capacity);
+    // The image's volume texts and its play lists.
+    void describeImage(const std::vector<VcdAlbumShape>& albums);
+    // What goes on an SVCD (the menu and album streams, the original music
+    // and photos, the extra files) and on a VCD (the photos, the extra
+    // files, the menu and photo stills, the placeholder sequence); a failure
+    // ends the run with the returned result.
+    std::optional<VcdLayoutResult> addSvcdContent(const std::vector<VcdAlbumShape>& albums, int pages);
+    std::optional<VcdLayoutResult> addVcdContent(const std::vector<VcdAlbumShape>& albums, int pages);
 
     CDVDProject& m_project;
     VcdJobRecord& m_job;
@@ -335,6 +343,99 @@ std::optional<VcdLayoutResult> Layout::checkCapacity(long size, long* capacity)
     return r;
 }
 
+void Layout::describeImage(const std::vector<VcdAlbumShape>& albums)
+{
+    VcdImage* image = m_image.get();
+    const _PROJECT_OPTIONS_DATA* opt = m_project.GetOptionsData();
+    if (m_svcd) {
+        VcdImageSetFlag(image, SvcdMpegavDirectory, 0);
+        VcdImageSetFlag(image, SvcdEntrySvd, 0);
+        VcdImageSetFlag(image, UpdateScanOffsets, 1);
+    }
+    const std::string label = GetOptionsText(opt->szVolumeLabel).toStdString();
+    VcdImageSetText(image, AlbumId, label);
+    VcdImageSetNumber(image, VolumeNumber, 1);
+    VcdImageSetNumber(image, VolumeCount, 1);
+    VcdImageSetNumber(image, Restriction, 0);
+    VcdImageSetText(image, VolumeId, label);
+    VcdImageSetText(image, PublisherId, GetOptionsText(opt->szPublisher).toStdString());
+
+    const int perPage = std::max(1, m_job.albumsPerPage);
+    for (auto& node : VcdMenuSelections(albums, perPage, m_svcd))
+        VcdImageAddPbcNode(image, std::move(node));
+    for (auto& node : VcdAlbumPlayLists(albums, perPage, m_svcd))
+        VcdImageAddPbcNode(image, std::move(node));
+}
+
+std::optional<VcdLayoutResult> Layout::addSvcdContent(const std::vector<VcdAlbumShape>& albums, int pages)
+{
+    const _PROJECT_OPTIONS_DATA* opt = m_project.GetOptionsData();
+    const QString work = m_project.Get_strTempFilePath();
+    for (int p = 1; p <= pages; ++p)
+        if (!addStream(VcdMenuSegmentPath(work, p), id("segment-menu-%02d", p), false))
+            return openFailed(VcdMenuSegmentPath(work, p), 0);
+    const dvdenc::DvdVideoFormat format = DvdFormatForProject(m_project);
+    for (int a = 0; a < int(albums.size()); ++a) {
+        const CDVDAlbumBase& album = *m_project.GetAlbum(a);
+        const QString mpg = album.Get_strEncodeFileAllName() + QStringLiteral(".mpg");
+        if (!addSequence(mpg, id("Sequence-album-%02d", a + 1), PlanAlbumStream(album, format).frames))
+            return openFailed(mpg, 0);
+    }
+    if (opt->bSaveOriginalImages) {
+        for (const QString& music : m_project.GetDiscMenuBackgroundMusic())
+            if (QFileInfo::exists(music) && !addFile(QStringLiteral("MUSIC FILES/") + splitName(music), music))
+                return openFailed(music, -1);
+    }
+    for (int a = 0; a < int(albums.size()); ++a) {
+        auto* photos = dynamic_cast<CDVDAlbumImage*>(m_project.GetAlbum(a));
+        if (!photos)
+            continue;
+        if (opt->bSaveOriginalImages) {
+            int m = 0;
+            for (int i = 0; i < photos->GetBackgroundMusicCount(); ++i) {
+                const QString path = photos->GetBackgroundMusic(i)->strPathName;
+                if (!path.isEmpty() && !QFileInfo::exists(path))
+                    continue;
+                ++m;
+                if (path.isEmpty())
+                    continue;
+                const QString iso = QString::asprintf("MUSIC FILES/album_%02d/%02d_", a + 1, m) + splitName(path);
+                if (!addFile(iso, path))
+                    return openFailed(path, 0);
+            }
+        }
+        if (!addPhotoFiles(a, photos))
+            return openFailed(m_failedPath, -1);
+    }
+    if (!addExtraFiles())
+        return openFailed(m_failedPath, 0);
+    return std::nullopt;
+}
+
+std::optional<VcdLayoutResult> Layout::addVcdContent(const std::vector<VcdAlbumShape>& albums, int pages)
+{
+    const _PROJECT_OPTIONS_DATA* opt = m_project.GetOptionsData();
+    const QString work = m_project.Get_strTempFilePath();
+    for (int a = 0; a < int(albums.size()); ++a)
+        if (auto* photos = dynamic_cast<CDVDAlbumImage*>(m_project.GetAlbum(a)); photos && !addPhotoFiles(a, photos))
+            return openFailed(m_failedPath, 0);
+    if (!addExtraFiles())
+        return openFailed(m_failedPath, 0);
+    for (int p = 1; p <= pages; ++p)
+        if (!addStream(VcdMenuSegmentPath(work, p), id("segment-menu-%02d", p), false))
+            return openFailed(VcdMenuSegmentPath(work, p), 0);
+    for (int a = 0; a < int(albums.size()); ++a)
+        for (int k = 1; k <= albums[std::size_t(a)].photos; ++k)
+            if (!addStream(VcdStillSegmentPath(work, a + 1, k), id("segment-%03d-%03d", a + 1, k), false))
+                return openFailed(VcdStillSegmentPath(work, a + 1, k), 0);
+    const QString placeholder = QDir(CDVDProject::GetExeFilePath())
+                                    .filePath(opt->bPAL ? QStringLiteral("avseq01.npal") : QStringLiteral("avseq01.ntsc"));
+    if (!addSequence(placeholder, "Sequence-0001-01", dvdenc::ProbeProgramStream(placeholder).videoFrames,
+                     "Chapter-0001-01"))
+        return openFailed(placeholder, 0);
+    return std::nullopt;
+}
+
 VcdLayoutResult Layout::run()
 {
     const bool burning = (m_job.outputFlags & VcdOutputBurn) && m_job.writer;
@@ -357,87 +458,12 @@ VcdLayoutResult Layout::run()
 
     m_image.reset(VcdImageCreate(m_svcd ? Svcd : Vcd20));
     VcdImage* image = m_image.get();
-    const _PROJECT_OPTIONS_DATA* opt = m_project.GetOptionsData();
-    if (m_svcd) {
-        VcdImageSetFlag(image, SvcdMpegavDirectory, 0);
-        VcdImageSetFlag(image, SvcdEntrySvd, 0);
-        VcdImageSetFlag(image, UpdateScanOffsets, 1);
-    }
-    const std::string label = GetOptionsText(opt->szVolumeLabel).toStdString();
-    VcdImageSetText(image, AlbumId, label);
-    VcdImageSetNumber(image, VolumeNumber, 1);
-    VcdImageSetNumber(image, VolumeCount, 1);
-    VcdImageSetNumber(image, Restriction, 0);
-    VcdImageSetText(image, VolumeId, label);
-    VcdImageSetText(image, PublisherId, GetOptionsText(opt->szPublisher).toStdString());
-
     const std::vector<VcdAlbumShape> albums = shapes();
-    const int perPage = std::max(1, m_job.albumsPerPage);
-    const int pages = VcdMenuPageCount(int(VcdMenuAlbums(albums, m_svcd).size()), perPage);
-    for (auto& node : VcdMenuSelections(albums, perPage, m_svcd))
-        VcdImageAddPbcNode(image, std::move(node));
-    for (auto& node : VcdAlbumPlayLists(albums, perPage, m_svcd))
-        VcdImageAddPbcNode(image, std::move(node));
-
-    const QString work = m_project.Get_strTempFilePath();
-    if (m_svcd) {
-        for (int p = 1; p <= pages; ++p)
-            if (!addStream(VcdMenuSegmentPath(work, p), id("segment-menu-%02d", p), false))
-                return openFailed(VcdMenuSegmentPath(work, p), 0);
-        const dvdenc::DvdVideoFormat format = DvdFormatForProject(m_project);
-        for (int a = 0; a < int(albums.size()); ++a) {
-            const CDVDAlbumBase& album = *m_project.GetAlbum(a);
-            const QString mpg = album.Get_strEncodeFileAllName() + QStringLiteral(".mpg");
-            if (!addSequence(mpg, id("Sequence-album-%02d", a + 1), PlanAlbumStream(album, format).frames))
-                return openFailed(mpg, 0);
-        }
-        if (opt->bSaveOriginalImages) {
-            for (const QString& music : m_project.GetDiscMenuBackgroundMusic())
-                if (QFileInfo::exists(music) && !addFile(QStringLiteral("MUSIC FILES/") + splitName(music), music))
-                    return openFailed(music, -1);
-        }
-        for (int a = 0; a < int(albums.size()); ++a) {
-            auto* photos = dynamic_cast<CDVDAlbumImage*>(m_project.GetAlbum(a));
-            if (!photos)
-                continue;
-            if (opt->bSaveOriginalImages) {
-                int m = 0;
-                for (int i = 0; i < photos->GetBackgroundMusicCount(); ++i) {
-                    const QString path = photos->GetBackgroundMusic(i)->strPathName;
-                    if (!path.isEmpty() && !QFileInfo::exists(path))
-                        continue;
-                    ++m;
-                    if (path.isEmpty())
-                        continue;
-                    const QString iso = QString::asprintf("MUSIC FILES/album_%02d/%02d_", a + 1, m) + splitName(path);
-                    if (!addFile(iso, path))
-                        return openFailed(path, 0);
-                }
-            }
-            if (!addPhotoFiles(a, photos))
-                return openFailed(m_failedPath, -1);
-        }
-        if (!addExtraFiles())
-            return openFailed(m_failedPath, 0);
-    } else {
-        for (int a = 0; a < int(albums.size()); ++a)
-            if (auto* photos = dynamic_cast<CDVDAlbumImage*>(m_project.GetAlbum(a)); photos && !addPhotoFiles(a, photos))
-                return openFailed(m_failedPath, 0);
-        if (!addExtraFiles())
-            return openFailed(m_failedPath, 0);
-        for (int p = 1; p <= pages; ++p)
-            if (!addStream(VcdMenuSegmentPath(work, p), id("segment-menu-%02d", p), false))
-                return openFailed(VcdMenuSegmentPath(work, p), 0);
-        for (int a = 0; a < int(albums.size()); ++a)
-            for (int k = 1; k <= albums[std::size_t(a)].photos; ++k)
-                if (!addStream(VcdStillSegmentPath(work, a + 1, k), id("segment-%03d-%03d", a + 1, k), false))
-                    return openFailed(VcdStillSegmentPath(work, a + 1, k), 0);
-        const QString placeholder = QDir(CDVDProject::GetExeFilePath())
-                                        .filePath(opt->bPAL ? QStringLiteral("avseq01.npal") : QStringLiteral("avseq01.ntsc"));
-        if (!addSequence(placeholder, "Sequence-0001-01", dvdenc::ProbeProgramStream(placeholder).videoFrames,
-                         "Chapter-0001-01"))
-            return openFailed(placeholder, 0);
-    }
+    const int pages = VcdMenuPageCount(int(VcdMenuAlbums(albums, m_svcd).size()), std::max(1, m_job.albumsPerPage));
+    describeImage(albums);
+    if (std::optional<VcdLayoutResult> failure =
+            m_svcd ? addSvcdContent(albums, pages) : addVcdContent(albums, pages))
+        return *failure;
 
     const std::int64_t size = VcdImageBeginOutput(image);
     if (size < 0)

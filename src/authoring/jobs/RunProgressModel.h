@@ -42,9 +42,25 @@ struct RunDisplayUpdate {
     std::optional<bool> runDone;
 };
 
+// What the model counts between messages (its table's decoders work on it).
+struct RunProgressState {
+    unsigned startMs = 0;
+    unsigned runTotal = 0;
+    unsigned framesDone = 0;
+    unsigned stageFrames = 0;
+    unsigned lastReported = 0;
+    unsigned timeBeforeBurn = 0;
+    unsigned burnStartMs = 0;
+    UINT albumStatusId = 0;
+    int albumTotal = 0;
+
+    unsigned ElapsedMs(unsigned nowMs) const { return nowMs - startMs; }
+};
+
 class CRunProgressModel {
 public:
-    // Every message the model decodes (the dialog maps each of them).
+    // Every message the model decodes (the dialog maps each of them), in
+    // the order of its table.
     static const std::vector<UINT>& Messages();
 
     // A run of runTotalFrames frames starts at nowMs.
@@ -54,27 +70,16 @@ public:
     // without it, the DVD run's line.
     void SetAlbumStatus(UINT stringId, int albumTotal)
     {
-        m_albumStatusId = stringId;
-        m_albumTotal = albumTotal;
+        m_state.albumStatusId = stringId;
+        m_state.albumTotal = albumTotal;
     }
     // Decodes one message posted by the run, at nowMs.
     RunDisplayUpdate OnMessage(UINT message, WPARAM wParam, LPARAM lParam, const QVariant& payload, unsigned nowMs);
 
-    unsigned ElapsedMs(unsigned nowMs) const { return nowMs - m_startMs; }
+    unsigned ElapsedMs(unsigned nowMs) const { return m_state.ElapsedMs(nowMs); }
     // The frames of the current encode stage reported so far (0 before any).
-    unsigned LastReportedFrames() const { return m_lastReported; }
+    unsigned LastReportedFrames() const { return m_state.lastReported; }
 
 private:
-    RunDisplayUpdate framesDone(unsigned n, unsigned nowMs);
-    RunDisplayUpdate burnProgress(long long written, long long total, unsigned nowMs);
-
-    unsigned m_startMs = 0;
-    unsigned m_runTotal = 0;
-    unsigned m_framesDone = 0;
-    unsigned m_stageFrames = 0;
-    unsigned m_lastReported = 0;
-    unsigned m_timeBeforeBurn = 0;
-    unsigned m_burnStartMs = 0;
-    UINT m_albumStatusId = 0;
-    int m_albumTotal = 0;
+    RunProgressState m_state;
 };

@@ -38,6 +38,20 @@ struct VcdDisplayUpdate {
     bool shutdown = false;
 };
 
+// What the model keeps between messages (its table's decoders work on it).
+struct VcdProgressState {
+    bool svcd = false;
+    unsigned totalUnits = 0;
+    unsigned unitsDone = 0;
+    unsigned imageSectors = 0;
+    unsigned totalSectors = 0;
+    QString cuePath;
+    bool imageFiles = true;
+    bool burning = false;
+    bool shutdown = false;
+    bool done = false;
+};
+
 class CVcdProgressModel {
 public:
     static const std::vector<UINT>& Messages();
@@ -46,26 +60,14 @@ public:
     // cuePath: the image shown at the end; burning: the CD writer writes too;
     // shutdownAsked: the window's shutdown box at the end of a burn.
     void Start(bool svcd, unsigned totalUnits, const QString& cuePath, bool imageFiles, bool burning);
-    void SetShutdownAsked(bool asked) { m_shutdown = asked; }
+    void SetShutdownAsked(bool asked) { m_state.shutdown = asked; }
 
     VcdDisplayUpdate OnMessage(UINT message, WPARAM wParam, LPARAM lParam, const QVariant& payload);
 
-    bool IsDone() const { return m_done; }
-    unsigned UnitsDone() const { return m_unitsDone; }
-    unsigned ImageSectorsCounted() const { return m_imageSectors; }
+    bool IsDone() const { return m_state.done; }
+    unsigned UnitsDone() const { return m_state.unitsDone; }
+    unsigned ImageSectorsCounted() const { return m_state.imageSectors; }
 
 private:
-    static VcdDisplayUpdate pleaseWait(UINT statusId);
-    VcdDisplayUpdate final(UINT statusId, QVariantList args, bool close);
-
-    bool m_svcd = false;
-    unsigned m_totalUnits = 0;
-    unsigned m_unitsDone = 0;
-    unsigned m_imageSectors = 0;
-    unsigned m_totalSectors = 0;
-    QString m_cuePath;
-    bool m_imageFiles = true;
-    bool m_burning = false;
-    bool m_shutdown = false;
-    bool m_done = false;
+    VcdProgressState m_state;
 };

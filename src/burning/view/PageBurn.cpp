@@ -3,12 +3,8 @@
 #include "app/core/Globals.h"
 #include "app/core/Helpers.h"
 #include "app/core/MessageBoxes.h"
-#include "app/core/ProjectCommands.h"
 #include "app/core/SystemChecks.h"
-#include "app/core/TraceScope.h"
 #include "app/core/ViewSite.h"
-#include "app/dialogs/ErrorInfoDlg.h"
-#include "app/dialogs/ReportDialogs.h"
 #include "app/lang/LangText.h"
 #include "app/lang/StringIds.h"
 #include "app/lang/StringTable.h"
@@ -16,30 +12,20 @@
 #include "app/settings/AppSettings.h"
 #include "app/skin/Skin.h"
 #include "app/skin/SkinMinor.h"
-#include "authoring/encode/EncodedSources.h"
 #include "authoring/encode/VideoFileNames.h"
 #include "authoring/ui/EncodeOptParametersPage.h"
 #include "authoring/ui/EncodeVideoDlg.h"
-#include "authoring/ui/VcdProgressDlg.h"
-#include "authoring/menu/engine/DVDMenu.h"
-#include "platform/vcd/VcdData.h"
-#include "platform/burn/CdrdaoWriter.h"
-#include "platform/burn/Recorder.h"
 #include "app/skin/OutputFormatPictures.h"
 #include "burning/view/BurnImagePath.h"
+#include "burning/view/webalbum/WebAlbumOutput.h"
 #include "burning/engines/ActiveBurnEngine.h"
-#include "authoring/ui/disc/EraseDiscDlg.h"
 #include "platform/burn/BurnEngine.h"
 #include "burning/engines/BurnEngineChoice.h"
 #include "burning/engines/NeroConnection.h"
-#include "burning/engines/NeroRunDialogs.h"
-#include "burning/engines/StarBurnDvd.h"
-#include "authoring/ui/disc/MediaChecks.h"
 #include "burning/view/options/BurnOptRecorder.h"
 #include "burning/view/options/BurnOptUDF.h"
 #include "burning/view/options/BurnOptionTV.h"
 #include "burning/view/webalbum/BurnOptWebAlbumPage.h"
-#include "burning/view/webalbum/WebAlbumOutput.h"
 #include "controls/ThumbnailCombo.h"
 #include "controls/buttonbar/CoolButtonBar.h"
 #include "datamodel/DVDProject.h"
@@ -101,7 +87,14 @@ CPageBurn::CPageBurn(IViewSite& site, QWidget* parent)
     setObjectName(QStringLiteral("CPageBurn"));
     qfu::setControlId(this, IDD_PAGE_BURN_OPTIONS);
     resize(760, 470);
+    createControls();
+    createOptionPages();
+    connectControls();
+    mapMessages();
+}
 
+void CPageBurn::createControls()
+{
     auto* label = makeControl<QLabel>(this, 1157, QRect(20, 18, 150, 22));
     label->setText(LoadLangString(IDS_OUTPUT_FORMAT_LABEL));
     m_comboOutputFormat = makeControl<CThumbnailCombo>(this, IDC_OUTPUT_FORMAT, QRect(170, 16, 300, 26));
@@ -131,6 +124,10 @@ CPageBurn::CPageBurn(IViewSite& site, QWidget* parent)
     m_comboQuality->addItems({QStringLiteral("Fast encoding"), QStringLiteral("High quality encoding")});
     m_checkPadding = makeControl<QCheckBox>(this, IDC_PADDING_DVD, QRect(480, 126, 260, 22));
     m_checkPadding->setText(QStringLiteral("Enable DVD Padding Mode"));
+}
+
+void CPageBurn::createOptionPages()
+{
     auto* pagesFrame = makeControl<QWidget>(this, IDC_OPTION_PAGES_FRAME, QRect(20, 170, 540, 280));
     m_optionTabs = makeControl<QTabBar>(pagesFrame, IDC_OPTION_TABS, QRect(0, 0, 540, 28));
     for (int i = 0; i < 3; ++i)
@@ -158,15 +155,15 @@ CPageBurn::CPageBurn(IViewSite& site, QWidget* parent)
     m_pageWebAlbum = new CBurnOptWebAlbumPage(m_project, m_site, this);
     m_pageWebAlbum->setGeometry(20, 198, 540, 252);
     m_pageWebAlbum->hide();
-    MapMessage(WM_OPEN_WEB_ALBUM, [](WPARAM, LPARAM, const QVariant& payload) -> LRESULT {
-        OpenWebAlbumPage(payload);
-        return 0;
-    });
+    // The places of the skin's button bars (OnInitDialog), after the pages.
     m_staticBurn = makeControl<QWidget>(this, IDC_BURN_BAR, QRect(580, 380, 160, 60));
     m_staticBurnFiles = makeControl<QWidget>(this, IDC_BURN_FILES_BAR, QRect(580, 380, 160, 60));
     m_staticBurnFiles->hide();
     makeControl<QWidget>(this, IDC_TRAY_BAR, QRect(666, 54, 72, 26))->hide();
+}
 
+void CPageBurn::connectControls()
+{
     connect(m_checkBurnToDisc, &QCheckBox::clicked, this, [this] {
         m_project->GetOptionsData()->bOutputBurnDVD = m_checkBurnToDisc->isChecked() ? 1 : 0;
         UpdateOutputChecks();
@@ -203,6 +200,14 @@ CPageBurn::CPageBurn(IViewSite& site, QWidget* parent)
     connect(m_comboNeroDrive, &QComboBox::activated, this, [this](int index) {
         if (m_engineChoice)
             m_engineChoice->OnNeroDriveSelChange(index);
+    });
+}
+
+void CPageBurn::mapMessages()
+{
+    MapMessage(WM_OPEN_WEB_ALBUM, [](WPARAM, LPARAM, const QVariant& payload) -> LRESULT {
+        OpenWebAlbumPage(payload);
+        return 0;
     });
     MapMessage(WM_BURN_ENGINE_CHANGED, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -476,50 +481,6 @@ void CPageBurn::storeChecks()
     opt->bCreateImageFile = m_checkCreateImage->isChecked() ? 1 : 0;
 }
 
-void CPageBurn::saveProjectQuiet()
-{
-    // The main window's quiet save: the views commit what is being edited,
-    // then the project goes to its own file or the temporary project file.
-    if (IProjectCommands* commands = m_site.ProjectCommands())
-        commands->SaveProjectQuiet();
-    else
-        LogError("No project commands: the project is not saved before the burn.");
-}
-
-bool CPageBurn::showErrorReport()
-{
-    CDVDAlbumArray invalid;
-    CAlbumBreakLinkInfoArray broken;
-    m_project->FindInvalidObject(invalid, broken);
-    if (invalid.isEmpty() && broken.isEmpty())
-        return false;
-    LogPrintf("There are some invalid object in project");
-    // The report numbers each album by its place in the project and can be
-    // saved to a text file.
-    CErrorReportDlg report(window());
-    report.SetSource(invalid, broken);
-    report.OnInitDialog();
-    report.exec();
-    return true;
-}
-
-bool CPageBurn::askDiskSpace()
-{
-    ULONGLONG freeBytes = 0;
-    // Free space unknown: nothing to compare, the burn goes on (the run
-    // reports a full disk itself).
-    if (!GetDiskTotalAndFree(m_project->Get_strTempFilePath(), nullptr, &freeBytes))
-        return true;
-    const qint64 freeMB = qint64(freeBytes / 1024 / 1024);
-    if (3.0 * EstimatedProjectSizeMB() * 1.1 <= double(freeMB))
-        return true;
-    LogPrintf("The window of disc space warning popup.");
-    // Yes asks the main window to open the options (where the temporary
-    // folder is cleaned) and abandons the burn; No goes on.
-    CDiskSpaceWarningDlg warning(m_site, window());
-    return warning.DoModal() != IDOK;
-}
-
 void CPageBurn::askWriterSupportWhenFree(WPARAM engine)
 {
     // The question of a missing writer follows the engine's start-up, which
@@ -584,276 +545,6 @@ void CPageBurn::SetRunCancelled(int cancelled)
     m_bRunCancelled = cancelled;
     if (m_engineChoice)
         m_engineChoice->NeroPage()->cancel = cancelled;
-}
-
-int CPageBurn::runEncodeDialog(CBurnEngine* engine, const NERO_SCSI_DEVICE_INFO* neroDevice, bool starBurn)
-{
-    CEncodeDlg dialog(this, *m_project, window());
-    const bool padding = GetAppSettings()->m_recorder.m_bPaddingDVD != 0;
-    dialog.SetBurnEngine(engine, padding);
-    std::unique_ptr<CStarBurnDvdBurner> integrated;
-    if (starBurn) {
-        integrated = std::make_unique<CStarBurnDvdBurner>(m_engineChoice->StarBurnList(), *m_project,
-                                                          CPostTarget(&dialog), padding,
-                                                          &dialog.GetRun().CancelEvent());
-        dialog.SetTreeBurner(integrated.get());
-    }
-    std::unique_ptr<CNeroDvdBurner> nero;
-    CNeroBurnPage* neroPage = m_engineChoice->NeroPage();
-    if (neroDevice) {
-        nero = std::make_unique<CNeroDvdBurner>(&dialog, *neroDevice, *m_project, &dialog.GetRun().CancelEvent());
-        dialog.SetFolderBurner(nero.get());
-        neroPage->dialog = nero.get();
-    }
-    const int result = dialog.DoModal();
-    neroPage->dialog = nullptr;
-    return result;
-}
-
-void CPageBurn::OnButtonBurnWrite()
-{
-    // The log shows the temporary folder's disk space before and after.
-    CTraceScope diskSpace(m_project->Get_strTempFilePath());
-    OnInitDialog();
-    CZKWSingleFlagAutoLock lock(BurnPressedFlag());
-    if (lock.GetRefCount() >= 2) {
-        LogError("Enter %d times repeatly in OnButtonBurnWrite()!", lock.GetRefCount());
-        return;
-    }
-    _PROJECT_OPTIONS_DATA* opt = m_project->GetOptionsData();
-    LogPrintf("Template Name: %s , path:%s", qUtf8Printable(m_project->GetMenuTemplateName()), "");
-    LogPrintf("Use Video Encoding Engine: %d", CDVDProject::GetEmVideoEncodeEngine());
-
-    if (m_project->GetAlbumCount() == 0) {
-        LogPrintf("Count of album is zero.");
-        AfxMessageBox(LoadResString(IDS_NO_IMAGES_IN_PROJECT), MB_OK);
-        return;
-    }
-    if (showErrorReport())
-        return;
-
-    MarkChangedAlbumsEncodeDirty(*m_project);
-    StoreOptionPages();
-    storeChecks();
-
-    const int type = m_project->GetEmOutputType();
-    if (type == CDVDProject::OutputTypeBluRay || type == CDVDProject::OutputTypeVideoFiles) {
-        LogPrintf("###Create misc video files output.");
-        RunVideoFileOutput();
-        return;
-    }
-    if (type == CDVDProject::OutputTypeWebAlbum) {
-        LogPrintf("###Create web album files output.");
-        RunWebAlbumOutput(*m_project, this, m_pageWebAlbum);
-        return;
-    }
-
-    if (opt->nSimulateWriting == 0) {
-        qfu::Prompts().MessageBox(this, LoadLangString(IDS_SIMULATE_TIP), QStringLiteral("Hint"),
-                                  MB_OK | MB_ICONINFORMATION);
-        LogPrintf("Simulate burning");
-    } else {
-        LogPrintf("Actually burning (Not Simulate)");
-    }
-
-    if (!askDiskSpace())
-        return;
-
-    if (m_project->GetOutputDiscFormat() == 1 || m_project->GetOutputDiscFormat() == 2) {
-        if (NeroUsed) {
-            LogPrintf("###Burn VCD or SVCD using external burning engin.");
-            BurnVcdNero();
-            return;
-        }
-        LogPrintf("###Burn VCD or SVCD using internal burning engin.");
-        BurnVcdInternal();
-        return;
-    }
-
-    // DVD: the image file (none when NeroAPI burns: its image recorder makes one).
-    if (NeroUsed || (opt->bOutputBurnDVD && !opt->bCreateImageFile)) {
-        // no image file
-    } else if (!opt->bOutputBurnDVD && !opt->bCreateImageFile) {
-        LogPrintf("Burning parameters error.");
-        AfxMessageBox(LoadResString(IDS_CHOOSE_OUTPUT_OPTION), MB_OK);
-        return;
-    } else {
-        QString path = m_editImageFile->text().trimmed();
-        if (path.isEmpty()) {
-            LogPrintf("ISO file name error.");
-            AfxMessageBox(LoadResString(IDS_IMAGE_FILE_NAME_MISSING), MB_OK);
-            m_editImageFile->setFocus();
-            return;
-        }
-        NormalizeImageFilePath(path);
-        if (path != m_editImageFile->text())
-            m_editImageFile->setText(path);
-        if (!SetOptionsText(opt->szImageFile, path)) {
-            LogPrintf("ISO file name error.");
-            AfxMessageBox(LoadResString(IDS_IMAGE_FILE_NAME_MISSING), MB_OK);
-            m_editImageFile->setFocus();
-            return;
-        }
-    }
-
-    saveProjectQuiet();
-    LogPrintf("###Burn DVD Video disc.");
-
-    if (NeroUsed) {
-        const NERO_SCSI_DEVICE_INFO* device = m_engineChoice->SelectedNeroDevice();
-        if (device && !NeroSelectImageFileOrCheckDisc(*device, opt)) {
-            LogPrintf("External burning engin check DVD recorder error.");
-            return;
-        }
-        const int result = runEncodeDialog(nullptr, device);
-        if (result == QDialog::Accepted)
-            MessageBoxById(133, MB_OK);
-        return;
-    }
-
-    if (GetAppSettings()->m_recorder.m_nTarvindoBurningEngine == 0) {
-        CStarBurnDeviceList* list = m_engineChoice->StarBurnList();
-        if (opt->bOutputBurnDVD && !CheckRecorderMediaStarBurn(list, opt)) {
-            LogPrintf("Internal integrated burning engin check DVD recorder error.");
-            if (!list || !list->GetSelected())
-                MessageBoxById(IDS_NO_DVD_WRITER, MB_OK);
-            return;
-        }
-        const int result = runEncodeDialog(nullptr, nullptr, true);
-        if (result == QDialog::Accepted)
-            MessageBoxById(opt->bOutputBurnDVD ? 133 : 57447, MB_OK);
-        return;
-    }
-
-    CBurnEngine* engine = nullptr;
-    if (opt->bOutputBurnDVD) {
-        // The engine starts afresh before the disc check (a drive may have
-        // come or gone since the page chose it), and the tray stays locked
-        // while the run writes.
-        m_engineChoice->InitCorvashEngine(opt->nDriverMode, opt->nCdWritingMode);
-        engine = GetActiveBurnEngine();
-        if (!CheckRecorderMedia(engine, opt)) {
-            LogPrintf("Internal tarvindo burning engin check DVD recorder error.");
-            if (!engine)
-                MessageBoxById(IDS_NO_DVD_WRITER, MB_OK);
-            return;
-        }
-        CCorvash::PreventRemove(engine->GetDevice(), 1);
-    }
-    const int result = runEncodeDialog(engine);
-    if (result == QDialog::Accepted)
-        MessageBoxById(opt->bOutputBurnDVD ? 133 : 57447, MB_OK);
-    if (engine && engine == GetActiveBurnEngine())
-        CCorvash::PreventRemove(engine->GetDevice(), 0);
-}
-
-void CPageBurn::BurnVcdInternal()
-{
-    // Video CDs are written by the program's own engine only.
-    CRecorderSettings& recorder = GetAppSettings()->m_recorder;
-    if (recorder.m_nTarvindoBurningEngine != 1) {
-        recorder.m_nTarvindoBurningEngine = 1;
-        recorder.Save();
-        SendMessage(this, WM_BURN_ENGINE_CHANGED);
-    }
-    _PROJECT_OPTIONS_DATA* opt = m_project->GetOptionsData();
-    if (!opt->bOutputBurnDVD && !opt->bCreateImageFile) {
-        LogPrintf("Burning parameters error.");
-        AfxMessageBox(LoadResString(IDS_CHOOSE_OUTPUT_OPTION), MB_OK);
-        return;
-    }
-    QString path;
-    if (opt->bCreateImageFile) {
-        path = m_editImageFile->text().trimmed();
-        if (path.isEmpty()) {
-            AfxMessageBox(LoadResString(IDS_IMAGE_FILE_NAME_MISSING), MB_OK);
-            m_editImageFile->setFocus();
-            return;
-        }
-        NormalizeImageFilePath(path);
-        if (path != m_editImageFile->text())
-            m_editImageFile->setText(path);
-        // The extension is compared without case; the path keeps its case
-        // (file names here are case-sensitive).
-        if (!path.endsWith(QStringLiteral(".cue"), Qt::CaseInsensitive)) {
-            MessageBoxById(IDS_CUE_FILE_NAME_INVALID, MB_OK);
-            return;
-        }
-        if (!SetOptionsText(opt->szImageFile, path)) {
-            AfxMessageBox(LoadResString(IDS_IMAGE_FILE_NAME_MISSING), MB_OK);
-            m_editImageFile->setFocus();
-            return;
-        }
-    } else {
-        // Burning only: the sink writes no files, the names are never used.
-        path = m_project->Get_strTempFilePath() + QStringLiteral("videocd.cue");
-    }
-    saveProjectQuiet();
-
-    std::unique_ptr<CCdrdaoWriter> writer;
-    if (opt->bOutputBurnDVD) {
-        m_engineChoice->InitCorvashEngine(opt->nDriverMode, opt->nCdWritingMode);
-        CBurnEngine* engine = GetActiveBurnEngine();
-        if (!engine || !CheckCdMedia(engine)) {
-            if (!engine)
-                MessageBoxById(IDS_NO_DVD_WRITER, MB_OK);
-            return;
-        }
-        ScsiImpUse* device = engine->GetDevice();
-        const QString address = device && device->recorder() ? device->recorder()->address() : QString();
-        // Mode 2 tracks are written with cdrdao (see docs/hardware-checks.md).
-        writer = std::make_unique<CCdrdaoWriter>(address, CdSpeedKBs(opt->nWriteSpeed) / 150,
-                                                 opt->nSimulateWriting == 0, m_project->Get_strTempFilePath());
-    }
-    VcdJobRecord job;
-    job.albumsPerPage = std::max(1, theDVDMenu.GetMaxAlbumCountPerPage());
-    job.albumCount = m_project->GetAlbumCount();
-    job.cuePath = path;
-    job.binPath = path.left(path.size() - 4) + QStringLiteral(".bin");
-    job.outputFlags = (opt->bOutputBurnDVD ? VcdOutputBurn : 0u) | (opt->bCreateImageFile ? VcdOutputImageFiles : 0u);
-    job.writer = writer.get();
-    CDlgProgress dialog(this, *m_project, window());
-    dialog.SetJob(job);
-    dialog.DoModal();
-}
-
-void CPageBurn::BurnVcdNero()
-{
-    _PROJECT_OPTIONS_DATA* opt = m_project->GetOptionsData();
-    saveProjectQuiet();
-    const NERO_SCSI_DEVICE_INFO* device = m_engineChoice->SelectedNeroDevice();
-    if (!device || !NeroSelectNrgFileOrCheckDisc(*device))
-        return;
-    const QString cue = m_project->Get_strTempFilePath() +
-                        (m_project->GetOutputDiscFormat() == 1 ? QStringLiteral("videocd.cue")
-                                                               : QStringLiteral("supervcd.cue"));
-    // The run writes only the image; NeroAPI burns it.
-    const int burnToDisc = opt->bOutputBurnDVD;
-    opt->bOutputBurnDVD = 0;
-    VcdJobRecord job;
-    job.albumsPerPage = std::max(1, theDVDMenu.GetMaxAlbumCountPerPage());
-    job.albumCount = m_project->GetAlbumCount();
-    job.cuePath = cue;
-    job.binPath = cue.left(cue.size() - 4) + QStringLiteral(".bin");
-    job.outputFlags = VcdOutputImageFiles;
-    CDlgProgress dialog(this, *m_project, window());
-    CNeroVcdBurner nero(&dialog, *device, *m_project);
-    CNeroBurnPage* neroPage = m_engineChoice->NeroPage();
-    neroPage->dialog = &nero;
-    dialog.SetImageBurner([&nero](const QString& cuePath) { nero.Burn(cuePath); });
-    dialog.SetJob(job);
-    dialog.DoModal();
-    neroPage->dialog = nullptr;
-    opt->bOutputBurnDVD = burnToDisc;
-}
-
-void CPageBurn::RunVideoFileOutput()
-{
-    // The encoder options page stores its folder and options first.
-    SendMessage(m_pageEncoderOptions, WM_SAVE_OUTPUT_OPTIONS, 0, 0);
-    CEncodeVideoDlg dialog(*m_project, window());
-    dialog.SetOwner(this);
-    dialog.DoModal();
 }
 
 QString CPageBurn::OutputFolder() const

@@ -11,6 +11,7 @@
 // page starts with "burn to disc" off and "create disc image file" on.
 
 #include "authoring/ui/EncodeDlg.h"
+#include "burning/view/BurnRoad.h"
 #include "platform/messages/Messages.h"
 #include "platform/sync/SingleFlag.h"
 
@@ -128,6 +129,29 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The constructor's parts: the controls, the option pages under their
+    // tabs (and the button bars' places), what the controls do, the messages
+    // the page answers.
+    void createControls();
+    void createOptionPages();
+    void connectControls();
+    void mapMessages();
+
+    // The Burn button's roads (PageBurnRoads.cpp). The disc roads first show
+    // the simulation hint and check the disk space (false: abandoned).
+    bool confirmDiscRun();
+    void runRoad(BurnRoad road);
+    void burnDvdNero();
+    void burnDvdIntegrated();
+    void burnDvdEngine();
+    // The DVD roads' image file (none when neroBurns) and the quiet save;
+    // false when the page's choices do not make a run.
+    bool prepareDvdRun(bool neroBurns);
+    // Takes the image file's name from its box into the options record
+    // (cue: it must end in .cue); false, with the message shown, when it is
+    // missing or wrong.
+    bool storeImageFilePath(bool cue);
+
     void loadFromRecord();
     QList<CBurnOptionPage*> optionPages() const;
     void storeChecks();

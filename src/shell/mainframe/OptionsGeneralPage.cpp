@@ -116,8 +116,7 @@ BOOL COptionsPage::OnInitDialog()
     // The remainder keeps the sign: a negative stored value selects nothing.
     const int mode = m_copy.m_nPlaybackMode % 4;
     m_afterPlayback->setCurrentIndex(mode >= 0 ? mode : -1);
-    m_tv->LoadSettings(TvSettingsBlock{m_copy.m_bPAL, m_copy.m_bCropEnable, m_copy.m_nCropRatio, m_copy.m_nCorrection,
-                                       m_copy.m_bAntiFlick, m_copy.m_nPhotoScaleMode});
+    m_tv->LoadSettings(m_copy.TvBlock());
     RefreshDiskSpace();
     m_timer->start();
     return TRUE;
@@ -170,15 +169,9 @@ void COptionsPage::OnOK()
     m_copy.m_bUseDVDMenu = m_useMenu->isChecked() ? 1 : 0;
     m_copy.m_bPlaySlideshowAfterPlayingMenu = m_playAfterMenu->isChecked() ? 1 : 0;
     m_copy.m_strTempFolder = m_tempFolder->text();
-    TvSettingsBlock tv{m_copy.m_bPAL, m_copy.m_bCropEnable, m_copy.m_nCropRatio, m_copy.m_nCorrection,
-                       m_copy.m_bAntiFlick, m_copy.m_nPhotoScaleMode};
+    TvSettingsBlock tv = m_copy.TvBlock();
     m_tv->StoreSettings(tv);
-    m_copy.m_bPAL = tv.bPAL;
-    m_copy.m_bCropEnable = tv.bCropEnable;
-    m_copy.m_nCropRatio = tv.nCropRatio;
-    m_copy.m_nCorrection = tv.nCorrection;
-    m_copy.m_bAntiFlick = tv.bAntiFlicker;
-    m_copy.m_nPhotoScaleMode = tv.nPhotoScaleMode;
+    m_copy.SetTvBlock(tv);
     GetAppSettings()->m_general = m_copy;
     GetAppSettings()->m_general.Save();
 

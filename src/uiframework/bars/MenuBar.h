@@ -130,6 +130,13 @@ private:
     // Takes the child buttons off; TRUE when there were some.
     BOOL RemoveChildButtons();
     void RestoreChildButtons();
+    // After the menus were saved, loaded or reset one by one: shows current
+    // again (from the cache, else as built), puts the child buttons back and
+    // lays the bar out.
+    void ShowAgain(CUIFMenu* current, BOOL hadChild);
+    // Gives menu back the content the program built (original) and tells the
+    // program (onResetMenu with id).
+    void ResetContent(CUIFMenu* menu, const CUIFMenu& original, UINT id);
     int FirstEntry() const { return m_maximizeMode ? 1 : 0; }
     int LastEntry() const { return GetCount() - m_systemButtons - 1; }
     void MoveHot(BOOL forward);

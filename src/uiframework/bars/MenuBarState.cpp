@@ -24,11 +24,7 @@ BOOL CUIFMenuBar::SaveState(const QString& profile, int index, UINT)
             BuildFrom(*m_defaultMenu);
         ok = CUIFToolBar::SaveState(path, bar, 0) && ok;
     }
-    if (current && !LoadFromCache(current))
-        BuildFrom(*current);
-    if (hadChild)
-        RestoreChildButtons();
-    Relayout();
+    ShowAgain(current, hadChild);
     return ok;
 }
 
@@ -56,11 +52,7 @@ BOOL CUIFMenuBar::LoadState(const QString& profile, int index, UINT)
         loadOne(t.shared.get(), t.resourceId, t.resourceId);
     if (m_defaultMenu)
         loadOne(m_defaultMenu.get(), 0, m_resetMenuId);
-    if (current && !LoadFromCache(current))
-        BuildFrom(*current);
-    if (hadChild)
-        RestoreChildButtons();
-    Relayout();
+    ShowAgain(current, hadChild);
     return TRUE;
 }
 
@@ -91,17 +83,8 @@ BOOL CUIFMenuBar::ResetMenu(CUIFMenu* menu)
     const BOOL hadChild = RemoveChildButtons();
     // The menu object stays (document windows and the cache know it by
     // address); its content goes back to what the program built.
-    GetMenuStateCache().RemoveMenu(menu);
-    *menu = *original;
-    BuildFrom(*menu);
-    GetMenuStateCache().SaveMenuBar(menu, ContentAsMenu());
-    if (onResetMenu)
-        onResetMenu(id);
-    if (m_current && !LoadFromCache(m_current))
-        BuildFrom(*m_current);
-    if (hadChild)
-        RestoreChildButtons();
-    Relayout();
+    ResetContent(menu, *original, id);
+    ShowAgain(m_current, hadChild);
     return TRUE;
 }
 
@@ -113,28 +96,31 @@ BOOL CUIFMenuBar::ResetMenus()
     const BOOL hadChild = RemoveChildButtons();
     // The menu objects stay (document windows and the cache know them by
     // address); their content goes back to what the program built.
-    for (TemplateMenu& t : m_templates) {
-        GetMenuStateCache().RemoveMenu(t.shared.get());
-        *t.shared = t.original;
-        BuildFrom(*t.shared);
-        GetMenuStateCache().SaveMenuBar(t.shared.get(), ContentAsMenu());
-        if (onResetMenu)
-            onResetMenu(t.resourceId);
-    }
-    if (m_defaultMenu) {
-        GetMenuStateCache().RemoveMenu(m_defaultMenu.get());
-        *m_defaultMenu = m_defaultOriginal;
-        BuildFrom(*m_defaultMenu);
-        GetMenuStateCache().SaveMenuBar(m_defaultMenu.get(), ContentAsMenu());
-        if (onResetMenu)
-            onResetMenu(m_resetMenuId);
-    }
+    for (TemplateMenu& t : m_templates)
+        ResetContent(t.shared.get(), t.original, t.resourceId);
+    if (m_defaultMenu)
+        ResetContent(m_defaultMenu.get(), m_defaultOriginal, m_resetMenuId);
     if (!m_current)
         m_current = m_defaultMenu.get();
-    if (m_current && !LoadFromCache(m_current))
-        BuildFrom(*m_current);
+    ShowAgain(m_current, hadChild);
+    return TRUE;
+}
+
+void CUIFMenuBar::ShowAgain(CUIFMenu* current, BOOL hadChild)
+{
+    if (current && !LoadFromCache(current))
+        BuildFrom(*current);
     if (hadChild)
         RestoreChildButtons();
     Relayout();
-    return TRUE;
+}
+
+void CUIFMenuBar::ResetContent(CUIFMenu* menu, const CUIFMenu& original, UINT id)
+{
+    GetMenuStateCache().RemoveMenu(menu);
+    *menu = original;
+    BuildFrom(*menu);
+    GetMenuStateCache().SaveMenuBar(menu, ContentAsMenu());
+    if (onResetMenu)
+        onResetMenu(id);
 }

@@ -19,11 +19,6 @@
 namespace {
 
 // The record's first six words.
-TvSettingsBlock tvBlockOf(const _PROJECT_OPTIONS_DATA& o)
-{
-    return {o.bPAL, o.bCropEnable, o.nCropRatio, o.nCorrection, o.bAntiFlicker, o.nPhotoScaleMode};
-}
-
 } // namespace
 
 CBurnOptionTV::CBurnOptionTV(CDVDProject* project, IViewSite& site, QWidget* parent)
@@ -135,7 +130,7 @@ void CBurnOptionTV::LoadFromProjectOptions()
     CDVDProject* project = Project();
     if (m_bEmbedded || !project)
         return;
-    const TvSettingsBlock b = tvBlockOf(*project->GetOptionsData());
+    const TvSettingsBlock b = TvBlockOf(*project->GetOptionsData());
     m_tvBlock = b;
     showControls(b);
     NoteLoaded();
@@ -148,14 +143,9 @@ void CBurnOptionTV::StoreToProjectOptions()
         return;
     const TvSettingsBlock b = controlsBlock();
     _PROJECT_OPTIONS_DATA* o = project->GetOptionsData();
-    if (!(b == tvBlockOf(*o)))
+    if (!(b == TvBlockOf(*o)))
         project->SetAllEncodeDirty();
-    o->bPAL = b.bPAL;
-    o->bCropEnable = b.bCropEnable;
-    o->nCropRatio = b.nCropRatio;
-    o->nCorrection = b.nCorrection;
-    o->bAntiFlicker = b.bAntiFlicker;
-    o->nPhotoScaleMode = b.nPhotoScaleMode;
+    SetTvBlock(*o, b);
     m_tvBlock = b;
 }
 

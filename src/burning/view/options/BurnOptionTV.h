@@ -10,6 +10,7 @@
 // with the default look and never touches the project.
 
 #include "burning/view/options/OptionPage.h"
+#include "datamodel/TvSettingsBlock.h"
 
 #include <cstdint>
 
@@ -30,20 +31,6 @@ constexpr int IDC_TV_PHOTO_SCALE = 1057;
 constexpr int IDC_TV_SYSTEM_HELP = 1163;
 constexpr int IDC_TV_CROP_TEXT = 1164;
 constexpr int IDC_TV_CROP_ENABLE = 1296;
-
-// The six TV values, in the order of the options record's first 24 bytes and
-// of the settings values PAL, CropEnable, CropRatio, Correction, AntiFlick,
-// PhotoScaleMode of the section "General".
-struct TvSettingsBlock {
-    std::int32_t bPAL = 0;
-    std::int32_t bCropEnable = 0;
-    std::int32_t nCropRatio = 0;
-    std::int32_t nCorrection = 0;
-    std::int32_t bAntiFlicker = 0;
-    std::int32_t nPhotoScaleMode = 0;
-    bool operator==(const TvSettingsBlock&) const = default;
-};
-static_assert(sizeof(TvSettingsBlock) == 24);
 
 class CBurnOptionTV : public CBurnOptionPage {
     Q_OBJECT
