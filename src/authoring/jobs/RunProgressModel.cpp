@@ -8,7 +8,9 @@
 
 #include <algorithm>
 
-namespace {
+// Named, not anonymous: the two models' decoders share their names and may
+// be compiled in one unit.
+namespace runprogress {
 
 using State = RunProgressState;
 using Update = RunDisplayUpdate;
@@ -329,11 +331,12 @@ const Table& table()
     return rows;
 }
 
-} // namespace
+} // namespace runprogress
+
 
 const std::vector<UINT>& CRunProgressModel::Messages()
 {
-    static const std::vector<UINT> messages = TableMessages(table());
+    static const std::vector<UINT> messages = TableMessages(runprogress::table());
     return messages;
 }
 
@@ -347,5 +350,5 @@ void CRunProgressModel::Start(unsigned runTotalFrames, unsigned nowMs)
 RunDisplayUpdate CRunProgressModel::OnMessage(UINT message, WPARAM w, LPARAM l, const QVariant& payload,
                                               unsigned nowMs)
 {
-    return DecodeByTable(table(), m_state, RunMessage{message, w, l, payload, nowMs});
+    return DecodeByTable(runprogress::table(), m_state, RunMessage{message, w, l, payload, nowMs});
 }

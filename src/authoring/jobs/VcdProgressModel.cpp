@@ -6,7 +6,9 @@
 
 #include <algorithm>
 
-namespace {
+// Named, not anonymous: the two models' decoders share their names and may
+// be compiled in one unit.
+namespace vcdprogress {
 
 using State = VcdProgressState;
 using Update = VcdDisplayUpdate;
@@ -213,11 +215,12 @@ const Table& table()
     return rows;
 }
 
-} // namespace
+} // namespace vcdprogress
+
 
 const std::vector<UINT>& CVcdProgressModel::Messages()
 {
-    static const std::vector<UINT> messages = TableMessages(table());
+    static const std::vector<UINT> messages = TableMessages(vcdprogress::table());
     return messages;
 }
 
@@ -233,5 +236,5 @@ void CVcdProgressModel::Start(bool svcd, unsigned totalUnits, const QString& cue
 
 VcdDisplayUpdate CVcdProgressModel::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, const QVariant& payload)
 {
-    return DecodeByTable(table(), m_state, RunMessage{message, wParam, lParam, payload, 0});
+    return DecodeByTable(vcdprogress::table(), m_state, RunMessage{message, wParam, lParam, payload, 0});
 }

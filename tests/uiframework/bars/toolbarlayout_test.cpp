@@ -44,7 +44,7 @@ Item C()
     return item;
 }
 
-Layout Bar(QList<Item> items, BOOL horizontal = TRUE)
+Layout ToolBarOf(QList<Item> items, BOOL horizontal = TRUE)
 {
     Layout layout;
     layout.items = items;
@@ -85,7 +85,7 @@ TEST(ToolBarLayout, RowsBreakAtAWidth)
          {false, false, false, true}},
     };
     for (const Row& row : rows) {
-        Layout layout = Bar(row.items);
+        Layout layout = ToolBarOf(row.items);
         EXPECT_EQ(layout.BreakRows(row.width, row.height, row.chevronWidth), row.rows) << row.what;
         EXPECT_EQ(Wraps(layout), row.wraps) << row.what;
     }
@@ -108,7 +108,7 @@ TEST(ToolBarLayout, ExtentOfTheRowsOrTheColumn)
         {"a column", {B(), B()}, TRUE, QSize(23, 1 + 22 + 22)},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(Bar(row.items).Extent(row.vertical, 23, 22), row.extent) << row.what;
+        EXPECT_EQ(ToolBarOf(row.items).Extent(row.vertical, 23, 22), row.extent) << row.what;
 }
 
 TEST(ToolBarLayout, WidthForALength)
@@ -128,7 +128,7 @@ TEST(ToolBarLayout, WidthForALength)
         {"one button: one row", 1, 10, FALSE, 1, QSize(24, 22)},
     };
     for (const Row& row : rows) {
-        Layout layout = Bar(QList<Item>(row.buttons, B()));
+        Layout layout = ToolBarOf(QList<Item>(row.buttons, B()));
         const int rowsFound = Layout::FitLength(
             row.length, row.lengthIsHeight, 23, [&](int width) { return layout.BreakRows(width, Layout::kOneRow); },
             [&] { return layout.Extent(FALSE, 23, 22); });
@@ -188,7 +188,7 @@ TEST(ToolBarLayout, PlacesOfTheButtonsAndTheChevron)
          QSize(23, 12), {QRect(0, 1, 23, 22), QRect(), QRect()}, {true, false, false}, TRUE, QRect(0, 37, 23, 12), {1, 2}},
     };
     for (const Row& row : rows) {
-        Layout layout = Bar(row.items, row.horizontal);
+        Layout layout = ToolBarOf(row.items, row.horizontal);
         Layout::Chevron chevron;
         chevron.overflow = row.overflow;
         chevron.command = row.chevronCommand;

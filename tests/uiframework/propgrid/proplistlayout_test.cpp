@@ -8,13 +8,13 @@
 
 namespace {
 
-using Layout = CUIFPropListLayout;
+using GridLayout = CUIFPropListLayout;
 
 // A grid 200 x 150 with a 16-pixel font (rows 20 high, a header 24) and a
 // 15-pixel scroll bar.
-Layout Grid(BOOL header, BOOL description, int rows, int descriptionHeight = -1, int offset = 0)
+GridLayout Grid(BOOL header, BOOL description, int rows, int descriptionHeight = -1, int offset = 0)
 {
-    Layout layout;
+    GridLayout layout;
     layout.client = QRect(0, 0, 200, 150);
     layout.fontHeight = 16;
     layout.scrollBarExtent = 15;
@@ -33,7 +33,7 @@ TEST(PropListLayout, PartsOfTheClientRectangle)
 {
     struct Row {
         const char* what;
-        Layout layout;
+        GridLayout layout;
         int headerHeight;
         QRect header, list, scrollBar;
         int page, total, offset, descriptionHeight;
@@ -69,7 +69,7 @@ TEST(PropListLayout, PartsOfTheClientRectangle)
 
 TEST(PropListLayout, RowsTheirIndentsAndTheDescriptionArea)
 {
-    const Layout layout = Grid(TRUE, TRUE, 3, -1, 2);
+    const GridLayout layout = Grid(TRUE, TRUE, 3, -1, 2);
     EXPECT_EQ(layout.FirstRowTop(), 24 - 2 * 20 - 1);
     EXPECT_EQ(layout.RowRect(23, 20), QRect(20, 23, 165, 20));
     EXPECT_EQ(layout.DescriptionRect(), QRect(0, 80, 200, 70));
@@ -82,14 +82,14 @@ TEST(PropListLayout, RowsTheirIndentsAndTheDescriptionArea)
         {FALSE, FALSE, 0, 0}, {FALSE, FALSE, 2, 40}, {FALSE, TRUE, 1, 20}, {TRUE, FALSE, 2, 20}, {TRUE, TRUE, 2, 0},
     };
     for (const Indent& i : indents)
-        EXPECT_EQ(Layout::Indent(i.alphabetic, i.valueList, i.depth, 20), i.expected)
+        EXPECT_EQ(GridLayout::Indent(i.alphabetic, i.valueList, i.depth, 20), i.expected)
             << i.alphabetic << i.valueList << i.depth;
 }
 
 TEST(PropListLayout, DividerAndSplitter)
 {
-    const Layout layout = Grid(TRUE, TRUE, 3);
-    const Layout plain = Grid(TRUE, FALSE, 3);
+    const GridLayout layout = Grid(TRUE, TRUE, 3);
+    const GridLayout plain = Grid(TRUE, FALSE, 3);
     struct Near {
         const char* what;
         BOOL divider, splitter;
