@@ -1,6 +1,9 @@
 #include "authoring/encode/AlbumStreamStages.h"
 
 #include "mediaplatform/audio/DSTLAudio.h"
+#include "mediaplatform/audio/MusicMixer.h"
+#include "mediaplatform/encoding/SoundFrameEncoder.h"
+#include "platform/log/Log.h"
 #include "platform/process/UniqueFd.h"
 #include "render/slideshow/SlideEncoder.h"
 
@@ -47,4 +50,42 @@ bool StartAlbumMixer(CDSTLAudio& mixer, const AlbumStreamWork& work, const QStri
 bool AlbumMixerSucceeded(bool started, const CDSTLAudio& mixer)
 {
     return started && mixer.LastResult() == audio::MixResult::Done;
+}
+
+void AlbumSound::Start(const AlbumStreamWork& work, qfu::ManualResetEvent& stop)
+{
+    const audio::MixPlan plan = CDSTLAudio::PlanForAlbum(*work.album, work.musicLength, work.sampleRate, 2);
+    const bool ac3 = work.discFormat != 2;
+    m_thread = std::thread([this, plan, ac3, samples = work.samples, file = work.audioFile, &stop] {
+        LogPrintf("Audio: mixing %d clip(s) into %d s of %s, %d Hz, %d channel(s)%s", int(plan.clips.size()),
+                  plan.lengthSeconds, ac3 ? "AC-3" : "MPEG audio", plan.sampleRate, plan.channels,
+                  plan.loop ? ", looped" : "");
+        CSoundFrameEncoder encoder;
+        QString error;
+        bool ok = encoder.Open(plan.sampleRate, plan.channels, ac3, samples, file, &error);
+        if (ok) {
+            const audio::MixResult r = audio::mixTo(
+                plan, [&encoder](const int16_t* pcm, int frames) { return encoder.Write(pcm, frames); }, &stop);
+            ok = r == audio::MixResult::Done && encoder.Finish();
+            if (!ok && r != audio::MixResult::Cancelled)
+                error = encoder.LastError();
+        }
+        if (!ok)
+            m_error = QStringLiteral("the album's sound could not be made%1").arg(error.isEmpty() ? QString()
+                                                                                                : QStringLiteral(": ") + error);
+        LogPrintf("Audio: %s", ok ? "encoded" : stop.isSet() ? "stopped" : qUtf8Printable(m_error));
+        m_ok = ok;
+        m_done.set();
+    });
+}
+
+StageTask AlbumSound::Task()
+{
+    return {&m_done, [this] { return m_ok.load(); }};
+}
+
+void AlbumSound::Wait()
+{
+    if (m_thread.joinable())
+        m_thread.join();
 }

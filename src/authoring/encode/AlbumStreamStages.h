@@ -16,8 +16,10 @@
 #include <QSize>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 class CDSTLAudio;
@@ -86,3 +88,30 @@ bool StartAlbumMixer(CDSTLAudio& mixer, const AlbumStreamWork& work, const QStri
                      QString& error);
 // Did the mixer end with the whole sound?
 bool AlbumMixerSucceeded(bool started, const CDSTLAudio& mixer);
+
+// The album's sound mixed and encoded inside the program on a thread of its
+// own, straight from the mixer into the encoder (no FIFO, no tool to wait
+// for): AC-3 (or Layer II for a Super Video CD) of exactly the pictures'
+// length, into the work's audio file.
+class AlbumSound {
+public:
+    AlbumSound() = default;
+    ~AlbumSound() { Wait(); }
+    AlbumSound(const AlbumSound&) = delete;
+    AlbumSound& operator=(const AlbumSound&) = delete;
+
+    // Returns at once; the task's event is set when the sound has ended in
+    // any way (stop ends it early).
+    void Start(const AlbumStreamWork& work, qfu::ManualResetEvent& stop);
+    StageTask Task();
+    void Wait();
+    bool Succeeded() const { return m_ok.load(); }
+    // After the task ended: why it failed.
+    QString Failure() const { return m_error; }
+
+private:
+    std::thread m_thread;
+    qfu::ManualResetEvent m_done;
+    std::atomic<bool> m_ok{false};
+    QString m_error; // written by the thread before done is set
+};

@@ -1,7 +1,8 @@
 // The piece stages of a photo album's stream (see AlbumSplit.h): every
-// piece's renderer slice feeds its own one-thread MPEG-2 encoder through its
-// own FIFO, all drawing from one shared slideshow setup, while the album's
-// whole sound is mixed and encoded once by an encoder of its own. The video
+// piece's renderer slice feeds its own MPEG-2 encoder inside the program
+// (CMpeg2FrameEncoder, on the renderer's writing thread), all drawing from
+// one shared slideshow setup, while the album's whole sound is mixed and
+// encoded once, also in the program, on a thread of its own (AlbumSound). The video
 // pieces are joined into the album's elementary stream and multiplexed with
 // the sound while they are encoded (SplitAlbumMux.h).
 
@@ -10,14 +11,10 @@
 #include "authoring/encode/SplitAlbumMux.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDProject.h"
-#include "mediaplatform/audio/DSTLAudio.h"
-#include "mediaplatform/encoding/CmdEncoder.h"
-#include "mediaplatform/encoding/DvdToolOptions.h"
 #include "mediaplatform/encoding/EventRelay.h"
+#include "mediaplatform/encoding/Mpeg2FrameEncoder.h"
 #include "mediaplatform/encoding/Multiplex.h"
 #include "platform/log/Log.h"
-#include "platform/process/Fifo.h"
-#include "platform/process/UniqueFd.h"
 #include "render/slideshow/SlideEncoder.h"
 #include "render/slideshow/SlideshowSetup.h"
 
@@ -30,21 +27,25 @@
 
 namespace {
 
-// One piece: its FIFO, its encoder, its renderer slice and their events.
+// Frames a piece encodes between its progress reports.
+constexpr int kProgressFrames = 10;
+
+// One piece: its encoder, its renderer slice and their events. The encoder
+// is used by the renderer's thread only; encoded is set once it has
+// finished the piece's file, or once the renderer ended short of it.
 struct Piece {
     AlbumPiece range;
-    QString fifo;
     QString file;
-    QString connectError; // written by the renderer's thread, read after it ended
-    qfu::ManualResetEvent encoded, rendered, abort;
-    CCmdEncoder encoder;
+    qfu::ManualResetEvent encoded, rendered;
+    CMpeg2FrameEncoder encoder;
     CSlideEncoder renderer{1};
-    std::unique_ptr<CEventRelay> onStop, onEnd;
+    std::unique_ptr<CEventRelay> onRendered;
     std::atomic<int> frames{0};
+    std::atomic<bool> finished{false};
+    QString encodeError; // written by the renderer's thread, read after it ended
     bool rendering = false;
-    bool fifoMade = false;
 
-    bool encodedWhole() const { return encoder.Result().succeeded(); }
+    bool encodedWhole() const { return finished.load(); }
     bool renderedWhole() const
     {
         return rendering && renderer.WasCompleted() && renderer.FramesWritten() == range.frames();
@@ -56,14 +57,12 @@ public:
     PieceStages(const AlbumStreamWork& work, qfu::ManualResetEvent& stop)
         : m_work(work)
         , m_stop(stop)
-        , m_pcmFifo(AlbumFifoPath(CDVDProject::g_m_strPCMDumpPipeName, QStringLiteral("tarv_wmq_pcm_pp"), *work.album))
         , m_videoFifo(
               AlbumFifoPath(CDVDProject::g_m_strMPEG2DumpPipeName, QStringLiteral("tarv_wmq_mpeg2enc_pp"), *work.album))
     {
         for (qsizetype i = 0; i < work.pieces.size(); ++i) {
             auto p = std::make_unique<Piece>();
             p->range = work.pieces.at(i);
-            p->fifo = m_videoFifo + QStringLiteral("_%1").arg(i);
             p->file = work.m2vFile + QStringLiteral(".piece%1").arg(i);
             m_pieces.push_back(std::move(p));
         }
@@ -74,13 +73,8 @@ public:
     {
         Finish();
         m_muxer.reset();
-        for (const auto& p : m_pieces) {
+        for (const auto& p : m_pieces)
             QFile::remove(p->file);
-            if (p->fifoMade)
-                qfu::RemoveFifo(p->fifo);
-        }
-        if (m_pcmFifoMade)
-            qfu::RemoveFifo(m_pcmFifo);
     }
 
     bool Start() override
@@ -95,24 +89,14 @@ public:
             return failedToStart(QStringLiteral("the slideshow has %1 frames, the stream plan %2")
                                      .arg(m_setup->plan.totalFrames())
                                      .arg(m_work.plan.frames));
-        if (!createFifos())
-            return false;
-        startSoundEncoder();
         for (auto& p : m_pieces)
-            startPieceEncoder(*p);
-        // Every renderer loads its first photos and draws while its encoder
-        // starts, and opens its FIFO on its own thread once the encoder has.
+            if (!openPieceEncoder(*p))
+                return false;
+        // The pictures first: they are the longest task. Nothing waits for a
+        // tool to start before the first photo is drawn or the sound mixed.
         for (auto& p : m_pieces)
             startRenderer(*p);
-        {
-            qfu::ManualResetEvent abort;
-            CEventRelay onStop(&m_stop, abort), onEnd(&m_soundEncoded, abort);
-            m_mixing = StartAlbumMixer(m_mixer, m_work, m_pcmFifo, abort, m_stop, m_mixed, m_connectError);
-        }
-        if (!m_mixing) {
-            m_stop.set();
-            m_mixed.set();
-        }
+        m_sound.Start(m_work, m_stop);
         startMuxer();
         return true;
     }
@@ -120,8 +104,7 @@ public:
     std::vector<StageTask> Tasks() override
     {
         std::vector<StageTask> tasks;
-        tasks.push_back({&m_soundEncoded, [this] { return m_soundEncoder.Result().succeeded(); }});
-        tasks.push_back({&m_mixed, [this] { return AlbumMixerSucceeded(m_mixing, m_mixer); }});
+        tasks.push_back(m_sound.Task());
         for (auto& p : m_pieces) {
             Piece* piece = p.get();
             tasks.push_back({&piece->encoded, [piece] { return piece->encodedWhole(); }});
@@ -137,10 +120,8 @@ public:
     {
         if (m_muxer)
             m_muxer->Wait();
-        m_soundEncoder.Close();
-        m_mixer.WaitDecode();
+        m_sound.Wait();
         for (auto& p : m_pieces) {
-            p->encoder.Close();
             p->renderer.Wait();
         }
     }
@@ -155,52 +136,21 @@ private:
         m_stop.set();
         return false;
     }
-    bool createFifos();
-    void startSoundEncoder();
-    void startPieceEncoder(Piece& piece);
+    bool openPieceEncoder(Piece& piece);
+    bool encodeFrame(Piece& piece, const drevik::YuvFrame& frame);
     void startRenderer(Piece& piece);
     void startMuxer();
     void reportProgress();
 
     AlbumStreamWork m_work;
     qfu::ManualResetEvent& m_stop;
-    const QString m_pcmFifo, m_videoFifo;
-    bool m_pcmFifoMade = false;
+    const QString m_videoFifo;
     std::shared_ptr<const slideshow::SlideshowSetup> m_setup;
     std::vector<std::unique_ptr<Piece>> m_pieces;
-    qfu::ManualResetEvent m_soundEncoded, m_mixed;
-    CCmdEncoder m_soundEncoder;
-    CDSTLAudio m_mixer;
-    bool m_mixing = false;
+    AlbumSound m_sound;
     std::unique_ptr<CSplitAlbumMux> m_muxer;
-    QString m_startError, m_connectError;
+    QString m_startError;
 };
-
-bool PieceStages::createFifos()
-{
-    QString error;
-    m_pcmFifoMade = qfu::CreateFifo(m_pcmFifo, &error);
-    bool made = m_pcmFifoMade;
-    for (auto& p : m_pieces) {
-        if (!made)
-            break;
-        made = p->fifoMade = qfu::CreateFifo(p->fifo, &error);
-    }
-    return made || failedToStart(QStringLiteral("cannot create the FIFOs of the album: %1").arg(error));
-}
-
-// The sound: mixed once for the whole album, encoded to exactly the
-// pictures' length.
-void PieceStages::startSoundEncoder()
-{
-    m_soundEncoder.SetDoneEvent(&m_soundEncoded);
-    qfu::ToolCommand cmd = dvdenc::AudioEncodeOptions(m_work.sampleRate, 2, m_pcmFifo, m_work.audioFile,
-                                                      m_work.discFormat != 2, m_work.samples)
-                               .ToCommand();
-    cmd.cancelEvent = &m_stop;
-    LogPrintf("Album sound encode: %s", qUtf8Printable(cmd.toDisplayString()));
-    m_soundEncoder.Open(cmd);
-}
 
 void PieceStages::reportProgress()
 {
@@ -212,25 +162,48 @@ void PieceStages::reportProgress()
     m_work.progress(sum);
 }
 
-// The pictures: every piece's encoder starts at once.
-void PieceStages::startPieceEncoder(Piece& piece)
+// Every piece's encoder is opened before any frame is drawn: a piece that
+// cannot encode fails the album before it starts.
+bool PieceStages::openPieceEncoder(Piece& piece)
 {
-    piece.encoder.SetDoneEvent(&piece.encoded);
-    piece.encoder.SetFrameCallback([this, &piece](int frames) {
-        piece.frames = frames;
+    QString error;
+    const QList<int> keyFrames = PieceKeyFrames(m_work.plan.keyFrames, piece.range);
+    if (!piece.encoder.Open(m_work.format, keyFrames, piece.file, &error))
+        return failedToStart(QStringLiteral("the encoder of frames %1 to %2 did not open: %3")
+                                 .arg(piece.range.begin)
+                                 .arg(piece.range.end)
+                                 .arg(error));
+    LogPrintf("Album piece %d-%d encode: MPEG-2 in the program, %d key frames", piece.range.begin, piece.range.end,
+              int(keyFrames.size()));
+    // A renderer that ends short of the piece ends its encode too.
+    piece.onRendered = std::make_unique<CEventRelay>(&piece.rendered, piece.encoded);
+    return true;
+}
+
+// On the piece's renderer thread: encodes one frame, and finishes the
+// piece's file after its last.
+bool PieceStages::encodeFrame(Piece& piece, const drevik::YuvFrame& frame)
+{
+    if (m_stop.isSet())
+        return false;
+    if (!piece.encoder.Encode(frame.data())) {
+        piece.encodeError = piece.encoder.LastError();
+        return false;
+    }
+    const int frames = piece.encoder.FramesEncoded();
+    const bool last = frames == piece.range.frames();
+    if (last && !piece.encoder.Finish()) {
+        piece.encodeError = piece.encoder.LastError();
+        return false;
+    }
+    piece.frames = frames;
+    if (last || frames % kProgressFrames == 0)
         reportProgress();
-    });
-    piece.encoder.SetProgressInfo(CPostTarget(), 0, CCmdEncoder::Progress::FfmpegFrames, piece.range.frames());
-    qfu::ToolCommand cmd = dvdenc::Mpeg2EncodeOptions(m_work.format, piece.fifo, piece.file,
-                                                      PieceKeyFrames(m_work.plan.keyFrames, piece.range))
-                               .ToCommand();
-    cmd.cancelEvent = &m_stop;
-    dvdenc::AddFrameReaderTuning(cmd.environment);
-    piece.onStop = std::make_unique<CEventRelay>(&m_stop, piece.abort);
-    piece.onEnd = std::make_unique<CEventRelay>(&piece.encoded, piece.abort);
-    LogPrintf("Album piece %d-%d encode: %s", piece.range.begin, piece.range.end,
-              qUtf8Printable(cmd.toDisplayString().left(600)));
-    piece.encoder.Open(cmd);
+    if (last) {
+        piece.finished = true;
+        piece.encoded.set();
+    }
+    return true;
 }
 
 void PieceStages::startRenderer(Piece& piece)
@@ -241,14 +214,9 @@ void PieceStages::startRenderer(Piece& piece)
     // photo ready is enough, and every piece holds its own.
     piece.renderer.SetPhotosAhead(1);
     piece.renderer.SetSlice(m_setup, piece.range.begin, piece.range.end);
-    Piece* p = &piece;
-    piece.rendering = piece.renderer.Start(AlbumRendererParams(m_work, m_stop, piece.rendered, [p] {
-                          qfu::UniqueFd fd;
-                          return ConnectEncoderInput(p->fifo, p->abort, "pictures", fd, p->connectError,
-                                                     kEncoderConnectTimeoutMs)
-                                     ? fd.release()
-                                     : -1;
-                      })) != FALSE;
+    SlideEncodeParams params = AlbumRendererParams(m_work, m_stop, piece.rendered, {});
+    params.frameSink = [this, &piece](const drevik::YuvFrame& frame) { return encodeFrame(piece, frame); };
+    piece.rendering = piece.renderer.Start(params) != FALSE;
     if (!piece.rendering) {
         m_stop.set();
         piece.rendered.set();
@@ -265,8 +233,8 @@ void PieceStages::startMuxer()
         job.pieces.push_back({piece->file, &piece->encoded, [piece] { return piece->encodedWhole(); }});
     }
     job.fifoBase = m_videoFifo;
-    job.soundEncoded = &m_soundEncoded;
-    job.soundSucceeded = [this] { return m_soundEncoder.Result().succeeded(); };
+    job.soundEncoded = m_sound.Task().done;
+    job.soundSucceeded = m_sound.Task().succeeded;
     job.audioFile = m_work.audioFile;
     job.m2vFile = m_work.m2vFile;
     job.programFile = m_work.programFile;
@@ -279,23 +247,15 @@ QString PieceStages::Failure() const
 {
     if (!m_startError.isEmpty())
         return m_startError;
-    QString connectError = m_connectError;
     for (const auto& p : m_pieces)
-        if (connectError.isEmpty())
-            connectError = p->connectError;
-    if (!connectError.isEmpty())
-        return connectError;
-    if (!m_soundEncoder.Result().succeeded())
-        return QStringLiteral("the sound encoder failed (%1): %2")
-            .arg(m_soundEncoder.Result().describe(), m_soundEncoder.ErrorLines().join(QLatin1Char(' ')));
-    if (!AlbumMixerSucceeded(m_mixing, m_mixer))
-        return QStringLiteral("the album's sound could not be made");
-    for (const auto& p : m_pieces) {
-        if (!p->encodedWhole())
-            return QStringLiteral("the encoder of frames %1 to %2 failed (%3): %4")
+        if (!p->encodeError.isEmpty())
+            return QStringLiteral("the encoder of frames %1 to %2 failed: %3")
                 .arg(p->range.begin)
                 .arg(p->range.end)
-                .arg(p->encoder.Result().describe(), p->encoder.ErrorLines().join(QLatin1Char(' ')));
+                .arg(p->encodeError);
+    if (!m_sound.Succeeded())
+        return m_sound.Failure();
+    for (const auto& p : m_pieces) {
         if (!p->renderer.WasCompleted() || p->renderer.FramesWritten() != p->range.frames())
             return QStringLiteral("the slideshow was not rendered completely (%1 of frames %2 to %3)")
                 .arg(p->renderer.FramesWritten())
