@@ -191,6 +191,8 @@ bool PieceStages::encodeFrame(Piece& piece, const drevik::YuvFrame& frame)
         return false;
     }
     const int frames = piece.encoder.FramesEncoded();
+    if (frames == 1)
+        LogPrintf("Album piece %d-%d: first frame encoded", piece.range.begin, piece.range.end);
     const bool last = frames == piece.range.frames();
     if (last && !piece.encoder.Finish()) {
         piece.encodeError = piece.encoder.LastError();
