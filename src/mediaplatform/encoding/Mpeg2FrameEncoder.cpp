@@ -1,26 +1,11 @@
 #include "mediaplatform/encoding/Mpeg2FrameEncoder.h"
 
-#include <QFile>
+#include "mediaplatform/encoding/LibavEncoderCore.h"
 
 extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavutil/error.h>
 #include <libavutil/opt.h>
 #include <libavutil/rational.h>
 }
-
-struct CMpeg2FrameEncoder::Libav {
-    AVCodecContext* codec = nullptr;
-    AVFrame* frame = av_frame_alloc();
-    AVPacket* packet = av_packet_alloc();
-    QFile out;
-    ~Libav()
-    {
-        avcodec_free_context(&codec);
-        av_frame_free(&frame);
-        av_packet_free(&packet);
-    }
-};
 
 namespace {
 
@@ -30,17 +15,10 @@ namespace {
 // own), so the caller may reuse them at once.
 void keepCallersPlanes(void*, uint8_t*) {}
 
-QString avText(int code)
-{
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
-    return QString::fromUtf8(text);
-}
-
 } // namespace
 
 CMpeg2FrameEncoder::CMpeg2FrameEncoder()
-    : m_av(std::make_unique<Libav>())
+    : m_av(std::make_unique<CLibavEncoderCore>())
 {
 }
 
@@ -48,7 +26,7 @@ CMpeg2FrameEncoder::~CMpeg2FrameEncoder() = default;
 
 bool CMpeg2FrameEncoder::fail(const QString& what, int code)
 {
-    m_error = code ? QStringLiteral("%1: %2").arg(what, avText(code)) : what;
+    m_error = CLibavEncoderCore::describe(what, code);
     return false;
 }
 
@@ -62,7 +40,7 @@ bool CMpeg2FrameEncoder::Open(const dvdenc::DvdVideoFormat& f, const QList<int>&
         return false;
     };
     const AVCodec* mpeg2 = avcodec_find_encoder(AV_CODEC_ID_MPEG2VIDEO);
-    if (!mpeg2 || !m_av->frame || !m_av->packet)
+    if (!mpeg2)
         return failed(QStringLiteral("no MPEG-2 encoder"));
     AVCodecContext* c = m_av->codec = avcodec_alloc_context3(mpeg2);
     if (!c)
@@ -105,12 +83,9 @@ bool CMpeg2FrameEncoder::Open(const dvdenc::DvdVideoFormat& f, const QList<int>&
     }
     // Scene cuts must not add I-frames between the planned ones.
     av_opt_set_int(c->priv_data, "sc_threshold", 1000000000, 0);
-    const int r = avcodec_open2(c, mpeg2, nullptr);
-    if (r < 0)
-        return failed(QStringLiteral("cannot open the MPEG-2 encoder"), r);
-    m_av->out.setFileName(output);
-    if (!m_av->out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return failed(QStringLiteral("cannot write %1: %2").arg(output, m_av->out.errorString()));
+    QString why;
+    if (!m_av->open(mpeg2, output, &why))
+        return failed(why);
     m_keyFrames = keyFrames;
     m_nextKey = 0;
     m_frames = 0;
@@ -119,7 +94,7 @@ bool CMpeg2FrameEncoder::Open(const dvdenc::DvdVideoFormat& f, const QList<int>&
 
 bool CMpeg2FrameEncoder::Encode(const uint8_t* yuv420)
 {
-    if (!m_av->codec || !m_av->out.isOpen())
+    if (!m_av->isOpen())
         return fail(QStringLiteral("the encoder is not open"));
     AVFrame* frame = m_av->frame;
     const int lumaSize = m_width * m_height;
@@ -156,31 +131,12 @@ bool CMpeg2FrameEncoder::Encode(const uint8_t* yuv420)
 
 bool CMpeg2FrameEncoder::drain()
 {
-    for (;;) {
-        const int r = avcodec_receive_packet(m_av->codec, m_av->packet);
-        if (r == AVERROR(EAGAIN) || r == AVERROR_EOF)
-            return true;
-        if (r < 0)
-            return fail(QStringLiteral("the MPEG-2 encoder failed"), r);
-        const qint64 size = m_av->packet->size;
-        const bool written = m_av->out.write(reinterpret_cast<const char*>(m_av->packet->data), size) == size;
-        av_packet_unref(m_av->packet);
-        if (!written)
-            return fail(QStringLiteral("cannot write %1: %2").arg(m_av->out.fileName(), m_av->out.errorString()));
-    }
+    return m_av->drain(&m_error);
 }
 
 bool CMpeg2FrameEncoder::Finish()
 {
-    if (!m_av->codec || !m_av->out.isOpen())
+    if (!m_av->isOpen())
         return fail(QStringLiteral("the encoder is not open"));
-    const int r = avcodec_send_frame(m_av->codec, nullptr);
-    if (r < 0)
-        return fail(QStringLiteral("the MPEG-2 encoder failed at its end"), r);
-    const bool drained = drain();
-    const bool flushed = m_av->out.flush();
-    m_av->out.close();
-    if (drained && !flushed)
-        return fail(QStringLiteral("cannot write %1").arg(m_av->out.fileName()));
-    return drained;
+    return m_av->finish(&m_error);
 }

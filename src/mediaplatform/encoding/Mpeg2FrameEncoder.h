@@ -18,6 +18,8 @@
 #include <cstdint>
 #include <memory>
 
+class CLibavEncoderCore;
+
 class CMpeg2FrameEncoder {
 public:
     CMpeg2FrameEncoder();
@@ -45,8 +47,7 @@ private:
     bool drain();
     bool fail(const QString& what, int code = 0);
 
-    struct Libav;
-    std::unique_ptr<Libav> m_av;
+    std::unique_ptr<CLibavEncoderCore> m_av;
     QList<int> m_keyFrames;
     qsizetype m_nextKey = 0;
     int m_frames = 0;

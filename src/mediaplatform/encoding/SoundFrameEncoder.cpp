@@ -1,43 +1,15 @@
 #include "mediaplatform/encoding/SoundFrameEncoder.h"
 
-#include <QFile>
+#include "mediaplatform/encoding/LibavEncoderCore.h"
 
 #include <algorithm>
-#include <vector>
 
 extern "C" {
-#include <libavcodec/avcodec.h>
 #include <libavutil/channel_layout.h>
-#include <libavutil/error.h>
 }
-
-struct CSoundFrameEncoder::Libav {
-    AVCodecContext* codec = nullptr;
-    AVFrame* frame = av_frame_alloc();
-    AVPacket* packet = av_packet_alloc();
-    QFile out;
-    bool planarFloat = false;
-    ~Libav()
-    {
-        avcodec_free_context(&codec);
-        av_frame_free(&frame);
-        av_packet_free(&packet);
-    }
-};
-
-namespace {
-
-QString avText(int code)
-{
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
-    return QString::fromUtf8(text);
-}
-
-} // namespace
 
 CSoundFrameEncoder::CSoundFrameEncoder()
-    : m_av(std::make_unique<Libav>())
+    : m_av(std::make_unique<CLibavEncoderCore>())
 {
 }
 
@@ -45,7 +17,7 @@ CSoundFrameEncoder::~CSoundFrameEncoder() = default;
 
 bool CSoundFrameEncoder::fail(const QString& what, int code)
 {
-    m_error = code ? QStringLiteral("%1: %2").arg(what, avText(code)) : what;
+    m_error = CLibavEncoderCore::describe(what, code);
     return false;
 }
 
@@ -59,7 +31,7 @@ bool CSoundFrameEncoder::Open(int sampleRate, int channels, bool ac3, qint64 exa
         return false;
     };
     const AVCodec* codec = avcodec_find_encoder(ac3 ? AV_CODEC_ID_AC3 : AV_CODEC_ID_MP2);
-    if (!codec || !m_av->frame || !m_av->packet)
+    if (!codec)
         return failed(QStringLiteral("no %1 encoder").arg(ac3 ? "AC-3" : "MPEG audio"));
     AVCodecContext* c = m_av->codec = avcodec_alloc_context3(codec);
     if (!c)
@@ -67,19 +39,16 @@ bool CSoundFrameEncoder::Open(int sampleRate, int channels, bool ac3, qint64 exa
     m_channels = std::max(1, channels);
     // The float AC-3 encoder, as ffmpeg picks for "-c:a ac3"; Layer II
     // takes the samples as they are.
-    m_av->planarFloat = ac3;
+    m_planarFloat = ac3;
     c->sample_fmt = ac3 ? AV_SAMPLE_FMT_FLTP : AV_SAMPLE_FMT_S16;
     c->sample_rate = sampleRate;
     av_channel_layout_default(&c->ch_layout, m_channels);
     c->bit_rate = ac3 ? 192000 : 224000;
     c->time_base = AVRational{1, sampleRate};
     c->thread_count = 1;
-    const int r = avcodec_open2(c, codec, nullptr);
-    if (r < 0)
-        return failed(QStringLiteral("cannot open the sound encoder"), r);
-    m_av->out.setFileName(output);
-    if (!m_av->out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return failed(QStringLiteral("cannot write %1: %2").arg(output, m_av->out.errorString()));
+    QString why;
+    if (!m_av->open(codec, output, &why))
+        return failed(why);
     m_exact = exactSamples;
     m_taken = m_pts = 0;
     m_filled = 0;
@@ -88,7 +57,7 @@ bool CSoundFrameEncoder::Open(int sampleRate, int channels, bool ac3, qint64 exa
 
 bool CSoundFrameEncoder::Write(const int16_t* samples, int frames)
 {
-    if (!m_av->codec || !m_av->out.isOpen())
+    if (!m_av->isOpen())
         return fail(QStringLiteral("the sound encoder is not open"));
     if (m_exact > 0)
         frames = int(std::min<qint64>(frames, m_exact - m_taken));
@@ -112,7 +81,7 @@ bool CSoundFrameEncoder::encodeBlock(const int16_t* samples, int frames)
                 return fail(QStringLiteral("out of memory"));
         }
         const int n = std::min(frames, c->frame_size - m_filled);
-        if (m_av->planarFloat) {
+        if (m_planarFloat) {
             for (int ch = 0; ch < m_channels; ++ch) {
                 float* to = reinterpret_cast<float*>(f->data[ch]) + m_filled;
                 const int16_t* from = samples ? samples + ch : nullptr;
@@ -154,23 +123,12 @@ bool CSoundFrameEncoder::sendFrame(bool last)
 
 bool CSoundFrameEncoder::drain()
 {
-    for (;;) {
-        const int r = avcodec_receive_packet(m_av->codec, m_av->packet);
-        if (r == AVERROR(EAGAIN) || r == AVERROR_EOF)
-            return true;
-        if (r < 0)
-            return fail(QStringLiteral("the sound encoder failed"), r);
-        const qint64 size = m_av->packet->size;
-        const bool written = m_av->out.write(reinterpret_cast<const char*>(m_av->packet->data), size) == size;
-        av_packet_unref(m_av->packet);
-        if (!written)
-            return fail(QStringLiteral("cannot write %1: %2").arg(m_av->out.fileName(), m_av->out.errorString()));
-    }
+    return m_av->drain(&m_error);
 }
 
 bool CSoundFrameEncoder::Finish()
 {
-    if (!m_av->codec || !m_av->out.isOpen())
+    if (!m_av->isOpen())
         return fail(QStringLiteral("the sound encoder is not open"));
     // Silence up to the exact length.
     if (m_exact > m_taken) {
@@ -185,13 +143,5 @@ bool CSoundFrameEncoder::Finish()
     }
     if (m_filled > 0 && !sendFrame(true))
         return false;
-    const int r = avcodec_send_frame(m_av->codec, nullptr);
-    if (r < 0)
-        return fail(QStringLiteral("the sound encoder failed at its end"), r);
-    const bool drained = drain();
-    const bool flushed = m_av->out.flush();
-    m_av->out.close();
-    if (drained && !flushed)
-        return fail(QStringLiteral("cannot write %1").arg(m_av->out.fileName()));
-    return drained;
+    return m_av->finish(&m_error);
 }

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <memory>
 
+class CLibavEncoderCore;
+
 class CSoundFrameEncoder {
 public:
     CSoundFrameEncoder();
@@ -36,8 +38,8 @@ private:
     bool drain();
     bool fail(const QString& what, int code = 0);
 
-    struct Libav;
-    std::unique_ptr<Libav> m_av;
+    std::unique_ptr<CLibavEncoderCore> m_av;
+    bool m_planarFloat = false;
     int m_channels = 2;
     qint64 m_exact = 0;
     qint64 m_taken = 0;   // samples accepted (after the cut)
