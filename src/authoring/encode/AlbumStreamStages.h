@@ -3,7 +3,7 @@
 // (for pieces) joins and multiplexes the album, side by side, until the
 // program stream is written. Two kinds serve the album stream job
 // (AlbumStreamJob.h): one encoder for the whole album (PhotoAlbumEncode.cpp)
-// and the album in pieces encoded at once (PhotoAlbumSplitEncode.h). The job
+// and the album in pieces encoded at once (PhotoAlbumSplitEncode.cpp). The job
 // starts them, waits for their tasks, asks what failed, and ends them; the
 // remux, the subtitles and the check after them are the job's own.
 
