@@ -6,9 +6,11 @@
 //                               `taskset -c 0,1` for the two-core figure)
 //   dvd_encode_bench --long     the album stream of 300 photos at 3 s each
 //                               (22,500 frames) only
-//   dvd_encode_bench --albums   the whole road for a disc of 10 albums of 30
+//   dvd_encode_bench --albums   the whole road for a disc of one album of 30
 //                               reference photos (3 s each, 90 s an album)
-//                               with a two-page menu: its time and the
+//                               with a menu, then for a disc of 10 such
+//                               albums with a two-page menu: their times,
+//                               processor time a frame and its ratio, and the
 //                               program's peak memory
 //   --pieces N                  encode every album in N pieces (default: by
 //                               the album's length and the processors)
@@ -21,9 +23,11 @@
 // through FIFOs into one-thread ffmpeg encoders side by side, multiplexed,
 // the stream read back and checked). Then the same frames and sound, rendered
 // into files beforehand, are encoded by ffmpeg alone with the same encoder
-// settings into the same kind of stream: the album's frames per second must
-// be at least 90 % of that. Last, the DVD folder and the ISO image are made
-// from the album stream.
+// settings into the same kind of stream, the ceiling the ratios are taken
+// against (wall time and processor time, each measured the same way for
+// both). Last, the DVD folder and the ISO image are made from the album
+// stream. first_photo_seconds: from the start of the album's encode to the
+// first frame a renderer finished.
 //
 // Prints "name value unit" lines (peak_rss_mb: this process; the encoders are
 // separate ffmpeg processes; load_average: the machine's one-minute load
@@ -45,6 +49,7 @@
 #include "authoring/encode/AlbumStreamPlan.h"
 #include "authoring/encode/DVDAuthorXML.h"
 #include "authoring/encode/IsoImageStage.h"
+#include "render/slideshow/FirstFrameClock.h"
 #include "render/slideshow/SlideEncoder.h"
 #include "burning/view/PageBurn.h"
 #include "datamodel/DVDAlbumImage.h"
@@ -65,6 +70,7 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <fcntl.h>
@@ -73,9 +79,9 @@
 
 namespace {
 
-void line(const char* name, double value, const char* unit)
+void line(const QByteArray& name, double value, const char* unit)
 {
-    std::printf("%s %.3f %s\n", name, value, unit);
+    std::printf("%s %.3f %s\n", name.constData(), value, unit);
     std::fflush(stdout);
 }
 
@@ -119,16 +125,42 @@ double processorSeconds(int who)
     return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
+// The whole process's processor seconds so far: this process's and its
+// reaped children's.
+double allProcessorSeconds()
+{
+    return processorSeconds(RUSAGE_SELF) + processorSeconds(RUSAGE_CHILDREN);
+}
+
+std::int64_t steadyNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Seconds from startNs to the first frame any renderer finished since the
+// clock was reset (-1: none was).
+double firstFrameSeconds(std::int64_t startNs)
+{
+    const std::int64_t first = slideshow::FirstFrameFinishedNs();
+    return first > 0 ? (first - startNs) / 1e9 : -1.0;
+}
+
 // Encodes the album as the DVD run does; its seconds, -1 when it failed.
-double encodeAlbum(CDVDAlbumImage* album, AlbumEncodeContext& ctx)
+// firstPhoto: seconds to the first frame drawn.
+double encodeAlbum(CDVDAlbumImage* album, AlbumEncodeContext& ctx, double* firstPhoto = nullptr)
 {
     int written = 0;
+    slideshow::ResetFirstFrameClock();
+    const std::int64_t start = steadyNs();
     QElapsedTimer timer;
     timer.start();
     if (!EncodePhotoAlbumForDvd(album, &written, 1, ctx)) {
         std::fprintf(stderr, "album encode failed: %s\n", qUtf8Printable(ctx.failureText));
         return -1;
     }
+    if (firstPhoto)
+        *firstPhoto = firstFrameSeconds(start);
     return timer.nsecsElapsed() / 1e9;
 }
 
@@ -152,9 +184,11 @@ int referenceWorkload()
                                .size());
     line("album_pieces", pieces, "pieces");
     const double selfBefore = processorSeconds(RUSAGE_SELF), toolsBefore = processorSeconds(RUSAGE_CHILDREN);
-    const double albumSeconds = encodeAlbum(album, ctx);
+    double firstPhoto = -1;
+    const double albumSeconds = encodeAlbum(album, ctx, &firstPhoto);
     if (albumSeconds < 0)
         return 1;
+    line("first_photo_seconds", firstPhoto, "s");
     // The stage's processor time over the processors: how short it could be
     // with every processor busy from its first to its last moment.
     const double renderCpu = processorSeconds(RUSAGE_SELF) - selfBefore;
@@ -184,11 +218,16 @@ int referenceWorkload()
          << "dvd" << "-muxrate" << "10080000" << "-packetsize" << "2048" << alone;
     QElapsedTimer timer;
     timer.start();
+    const double aloneToolsBefore = processorSeconds(RUSAGE_CHILDREN);
     if (!workload::RunFfmpegJobs({args}))
         return 1;
     const double aloneSeconds = timer.nsecsElapsed() / 1e9;
+    // Measured as album_processor_seconds is: the children reaped meanwhile.
+    const double aloneCpu = processorSeconds(RUSAGE_CHILDREN) - aloneToolsBefore;
     const double aloneFps = plan.frames / aloneSeconds;
     line("ffmpeg_alone_seconds", aloneSeconds, "s");
+    line("ffmpeg_alone_processor_seconds", aloneCpu, "s");
+    line("album_processor_ratio_to_ffmpeg_alone", albumCpu / aloneCpu, "x");
     line("ffmpeg_alone_fps", aloneFps, "frames/s");
     line("album_fps_share_of_ffmpeg_alone", 100.0 * albumFps / aloneFps, "%");
     line("album_stream_ratio_to_ffmpeg_alone", albumSeconds / aloneSeconds, "x");
@@ -219,6 +258,9 @@ int referenceWorkload()
         return 1;
     }
     line("dvd_folder_and_iso_seconds", isoSeconds, "s");
+    // From the Burn press to the ISO over the ceiling: ffmpeg alone on the
+    // show's ready frames, measured in the same run.
+    line("burn_to_iso_ratio_to_ffmpeg_alone", (albumSeconds + isoSeconds) / aloneSeconds, "x");
     line("iso_sectors", double(r.sectors), "sectors");
     line("peak_rss_mb", workload::PeakRssMb(), "MB");
     return info.videoFrames == 1500 ? 0 : 2;
@@ -256,17 +298,27 @@ struct RoadShow {
     bool menu = false;
 };
 
+// What a road cost.
+struct RoadResult {
+    bool ok = false;
+    double seconds = 0;
+    double processorSeconds = 0; // the whole process's and its tools'
+    long long frames = 0;        // the albums' frames
+};
+
 // From the Burn button to the finished image, through the burn page and the
-// run dialog as the user starts it.
-int wholeRoad(const RoadShow& show)
+// run dialog as the user starts it. prefix names the printed figures.
+RoadResult wholeRoad(const RoadShow& show, const char* prefix = "road")
 {
+    RoadResult result;
+    auto name = [prefix](const char* figure) { return QByteArray(prefix) + "_" + figure; };
     line("load_average", loadAverage(), "");
     // The reference photos are the workload's 20, shown in turn.
     const bool reference = show.width == 3000 && show.height == 2000;
     const QStringList photos = workload::MakePhotos(reference ? 20 : show.count, show.width, show.height);
     const QString music = workload::MakeReferenceMusic();
     if (photos.isEmpty() || music.isEmpty())
-        return 1;
+        return result;
     LoadBuiltinTransitions();
     CDVDProject::SetDefaultPipeNames();
     CDVDProject* project = GetDVDProject();
@@ -280,8 +332,11 @@ int wholeRoad(const RoadShow& show)
         project->SetMenuTemplateName(QStringLiteral("19basic.xml"));
         o->bPlaySlideshowAfterPlayingMenu = 0;
     }
+    const dvdenc::DvdVideoFormat format = DvdFormatForProject(*project);
     for (int i = 0; i < show.albums; ++i)
-        workload::AddReferenceAlbum(*project, photos, show.count, show.hold, music);
+        result.frames +=
+            PlanPhotoAlbumStream(*workload::AddReferenceAlbum(*project, photos, show.count, show.hold, music), format)
+                .frames;
     const QString image = project->Get_strTempFilePath() + "road.iso";
     SetOptionsText(o->szImageFile, image);
 
@@ -290,10 +345,14 @@ int wholeRoad(const RoadShow& show)
     CDetachedViewSite site(*GetDVDProject());
     CPageBurn page(site);
     SendMessage(&page, WM_PROJECT_CHANGED, 1, 0);
+    const double processorBefore = allProcessorSeconds();
+    slideshow::ResetFirstFrameClock();
+    const std::int64_t pressed = steadyNs();
     QElapsedTimer timer;
     timer.start();
     SendMessage(&page, WM_BURN_BUTTON, 0, 0);
-    const double seconds = timer.nsecsElapsed() / 1e9;
+    result.seconds = timer.nsecsElapsed() / 1e9;
+    result.processorSeconds = allProcessorSeconds() - processorBefore;
     // The run ends with its congratulations; a machine without a writer also
     // asks whether to open the writer support page, which says nothing about
     // the run.
@@ -305,15 +364,45 @@ int wholeRoad(const RoadShow& show)
         std::fprintf(stderr, "the road did not make its image\n");
         for (const auto& c : prompts.calls())
             std::fprintf(stderr, "message: %s\n", qUtf8Printable(c.text));
-        return 1;
+        return result;
     }
-    line("road_albums", show.albums, "albums");
-    line("road_photos", show.albums * show.count, "photos");
-    line("road_processors", QThread::idealThreadCount(), "cores");
-    line("road_seconds", seconds, "s");
-    line("road_iso_mb", QFileInfo(image).size() / 1048576.0, "MB");
-    line("peak_rss_mb", workload::PeakRssMb(), "MB");
+    line(name("albums"), show.albums, "albums");
+    line(name("photos"), show.albums * show.count, "photos");
+    line(name("processors"), QThread::idealThreadCount(), "cores");
+    line(name("seconds"), result.seconds, "s");
+    line(name("first_photo_seconds"), firstFrameSeconds(pressed), "s");
+    line(name("processor_seconds"), result.processorSeconds, "s");
+    line(name("processor_ms_per_frame"), 1000.0 * result.processorSeconds / double(result.frames), "ms");
+    line(name("iso_mb"), QFileInfo(image).size() / 1048576.0, "MB");
+    if (QByteArray(prefix) == "road")
+        line("peak_rss_mb", workload::PeakRssMb(), "MB");
     QFile::remove(image);
+    result.ok = true;
+    return result;
+}
+
+// A disc of 10 albums against a disc of one such album, on the same road in
+// the same run: the processor time a frame must not grow with the albums.
+int albumsAgainstOne()
+{
+    RoadShow show;
+    show.count = 30;
+    show.width = 3000;
+    show.height = 2000;
+    show.hold = 2;
+    show.menu = true;
+    show.albums = 1;
+    const RoadResult one = wholeRoad(show, "one_album");
+    if (!one.ok)
+        return 1;
+    // Each road's work folder goes as soon as it is done.
+    QDir(g_workFolder).removeRecursively();
+    show.albums = 10;
+    const RoadResult ten = wholeRoad(show);
+    if (!ten.ok)
+        return 1;
+    line("albums_processor_per_frame_ratio_to_one_album",
+         (ten.processorSeconds / double(ten.frames)) / (one.processorSeconds / double(one.frames)), "x");
     return 0;
 }
 
@@ -339,18 +428,10 @@ int main(int argc, char** argv)
             const int at = args.indexOf("--photos");
             RoadShow show;
             show.count = at > 0 && at + 1 < args.size() ? args[at + 1].toInt() : 50;
-            return wholeRoad(show);
+            return wholeRoad(show).ok ? 0 : 1;
         }
-        if (args.contains("--albums")) {
-            RoadShow show;
-            show.albums = 10;
-            show.count = 30;
-            show.width = 3000;
-            show.height = 2000;
-            show.hold = 2;
-            show.menu = true;
-            return wholeRoad(show);
-        }
+        if (args.contains("--albums"))
+            return albumsAgainstOne();
         return referenceWorkload();
     }();
     if (!g_workFolder.isEmpty())

@@ -1,6 +1,7 @@
 // The explore bar showing a folder of 1,000 photos of 12 megapixels: the
-// file list shown (target under 0.1 s; the window stays responsive while the
-// thumbnails fill in the background) and every thumbnail filled. Prints
+// file list shown (target under 0.05 s, raised from 0.1 s; the window stays
+// responsive while the thumbnails fill in the background) and every
+// thumbnail filled. Prints
 // "name value unit" lines.
 //
 // The photos follow the reference workload's recipe (an ffmpeg test source

@@ -2,8 +2,9 @@
 // editor (the list shows at once, thumbnails follow in the background), and
 // the photo cache shrinking a 24-megapixel JPEG. Targets, on two cores
 // (`taskset -c 0,1`): list under 2 s; every thumbnail within 12 s for photos
-// without an EXIF thumbnail, within 3 s for camera photos with one, within
-// 1 s for the same folder opened again (the thumbnails' disk cache); one
+// without an EXIF thumbnail, within 1 s for camera photos with one (raised
+// from 3 s), within 0.5 s for the same folder opened again (the thumbnails'
+// disk cache; raised from 1 s); one
 // shrink under 150 ms. Prints "name value unit" lines.
 //
 // The photos follow the reference workload's recipe (an ffmpeg test source

@@ -5,7 +5,7 @@
 //   preview_bench [--photos N] [--seconds S]
 //
 // Prints: first_frame_ms (from Start to the first frame shown; target under
-// 300), shown_fps (frames shown per second of play; target the project's 25),
+// 200, raised from 300), shown_fps (frames shown per second of play; target the project's 25),
 // late_frames (frames skipped because they were not drawn in time), and
 // peak_rss_mb. Run under `taskset -c 0,1` for the two-core figure.
 

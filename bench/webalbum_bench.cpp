@@ -7,7 +7,8 @@
 //   build/bin/webalbum_bench [--photos N]
 //
 // Prints "name value unit" lines: the wall time of each album (target: 20
-// photos within 1 s on 8 cores), the time per photo, and the pictures
+// photos within 0.5 s on 8 cores, raised from 1 s), the time per photo, and
+// the pictures
 // made per second.
 
 #include "ReferenceWorkload.h"

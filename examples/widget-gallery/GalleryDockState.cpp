@@ -53,7 +53,11 @@ std::optional<QPoint> GalleryDockWhere(CUIFFrameWnd& frame, const QString& name)
     if (name.startsWith(QLatin1String("grip:"))) {
         QWidget* bar = DockedBar(frame, id);
         auto* side = bar ? qobject_cast<CUIFDockBar*>(bar->parentWidget()) : nullptr;
-        return side ? Shown(side, side->GripperRect(bar).center()) : std::nullopt;
+        if (side)
+            return Shown(side, side->GripperRect(bar).center());
+        // A bar in the frame's rows, under the menu bar.
+        const QRect gripper = frame.BarGripperRect(frame.FindControlBar(id));
+        return gripper.isEmpty() ? std::nullopt : Shown(&frame, gripper.center());
     }
     if (name.startsWith(QLatin1String("float:"))) {
         const CUIFMiniDockFrameWnd* mini = FloatingFrame(frame, id);
@@ -86,6 +90,10 @@ QStringList GalleryDockState(CUIFFrameWnd& frame)
         }
         lines << QStringLiteral("DOCK side %1 %2").arg(side->GetDockBarId()).arg(rows.join(u';'));
     }
+    QStringList rows;
+    for (const CUIFToolBar* bar : frame.GetDockedBars())
+        rows << Hex(bar->GetBarId()) + (bar->isHidden() ? QStringLiteral("-") : QString());
+    lines << QStringLiteral("DOCK rows %1").arg(rows.join(u','));
     QStringList floating;
     for (const CUIFMiniDockFrameWnd* mini : frame.findChildren<CUIFMiniDockFrameWnd*>(Qt::FindDirectChildrenOnly))
         if (mini->FloatingBar())

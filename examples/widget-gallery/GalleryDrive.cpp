@@ -3,6 +3,9 @@
 #include "GalleryStrings.h"
 #include "GalleryTabs.h"
 
+#include "uiframework/bars/CustomizeButton.h"
+#include "uiframework/colour/ColorChooserDlg.h"
+#include "uiframework/colour/ColorPickerCtrl.h"
 #include "uiframework/bars/ToolBar.h"
 #include "uiframework/bars/ToolbarButton.h"
 #include "uiframework/docking/DialogBar.h"
@@ -10,9 +13,13 @@
 #include "uiframework/docking/MiniDockFrame.h"
 #include "uiframework/foundation/Button.h"
 #include "uiframework/frames/FrameWnd.h"
+#include "uiframework/bars/StatusBar.h"
 #include "uiframework/bars/PopupMenu.h"
+#include "uiframework/propgrid/Prop.h"
+#include "uiframework/propgrid/PropList.h"
 #include "uiframework/tabs/TabWnd.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 
@@ -38,6 +45,21 @@ std::optional<QPoint> OptionsCaption(GalleryDockBars& bars)
     const QRect caption = bar->GetCaptionRect();
     return Centre(bar, caption.adjusted(0, 0, -caption.width() / 2, 0));
 }
+// The property grid's yes/no item (the slide's Loop: the group's fourth item).
+CUIFProp* LoopItem(CUIFFrameWnd& frame, CUIFPropList** grid)
+{
+    *grid = frame.findChild<CUIFPropList*>();
+    CUIFProp* slide = *grid && (*grid)->GetPropertyCount() > 0 ? (*grid)->GetProperty(0) : nullptr;
+    return slide && slide->GetSubItemsCount() > 3 ? slide->GetSubItem(3) : nullptr;
+}
+// The colour dialog while it shows.
+CUIFColorChooserDlg* ColourDialog()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<CUIFColorChooserDlg*>(w); dialog && dialog->isVisible())
+            return dialog;
+    return nullptr;
+}
 } // namespace
 
 std::optional<QPoint> GalleryDriveWhere(CUIFFrameWnd& frame, const QString& name)
@@ -55,6 +77,43 @@ std::optional<QPoint> GalleryDriveWhere(CUIFFrameWnd& frame, const QString& name
         }
         return std::nullopt;
     }
+    if (name == QLatin1String("status.bottom")) {
+        // The status bar's bottom-left pixel, or nothing while it is hidden.
+        const QWidget* status = frame.GetStatusBar();
+        return status && status->isVisible() ? std::optional(status->mapToGlobal(QPoint(0, status->height() - 1)))
+                                             : std::nullopt;
+    }
+    if (name == QLatin1String("grid.loop")) {
+        // The middle of the yes/no item's value.
+        CUIFPropList* grid = nullptr;
+        const CUIFProp* loop = LoopItem(frame, &grid);
+        if (!loop)
+            return std::nullopt;
+        const QRect row = grid->ClientToWidget(loop->GetRect());
+        const int divider = row.left() + grid->GetLeftColumnWidth();
+        return Centre(grid, QRect(QPoint(divider + 4, row.top()), QPoint(row.right() - 4, row.bottom())));
+    }
+    if (name == QLatin1String("colours.eyedropper") || name == QLatin1String("colours.new")) {
+        // The colour dialog's eyedropper button, or the middle of its swatch's
+        // upper half (the new colour).
+        const CUIFColorChooserDlg* dialog = ColourDialog();
+        if (!dialog)
+            return std::nullopt;
+        if (name == QLatin1String("colours.eyedropper"))
+            return Centre(dialog->GetEyedropperButton(), dialog->GetEyedropperButton()->rect());
+        const QWidget* swatch = dialog->GetSwatch();
+        return Centre(swatch, QRect(0, 0, swatch->width(), swatch->height() / 2));
+    }
+    if (name == QLatin1String("frame.chevron")) {
+        // The frame toolbar's chevron while it shows (the bar too short for its buttons).
+        const CUIFToolBar* bar = frame.FindControlBar(0xE801);
+        const CUIFToolbarButton* chevron = bar ? static_cast<const CUIFToolbarButton*>(bar->GetCustomizeButton()) : nullptr;
+        return chevron && !chevron->hidden && chevron->visible ? Centre(bar, chevron->rect) : std::nullopt;
+    }
+    if (name == QLatin1String("frame.right")) // the window's last column of pixels
+        return frame.mapToGlobal(QPoint(frame.width() - 1, 0));
+    if (name == QLatin1String("frame.bottom")) // the window's last row of pixels
+        return frame.mapToGlobal(QPoint(0, frame.height() - 1));
     GalleryDockBars* bars = DockBars(frame);
     if (!bars)
         return std::nullopt;
@@ -92,6 +151,9 @@ QStringList GalleryDriveState(CUIFFrameWnd& frame)
 {
     QStringList lines;
     lines << QStringLiteral("TORNOFF %1").arg(frame.Core().GetTornOffBars().size());
+    CUIFPropList* grid = nullptr;
+    if (CUIFProp* loop = LoopItem(frame, &grid))
+        lines << QStringLiteral("LOOP ") + loop->FormatProperty();
     for (const CUIFButton* box : frame.findChildren<CUIFButton*>())
         if (box->text() == GalleryString(GalleryText::TextLabels))
             lines << QStringLiteral("LABELSBOX %1").arg(box->GetCheck());

@@ -143,6 +143,10 @@ GalleryMenus::GalleryMenus(std::function<void(const QString&)> report, QWidget* 
     // reset brings them back as they were (also after a restart).
     m_bar->onButtonsReset = [this](CUIFToolBar* bar) { AddOwnButtons(bar); };
     m_bar->SetButtons({kNew, kOpen, kSave, 0, kGrid});
+    // A window narrower than the bar lists the buttons that no longer fit
+    // under its chevron.
+    m_bar->EnableAddRemoveButtons(TRUE);
+    m_bar->EnableCustomizeButton(TRUE, int(GalleryToolbars::kCustomize), GalleryCustomizeText());
     m_bar->UpdateLayout();
 
     m_showButton = new CUIFMenuButton(this);

@@ -174,7 +174,7 @@ GalleryPanes::GalleryPanes(GalleryDockBars& docks, std::function<void(const QStr
         QPainter p(&strip);
         const SampleImage kinds[] = {SampleImage::Page, SampleImage::Star, SampleImage::Gear, SampleImage::Circle};
         for (int i = 0; i < 4; ++i)
-            p.drawImage(i * 16, 0, MakeSampleImage(kinds[i]));
+            p.drawImage(i * 16, 0, MakeSampleIcon(kinds[i])); // no grey box around the picture
     }
     m_tasks->SetImages(strip, 16);
     const int settings = m_tasks->AddPage(Translated(Settings));

@@ -80,6 +80,16 @@ void CaptionSample::paintEvent(QPaintEvent*)
     look->OnDrawTearOffCaption(&p, line(3).adjusted(0, row / 2 - 4, 0, -(row / 2 - 4)), TRUE);
 }
 
+QImage MakeSampleIcon(SampleImage kind)
+{
+    QImage image = MakeSampleImage(kind).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == QColor(192, 192, 192))
+                image.setPixelColor(x, y, Qt::transparent);
+    return image;
+}
+
 QImage MakeSampleImage(SampleImage kind, bool hot)
 {
     QImage image(16, 16, QImage::Format_RGB32);

@@ -30,5 +30,8 @@ protected:
 // circle, a square and a triangle in their own colours.
 enum class SampleImage { Page, Gear, Star, Circle, Square, Triangle };
 QImage MakeSampleImage(SampleImage kind, bool hot = false);
+// The sample image with its key colour transparent, for places that draw
+// pictures as they are (icons, the tasks pane's task images).
+QImage MakeSampleIcon(SampleImage kind);
 // A 24 x 24 tile for the dialog's background.
 QImage MakeBackgroundTile();

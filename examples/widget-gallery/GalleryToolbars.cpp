@@ -90,7 +90,12 @@ QString CommandText(UINT id)
     }
 }
 
-// The shared strip's images: the menus put in page, gear, star and square.
+// Where the content bars' circle and triangle lie in the shared strip: added
+// after whatever the menus and the colour button put in before.
+int g_circle = -1, g_triangle = -1;
+
+// The shared strip's images: the menus put in page, gear, star and square
+// (0 to 3), the content bars their circle and triangle.
 int ImageOf(SampleImage image)
 {
     switch (image) {
@@ -98,14 +103,28 @@ int ImageOf(SampleImage image)
     case SampleImage::Gear: return 1;
     case SampleImage::Star: return 2;
     case SampleImage::Square: return 3;
-    case SampleImage::Circle: return 4;
-    case SampleImage::Triangle: return 5;
+    case SampleImage::Circle: return g_circle;
+    case SampleImage::Triangle: return g_triangle;
     }
     return 0;
 }
 
+void AddContentImages()
+{
+    CUIFImageStrip& images = CUIFToolBar::GetImages();
+    // Added once per strip (a strip emptied and filled again gets them again).
+    if (g_triangle >= 0 && images.GetCount() > g_triangle)
+        return;
+    g_circle = images.AddImage(MakeSampleImage(SampleImage::Circle));
+    g_triangle = images.AddImage(MakeSampleImage(SampleImage::Triangle));
+}
+
+// A button with the command's default image, which the appearance dialog
+// offers and a reset gives back.
 CUIFToolbarButton* Button(UINT id, SampleImage image)
 {
+    if (!CUIFToolBar::DefaultImages().contains(id))
+        CUIFToolBar::DefaultImages().insert(id, ImageOf(image));
     return new CUIFToolbarButton(id, ImageOf(image), CommandText(id));
 }
 
@@ -138,10 +157,7 @@ GalleryToolbars::GalleryToolbars(std::function<void(const QString&)> report, QWi
     : QWidget(parent)
     , m_report(std::move(report))
 {
-    CUIFImageStrip& images = CUIFToolBar::GetImages();
-    if (images.GetCount() == 4)
-        for (SampleImage s : {SampleImage::Circle, SampleImage::Triangle})
-            images.AddImage(MakeSampleImage(s));
+    AddContentImages();
     CUIFToolBar::commandNames = CommandText;
 
     // The shapes group: a bar never shown itself.

@@ -440,13 +440,8 @@ QWidget* GalleryWindow::MakeSheet()
     };
     QList<QIcon> icons;
     for (SampleImage i : {SampleImage::Page, SampleImage::Gear, SampleImage::Star, SampleImage::Circle}) {
-        QImage image = MakeSampleImage(i).convertToFormat(QImage::Format_ARGB32);
         // The key colour is the background: transparent in a tree icon.
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (image.pixelColor(x, y) == QColor(192, 192, 192))
-                    image.setPixelColor(x, y, Qt::transparent);
-        icons << QIcon(QPixmap::fromImage(image));
+        icons << QIcon(QPixmap::fromImage(MakeSampleIcon(i)));
     }
     sheet->SetIconsList(icons);
     sheet->AddPage(page(GalleryText::SheetGeneralText), GalleryString(GalleryText::SheetGeneral), nullptr, 0, 2);

@@ -33,7 +33,7 @@ int runTool(const QString& program, const QStringList& args, QString* out, int t
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(program, args);
-    if (!p.waitForStarted(10000))
+    if (!p.waitForStarted(-1))
         return -1;
     if (!p.waitForFinished(timeoutMs)) {
         p.kill();

@@ -18,8 +18,9 @@ QString freshDir(const QString& hint = QStringLiteral("t"));
 
 // Runs a program with an argument vector and returns its exit code (-1 when
 // it could not start or timed out); stdout and stderr go to *out when given.
-int runTool(const QString& program, const QStringList& args, QString* out = nullptr,
-            int timeoutMs = 120000);
+// By default it waits as long as the tool runs: a loaded machine makes a
+// reader slow, not wrong, and CTest's time-out still ends a hung test.
+int runTool(const QString& program, const QStringList& args, QString* out = nullptr, int timeoutMs = -1);
 
 // The bytes of the file at path; empty when it cannot be read.
 QByteArray fileBytes(const QString& path);

@@ -203,6 +203,16 @@ void SelectLanguageAuto(QWidget* mainWindow)
     NotifyLanguageChanged(mainWindow);
 }
 
+void FollowSystemLanguageAtStart(QWidget* mainWindow)
+{
+    if (!IsLanguageAuto())
+        return;
+    const QString fileName = LookupLanguageFile(GetSystemDefaultLangID());
+    if (fileName.isEmpty() || fileName.compare(GetCurrentLangFileName(), Qt::CaseInsensitive) == 0)
+        return;
+    SelectLanguageAuto(mainWindow);
+}
+
 void NotifyLanguageChanged(QWidget* mainWindow)
 {
     if (!mainWindow)

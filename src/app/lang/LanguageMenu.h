@@ -7,7 +7,7 @@
 //
 // The main window owns the handlers; this module gives it the parts:
 //   start-up:      BuildLanguageMenu(GetLanguageMenu(menuBar));
-//                  if (IsLanguageAuto()) SelectLanguageAuto(mainWindow);
+//                  FollowSystemLanguageAtStart(mainWindow);
 //   ID_LANGUAGE_AUTO: SelectLanguageAuto(mainWindow);
 //   ID_LANGUAGE_FIRST..ID_LANGUAGE_LAST: SelectLanguage(id, mainWindow);
 //   menu opening:  UpdateLanguageMenuChecks(languageMenu);
@@ -69,6 +69,13 @@ BOOL SelectLanguage(UINT commandId, QWidget* mainWindow);
 // language file, otherwise the current one stays. Then the change is
 // announced.
 void SelectLanguageAuto(QWidget* mainWindow);
+
+// At start-up, with the automatic choice on: the windows were just built in
+// the recorded language, so they are translated again (SelectLanguageAuto)
+// only when the system's language has another file than the recorded one -
+// a pass over every window, the skins and the menu bar costs a tenth of the
+// start-up.
+void FollowSystemLanguageAtStart(QWidget* mainWindow);
 
 // The file the lookup file names for a language id; empty when none.
 QString LookupLanguageFile(WORD languageId);

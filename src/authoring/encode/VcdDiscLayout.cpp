@@ -251,8 +251,10 @@ std::optional<VcdLayoutResult> Layout::readBack()
 {
     if (!(m_job.outputFlags & VcdOutputImageFiles))
         return std::nullopt; // a burn without an image leaves nothing to read
+    LogPrintf("Reading the image's tracks back: %s", qUtf8Printable(m_job.cuePath));
     const dvdenc::VcdTrackReadBack tracks =
         dvdenc::ReadBackVcdTracks(m_job.cuePath, m_project.Get_strTempFilePath());
+    LogPrintf("Read back %d tracks", int(tracks.tracks.size()));
     QString why;
     if (dvdenc::CheckVcdTracks(tracks, m_plannedFrames, &why))
         return std::nullopt;
@@ -457,6 +459,7 @@ VcdLayoutResult Layout::run()
                                       [this](const VcdProgressInfo&) { return m_cancel && m_cancel->isSet() ? 1 : 0; },
                                       &context);
     VcdImageEndOutput(image);
+    LogPrintf("The image's sectors are written");
     if (writer) {
         // The worker stays until the disc is written: the writer reads the
         // queue this layout owns.

@@ -12,6 +12,7 @@
 #include "authoring/jobs/RunMessages.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDProject.h"
+#include "mediaplatform/encoding/EventRelay.h"
 #include "platform/burn/CdDaoWriter.h"
 #include "platform/log/Log.h"
 #include "platform/messages/MessageIds.h"
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 
 namespace {
 
@@ -194,18 +196,36 @@ void CVcdEncodeRun::run()
     m_notify.Post(WM_RUN_STATUS, IDS_VCD_ENCODE_IMAGES, 0);
     const std::vector<int> menuAlbums = VcdMenuAlbums(VcdAlbumShapes(m_project), svcd);
     tellAlbumsLeftOff(menuAlbums);
+
+    // The menu pages need the template and the albums' names and photos,
+    // none of the albums' stills or streams: they are made beside the
+    // albums (half a second of one processor a page, which the layout would
+    // otherwise wait for). They stop with the run, and when an album fails.
+    // Asked on this thread first: the first ask makes and locks the work
+    // folder, which both threads then only read.
+    m_project.Get_strTempFilePath();
+    qfu::ManualResetEvent menuStop;
+    CEventRelay menuCancel(&m_state.cancelEvent, menuStop);
+    VcdStillContext menu;
+    menu.cancel = &menuStop;
+    menu.notify = m_notify;
+    const int pages = VcdMenuPageCount(int(menuAlbums.size()), m_job.albumsPerPage);
+    LogPrintf("The disc menu: %d page(s) as stills, beside the albums", pages);
+    int menuOk = 0;
+    std::thread menuThread([&] {
+        menuOk = EncodeVcdMenuPages(&m_project, svcd, menuAlbums, pages, m_menuTemplate, menu);
+        LogPrintf("The disc menu's stills are made");
+    });
     if (!encodeAlbums()) {
+        menuStop.set();
+        menuThread.join();
         end(Outcome::Failed);
         return;
     }
     m_notify.Post(WM_RUN_STATUS, 57408, 0);
 
     m_notify.Post(WM_MENU_ENCODE_BEGIN);
-    VcdStillContext menu;
-    menu.cancel = &m_state.cancelEvent;
-    menu.notify = m_notify;
-    const int pages = VcdMenuPageCount(int(menuAlbums.size()), m_job.albumsPerPage);
-    const int menuOk = EncodeVcdMenuPages(&m_project, svcd, menuAlbums, pages, m_menuTemplate, menu);
+    menuThread.join();
     m_notify.Post(WM_MENU_ENCODE_END);
     if (!menuOk) {
         // A disc without its menu is no finished disc: said, not hidden.
@@ -215,6 +235,7 @@ void CVcdEncodeRun::run()
         return;
     }
 
+    LogPrintf("Laying the disc out");
     const VcdLayoutResult layout = BuildVcdDiscImage(m_project, m_job, svcd, m_handler, &m_state.cancelEvent);
     if (layout.cancelled || m_state.isCancelled()) {
         end(Outcome::Cancelled);
@@ -241,4 +262,5 @@ void CVcdEncodeRun::run()
     settleOutcome(Outcome::Finished);
     m_notify.Post(WM_RUN_FINISHED, WPARAM(vcdTickCount() - start));
     end(Outcome::Finished);
+    LogPrintf("The %s run ended after %u ms", svcd ? "SVCD" : "VCD", vcdTickCount() - start);
 }

@@ -14,9 +14,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 QSize VcdStillPictureSize(int correction, bool pal)
@@ -164,16 +168,16 @@ bool stillPicture(CDVDAlbumImage* album, int k, bool high, QImage* picture, VcdS
     return true;
 }
 
-// One still of photo k, made again from coarser pictures until it fits the
-// still buffer (mplex refuses a larger one as an illegal still).
-bool encodeStill(CDVDAlbumImage* album, int k, bool high, VcdStillContext& ctx)
+// One still of photo k into folder, made again from coarser pictures until
+// it fits the still buffer (mplex refuses a larger one as an illegal still).
+bool encodeStill(CDVDAlbumImage* album, const QString& folder, int k, bool high, VcdStillContext& ctx)
 {
     const _PROJECT_OPTIONS_DATA* opt = album->GetProject()->GetOptionsData();
     const bool pal = opt->bPAL != 0;
     const int lines = high ? (pal ? 576 : 480) : (pal ? 288 : 240);
     const int width = high ? 704 : 352;
     const vcdstill::StillKind kind = high ? vcdstill::StillKind::VcdHigh : vcdstill::StillKind::VcdNormal;
-    const QString output = stillPath(album->GetProject()->Get_strTempFilePath(), k, high);
+    const QString output = stillPath(folder, k, high);
     QImage picture;
     if (!stillPicture(album, k, high, &picture, ctx))
         return false;
@@ -205,36 +209,88 @@ bool encodeStill(CDVDAlbumImage* album, int k, bool high, VcdStillContext& ctx)
 
 } // namespace
 
+namespace {
+
+// One photo's segment: its two stills made, then multiplexed. A still that
+// fails (or a cancel) stops the album; a segment that stays empty is tried
+// once more and then counts as failed while the other photos are still made.
+enum class PhotoOutcome { Made, SegmentFailed, StillFailed };
+
+PhotoOutcome makePhotoSegment(int albumIndex, CDVDAlbumImage* album, const QString& folder, int k,
+                              VcdStillContext& ctx)
+{
+    if (!encodeStill(album, folder, k, true, ctx) || !encodeStill(album, folder, k, false, ctx))
+        return PhotoOutcome::StillFailed;
+    if (cancelled(ctx))
+        return PhotoOutcome::StillFailed;
+    const QString segment = VcdStillSegmentPath(folder, albumIndex + 1, k);
+    const QStringList stills{stillPath(folder, k, true), stillPath(folder, k, false)};
+    QString why;
+    if (vcdstill::MultiplexStills(false, stills, segment, ctx.cancel, &why) ||
+        vcdstill::MultiplexStills(false, stills, segment, ctx.cancel, &why))
+        return PhotoOutcome::Made;
+    if (cancelled(ctx))
+        return PhotoOutcome::StillFailed;
+    ctx.failure = why;
+    return PhotoOutcome::SegmentFailed;
+}
+
+} // namespace
+
 int EncodeVcdStillAlbum(int albumIndex, CDVDAlbumImage* album, VcdStillContext& ctx)
 {
     if (!album || !album->IsImageAlbum() || !album->GetProject())
         return 0;
-    for (int k = 1; k <= album->GetDVDImageCount(); ++k)
-        if (!encodeStill(album, k, true, ctx) || !encodeStill(album, k, false, ctx))
-            return 0;
-    CDVDProject* project = album->GetProject();
-    const QString folder = project->Get_strTempFilePath();
-    int result = 1;
-    for (int k = 1; k <= album->GetDVDImageCount(); ++k) {
-        if (cancelled(ctx))
-            return 0;
-        const QString segment = VcdStillSegmentPath(folder, albumIndex + 1, k);
-        const QStringList stills{stillPath(folder, k, true), stillPath(folder, k, false)};
-        QString why;
-        // A segment that stays empty is tried once more before it counts as
-        // failed; the other photos are still made.
-        if (!vcdstill::MultiplexStills(false, stills, segment, ctx.cancel, &why) &&
-            !vcdstill::MultiplexStills(false, stills, segment, ctx.cancel, &why)) {
-            if (cancelled(ctx))
-                return 0;
-            ctx.failure = why;
-            result = 0;
+    // Each photo is one small encoder process after another (two stills,
+    // then the segment): one photo at a time leaves all but one processor
+    // idle, so the photos are shared out over as many workers as there are
+    // processors. Every photo's files carry its own number.
+    const int count = album->GetDVDImageCount();
+    // Asked here, on the calling thread: the first ask makes and locks the
+    // work folder, which the workers then only read.
+    const QString folder = album->GetProject()->Get_strTempFilePath();
+    std::atomic<int> next{0};
+    std::atomic<bool> stop{false};
+    std::mutex lock;
+    bool stillFailed = false, segmentFailed = false, wasCancelled = false;
+    QString failure;
+    auto work = [&] {
+        for (int k = ++next; k <= count && !stop; k = ++next) {
+            VcdStillContext own;
+            own.cancel = ctx.cancel;
+            own.notify = ctx.notify;
+            const PhotoOutcome outcome = makePhotoSegment(albumIndex, album, folder, k, own);
+            if (outcome == PhotoOutcome::Made)
+                continue;
+            std::lock_guard<std::mutex> hold(lock);
+            wasCancelled = wasCancelled || own.cancelled;
+            // The first failure is the one the user reads.
+            if (!own.failure.isEmpty() && failure.isEmpty())
+                failure = own.failure;
+            if (outcome == PhotoOutcome::StillFailed) {
+                stillFailed = true;
+                stop = true;
+            } else {
+                segmentFailed = true;
+            }
         }
-    }
-    if (project->GetOptionsData()->bDeleteTempFiles)
-        for (int k = 1; k <= album->GetDVDImageCount(); ++k) {
+    };
+    const int threads = std::clamp(QThread::idealThreadCount(), 1, std::max(1, count));
+    std::vector<std::thread> pool;
+    pool.reserve(std::size_t(threads - 1));
+    for (int t = 1; t < threads; ++t)
+        pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool)
+        t.join();
+    ctx.cancelled = wasCancelled || cancelled(ctx);
+    if (ctx.cancelled)
+        return 0;
+    ctx.failure = failure;
+    if (album->GetProject()->GetOptionsData()->bDeleteTempFiles)
+        for (int k = 1; k <= count; ++k) {
             CZwQuery::DeleteFileFromFileName(stillPath(folder, k, true), 1);
             CZwQuery::DeleteFileFromFileName(stillPath(folder, k, false), 1);
         }
-    return result;
+    return stillFailed || segmentFailed ? 0 : 1;
 }

@@ -12,7 +12,8 @@
 // when cropping is on. A still larger than its buffer is made again from a
 // coarser picture until it fits, so every photo gives a still, a photo of
 // fine noise and a single pixel alike. Progress: one WM_ENCODE_FRAMES_DONE
-// per still.
+// per still. The photos are made side by side, one a processor (each photo's
+// stills and segment one after another).
 
 #include "platform/core/WinTypes.h"
 #include "platform/messages/Messages.h"

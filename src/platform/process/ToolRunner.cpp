@@ -11,12 +11,14 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cstdint>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
 #include <poll.h>
 #include <linux/close_range.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
@@ -319,9 +321,9 @@ struct CStringList {
 constexpr int kDefaultSignals[] = {SIGPIPE, SIGINT, SIGQUIT, SIGHUP, SIGTERM, SIGCHLD, SIGUSR1,
                                    SIGUSR2, SIGALRM, SIGXFSZ, SIGTTIN, SIGTTOU};
 
-// The child between fork and exec: system calls only (the other threads'
-// locks were copied in whatever state they were). Reports a failure's errno
-// through report and ends.
+// The child between its start and exec: system calls only. It shares this
+// program's memory (see spawn), so it writes nothing but its own stack and
+// the report pipe. Reports a failure's errno through report and ends.
 // The child tells the parent why it could not become the tool, and ends.
 [[noreturn]] void failExec(int report)
 {
@@ -343,8 +345,17 @@ constexpr int kDefaultSignals[] = {SIGPIPE, SIGINT, SIGQUIT, SIGHUP, SIGTERM, SI
         ::_exit(127);
     // A process group of its own, so a stop reaches any helpers it starts.
     ::setpgid(0, 0);
+    // Every handler of this program goes back to the default before any
+    // signal is let through: a handler run here would run on the program's
+    // memory. The signals the program ignores stay ignored, but for those the
+    // tool must see.
     struct sigaction dfl {};
     dfl.sa_handler = SIG_DFL;
+    for (int sig = 1; sig < NSIG; ++sig) {
+        struct sigaction now {};
+        if (::sigaction(sig, nullptr, &now) == 0 && now.sa_handler != SIG_DFL && now.sa_handler != SIG_IGN)
+            ::sigaction(sig, &dfl, nullptr);
+    }
     for (int sig : kDefaultSignals)
         ::sigaction(sig, &dfl, nullptr);
     // The three descriptors moved above 2 first, so none is overwritten
@@ -366,7 +377,31 @@ constexpr int kDefaultSignals[] = {SIGPIPE, SIGINT, SIGQUIT, SIGHUP, SIGTERM, SI
     failExec(report);
 }
 
+// What the child needs, made before it starts.
+struct ChildStart {
+    pid_t parent = 0;
+    const char* path = nullptr;
+    char** argv = nullptr;
+    char** envp = nullptr;
+    const char* folder = nullptr;
+    int in = -1, out = -1, err = -1, report = -1;
+};
+
+int childMain(void* arg)
+{
+    const ChildStart* c = static_cast<const ChildStart*>(arg);
+    execTool(c->parent, c->path, c->argv, c->envp, c->folder, c->in, c->out, c->err, c->report);
+}
+
 // Starts the tool; 0, or the errno of what failed.
+//
+// The child shares this program's memory until its exec (as posix_spawn
+// does it) and this thread waits meanwhile: a fork would copy the page
+// tables of a program that holds hundreds of megabytes of frames and photos
+// and mark every page copy-on-write, and the drawing threads would then pay a
+// page fault and a flush of every processor's address cache for each page
+// they write, for every tool started - most of the system time of a run
+// that starts a still encoder per photo on every processor.
 int spawn(const QByteArray& path, const ToolCommand& cmd, int in, int out, int err, pid_t* pid)
 {
     CStringList argv;
@@ -389,11 +424,23 @@ int spawn(const QByteArray& path, const ToolCommand& cmd, int in, int out, int e
     sigset_t all, before;
     sigfillset(&all);
     ::pthread_sigmask(SIG_SETMASK, &all, &before);
-    const pid_t parent = ::getpid();
-    const pid_t child = ::fork();
-    if (child == 0)
-        execTool(parent, path.constData(), args, env, folder.isEmpty() ? nullptr : folder.constData(), in, out, err,
-                 report[1]);
+    ChildStart start;
+    start.parent = ::getpid();
+    start.path = path.constData();
+    start.argv = args;
+    start.envp = env;
+    start.folder = folder.isEmpty() ? nullptr : folder.constData();
+    start.in = in;
+    start.out = out;
+    start.err = err;
+    start.report = report[1];
+    // The child's own stack: it runs while this thread waits, in the same
+    // memory.
+    constexpr std::size_t kChildStack = 64 * 1024;
+    std::vector<unsigned char> stack(kChildStack);
+    void* top = stack.data() + kChildStack - 64;
+    top = reinterpret_cast<void*>(reinterpret_cast<std::uintptr_t>(top) & ~std::uintptr_t(15));
+    const pid_t child = ::clone(childMain, top, CLONE_VM | CLONE_VFORK | SIGCHLD, &start);
     const int forkError = child < 0 ? errno : 0;
     ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
     if (child < 0)

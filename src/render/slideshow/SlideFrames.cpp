@@ -2,6 +2,7 @@
 
 #include "platform/core/Paths.h"
 
+#include "render/slideshow/FirstFrameClock.h"
 #include "render/slideshow/PhotoCacheControl.h"
 #include "datamodel/DVDImage.h"
 #include "datamodel/DVDProject.h"
@@ -224,6 +225,7 @@ void FramePipeline::workerLoop()
         }
         drawFrame(m_src, g, picture);
         m_src.writer->MakeYuvFrame(picture, slot.frame);
+        NoteFrameFinished();
         {
             std::lock_guard lock(m_mutex);
             slot.index = g;

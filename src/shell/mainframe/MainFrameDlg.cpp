@@ -364,8 +364,7 @@ BOOL CMainFrameDlg::OnInitDialog()
     }
     GetDVDProject()->Put_bDirty(FALSE);
     GetDVDProject()->Put_bMenuEncodeDirty(TRUE);
-    if (IsLanguageAuto())
-        SelectLanguageAuto(this);
+    FollowSystemLanguageAtStart(this);
     StartUpdateCheck();
     QApplication::restoreOverrideCursor();
     return TRUE;

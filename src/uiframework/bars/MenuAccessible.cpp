@@ -23,9 +23,28 @@ bool IsMenu(const QObject* object)
 }
 
 // One item of a menu bar or popup menu bar.
-class MenuItemAccessible : public QAccessibleInterface {
+class MenuItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
     MenuItemAccessible(CUIFToolBar* bar, int index) : m_bar(bar), m_index(index) {}
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+    // Press: what a click on the item does (a command runs, a sub-menu or a
+    // menu bar entry's menu opens). Separators and disabled items have none.
+    QStringList actionNames() const override
+    {
+        const CUIFToolbarButton* item = Item();
+        if (!item || item->IsSeparator() || (item->nStyle & TBBS_DISABLED))
+            return {};
+        return {pressAction()};
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction() && actionNames().contains(name))
+            m_bar->PressButton(m_index);
+    }
     bool isValid() const override { return Item() != nullptr; }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return m_bar ? m_bar->window()->windowHandle() : nullptr; }

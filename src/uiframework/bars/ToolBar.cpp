@@ -226,6 +226,12 @@ CUIFImageStrip& CUIFToolBar::GetImages()
     return strip;
 }
 
+CUIFImageStrip*& CUIFToolBar::UserImages()
+{
+    static CUIFImageStrip* images = nullptr;
+    return images;
+}
+
 CUIFImageStrip& CUIFToolBar::GetLargeImages()
 {
     static CUIFImageStrip strip;

@@ -113,6 +113,10 @@ public:
     virtual void OnUpdateCmdUI();
     // Counts and delivers the command; FALSE for ids 0 and -1.
     BOOL ProcessCommand(const CUIFToolbarButton* button);
+    // Presses the button at the index as a click does, without the mouse
+    // (assistive tools): a menu button opens its menu, others fire. FALSE for
+    // a separator, a disabled button or a bar in customise mode.
+    BOOL PressButton(int index);
 
     // Hot and pressed buttons.
     int GetHotIndex() const { return m_hot; }
@@ -178,6 +182,9 @@ public:
     static QSize GetMenuImageSize();
     static CUIFImageStrip& GetImages();
     static CUIFImageStrip& GetLargeImages();
+    // The user-defined images (set by the program; null: none): a button
+    // with its user-image flag draws from them.
+    static CUIFImageStrip*& UserImages();
     // The large strip bars draw with: the program's own large images, or
     // (when it gave none) the shared images doubled, kept in step with them.
     static CUIFImageStrip& GetDrawingLargeImages();
@@ -280,6 +287,8 @@ protected:
     // Delivers a fired button's command; the popup bar overrides it. TRUE
     // when the bar took care of it.
     virtual BOOL HandleButtonCommand(CUIFToolbarButton* button);
+    // A released button's check flip and command.
+    void FireButton(CUIFToolbarButton* button);
     virtual void DrawSeparator(QPainter* dc, const QRect& rect, BOOL horizontal);
     virtual void DrawBackground(QPainter* dc);
     QFont BarFont() const;

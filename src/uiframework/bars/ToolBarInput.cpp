@@ -59,7 +59,9 @@ void CUIFToolBar::paintEvent(QPaintEvent*)
         }
         const BOOL customizing = IsCustomizing();
         const BOOL highlighted = !customizing && i == m_hot && (m_pressed == -1 || m_pressed == i);
-        b->OnDraw(&dc, b->rect, images, m_horizontal, customizing, highlighted);
+        // A user image is an index into the user images, not the shared strip.
+        CUIFImageStrip* strip = b->userImage && UserImages() ? UserImages() : images;
+        b->OnDraw(&dc, b->rect, strip, m_horizontal, customizing, highlighted);
     }
     PaintCustomizeMarks(&dc);
 }
@@ -213,15 +215,30 @@ void CUIFToolBar::mouseReleaseEvent(QMouseEvent* event)
     InvalidateButton(pressedIndex);
     if (b->OnClickUp())
         return;
-    if (over && !(b->nStyle & TBBS_DISABLED)) {
-        if (b->nStyle & TBBS_CHECKBOX) {
-            if (b->nStyle & TBBS_INDETERMINATE)
-                b->nStyle &= ~TBBS_INDETERMINATE;
-            b->nStyle ^= TBBS_CHECKED;
-        }
-        if (!HandleButtonCommand(b))
-            ProcessCommand(b);
+    if (over && !(b->nStyle & TBBS_DISABLED))
+        FireButton(b);
+}
+
+void CUIFToolBar::FireButton(CUIFToolbarButton* b)
+{
+    if (b->nStyle & TBBS_CHECKBOX) {
+        if (b->nStyle & TBBS_INDETERMINATE)
+            b->nStyle &= ~TBBS_INDETERMINATE;
+        b->nStyle ^= TBBS_CHECKED;
     }
+    if (!HandleButtonCommand(b))
+        ProcessCommand(b);
+}
+
+BOOL CUIFToolBar::PressButton(int index)
+{
+    CUIFToolbarButton* b = GetButton(index);
+    if (!b || b->IsSeparator() || (b->nStyle & TBBS_DISABLED) || IsCustomizing())
+        return FALSE;
+    // A button that opens something itself (a menu) does so; the others fire.
+    if (!b->OnClick(this, FALSE))
+        FireButton(b);
+    return TRUE;
 }
 
 void CUIFToolBar::leaveEvent(QEvent* event)

@@ -50,8 +50,13 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        // The screen below stays as it was: the overlay shows its picture.
-        QPainter(this).drawImage(0, 0, m_picture);
+        // The screen below stays as it was: the overlay shows its picture,
+        // but the dialog's "New" swatch live, so the colour under the
+        // pointer shows there while the pointer moves.
+        QPainter painter(this);
+        painter.drawImage(0, 0, m_picture);
+        if (QWidget* swatch = m_dialog->GetSwatch(); swatch && swatch->isVisible())
+            painter.drawPixmap(mapFromGlobal(swatch->mapToGlobal(QPoint(0, 0))), swatch->grab());
     }
     void mouseMoveEvent(QMouseEvent* event) override { m_dialog->OnPickerMove(event->globalPosition().toPoint()); }
     void mousePressEvent(QMouseEvent* event) override
@@ -475,6 +480,11 @@ void CUIFColorChooserDlg::OnPickerMove(QPoint global)
         return;
     const QRgb pixel = GetUIFEnvironment().PixelAt(global);
     SetNewColor(RGB(qRed(pixel), qGreen(pixel), qBlue(pixel)));
+    if (m_overlay) {
+        // The overlay covers the swatch: it shows the new colour there.
+        const QWidget* swatch = GetSwatch();
+        m_overlay->update(QRect(m_overlay->mapFromGlobal(swatch->mapToGlobal(QPoint(0, 0))), swatch->size()));
+    }
 }
 
 void CUIFColorChooserDlg::OnPickerClick()

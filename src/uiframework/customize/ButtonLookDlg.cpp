@@ -29,8 +29,7 @@
 
 CUIFImageStrip*& CUIFButtonLookDlg::UserImages()
 {
-    static CUIFImageStrip* images = nullptr;
-    return images;
+    return CUIFToolBar::UserImages();
 }
 
 CUIFButtonLookDlg::CUIFButtonLookDlg(CUIFToolbarButton* button, CUIFImageStrip* userImages, QWidget* parent,

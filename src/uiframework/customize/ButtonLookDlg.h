@@ -34,8 +34,8 @@ public:
                       int firstUserImage = 0, BOOL menuMode = FALSE);
     ~CUIFButtonLookDlg() override;
 
-    // The user images offered when the toolbars have them (set by the
-    // application; null: none).
+    // The user images offered when the toolbars have them (the toolbars'
+    // own, CUIFToolBar::UserImages: set by the application; null: none).
     static CUIFImageStrip*& UserImages();
 
     // Edits image at bitsPerPixel; TRUE when accepted (unless replaced: the

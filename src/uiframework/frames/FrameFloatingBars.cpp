@@ -57,6 +57,8 @@ CUIFMiniDockFrameWnd* CUIFFrameWnd::FloatToolBar(CUIFToolBar* bar, QPoint frameP
         return frame;
     }
     const BOOL tornOff = m_core.GetTornOffBars().contains(bar);
+    if (!tornOff && m_docked.contains(bar))
+        m_undocked << bar; // still one of the frame's bars
     RemoveControlBar(bar);
     LeaveSide(bar);
     auto* frame = new CUIFMiniDockFrameWnd(this);
@@ -106,6 +108,8 @@ BOOL CUIFFrameWnd::DockToolBarAt(CUIFToolBar* bar, QPoint global)
     if (!side)
         return FALSE;
     const BOOL tornOff = TakeToolBarForDocking(bar);
+    if (!tornOff && m_docked.contains(bar))
+        m_undocked << bar;
     RemoveControlBar(bar);
     side->DockControlBarAt(bar, global);
     if (tornOff)
@@ -119,6 +123,8 @@ void CUIFFrameWnd::DockToolBarOnSide(CUIFToolBar* bar, CUIFDockBar* side)
     if (!bar || !side)
         return;
     const BOOL tornOff = TakeToolBarForDocking(bar);
+    if (!tornOff && m_docked.contains(bar))
+        m_undocked << bar;
     RemoveControlBar(bar);
     side->DockControlBar(static_cast<QWidget*>(bar));
     if (tornOff)

@@ -4,7 +4,9 @@
 #include "uiframework/bars/CaptionBar.h"
 #include "uiframework/foundation/CommandUsageCounter.h"
 #include "uiframework/bars/StatusBar.h"
+#include "uiframework/docking/DockBar.h"
 #include "uiframework/foundation/CommandEvent.h"
+#include "uiframework/foundation/Environment.h"
 #include "uiframework/foundation/ToolbarOptions.h"
 #include "uiframework/foundation/CommandRouting.h"
 #include "uiframework/foundation/KeyboardManager.h"
@@ -23,6 +25,30 @@
 
 #include <algorithm>
 
+namespace {
+// The frame's content in its layout: it asks for the content's size but
+// gives way below the content's least size (the content is then cut at its
+// right and bottom), so the frame never lays its bars out beyond the window:
+// the status bar keeps its place at the bottom of a short window, and a
+// narrow window shrinks its toolbars down to their chevrons.
+// The status and caption bars give way in width only (cut at their right).
+class CUIFFrameContentItem : public QWidgetItem {
+public:
+    explicit CUIFFrameContentItem(QWidget* widget, bool keepHeight = false)
+        : QWidgetItem(widget), m_keepHeight(keepHeight)
+    {
+    }
+    QSize minimumSize() const override { return QSize(0, m_keepHeight ? QWidgetItem::minimumSize().height() : 0); }
+    void setGeometry(const QRect& rect) override
+    {
+        QWidgetItem::setGeometry(QRect(rect.topLeft(), rect.size().expandedTo(QWidgetItem::minimumSize())));
+    }
+
+private:
+    bool m_keepHeight;
+};
+} // namespace
+
 CUIFFrameWnd::CUIFFrameWnd(QWidget* parent)
     : QWidget(parent)
     , m_core(this)
@@ -31,8 +57,12 @@ CUIFFrameWnd::CUIFFrameWnd(QWidget* parent)
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
+    m_menuSlot = new QVBoxLayout;
+    m_menuSlot->setContentsMargins(0, 0, 0, 0);
+    m_layout->addLayout(m_menuSlot);
+    // The toolbars' rows leave room at their left for the grippers the frame draws.
     m_barArea = new QVBoxLayout;
-    m_barArea->setContentsMargins(0, 0, 0, 0);
+    m_barArea->setContentsMargins(CUIFDockBar::kGripper, 0, 0, 0);
     m_barArea->setSpacing(1);
     m_layout->addLayout(m_barArea);
     // Rows: the bar area, the caption bar's slot, the client area, the
@@ -76,7 +106,7 @@ BOOL CUIFFrameWnd::LoadFrame(UINT resourceId, const CUIFMenu& menu)
             OnCommand(id);
         };
         bar->SetCommandRouter(&m_barRouter);
-        m_barArea->insertWidget(0, bar);
+        m_menuSlot->addWidget(bar);
         m_core.SetMenuBar(bar, menu, resourceId);
     }
     m_core.RestorePlacement();
@@ -92,10 +122,17 @@ void CUIFFrameWnd::SetCentralWidget(QWidget* widget)
     delete m_layout->takeAt(row); // the stretch, or the old widget's item
     delete m_central;
     m_central = widget;
-    if (widget)
-        m_layout->insertWidget(row, widget, 1);
-    else
+    if (widget) {
+        // As insertWidget would: the frame's child, shown unless hidden on purpose.
+        const bool hidden = widget->isHidden() && widget->testAttribute(Qt::WA_WState_ExplicitShowHide);
+        widget->setParent(this);
+        if (!hidden)
+            widget->show();
+        m_layout->insertItem(row, new CUIFFrameContentItem(widget));
+        m_layout->setStretch(row, 1);
+    } else {
         m_layout->insertStretch(row, 1);
+    }
 }
 
 void CUIFFrameWnd::PlaceFrameBar(QVBoxLayout* slot, QWidget* old, QWidget* bar)
@@ -108,7 +145,8 @@ void CUIFFrameWnd::PlaceFrameBar(QVBoxLayout* slot, QWidget* old, QWidget* bar)
         return;
     bar->setParent(this);
     bar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    slot->addWidget(bar);
+    // A narrow window cuts the bar rather than keeping its toolbars wide.
+    slot->addItem(new CUIFFrameContentItem(bar, true));
     bar->show();
 }
 
@@ -202,6 +240,7 @@ void CUIFFrameWnd::AddControlBar(CUIFToolBar* bar)
     bar->setSizePolicy(bar->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
     m_barArea->addWidget(bar, 0, Qt::AlignLeft);
     m_docked.append(bar);
+    m_undocked.removeAll(bar);
     // A docked bar deleted leaves the rows (only its address is used).
     connect(bar, &QObject::destroyed, this, [this, bar] { m_docked.removeAll(bar); });
     if (!bar->commandSink && !bar->GetCommandRouter())
@@ -227,8 +266,7 @@ void CUIFFrameWnd::MoveControlBar(CUIFToolBar* bar, int index)
     index = std::clamp(index, 0, int(m_docked.size()) - 1);
     m_docked.move(from, index);
     m_barArea->removeWidget(bar);
-    // The menu bar is the area's first row.
-    m_barArea->insertWidget(index + (GetMenuBar() ? 1 : 0), bar, 0, Qt::AlignLeft);
+    m_barArea->insertWidget(index, bar, 0, Qt::AlignLeft);
 }
 
 QList<CUIFToolBar*> CUIFFrameWnd::GetControlBars() const
@@ -237,6 +275,9 @@ QList<CUIFToolBar*> CUIFFrameWnd::GetControlBars() const
     if (GetMenuBar())
         bars << GetMenuBar();
     bars << m_docked;
+    for (CUIFToolBar* bar : m_undocked)
+        if (bar && !bars.contains(bar))
+            bars << bar;
     for (CUIFToolBar* bar : m_core.GetTornOffBars())
         if (!bars.contains(bar))
             bars << bar;
@@ -316,6 +357,10 @@ BOOL CUIFFrameWnd::OwnsWidget(const QWidget* widget) const
 bool CUIFFrameWnd::event(QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+        FitFrameToWorkArea();
+        break;
     case QEvent::ChildPolished: {
         // A toolbar torn off one of the frame's menus is a tool window the
         // frame keeps (and stores) from now on.
@@ -353,6 +398,28 @@ bool CUIFFrameWnd::event(QEvent* event)
         break;
     }
     return QWidget::event(event);
+}
+
+void CUIFFrameWnd::FitFrameToWorkArea()
+{
+    // Once, when a window manager first puts its frame around the shown
+    // window: a window sized to the work area would reach below it by the
+    // frame's title, and its status bar would be off the screen.
+    if (m_fittedToWorkArea || !isWindow() || !isVisible() || frameGeometry() == geometry())
+        return;
+    m_fittedToWorkArea = true;
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
+    const QRect work = GetUIFEnvironment().WorkAreaAt(frameGeometry().topLeft());
+    const QRect frame = frameGeometry();
+    if (work.isEmpty() || work.contains(frame))
+        return;
+    const QSize decoration = frame.size() - size();
+    const QSize fitted = size().boundedTo(work.size() - decoration);
+    const QPoint topLeft(std::clamp(frame.left(), work.left(), std::max(work.left(), work.right() + 1 - fitted.width() - decoration.width())),
+                         std::clamp(frame.top(), work.top(), std::max(work.top(), work.bottom() + 1 - fitted.height() - decoration.height())));
+    resize(fitted);
+    move(topLeft);
 }
 
 void CUIFFrameWnd::closeEvent(QCloseEvent* event)

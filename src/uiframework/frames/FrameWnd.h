@@ -20,6 +20,7 @@
 #include "uiframework/bars/PopupMenuHost.h"
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -69,7 +70,8 @@ public:
     // The toolbars in the bar area (not the menu bar), top to bottom.
     const QList<CUIFToolBar*>& GetDockedBars() const { return m_docked; }
     // Every bar of the frame, the menu bar first, then the docked toolbars
-    // in their order, then torn-off toolbars floating on their own.
+    // in their order, then its toolbars dragged out of the rows (floating or
+    // at a dock side), then torn-off toolbars floating on their own.
     QList<CUIFToolBar*> GetControlBars() const;
     CUIFToolBar* FindControlBar(UINT id) const;
 
@@ -145,11 +147,24 @@ public:
     // after the others.
     void DockToolBarOnSide(CUIFToolBar* bar, CUIFDockBar* side);
     static constexpr int kDockZone = 24;
+    // The gripper before each toolbar in the bar rows (FrameBarGrippers.cpp):
+    // drawn by the look; dragged past the desktop's drag distance it floats
+    // the bar in a mini frame under the cursor, which goes on with the drag
+    // (dropped on the rows or a side it docks there). Empty for a bar that
+    // is not in the rows or is hidden.
+    QRect BarGripperRect(const CUIFToolBar* bar) const;
+    // The frame's own toolbars out of its bar rows (floating, or at a dock
+    // side), which it still counts among its bars.
+    const QList<QPointer<CUIFToolBar>>& GetUndockedBars() const { return m_undocked; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
     CUIFFrameCore m_core;
 
@@ -164,9 +179,19 @@ private:
     BOOL TakeToolBarForDocking(CUIFToolBar* bar);
     // The frame floats the bars torn off its menus (once per process).
     static void InstallTearOffFloating();
+    // Keeps the window with the window manager's frame on the work area
+    // the first time the frame is known (a frame never lays out its status
+    // bar below the screen).
+    void FitFrameToWorkArea();
+    bool m_fittedToWorkArea = false;
 
     QVBoxLayout* m_layout = nullptr;
-    QVBoxLayout* m_barArea = nullptr;
+    QVBoxLayout* m_menuSlot = nullptr; // the menu bar, above the bar rows
+    QVBoxLayout* m_barArea = nullptr;  // the bar rows, right of their grippers
+    // A press on a gripper: the bar, and the press point in the bar.
+    QPointer<CUIFToolBar> m_gripped;
+    QPoint m_gripPress, m_gripOffset;
+    QList<QPointer<CUIFToolBar>> m_undocked;
     QWidget* m_central = nullptr;
     QWidget* FrameBar(UINT viewCommand) const;
     void PlaceFrameBar(QVBoxLayout* slot, QWidget* old, QWidget* bar);

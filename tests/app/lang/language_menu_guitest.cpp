@@ -311,3 +311,40 @@ TEST(LanguageSwitch, AutoWithAnUnknownSystemLanguageKeepsTheCurrentLanguage)
     SelectLanguageAuto(&main);
     EXPECT_EQ(GetCurrentLangFileName(), "lang_deu.ini");
 }
+
+// At start-up the windows are already in the recorded language: the
+// automatic choice translates them again only when the system's language
+// has another file.
+TEST(LanguageSwitch, StartUpTranslatesAgainOnlyWhenTheSystemLanguageHasAnotherFile)
+{
+    langtest::ContentFolder content;
+    LocaleGuard guard;
+    content.writeLang("lang_deu.ini", kGerman);
+    content.writeLang("lang_eng.ini", kEnglish);
+    content.writeLang("language_lookup.ini", kLookup);
+    QStringList log;
+    FakeMainWindow main(&log);
+    struct Case {
+        const char* recorded;
+        int automatic;
+        QLocale system;
+        const char* after;
+        bool translated;
+    };
+    const Case cases[] = {
+        {"lang_deu.ini", 1, QLocale(QLocale::German, QLocale::Austria), "lang_deu.ini", false},
+        {"lang_eng.ini", 1, QLocale(QLocale::German, QLocale::Austria), "lang_deu.ini", true},
+        {"lang_eng.ini", 1, QLocale(QLocale::Swahili, QLocale::Kenya), "lang_eng.ini", false},
+        {"lang_eng.ini", 0, QLocale(QLocale::German, QLocale::Austria), "lang_eng.ini", false},
+    };
+    for (const Case& c : cases) {
+        GetLanguageSettings().SetLangIniFile(c.recorded);
+        GetLanguageSettings().SetLanguageAuto(c.automatic);
+        QLocale::setDefault(c.system);
+        log.clear();
+        FollowSystemLanguageAtStart(&main);
+        EXPECT_EQ(GetCurrentLangFileName(), c.after) << c.recorded << " " << c.automatic;
+        EXPECT_EQ(log.size(), c.translated ? 1 : 0) << c.recorded << " " << c.automatic;
+        EXPECT_EQ(IsLanguageAuto(), c.automatic != 0);
+    }
+}

@@ -115,7 +115,7 @@ TEST(GraftList, AVideoAlbumPutsTheClipsItPlaysUnderItsOwnFolder)
     SmallProject p(1, 1);
     p.project.GetOptionsData()->bSaveOriginalImages = 1;
     CDVDAlbumMovie* movie = p.project.AllocMovieAlbum(nullptr);
-    for (const QString name : {QStringLiteral("one.mpg"), QStringLiteral("gone.mpg"), QStringLiteral("two.mpg")}) {
+    for (const QString& name : {QStringLiteral("one.mpg"), QStringLiteral("gone.mpg"), QStringLiteral("two.mpg")}) {
         const QString path = p.dir + QLatin1Char('/') + name;
         if (name != QStringLiteral("gone.mpg")) {
             QFile f(path);

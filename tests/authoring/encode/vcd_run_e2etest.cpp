@@ -239,6 +239,58 @@ TEST(VcdRun, EveryPhotoGivesAStillThatFitsItsBuffer)
     }
 }
 
+// The photos' stills are made side by side: every segment still shows its
+// own photo, in both of its stills, and the progress counts every still.
+TEST(VcdRun, StillsMadeSideBySideEachShowTheirOwnPhoto)
+{
+    VcdProject p(false);
+    const QList<QColor> colours{QColor(200, 30, 30), QColor(30, 200, 30),  QColor(30, 30, 200),
+                                QColor(220, 220, 40), QColor(40, 210, 210), QColor(210, 40, 210),
+                                QColor(250, 250, 250), QColor(10, 10, 10)};
+    for (int i = 0; i < int(colours.size()); ++i) {
+        QImage photo(800, 600, QImage::Format_RGB32);
+        photo.fill(colours[i]);
+        const QString path = p.dir + QStringLiteral("/colour%1.png").arg(i);
+        ASSERT_TRUE(photo.save(path));
+        p.album->AddDVDImage(new CDVDImage(p.album, path));
+    }
+    Recorder recorder;
+    ScriptedHandler handler;
+    CVcdEncodeRun run(p.project, handler);
+    run.SetJob(p.job());
+    ASSERT_EQ(runIt(run, recorder), CVcdEncodeRun::Outcome::Finished) << run.GetFailure().detail.toStdString();
+    // 11 + 3 photos, two stills each, and the menu page.
+    EXPECT_EQ(recorder.count(WM_ENCODE_FRAMES_DONE), 29);
+    vcdtest::BinReader r{vcdtest::ReadAll(p.dir + "/disc.bin")};
+    // The menu page is item 1, the album's first three photos 2 to 4, the
+    // coloured ones 5 to 12.
+    for (int i = 0; i < int(colours.size()); ++i) {
+        const QString name = QStringLiteral("SEGMENT/ITEM%1.DAT;1").arg(5 + i, 4, 10, QLatin1Char('0'));
+        std::uint32_t extent = 0, size = 0;
+        ASSERT_TRUE(r.Find(name.toLatin1().constData(), &extent, &size)) << name.toStdString();
+        const QString item = p.dir + "/item.mpg";
+        vcdtest::WriteBytes(item, r.Extract(extent, size / 2048, true));
+        const QStringList pictures{p.dir + "/still0.png", p.dir + "/still1.png"};
+        for (const QString& picture : pictures)
+            QFile::remove(picture);
+        ASSERT_EQ(qfutest::runTool("ffmpeg", {"-v", "error", "-y", "-i", item, "-map", "0:v:0", "-frames:v", "1",
+                                              pictures[0], "-map", "0:v:1", "-frames:v", "1", pictures[1]}),
+                  0)
+            << name.toStdString();
+        for (const QString& still : pictures) {
+            const QImage decoded(still);
+            const std::string what = name.toStdString() + " " + QFileInfo(still).fileName().toStdString();
+            ASSERT_FALSE(decoded.isNull()) << what;
+            const QColor centre = decoded.pixelColor(decoded.width() / 2, decoded.height() / 2);
+            EXPECT_NEAR(centre.red(), colours[i].red(), 16) << what;
+            EXPECT_NEAR(centre.green(), colours[i].green(), 16) << what;
+            EXPECT_NEAR(centre.blue(), colours[i].blue(), 16) << what;
+        }
+    }
+    EXPECT_TRUE(segmentsLeft(p.project.Get_strTempFilePath()).isEmpty())
+        << segmentsLeft(p.project.Get_strTempFilePath()).join(' ').toStdString();
+}
+
 // A Video CD cannot carry a video album, and an album without photos has
 // nothing to play: both are left off the disc and its menu, and the user is
 // told which before anything is encoded.

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+using webtest::writeFile;
+
 namespace {
 
 // Templates A (styles Blue and Red, Size 2x3, Thumb 100x75, no Slide), B

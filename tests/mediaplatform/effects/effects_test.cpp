@@ -312,11 +312,13 @@ TEST(AlbumTheme, ThePreviewIsReadThroughTheGuardedLoader)
         th.close();
         _ALBUM_THEME theme;
         ASSERT_TRUE(CAlbumEffect::ParseAlbumTheme(dir + "/theme.xml", &theme, dir));
-        if (row.expected.isValid())
+        if (row.expected.isValid()) {
             EXPECT_EQ(theme.preview.size(), row.expected) << row.preview;
-        else
+        } else {
             EXPECT_TRUE(theme.preview.isNull()) << row.preview;
-        if (!theme.preview.isNull())
+        }
+        if (!theme.preview.isNull()) {
             EXPECT_EQ(QColor(theme.preview.pixel(10, 10)), QColor(Qt::darkMagenta));
+        }
     }
 }

@@ -12,8 +12,10 @@
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 using namespace qfu;
 
@@ -288,4 +290,28 @@ TEST(ToolRunner, DisplayStringQuotesWhatNeedsIt)
 {
     ToolCommand c = command(QStringLiteral("genisoimage"), {"-dvd-video", "-V", "My Disc", "it's", "."});
     EXPECT_EQ(c.toDisplayString(), QStringLiteral("genisoimage -dvd-video -V 'My Disc' 'it'\\''s' ."));
+}
+
+// A tool starts without copying the program: the program's memory is not
+// made copy-on-write, so writing it again after a start costs no page faults
+// (a fork would cost one a page, with a flush of every processor's address
+// cache while drawing threads run).
+TEST(ToolRunner, StartingAToolLeavesTheProgramsMemoryUncopied)
+{
+    constexpr std::size_t kBytes = 64u << 20;
+    constexpr long kPages = long(kBytes / 4096);
+    std::vector<unsigned char> memory(kBytes, 1); // every page touched
+    auto minorFaults = [] {
+        rusage u{};
+        getrusage(RUSAGE_SELF, &u);
+        return u.ru_minflt;
+    };
+    for (int start = 0; start < 3; ++start) {
+        const ToolResult r = RunTool(command(QStringLiteral("true"), {}));
+        ASSERT_TRUE(r.succeeded()) << qPrintable(r.describe());
+    }
+    const long before = minorFaults();
+    for (std::size_t i = 0; i < kBytes; i += 4096)
+        memory[i] = 2;
+    EXPECT_LT(minorFaults() - before, kPages / 4);
 }

@@ -69,8 +69,9 @@ TEST_F(UIFMenuPageTest, TheAnimationListMapsToTheOptionBothWays)
     } const rows[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {999, 4}, {7, 0}, {-1, 0}};
     for (const Row& r : rows) {
         EXPECT_EQ(CUIFMenuPage::AnimationIndexForValue(r.stored), r.index) << r.stored;
-        if (r.stored == r.index || r.stored == 999)
+        if (r.stored == r.index || r.stored == 999) {
             EXPECT_EQ(CUIFMenuPage::AnimationValueForIndex(r.index), r.stored) << r.index;
+        }
     }
     GetToolbarOptions().menuAnimation = 999;
     CUIFMenuPage* page = Open();

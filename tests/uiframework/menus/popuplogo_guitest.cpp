@@ -166,4 +166,36 @@ TEST_F(UIFPopupLogoTest, MenusAreDescribedToAssistiveToolsOnlyWithTheSwitchOn)
     EXPECT_EQ(menu->childAt(open->rect().center().x(), open->rect().center().y()), open);
 }
 
+// An assistive tool presses items as a click does: a command item runs its
+// command; separators and disabled items offer no press. Pressing a bar's
+// menu button opens its menu, as a click does.
+TEST_F(UIFPopupLogoTest, AssistiveToolsPressMenuItems)
+{
+    InstallMenuAccessibility();
+    theGlobalState.accessibilitySupport = TRUE;
+    QList<UINT> ran;
+    bar->commandSink = [&ran](UINT id) { ran << id; };
+    ASSERT_TRUE(bar->PressButton(0));
+    auto* button = static_cast<CUIFToolbarMenuButton*>(bar->GetButton(0));
+    CUIFPopupMenu* popup = button->GetPopupMenu();
+    ASSERT_NE(popup, nullptr) << "pressing the menu button opens its menu";
+
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(popup->GetMenuBar());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->childCount(), 4);
+    QAccessibleActionInterface* open = menu->child(0)->actionInterface();
+    ASSERT_NE(open, nullptr) << "an item offers a press";
+    EXPECT_EQ(open->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    ASSERT_NE(menu->child(1)->actionInterface(), nullptr);
+    EXPECT_TRUE(menu->child(1)->actionInterface()->actionNames().isEmpty()) << "a separator";
+    QAccessibleActionInterface* print = menu->child(3)->actionInterface();
+    ASSERT_NE(print, nullptr);
+    EXPECT_TRUE(print->actionNames().isEmpty()) << "a disabled item";
+    print->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(ran.isEmpty());
+    open->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ran, QList<UINT>{401u}) << "pressing Open runs its command";
+}
+
 } // namespace
