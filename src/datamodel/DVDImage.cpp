@@ -352,6 +352,9 @@ BOOL CDVDImage::LoadToCxImage(const QString& path, CxImage& image, const QSize* 
         return FALSE;
     if (!image.CreateFromQImage(picture))
         return FALSE;
+    // The image holds the only reference from here, so drawing on it does
+    // not copy the whole picture first.
+    picture = QImage();
     if (frame.isValid()) {
         ApplyAdjustments(image);
         DrawImageFrame(image);
@@ -367,6 +370,9 @@ BOOL CDVDImage::DrawImageFrame(CxImage& image)
     if (picture.format() != QImage::Format_RGB32 && picture.format() != QImage::Format_ARGB32
         && picture.format() != QImage::Format_ARGB32_Premultiplied)
         picture = picture.convertToFormat(QImage::Format_RGB32);
+    // Nothing to draw: no painter, which would copy a picture still shared.
+    if ((m_album ? m_album->GetImageSpriteArray().GetSize() : 0) + m_sprites.GetSize() == 0)
+        return TRUE;
     const float factor = float(picture.width()) / 768.0f;
     CTextMacro macro;
     macro.Put_pDVDImage(this);

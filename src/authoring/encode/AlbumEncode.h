@@ -6,10 +6,11 @@
 // ".ac3") while its slideshow is rendered as 4:2:0 frames and encoded, with
 // one encoder thread, to MPEG-2 (base ".m2v"); both go through FIFOs into
 // ffmpeg, so sound and pictures are made side by side. A long album is
-// encoded as several pieces at once, cut at GOP starts, whose video
-// streams are joined (PhotoAlbumSplitEncode.h). The two are multiplexed (ffmpeg's
-// DVD muxer, mplex as the retry); an album with slide subtitles gets its
-// subpicture track from spumux.
+// encoded as several pieces at once, cut at GOP starts, by encoders inside
+// the program, its sound too, and the pieces' video streams are joined
+// (PhotoAlbumSplitEncode.cpp). The two are multiplexed (ffmpeg's DVD muxer,
+// mplex as the retry); an album with slide subtitles gets its subpicture
+// track from spumux. The steps are AlbumStreamJob's (AlbumStreamJob.h).
 //
 // Video album: the album's clips are encoded through the timeline (one ffmpeg
 // filter graph) into "temp.m2v" and "temp.ac3" of the album's own work

@@ -306,6 +306,28 @@ MixResult mixToFd(const MixPlan& plan, int fd, qfu::ManualResetEvent* cancel)
         fcntl(fd, F_SETFL, flags | O_NONBLOCK);
     drevik::IgnoreBrokenPipeSignal();
     const int ch = std::max(1, plan.channels);
+    qfu::IoResult last = qfu::IoResult::Done;
+    long long written = 0;
+    const MixResult r = mixTo(
+        plan,
+        [&](const int16_t* samples, int frames) {
+            last = qfu::WriteAll(fd, samples, qint64(frames) * ch * 2, cancel);
+            if (last != qfu::IoResult::Done)
+                return false;
+            written += qint64(frames) * ch * 2;
+            return true;
+        },
+        cancel);
+    if (r == MixResult::WriteFailed && last == qfu::IoResult::Cancelled)
+        return MixResult::Cancelled;
+    if (r == MixResult::WriteFailed)
+        LogError("Audio: writing the PCM stream failed after %lld bytes", written);
+    return r;
+}
+
+MixResult mixTo(const MixPlan& plan, const PcmWriter& write, qfu::ManualResetEvent* cancel)
+{
+    const int ch = std::max(1, plan.channels);
     const long long total = (long long)std::max(0, plan.lengthSeconds) * plan.sampleRate;
     const std::vector<Placement> placements = schedule(plan, total);
     const long long ramp = (long long)plan.sampleRate * kEdgeRampMs / 1000;
@@ -366,13 +388,8 @@ MixResult mixToFd(const MixPlan& plan, int fd, qfu::ManualResetEvent* cancel)
                 out[size_t(k) * ch + c] = int16_t(std::clamp(std::lround(v), -32768L, 32767L));
             }
         }
-        const qfu::IoResult r = qfu::WriteAll(fd, out.data(), qint64(n) * ch * 2, cancel);
-        if (r == qfu::IoResult::Cancelled)
-            return MixResult::Cancelled;
-        if (r != qfu::IoResult::Done) {
-            LogError("Audio: writing the PCM stream failed after %lld bytes", pos * ch * 2);
-            return MixResult::WriteFailed;
-        }
+        if (!write(out.data(), n))
+            return cancel && cancel->isSet() ? MixResult::Cancelled : MixResult::WriteFailed;
     }
     return MixResult::Done;
 }

@@ -46,6 +46,12 @@ enum class MixResult { Done, Cancelled, WriteFailed };
 // open.
 MixResult mixToFd(const MixPlan& plan, int fd, qfu::ManualResetEvent* cancel);
 
+// The same stream handed to write a block at a time (frames per channel);
+// false from write stops the mix (Cancelled when cancel is set, otherwise
+// WriteFailed).
+using PcmWriter = std::function<bool(const int16_t* samples, int frames)>;
+MixResult mixTo(const MixPlan& plan, const PcmWriter& write, qfu::ManualResetEvent* cancel);
+
 // The number of bytes mixToFd writes for a plan.
 long long streamBytes(const MixPlan& plan);
 
@@ -53,7 +59,6 @@ long long streamBytes(const MixPlan& plan);
 // samples, a block at a time, each segment faded in and out over its fadeMs.
 // write gets every block (frames per channel); false from it stops the mix
 // (Cancelled), as does cancel.
-using PcmWriter = std::function<bool(const int16_t* samples, int frames)>;
 MixResult mixSegments(const QList<PreviewSegment>& segments, long long fromMs, long long toMs, int sampleRate,
                       int channels, const PcmWriter& write, qfu::ManualResetEvent* cancel);
 

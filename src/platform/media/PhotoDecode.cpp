@@ -24,16 +24,38 @@ constexpr size_t kKeptBufferBytes = 64u << 20;
 // streams them instead).
 constexpr qint64 kMaxBufferedFile = qint64(1) << 30;
 
-std::vector<unsigned char>& threadBuffer()
-{
-    thread_local std::vector<unsigned char> buffer;
-    return buffer;
-}
+// A buffer whose bytes are not cleared when it grows: the file read or the
+// decoder writes every byte used, and clearing (and, with a vector, copying
+// the old bytes on growth) cost each new loader thread megabytes of memory
+// traffic for nothing.
+class ReusedBuffer {
+public:
+    unsigned char* reserve(size_t bytes)
+    {
+        if (m_size < bytes) {
+            m_data.reset(new unsigned char[bytes]);
+            m_size = bytes;
+        }
+        return m_data.get();
+    }
+    unsigned char* data() const { return m_data.get(); }
+    void releaseIfLarge()
+    {
+        if (m_size > kKeptBufferBytes) {
+            m_data.reset();
+            m_size = 0;
+        }
+    }
 
-void releaseIfLarge(std::vector<unsigned char>& buffer)
+private:
+    std::unique_ptr<unsigned char[]> m_data;
+    size_t m_size = 0;
+};
+
+ReusedBuffer& threadBuffer()
 {
-    if (buffer.capacity() > kKeptBufferBytes)
-        std::vector<unsigned char>().swap(buffer);
+    thread_local ReusedBuffer buffer;
+    return buffer;
 }
 
 QImage to32Bit(QImage image)
@@ -56,9 +78,9 @@ QSize orientedOf(QSize stored, QImageIOHandler::Transformations t)
 
 // Decoder output that is scaled or turned before it is handed out goes to
 // a reused buffer per thread rather than fresh memory.
-std::vector<unsigned char>& threadScratch()
+ReusedBuffer& threadScratch()
 {
-    thread_local std::vector<unsigned char> scratch;
+    thread_local ReusedBuffer scratch;
     return scratch;
 }
 
@@ -79,15 +101,13 @@ bool decodeJpeg(const unsigned char* data, size_t size, QSize box, DecodedPhoto*
     // Straight out when the decoder gives the final picture; otherwise via
     // the scratch buffer, since scaling and turning make a new image anyway.
     const bool direct = decodeSize == storedTarget && t == QImageIOHandler::TransformationNone;
-    std::vector<unsigned char>& scratch = threadScratch();
+    ReusedBuffer& scratch = threadScratch();
     QImage decoded;
     if (direct) {
         decoded = QImage(decodeSize, QImage::Format_RGB32);
     } else {
         const size_t bytes = size_t(decodeSize.width()) * size_t(decodeSize.height()) * 4;
-        if (scratch.size() < bytes)
-            scratch.resize(bytes);
-        decoded = QImage(scratch.data(), decodeSize.width(), decodeSize.height(), decodeSize.width() * 4,
+        decoded = QImage(scratch.reserve(bytes), decodeSize.width(), decodeSize.height(), decodeSize.width() * 4,
                          QImage::Format_RGB32);
     }
     bool ok = !decoded.isNull() && DecodeJpegInto(data, size, decoded, &out->error);
@@ -98,7 +118,7 @@ bool decodeJpeg(const unsigned char* data, size_t size, QSize box, DecodedPhoto*
         out->image = ApplyTransformation(image, t);
         ok = !out->image.isNull();
     }
-    releaseIfLarge(scratch);
+    scratch.releaseIfLarge();
     if (!ok) {
         out->image = QImage();
         return false;
@@ -243,19 +263,18 @@ DecodedPhoto DecodePhoto(const QString& path, QSize box, const QByteArray& forma
     const qint64 got = file.peek(reinterpret_cast<char*>(magic), 3);
     const qint64 size = file.size();
     if (got == 3 && isJpeg(magic, 3) && size <= kMaxBufferedFile) {
-        std::vector<unsigned char>& buffer = threadBuffer();
-        if (buffer.size() < size_t(size))
-            buffer.resize(size_t(size));
+        ReusedBuffer& buffer = threadBuffer();
+        buffer.reserve(size_t(size));
         if (file.read(reinterpret_cast<char*>(buffer.data()), size) == size) {
             QBuffer device;
             device.setData(QByteArray::fromRawData(reinterpret_cast<const char*>(buffer.data()),
                                                    qsizetype(size)));
             device.open(QIODevice::ReadOnly);
             DecodedPhoto out = decodeFromDevice(&device, buffer.data(), size_t(size), box, formatHint);
-            releaseIfLarge(buffer);
+            buffer.releaseIfLarge();
             return out;
         }
-        releaseIfLarge(buffer);
+        buffer.releaseIfLarge();
         file.seek(0);
     }
     return decodeFromDevice(&file, nullptr, 0, box, formatHint);

@@ -139,8 +139,9 @@ void CSlideEncoder::run()
     qfu::ManualResetEvent* const cancel = m_params.cancelEvent;
     const CPostTarget& notify = m_params.notifyWindow;
     CDVDAlbumImage* album = m_album;
-    const bool openLater = m_params.output < 0 && m_params.openOutput;
-    if ((m_params.output < 0 && !openLater) || !album) {
+    const bool toSink = bool(m_params.frameSink);
+    const bool openLater = !toSink && m_params.output < 0 && m_params.openOutput;
+    if ((m_params.output < 0 && !openLater && !toSink) || !album) {
         qfu::UniqueFd owned(m_params.output); // the thread owns the output: closed here
         if (m_params.doneEvent)
             m_params.doneEvent->set();
@@ -230,7 +231,7 @@ void CSlideEncoder::run()
             m_endTick = m_startTick - 1;
         }
         const drevik::YuvFrame* frame = pipeline.wait(g);
-        if (!frame || !m_writer.AppendYuvFrame(*frame)) {
+        if (!frame || !(toSink ? m_params.frameSink(*frame) : m_writer.AppendYuvFrame(*frame) != FALSE)) {
             // Cancelled while waiting, or the reader went away: nothing more
             // will be read.
             stopped = true;

@@ -51,6 +51,11 @@ struct SlideEncodeParams {
     // which opens only when the encoder has started); returns the descriptor,
     // or -1 when there is none (the render ends, not completed).
     std::function<int()> openOutput;
+    // Instead of an output: called with each frame in order on the
+    // renderer's thread (an encoder inside the program); the frame is the
+    // renderer's again once it returns. False stops the render (not
+    // completed).
+    std::function<bool(const drevik::YuvFrame&)> frameSink;
     int ignored = 0;
     int mode = 0;                             // output type: 0 DVD, 1 VCD, 2 SVCD, 3 Blu-ray, 5 video files
     BOOL outputIsPipe = FALSE;

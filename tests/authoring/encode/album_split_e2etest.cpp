@@ -14,6 +14,7 @@
 #include "authoring/encode/DVDAuthorXML.h"
 #include "mediaplatform/encoding/StreamCheck.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -326,4 +327,30 @@ TEST(AlbumPiecesEncode, CancelStopsEveryPieceWithinASecond)
         for (const char* suffix : {".mpg", ".mpg.part", ".m2v", ".m2v.piece0", ".m2v.piece3", ".ac3"})
             EXPECT_FALSE(QFileInfo::exists(base + suffix)) << suffix;
     }
+}
+
+// A piece whose encoder cannot write its stream fails the album before
+// anything is drawn, says which frames, and leaves nothing behind.
+TEST(AlbumPiecesEncode, APieceThatCannotBeWrittenFailsTheAlbumAndLeavesNothing)
+{
+    SmallProject p(20, 1);
+    const QString base = p.album->Get_strEncodeFileAllName();
+    const AlbumStreamPlan plan = PlanPhotoAlbumStream(*p.album, DvdFormatForProject(p.project));
+    const QList<AlbumPiece> pieces = CutAlbumIntoPieces(plan.frames, plan.cuts, 4);
+    ASSERT_EQ(pieces.size(), 4);
+    // A folder where the third piece's stream would go.
+    ASSERT_TRUE(QDir().mkpath(base + ".m2v.piece2"));
+    AlbumEncodeContext ctx;
+    ctx.pieces = 4;
+    ctx.seed = kSeed;
+    int written = 0;
+    EXPECT_EQ(EncodePhotoAlbumForDvd(p.album, &written, 1, ctx), 0);
+    EXPECT_EQ(written, 0);
+    EXPECT_FALSE(ctx.cancelled);
+    EXPECT_TRUE(ctx.failureText.contains(QStringLiteral("frames %1 to %2").arg(pieces[2].begin).arg(pieces[2].end)))
+        << ctx.failureText.toStdString();
+    EXPECT_EQ(childProcesses(), QStringList());
+    EXPECT_EQ(fifosBelow(p.project.Get_strTempFilePath()), QStringList());
+    for (const char* suffix : {".mpg", ".m2v", ".m2v.piece0", ".ac3"})
+        EXPECT_FALSE(QFileInfo::exists(base + suffix)) << suffix;
 }

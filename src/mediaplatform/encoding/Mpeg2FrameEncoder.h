@@ -1,0 +1,57 @@
+#pragma once
+// CMpeg2FrameEncoder: libavcodec's MPEG-2 encoder inside the program, fed 4:2:0
+// frames one by one and writing the MPEG-2 elementary stream into a file as
+// it goes - what an ffmpeg with Mpeg2EncodeOptions makes of the same frames,
+// without a process, a pipe and a copy of every frame through the kernel
+// (an ffmpeg costs 0.2-0.4 processor seconds only to start here, as much as
+// encoding a few hundred frames). The settings are Mpeg2EncoderSettings'
+// (DvdToolOptions.h): bit rates, buffer, GOP plan with the key frames given,
+// no B-frames, aspect, one encoder thread.
+//
+// Not thread-safe: one thread opens, encodes and finishes.
+
+#include "mediaplatform/encoding/DvdFormat.h"
+
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+class CLibavEncoderCore;
+
+class CMpeg2FrameEncoder {
+public:
+    CMpeg2FrameEncoder();
+    ~CMpeg2FrameEncoder();
+    CMpeg2FrameEncoder(const CMpeg2FrameEncoder&) = delete;
+    CMpeg2FrameEncoder& operator=(const CMpeg2FrameEncoder&) = delete;
+
+    // Opens the encoder for frames of format's size and output, the
+    // elementary stream file (created or truncated). keyFrames: the frames
+    // that start a GOP, counted from the first frame given. False (error says
+    // why) when the encoder or the file cannot be opened.
+    bool Open(const dvdenc::DvdVideoFormat& format, const QList<int>& keyFrames, const QString& output,
+              QString* error);
+    // Encodes the next frame: Y (width x height), then U and V (each half by
+    // half), packed without padding. The frame is read before it returns.
+    bool Encode(const uint8_t* yuv420);
+    // Drains the encoder and closes the file; the stream is whole once it
+    // returned true.
+    bool Finish();
+
+    int FramesEncoded() const { return m_frames; }
+    QString LastError() const { return m_error; }
+
+private:
+    bool drain();
+    bool fail(const QString& what, int code = 0);
+
+    std::unique_ptr<CLibavEncoderCore> m_av;
+    QList<int> m_keyFrames;
+    qsizetype m_nextKey = 0;
+    int m_frames = 0;
+    int m_width = 0, m_height = 0;
+    bool m_topFieldFirst = true, m_interlaced = false;
+    QString m_error;
+};
