@@ -572,17 +572,15 @@ void CPhotoConfigDlg::reject()
 
 void CPhotoConfigDlg::keyPressEvent(QKeyEvent* event)
 {
-    // Escape first ends an in-place text edit (the edit keeps its text as
-    // it was) and leaves the dialog open; with no edit open it closes the
-    // dialog as Cancel does (every edit is already in the album).
+    // Escape belongs to the canvas and its in-place edit: it ends an open
+    // edit (the text as it was) and never closes the dialog, so a press
+    // meant for the edit cannot throw the dialog away.
     if (event->key() == Qt::Key_Escape) {
         event->accept();
         if (m_canvas->IsEditing()) {
             if (CInplaceEdit* edit = m_canvas->InplaceEdit(); edit && edit->onEscape)
                 edit->onEscape();
-            return;
         }
-        reject();
         return;
     }
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && m_canvas->IsEditing()) {

@@ -271,7 +271,7 @@ TEST_F(PhotoConfigFixture, TheNavigatorIsTheSkinsBarAndItsButtonsFollowThePhoto)
     EXPECT_EQ(bar->GetWnd(), nullptr);
 }
 
-TEST_F(PhotoConfigFixture, EscapeEndsTheEditKeepingTheTextAndThenClosesTheDialog)
+TEST_F(PhotoConfigFixture, EscapeKeepsTheTextAndNeverClosesTheDialog)
 {
     CDVDImage* photo = addPhoto("a.jpg");
     open(photo);
@@ -303,12 +303,10 @@ TEST_F(PhotoConfigFixture, EscapeEndsTheEditKeepingTheTextAndThenClosesTheDialog
     EXPECT_FALSE(canvas()->IsEditing());
     EXPECT_TRUE(dlg->isVisible());
     EXPECT_EQ(photo->GetImageSpriteArray().GetSize(), 1);
-    // With no edit open Escape closes the dialog as Cancel does; the text
-    // stays in the album.
+    // With no edit open Escape leaves the dialog open too.
     QTest::keyClick(dlg.get(), Qt::Key_Escape);
     QApplication::processEvents();
-    EXPECT_FALSE(dlg->isVisible());
-    EXPECT_EQ(dlg->result(), QDialog::Rejected);
+    EXPECT_TRUE(dlg->isVisible());
     EXPECT_EQ(textOf(*photo, 0)->Get_strText(), QStringLiteral("Keep me"));
 }
 

@@ -2,7 +2,8 @@
 // this test program runs itself again on an Xvfb display managed by openbox
 // (the child case below shows the dialog and tells its state on standard
 // output), xdotool double-clicks on the canvas, types a text, ends an edit
-// with Escape and closes the dialog with a second Escape.
+// with Escape, finds the dialog still open after a second Escape and closes
+// it by its close box.
 
 #include "PhotoConfigFixture.h"
 
@@ -69,7 +70,7 @@ struct ChildSession {
     }
 };
 
-TEST(PhotoConfigRealInput, EscapeEndsTheEditThenClosesTheDialog)
+TEST(PhotoConfigRealInput, EscapeEndsTheEditAndLeavesTheDialogOpen)
 {
     const uiftest::DesktopTools tools;
     if (!tools.Present())
@@ -103,8 +104,14 @@ TEST(PhotoConfigRealInput, EscapeEndsTheEditThenClosesTheDialog)
     ASSERT_TRUE(doX({QStringLiteral("key"), QStringLiteral("Escape")}));
     ASSERT_TRUE(s.WaitFor(QStringLiteral("STATE editing=0 texts=1 text=Hi"))) << qPrintable(s.seen);
 
-    // With no edit open, Escape closes the dialog as Cancel does.
+    // With no edit open Escape leaves the dialog open: the next double-click
+    // still edits the text; the window's close box (Alt+F4) closes it.
     ASSERT_TRUE(doX({QStringLiteral("key"), QStringLiteral("Escape")}));
+    ASSERT_TRUE(doX(doubleClick));
+    ASSERT_TRUE(s.WaitFor(QStringLiteral("STATE editing=1 texts=1 text=Hi"))) << qPrintable(s.seen);
+    ASSERT_TRUE(doX({QStringLiteral("key"), QStringLiteral("Return")}));
+    ASSERT_TRUE(s.WaitFor(QStringLiteral("STATE editing=0 texts=1 text=Hi"))) << qPrintable(s.seen);
+    ASSERT_TRUE(doX({QStringLiteral("key"), QStringLiteral("alt+F4")}));
     EXPECT_TRUE(s.WaitFor(QStringLiteral("CLOSED visible=0 result=0"))) << qPrintable(s.seen);
     EXPECT_TRUE(s.child.waitForFinished(uiftest::kWaitMs));
     EXPECT_EQ(s.child.exitCode(), 0) << qPrintable(s.seen);
