@@ -121,6 +121,8 @@ QImage GalleryCustomizeScreenshot(CUIFFrameWnd& frame)
 namespace {
 // User toolbars of the gallery take these ids.
 constexpr UINT kFirstUserToolbar = 0xE900, kLastUserToolbar = 0xE90F;
+// Menus torn off the menu bar become bars with these ids.
+constexpr UINT kFirstTearOffId = 0xEA00, kLastTearOffId = 0xEA0F;
 } // namespace
 
 struct GallerySettings::Parts {
@@ -132,6 +134,8 @@ struct GallerySettings::Parts {
 GallerySettings::GallerySettings() : m_parts(std::make_unique<Parts>())
 {
     CUIFRegistry::SetStore(&m_parts->store);
+    // Before the window builds its menu bar, whose tear-off menus take ids.
+    m_parts->workspace.InitTearOffManager(kFirstTearOffId, kLastTearOffId);
 }
 
 GallerySettings::~GallerySettings()
@@ -393,6 +397,8 @@ int RunGalleryCustomizeTest(QApplication& app, CUIFFrameWnd& frame)
                 const QString id = line.mid(5);
                 const CUIFToolBar* bar = BarById(frame, id);
                 Say(QStringLiteral("DROP %1 %2").arg(id).arg(bar ? bar->GetDropIndex() : -1));
+            } else if (line == QLatin1String("POPUPPIXELS")) {
+                Say(QStringLiteral("POPUPPIXELS ") + GalleryPopupPixels());
             } else if (line == QLatin1String("STATUS")) {
                 Say(QStringLiteral("STATUS ") + GalleryStatusLine(frame));
             } else if (line == QLatin1String("STATE")) {

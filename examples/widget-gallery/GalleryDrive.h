@@ -21,3 +21,6 @@ QString GalleryStatusLine(const CUIFFrameWnd& frame);
 // What the drive checks beside the customised state: the album tabs' labels
 // in order ("TABS ..."), the torn-off bars ("TORNOFF n"), the tab style.
 QStringList GalleryDriveState(CUIFFrameWnd& frame);
+// The open menu's rectangle with its shadow and a digest of the screen's
+// pixels there ("x y w h md5"); "-" when no menu shows.
+QString GalleryPopupPixels();
