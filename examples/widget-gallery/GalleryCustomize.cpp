@@ -3,6 +3,7 @@
 #include "GalleryDockState.h"
 #include "GalleryDrive.h"
 #include "GalleryMenus.h"
+#include "GalleryToolbars.h"
 #include "GalleryWindow.h"
 
 #include "platform/registry/RegistryStore.h"
@@ -150,6 +151,8 @@ void GallerySettings::Restore(CUIFFrameWnd& frame, const QString& section)
     if (auto* gallery = dynamic_cast<GalleryWindow*>(&frame); gallery && section.isEmpty())
         gallery->LoadLook();
     m_parts->workspace.LoadState(section, &frame.Core());
+    if (auto* gallery = dynamic_cast<GalleryWindow*>(&frame); gallery && section.isEmpty())
+        gallery->Toolbars()->LoadBarsState();
 }
 
 namespace {

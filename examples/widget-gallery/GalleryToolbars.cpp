@@ -188,16 +188,13 @@ GalleryToolbars::GalleryToolbars(std::function<void(const QString&)> report, QWi
     }
     // A gallery with settings keeps the buttons the user moved, copied,
     // deleted or restyled on these bars (they are not the frame's, so the
-    // frame does not store them).
-    if (CUIFWorkspace* workspace = GetActiveWorkspace()) {
-        for (CUIFToolBar* bar : m_bars)
-            bar->LoadState(workspace->GetRegSectionPath());
+    // frame does not store them); LoadBarsState reads them back.
+    if (GetActiveWorkspace())
         connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
             if (CUIFWorkspace* ws = GetActiveWorkspace())
                 for (CUIFToolBar* bar : m_bars)
                     bar->SaveState(ws->GetRegSectionPath());
         });
-    }
     m_customizeBox = new CUIFButton;
     m_customizeBox->setObjectName(QStringLiteral("galleryCustomizeBars"));
     m_customizeBox->Create(Tr(T::CustomizeBox), BS_AUTOCHECKBOX | WS_VISIBLE | WS_TABSTOP, QRect(0, 0, 10, 10), box, 0);
@@ -216,6 +213,13 @@ GalleryToolbars::~GalleryToolbars()
     if (m_customizing)
         CUIFToolBar::SetCustomizeMode(FALSE, CustomisedBars());
     CUIFToolBar::commandNames = nullptr;
+}
+
+void GalleryToolbars::LoadBarsState()
+{
+    if (CUIFWorkspace* workspace = GetActiveWorkspace())
+        for (CUIFToolBar* bar : m_bars)
+            bar->LoadState(workspace->GetRegSectionPath());
 }
 
 void GalleryToolbars::SetFrameBars(const QList<CUIFToolBar*>& bars)

@@ -116,7 +116,7 @@ TEST(UIFGalleryRestart, LabelsPageButtonsContentBarsAndTornOffBarsAreKept)
     QStringList again = Kept(d.State());
     while (again != changed && !again.isEmpty() && timer.elapsed() < kWaitMs)
         again = Kept(d.State());
-    EXPECT_EQ(again.join(u'\n'), changed.join(u'\n'));
+    EXPECT_EQ(again, changed) << qPrintable(again.join(u'\n')) << "\n---\n" << qPrintable(changed.join(u'\n'));
 }
 
 } // namespace
