@@ -18,16 +18,33 @@ using namespace uiftest;
 
 constexpr unsigned kNewCommand = 40001, kCustomizeMenuCommand = 40120;
 
-// Starts the gallery with fresh settings on the session's screen; false
-// (the test skipped or failed) when it cannot.
-bool StartGallery(GallerySession& s, bool& skipped)
-{
-    qputenv("XDG_CONFIG_HOME", qfutest::freshDir(QStringLiteral("gallery-config")).toUtf8());
-    const GallerySession::Started started = s.Start(
-        {QStringLiteral("--customize-test"), QStringLiteral("--lang"), QStringLiteral("en")}, QStringLiteral("CUSTOMIZE ready"));
-    skipped = started == GallerySession::Started::NoTools;
-    return started == GallerySession::Started::Yes;
-}
+// The gallery started with fresh settings on a screen of the given size
+// (empty: the shared desktop's), its File menu open.
+class UIFMenuOnScreen : public ::testing::Test {
+protected:
+    virtual QString Screen() const { return {}; }
+    void SetUp() override
+    {
+        qputenv("XDG_CONFIG_HOME", qfutest::freshDir(QStringLiteral("gallery-config")).toUtf8());
+        s.server.screen = Screen();
+        const GallerySession::Started started =
+            s.Start({QStringLiteral("--customize-test"), QStringLiteral("--lang"), QStringLiteral("en")},
+                    QStringLiteral("CUSTOMIZE ready"));
+        if (started == GallerySession::Started::NoTools)
+            GTEST_SKIP() << "Xvfb, openbox or xdotool is not installed";
+        ASSERT_EQ(started, GallerySession::Started::Yes) << qPrintable(s.seen);
+        ASSERT_TRUE(d.Click(QStringLiteral("menu:0")));
+        ASSERT_TRUE(d.Where(QStringLiteral("item:%1").arg(kNewCommand)).has_value()) << qPrintable(s.seen);
+    }
+
+    GallerySession s;
+    GalleryDriver d{s};
+};
+
+class UIFMenuOnAShortScreen : public UIFMenuOnScreen {
+protected:
+    QString Screen() const override { return QStringLiteral("1600x240x24"); }
+};
 
 // The open menu's place and pixels ("x y w h md5"), once it shows.
 QString MenuPixels(GallerySession& s)
@@ -43,18 +60,9 @@ QString MenuPixels(GallerySession& s)
     return {};
 }
 
-TEST(UIFMenuOnScreen, AMenuOpenedFromAnotherShadowsTheWindowNotTheOtherMenu)
+TEST_F(UIFMenuOnScreen, AMenuOpenedFromAnotherShadowsTheWindowNotTheOtherMenu)
 {
-    GallerySession s;
-    bool skipped = false;
-    const bool started = StartGallery(s, skipped);
-    if (skipped)
-        GTEST_SKIP() << "Xvfb, openbox or xdotool is not installed";
-    ASSERT_TRUE(started) << qPrintable(s.seen);
-    GalleryDriver d{s};
     // File open, then the pointer moves on to View, which opens in its place.
-    ASSERT_TRUE(d.Click(QStringLiteral("menu:0")));
-    ASSERT_TRUE(d.Where(QStringLiteral("item:%1").arg(kNewCommand)).has_value()) << qPrintable(s.seen);
     const std::optional<QPoint> view = d.Where(QStringLiteral("menu:1"));
     ASSERT_TRUE(view);
     ASSERT_TRUE(d.MoveInSteps(*d.Where(QStringLiteral("menu:0")), *view));
@@ -72,18 +80,8 @@ TEST(UIFMenuOnScreen, AMenuOpenedFromAnotherShadowsTheWindowNotTheOtherMenu)
     EXPECT_EQ(switched, MenuPixels(s));
 }
 
-TEST(UIFMenuOnScreen, AScrolledMenuOnAShortScreenShowsNoHalfItemUnderItsUpButton)
+TEST_F(UIFMenuOnAShortScreen, AScrolledMenuShowsNoHalfItemUnderItsUpButton)
 {
-    GallerySession s;
-    s.server.screen = QStringLiteral("1600x240x24");
-    bool skipped = false;
-    const bool started = StartGallery(s, skipped);
-    if (skipped)
-        GTEST_SKIP() << "Xvfb, openbox or xdotool is not installed";
-    ASSERT_TRUE(started) << qPrintable(s.seen);
-    GalleryDriver d{s};
-    ASSERT_TRUE(d.Click(QStringLiteral("menu:0")));
-    ASSERT_TRUE(d.Where(QStringLiteral("item:%1").arg(kNewCommand)).has_value()) << qPrintable(s.seen);
     // Resting on the scroll-down button scrolls it to its end.
     const std::optional<QPoint> down = d.Where(QStringLiteral("popup.scrolldown"));
     ASSERT_TRUE(down) << "the File menu scrolls on a short screen";
