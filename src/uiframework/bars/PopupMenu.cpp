@@ -21,13 +21,12 @@
 #include "uiframework/bars/ToolbarMenuButton.h"
 #include "uiframework/bars/MenuAccessible.h"
 #include "uiframework/bars/PopupMenuHost.h"
+#include "uiframework/bars/ScreenUnder.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTimer>
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -109,35 +108,6 @@ void ExpandUserTools(CUIFMenu& menu)
             ++i;
 }
 
-// The screen under a popup as this program's windows show it now. A popup
-// that just closed there (the menu bar's previous menu) leaves its pixels
-// on the screen until the windows under it repaint, which they do only when
-// the window system asks: so this program's windows are drawn over the
-// screen's pixels from the windows themselves, main windows first, their
-// tool windows (floating bars) over them, and the shadow darkens what they
-// show, not what was.
-QImage ScreenUnder(const QRect& global, const QWidget* popup)
-{
-    QImage screen = GetUIFEnvironment().GrabRect(global);
-    if (screen.isNull())
-        return screen;
-    QList<QWidget*> windows;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window != popup && window->isVisible() && !qobject_cast<CUIFPopupMenu*>(window)
-            && !(window->windowType() == Qt::ToolTip || window->windowType() == Qt::Popup))
-            windows.append(window);
-    std::stable_sort(windows.begin(), windows.end(), [](const QWidget* a, const QWidget* b) {
-        return a->windowType() == Qt::Window && b->windowType() != Qt::Window;
-    });
-    QPainter painter(&screen);
-    for (QWidget* window : windows) {
-        const QRect part = QRect(window->mapToGlobal(QPoint(0, 0)), window->size()).intersected(global);
-        if (!part.isEmpty())
-            painter.drawPixmap(part.topLeft() - global.topLeft(),
-                               window->grab(QRect(window->mapFromGlobal(part.topLeft()), part.size())));
-    }
-    return screen;
-}
 } // namespace
 
 std::function<QStringList()> CUIFPopupMenu::recentFiles;
@@ -247,7 +217,7 @@ BOOL CUIFPopupMenu::Create(QWidget* parent, int x, int y, const CUIFMenu& menu, 
     m_lastTick = GetUIFEnvironment().TickCountMs();
     // The screen under the popup, before the popup covers it: the shadow
     // darkens it and the animation shows it where the menu has not come yet.
-    m_background = ScreenUnder(geometry(), this);
+    m_background = UIFScreenUnder(geometry(), this);
 
     g_open.append(this);
     CUIFPopupMenuFilter::Install();
@@ -739,7 +709,7 @@ void CUIFPopupMenu::ShowAllCommands()
     hide();
     FillMenuBar();
     RecalcLayout();
-    m_background = ScreenUnder(geometry(), this);
+    m_background = UIFScreenUnder(geometry(), this);
     show();
     update();
 }
