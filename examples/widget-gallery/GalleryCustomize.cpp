@@ -3,6 +3,7 @@
 #include "GalleryDockState.h"
 #include "GalleryDrive.h"
 #include "GalleryMenus.h"
+#include "GalleryToolbars.h"
 #include "GalleryWindow.h"
 
 #include "platform/registry/RegistryStore.h"
@@ -121,6 +122,8 @@ QImage GalleryCustomizeScreenshot(CUIFFrameWnd& frame)
 namespace {
 // User toolbars of the gallery take these ids.
 constexpr UINT kFirstUserToolbar = 0xE900, kLastUserToolbar = 0xE90F;
+// Menus torn off the menu bar become bars with these ids.
+constexpr UINT kFirstTearOffId = 0xEA00, kLastTearOffId = 0xEA0F;
 } // namespace
 
 struct GallerySettings::Parts {
@@ -132,6 +135,8 @@ struct GallerySettings::Parts {
 GallerySettings::GallerySettings() : m_parts(std::make_unique<Parts>())
 {
     CUIFRegistry::SetStore(&m_parts->store);
+    // Before the window builds its menu bar, whose tear-off menus take ids.
+    m_parts->workspace.InitTearOffManager(kFirstTearOffId, kLastTearOffId);
 }
 
 GallerySettings::~GallerySettings()
@@ -146,6 +151,8 @@ void GallerySettings::Restore(CUIFFrameWnd& frame, const QString& section)
     if (auto* gallery = dynamic_cast<GalleryWindow*>(&frame); gallery && section.isEmpty())
         gallery->LoadLook();
     m_parts->workspace.LoadState(section, &frame.Core());
+    if (auto* gallery = dynamic_cast<GalleryWindow*>(&frame); gallery && section.isEmpty())
+        gallery->Toolbars()->LoadBarsState();
 }
 
 namespace {
@@ -393,6 +400,8 @@ int RunGalleryCustomizeTest(QApplication& app, CUIFFrameWnd& frame)
                 const QString id = line.mid(5);
                 const CUIFToolBar* bar = BarById(frame, id);
                 Say(QStringLiteral("DROP %1 %2").arg(id).arg(bar ? bar->GetDropIndex() : -1));
+            } else if (line == QLatin1String("POPUPPIXELS")) {
+                Say(QStringLiteral("POPUPPIXELS ") + GalleryPopupPixels());
             } else if (line == QLatin1String("STATUS")) {
                 Say(QStringLiteral("STATUS ") + GalleryStatusLine(frame));
             } else if (line == QLatin1String("STATE")) {

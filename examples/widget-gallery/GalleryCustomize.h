@@ -49,6 +49,7 @@ private:
 // ("DROP <id> -1": nowhere), "STATUS" the gallery's line at the bottom as
 // "STATUS <text>", and "STATE" the customised state (bars, keys, tools, the
 // context menu, menu options, with the album tabs and torn-off bars) as lines
-// ending with "STATE end". "WHERE" also knows the window's other areas
+// ending with "STATE end", and "POPUPPIXELS" the open menu's place and a
+// digest of the screen there. "WHERE" also knows the window's other areas
 // (GalleryDrive.h). It ends when the window closes.
 int RunGalleryCustomizeTest(QApplication& app, CUIFFrameWnd& frame);

@@ -2,12 +2,16 @@
 
 #include "GalleryStrings.h"
 #include "GalleryTabs.h"
+#include "GalleryToolbars.h"
+#include "GalleryWindow.h"
 
 #include "uiframework/bars/CustomizeButton.h"
 #include "uiframework/colour/ColorChooserDlg.h"
 #include "uiframework/colour/ColorPickerCtrl.h"
 #include "uiframework/bars/ToolBar.h"
 #include "uiframework/bars/ToolbarButton.h"
+#include "uiframework/colour/ColorBar.h"
+#include "uiframework/colour/ColorMenuButton.h"
 #include "uiframework/docking/DialogBar.h"
 #include "uiframework/docking/DockBar.h"
 #include "uiframework/docking/MiniDockFrame.h"
@@ -17,10 +21,14 @@
 #include "uiframework/bars/PopupMenu.h"
 #include "uiframework/propgrid/Prop.h"
 #include "uiframework/propgrid/PropList.h"
+#include "uiframework/panes/OutlookBar.h"
+#include "uiframework/bars/PopupMenuBar.h"
+#include "uiframework/foundation/Environment.h"
 #include "uiframework/tabs/TabWnd.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QLabel>
 
 namespace {
@@ -34,6 +42,65 @@ std::optional<QPoint> Centre(const QWidget* widget, const QRect& rect)
 GalleryDockBars* DockBars(CUIFFrameWnd& frame)
 {
     return dynamic_cast<GalleryDockBars*>(frame.CentralWidget());
+}
+
+CUIFOutlookBar* Outlook(CUIFFrameWnd& frame)
+{
+    return frame.findChild<CUIFOutlookBar*>(QStringLiteral("galleryOutlookBar"));
+}
+
+QList<CUIFToolBar*> ContentBars(CUIFFrameWnd& frame)
+{
+    auto* gallery = dynamic_cast<GalleryWindow*>(&frame);
+    return gallery && gallery->Toolbars() ? gallery->Toolbars()->Bars() : QList<CUIFToolBar*>();
+}
+
+CUIFButton* BoxNamed(CUIFFrameWnd& frame, const QString& text)
+{
+    for (CUIFButton* box : frame.findChildren<CUIFButton*>())
+        if (box->text() == text)
+            return box;
+    return nullptr;
+}
+
+// The places of the areas a restart keeps: the colour button's arrow, the
+// outlook bar's splitter, the content bars' buttons ("content.button:<bar
+// id in hex>:<index>"), the boxes that switch the labels and the content
+// bars' customise mode.
+std::optional<QPoint> KeptAreaWhere(CUIFFrameWnd& frame, const QString& name, const QString& arg)
+{
+    if (name == QLatin1String("colour.arrow")) {
+        for (CUIFToolBar* bar : frame.GetControlBars())
+            for (int i = 0; i < bar->GetCount(); ++i)
+                if (auto* colour = dynamic_cast<CUIFColorMenuButton*>(bar->GetButton(i)))
+                    return Centre(bar, colour->ArrowRect());
+        return std::nullopt;
+    }
+    if (name == QLatin1String("side.left")) {
+        // On the left dock side below the bar rows' drop zone, above the
+        // middle of its first bar: a colour bar dropped here joins its column.
+        for (CUIFDockBar* side : frame.findChildren<CUIFDockBar*>())
+            if (side->GetDockBarId() == AFX_IDW_DOCKBAR_LEFT && side->window() == &frame)
+                return Centre(side, QRect(0, CUIFColorBar::kDockZone + 16, side->width(), 1));
+        return std::nullopt;
+    }
+    if (name == QLatin1String("outlook.splitter")) {
+        CUIFOutlookBar* outlook = Outlook(frame);
+        return outlook ? Centre(outlook, outlook->PageSplitterRect()) : std::nullopt;
+    }
+    if (name == QLatin1String("labels.box") || name == QLatin1String("content.customize")) {
+        CUIFButton* box = name == QLatin1String("labels.box")
+                              ? BoxNamed(frame, GalleryString(GalleryText::TextLabels))
+                              : frame.findChild<CUIFButton*>(QStringLiteral("galleryCustomizeBars"));
+        return box ? Centre(box, QRect(0, 0, 16, box->height())) : std::nullopt;
+    }
+    if (name.startsWith(QLatin1String("content.button:")))
+        for (CUIFToolBar* bar : ContentBars(frame))
+            if (bar->GetBarId() == arg.section(u':', 0, 0).toUInt(nullptr, 16)) {
+                const CUIFToolbarButton* button = bar->GetButton(arg.section(u':', 1).toInt());
+                return button ? Centre(bar, button->rect) : std::nullopt;
+            }
+    return std::nullopt;
 }
 
 // The options bar's caption, docked or floating in its mini frame.
@@ -68,6 +135,10 @@ std::optional<QPoint> GalleryDriveWhere(CUIFFrameWnd& frame, const QString& name
     if (name == QLatin1String("tearoff")) {
         CUIFPopupMenu* popup = CUIFPopupMenu::GetActiveMenu();
         return popup && popup->IsAnimationDone() ? Centre(popup, popup->TearOffRect()) : std::nullopt;
+    }
+    if (name == QLatin1String("popup.scrolldown")) {
+        CUIFPopupMenu* popup = CUIFPopupMenu::GetActiveMenu();
+        return popup && popup->IsAnimationDone() ? Centre(popup, popup->ScrollDownRect()) : std::nullopt;
     }
     if (name.startsWith(QLatin1String("tornoff.item:"))) {
         for (CUIFToolBar* bar : frame.Core().GetTornOffBars()) {
@@ -114,6 +185,8 @@ std::optional<QPoint> GalleryDriveWhere(CUIFFrameWnd& frame, const QString& name
         return frame.mapToGlobal(QPoint(frame.width() - 1, 0));
     if (name == QLatin1String("frame.bottom")) // the window's last row of pixels
         return frame.mapToGlobal(QPoint(0, frame.height() - 1));
+    if (const std::optional<QPoint> kept = KeptAreaWhere(frame, name, arg))
+        return kept;
     GalleryDockBars* bars = DockBars(frame);
     if (!bars)
         return std::nullopt;
@@ -157,6 +230,28 @@ QStringList GalleryDriveState(CUIFFrameWnd& frame)
     for (const CUIFButton* box : frame.findChildren<CUIFButton*>())
         if (box->text() == GalleryString(GalleryText::TextLabels))
             lines << QStringLiteral("LABELSBOX %1").arg(box->GetCheck());
+    if (const CUIFButton* box = BoxNamed(frame, GalleryString(GalleryText::TextLabels)))
+        lines << QStringLiteral("LABELSBOX %1").arg(box->GetCheck());
+    if (const CUIFOutlookBar* outlook = Outlook(frame))
+        lines << QStringLiteral("OUTLOOK pagebuttons=%1").arg(outlook->GetVisiblePageButtons());
+    for (const CUIFToolBar* bar : ContentBars(frame)) {
+        QStringList ids;
+        for (int i = 0; i < bar->GetCount(); ++i)
+            ids << QString::number(bar->GetButton(i)->nID, 16);
+        lines << QStringLiteral("CONTENTBAR %1 buttons=%2").arg(QString::number(bar->GetBarId(), 16), ids.join(u','));
+    }
+    if (const CUIFPopupMenu* popup = CUIFPopupMenu::GetActiveMenu(); popup && popup->IsAnimationDone()) {
+        // How far the open menu scrolled and where its first item that
+        // shows starts (below 0: cut by the top).
+        const CUIFPopupMenuBar* bar = popup->GetMenuBar();
+        int top = 0;
+        for (int i = 0; i < bar->GetCount(); ++i)
+            if (bar->GetButton(i)->rect.bottom() >= 0) {
+                top = bar->GetButton(i)->rect.top();
+                break;
+            }
+        lines << QStringLiteral("POPUPSCROLL offset=%1 top=%2").arg(bar->scrollOffset).arg(top);
+    }
     if (GalleryDockBars* bars = DockBars(frame)) {
         QStringList labels;
         CUIFTabWnd* tabs = bars->Tabs();
@@ -169,4 +264,22 @@ QStringList GalleryDriveState(CUIFFrameWnd& frame)
         lines << QStringLiteral("TABSTYLE %1").arg(tabs ? tabs->GetStyle() : -1);
     }
     return lines;
+}
+
+QString GalleryPopupPixels()
+{
+    const CUIFPopupMenu* popup = CUIFPopupMenu::GetActiveMenu();
+    if (!popup || !popup->isVisible() || !popup->IsAnimationDone())
+        return QStringLiteral("-");
+    const QRect area = popup->geometry();
+    const QImage shot = GetUIFEnvironment().GrabRect(area).convertToFormat(QImage::Format_RGB32);
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    for (int y = 0; y < shot.height(); ++y)
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(shot.constScanLine(y)), shot.width() * 4));
+    return QStringLiteral("%1 %2 %3 %4 %5")
+        .arg(area.x())
+        .arg(area.y())
+        .arg(area.width())
+        .arg(area.height())
+        .arg(QString::fromLatin1(hash.result().toHex()));
 }

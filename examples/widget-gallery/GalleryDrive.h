@@ -3,7 +3,10 @@
 // window (the --customize-test mode's "WHERE" and "STATUS" questions): the
 // tear-off strip of the open menu, the buttons of torn-off bars, the
 // "Tab options" bar's caption and the corner of its floating frame, the tab
-// style box, the album tabs, the left dock side. See GalleryCustomize.h.
+// style box, the album tabs, the left dock side, the open menu's scroll-down
+// button, and what a restart keeps: the colour button's arrow, the outlook
+// bar's page splitter, the content bars' buttons and customise box, the
+// "Text labels" box. See GalleryCustomize.h.
 
 #include <QPoint>
 #include <QString>
@@ -19,5 +22,10 @@ std::optional<QPoint> GalleryDriveWhere(CUIFFrameWnd& frame, const QString& name
 // The gallery's line at the bottom ("Last action: ...").
 QString GalleryStatusLine(const CUIFFrameWnd& frame);
 // What the drive checks beside the customised state: the album tabs' labels
-// in order ("TABS ..."), the torn-off bars ("TORNOFF n"), the tab style.
+// in order ("TABS ..."), the torn-off bars ("TORNOFF n"), the tab style, the
+// "Text labels" box, the outlook bar's page buttons, the content bars'
+// buttons and the open menu's scrolling ("POPUPSCROLL offset=n top=y").
 QStringList GalleryDriveState(CUIFFrameWnd& frame);
+// The open menu's rectangle with its shadow and a digest of the screen's
+// pixels there ("x y w h md5"); "-" when no menu shows.
+QString GalleryPopupPixels();

@@ -10,6 +10,7 @@
 #include "uiframework/bars/ToolbarEditBoxButton.h"
 #include "uiframework/foundation/Button.h"
 #include "uiframework/foundation/WindowStyles.h"
+#include "uiframework/foundation/Workspace.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -201,7 +202,17 @@ GalleryToolbars::GalleryToolbars(std::function<void(const QString&)> report, QWi
         column->addWidget(bar);
         bar->UpdateLayout();
     }
+    // A gallery with settings keeps the buttons the user moved, copied,
+    // deleted or restyled on these bars (they are not the frame's, so the
+    // frame does not store them); LoadBarsState reads them back.
+    if (GetActiveWorkspace())
+        connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+            if (CUIFWorkspace* ws = GetActiveWorkspace())
+                for (CUIFToolBar* bar : m_bars)
+                    bar->SaveState(ws->GetRegSectionPath());
+        });
     m_customizeBox = new CUIFButton;
+    m_customizeBox->setObjectName(QStringLiteral("galleryCustomizeBars"));
     m_customizeBox->Create(Tr(T::CustomizeBox), BS_AUTOCHECKBOX | WS_VISIBLE | WS_TABSTOP, QRect(0, 0, 10, 10), box, 0);
     connect(m_customizeBox, &QAbstractButton::clicked, this, [this] { SetCustomizing(m_customizeBox->GetCheck() != 0); });
     column->addWidget(m_customizeBox, 0, Qt::AlignLeft);
@@ -218,6 +229,13 @@ GalleryToolbars::~GalleryToolbars()
     if (m_customizing)
         CUIFToolBar::SetCustomizeMode(FALSE, CustomisedBars());
     CUIFToolBar::commandNames = nullptr;
+}
+
+void GalleryToolbars::LoadBarsState()
+{
+    if (CUIFWorkspace* workspace = GetActiveWorkspace())
+        for (CUIFToolBar* bar : m_bars)
+            bar->LoadState(workspace->GetRegSectionPath());
 }
 
 void GalleryToolbars::SetFrameBars(const QList<CUIFToolBar*>& bars)

@@ -32,6 +32,10 @@ public:
     // The frame's docked bars, customised together with the gallery's own.
     void SetFrameBars(const QList<CUIFToolBar*>& bars);
     void SetCustomizing(bool on);
+    // Reads the bars' buttons as the user left them from the workspace's
+    // settings; after the workspace loaded (the stored version tells how
+    // the buttons were written).
+    void LoadBarsState();
     bool IsCustomizing() const { return m_customizing; }
 
 private:

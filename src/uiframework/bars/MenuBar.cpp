@@ -115,6 +115,9 @@ void CUIFMenuBar::BuildFrom(const CUIFMenu& menu)
         } else if (item.subMenu) {
             auto* entry = new CUIFToolbarMenuButton(0, *item.subMenu, -1, item.text);
             entry->tearOff = (item.flags & CUIFMenuItem::MenuBarBreak) != 0;
+            // A menu torn off the bar is a bar with an id of its own, which
+            // the frame stores and restores it under.
+            entry->TakeTearOffTag(TRUE);
             entry->showText = TRUE;
             InsertButton(entry);
         } else {
@@ -138,7 +141,7 @@ CUIFMenu CUIFMenuBar::ContentAsMenu() const
                    entry && (entry->HasSubMenu() || entry->nID == 0 || entry->nID == UINT(-1))) {
             CUIFMenu sub = entry->GetMenu();
             StripWindowList(sub);
-            menu.AddSubMenu(entry->strText, sub);
+            menu.AddSubMenu(entry->TaggedText(), sub);
             menu.items.last().SetFlag(CUIFMenuItem::MenuBarBreak, entry->tearOff);
         } else {
             menu.AddCommand(b->nID, b->strText);

@@ -21,6 +21,7 @@
 #include "uiframework/bars/ToolbarMenuButton.h"
 #include "uiframework/bars/MenuAccessible.h"
 #include "uiframework/bars/PopupMenuHost.h"
+#include "uiframework/bars/ScreenUnder.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -106,6 +107,7 @@ void ExpandUserTools(CUIFMenu& menu)
         else
             ++i;
 }
+
 } // namespace
 
 std::function<QStringList()> CUIFPopupMenu::recentFiles;
@@ -215,7 +217,7 @@ BOOL CUIFPopupMenu::Create(QWidget* parent, int x, int y, const CUIFMenu& menu, 
     m_lastTick = GetUIFEnvironment().TickCountMs();
     // The screen under the popup, before the popup covers it: the shadow
     // darkens it and the animation shows it where the menu has not come yet.
-    m_background = GetUIFEnvironment().GrabRect(geometry());
+    m_background = UIFScreenUnder(geometry(), this);
 
     g_open.append(this);
     CUIFPopupMenuFilter::Install();
@@ -488,7 +490,7 @@ void CUIFPopupMenu::mouseReleaseEvent(QMouseEvent*)
 
 CUIFToolBar* CUIFPopupMenu::CreateTearOffBar(QWidget* host)
 {
-    auto* torn = new CUIFToolBar(host, m_owner->nID);
+    auto* torn = new CUIFToolBar(host, m_owner->HasTearOffId() ? m_owner->GetTearOffId() : m_owner->nID);
     torn->setWindowFlags(Qt::Tool);
     torn->setAttribute(Qt::WA_DeleteOnClose);
     torn->setWindowTitle(CUIFToolbarButton::StripMnemonics(m_owner->strText));
@@ -702,9 +704,13 @@ void CUIFPopupMenu::ShowAllCommands()
     GetToolbarOptions().showAllCommandsNow = TRUE;
     PlayMenuSound(2);
     m_saveBottom = m_saveRight = QImage();
+    // Off the screen while it refills, so the screen under it is grabbed
+    // and not the smaller menu it was.
+    hide();
     FillMenuBar();
     RecalcLayout();
-    m_background = GetUIFEnvironment().GrabRect(geometry());
+    m_background = UIFScreenUnder(geometry(), this);
+    show();
     update();
 }
 

@@ -107,6 +107,8 @@ BOOL CUIFPopupMenuBar::ImportFromMenu(const CUIFMenu& menu, BOOL showAll)
             button->nStyle |= TBBS_CHECKED;
         if (item.subMenu && (item.flags & CUIFMenuItem::MenuBarBreak))
             button->tearOff = TRUE;
+        if (item.subMenu)
+            button->TakeTearOffTag(FALSE);
         else if (item.flags & CUIFMenuItem::MenuBarBreak)
             button->nStyle |= TBBS_BREAK;
         InsertButton(button);
@@ -163,7 +165,7 @@ QSize CUIFPopupMenuBar::CalcSize(BOOL)
 void CUIFPopupMenuBar::ArrangeButtons()
 {
     const QRect client = rect();
-    const int startTop = client.top() - GetRowHeight() * scrollOffset + 1;
+    const int startTop = client.top() + 1;
     int top = startTop;
     int column = 0;
     int left = client.left();
@@ -187,6 +189,14 @@ void CUIFPopupMenuBar::ArrangeButtons()
         }
         b->hidden = FALSE;
         top = b->rect.bottom() + 1;
+    }
+    // Scrolled by whole items: the first one shown starts at the top, right
+    // under the scroll-up button, and the one before it is wholly above (a
+    // separator is lower than a row, so rows of the row height cut items).
+    if (scrollOffset > 0 && !m_buttons.isEmpty()) {
+        const int dy = m_buttons[std::min(scrollOffset, int(m_buttons.size()) - 1)]->rect.top() - client.top();
+        for (CUIFToolbarButton* b : m_buttons)
+            b->rect.translate(0, -dy);
     }
     RebuildMnemonicMap();
 }

@@ -70,13 +70,15 @@ bool CUIFPopupMenuFilter::eventFilter(QObject* watched, QEvent* event)
         if (!widget || InsideOpenPopup(widget))
             return false;
         // The press on the button that dropped the chain only closes it.
+        // A menu bar's entry clicked twice opens its whole menu: the second
+        // press comes as the double click alone, which the bar then gets.
         CUIFPopupMenu* top = CUIFPopupMenu::GetOpenMenus().first();
         CUIFToolBar* bar = top->GetParentToolBar();
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const bool onOwner = bar && widget == bar && top->GetOwnerButton()
                              && top->GetOwnerButton()->rect.contains(mouse->position().toPoint());
         top->CloseChain();
-        return onOwner;
+        return onOwner && !(event->type() == QEvent::MouseButtonDblClick && bar->IsMenuBar());
     }
     case QEvent::ApplicationDeactivate:
         CUIFPopupMenu::GetOpenMenus().first()->CloseChain();

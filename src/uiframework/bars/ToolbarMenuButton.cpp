@@ -4,6 +4,7 @@
 #include "uiframework/foundation/Archive.h"
 #include "uiframework/foundation/GlobalState.h"
 #include "uiframework/foundation/MenuGlyphs.h"
+#include "uiframework/foundation/TearOffIdPool.h"
 #include "uiframework/foundation/VisualManager.h"
 #include "uiframework/bars/PopupMenu.h"
 #include "uiframework/bars/PopupMenuBar.h"
@@ -24,6 +25,45 @@ CUIFToolbarMenuButton::~CUIFToolbarMenuButton()
 {
     if (m_popup)
         m_popup->CloseChain();
+    SetTearOffId(0);
+}
+
+void CUIFToolbarMenuButton::SetTearOffId(UINT id)
+{
+    if (id == m_tearOffId)
+        return;
+    if (CUIFTearOffIdPool* pool = GetTearOffIdPool()) {
+        if (m_tearOffId != 0)
+            pool->SetInUse(m_tearOffId, FALSE);
+        if (id != 0)
+            pool->SetInUse(id, TRUE);
+    }
+    m_tearOffId = id;
+}
+
+void CUIFToolbarMenuButton::TakeTearOffTag(BOOL newId)
+{
+    CUIFTearOffIdPool* pool = GetTearOffIdPool();
+    if (!pool)
+        return;
+    UINT id = ParseTearOffTag(strText);
+    if (id == 0 && newId && tearOff) {
+        id = pool->GetFreeId();
+        if (id != 0)
+            pool->SetInUse(id, FALSE); // SetTearOffId reserves it for the button
+    }
+    if (id != 0) {
+        tearOff = TRUE;
+        SetTearOffId(id);
+    }
+}
+
+QString CUIFToolbarMenuButton::TaggedText() const
+{
+    QString text = strText;
+    if (m_tearOffId != 0 && GetTearOffIdPool())
+        BuildTearOffTag(m_tearOffId, text);
+    return text;
 }
 
 void CUIFToolbarMenuButton::CopyFrom(const CUIFToolbarButton& src)
@@ -35,6 +75,7 @@ void CUIFToolbarMenuButton::CopyFrom(const CUIFToolbarButton& src)
         dropDownArrow = menuButton->dropDownArrow;
         radio = menuButton->radio;
         tearOff = menuButton->tearOff;
+        SetTearOffId(menuButton->m_tearOffId);
     }
 }
 
@@ -224,11 +265,14 @@ void CUIFToolbarMenuButton::Serialize(CUIFArchive& ar)
     if (ar.IsStoring()) {
         ar.WriteString(accelText);
         ar.WriteInt(dropDownArrow);
-        ar.WriteInt(tearOff);
+        // The tear-off id where there is one, else the tear-off switch.
+        ar.WriteInt(m_tearOffId != 0 ? int(m_tearOffId) : int(tearOff));
     } else {
         accelText = ar.ReadString();
         dropDownArrow = ar.ReadInt() != 0;
-        tearOff = ar.ReadInt() != 0;
+        const int stored = ar.ReadInt();
+        tearOff = stored != 0;
+        SetTearOffId(stored > 1 ? UINT(stored) : 0);
     }
     m_menu.Serialize(ar);
 }

@@ -59,7 +59,22 @@ public:
     BOOL closingPending = FALSE; // its sub-menu closes after the menu delay
     BOOL tearOff = FALSE;        // its sub-menu may be torn off
 
+    // The id a bar torn off the sub-menu takes (its bar id, stored with the
+    // frame's torn-off bars), reserved in the tear-off id pool while the
+    // button has it; 0: none (the bar takes the button's command).
+    UINT GetTearOffId() const { return m_tearOffId; }
+    BOOL HasTearOffId() const { return m_tearOffId != 0; }
+    void SetTearOffId(UINT id);
+    // With a tear-off id pool: takes the tear-off tag off the text and makes
+    // its id the button's; a tear-off button without a tag takes a free id
+    // when newId says so. Nothing without a pool.
+    void TakeTearOffTag(BOOL newId);
+    // The text with the button's tear-off tag in front (the menu form a
+    // menu bar's contents are kept in); the plain text without an id or pool.
+    QString TaggedText() const;
+
 protected:
     CUIFMenu m_menu;
     CUIFPopupMenu* m_popup = nullptr;
+    UINT m_tearOffId = 0;
 };

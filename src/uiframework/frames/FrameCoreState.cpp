@@ -128,8 +128,15 @@ BOOL CUIFFrameCore::StoreUserToolbars()
 
 void CUIFFrameCore::RegisterTornOffBar(CUIFToolBar* bar)
 {
-    if (bar && !m_tornOff.contains(bar) && !m_userToolbars.contains(bar) && bar != m_menuBar)
-        m_tornOff.append(bar);
+    if (!bar || m_tornOff.contains(bar) || m_userToolbars.contains(bar) || bar == m_menuBar)
+        return;
+    m_tornOff.append(bar);
+    // However it came into the list (as it first showed, torn off, restored
+    // from the settings) and however it goes, a destroyed bar leaves it:
+    // the list hands its bars to whoever asks (the customisation guards
+    // them with QPointers, which must never be made from a deleted bar).
+    // Only the address is used once the bar is gone.
+    QObject::connect(bar, &QObject::destroyed, m_frame, [this, bar] { m_tornOff.removeAll(bar); });
 }
 
 void CUIFFrameCore::UnregisterTornOffBar(CUIFToolBar* bar)
@@ -186,7 +193,7 @@ void CUIFFrameCore::RestoreTornOffBars()
             }
         }
         bar->setWindowTitle(name);
-        m_tornOff.append(bar);
+        RegisterTornOffBar(bar);
         m_frame->AddControlBar(bar);
         QList<DWORD> place;
         if (reg->Read(kPlaceValue, place) && place.size() == 3)

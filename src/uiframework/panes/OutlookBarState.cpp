@@ -6,6 +6,9 @@
 
 namespace {
 const QString kPagesValue = QStringLiteral("Pages");
+// How many page buttons the lower stack shows (the rest are on the small
+// toolbar): the user sets it with the chevron or the splitter.
+const QString kPageButtonsValue = QStringLiteral("PageButtons");
 } // namespace
 
 // --- the background image ----------------------------------------------------
@@ -44,7 +47,7 @@ BOOL CUIFOutlookBar::SaveState(const QString& profile, int index, UINT extraId)
     CUIFRegistryHolder holder;
     CUIFRegistry* reg = holder.Create(FALSE, FALSE);
     return reg && reg->CreateKey(StateKey(profile, index == -1 ? int(GetBarId()) : index, extraId)) &&
-           reg->WriteObjectList(kPagesValue, m_pageList);
+           reg->WriteObjectList(kPagesValue, m_pageList) && reg->Write(kPageButtonsValue, m_visiblePageButtons);
 }
 
 BOOL CUIFOutlookBar::LoadState(const QString& profile, int index, UINT extraId)
@@ -54,11 +57,14 @@ BOOL CUIFOutlookBar::LoadState(const QString& profile, int index, UINT extraId)
     CUIFRegistryHolder holder;
     CUIFRegistry* reg = holder.Create(FALSE, TRUE);
     QList<CUIFOutlookBarPage*> stored;
-    if (reg && reg->Open(StateKey(profile, index == -1 ? int(GetBarId()) : index, extraId)) &&
-        reg->ReadObjectList(kPagesValue, stored, UIF_RUNTIME_CLASS(CUIFOutlookBarPage)))
+    const bool open = reg && reg->Open(StateKey(profile, index == -1 ? int(GetBarId()) : index, extraId));
+    if (open && reg->ReadObjectList(kPagesValue, stored, UIF_RUNTIME_CLASS(CUIFOutlookBarPage)))
         for (const CUIFOutlookBarPage* page : stored)
             RenamePage(page->id, page->name);
     qDeleteAll(stored);
+    int pageButtons = -1;
+    if (open && reg->Read(kPageButtonsValue, pageButtons) && pageButtons >= 0)
+        SetVisiblePageButtons(pageButtons);
     // Buttons of every page came back: only the active page's show.
     m_scrollOffset = 0;
     m_firstVisibleButton = 0;

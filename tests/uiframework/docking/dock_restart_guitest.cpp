@@ -98,14 +98,15 @@ TEST(UIFTearOffUnderAWindowManager, ATornOffMenuStaysWhereItWasLetGo)
     ASSERT_TRUE(s.Do({QStringLiteral("mouseup"), QStringLiteral("1")}));
 
     // It floats in a mini frame; moving the mouse on leaves it there.
+    // The bar has the first tear-off id of the gallery's pool.
     const QStringList first =
-        StateWhen(d, [](const QStringList& state) { return !FloatLine(state, QStringLiteral("0")).isEmpty(); });
-    const QString dropped = FloatLine(first, QStringLiteral("0"));
+        StateWhen(d, [](const QStringList& state) { return !FloatLine(state, QStringLiteral("ea00")).isEmpty(); });
+    const QString dropped = FloatLine(first, QStringLiteral("ea00"));
     ASSERT_FALSE(dropped.isEmpty()) << qPrintable(Dock(first).join(u'\n'));
     EXPECT_TRUE(dropped.endsWith(QLatin1String(" 1"))) << qPrintable(dropped);
-    EXPECT_TRUE(Dock(first).contains(QStringLiteral("STATE DOCK torn 0 floating"))) << qPrintable(Dock(first).join(u'\n'));
+    EXPECT_TRUE(Dock(first).contains(QStringLiteral("STATE DOCK torn ea00 floating"))) << qPrintable(Dock(first).join(u'\n'));
     ASSERT_TRUE(d.MoveInSteps(*content, *content + QPoint(150, 90)));
-    EXPECT_EQ(FloatLine(d.State(), QStringLiteral("0")), dropped) << "the bar no longer follows the mouse";
+    EXPECT_EQ(FloatLine(d.State(), QStringLiteral("ea00")), dropped) << "the bar no longer follows the mouse";
     EXPECT_TRUE(Exit(d, s)) << qPrintable(s.seen);
 }
 

@@ -157,3 +157,38 @@ TEST_F(FloatingToolbarsTest, ATornOffBarComesBackFloatingAtItsPlaceOrAtItsSide)
 }
 
 } // namespace
+
+namespace {
+
+// The frame's torn-off bars are the bars the customisation guards with
+// QPointers: a bar deleted while it is the frame's (registered as it first
+// showed, a tool window of the frame, or restored in the bar rows) leaves
+// the list at once, whichever way it went.
+TEST_F(FloatingToolbarsTest, ADeletedTornOffBarLeavesTheFramesBars)
+{
+    auto* shown = new CUIFToolBar(frame.get(), kTornId);
+    shown->setWindowFlags(Qt::Tool);
+    shown->SetButtons({kNew});
+    shown->show();
+    QApplication::processEvents();
+    ASSERT_TRUE(frame->Core().GetTornOffBars().contains(shown));
+    delete shown; // its window closed with WA_DeleteOnClose, say
+    EXPECT_TRUE(frame->Core().GetTornOffBars().isEmpty());
+    EXPECT_FALSE(frame->GetControlBars().contains(shown));
+
+    // Stored in the rows and restored there, then deleted.
+    auto* rows = new CUIFToolBar(frame.get(), kTornId);
+    rows->SetButtons({kNew, kOpen});
+    frame->Core().RegisterTornOffBar(rows);
+    frame->AddControlBar(rows);
+    ASSERT_TRUE(frame->Core().SaveBarState());
+    frame->Core().LoadBarState();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(frame->Core().GetTornOffBars().size(), 1);
+    CUIFToolBar* back = frame->Core().GetTornOffBars()[0];
+    delete back;
+    EXPECT_TRUE(frame->Core().GetTornOffBars().isEmpty());
+    EXPECT_FALSE(frame->GetControlBars().contains(back));
+}
+
+} // namespace

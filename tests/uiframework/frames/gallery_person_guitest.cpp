@@ -150,9 +150,10 @@ TEST_F(UIFGalleryAsAGermanPerson, MenuShortcutsRunTheirCommands)
 }
 
 // A double click on a menu bar entry opens its whole menu, the commands
-// the personalised menus hide ("Export web album...") included. Not mended
-// yet: the menu opens without the hidden commands.
-TEST_F(UIFGalleryAsAPerson, DISABLED_ADoubleClickOnAMenuBarEntryShowsTheWholeMenu)
+// the personalised menus hide ("Export web album...") included. The first
+// click drops the menu; the second comes to the bar as the double click
+// alone, which closes the menu and opens it whole.
+TEST_F(UIFGalleryAsAPerson, ADoubleClickOnAMenuBarEntryShowsTheWholeMenu)
 {
     ASSERT_TRUE(d.Click(QStringLiteral("menu:0")));
     ASSERT_TRUE(d.Where(QStringLiteral("item:40001")).has_value()) << "File is open";

@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -66,15 +67,16 @@ struct Desktop {
     QProcess wm;
     QString display;
 
-    bool Start(const QString& xvfbPath, const QString& openbox)
+    // screen: the size and depth of the screen, as Xvfb's -screen takes it.
+    bool Start(const QString& xvfbPath, const QString& openbox, const QString& screen = QStringLiteral("1600x1200x24"))
     {
         for (int attempt = 0; attempt < 50; ++attempt) {
             const int n = 100 + int((getpid() + attempt * 7) % 800);
             if (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))
                 || QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
                 continue;
-            xvfb.start(xvfbPath, {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"),
-                                  QStringLiteral("1600x1200x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+            xvfb.start(xvfbPath, {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"), screen,
+                                  QStringLiteral("-nolisten"), QStringLiteral("tcp")});
             if (!xvfb.waitForStarted(kWaitMs))
                 return false;
             // Ready when its socket exists; taken (another server won the
@@ -163,12 +165,21 @@ struct DesktopTools {
     bool Present() const { return !xvfb.isEmpty() && !openbox.isEmpty() && !xdotool.isEmpty(); }
 };
 
-// The process's desktop as a test sees it: display names the server.
+// The process's desktop as a test sees it: display names the server. A
+// test that needs another screen (a short one) gets a desktop of its own.
 struct XServer {
     QString display;
+    QString screen; // empty: the shared desktop's
+    std::unique_ptr<Desktop> own;
     bool Start(const QString& xvfb)
     {
-        display = SharedDisplay(xvfb, QStandardPaths::findExecutable(QStringLiteral("openbox")));
+        const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+        if (!screen.isEmpty()) {
+            own = std::make_unique<Desktop>();
+            display = own->Start(xvfb, openbox, screen) ? own->display : QString();
+        } else {
+            display = SharedDisplay(xvfb, openbox);
+        }
         return !display.isEmpty();
     }
 };
