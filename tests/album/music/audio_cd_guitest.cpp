@@ -126,14 +126,9 @@ struct AudioCD : ::testing::Test {
 
 TEST_F(AudioCD, TheTableOfContentsListsEveryTrackWithItsLength)
 {
-    QTreeWidget* list = dlg->TrackList();
-    ASSERT_EQ(list->topLevelItemCount(), 3);
-    const char* lengths[] = {"01:00", "00:02", "00:01"};
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(list->topLevelItem(i)->text(0), QString::asprintf("%02d", i + 1));
-        EXPECT_EQ(list->topLevelItem(i)->text(1), QString::asprintf("Track %02d", i + 1));
-        EXPECT_EQ(list->topLevelItem(i)->text(2), QString::fromLatin1(lengths[i]));
-    }
+    cdtest::ExpectTheThreeTestTracks(dlg->TrackList());
+    if (HasFatalFailure())
+        return;
     EXPECT_EQ(dlg->StatusLine()->text(), LoadLangString(57456));
     tick(0);
     EXPECT_EQ(dlg->StatusLine()->text(), QStringLiteral("Total 1 tracks selected, Length : 01:00: 0"));

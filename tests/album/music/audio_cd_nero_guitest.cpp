@@ -111,14 +111,9 @@ TEST_F(AudioCdNero, ListsTheAudioTracksOfTheDriveButNotTheImageRecorder)
     ASSERT_EQ(dlg->DriveCombo()->count(), 1);
     EXPECT_EQ(dlg->DriveCombo()->itemText(0), QStringLiteral("FAKE READER"));
     EXPECT_STREQ(fake->openedNew.nsdiDeviceName, "FAKE READER");
-    QTreeWidget* list = dlg->TrackList();
-    ASSERT_EQ(list->topLevelItemCount(), 3);
-    const char* lengths[] = {"01:00", "00:02", "00:01"};
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(list->topLevelItem(i)->text(0), QString::asprintf("%02d", i + 1));
-        EXPECT_EQ(list->topLevelItem(i)->text(1), QString::asprintf("Track %02d", i + 1));
-        EXPECT_EQ(list->topLevelItem(i)->text(2), QString::fromLatin1(lengths[i]));
-    }
+    cdtest::ExpectTheThreeTestTracks(dlg->TrackList());
+    if (HasFatalFailure())
+        return;
     tick(0);
     EXPECT_EQ(dlg->StatusLine()->text(), QStringLiteral("Total 1 tracks selected, Length : 01:00: 0"));
     // Every opened device was closed again, and the descriptions released.
