@@ -120,6 +120,9 @@ CUIFMiniDockFrameWnd* CUIFDockBar::FloatBarAt(QWidget* bar, QPoint framePos)
         }
         frame->SetFloatingBar(bar);
         ConnectFloatingFrame(frame);
+        // Placed before it is shown: a frame shown first and moved after
+        // races the window manager, which may place it itself meanwhile.
+        frame->move(framePos);
         frame->ShowWithOwner();
         emit arrangementChanged();
     }

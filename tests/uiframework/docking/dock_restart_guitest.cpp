@@ -140,7 +140,13 @@ TEST(UIFDockRestart, TheSidesAndTheFloatingBarsAreThereAfterARestart)
     ASSERT_TRUE(s.Do({QStringLiteral("mousedown"), QStringLiteral("1")}));
     ASSERT_TRUE(d.MoveInSteps(*grip, *content));
     ASSERT_TRUE(s.Do({QStringLiteral("mouseup"), QStringLiteral("1")}));
-    const QStringList changed = Dock(d.State());
+    // The release reaches the gallery through the X server and the question
+    // through its input, in either order: asked until the drop is in and the
+    // arrangement holds still.
+    QStringList changed =
+        Dock(StateWhen(d, [](const QStringList& state) { return !FloatLine(state, kSideToolbar).isEmpty(); }));
+    for (QStringList again = Dock(d.State()); again != changed && !again.isEmpty(); again = Dock(d.State()))
+        changed = again;
     EXPECT_FALSE(FloatLine(changed, kOptionsBar).isEmpty()) << qPrintable(changed.join(u'\n'));
     EXPECT_FALSE(FloatLine(changed, kSideToolbar).isEmpty()) << qPrintable(changed.join(u'\n'));
     EXPECT_NE(changed, before);
