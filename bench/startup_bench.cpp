@@ -2,7 +2,9 @@
 // (settings, transitions, output profiles, templates), the main window built
 // with its three views and shown, and the first turn of its event loop.
 // Prints "name value unit" lines; main_window_seconds is the figure (target
-// under 0.3 s).
+// under 0.3 s). main_window_processor_seconds is the processor time of all the
+// process's threads over the same span: on a busy machine it moves far less
+// than the wall time.
 //
 // Settings, logs and caches go to a home of the bench's own in the temporary
 // folder (see main); the window is drawn offscreen unless another platform is
@@ -19,6 +21,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 namespace {
 
@@ -62,6 +65,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QElapsedTimer clock;
     double seconds = -1;
+    double processorSeconds = -1;
+    std::clock_t processorStart = 0;
     // The window is usable once its own event loop runs with it shown: a
     // timer that fires earlier (from an event pass inside the start-up)
     // waits for the next turn.
@@ -73,6 +78,7 @@ int main(int argc, char** argv)
             return;
         QApplication::processEvents();
         seconds = clock.nsecsElapsed() / 1e9;
+        processorSeconds = double(std::clock() - processorStart) / CLOCKS_PER_SEC;
         probe.stop();
         window->CloseOnTerminationRequest();
     });
@@ -84,6 +90,7 @@ int main(int argc, char** argv)
         std::_Exit(1);
     });
     clock.start();
+    processorStart = std::clock();
     CMainApp mainApp;
     mainApp.Run(QApplication::arguments());
     if (seconds < 0) {
@@ -91,5 +98,6 @@ int main(int argc, char** argv)
         return 1;
     }
     std::printf("main_window_seconds %.3f s\n", seconds);
+    std::printf("main_window_processor_seconds %.3f s\n", processorSeconds);
     return 0;
 }

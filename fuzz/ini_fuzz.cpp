@@ -9,7 +9,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const QString path = fuzz::writeInput(QStringLiteral("lang.ini"), data, size);
+    // A name of its own for each input (in a ring larger than the reader's
+    // cache): the reader keeps a file while its stamp stays the same, and a
+    // rewrite of equal size within one clock tick would keep the last input.
+    static unsigned inputs = 0;
+    const QString path = fuzz::writeInput(QStringLiteral("lang-%1.ini").arg(inputs++ % 64), data, size);
     // The section names come from the input itself (at most a few, so one
     // input stays quick).
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));

@@ -4,6 +4,7 @@
 #include "platform/ui/GdiHelpers.h"
 #include "platform/core/Paths.h"
 
+#include <QHash>
 #include <QPainter>
 
 namespace {
@@ -13,10 +14,17 @@ QImage loadSample(const QString& name, COLORREF background)
 {
     QImage canvas(CTransitionPreview::kWidth, CTransitionPreview::kHeight, QImage::Format_RGB32);
     canvas.fill(QColor(GetRValue(background), GetGValue(background), GetBValue(background)));
-    QImage picture(qfu::contentDir() + QStringLiteral("/images/") + name);
-    if (picture.isNull())
-        return QImage();
-    const QImage fitted = picture.scaled(canvas.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    // Fitted once per run: the previews of the album options are made and
+    // recoloured several times while the program starts.
+    static QHash<QString, QImage> fittedByName;
+    auto it = fittedByName.find(name);
+    if (it == fittedByName.end()) {
+        const QImage picture(qfu::contentDir() + QStringLiteral("/images/") + name);
+        if (picture.isNull())
+            return QImage();
+        it = fittedByName.insert(name, picture.scaled(canvas.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
+    const QImage& fitted = *it;
     QPainter p(&canvas);
     p.drawImage((canvas.width() - fitted.width()) / 2, (canvas.height() - fitted.height()) / 2, fitted);
     return canvas;

@@ -1,7 +1,13 @@
 #include "app/lang/IniFile.h"
 
+#include "platform/registry/RegistryFile.h"
+
 #include <QFile>
+#include <QHash>
 #include <QStringDecoder>
+
+#include <memory>
+#include <mutex>
 
 namespace {
 
@@ -54,34 +60,82 @@ QString cutTo(const QString& value, int maxChars)
     return value.left(limit);
 }
 
-// Runs visit(key, value) for every key line of every section named section,
-// in file order, until visit returns true. False when the file can't be read.
-template <class Visit>
-bool forEachKey(const QString& path, const QString& section, Visit visit)
+// One section's keys as the file holds them: every key in file order (the
+// repeated sections of one name appended), and the first value of each key
+// by its case-folded name.
+struct IniSection {
+    QStringList keys;
+    QHash<QString, QString> firstValues;
+};
+
+// A file read once: its sections by case-folded name, and the stamp of the
+// version read.
+struct ParsedIni {
+    qfu::reg::FileStamp stamp;
+    QHash<QString, IniSection> sections;
+};
+
+std::shared_ptr<const ParsedIni> parse(const QString& text, const qfu::reg::FileStamp& stamp)
 {
-    bool ok = false;
-    const QString text = readText(path, &ok);
-    if (!ok)
-        return false;
-    const QString wanted = section.trimmed();
-    bool inSection = false;
+    auto parsed = std::make_shared<ParsedIni>();
+    parsed->stamp = stamp;
+    IniSection* current = nullptr;
     for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
         line = line.trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char(';')))
             continue;
         if (line.startsWith(QLatin1Char('['))) {
-            inSection = sectionName(line).compare(wanted, Qt::CaseInsensitive) == 0;
+            current = &parsed->sections[sectionName(line).toCaseFolded()];
             continue;
         }
-        if (!inSection)
+        if (!current)
             continue;
         const qsizetype eq = line.indexOf(QLatin1Char('='));
         if (eq < 0)
             continue;
-        if (visit(line.left(eq).trimmed(), line.mid(eq + 1).trimmed()))
-            break;
+        const QString key = line.left(eq).trimmed().toString();
+        current->keys << key;
+        const QString folded = key.toCaseFolded();
+        if (!current->firstValues.contains(folded))
+            current->firstValues.insert(folded, unquote(line.mid(eq + 1).trimmed()));
     }
-    return true;
+    return parsed;
+}
+
+// The language file is asked hundreds of times while the windows are built
+// and translated: reading and splitting it anew for each key was a seventh
+// of the start-up. A file is read again as soon as its stamp (inode, times,
+// size) differs from the version read, so an edited file still takes effect
+// at the next read.
+std::shared_ptr<const ParsedIni> readParsed(const QString& path)
+{
+    static std::mutex mutex;
+    static QHash<QString, std::shared_ptr<const ParsedIni>> cache;
+    const qfu::reg::FileStamp stamp = qfu::reg::stampOf(path);
+    if (!stamp.exists)
+        return nullptr;
+    std::lock_guard<std::mutex> lock(mutex);
+    if (const auto it = cache.constFind(path); it != cache.constEnd() && (*it)->stamp == stamp)
+        return *it;
+    bool ok = false;
+    const QString text = readText(path, &ok);
+    if (!ok)
+        return nullptr;
+    // Few files are read this way (the language files and their lookup
+    // file); a bound keeps a program that reads many from holding them all.
+    if (cache.size() >= 16)
+        cache.clear();
+    auto parsed = parse(text, stamp);
+    cache.insert(path, parsed);
+    return parsed;
+}
+
+const IniSection* findSection(const ParsedIni* file, const QString& section)
+{
+    if (!file)
+        return nullptr;
+    const auto it = file->sections.constFind(section.trimmed().toCaseFolded());
+    return it == file->sections.constEnd() ? nullptr : &*it;
 }
 
 } // namespace
@@ -89,25 +143,16 @@ bool forEachKey(const QString& path, const QString& section, Visit visit)
 QString ReadIniString(const QString& path, const QString& section, const QString& key,
                       const QString& defaultValue, int maxChars)
 {
-    const QString wantedKey = key.trimmed();
-    QString result;
-    bool found = false;
-    forEachKey(path, section, [&](QStringView k, QStringView v) {
-        if (k.compare(wantedKey, Qt::CaseInsensitive) != 0)
-            return false;
-        result = unquote(v);
-        found = true;
-        return true;
-    });
-    return cutTo(found ? result : defaultValue, maxChars);
+    const std::shared_ptr<const ParsedIni> file = readParsed(path);
+    const IniSection* found = findSection(file.get(), section);
+    const auto value = found ? found->firstValues.constFind(key.trimmed().toCaseFolded())
+                             : QHash<QString, QString>::const_iterator();
+    return cutTo(found && value != found->firstValues.constEnd() ? *value : defaultValue, maxChars);
 }
 
 QStringList ReadIniKeys(const QString& path, const QString& section)
 {
-    QStringList keys;
-    forEachKey(path, section, [&](QStringView k, QStringView) {
-        keys << k.toString();
-        return false;
-    });
-    return keys;
+    const std::shared_ptr<const ParsedIni> file = readParsed(path);
+    const IniSection* found = findSection(file.get(), section);
+    return found ? found->keys : QStringList();
 }

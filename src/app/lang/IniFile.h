@@ -12,8 +12,11 @@
 // - A value is cut to maxChars - 1 characters, as a read into a buffer of
 //   maxChars characters would cut it.
 // The file is UTF-8 (a byte order mark is skipped; UTF-16 with a byte order
-// mark is read too). Every call opens and reads the file anew: there is no
-// cache, so a file edited while the program runs takes effect at once.
+// mark is read too). A file is read once and kept while it stays the same
+// version (inode, change and modification times, size, as a stat tells
+// them): a file replaced or edited while the program runs is read again at
+// the next call. (Only an edit in place that keeps the size within one tick
+// of the file system's clock could go unseen.)
 
 #include <QString>
 #include <QStringList>

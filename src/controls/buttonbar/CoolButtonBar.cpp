@@ -5,6 +5,7 @@
 #include "platform/ui/ControlIds.h"
 
 #include <QHelpEvent>
+#include <QImageReader>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -36,45 +37,58 @@ void CCoolButtonBar::SetStringLoader(std::function<QString(UINT)> loader)
     stringLoader() = std::move(loader);
 }
 
-QList<QImage> CCoolButtonBar::LoadStates(const QString* statePaths)
+BOOL CCoolButtonBar::LoadFiles(int count, const QRect* rects, const QString* statePaths, const QString* tips,
+                               bool keepStates)
 {
-    QList<QImage> images;
+    // The pictures' headers now, their pixels when first drawn: a skin has
+    // dozens of bars, most of them in views not yet shown, and decoding them
+    // all was a tenth of the start-up.
+    QString paths[4];
     for (int s = 0; s < 4; ++s) {
-        QImage img;
-        if (statePaths && !statePaths[s].isEmpty()) {
-            img = QImage(statePaths[s]);
-            if (img.isNull())
-                LogError("Button bar picture not loaded: %s", qUtf8Printable(statePaths[s]));
-        }
-        images.append(img);
+        if (!statePaths || statePaths[s].isEmpty())
+            continue;
+        if (QImageReader(statePaths[s]).canRead())
+            paths[s] = statePaths[s];
+        else
+            LogError("Button bar picture not loaded: %s", qUtf8Printable(statePaths[s]));
     }
-    return images;
+    return Load(count, rects, nullptr, paths, tips, keepStates);
+}
+
+const QImage& CCoolButtonBar::GetStateBitmap(State state) const
+{
+    QString& path = m_statePaths[state];
+    if (!path.isEmpty()) {
+        m_states[state] = QImage(path);
+        if (m_states[state].isNull())
+            LogError("Button bar picture not loaded: %s", qUtf8Printable(path));
+        path.clear();
+    }
+    return m_states[state];
 }
 
 BOOL CCoolButtonBar::Init(int count, const QRect* rects, const QString* statePaths, const QString* tips)
 {
-    const QList<QImage> images = LoadStates(statePaths);
-    return Load(count, rects, images.constData(), tips, false);
+    return LoadFiles(count, rects, statePaths, tips, false);
 }
 
 BOOL CCoolButtonBar::Init(int count, const QRect* rects, const QImage* stateImages, const QString* tips)
 {
-    return Load(count, rects, stateImages, tips, false);
+    return Load(count, rects, stateImages, nullptr, tips, false);
 }
 
 BOOL CCoolButtonBar::OnBitmapChanged(int count, const QRect* rects, const QString* statePaths, const QString* tips)
 {
-    const QList<QImage> images = LoadStates(statePaths);
-    return Load(count, rects, images.constData(), tips, true);
+    return LoadFiles(count, rects, statePaths, tips, true);
 }
 
 BOOL CCoolButtonBar::OnBitmapChanged(int count, const QRect* rects, const QImage* stateImages, const QString* tips)
 {
-    return Load(count, rects, stateImages, tips, true);
+    return Load(count, rects, stateImages, nullptr, tips, true);
 }
 
-BOOL CCoolButtonBar::Load(int count, const QRect* rects, const QImage* stateImages, const QString* tips,
-                          bool keepStates)
+BOOL CCoolButtonBar::Load(int count, const QRect* rects, const QImage* stateImages, const QString* statePaths,
+                          const QString* tips, bool keepStates)
 {
     if (count > kMaxButtons) {
         LogError("Button bar of %d buttons cut to %d.", count, kMaxButtons);
@@ -90,14 +104,18 @@ BOOL CCoolButtonBar::Load(int count, const QRect* rects, const QImage* stateImag
         buttons.append(b);
     }
     m_buttons = buttons;
-    for (int s = 0; s < 4; ++s)
+    for (int s = 0; s < 4; ++s) {
         m_states[s] = stateImages ? stateImages[s] : QImage();
+        m_statePaths[s] = statePaths ? statePaths[s] : QString();
+    }
+    m_normalSize = m_statePaths[STATE_NORMAL].isEmpty() ? m_states[STATE_NORMAL].size()
+                                                         : QImageReader(m_statePaths[STATE_NORMAL]).size();
     if (m_hot >= count)
         m_hot = -1;
     if (m_pressed >= count)
         m_pressed = -1;
     Redraw(TRUE);
-    return m_states[STATE_NORMAL].isNull() ? FALSE : TRUE;
+    return m_normalSize.isValid() && !m_normalSize.isEmpty() ? TRUE : FALSE;
 }
 
 BOOL CCoolButtonBar::SubclassDlgItem(int id, QWidget* owner)
@@ -151,8 +169,8 @@ void CCoolButtonBar::EnableToolTip(int firstTipId)
 
 QSize CCoolButtonBar::GetSize() const
 {
-    if (!m_states[STATE_NORMAL].isNull())
-        return m_states[STATE_NORMAL].size();
+    if (m_normalSize.isValid() && !m_normalSize.isEmpty())
+        return m_normalSize;
     QRect all;
     for (const Button& b : m_buttons)
         all |= b.rect;
@@ -244,7 +262,7 @@ void CCoolButtonBar::SetHot(int index)
 void CCoolButtonBar::Paint(QWidget* control)
 {
     QPainter p(control);
-    const QImage& normal = m_states[STATE_NORMAL];
+    const QImage& normal = GetStateBitmap(STATE_NORMAL);
     int keyboardButton = GetKeyboardButton();
     if (keyboardButton >= m_buttons.size() || (keyboardButton >= 0 && !m_buttons[keyboardButton].enabled))
         keyboardButton = -1;
@@ -264,8 +282,8 @@ void CCoolButtonBar::Paint(QWidget* control)
             state = STATE_HIGHLIGHTED;
         if (state == STATE_NORMAL && keyboardButton == i)
             state = STATE_HIGHLIGHTED;
-        if (state != STATE_NORMAL && !m_states[state].isNull())
-            p.drawImage(b.rect.topLeft(), m_states[state], b.rect);
+        if (state != STATE_NORMAL && !GetStateBitmap(state).isNull())
+            p.drawImage(b.rect.topLeft(), GetStateBitmap(state), b.rect);
     }
     if (keyboardButton >= 0) {
         // The button the keyboard is on: highlighted, with a dotted frame.

@@ -38,7 +38,9 @@ public:
     // statePaths (or stateImages) holds the four pictures in State order;
     // rects[i] is button i's rectangle in them; tips[i] its tool tip. The
     // arrays are read, not kept. All buttons start enabled. FALSE when the
-    // normal picture is missing (the bar then draws nothing for it).
+    // normal picture is missing (the bar then draws nothing for it). Pictures
+    // from files are checked (their headers read) here and decoded when first
+    // drawn or asked for.
     BOOL Init(int count, const QRect* rects, const QString* statePaths, const QString* tips);
     BOOL Init(int count, const QRect* rects, const QImage* stateImages, const QString* tips);
     // The same for a bar that may be on screen (a skin reload): buttons keep
@@ -74,7 +76,8 @@ public:
     QString GetToolTip(int index) const;
     // The button at a point of the bar, -1 for none.
     int HitTest(const QPoint& point) const;
-    const QImage& GetStateBitmap(State state) const { return m_states[state]; }
+    // The state's picture (a file's is decoded on this first call).
+    const QImage& GetStateBitmap(State state) const;
 
     // The button the keyboard is on while the bar has the focus that the
     // keyboard gave it (Tab, an arrow), else -1.
@@ -93,8 +96,11 @@ private:
         BOOL enabled = TRUE;
     };
 
-    BOOL Load(int count, const QRect* rects, const QImage* stateImages, const QString* tips, bool keepStates);
-    static QList<QImage> LoadStates(const QString* statePaths);
+    // From pictures or from files (statePaths: readable files, decoded when
+    // first drawn).
+    BOOL Load(int count, const QRect* rects, const QImage* stateImages, const QString* statePaths,
+              const QString* tips, bool keepStates);
+    BOOL LoadFiles(int count, const QRect* rects, const QString* statePaths, const QString* tips, bool keepStates);
     void Paint(QWidget* control);
     void Redraw(BOOL now);
     void SetHot(int index);
@@ -104,7 +110,10 @@ private:
     bool OnKey(QKeyEvent* key);
 
     QList<Button> m_buttons;
-    QImage m_states[4];
+    mutable QImage m_states[4];
+    // A state's file not yet decoded (cleared once it is).
+    mutable QString m_statePaths[4];
+    QSize m_normalSize;
     QPointer<QWidget> m_window;
     bool m_windowTracked = false; // the control's mouse tracking before the bar took it
     int m_focus = -1;             // the button the keyboard is on

@@ -6,7 +6,9 @@
 
 namespace qfu {
 
-QIcon programIcon()
+namespace {
+
+QIcon loadProgramIcon()
 {
     const QString name = QString::fromLatin1(kDesktopId);
     QIcon icon;
@@ -19,6 +21,17 @@ QIcon programIcon()
     if (icon.isNull())
         icon = QIcon::fromTheme(name);
     return icon;
+}
+
+} // namespace
+
+QIcon programIcon()
+{
+    // Read once (every size is decoded): the application's windows and the
+    // main window's system-menu button share it. Never destroyed: its pixmaps
+    // must not outlive the application object at exit.
+    static const QIcon* icon = new QIcon(loadProgramIcon());
+    return *icon;
 }
 
 } // namespace qfu

@@ -11,7 +11,7 @@ inline constexpr const char* kDesktopId = "com.glennary_vivoduvevevo.Glennary";
 
 // The program's icon: the hicolor PNGs beside the program
 // (<exe>/../share/icons/hicolor; the build tree has them too), else the icon
-// theme's icon of that name.
+// theme's icon of that name. Read on the first call; later calls share it.
 QIcon programIcon();
 
 } // namespace qfu

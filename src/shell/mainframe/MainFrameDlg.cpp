@@ -325,7 +325,9 @@ BOOL CMainFrameDlg::OnInitDialog()
     // its "Add Blank Image" popup from the menu bar's.
     m_pageEditor->SetBlankImageMenuSource([this]() -> QMenu* { return m_blankColours ? m_blankColours->GetMenu() : nullptr; });
     m_pageEditor->OnInitDialog();
-    m_pageMenu->OnInitDialog();
+    // The menu view binds the project's template now and makes the rest
+    // when it is first shown.
+    m_pageMenu->PrepareDiscMenu();
 
     CreateStatusBar();
     GetWindowRegistry()->m_pMainWindow = this;

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QStringEncoder>
 #include <gtest/gtest.h>
 
@@ -90,4 +91,38 @@ TEST(IniFile, ReadsUtf8WithOrWithoutMarkAndUtf16WithMark)
     QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
     const QByteArray wide = utf16.encode(text);
     EXPECT_EQ(ReadIniString(writeIni(wide), "DICTIONARY", "Preview"), QString::fromUtf8("Vorschau \xC3\xBC"));
+}
+
+TEST(IniFile, AnEditedOrReplacedFileIsReadAgain)
+{
+    const QString path = writeIni("[S]\nk=one\n");
+    EXPECT_EQ(ReadIniString(path, "S", "k"), "one");
+    EXPECT_EQ(ReadIniString(path, "S", "k"), "one");
+    // Replaced by a file of the same size, written beside it and renamed over
+    // it (as editors and installers save).
+    {
+        QSaveFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[S]\nk=two\n");
+        ASSERT_TRUE(f.commit());
+    }
+    EXPECT_EQ(ReadIniString(path, "S", "k"), "two");
+    // Edited in place to another length.
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("[S]\nk=three\nj=x\n");
+    }
+    EXPECT_EQ(ReadIniString(path, "S", "k"), "three");
+    EXPECT_EQ(ReadIniKeys(path, "S"), QStringList({"k", "j"}));
+    // Gone: the defaults.
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_EQ(ReadIniString(path, "S", "k", "absent"), "absent");
+    EXPECT_TRUE(ReadIniKeys(path, "S").isEmpty());
+}
+
+TEST(IniFile, NamesBeyondAsciiMatchWithoutCase)
+{
+    const QString path = writeIni(QString::fromUtf8("[W\xC3\xB6rter]\n\xC3\x84pfel=apples\n").toUtf8());
+    EXPECT_EQ(ReadIniString(path, QString::fromUtf8("w\xC3\x96RTER"), QString::fromUtf8("\xC3\xA4PFEL")), "apples");
 }

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -160,6 +161,42 @@ TEST_F(CoolButtonBarTest, PicturesFromFilesAndSizeFromThePictures)
     CCoolButtonBar broken;
     EXPECT_FALSE(broken.Init(3, kRects, paths, kTips));
     EXPECT_EQ(broken.GetSize(), QSize(300, 40)); // from the button rectangles
+}
+
+TEST_F(CoolButtonBarTest, PicturesFromFilesAreDrawnAndReplacedWhileShown)
+{
+    // Files are decoded when first drawn: the shown bar draws them, and a
+    // reload with other files while shown draws the new ones.
+    const QString dir = qfutest::freshDir("skinfiles");
+    const QList<QColor> second{QColor(0, 0, 255), QColor(0, 255, 0), QColor(0, 128, 0), QColor(0, 0, 64)};
+    QString first[4], next[4];
+    const QList<QImage> pics = statePictures(kColours), others = statePictures(second);
+    for (int s = 0; s < 4; ++s) {
+        first[s] = dir + QStringLiteral("/a%1.png").arg(s);
+        next[s] = dir + QStringLiteral("/b%1.png").arg(s);
+        ASSERT_TRUE(pics[s].save(first[s]));
+        ASSERT_TRUE(others[s].save(next[s]));
+    }
+    ASSERT_TRUE(bar.Init(3, kRects, first, kTips));
+    bar.DisableButton(2, TRUE);
+    EXPECT_EQ(at(0), kColours[0]);
+    EXPECT_EQ(at(2), kColours[3]);
+    ASSERT_TRUE(bar.OnBitmapChanged(3, kRects, next, kTips));
+    EXPECT_FALSE(bar.IsButtonEnabled(2));
+    EXPECT_EQ(at(0), second[0]);
+    EXPECT_EQ(at(2), second[3]);
+    EXPECT_EQ(bar.GetStateBitmap(CCoolButtonBar::STATE_HIGHLIGHTED).pixelColor(5, 5), second[1]);
+
+    // A file that is no picture counts as missing.
+    QFile junk(dir + "/junk.png");
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("not a picture");
+    junk.close();
+    QString broken[4] = {junk.fileName(), next[1], next[2], next[3]};
+    CCoolButtonBar other;
+    EXPECT_FALSE(other.Init(3, kRects, broken, kTips));
+    EXPECT_TRUE(other.GetStateBitmap(CCoolButtonBar::STATE_NORMAL).isNull());
+    EXPECT_EQ(other.GetStateBitmap(CCoolButtonBar::STATE_CLICKED).pixelColor(5, 5), second[2]);
 }
 
 TEST_F(CoolButtonBarTest, InitWithMoreThanAHundredButtonsIsCut)

@@ -2,6 +2,9 @@
 #include "album/editor/AlbumEditorDlg.h"
 #include "album/editor/MyListBoxA.h"
 #include "album/organise/PageEditorNew.h"
+#include "authoring/menu/engine/DVDMenu.h"
+#include "authoring/ui/menu/PageMenu.h"
+#include "controls/lists/OwnerDrawListBox.h"
 #include "app/core/Globals.h"
 #include "shell/mainframe/MainFrameDlg.h"
 #include "datamodel/DVDProject.h"
@@ -111,6 +114,32 @@ TEST_F(MainWindowFixture, ButtonBarSwitchesViewsAndMarksTheCurrentOne)
     // The View menu's commands do the same.
     w.OnCommand(ID_VIEW_BURN);
     EXPECT_EQ(w.GetPageContainer().GetCurrentPage(), 2);
+}
+
+TEST_F(MainWindowFixture, TheMenuViewIsPreparedAtStartAndCompletedWhenFirstShown)
+{
+    // At start the disc menu holds the project's template, which the disc-use
+    // estimate counts; the view's pages are not made.
+    CPageMenu* menu = w.GetMenuView();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(menu->IsInitialised());
+    EXPECT_GT(menu->TemplateList()->count(), 0);
+    EXPECT_TRUE(theDVDMenu.GetXMLFile().endsWith(GetDVDProject()->GetMenuTemplateName()));
+    const ULONGLONG estimate = w.EstimateDiscUse();
+    EXPECT_GT(estimate, 0u);
+
+    w.show();
+    resizeClient(w, QSize(1200, 800));
+    w.OnButtonBarNotify(CMainFrameDlg::ViewMenus, 0);
+    QApplication::processEvents();
+    ASSERT_TRUE(menu->IsInitialised());
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_NE(menu->MusicPage(), nullptr);
+    EXPECT_NE(theDVDMenu.GetObjectPtrList(), nullptr);
+    EXPECT_EQ(w.EstimateDiscUse(), estimate);
+    // Laid out in the view's area as the other views.
+    EXPECT_EQ(menu->GetViewRect().size(), menu->size());
+    EXPECT_GT(menu->TemplateList()->geometry().right(), 1100);
 }
 
 TEST_F(MainWindowFixture, TitleStatusAndOutputFormat)

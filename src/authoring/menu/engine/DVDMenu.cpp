@@ -107,11 +107,11 @@ BOOL CDVDMenu::ParseMenu(int)
         m_currentPage = page->index;
         m_page = std::move(page);
     }
-    refreshDuration();
+    RefreshDuration();
     return TRUE;
 }
 
-void CDVDMenu::refreshDuration()
+void CDVDMenu::RefreshDuration()
 {
     const QStringList music = discmenu::MenuMusicFiles(m_project, m_template ? &*m_template : nullptr);
     const qint64 ms = discmenu::MenuDurationMs(m_project, music);

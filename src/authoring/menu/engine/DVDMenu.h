@@ -66,6 +66,10 @@ public:
     BOOL ParsePage() { return ParseMenu(0); }
     // The project changed as a whole (new, opened): back to the first page.
     void ProjectDataChanged();
+    // The menu's music and page length from template and project, without
+    // laying out a page (ParseMenu does both): what the disc-size estimate
+    // and the runs need before the menu view is first shown.
+    void RefreshDuration();
     int GetCurrentPage() const;
     // Switches to page n (kept within the pages there are) and parses it.
     BOOL SetCurrentPage(int page);
@@ -108,7 +112,6 @@ public:
 
 private:
     discmenu::MenuPageInput pageInput(int page) const;
-    void refreshDuration();
 
     mutable std::mutex m_mutex; // guards the template, its path and the current page's replacement
     std::optional<discmenu::MenuTemplate> m_template;

@@ -70,6 +70,15 @@ CPageMenu::CPageMenu(IViewSite& site, QWidget* parent) : CViewPage(parent), m_si
     qfu::setControlId(m_canvas, IDC_MENU_CANVAS);
     m_canvas->setGeometry(QRect(24, 40, 500, 360));
 
+    connect(m_list, &QListWidget::currentRowChanged, this, [this] {
+        if (m_initialised)
+            OnTemplateSelChange();
+    });
+    mapMessages();
+}
+
+void CPageMenu::createPages()
+{
     m_musicPage = new CMenuMusicPage(m_site, this);
     m_imagePage = new CMenuImagePage(m_site, this);
     m_previewPage = new CMenuPreviewPage(m_site, this);
@@ -82,12 +91,6 @@ CPageMenu::CPageMenu(IViewSite& site, QWidget* parent) : CViewPage(parent), m_si
                                                       m_textPage, m_navigator, m_videoPage})
         w->hide();
     LoadResourceBitmap(&m_frameBitmap, 102);
-
-    connect(m_list, &QListWidget::currentRowChanged, this, [this] {
-        if (m_initialised)
-            OnTemplateSelChange();
-    });
-    mapMessages();
 }
 
 CPageMenu::~CPageMenu()
@@ -99,14 +102,38 @@ CPageMenu::~CPageMenu()
         m_templateBar->UnsubclassWindow();
 }
 
+void CPageMenu::setVisible(bool visible)
+{
+    // Set up when first shown: the view is not the one the program starts in.
+    if (visible && !m_initialised)
+        OnInitDialog();
+    CViewPage::setVisible(visible);
+}
+
+void CPageMenu::PrepareDiscMenu()
+{
+    if (m_prepared)
+        return;
+    m_prepared = true;
+    FillTemplateList();
+    // The project's template without its page: the page is laid out (its
+    // pictures decoded) when the view is first shown.
+    bindProjectTemplate(QString());
+    theDVDMenu.RefreshDuration();
+}
+
 BOOL CPageMenu::OnInitDialog()
 {
     if (m_initialised)
         return TRUE;
     LogPrintf("Choose Menu Page begin to initalize ...");
+    PrepareDiscMenu();
+    createPages();
     TranslateDialog(this, IDD_MENU_VIEW);
-    FillTemplateList();
-    OpenProjectMenuTemplate();
+    {
+        CMenuDataBusy busy(m_site);
+        theDVDMenu.ParseMenu(0);
+    }
     buildTabs();
     if (CSkinMinor* ui = GetUiResources()) {
         m_templateBar = ui->m_barBrowseMenuTemplate;
@@ -157,7 +184,7 @@ void CPageMenu::FillTemplateList()
     LogPrintf("DVD Menu Template Count: %d", m_list->count());
 }
 
-void CPageMenu::OpenProjectMenuTemplate(const QString& given)
+void CPageMenu::bindProjectTemplate(const QString& given)
 {
     CDVDProject* project = &m_site.Project();
     // The project's template where the catalogue found it (a template of
@@ -166,6 +193,11 @@ void CPageMenu::OpenProjectMenuTemplate(const QString& given)
     theDVDMenu.SetTemplateXMLFile(path);
     theDVDMenu.SetProject(project);
     theDVDMenu.SetStatus(0);
+}
+
+void CPageMenu::OpenProjectMenuTemplate(const QString& given)
+{
+    bindProjectTemplate(given);
     CMenuDataBusy busy(m_site);
     theDVDMenu.ParseMenu(0);
 }
@@ -218,6 +250,7 @@ void CPageMenu::OnTemplateSelChange()
 
 LRESULT CPageMenu::OnProjectChanged()
 {
+    PrepareDiscMenu();
     OnPreviewNavigate(8);
     CDVDProject* project = &m_site.Project();
     const QString wanted = project->GetMenuTemplateName();
@@ -251,6 +284,10 @@ LRESULT CPageMenu::OnProjectChanged()
         OpenProjectMenuTemplate(e->xmlPath);
     }
     theDVDMenu.ProjectDataChanged();
+    // Before the view was first shown only the disc menu follows the
+    // project: the pages read it when they are made.
+    if (!m_initialised)
+        return 0;
     for (QWidget* page : std::initializer_list<QWidget*>{m_musicPage, m_imagePage, m_textPage, m_previewPage,
                                                          m_navigator})
         PostMessage(page, WM_PROJECT_CHANGED, 0, 0);
@@ -282,6 +319,9 @@ void CPageMenu::buildTabs()
 
 LRESULT CPageMenu::OnMenuPageCommand(int tab)
 {
+    // A page asked for before the view was shown (its set-up makes the pages).
+    if (!m_preview)
+        OnInitDialog();
     m_preview->StopPlayback();
     if (tab < 0 || tab > 4)
         return 0;
@@ -337,6 +377,8 @@ void CPageMenu::mapMessages()
     // A save stops the menu preview first.
     m_site.Document().AddEditCommitter(this, [this](CommitMode) { OnPreviewNavigate(8); });
     MapMessage(WM_DISPLAY_OPTIONS_CHANGED, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
+        if (!m_initialised)
+            return 1; // the first show lays the page out
         {
             CMenuDataBusy busy(m_site);
             theDVDMenu.ParseMenu(0);
@@ -364,6 +406,8 @@ void CPageMenu::mapMessages()
         return 0;
     });
     MapMessage(WM_LANGUAGE_CHANGED, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
+        if (!m_initialised)
+            return 1; // the first show translates the view
         TranslateDialog(this, IDD_MENU_VIEW);
         const int tab = m_tabs->GetCurSel();
         buildTabs();

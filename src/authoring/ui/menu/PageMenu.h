@@ -9,6 +9,14 @@
 // one item per template, its name and preview picture. All menu work goes
 // through the program's disc menu (theDVDMenu); the view never edits the
 // project file itself.
+//
+// Set-up comes in two steps. PrepareDiscMenu, at start-up, fills the template
+// list from the catalogue and binds the project's template to the disc menu
+// (what the disc-size estimate and the runs need). The rest - the option
+// pages and preview windows, the laid-out page, the tabs - is made by
+// OnInitDialog when the view is first shown (or a page of it is asked for):
+// the program starts in another view, and this part was a quarter of the
+// start-up.
 
 #include "authoring/menu/MenuTemplates.h"
 #include "controls/ViewPage.h"
@@ -36,7 +44,14 @@ public:
     explicit CPageMenu(IViewSite& site, QWidget* parent = nullptr);
     ~CPageMenu() override;
 
+    // The template list and the project's template in the disc menu,
+    // without laying out a page; once (OnInitDialog calls it too).
+    void PrepareDiscMenu();
+    // The rest of the view; once, on the first show.
     BOOL OnInitDialog();
+    bool IsInitialised() const { return m_initialised; }
+    // The first show sets the view up before it appears.
+    void setVisible(bool visible) override;
 
     // The template list (IMenuTemplateList).
     int AddTemplateItem(const QString& name, MenuTemplateEntry* entry) override;
@@ -55,7 +70,8 @@ public:
     void ResetCustomMenuFonts();
     void LayoutControls();
 
-    // What the view holds, for the main window and tests.
+    // What the view holds, for the main window and tests; the pages and
+    // preview windows are null until the view was set up (OnInitDialog).
     COwnerDrawListBox* TemplateList() const { return m_list; }
     CMenuCanvas* Canvas() const { return m_canvas; }
     CTabStrip* Tabs() const { return m_tabs; }
@@ -81,6 +97,8 @@ protected:
 
 private:
     void mapMessages();
+    void createPages();
+    void bindProjectTemplate(const QString& given);
     void buildTabs();
     void showIdleButtons();
     void showMenuPlayingButtons();
@@ -103,6 +121,7 @@ private:
     QImage m_frameBitmap;
     bool m_scanDone = false;
     bool m_scanAbort = false;
+    bool m_prepared = false;
     bool m_initialised = false;
     CCoolButtonBar* m_templateBar = nullptr;
     CTabStrip* m_tabs = nullptr;

@@ -50,6 +50,8 @@ QRect CPageMenu::TvBox() const
 
 void CPageMenu::LayoutControls()
 {
+    if (!m_initialised)
+        return; // the first show lays the view out
     const QRect P = rect();
     const int barHeight = m_templateBar && m_templateBar->GetWnd() ? m_barHost->height() + 8 : 0;
     QRect list = m_list->geometry();

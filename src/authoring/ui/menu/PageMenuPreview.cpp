@@ -59,6 +59,8 @@ void CPageMenu::playPreviewAlbum(int index)
 
 LRESULT CPageMenu::OnPreviewNavigate(int code)
 {
+    if (!m_preview)
+        return 0; // nothing plays before the view was set up
     switch (code) {
     case 1:
     case 3:

@@ -107,6 +107,15 @@ protected:
     // The program's project with albums, and the view on it.
     void makeView(int albums)
     {
+        makeUnshownView(albums);
+        view->OnInitDialog();
+        view->show();
+        QTest::qWait(20);
+    }
+    // The view as the main window leaves it at start-up: the template list
+    // and the disc menu prepared, the rest not made.
+    void makeUnshownView(int albums)
+    {
         dir = qfutest::freshDir("view");
         CDVDProject* p = GetDVDProject();
         p->NewProject();
@@ -123,9 +132,7 @@ protected:
         }
         view = std::make_unique<CPageMenu>(site);
         view->resize(1000, 640);
-        view->OnInitDialog();
-        view->show();
-        QTest::qWait(20);
+        view->PrepareDiscMenu();
     }
     // The canvas's text objects.
     static QList<CMenuText*> texts(bool albumsOnly)
@@ -194,6 +201,67 @@ TEST_F(MenuView, StartsOnThePreviewTabWithTheProjectsTemplateSelected)
     ASSERT_FALSE(site.statusTexts.isEmpty());
     EXPECT_EQ(site.statusTexts.first(), "Init DVD Menu Data...");
     EXPECT_EQ(site.status, QString());
+}
+
+TEST_F(MenuView, PreparedAtStartAndCompletedWhenFirstShown)
+{
+    makeUnshownView(7);
+    // Prepared: the list with the project's template selected, the template
+    // bound to the disc menu with its page length, no page laid out and no
+    // option page made.
+    EXPECT_FALSE(view->IsInitialised());
+    ASSERT_GE(view->TemplateList()->count(), 6);
+    const auto* entry =
+        reinterpret_cast<const MenuTemplateEntry*>(view->TemplateList()->GetItemData(view->TemplateList()->GetCurSel()));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->xmlPath.endsWith("19basic.xml"));
+    EXPECT_TRUE(theDVDMenu.GetXMLFile().endsWith("19basic.xml"));
+    EXPECT_EQ(theDVDMenu.GetProject(), GetDVDProject());
+    EXPECT_EQ(theDVDMenu.GetObjectPtrList(), nullptr);
+    EXPECT_EQ(view->MusicPage(), nullptr);
+    EXPECT_EQ(view->PreviewWindow(), nullptr);
+    const int pages = theDVDMenu.GetPageCount();
+    const qint64 pageMs = theDVDMenu.GetPageDurationMs();
+    EXPECT_EQ(pages, 2); // 7 albums, 6 a page
+
+    // A project change and a language change before the first show reach the
+    // view without its pages; the pages read the project when made.
+    const QString picture = menutest::writePhoto(dir, 9);
+    GetDVDProject()->GetDiscMenuBackgroundImages() << picture;
+    SendMessage(view.get(), WM_PROJECT_CHANGED, 0, 0);
+    SendMessage(view.get(), WM_LANGUAGE_CHANGED, 0, 0);
+    SendMessage(view.get(), WM_DISPLAY_OPTIONS_CHANGED, 0, 0);
+    view->resize(1100, 700);
+    EXPECT_FALSE(view->IsInitialised());
+
+    // The first show completes the view before it appears, as a view set up
+    // at start-up would show.
+    view->show();
+    QTest::qWait(20);
+    ASSERT_TRUE(view->IsInitialised());
+    ASSERT_NE(view->ImagePage(), nullptr);
+    ASSERT_EQ(view->ImagePage()->List()->count(), 1);
+    EXPECT_EQ(view->ImagePage()->List()->item(0)->text(), picture);
+    EXPECT_EQ(view->Tabs()->GetCurSel(), 4);
+    EXPECT_TRUE(view->PreviewPage()->isVisible());
+    EXPECT_TRUE(view->Canvas()->isVisible());
+    ASSERT_NE(theDVDMenu.GetObjectPtrList(), nullptr);
+    EXPECT_EQ(texts(true).size(), theDVDMenu.GetMaxAlbumCountPerPage());
+    EXPECT_EQ(theDVDMenu.GetPageCount(), pages);
+    EXPECT_EQ(theDVDMenu.GetPageDurationMs(), pageMs);
+    // Laid out for the size it has now, the canvas inside the TV box.
+    EXPECT_TRUE(view->TvBox().contains(view->Canvas()->geometry()));
+    EXPECT_GT(view->TemplateList()->geometry().right(), 1000);
+}
+
+TEST_F(MenuView, AnOptionPageAskedForBeforeTheFirstShowSetsTheViewUp)
+{
+    makeUnshownView(1);
+    SendMessage(view.get(), WM_MENU_PAGE_COMMAND, 0, 0);
+    ASSERT_TRUE(view->IsInitialised());
+    EXPECT_EQ(view->Tabs()->GetCurSel(), 0);
+    EXPECT_FALSE(view->MusicPage()->isHidden());
+    EXPECT_TRUE(view->PreviewPage()->isHidden());
 }
 
 TEST_F(MenuView, CanvasDragsMoveTextsByMenuUnitsAtAnySize)
