@@ -1,6 +1,7 @@
 #include "mediaplatform/encoding/Multiplex.h"
 
 #include "mediaplatform/encoding/DvdToolOptions.h"
+#include "mediaplatform/encoding/ProgramStreamRemux.h"
 #include "mediaplatform/encoding/ProgressParsers.h"
 #include "platform/log/Log.h"
 #include "platform/process/ToolRunner.h"
@@ -70,7 +71,19 @@ int CMultiplex::MultiplexPipes(const QString& outputFifo, const QString& videoFi
         LogError("Multiplex: %s", qUtf8Printable(m_lastError));
         return -1;
     }
-    return run(dvdenc::FfmpegMuxOptions(videoFifo, audio, outputFifo, discFormat, true), QString(), cancelEvent, 0);
+    dvdenc::RemuxJob job;
+    job.videoFifo = videoFifo;
+    job.audioFile = audio;
+    job.outputFifo = outputFifo;
+    job.discFormat = discFormat;
+    LogPrintf("Multiplex (in the program): %s and %s into %s", qUtf8Printable(videoFifo), qUtf8Printable(audio),
+              qUtf8Printable(outputFifo));
+    if (!dvdenc::RemuxIntoProgramStream(job, cancelEvent, &m_lastError)) {
+        if (!(cancelEvent && cancelEvent->isSet()))
+            LogError("Multiplex (in the program) failed: %s", qUtf8Printable(m_lastError));
+        return -1;
+    }
+    return 0;
 }
 
 int CMultiplex::run(const CCmdOpts& opts, const QString& output, qfu::ManualResetEvent* cancelEvent, int version)

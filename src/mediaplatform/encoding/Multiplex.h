@@ -25,11 +25,12 @@ public:
     int Multiplex(const QString& output, const QString& video, const QString& audio, int discFormat,
                   qfu::ManualResetEvent* cancelEvent, int version);
 
-    // Version 0 from FIFO to FIFO: the video is read as another thread
-    // writes it (the album's pieces joined while they are encoded), and the
-    // program stream goes to a reader that checks it as it comes and keeps
-    // it (so the reader, not this, judges whether it is whole). The audio is
-    // a finished file.
+    // From FIFO to FIFO, inside the program (libavformat's muxer for the
+    // disc format, as version 0 uses it; see ProgramStreamRemux.h): the
+    // video is read as another thread writes it (the album's pieces joined
+    // while they are encoded), and the program stream goes to a reader that
+    // checks it as it comes and keeps it (so the reader, not this, judges
+    // whether it is whole). The audio is a finished file.
     int MultiplexPipes(const QString& outputFifo, const QString& videoFifo, const QString& audio, int discFormat,
                        qfu::ManualResetEvent* cancelEvent);
 
