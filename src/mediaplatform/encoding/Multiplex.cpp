@@ -1,7 +1,6 @@
 #include "mediaplatform/encoding/Multiplex.h"
 
 #include "mediaplatform/encoding/DvdToolOptions.h"
-#include "mediaplatform/encoding/ProgramStreamRemux.h"
 #include "mediaplatform/encoding/ProgressParsers.h"
 #include "platform/log/Log.h"
 #include "platform/process/ToolRunner.h"
@@ -31,7 +30,18 @@ bool ensureSequenceEndCode(const QString& video)
     return f.write(endCode) == 4;
 }
 
+CMultiplex::PipeMultiplexer& pipeMultiplexerForTests()
+{
+    static CMultiplex::PipeMultiplexer multiplexer;
+    return multiplexer;
+}
+
 } // namespace
+
+void CMultiplex::SetPipeMultiplexerForTests(PipeMultiplexer multiplexer)
+{
+    pipeMultiplexerForTests() = std::move(multiplexer);
+}
 
 void CMultiplex::SetMessageNotify(UINT message, const CPostTarget& window)
 {
@@ -78,7 +88,10 @@ int CMultiplex::MultiplexPipes(const QString& outputFifo, const QString& videoFi
     job.discFormat = discFormat;
     LogPrintf("Multiplex (in the program): %s and %s into %s", qUtf8Printable(videoFifo), qUtf8Printable(audio),
               qUtf8Printable(outputFifo));
-    if (!dvdenc::RemuxIntoProgramStream(job, cancelEvent, &m_lastError)) {
+    const PipeMultiplexer& replaced = pipeMultiplexerForTests();
+    const bool ok = replaced ? replaced(job, cancelEvent, &m_lastError)
+                             : dvdenc::RemuxIntoProgramStream(job, cancelEvent, &m_lastError);
+    if (!ok) {
         if (!(cancelEvent && cancelEvent->isSet()))
             LogError("Multiplex (in the program) failed: %s", qUtf8Printable(m_lastError));
         return -1;

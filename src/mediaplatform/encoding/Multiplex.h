@@ -9,10 +9,13 @@
 // half-written program stream must never pass for a result.
 
 #include "mediaplatform/encoding/CmdOpts.h"
+#include "mediaplatform/encoding/ProgramStreamRemux.h"
 #include "platform/messages/Messages.h"
 #include "platform/sync/ManualResetEvent.h"
 
 #include <QString>
+
+#include <functional>
 
 class CMultiplex {
 public:
@@ -33,6 +36,13 @@ public:
     // whether it is whole). The audio is a finished file.
     int MultiplexPipes(const QString& outputFifo, const QString& videoFifo, const QString& audio, int discFormat,
                        qfu::ManualResetEvent* cancelEvent);
+
+    // Tests put a failing multiplex in the in-program one's place (for the
+    // whole process; an empty function puts the real one back), to see the
+    // callers' recovery: what MultiplexPipes runs instead of
+    // RemuxIntoProgramStream.
+    using PipeMultiplexer = std::function<bool(const dvdenc::RemuxJob&, qfu::ManualResetEvent*, QString*)>;
+    static void SetPipeMultiplexerForTests(PipeMultiplexer multiplexer);
 
     // The tool's last error lines, for the log and messages.
     QString LastError() const { return m_lastError; }
