@@ -278,7 +278,12 @@ bool RemuxIntoProgramStream(const RemuxJob& job, qfu::ManualResetEvent* cancel, 
     if (!connect(job.videoFifo, false, job, videoIo, error) || !connect(job.outputFifo, true, job, outputIo, error)
         || !openVideo(videoIo, video, error) || !findStreamInfo(video.ctx, AVMEDIA_TYPE_VIDEO, "video", videoLane, error))
         return false;
-    int r = avformat_open_input(&audio.ctx, QFile::encodeName(job.audioFile).constData(), nullptr, nullptr);
+    // Only ever a file of the work folder: no other protocol is let in.
+    AVDictionary* audioOptions = nullptr;
+    av_dict_set(&audioOptions, "protocol_whitelist", "file", 0);
+    int r = avformat_open_input(&audio.ctx, ("file:" + QFile::encodeName(job.audioFile)).constData(), nullptr,
+                                &audioOptions);
+    av_dict_free(&audioOptions);
     if (r < 0) {
         *error = describe(QStringLiteral("cannot read %1").arg(job.audioFile), r);
         return false;
