@@ -60,28 +60,52 @@ void BoxFilterStill(QImage& image)
     const int half = kernel / 2;
     const QImage src = image.convertToFormat(QImage::Format_RGB888);
     QImage out(w, h, QImage::Format_RGB888);
-    // Rows first, then columns: the same mean as the square kernel.
-    std::vector<int> tmp(std::size_t(w) * h * 3);
-    for (int y = 0; y < h; ++y) {
+    // Rows first, then columns: the same mean as the square kernel. Both
+    // passes keep running sums (one value in, one out per step, the edge
+    // pixels repeated), and only the kernel's rows of row sums are kept, in
+    // a ring: a whole picture of sums, cleared and faulted in for every
+    // still, cost more than the filtering.
+    const std::size_t rowValues = std::size_t(w) * 3;
+    const int ringRows = kernel + 1; // the rows in the window and the one coming in
+    std::vector<int> ring(rowValues * std::size_t(ringRows));
+    std::vector<int> ringRow(std::size_t(ringRows), -1);
+    // The row sums of picture row y (clamped to the picture), made when
+    // first asked for: the rows asked for at one time are at most ringRows
+    // consecutive rows, so no two share a slot.
+    auto rowSums = [&](int y) -> const int* {
+        y = std::clamp(y, 0, h - 1);
+        const int slot = y % ringRows;
+        int* sums = ring.data() + rowValues * std::size_t(slot);
+        if (ringRow[std::size_t(slot)] == y)
+            return sums;
+        ringRow[std::size_t(slot)] = y;
         const uchar* row = src.constScanLine(y);
-        for (int x = 0; x < w; ++x)
-            for (int c = 0; c < 3; ++c) {
-                int sum = 0;
-                for (int k = -half; k <= half; ++k)
-                    sum += row[std::clamp(x + k, 0, w - 1) * 3 + c];
-                tmp[(std::size_t(y) * w + x) * 3 + c] = sum;
+        for (int c = 0; c < 3; ++c) {
+            int sum = 0;
+            for (int k = -half; k <= half; ++k)
+                sum += row[std::clamp(k, 0, w - 1) * 3 + c];
+            for (int x = 0; x < w; ++x) {
+                sums[x * 3 + c] = sum;
+                sum += row[std::min(x + half + 1, w - 1) * 3 + c] - row[std::max(x - half, 0) * 3 + c];
             }
-    }
+        }
+        return sums;
+    };
     const int area = kernel * kernel;
+    std::vector<int> column(rowValues, 0);
+    for (int k = -half; k <= half; ++k) {
+        const int* r = rowSums(k);
+        for (std::size_t i = 0; i < rowValues; ++i)
+            column[i] += r[i];
+    }
     for (int y = 0; y < h; ++y) {
         uchar* row = out.scanLine(y);
-        for (int x = 0; x < w; ++x)
-            for (int c = 0; c < 3; ++c) {
-                int sum = 0;
-                for (int k = -half; k <= half; ++k)
-                    sum += tmp[(std::size_t(std::clamp(y + k, 0, h - 1)) * w + x) * 3 + c];
-                row[x * 3 + c] = uchar((sum + area / 2) / area);
-            }
+        for (std::size_t i = 0; i < rowValues; ++i)
+            row[i] = uchar((column[i] + area / 2) / area);
+        const int* gone = rowSums(y - half);
+        const int* in = rowSums(y + half + 1);
+        for (std::size_t i = 0; i < rowValues; ++i)
+            column[i] += in[i] - gone[i];
     }
     image = out.convertToFormat(image.format());
 }

@@ -30,7 +30,18 @@ bool ensureSequenceEndCode(const QString& video)
     return f.write(endCode) == 4;
 }
 
+CMultiplex::PipeMultiplexer& pipeMultiplexerForTests()
+{
+    static CMultiplex::PipeMultiplexer multiplexer;
+    return multiplexer;
+}
+
 } // namespace
+
+void CMultiplex::SetPipeMultiplexerForTests(PipeMultiplexer multiplexer)
+{
+    pipeMultiplexerForTests() = std::move(multiplexer);
+}
 
 void CMultiplex::SetMessageNotify(UINT message, const CPostTarget& window)
 {
@@ -70,7 +81,22 @@ int CMultiplex::MultiplexPipes(const QString& outputFifo, const QString& videoFi
         LogError("Multiplex: %s", qUtf8Printable(m_lastError));
         return -1;
     }
-    return run(dvdenc::FfmpegMuxOptions(videoFifo, audio, outputFifo, discFormat, true), QString(), cancelEvent, 0);
+    dvdenc::RemuxJob job;
+    job.videoFifo = videoFifo;
+    job.audioFile = audio;
+    job.outputFifo = outputFifo;
+    job.discFormat = discFormat;
+    LogPrintf("Multiplex (in the program): %s and %s into %s", qUtf8Printable(videoFifo), qUtf8Printable(audio),
+              qUtf8Printable(outputFifo));
+    const PipeMultiplexer& replaced = pipeMultiplexerForTests();
+    const bool ok = replaced ? replaced(job, cancelEvent, &m_lastError)
+                             : dvdenc::RemuxIntoProgramStream(job, cancelEvent, &m_lastError);
+    if (!ok) {
+        if (!(cancelEvent && cancelEvent->isSet()))
+            LogError("Multiplex (in the program) failed: %s", qUtf8Printable(m_lastError));
+        return -1;
+    }
+    return 0;
 }
 
 int CMultiplex::run(const CCmdOpts& opts, const QString& output, qfu::ManualResetEvent* cancelEvent, int version)

@@ -12,7 +12,9 @@
 #include "authoring/encode/AlbumSplit.h"
 #include "authoring/encode/AlbumStreamPlan.h"
 #include "authoring/encode/DVDAuthorXML.h"
+#include "mediaplatform/encoding/Multiplex.h"
 #include "mediaplatform/encoding/StreamCheck.h"
+#include "platform/process/Fifo.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -257,29 +259,44 @@ TEST(AlbumPiecesEncode, TheJoinedStreamAuthorsWithoutWarnings)
 }
 
 // The pieces are multiplexed as they are joined, through a FIFO. When that
-// multiplexer fails - at once, or after reading part of the stream - the
-// pieces are joined into the elementary stream file and multiplexed again
-// from it: the album still gets every frame and its sound.
+// multiplexer fails - at once, or after reading part of the stream and
+// writing a little garbage - the pieces are joined into the elementary
+// stream file and multiplexed again from it: the album still gets every
+// frame and its sound.
 TEST(AlbumPiecesEncode, AMultiplexOfTheJoinedPiecesThatFailsIsMadeAgainFromTheFile)
 {
     const struct {
         const char* name;
-        const char* beforeFailing; // what the stand-in multiplexer does first
+        qint64 readFirst; // bytes of the joined stream the stand-in multiplexer reads before it fails
     } cases[] = {
-        {"fails at once", ":"},
-        {"reads part of the stream, then fails", "head -c 100000 \"$fifo\" > /dev/null"},
+        {"fails at once", 0},
+        {"reads part of the stream, then fails", 100000},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SmallProject p(20, 1);
         const AlbumStreamPlan plan = PlanPhotoAlbumStream(*p.album, DvdFormatForProject(p.project));
-        FakeTools fake;
-        fake.add("ffmpeg", QStringLiteral("case \"$*\" in *mpegvideo*)\n"
-                                          "  prev=; fifo=; for a; do [ \"$prev\" = -i ] && [ -z \"$fifo\" ] && fifo=\"$a\";"
-                                          " prev=\"$a\"; last=\"$a\"; done\n"
-                                          "  %1; head -c 4096 /dev/urandom > \"$last\"; exit 1;;\nesac\nexec %2 \"$@\"")
-                               .arg(QLatin1String(c.beforeFailing), fake.real("ffmpeg")));
+        const qint64 readFirst = c.readFirst;
+        CMultiplex::SetPipeMultiplexerForTests([readFirst](const dvdenc::RemuxJob& job,
+                                                           qfu::ManualResetEvent* cancel, QString* error) {
+            qfu::UniqueFd in, out;
+            if (readFirst > 0 && qfu::ConnectFifoReader(job.videoFifo, in, cancel, 10000) == qfu::FifoConnect::Connected) {
+                QByteArray buffer(65536, '\0');
+                for (qint64 read = 0, got = 0; read < readFirst; read += got)
+                    if (qfu::ReadSome(in.get(), buffer.data(), buffer.size(), &got, cancel) != qfu::IoResult::Done)
+                        break;
+            }
+            if (qfu::ConnectFifoWriter(job.outputFifo, out, cancel, 10000) == qfu::FifoConnect::Connected) {
+                QByteArray garbage(4096, '\0');
+                for (int i = 0; i < garbage.size(); ++i)
+                    garbage[i] = char((i * 7919) >> 3);
+                qfu::WriteAll(out.get(), garbage.constData(), garbage.size(), cancel);
+            }
+            *error = QStringLiteral("the stand-in multiplexer fails");
+            return false;
+        });
         const Encoded cut = encode(p, 4, "remuxed.mpg");
+        CMultiplex::SetPipeMultiplexerForTests({});
         ASSERT_TRUE(cut.ok) << cut.failure.toStdString();
         QString why;
         EXPECT_TRUE(dvdenc::CheckAlbumStream(dvdenc::ProbeProgramStream(cut.stream), plan.frames, false, &why))

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <set>
 
 namespace {
@@ -150,4 +152,45 @@ TEST(VcdStills, BoxFilterSmoothsAnEdgeAndKeepsFlatAreas)
     EXPECT_EQ(qRed(image.pixel(19, 10)), 85);  // one third white
     EXPECT_EQ(qRed(image.pixel(20, 10)), 170); // two thirds white
     EXPECT_EQ(image.format(), QImage::Format_RGB32);
+}
+
+// The filter is the mean over a square kernel (3, 5 or 7 pixels by the
+// still's size) with the edge pixels repeated: checked against that mean
+// taken directly, pixel by pixel, on noise.
+TEST(VcdStills, BoxFilterIsTheSquareKernelMean)
+{
+    const struct {
+        QSize size;
+        int kernel;
+    } cases[] = {{QSize(37, 23), 3}, {QSize(1612, 6), 5}, {QSize(5, 1728), 7}, {QSize(2, 2), 3}};
+    for (const auto& c : cases) {
+        QImage image(c.size, QImage::Format_RGB32);
+        unsigned seed = 12345;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                seed = seed * 1103515245u + 12345u;
+                image.setPixel(x, y, qRgb(int(seed >> 24), int(seed >> 16) & 255, int(seed >> 8) & 255));
+            }
+        const QImage before = image;
+        BoxFilterStill(image);
+        const int half = c.kernel / 2, area = c.kernel * c.kernel;
+        const int w = before.width(), h = before.height();
+        int wrong = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                int sum[3] = {0, 0, 0};
+                for (int dy = -half; dy <= half; ++dy)
+                    for (int dx = -half; dx <= half; ++dx) {
+                        const QRgb p = before.pixel(std::clamp(x + dx, 0, w - 1), std::clamp(y + dy, 0, h - 1));
+                        sum[0] += qRed(p);
+                        sum[1] += qGreen(p);
+                        sum[2] += qBlue(p);
+                    }
+                const QRgb got = image.pixel(x, y);
+                if (qRed(got) != (sum[0] + area / 2) / area || qGreen(got) != (sum[1] + area / 2) / area
+                    || qBlue(got) != (sum[2] + area / 2) / area)
+                    ++wrong;
+            }
+        EXPECT_EQ(wrong, 0) << c.size.width() << "x" << c.size.height();
+    }
 }
