@@ -114,10 +114,11 @@ TEST_F(UIFGalleryBarsAsAPerson, TheEyedroppersNewSwatchFollowsThePointer)
 }
 
 // A double click on the grid's yes/no value switches it: the first click
-// opens the item's controls under the pointer, which the second click lands
-// on. Not mended yet: on an item not selected before, the value stays (a
-// double click on the selected item switches it).
-TEST_F(UIFGalleryBarsAsAPerson, DISABLED_ADoubleClickOnAYesNoItemSwitchesIt)
+// selects the item and opens its edit under the pointer, passing the press
+// on to it, and the second click lands on that edit. The press passed on
+// once overwrote where Qt saw the last press, so the second click was no
+// double click and the value stayed.
+TEST_F(UIFGalleryBarsAsAPerson, ADoubleClickOnAYesNoItemSwitchesIt)
 {
     EXPECT_EQ(d.StateLine(QStringLiteral("LOOP ")), QStringLiteral("LOOP Yes"));
     ASSERT_TRUE(d.DoubleClick(QStringLiteral("grid.loop"))) << qPrintable(s.seen);
