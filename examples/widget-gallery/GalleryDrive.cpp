@@ -30,6 +30,8 @@
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 std::optional<QPoint> Centre(const QWidget* widget, const QRect& rect)
@@ -118,6 +120,43 @@ CUIFProp* LoopItem(CUIFFrameWnd& frame, CUIFPropList** grid)
     *grid = frame.findChild<CUIFPropList*>();
     CUIFProp* slide = *grid && (*grid)->GetPropertyCount() > 0 ? (*grid)->GetProperty(0) : nullptr;
     return slide && slide->GetSubItemsCount() > 3 ? slide->GetSubItem(3) : nullptr;
+}
+// How the "Tab options" page sits in its bar: scrolled sideways (wider than
+// its view), every control at least its least size, two controls over each
+// other, cut (taller than its view with no scroll bar to reach the rest),
+// whole in view, and whether the bar floats.
+QString OptionsPageLine(GalleryDockBars& bars)
+{
+    CUIFSizingControlBar* bar = bars.OptionsBar();
+    auto* scroller = qobject_cast<QScrollArea*>(bar->Content());
+    QWidget* page = scroller ? scroller->widget() : nullptr;
+    if (!page || !bar->isVisible())
+        return QStringLiteral("OPTIONSPAGE -");
+    const QSize view = scroller->viewport()->size();
+    QList<QRect> controls;
+    bool least = true;
+    for (QWidget* control : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!control->isVisible())
+            continue;
+        const QSize wanted = control->minimumSizeHint();
+        least = least && control->width() >= wanted.width() && control->height() >= wanted.height();
+        controls << control->geometry();
+    }
+    bool overlap = false;
+    for (int i = 0; i < controls.size(); ++i)
+        for (int j = i + 1; j < controls.size(); ++j)
+            overlap = overlap || controls[i].intersects(controls[j]);
+    const bool sideways = page->width() > view.width() || scroller->horizontalScrollBar()->isVisible();
+    const bool cut = page->height() > view.height() && !scroller->verticalScrollBar()->isVisible();
+    const bool whole = page->width() <= view.width() && page->height() <= view.height();
+    const bool floating = qobject_cast<CUIFMiniDockFrameWnd*>(bar->parentWidget()) != nullptr;
+    return QStringLiteral("OPTIONSPAGE sideways=%1 least=%2 overlap=%3 cut=%4 whole=%5 floating=%6")
+        .arg(int(sideways))
+        .arg(int(least))
+        .arg(int(overlap))
+        .arg(int(cut))
+        .arg(int(whole))
+        .arg(int(floating));
 }
 // The colour dialog while it shows.
 CUIFColorChooserDlg* ColourDialog()
@@ -227,9 +266,6 @@ QStringList GalleryDriveState(CUIFFrameWnd& frame)
     CUIFPropList* grid = nullptr;
     if (CUIFProp* loop = LoopItem(frame, &grid))
         lines << QStringLiteral("LOOP ") + loop->FormatProperty();
-    for (const CUIFButton* box : frame.findChildren<CUIFButton*>())
-        if (box->text() == GalleryString(GalleryText::TextLabels))
-            lines << QStringLiteral("LABELSBOX %1").arg(box->GetCheck());
     if (const CUIFButton* box = BoxNamed(frame, GalleryString(GalleryText::TextLabels)))
         lines << QStringLiteral("LABELSBOX %1").arg(box->GetCheck());
     if (const CUIFOutlookBar* outlook = Outlook(frame))
@@ -262,6 +298,7 @@ QStringList GalleryDriveState(CUIFFrameWnd& frame)
         }
         lines << QStringLiteral("TABS ") + labels.join(u'|');
         lines << QStringLiteral("TABSTYLE %1").arg(tabs ? tabs->GetStyle() : -1);
+        lines << OptionsPageLine(*bars);
     }
     return lines;
 }

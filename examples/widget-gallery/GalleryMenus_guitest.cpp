@@ -57,10 +57,11 @@ void CheckMenus(const CUIFMenu& bar, const QString& name)
                                                  << "\" and \"" << qPrintable(text) << "\" share " << qPrintable(QString(key));
                 keys.insert(key, text);
             }
-            if (german)
+            if (german) {
                 for (const char* english : {"Ctrl", "Shift", "Del"})
                     EXPECT_FALSE(item.accelText.contains(QLatin1String(english)))
                         << qPrintable(path) << ": " << qPrintable(item.accelText);
+            }
         }
     }
 }
@@ -158,8 +159,9 @@ TEST(GalleryMenusGerman, NoEntryKeepsItsEnglishText)
     const QStringList same = {QStringLiteral("&Zoom")};
     for (qsizetype i = 0; i < english.size(); ++i) {
         const bool hasWord = english[i].contains(QRegularExpression(QStringLiteral("[A-Za-z]{2}")));
-        if (hasWord && !same.contains(english[i]))
+        if (hasWord && !same.contains(english[i])) {
             EXPECT_NE(german[i], english[i]);
+        }
     }
 }
 

@@ -172,7 +172,9 @@ GalleryToolbars::GalleryToolbars(std::function<void(const QString&)> report, QWi
     standard->setWindowTitle(Tr(T::StandardBar));
     standard->InsertButton(Button(kNew, SampleImage::Page));
     standard->InsertButton(Button(kOpen, SampleImage::Gear));
-    standard->InsertButton(Button(kSave, SampleImage::Square));
+    // The star, as on the frame's toolbar: a command has one picture, which
+    // its menu entry shows too (the square is the grid's).
+    standard->InsertButton(Button(kSave, SampleImage::Star));
     standard->InsertButton(Button(kPrint, SampleImage::Page));
     standard->InsertSeparator();
     standard->InsertButton(new CUIFDropDownToolbarButton(Tr(T::Shapes), m_group));

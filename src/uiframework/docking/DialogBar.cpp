@@ -3,7 +3,9 @@
 #include "uiframework/foundation/CommandRouting.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVariant>
 
 namespace {
@@ -31,7 +33,41 @@ BOOL CUIFDialogBar::CreateWithPage(const QString& title, QWidget* parent, QWidge
     page->setAutoFillBackground(false);
     scroller->setWidget(page);
     SetContent(scroller);
+    m_page = page;
+    m_askedMin = GetMinSize();
+    FitToPage();
     return TRUE;
+}
+
+void CUIFDialogBar::SetMinSize(QSize size)
+{
+    m_askedMin = size;
+    FitToPage();
+}
+
+void CUIFDialogBar::FitToPage()
+{
+    if (!m_page || !sizable) {
+        CUIFSizingControlBar::SetMinSize(m_askedMin);
+        return;
+    }
+    m_page->ensurePolished();
+    const int border = 2 * std::max(1, borderWidth);
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    // Docked at a side: the border, one sizable edge and a scroll bar beside
+    // the page's least width.
+    const int leastWidth = m_page->minimumSizeHint().width() + scrollBar + border + edgeWidth;
+    CUIFSizingControlBar::SetMinSize(m_askedMin.expandedTo(QSize(leastWidth, 0)));
+    // Floating, the frame's caption stands for the bar's: only the border.
+    sizeFloat = sizeFloat.expandedTo(m_page->sizeHint() + QSize(border, border));
+}
+
+void CUIFDialogBar::changeEvent(QEvent* event)
+{
+    CUIFSizingControlBar::changeEvent(event);
+    // Another style or font gives the page other sizes.
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
+        FitToPage();
 }
 
 QSize CUIFDialogBar::CalcFixedLayout(BOOL stretch, BOOL horizontal)

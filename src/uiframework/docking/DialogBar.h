@@ -8,6 +8,10 @@
 // Making the bar from a page is Create with the page widget: its controls
 // become the bar's content, and the default size is the size given (the
 // page's size hint when empty).
+//
+// A sizable bar never gets narrower than its page's least width with a
+// scroll bar beside it, so given too little room it scrolls up and down only;
+// floating, it opens at the size that shows its whole page.
 
 #include "uiframework/docking/SizingControlBar.h"
 
@@ -23,6 +27,8 @@ public:
                         UINT id);
 
     QSize CalcFixedLayout(BOOL stretch, BOOL horizontal) override;
+    // The least size asked for, widened to the page's least width.
+    void SetMinSize(QSize size) override;
     QSize CalcDynamicLayout(int length, DWORD mode) override;
 
     // Enables each control with a command id by the router's answer (a
@@ -35,4 +41,15 @@ public:
 
     QSize defaultSize;
     BOOL sizable = FALSE;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    // The page's least width and size hint in the current style and font
+    // give the bar's least width and its floating size.
+    void FitToPage();
+
+    QWidget* m_page = nullptr;
+    QSize m_askedMin{0, 0};
 };

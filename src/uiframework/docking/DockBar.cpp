@@ -65,7 +65,9 @@ BOOL CUIFDockBar::IsHorizontal() const
 
 int CUIFDockBar::Thickness(const CUIFSizingControlBar* bar) const
 {
-    return IsHorizontal() ? bar->sizeHorz.height() : bar->sizeVert.width();
+    // A bar is never thinner than its least size across the side.
+    return IsHorizontal() ? std::max(bar->sizeHorz.height(), bar->GetMinSize().height())
+                          : std::max(bar->sizeVert.width(), bar->GetMinSize().width());
 }
 
 int CUIFDockBar::Length(const CUIFSizingControlBar* bar) const

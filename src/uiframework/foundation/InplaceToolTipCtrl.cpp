@@ -1,6 +1,7 @@
 #include "uiframework/foundation/GridHelpers.h"
 
 #include "platform/ui/GdiHelpers.h"
+#include "uiframework/foundation/ForwardedMouse.h"
 #include "uiframework/foundation/GlobalState.h"
 
 #include <QApplication>
@@ -90,9 +91,8 @@ void CUIFInplaceToolTipCtrl::Forward(QMouseEvent* event, bool hideFirst)
         return;
     // The same screen point, seen by the owner: the click acts on the cell below.
     const QPointF global = event->globalPosition();
-    QMouseEvent forwarded(event->type(), m_pOwner->mapFromGlobal(global), global, event->button(), event->buttons(),
-                          event->modifiers());
-    QCoreApplication::sendEvent(m_pOwner, &forwarded);
+    qfu::SendForwardedMouse(m_pOwner, event->type(), m_pOwner->mapFromGlobal(global), global, event->button(),
+                            event->buttons(), event->modifiers());
 }
 
 void CUIFInplaceToolTipCtrl::mousePressEvent(QMouseEvent* event)

@@ -1,6 +1,7 @@
 // The frame core's menu binding and input routing.
 #include "uiframework/frames/FrameCore.h"
 
+#include "uiframework/foundation/ForwardedMouse.h"
 #include "uiframework/foundation/KeyboardManager.h"
 #include "uiframework/foundation/ToolbarOptions.h"
 #include "uiframework/frames/FrameWnd.h"
@@ -129,9 +130,8 @@ BOOL CUIFFrameCore::ProcessMouseClick(int button, QPoint global, QWidget* target
                 continue;
             const QPoint local = bar->mapFromGlobal(global);
             if (bar->HitTest(local) >= 0) {
-                QMouseEvent press(QEvent::MouseButtonPress, QPointF(local), QPointF(global), Qt::LeftButton,
-                                  Qt::LeftButton, Qt::NoModifier);
-                QApplication::sendEvent(bar, &press);
+                qfu::SendForwardedMouse(bar, QEvent::MouseButtonPress, QPointF(local), QPointF(global),
+                                        Qt::LeftButton, Qt::LeftButton);
                 return TRUE;
             }
             break;

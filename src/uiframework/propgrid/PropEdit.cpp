@@ -6,6 +6,7 @@
 
 #include "platform/ui/ControlIds.h"
 #include "uiframework/foundation/GlobalState.h"
+#include "uiframework/foundation/ForwardedMouse.h"
 #include "uiframework/foundation/GridHelpers.h"
 #include "uiframework/propgrid/MaskEdit.h"
 #include "uiframework/propgrid/PropList.h"
@@ -239,12 +240,11 @@ BOOL CUIFProp::OnClickValue(int message, QPoint point)
     const QPointF local = target->mapFrom(m_pWndList, widgetPoint);
     const QPointF global = m_pWndList->mapToGlobal(QPointF(widgetPoint));
     const Qt::MouseButton button = message == MsgRButtonDown ? Qt::RightButton : Qt::LeftButton;
-    QMouseEvent press(QEvent::MouseButtonPress, local, global, button, button, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &press);
     // The press that began the edit places the caret; its release follows at
-    // once, as the grid keeps the real one.
-    QMouseEvent release(QEvent::MouseButtonRelease, local, global, button, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &release);
+    // once, as the grid keeps the real one. Both are forwarded events: the
+    // user's next click may be the second of a double click.
+    qfu::SendForwardedMouse(target, QEvent::MouseButtonPress, local, global, button, button);
+    qfu::SendForwardedMouse(target, QEvent::MouseButtonRelease, local, global, button, Qt::NoButton);
     return TRUE;
 }
 

@@ -16,6 +16,7 @@
 #include "platform/ui/Beep.h"
 #include "platform/ui/ControlIds.h"
 #include "uiframework/foundation/GlobalState.h"
+#include "uiframework/foundation/ForwardedMouse.h"
 #include "uiframework/propgrid/ColorProp.h"
 #include "uiframework/foundation/GridHelpers.h"
 #include "uiframework/propgrid/MaskEdit.h"
@@ -430,12 +431,8 @@ void CUIFPropList::mouseDoubleClickEvent(QMouseEvent* event)
     if (BeginItemEdit(sel, nullptr) && sel->m_pWndInPlace) {
         QLineEdit* edit = sel->m_pWndInPlace;
         const QPointF global = edit->mapToGlobal(QPointF(0, 0));
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(0, 0), global, Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QCoreApplication::sendEvent(edit, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(0, 0), global, Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QCoreApplication::sendEvent(edit, &release);
+        qfu::SendForwardedMouse(edit, QEvent::MouseButtonPress, QPointF(0, 0), global, Qt::LeftButton, Qt::LeftButton);
+        qfu::SendForwardedMouse(edit, QEvent::MouseButtonRelease, QPointF(0, 0), global, Qt::LeftButton, Qt::NoButton);
     }
     if (m_pSel == sel)
         sel->OnDblClick(pt);

@@ -114,10 +114,11 @@ TEST_F(UIFGalleryBarsAsAPerson, TheEyedroppersNewSwatchFollowsThePointer)
 }
 
 // A double click on the grid's yes/no value switches it: the first click
-// opens the item's controls under the pointer, which the second click lands
-// on. Not mended yet: on an item not selected before, the value stays (a
-// double click on the selected item switches it).
-TEST_F(UIFGalleryBarsAsAPerson, DISABLED_ADoubleClickOnAYesNoItemSwitchesIt)
+// selects the item and opens its edit under the pointer, passing the press
+// on to it, and the second click lands on that edit. The press passed on
+// once overwrote where Qt saw the last press, so the second click was no
+// double click and the value stayed.
+TEST_F(UIFGalleryBarsAsAPerson, ADoubleClickOnAYesNoItemSwitchesIt)
 {
     EXPECT_EQ(d.StateLine(QStringLiteral("LOOP ")), QStringLiteral("LOOP Yes"));
     ASSERT_TRUE(d.DoubleClick(QStringLiteral("grid.loop"))) << qPrintable(s.seen);
@@ -156,5 +157,63 @@ TEST_F(UIFGalleryBarsAtScaleTwo, AWindowSizedToTheScreenKeepsItsStatusBarOnIt)
                         20000))
         << qPrintable(s.seen.right(400));
 }
+
+// The "Tab options" bar in German, where its texts are longest, on small
+// screens: scale 2 (the 1600x1200 screen is 800x600 to the gallery) and a
+// 700x700 screen. Docked, its controls keep their least size, none over
+// another, and it scrolls up and down only (it once scrolled sideways too,
+// its combo box cut at the right); floated, its frame shows the whole page
+// (it once opened a little too small, cutting the last button).
+struct SmallScreen {
+    const char* name;
+    const char* screen; // empty: the shared desktop
+    const char* scale;  // empty: none
+};
+
+class UIFGalleryOptionsBar : public ::testing::TestWithParam<SmallScreen> {
+protected:
+    void SetUp() override
+    {
+        qputenv("XDG_CONFIG_HOME", qfutest::freshDir(QStringLiteral("gallery-options-config")).toUtf8());
+        if (*GetParam().scale)
+            qputenv("QT_SCALE_FACTOR", GetParam().scale);
+        s.server.screen = QString::fromLatin1(GetParam().screen);
+        const GallerySession::Started started =
+            s.Start({QStringLiteral("--customize-test"), QStringLiteral("--lang"), QStringLiteral("de")},
+                    QStringLiteral("CUSTOMIZE ready"));
+        qunsetenv("QT_SCALE_FACTOR");
+        if (started == GallerySession::Started::NoTools)
+            GTEST_SKIP() << "Xvfb, openbox or xdotool is not installed";
+        ASSERT_EQ(started, GallerySession::Started::Yes) << qPrintable(s.seen);
+    }
+    GallerySession s;
+    GalleryDriver d{s};
+};
+
+TEST_P(UIFGalleryOptionsBar, ItsControlsKeepTheirLeastSizeDockedAndFloating)
+{
+    const QString docked = QStringLiteral("OPTIONSPAGE sideways=0 least=1 overlap=0 cut=0");
+    EXPECT_TRUE(d.StateUntil(QStringLiteral("STATE OPTIONSPAGE "),
+                             [&](const QString& l) { return l.mid(6).startsWith(docked); }))
+        << qPrintable(d.StateLine(QStringLiteral("OPTIONSPAGE ")));
+
+    const std::optional<QPoint> caption = d.Where(QStringLiteral("options.caption"));
+    const std::optional<QPoint> content = d.Where(QStringLiteral("content"));
+    ASSERT_TRUE(caption && content) << qPrintable(s.seen);
+    // The gallery answers in its own pixels, the screen's are scaled.
+    const int scale = *GetParam().scale ? QByteArray(GetParam().scale).toInt() : 1;
+    ASSERT_TRUE(d.Drag(*caption * scale, *content * scale));
+    EXPECT_TRUE(d.StateUntil(QStringLiteral("STATE OPTIONSPAGE "),
+                             [](const QString& l) {
+                                 return l.endsWith(QLatin1String(
+                                     "sideways=0 least=1 overlap=0 cut=0 whole=1 floating=1"));
+                             }))
+        << qPrintable(d.StateLine(QStringLiteral("OPTIONSPAGE ")));
+}
+
+INSTANTIATE_TEST_SUITE_P(German, UIFGalleryOptionsBar,
+                         ::testing::Values(SmallScreen{"ScaleTwo", "", "2"},
+                                           SmallScreen{"Screen700", "700x700x24", ""}),
+                         [](const ::testing::TestParamInfo<SmallScreen>& info) { return info.param.name; });
 
 } // namespace

@@ -73,8 +73,9 @@ TEST_F(UIFGalleryAsAPerson, TearOffFloatDockAndStylesThenCustomizeRunClean)
     const std::optional<QPoint> middle = d.Where(QStringLiteral("frame.centre"));
     ASSERT_TRUE(strip && middle) << qPrintable(s.seen);
     ASSERT_TRUE(d.Drag(*strip, *middle));
-    if (const std::optional<QPoint> front = d.Where(QStringLiteral("tornoff.item:%1").arg(kFrontCommand)))
+    if (const std::optional<QPoint> front = d.Where(QStringLiteral("tornoff.item:%1").arg(kFrontCommand))) {
         ASSERT_TRUE(d.MoveTo(*front) && s.Do({QStringLiteral("click"), QStringLiteral("1")}));
+    }
 
     // The caption dragged 700 px right and given up with Escape.
     const std::optional<QPoint> caption = d.Where(QStringLiteral("options.caption"));
