@@ -36,6 +36,11 @@ public:
     explicit CPageMenu(IViewSite& site, QWidget* parent = nullptr);
     ~CPageMenu() override;
 
+    // The view's least size: the template list, the option pages under the
+    // TV area and a TV area 330 pixels high, whose canvas stays large enough
+    // to place and type on (about 390 x 260 at 4:3, 530 x 260 at 16:9).
+    static constexpr QSize kLeastSize{760, 600};
+
     BOOL OnInitDialog();
 
     // The template list (IMenuTemplateList).
