@@ -253,8 +253,10 @@ struct SmallWindowFixture : MinSizeFixture {
     // on screen and nothing covers it.
     bool reach(QWidget* c)
     {
-        for (int i = 0; i < 30; ++i)
-            wheel(QPoint(120, 120));
+        for (int i = 0; i < 30; ++i) {
+            wheel(QPoint(0, 120));
+            wheel(QPoint(120, 0));
+        }
         for (int across = 0; across < 6; ++across) {
             for (int down = 0; down < 20; ++down) {
                 if (wholeAndOnTop(c))
