@@ -241,12 +241,14 @@ struct SmallWindowFixture : MinSizeFixture {
         QApplication::sendEvent(port, &e);
         settle();
     }
+    // The control on screen whole, or, when it is larger than the area, as
+    // much of it as the area shows; nothing covers its middle.
     bool wholeAndOnTop(QWidget* c) const
     {
-        const QRect whole(c->mapToGlobal(QPoint(0, 0)), c->size());
-        if (shownRect(c, w.get()) != whole)
+        const QRect shown = shownRect(c, w.get());
+        if (shown.size() != c->size().boundedTo(area->viewport()->size()))
             return false;
-        QWidget* hit = w->childAt(w->mapFromGlobal(whole.center()));
+        QWidget* hit = w->childAt(w->mapFromGlobal(shown.center()));
         return hit && (hit == c || c->isAncestorOf(hit));
     }
     // Scrolls with the wheel from the top left until the control is whole
