@@ -271,7 +271,7 @@ struct SmallWindowFixture : MinSizeFixture {
         }
         return wholeAndOnTop(c);
     }
-    void expectEveryControlReachable(QWidget* page)
+    void expectEveryControlReachable(QWidget* page, int atLeast)
     {
         int reached = 0;
         for (QWidget* c : page->findChildren<QWidget*>()) {
@@ -281,7 +281,7 @@ struct SmallWindowFixture : MinSizeFixture {
                                   << c->mapTo(page, QPoint(0, 0)).y();
             ++reached;
         }
-        EXPECT_GT(reached, 5);
+        EXPECT_GE(reached, atLeast);
     }
 };
 
@@ -293,7 +293,7 @@ TEST_F(SmallWindowFixture, TheBurnViewScrollsToEachOfItsControls)
     // The page keeps its size; the area is smaller.
     EXPECT_EQ(page->size(), QSize(760, 470));
     EXPECT_LT(area->viewport()->height(), 470);
-    expectEveryControlReachable(page);
+    expectEveryControlReachable(page, 6);
 }
 
 TEST_F(SmallWindowFixture, TheMenuViewKeepsACanvasToWorkOnAndScrollsToEachOfItsControls)
@@ -309,8 +309,11 @@ TEST_F(SmallWindowFixture, TheMenuViewKeepsACanvasToWorkOnAndScrollsToEachOfItsC
         EXPECT_GE(canvas->height(), 250) << correction;
         EXPECT_GE(canvas->width(), 380) << correction;
     }
-    expectEveryControlReachable(page);
+    // Its labels and template list; the canvas, the tab strip and the
+    // option pages below it are drawn controls.
+    expectEveryControlReachable(page, 3);
     EXPECT_TRUE(reach(canvas));
+    EXPECT_TRUE(reach(page->findChild<CTabStrip*>()));
 }
 
 } // namespace
