@@ -21,6 +21,7 @@
 #include "app/core/CommandIds.h"
 #include "app/core/SystemChecks.h"
 #include "app/settings/LanguageSettings.h"
+#include "render/transitions/TransitionCatalogue.h"
 #include "app/skin/Skin.h"
 #include "app/skin/SkinMinor.h"
 #include "controls/SlideBar.h"
@@ -380,6 +381,11 @@ TEST_F(MusicList, ARowDraggedOntoATimelinePhotoStartsThereAndElsewhereChangesNot
 // transition's name in the effect list.
 TEST_F(MusicList, ColumnsFitTheirHeadersAndCutNamesShowWholeInTheirTooltips)
 {
+    // The effect list as the program fills it, from the built-in effects.
+    if (GetTransitionList().isEmpty()) {
+        LoadBuiltinTransitions();
+        SendMessage(options, WM_LANGUAGE_CHANGED);
+    }
     const QString longName = QStringLiteral("a long soundtrack for the summer holiday at the sea in 2026.mp3");
     album->AddBackgroundMusic(_AUDIO_SOURCE{dir.filePath(longName), 100000, 0, 60000, 0});
     QTreeWidget* list = options->MusicList();
