@@ -16,6 +16,15 @@ void CBitmapStatic::SetBitmap(const QImage& bitmap)
         return;
     const QRect client = contentsRect();
     resize(bitmap.width() + (width() - client.width()), bitmap.height() + (height() - client.height()));
+    updateGeometry(); // a layout that holds it takes the new size
+}
+
+QSize CBitmapStatic::sizeHint() const
+{
+    if (m_bitmap.isNull())
+        return QFrame::sizeHint();
+    const QRect client = contentsRect();
+    return m_bitmap.size() + QSize(width() - client.width(), height() - client.height());
 }
 
 void CBitmapStatic::paintEvent(QPaintEvent* event)

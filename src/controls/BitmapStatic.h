@@ -20,6 +20,9 @@ public:
     // change the picture without changing its size repaint it themselves.
     void SetBitmap(const QImage& bitmap);
     const QImage& GetBitmap() const { return m_bitmap; }
+    // The bitmap's size with the frame, so that a layout gives the control
+    // its natural size (without a bitmap: QFrame's hint).
+    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

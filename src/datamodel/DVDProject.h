@@ -68,6 +68,10 @@ public:
     // TRUE on success (the path is then remembered). Change marks are not
     // touched (callers clear them).
     BOOL SaveToFile(const QString& path);
+    // Writes the project file as SaveToFile does, but the path does not
+    // become the project's: a copy kept for the program (the temporary file
+    // of a project the user never saved) leaves the project untitled.
+    BOOL SaveCopyToFile(const QString& path);
     // The file last opened or saved (empty for an untitled project).
     QString Get_strPathName() const { return m_path; }
     // The text of the last open or save failure ("" after success).

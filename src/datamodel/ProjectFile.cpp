@@ -523,6 +523,14 @@ BOOL CDVDProject::OpenFromFile(const QString& path, int& error, CStringArray& mi
 
 BOOL CDVDProject::SaveToFile(const QString& path)
 {
+    if (!SaveCopyToFile(path))
+        return FALSE;
+    m_path = path;
+    return TRUE;
+}
+
+BOOL CDVDProject::SaveCopyToFile(const QString& path)
+{
     m_lastFileError.clear();
     if (path.isEmpty()) {
         m_lastFileError = QStringLiteral("no file name");
@@ -535,6 +543,5 @@ BOOL CDVDProject::SaveToFile(const QString& path)
         LogError("Save project file %s failed: %s", qUtf8Printable(path), qUtf8Printable(m_lastFileError));
         return FALSE;
     }
-    m_path = path;
     return TRUE;
 }

@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -59,4 +60,19 @@ TEST(CBitmapStatic, NullBitmapKeepsTheSizeAndPaintsTheFaceColour)
     EXPECT_EQ(s.size(), QSize(40, 20));
     const QImage shot = s.grab().toImage();
     EXPECT_EQ(QColor(shot.pixel(5, 5)), ToQColor(GetSysColor(COLOR_BTNFACE)));
+}
+
+TEST(CBitmapStatic, ALayoutGivesItItsNaturalSize)
+{
+    QWidget parent;
+    auto* layout = new QVBoxLayout(&parent);
+    auto* s = new CBitmapStatic(&parent);
+    s->setFrameStyle(QFrame::Box | QFrame::Plain);
+    s->setLineWidth(2);
+    layout->addWidget(s, 0, Qt::AlignLeft | Qt::AlignTop);
+    s->SetBitmap(quarters(40, 20));
+    parent.resize(200, 200);
+    parent.show();
+    layout->activate();
+    EXPECT_EQ(s->size(), QSize(44, 24));
 }

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ftw.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,6 +27,25 @@ std::string makeTempHome()
 }
 
 void setEnv(const char* name, const std::string& value) { setenv(name, value.c_str(), 1); }
+
+std::string& homeToRemove()
+{
+    static std::string* home = new std::string; // never destroyed: read at exit
+    return *home;
+}
+
+int removeEntry(const char* path, const struct stat*, int, struct FTW*)
+{
+    ::remove(path);
+    return 0;
+}
+
+// Without Qt: at exit Qt's own statics may be gone already.
+void removeHome()
+{
+    if (!std::getenv("QFU_KEEP_TEST_HOME") && !homeToRemove().empty())
+        nftw(homeToRemove().c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
+}
 
 } // namespace
 
@@ -70,13 +90,18 @@ int main(int argc, char** argv)
     const char* path = std::getenv("PATH");
     setEnv("PATH", bin + ":" + (path ? path : "/usr/bin:/bin"));
 
+    // The home goes at exit, after the function-local statics made during
+    // the tests (the project with its work folder lock, the settings): they
+    // were made after this registration, so they are destroyed before it
+    // runs, and a lock file let go of at exit still finds its folder.
+    homeToRemove() = home;
+    std::atexit(removeHome);
+
     ::testing::InitGoogleTest(&argc, argv);
     int rc;
     {
         QApplication app(argc, argv);
         rc = RUN_ALL_TESTS();
     }
-    if (!std::getenv("QFU_KEEP_TEST_HOME"))
-        QDir(QString::fromStdString(home)).removeRecursively();
     return rc;
 }

@@ -7,6 +7,7 @@
 #include "album/timeline/TimelineCtrl.h"
 #include "album/transitions/RandomTransitionDlg.h"
 #include "album/transitions/TransitionDragList.h"
+#include "album/transitions/TransitionListBox.h"
 #include "app/core/CommandIds.h"
 #include "app/core/Helpers.h"
 #include "app/lang/LangText.h"
@@ -112,12 +113,9 @@ void AlbumOptionsOneDlg::FillTransitionList()
     m_transitions->clear();
     const QList<TransitionEntry*>& list = ::GetTransitionList();
     const CTransitionSettings& settings = transitionSettings();
-    auto addRow = [this, &list](int n) {
-        if (n < 0 || n >= list.size())
-            return;
-        auto* row = new QListWidgetItem(QIcon(QPixmap::fromImage(list[n]->icon)),
-                                        LookupDictionary(GetTransitionDisplayName(list[n]->name)), m_transitions);
-        row->setData(Qt::UserRole, n);
+    auto addRow = [this](int n) {
+        if (QListWidgetItem* row = NewTransitionItem(n))
+            m_transitions->addItem(row);
     };
     if (settings.m_bShowTransSubsetInList && !settings.m_arrTransitionName.isEmpty()) {
         for (const QString& name : settings.m_arrTransitionName)

@@ -77,7 +77,11 @@ BOOL AlbumOptionsOneDlg::FillMusicList()
             row->setText(2, QStringLiteral("???"));
         }
         row->setText(3, file.path());
+        // A name or folder too long for its column is shown whole here.
+        row->setToolTip(0, file.fileName());
+        row->setToolTip(3, file.path());
     }
+    m_music->FitColumns();
     if (selected >= m_music->topLevelItemCount())
         selected = m_music->topLevelItemCount() - 1;
     if (selected >= 0)

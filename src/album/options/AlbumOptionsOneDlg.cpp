@@ -232,8 +232,7 @@ BOOL AlbumOptionsOneDlg::OnInitDialog()
         if (mode == CommitMode::KeepShowing)
             SetAlbum(remembered);
     });
-    m_music->setHeaderLabels({LoadLangString(IDS_COLUMN_NAME), LoadLangString(IDS_COLUMN_LENGTH),
-                              LoadLangString(IDS_COLUMN_TIME_IN_TRACK), LoadLangString(IDS_COLUMN_PATH)});
+    ShowMusicHeaders();
     LogPrintf("AlbumOptionsOneDlg begin to initalize (6)...");
     LogPrintf("AlbumOptionsOneDlg begin to initalize (7)...");
     LogPrintf("AlbumOptionsOneDlg begin to initalize (8)...");
@@ -515,11 +514,17 @@ void AlbumOptionsOneDlg::paintEvent(QPaintEvent*)
     p.fillRect(rect(), ToQColor(GetSkinColor(1)));
 }
 
+void AlbumOptionsOneDlg::ShowMusicHeaders()
+{
+    m_music->setHeaderLabels({LoadLangString(IDS_COLUMN_NAME), LoadLangString(IDS_COLUMN_LENGTH),
+                              LoadLangString(IDS_COLUMN_TIME_IN_TRACK), LoadLangString(IDS_COLUMN_PATH)});
+    m_music->FitColumns();
+}
+
 void AlbumOptionsOneDlg::RetranslateTexts()
 {
     TranslateDialog(this, IDD);
-    m_music->setHeaderLabels({LoadLangString(IDS_COLUMN_NAME), LoadLangString(IDS_COLUMN_LENGTH),
-                              LoadLangString(IDS_COLUMN_TIME_IN_TRACK), LoadLangString(IDS_COLUMN_PATH)});
+    ShowMusicHeaders();
     ApplyTooltips();
     FillTransitionList();
     m_preview->update();

@@ -171,6 +171,8 @@ private:
     void OnBackgroundClicked();
     void OnPageShown(bool shown);
     void RetranslateTexts();
+    // The music list's column headers in the language in use, the columns fitted to them.
+    void ShowMusicHeaders();
     void ApplyTooltips();
     QList<QImage> TransitionIcons() const;
 

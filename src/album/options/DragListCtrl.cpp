@@ -8,10 +8,29 @@
 #include "platform/messages/Messages.h"
 
 #include <QApplication>
+#include <QHeaderView>
+
+#include <algorithm>
 
 CDragListCtrl::CDragListCtrl(QWidget* parent)
     : CRowDragList<QTreeWidget>(parent)
 {
+    // File names keep their ends (the extension) when they must be cut.
+    setTextElideMode(Qt::ElideMiddle);
+}
+
+int CDragListCtrl::FittedColumnWidth(int header, int widestEntry, int cap)
+{
+    const int wanted = std::max(header, widestEntry);
+    return cap < 0 ? wanted : std::max(header, std::min(wanted, cap));
+}
+
+void CDragListCtrl::FitColumns()
+{
+    QHeaderView* head = header();
+    for (int c = 0; c + 1 < columnCount(); ++c)
+        head->resizeSection(c, FittedColumnWidth(head->sectionSizeHint(c), sizeHintForColumn(c),
+                                                 c == 0 ? viewport()->width() / 3 : -1));
 }
 
 void CDragListCtrl::SetDragImage(const QImage& image)

@@ -33,6 +33,17 @@ public:
     // The timeline item a clip can be dropped on under a screen point, or null.
     CTimelineItem* DropTargetAt(const QPoint& globalPos) const;
 
+    // Sizes the columns to their headers (in every language) and entries:
+    // each column but the last as wide as its header and its widest entry,
+    // the first (the file name) no wider than a third of the list, or its
+    // header, where a longer name is elided in its middle (its tooltip
+    // shows it whole); the last column (the folder) takes what is left.
+    void FitColumns();
+    // The layout maths of FitColumns: a column's width from its header's and
+    // its widest entry's, at most cap unless the header needs more (cap < 0:
+    // none).
+    static int FittedColumnWidth(int header, int widestEntry, int cap);
+
 protected:
     int rowAtPoint(const QPoint& pos) const override;
     void beginDragPicture(int row) override;

@@ -12,13 +12,23 @@ CTransitionListBox::CTransitionListBox(QWidget* parent)
     setTextElideMode(Qt::ElideRight);
 }
 
-QListWidgetItem* CTransitionListBox::AddEntry(int n, int row)
+QListWidgetItem* NewTransitionItem(int n)
 {
     const QList<TransitionEntry*>& list = GetTransitionList();
     if (n < 0 || n >= list.size())
         return nullptr;
-    auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(list[n]->icon)), LookupDictionary(GetTransitionDisplayName(list[n]->name)));
+    const QString name = LookupDictionary(GetTransitionDisplayName(list[n]->name));
+    auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(list[n]->icon)), name);
+    item->setToolTip(name);
     item->setData(Qt::UserRole, n);
+    return item;
+}
+
+QListWidgetItem* CTransitionListBox::AddEntry(int n, int row)
+{
+    QListWidgetItem* item = NewTransitionItem(n);
+    if (!item)
+        return nullptr;
     item->setSizeHint(QSize(0, kItemHeight));
     if (row < 0)
         addItem(item);

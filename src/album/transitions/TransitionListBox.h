@@ -5,6 +5,11 @@
 
 #include <QListWidget>
 
+// The row of catalogue entry n (null past the catalogue): its icon, its name
+// in the user's language, whole in its tooltip where a list must cut it,
+// and its catalogue position as its data.
+QListWidgetItem* NewTransitionItem(int n);
+
 class CTransitionListBox : public QListWidget {
     Q_OBJECT
 public:

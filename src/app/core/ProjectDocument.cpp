@@ -129,7 +129,7 @@ int CProjectDocument::SaveProjectQuiet()
         const QString path = QuietSavePath(&first);
         // Every page writes its pending edits first, as for every other save.
         CommitEdits(CommitMode::LetGo);
-        if (WriteTo(path)) {
+        if (WriteTo(path, true, FileKind::QuietCopy)) {
             if (first)
                 m_tempPath = path;
             if (m_host)
@@ -148,7 +148,7 @@ bool CProjectDocument::SaveProjectDuringRun()
     bool first = false;
     if (path.isEmpty())
         path = QuietSavePath(&first);
-    if (!WriteTo(path, false))
+    if (!WriteTo(path, false, m_path.isEmpty() ? FileKind::QuietCopy : FileKind::UsersFile))
         return false;
     if (first)
         m_tempPath = path;
@@ -164,7 +164,7 @@ bool CProjectDocument::KeepForTermination()
     bool first = false;
     const QString path = QuietSavePath(&first);
     CommitEdits(CommitMode::LetGo);
-    if (!m_project.SaveToFile(path)) {
+    if (!m_project.SaveCopyToFile(path)) {
         LogError("Termination requested: the unsaved project could not be kept in %s", qUtf8Printable(path));
         return false;
     }
@@ -189,12 +189,12 @@ void CProjectDocument::Reset()
     StateChanged();
 }
 
-bool CProjectDocument::WriteTo(const QString& path, bool showFailure)
+bool CProjectDocument::WriteTo(const QString& path, bool showFailure, FileKind kind)
 {
     if (m_host)
         m_host->FileWorkStarted(QStringLiteral("Save project file..."));
     LogPrintf("Save project file: %s", qUtf8Printable(path));
-    const bool saved = m_project.SaveToFile(path);
+    const bool saved = kind == FileKind::UsersFile ? m_project.SaveToFile(path) : m_project.SaveCopyToFile(path);
     if (!saved && showFailure)
         AfxMessageBox(LoadLangString(IDS_SAVE_PROJECT_FAILED), MB_ICONHAND);
     if (m_host)

@@ -96,8 +96,12 @@ public:
 
 private:
     // Writes the project with the host's file work around it; the failure's
-    // message unless showFailure is false.
-    bool WriteTo(const QString& path, bool showFailure = true);
+    // message unless showFailure is false. The temporary project file of a
+    // project never saved is written as a copy: the project stays untitled,
+    // so nothing takes the work folder's name for the project's (the video
+    // files are named after the albums alone).
+    enum class FileKind { UsersFile, QuietCopy };
+    bool WriteTo(const QString& path, bool showFailure = true, FileKind kind = FileKind::UsersFile);
     // The temporary project file's path (first: none was remembered yet).
     QString QuietSavePath(bool* first) const;
     bool PromptSaveAsPath(QString& path);

@@ -18,17 +18,31 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 CErrorInfoDlg::CErrorInfoDlg(QWidget* parent)
     : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Error"));
-    auto* layout = new QVBoxLayout(this);
+    // The banner heads the dialog from edge to edge; the texts and buttons
+    // follow with the usual margins, packed (OnInitDialog makes the dialog
+    // as tall as they need at its width).
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
     auto* hint = new CBitmapStatic(this);
     qfu::setControlId(hint, 1453);
-    hint->SetBitmap(GetUiResources()->m_hintBitmaps.LoadDialogHintBitmap(11));
-    layout->addWidget(hint, 0, Qt::AlignLeft);
+    hint->SetBitmap(GetUiResources()->m_hintBitmaps.LoadDialogHintBitmap(11, kWidth));
+    outer->addWidget(hint, 0, Qt::AlignLeft | Qt::AlignTop);
+    // A nested layout has no margins and takes the outer one's spacing:
+    // both are given here.
+    auto* layout = new QVBoxLayout;
+    layout->setContentsMargins(11, 9, 11, 11);
+    layout->setSpacing(6);
+    outer->addLayout(layout);
     auto* explanation = new QLabel(
         QStringLiteral("An error occur during processing. We are sorry for the inconvenience that caused. You may "
                        "click the trouble-shooting links below to try to fix the problem. If the problem remains, "
@@ -58,7 +72,18 @@ CErrorInfoDlg::CErrorInfoDlg(QWidget* parent)
     connect(viewLog, &QPushButton::clicked, this, &CErrorInfoDlg::OnViewLog);
     connect(close, &QPushButton::clicked, this, [this] { done(IDCANCEL); });
     connect(m_link, &QLabel::linkActivated, this, [](const QString& url) { qfu::OpenWithDesktop(url); });
-    resize(480, 300);
+    resize(kWidth, heightForWidth(kWidth));
+}
+
+void CErrorInfoDlg::FitHeight()
+{
+    // As tall as the wrapped texts need, no taller (a fixed height left an
+    // empty band between them); never taller than the screen.
+    layout()->activate();
+    int height = heightForWidth(kWidth);
+    if (const QScreen* s = screen())
+        height = std::min(height, s->availableGeometry().height() * 9 / 10);
+    resize(kWidth, height);
 }
 
 BOOL CErrorInfoDlg::OnInitDialog()
@@ -70,6 +95,7 @@ BOOL CErrorInfoDlg::OnInitDialog()
     m_link->setTextFormat(Qt::RichText);
     m_link->setText(QStringLiteral("<a href=\"%1\" style=\"color:#0000c8; text-decoration:underline\">%2</a>")
                         .arg(QString::fromLatin1(kTroubleShootingUrl), LoadLangString(IDS_TROUBLESHOOTING_LINK).toHtmlEscaped()));
+    FitHeight();
     return TRUE;
 }
 

@@ -26,6 +26,9 @@ public:
     // The trouble-shooting page of the product's web site.
     static constexpr const char* kTroubleShootingUrl = "https://www.glennary-vivoduvevevo.com/support/troubleshooting";
 
+    // The dialog's width; its height follows its texts.
+    static constexpr int kWidth = 480;
+
     explicit CErrorInfoDlg(QWidget* parent = nullptr);
     BOOL OnInitDialog();
     int DoModal();
@@ -36,6 +39,8 @@ public:
     QString m_strErrorInfo;
 
 private:
+    void FitHeight();
+
     QLabel* m_errorText;
     QLabel* m_link;
     QString m_shownError;

@@ -6,6 +6,7 @@
 #include "platform/xml/XMLParse.h"
 
 #include <QGuiApplication>
+#include <QPainter>
 #include <QPalette>
 
 namespace {
@@ -111,6 +112,35 @@ QImage CSkinHintBitmaps::LoadDialogHintBitmap(int id)
             slot = loadImage(partFile(m_owner, skinFolder, folder, file));
     }
     return slot;
+}
+
+QImage CSkinHintBitmaps::LoadDialogHintBitmap(int id, int width)
+{
+    return WidenHintBitmap(LoadDialogHintBitmap(id), width);
+}
+
+QImage WidenHintBitmap(const QImage& picture, int width)
+{
+    if (picture.isNull() || width <= 0 || width == picture.width())
+        return picture;
+    if (width < picture.width())
+        return picture.copy(0, 0, width, picture.height());
+    // The sign sits in the left three tenths, the ornaments in the right
+    // two fifths; between them the picture is plain (a gradient), which
+    // stretches without showing it.
+    const int w = picture.width(), h = picture.height();
+    const int left = w * 3 / 10, right = w * 2 / 5, middle = w - left - right;
+    QImage wide(width, h, picture.format());
+    wide.setDevicePixelRatio(picture.devicePixelRatio());
+    // The middle is scaled on its own, so that the stretch reads no pixel
+    // of the sign or the ornaments.
+    const QImage stretched = picture.copy(left, 0, middle, h).scaled(width - left - right, h, Qt::IgnoreAspectRatio,
+                                                                      Qt::SmoothTransformation);
+    QPainter p(&wide);
+    p.drawImage(QPoint(0, 0), picture, QRect(0, 0, left, h));
+    p.drawImage(QPoint(left, 0), stretched);
+    p.drawImage(QPoint(width - right, 0), picture, QRect(w - right, 0, right, h));
+    return wide;
 }
 
 void CSkinHintBitmaps::FreeAll()

@@ -33,6 +33,12 @@ class CSkinMinor;
 // 6 "Record Sound from Input Source", 7 "Edit Background Music of Photo Album",
 // 10 the progress dialogs of the disc, VCD/SVCD and web album runs, 11 the
 // processing-error dialog, 12 the video-file encoding dialog.
+// A dialog's hint picture made width pixels wide, so that the banner spans
+// its dialog: the left part (the picture's sign) and the right part (its
+// ornaments) stay as drawn, the plain middle is stretched across the rest. A
+// narrower width keeps the picture's left part; a null picture stays null.
+QImage WidenHintBitmap(const QImage& picture, int width);
+
 class CSkinHintBitmaps {
 public:
     static constexpr int kCount = 13;
@@ -43,6 +49,9 @@ public:
     // loaded on first use; a null image when it can't be loaded (a later call
     // tries again). The same loaded picture is returned until the next reload.
     QImage LoadDialogHintBitmap(int id);
+    // The same picture as a banner across a dialog width pixels wide (see
+    // WidenHintBitmap).
+    QImage LoadDialogHintBitmap(int id, int width);
     // Forgets every cached picture; they load again on demand.
     void FreeAll();
 

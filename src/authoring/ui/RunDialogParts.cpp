@@ -82,11 +82,7 @@ RunDialogControls BuildRunDialogControls(QDialog* dialog, const QString& estimat
 
 void ShowRunStart(RunDialogControls& c, int hintBitmap, const CDVDProject& project, unsigned totalFrames)
 {
-    if (CSkinMinor* skin = GetUiResources()) {
-        const QImage hint = skin->m_hintBitmaps.LoadDialogHintBitmap(hintBitmap);
-        if (!hint.isNull())
-            c.hint->SetBitmap(hint);
-    }
+    ShowRunBanner(c.hint, hintBitmap);
     c.overall->SetRange(0, 100);
     c.detailed->SetRange(0, 100);
     c.shutdown->setChecked(project.GetOptionsData()->bShutdownWhenDone != 0);
@@ -94,6 +90,16 @@ void ShowRunStart(RunDialogControls& c, int hintBitmap, const CDVDProject& proje
     c.images->setText(QString::asprintf("%d", project.GetTotalImages()));
     c.playTime->setText(
         encodeprogress::FormatClock(totalFrames / unsigned(std::max(1, project.Get_nFramesPerSecond()))));
+}
+
+void ShowRunBanner(CBitmapStatic* banner, int hintBitmap)
+{
+    CSkinMinor* skin = GetUiResources();
+    if (!skin)
+        return;
+    const QImage hint = skin->m_hintBitmaps.LoadDialogHintBitmap(hintBitmap, banner->parentWidget()->width());
+    if (!hint.isNull())
+        banner->SetBitmap(hint);
 }
 
 void ShowRunElapsed(RunDialogControls& c, const CRunProgressModel& model)

@@ -52,6 +52,10 @@ RunDialogControls BuildRunDialogControls(QDialog* dialog, const QString& estimat
 // counts and the play time of totalFrames.
 void ShowRunStart(RunDialogControls& controls, int hintBitmap, const CDVDProject& project, unsigned totalFrames);
 
+// The skin's hint picture hintBitmap in banner, widened to span the dialog
+// it heads (nothing changes without a skin or a picture).
+void ShowRunBanner(CBitmapStatic* banner, int hintBitmap);
+
 // The elapsed time of model's run.
 void ShowRunElapsed(RunDialogControls& controls, const CRunProgressModel& model);
 

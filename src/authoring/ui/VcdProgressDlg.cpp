@@ -7,7 +7,6 @@
 #include "app/lang/LangText.h"
 #include "app/lang/StringIds.h"
 #include "app/lang/Translator.h"
-#include "app/skin/SkinMinor.h"
 #include "authoring/ui/RunDialogParts.h"
 #include "authoring/ui/RunTextTranslation.h"
 #include "authoring/ui/ShutdownComputer.h"
@@ -121,11 +120,7 @@ void CDlgProgress::initialise()
 {
     const bool svcd = m_project.GetOutputDiscFormat() == 2;
     setWindowTitle(LoadLangString(svcd ? 57417 : 57418));
-    if (CSkinMinor* skin = GetUiResources()) {
-        const QImage hint = skin->m_hintBitmaps.LoadDialogHintBitmap(10);
-        if (!hint.isNull())
-            m_hint->SetBitmap(hint);
-    }
+    ShowRunBanner(m_hint, 10);
     m_help->SetURL(QString::fromLatin1(CErrorInfoDlg::kTroubleShootingUrl));
     m_help->SetUnderline(TRUE);
     m_help->SetColours(0xC80000, 0x960000, 0x00C800);

@@ -4,7 +4,6 @@
 #include "app/lang/LangText.h"
 #include "app/lang/StringIds.h"
 #include "app/lang/Translator.h"
-#include "app/skin/SkinMinor.h"
 #include "authoring/jobs/RunMessages.h"
 #include "authoring/ui/RunDialogMinimiser.h"
 #include "authoring/ui/RunDialogParts.h"
@@ -67,11 +66,7 @@ CWebAlbumDlg::~CWebAlbumDlg()
 
 void CWebAlbumDlg::initialise()
 {
-    if (CSkinMinor* skin = GetUiResources()) {
-        const QImage hint = skin->m_hintBitmaps.LoadDialogHintBitmap(10);
-        if (!hint.isNull())
-            m_hint->SetBitmap(hint);
-    }
+    ShowRunBanner(m_hint, 10);
     m_progress->SetRange(0, 100);
     m_progress->SetPos(0);
     // The dialog's owner is the main window it minimises with (none alone).

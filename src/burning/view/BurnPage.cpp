@@ -23,6 +23,9 @@ CBurnPage::CBurnPage(IViewSite& site, QWidget* parent)
     m_frame->hide();
     m_pageBurn = new CPageBurn(site, this);
     m_frame->setGeometry(QRect(QPoint(0, 0), m_pageBurn->size()));
+    // The page keeps its size: where the window is smaller (a small screen,
+    // a large scale factor) the main window's view area scrolls to it.
+    setMinimumSize(m_pageBurn->size());
     TranslateDialog(this, IDD_BURN_VIEW);
     // Before a save the option pages store what they show and the encoder
     // page takes what is being typed into its grid.

@@ -12,6 +12,7 @@
 #include "app/core/Globals.h"
 #include "app/core/Helpers.h"
 #include "app/core/MessageBoxes.h"
+#include "app/core/ViewScroller.h"
 #include "app/core/WindowRegistry.h"
 #include "app/lang/LangText.h"
 #include "app/lang/LanguageMenu.h"
@@ -164,9 +165,14 @@ CMainFrameDlg::CMainFrameDlg(QWidget* parent)
     qfu::setControlId(m_pageFrame, IDC_PAGE_FRAME);
     m_pageFrame->setGeometry(0, 65, 1176, 721);
 
-    m_pageMenu = new CPageMenu(m_site, m_client);
-    m_burnPage = new CBurnPage(m_site, m_client);
-    m_pageEditor = new CPageEditorNew(m_site, m_client);
+    // The views live in a scrolling area: a view larger than the window
+    // shows scroll bars rather than cut-off controls.
+    m_viewArea = new CViewScroller(m_client);
+    m_viewArea->SetContentResized([this](const QSize& size) { ResizeViews(size); });
+    QWidget* views = m_viewArea->Content();
+    m_pageMenu = new CPageMenu(m_site, views);
+    m_burnPage = new CBurnPage(m_site, views);
+    m_pageEditor = new CPageEditorNew(m_site, views);
     for (QWidget* view : {static_cast<QWidget*>(m_pageEditor), static_cast<QWidget*>(m_pageMenu),
                           static_cast<QWidget*>(m_burnPage)})
         view->hide();
@@ -333,7 +339,7 @@ BOOL CMainFrameDlg::OnInitDialog()
     GetWindowRegistry()->m_pMainWindow = this;
 
     // The views, in their index order.
-    m_pageContainer.m_rcFrame = m_pageFrame->geometry();
+    m_pageContainer.m_rcFrame = QRect(QPoint(0, 0), m_viewArea->Content()->size());
     m_pageContainer.m_bCenter = TRUE;
     m_pageContainer.AddPage(m_pageEditor);
     m_pageContainer.AddPage(m_pageMenu);
@@ -343,6 +349,7 @@ BOOL CMainFrameDlg::OnInitDialog()
     m_pageFrame->hide();
     LogPrintf("Main window post-intialize(2) ...");
     m_pageContainer.ShowPage(ViewOrganise);
+    m_viewArea->SetShownView(m_pageEditor);
     LogPrintf("Main window post-intialize(3) ...");
     UpdateStatusPanes();
     LogPrintf("Main window post-intialize(4) ...");
@@ -615,6 +622,7 @@ LRESULT CMainFrameDlg::OnButtonBarNotify(WPARAM wParam, LPARAM)
         return 1;
     const int view = int(wParam);
     m_pageContainer.ShowPage(view);
+    m_viewArea->SetShownView(m_pageContainer.GetPage(view));
     if (m_viewBar) {
         for (int i = 0; i < 3; ++i) {
             if (i == view)
@@ -636,8 +644,15 @@ void CMainFrameDlg::OnSize(int cx, int cy)
         m_viewBarHost->setGeometry(0, m_viewBarHost->y(), cx, h);
         m_viewBarHost->update();
     }
-    m_pageContainer.Broadcast(TRUE, WM_VIEW_RESIZE, WPARAM(2 | (h << 16)),
-                              LPARAM((cx - 4) | ((cy - h - kStatusBarHeight) << 16)));
+    m_viewArea->setGeometry(2, h, std::max(0, cx - 4), std::max(0, cy - h - kStatusBarHeight));
+    m_viewArea->Relayout();
+    ResizeViews(m_viewArea->Content()->size());
+}
+
+void CMainFrameDlg::ResizeViews(const QSize& size)
+{
+    // Every view covers the scrolling area's content.
+    m_pageContainer.Broadcast(TRUE, WM_VIEW_RESIZE, WPARAM(0), LPARAM(size.width() | (size.height() << 16)));
 }
 
 bool CMainFrameDlg::eventFilter(QObject* watched, QEvent* event)

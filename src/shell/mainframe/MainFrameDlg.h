@@ -26,6 +26,7 @@ class CProjectFileProgressScope;
 class CWindowFrameFitter;
 class CVersionCheck;
 class CAVOutputProfileGroup;
+class CViewScroller;
 class CBurnPage;
 class CCapacityMeter;
 class CProgressWindow;
@@ -213,6 +214,8 @@ protected:
 
 private:
     void OnSize(int cx, int cy);
+    // Sends every view its place: the whole content of the view area.
+    void ResizeViews(const QSize& size);
     void OnLanguageChanged();
     void BuildMenuBar();
     // The program icon at the left end of the menu bar opens the window menu.
@@ -259,6 +262,7 @@ private:
     CCapacityMeter* m_capacityMeter = nullptr;
     CPageEditorNew* m_pageEditor = nullptr;
     CPageContainer m_pageContainer;
+    CViewScroller* m_viewArea = nullptr; // the views' parent area
     MPCStatusBar* m_statusBar = nullptr;
     CDropDownButton* m_outputFormat = nullptr;
     CMenuCH* m_blankColours = nullptr;

@@ -17,8 +17,11 @@
 #include "album/timeline/TimelineCtrl.h"
 #include "album/timeline/TimelineItems.h"
 #include "album/timeline/TimelineTracks.h"
+#include "album/transitions/TransitionDragList.h"
 #include "app/core/CommandIds.h"
 #include "app/core/SystemChecks.h"
+#include "app/settings/LanguageSettings.h"
+#include "render/transitions/TransitionCatalogue.h"
 #include "app/skin/Skin.h"
 #include "app/skin/SkinMinor.h"
 #include "controls/SlideBar.h"
@@ -29,10 +32,13 @@
 #include "support/TestEnv.h"
 
 #include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QHelpEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QTest>
+#include <QToolTip>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -368,6 +374,62 @@ TEST_F(MusicList, ARowDraggedOntoATimelinePhotoStartsThereAndElsewhereChangesNot
     EXPECT_EQ(album->GetBackgroundMusic(b)->nTimeInTrack, photoStart);
     EXPECT_TRUE(album->Get_bDirty());
     EXPECT_EQ(list->topLevelItem(b)->text(0), QStringLiteral("b.mp3"));
+}
+
+// In English and German every column header is whole, the times whole, a
+// long file name cut in its middle and whole in its tooltip, and so is each
+// transition's name in the effect list.
+TEST_F(MusicList, ColumnsFitTheirHeadersAndCutNamesShowWholeInTheirTooltips)
+{
+    // The effect list as the program fills it, from the built-in effects.
+    if (GetTransitionList().isEmpty()) {
+        LoadBuiltinTransitions();
+        SendMessage(options, WM_LANGUAGE_CHANGED);
+    }
+    const QString longName = QStringLiteral("a long soundtrack for the summer holiday at the sea in 2026.mp3");
+    album->AddBackgroundMusic(_AUDIO_SOURCE{dir.filePath(longName), 100000, 0, 60000, 0});
+    QTreeWidget* list = options->MusicList();
+    auto tipAt = [](QAbstractItemView* view, const QPoint& at) {
+        QHelpEvent help(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(view->viewport(), &help);
+        const QString tip = QToolTip::text();
+        QToolTip::hideText();
+        return tip;
+    };
+    for (const char* lang : {"lang_deu.ini", "lang_eng.ini"}) {
+        SCOPED_TRACE(lang);
+        GetLanguageSettings().SetLangIniFile(QString::fromLatin1(lang));
+        SendMessage(options, WM_LANGUAGE_CHANGED);
+        SendMessage(options, WM_TIMELINE_MUSIC_CHANGED);
+        QApplication::processEvents();
+        QHeaderView* header = list->header();
+        const QFontMetrics headerFont(header->font());
+        for (int c = 0; c < 3; ++c) {
+            const QString title = list->headerItem()->text(c);
+            EXPECT_GE(header->sectionSize(c), headerFont.horizontalAdvance(title) + 8) << qPrintable(title);
+        }
+        EXPECT_EQ(list->headerItem()->text(2),
+                  QByteArray(lang) == "lang_deu.ini" ? QStringLiteral("Position im Musikstück") : QStringLiteral("Time in Track"));
+        QTreeWidgetItem* row = list->topLevelItem(0);
+        ASSERT_NE(row, nullptr);
+        const QFontMetrics rowFont(list->font());
+        for (int c : {1, 2})
+            EXPECT_GE(header->sectionSize(c), rowFont.horizontalAdvance(row->text(c))) << qPrintable(row->text(c));
+        // The name is cut, and shown whole where the mouse rests on it.
+        EXPECT_LT(header->sectionSize(0), rowFont.horizontalAdvance(longName));
+        const QRect nameCell = list->visualRect(list->model()->index(0, 0));
+        EXPECT_EQ(tipAt(list, nameCell.center()), longName);
+
+        CTransitionDragList* effects = options->GetTransitionList();
+        ASSERT_GT(effects->count(), 10);
+        QListWidgetItem* longest = effects->item(0);
+        for (int i = 0; i < effects->count(); ++i)
+            if (effects->item(i)->text().size() > longest->text().size())
+                longest = effects->item(i);
+        effects->scrollToItem(longest);
+        QApplication::processEvents();
+        EXPECT_EQ(tipAt(effects, effects->visualItemRect(longest).center()), longest->text());
+    }
 }
 
 } // namespace

@@ -3,6 +3,12 @@
 
 #include "app/dialogs/ErrorInfoDlg.h"
 #include "app/dialogs/ReportDialogs.h"
+#include "app/lang/LangText.h"
+#include "app/settings/LanguageSettings.h"
+#include "app/skin/Skin.h"
+#include "app/skin/SkinMinor.h"
+#include "controls/BitmapStatic.h"
+#include "platform/core/Paths.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDProject.h"
 #include "support/TestEnv.h"
@@ -12,6 +18,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -230,4 +237,46 @@ TEST(ErrorInfo, ShowsTheErrorInItsFrame)
     dlg.m_strErrorInfo = QStringLiteral("Error while compiling DVD folder.");
     dlg.OnInitDialog();
     EXPECT_EQ(dlg.GetShownErrorText(), QStringLiteral("Error Information:\nError while compiling DVD folder."));
+}
+
+// Shown as a run shows it, in English and German, with a short and a long
+// error: the banner spans the top, and the dialog is packed: every text as
+// tall as its wrapped lines, no empty band between one part and the next,
+// the buttons at the bottom margin.
+TEST(ErrorInfo, TheBannerSpansTheTopAndTheTextsArePacked)
+{
+    LoadSkins(qfu::contentDir(), GetSkinFileName(), FALSE);
+    const QString longError = QStringLiteral("dvdauthor failed (exit code 1): ERR: Partial sector read; ").repeated(6);
+    for (const char* lang : {"lang_deu.ini", "lang_eng.ini"}) {
+        GetLanguageSettings().SetLangIniFile(QString::fromLatin1(lang));
+        for (const QString& error : {QStringLiteral("Error while compiling DVD folder."), longError}) {
+            SCOPED_TRACE(std::string(lang) + " " + std::to_string(error.size()));
+            CErrorInfoDlg dlg;
+            dlg.m_strErrorInfo = error;
+            dlg.OnInitDialog();
+            dlg.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+            auto* banner = qfu::findControl<CBitmapStatic>(&dlg, 1453);
+            ASSERT_NE(banner, nullptr);
+            EXPECT_EQ(banner->geometry(), QRect(0, 0, dlg.width(), banner->GetBitmap().height()));
+            EXPECT_EQ(banner->GetBitmap().width(), dlg.width());
+            // Top to bottom: banner, explanation, error, link, buttons.
+            QList<QWidget*> parts{banner, qfu::findControl<QLabel>(&dlg, 1316),
+                                  qfu::findControl<QLabel>(&dlg, CErrorInfoDlg::IDC_ERROR_TEXT),
+                                  qfu::findControl<QLabel>(&dlg, CErrorInfoDlg::IDC_LINK),
+                                  qfu::findControl<QPushButton>(&dlg, CErrorInfoDlg::IDC_CLOSE)};
+            for (int i = 1; i < parts.size(); ++i) {
+                ASSERT_NE(parts[i], nullptr) << i;
+                const int gap = parts[i]->geometry().top() - parts[i - 1]->geometry().bottom() - 1;
+                EXPECT_GE(gap, 0) << i;
+                EXPECT_LE(gap, 14) << i;
+                if (auto* label = qobject_cast<QLabel*>(parts[i]); label && label->wordWrap())
+                    EXPECT_LE(label->height(), label->heightForWidth(label->width()) + 2) << i;
+            }
+            EXPECT_LE(dlg.height() - parts.last()->geometry().bottom() - 1, 14);
+            // The texts are whole: the explanation's last words are shown.
+            auto* explanation = qfu::findControl<QLabel>(&dlg, 1316);
+            EXPECT_GE(explanation->height(), explanation->heightForWidth(explanation->width()));
+        }
+    }
 }

@@ -181,3 +181,37 @@ TEST(SkinMinor, NineteenBarsWithAtMostFiftyButtons)
     skin.Reload(app.root(), "gone.xml");
     EXPECT_EQ(skin.m_barVideoClipsToolbar->GetButtonCount(), CSkinMinor::kMaxButtons);
 }
+
+TEST(SkinMinor, AHintPictureWidensToItsDialogKeepingItsSignAndOrnaments)
+{
+    // A 100 x 10 picture: a sign in the left 30 columns, ornaments in the
+    // right 40, a plain middle.
+    QImage picture(100, 10, QImage::Format_RGB32);
+    for (int x = 0; x < 100; ++x)
+        for (int y = 0; y < 10; ++y)
+            picture.setPixel(x, y, x < 30 ? qRgb(x * 8, y * 20, 0) : x >= 60 ? qRgb(0, y * 20, x * 2) : qRgb(90, 90, 90));
+    const struct {
+        int width;
+        int expected;
+    } cases[] = {{100, 100}, {506, 506}, {828, 828}, {60, 60}, {0, 100}, {-5, 100}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        const QImage wide = WidenHintBitmap(picture, c.width);
+        ASSERT_EQ(wide.size(), QSize(c.expected, 10));
+        const int kept = std::min(30, wide.width());
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < kept; ++x)
+                ASSERT_EQ(wide.pixel(x, y), picture.pixel(x, y)) << x << "," << y;
+        if (wide.width() < 100)
+            continue;
+        // The ornaments end the banner as drawn, and the middle is the plain
+        // middle stretched.
+        for (int y = 0; y < 10; ++y) {
+            for (int x = 0; x < 40; ++x)
+                ASSERT_EQ(wide.pixel(wide.width() - 40 + x, y), picture.pixel(60 + x, y)) << x << "," << y;
+            for (int x = 30; x < wide.width() - 40; ++x)
+                ASSERT_EQ(wide.pixel(x, y), qRgb(90, 90, 90)) << x << "," << y;
+        }
+    }
+    EXPECT_TRUE(WidenHintBitmap(QImage(), 300).isNull());
+}

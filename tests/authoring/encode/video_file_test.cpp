@@ -1,6 +1,8 @@
 // The pure parts of the video-file run: its progress texts, the output file
 // names, the ffmpeg command of an album and the multiplexer's meta file.
 
+#include "VideoNamesFixture.h"
+
 #include "authoring/encode/VideoFileNames.h"
 #include "authoring/jobs/VideoFileProgress.h"
 #include "datamodel/AVOutputProfile.h"
@@ -59,23 +61,14 @@ TEST(VideoFileProgress, PercentagesNeverPassAHundredAndNeedFrames)
 
 namespace {
 
-class VideoFileNames : public ::testing::Test {
+class VideoFileNames : public VideoNamesFixture {
 protected:
     void SetUp() override
     {
-        dir = qfutest::freshDir("names");
-        CAVOutputProfileManager& m = CDVDProject::GetAVOutputProfileManager();
-        m.InitProfileManager();
-        group = m.FindGroup("MP4");
-        ASSERT_NE(group, nullptr);
-        m.Set_pActiveProfileGroup(group);
-        savedPath = m.Get_strOutputPath();
-        m.Set_strOutputPath(dir + "/out");
-        project.NewProject();
+        VideoNamesFixture::SetUp();
         album = project.AllocImageAlbum(nullptr);
         project.AddAlbum(album);
     }
-    void TearDown() override { CDVDProject::GetAVOutputProfileManager().Set_strOutputPath(savedPath); }
     QString name() const
     {
         return MakeVideoOutputFileName(project, *album, group->Get_pActiveAVOutputProfile(), false);
@@ -86,10 +79,6 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
 
-    QString dir;
-    QString savedPath;
-    CAVOutputProfileGroup* group = nullptr;
-    CDVDProject project;
     CDVDAlbumImage* album = nullptr;
 };
 

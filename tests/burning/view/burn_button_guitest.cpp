@@ -225,8 +225,14 @@ TEST(BurnView, KeepsTheBurnPageCentredAtItsSize)
     const QSize size = page->size();
     SendMessage(&view, WM_VIEW_RESIZE, WPARAM(0), LPARAM((size.width() + 100) | ((size.height() + 40) << 16)));
     EXPECT_EQ(page->geometry(), QRect(QPoint(50, 20), size));
+    // Less room than the page: the view keeps the page's size as its least
+    // size and the page whole at its corner (it used to centre the page off
+    // its edges, cutting its controls off); the main window's view area
+    // scrolls to what it cannot show.
+    EXPECT_EQ(view.minimumSize(), size);
     SendMessage(&view, WM_VIEW_RESIZE, WPARAM(0), LPARAM((size.width() - 20) | ((size.height() - 10) << 16)));
-    EXPECT_EQ(page->geometry(), QRect(QPoint(-10, -5), size));
+    EXPECT_EQ(view.size(), size);
+    EXPECT_EQ(page->geometry(), QRect(QPoint(0, 0), size));
 }
 
 } // namespace

@@ -69,7 +69,11 @@ TEST_F(MainWindowFixture, ViewsGetTheAreaBetweenButtonBarAndStatusBar)
     for (int i = 0; i < 3; ++i) {
         auto* view = qobject_cast<CViewPage*>(w.GetPageContainer().GetPage(i));
         ASSERT_NE(view, nullptr);
-        EXPECT_EQ(view->GetViewRect(), QRect(2, h, 1196, 800 - h - 25)) << i;
+        // The views sit in the view area's content, which covers that area
+        // exactly when the window is large enough: each view covers it.
+        EXPECT_EQ(QRect(view->mapTo(w.GetClientArea(), QPoint(0, 0)), view->size()), QRect(2, h, 1196, 800 - h - 25))
+            << i;
+        EXPECT_EQ(view->GetViewRect(), QRect(0, 0, 1196, 800 - h - 25)) << i;
     }
     EXPECT_EQ(w.GetStatusBar()->geometry(), QRect(0, 775, 1200, 25));
 }

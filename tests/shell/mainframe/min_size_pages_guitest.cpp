@@ -1,11 +1,16 @@
 // The main window at its least size (790 x 590): every page of the album
 // editor, reached by clicking its tab, keeps its controls apart and its lists
-// tall enough for a few rows (the sheet scrolls what does not fit).
+// tall enough for a few rows (the sheet scrolls what does not fit). Smaller
+// still, as a large scale factor makes it, the views scroll to every control.
 #include "album/editor/AlbumEditorDlg.h"
 #include "album/editor/MyListBoxA.h"
 #include "album/organise/PageEditorNew.h"
 #include "album/sheets/AlbumPropSheet.h"
 #include "album/sheets/VideoAlbumSheet.h"
+#include "authoring/ui/menu/MenuCanvas.h"
+#include "authoring/ui/menu/PageMenu.h"
+#include "burning/view/BurnPage.h"
+#include "burning/view/PageBurn.h"
 #include "app/core/Globals.h"
 #include "app/settings/AppSettings.h"
 #include "controls/tabstrip/TabStrip.h"
@@ -16,6 +21,7 @@
 #include "platform/ui/ScriptedPrompts.h"
 #include "shell/mainframe/MainFrameDlg.h"
 #include "support/TestEnv.h"
+#include "MainFrameInput.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -24,6 +30,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QWheelEvent>
 #include <QSlider>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -194,6 +202,118 @@ TEST_F(MinSizeFixture, TheMenuAndBurnViewsAreUsableAtTheLeastWindowSize)
         expectUsable(w->GetPageContainer().GetPage(view), QStringLiteral("view %1").arg(view));
         EXPECT_GT(lastShown, 0) << view;
     }
+}
+
+// The window as small as a 1600 x 1000 screen at QT_SCALE_FACTOR=2 makes it
+// (800 x 500, less the title bar and the panel): below the window's least
+// size. The menu and burn views keep their layouts and their area scrolls,
+// by the wheel, to each of their controls; the menu canvas keeps a size to
+// work on.
+struct SmallWindowFixture : MinSizeFixture {
+    QScrollArea* area = nullptr;
+
+    void SetUp() override
+    {
+        MinSizeFixture::SetUp();
+        w->setMinimumSize(0, 0);
+        w->resize(800, 440);
+        settle();
+        editor->SetActiveAlbumIndex(-1);
+        editor->CreatePhotoAlbum(QStringLiteral("Photos"));
+        settle();
+    }
+    void showView(int view)
+    {
+        mainframetest::showView(*w, view);
+        settle();
+        QWidget* page = w->GetPageContainer().GetPage(view);
+        area = nullptr;
+        for (QWidget* p = page->parentWidget(); p; p = p->parentWidget())
+            if (auto* a = qobject_cast<QScrollArea*>(p))
+                area = a;
+    }
+    void wheel(QPoint delta)
+    {
+        QWidget* port = area->viewport();
+        const QPointF at(port->width() / 2.0, port->height() / 2.0);
+        QWheelEvent e(at, port->mapToGlobal(at), QPoint(), delta, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+        QApplication::sendEvent(port, &e);
+        settle();
+    }
+    // The control on screen whole, or, when it is larger than the area, as
+    // much of it as the area shows; nothing covers its middle.
+    bool wholeAndOnTop(QWidget* c) const
+    {
+        const QRect shown = shownRect(c, w.get());
+        if (shown.size() != c->size().boundedTo(area->viewport()->size()))
+            return false;
+        QWidget* hit = w->childAt(w->mapFromGlobal(shown.center()));
+        return hit && (hit == c || c->isAncestorOf(hit));
+    }
+    // Scrolls with the wheel from the top left until the control is whole
+    // on screen and nothing covers it.
+    bool reach(QWidget* c)
+    {
+        for (int i = 0; i < 30; ++i) {
+            wheel(QPoint(0, 120));
+            wheel(QPoint(120, 0));
+        }
+        for (int across = 0; across < 6; ++across) {
+            for (int down = 0; down < 20; ++down) {
+                if (wholeAndOnTop(c))
+                    return true;
+                wheel(QPoint(0, -120));
+            }
+            for (int i = 0; i < 30; ++i)
+                wheel(QPoint(0, 120));
+            wheel(QPoint(-120, 0));
+        }
+        return wholeAndOnTop(c);
+    }
+    void expectEveryControlReachable(QWidget* page, int atLeast)
+    {
+        int reached = 0;
+        for (QWidget* c : page->findChildren<QWidget*>()) {
+            if (!c->isVisibleTo(w.get()) || !isControl(c) || insideControl(c, page))
+                continue;
+            EXPECT_TRUE(reach(c)) << c->metaObject()->className() << " " << qfu::controlId(c) << " at "
+                                  << c->mapTo(page, QPoint(0, 0)).y();
+            ++reached;
+        }
+        EXPECT_GE(reached, atLeast);
+    }
+};
+
+TEST_F(SmallWindowFixture, TheBurnViewScrollsToEachOfItsControls)
+{
+    showView(CMainFrameDlg::ViewBurn);
+    ASSERT_NE(area, nullptr);
+    CPageBurn* page = w->GetBurnView()->GetPageBurn();
+    // The page keeps its size; the area is smaller.
+    EXPECT_EQ(page->size(), QSize(760, 470));
+    EXPECT_LT(area->viewport()->height(), 470);
+    expectEveryControlReachable(page, 6);
+}
+
+TEST_F(SmallWindowFixture, TheMenuViewKeepsACanvasToWorkOnAndScrollsToEachOfItsControls)
+{
+    showView(CMainFrameDlg::ViewMenus);
+    ASSERT_NE(area, nullptr);
+    CPageMenu* page = w->GetMenuView();
+    CMenuCanvas* canvas = page->Canvas();
+    for (const int correction : {1, 2}) { // 4:3, then 16:9
+        GetDVDProject()->GetOptionsData()->nCorrection = correction;
+        page->LayoutControls();
+        settle();
+        EXPECT_GE(canvas->height(), 250) << correction;
+        EXPECT_GE(canvas->width(), 380) << correction;
+    }
+    // Its labels and template list; the canvas, the tab strip and the
+    // option pages below it are drawn controls.
+    expectEveryControlReachable(page, 3);
+    EXPECT_TRUE(reach(canvas));
+    EXPECT_TRUE(reach(page->findChild<CTabStrip*>()));
 }
 
 } // namespace

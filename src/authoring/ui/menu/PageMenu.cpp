@@ -54,6 +54,9 @@ CPageMenu::CPageMenu(IViewSite& site, QWidget* parent) : CViewPage(parent), m_si
 {
     setObjectName(QStringLiteral("CPageMenu"));
     resize(1000, 640);
+    // Below this size the TV area would leave the canvas too small to work
+    // on: the main window's view area scrolls instead.
+    setMinimumSize(kLeastSize);
     m_dvdLabel = qfu::createControl<QLabel>(this, IDC_MENU_DVD_LABEL, QRect(14, 4, 200, 20));
     m_dvdLabel->setText(QStringLiteral("DVD Menu:"));
     m_tvArea = qfu::createControl<QWidget>(this, IDC_MENU_TV_AREA, QRect(10, 26, 790, 400));

@@ -44,6 +44,11 @@ public:
     explicit CPageMenu(IViewSite& site, QWidget* parent = nullptr);
     ~CPageMenu() override;
 
+    // The view's least size: the template list, the option pages under the
+    // TV area and a TV area 330 pixels high, whose canvas stays large enough
+    // to place and type on (about 390 x 260 at 4:3, 530 x 260 at 16:9).
+    static constexpr QSize kLeastSize{760, 600};
+
     // The template list and the project's template in the disc menu,
     // without laying out a page; once (OnInitDialog calls it too).
     void PrepareDiscMenu();
