@@ -34,15 +34,6 @@ QStringList Dock(const QStringList& state)
     return found;
 }
 
-QStringList Starting(const QStringList& state, const QString& prefix)
-{
-    QStringList found;
-    for (const QString& line : state)
-        if (line.startsWith(prefix))
-            found << line;
-    return found;
-}
-
 std::string Text(const QStringList& lines)
 {
     return lines.join(u'\n').toStdString();
@@ -184,6 +175,13 @@ bool Exit(Driver& d, GallerySession& s)
            s.EndedWell();
 }
 
+// File > Exit, and the gallery started again with the same settings.
+bool ExitAndRestart(Driver& d, GallerySession& s)
+{
+    return Exit(d, s) && s.gallery.Start(s.server.display, kDockArgs) &&
+           !s.Line(QStringLiteral("CUSTOMIZE ready")).isEmpty();
+}
+
 TEST(UIFTearOffUnderAWindowManager, ATornOffMenuStaysWhereItWasLetGo)
 {
     if (!HaveTools())
@@ -240,9 +238,7 @@ TEST(UIFDockRestart, TheSidesAndTheFloatingBarsAreThereAfterARestart)
     EXPECT_NE(changed, before);
 
     // File > Exit, and the same again after a restart.
-    ASSERT_TRUE(Exit(d, s)) << qPrintable(s.seen);
-    ASSERT_TRUE(s.gallery.Start(s.server.display, kDockArgs));
-    ASSERT_FALSE(s.Line(QStringLiteral("CUSTOMIZE ready")).isEmpty()) << qPrintable(s.seen);
+    ASSERT_TRUE(ExitAndRestart(d, s)) << qPrintable(s.seen);
     // The window manager maps the floating frames after the window.
     EXPECT_EQ(Text(Dock(StateWhen(d, [&](const QStringList& state) { return Dock(state) == changed; }))),
               Text(changed));
@@ -254,9 +250,7 @@ TEST(UIFDockRestart, TheSidesAndTheFloatingBarsAreThereAfterARestart)
     const QStringList docked =
         Dock(StateWhen(d, [](const QStringList& state) { return FloatLine(state, kSideToolbar).isEmpty(); }));
     ASSERT_TRUE(FloatLine(docked, kSideToolbar).isEmpty()) << qPrintable(docked.join(u'\n'));
-    ASSERT_TRUE(Exit(d, s)) << qPrintable(s.seen);
-    ASSERT_TRUE(s.gallery.Start(s.server.display, kDockArgs));
-    ASSERT_FALSE(s.Line(QStringLiteral("CUSTOMIZE ready")).isEmpty()) << qPrintable(s.seen);
+    ASSERT_TRUE(ExitAndRestart(d, s)) << qPrintable(s.seen);
     EXPECT_EQ(Text(Dock(StateWhen(d, [&](const QStringList& state) { return Dock(state) == docked; }))),
               Text(docked));
     EXPECT_TRUE(Exit(d, s)) << qPrintable(s.seen);
@@ -303,9 +297,7 @@ TEST(UIFDockRestart, AToolbarFloatedOffTheRowsFloatsThereAfterARestart)
     EXPECT_EQ(Text(Starting(changed, QStringLiteral("STATE RESET "))), Text(Starting(before, QStringLiteral("STATE RESET "))));
 
     // File > Exit, and the same again after a restart.
-    ASSERT_TRUE(Exit(d, s)) << qPrintable(s.seen);
-    ASSERT_TRUE(s.gallery.Start(s.server.display, kDockArgs));
-    ASSERT_FALSE(s.Line(QStringLiteral("CUSTOMIZE ready")).isEmpty()) << qPrintable(s.seen);
+    ASSERT_TRUE(ExitAndRestart(d, s)) << qPrintable(s.seen);
     EXPECT_EQ(Text(Kept(StateWhen(d, [&](const QStringList& state) { return Kept(state) == changed; }))),
               Text(changed));
 
@@ -316,9 +308,7 @@ TEST(UIFDockRestart, AToolbarFloatedOffTheRowsFloatsThereAfterARestart)
     const QStringList docked =
         Kept(Settled(d, [](const QStringList& state) { return FloatLine(state, kFrameToolbar).isEmpty(); }));
     EXPECT_EQ(Starting(docked, QStringLiteral("STATE DOCK rows ")).value(0).toStdString(), rows.toStdString());
-    ASSERT_TRUE(Exit(d, s)) << qPrintable(s.seen);
-    ASSERT_TRUE(s.gallery.Start(s.server.display, kDockArgs));
-    ASSERT_FALSE(s.Line(QStringLiteral("CUSTOMIZE ready")).isEmpty()) << qPrintable(s.seen);
+    ASSERT_TRUE(ExitAndRestart(d, s)) << qPrintable(s.seen);
     EXPECT_EQ(Text(Kept(StateWhen(d, [&](const QStringList& state) { return Kept(state) == docked; }))),
               Text(docked));
     EXPECT_TRUE(Exit(d, s)) << qPrintable(s.seen);
