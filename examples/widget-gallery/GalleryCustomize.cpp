@@ -389,11 +389,13 @@ int RunGalleryCustomizeTest(QApplication& app, CUIFFrameWnd& frame)
                 Say(at ? QStringLiteral("AT %1 %2 %3").arg(name).arg(at->x()).arg(at->y())
                        : QStringLiteral("AT %1 -").arg(name));
             } else if (line == QLatin1String("DRAGGING")) {
-                // A command of the sheet or a bar's button is being dragged.
+                // A command of the sheet or a bar's button is being dragged,
+                // or a bar by its gripper or floating frame's caption.
                 const QWidgetList widgets = QApplication::allWidgets();
-                const bool dragging = std::any_of(widgets.begin(), widgets.end(), [](const QWidget* w) {
-                    return w->findChild<QDrag*>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
-                });
+                const bool dragging = GalleryDockDragging(frame) ||
+                                      std::any_of(widgets.begin(), widgets.end(), [](const QWidget* w) {
+                                          return w->findChild<QDrag*>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
+                                      });
                 Say(QStringLiteral("DRAGGING %1").arg(dragging ? 1 : 0));
             } else if (line.startsWith(QLatin1String("DROP "))) {
                 // Where a drag over the bar would drop (-1: nowhere).

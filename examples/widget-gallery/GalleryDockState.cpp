@@ -114,3 +114,14 @@ QStringList GalleryDockState(CUIFFrameWnd& frame)
     }
     return lines;
 }
+
+bool GalleryDockDragging(CUIFFrameWnd& frame)
+{
+    for (const CUIFDockBar* side : CUIFDockBar::SidesOf(&frame))
+        if (side->IsDraggingBar())
+            return true;
+    for (const CUIFMiniDockFrameWnd* mini : frame.findChildren<CUIFMiniDockFrameWnd*>(Qt::FindDirectChildrenOnly))
+        if (mini->IsDragging())
+            return true;
+    return false;
+}

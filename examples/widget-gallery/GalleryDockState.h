@@ -20,3 +20,8 @@ std::optional<QPoint> GalleryDockWhere(CUIFFrameWnd& frame, const QString& name)
 // "DOCK side <id> <rows>", "DOCK float <id> <x> <y> <shown>" (sorted) and
 // "DOCK torn <id> <place>".
 QStringList GalleryDockState(CUIFFrameWnd& frame);
+
+// A docking drag runs: a toolbar dragged by its gripper on a dock side, or
+// a floating frame dragged by its caption (also right after a drag off the
+// frame's bar rows floated its bar).
+bool GalleryDockDragging(CUIFFrameWnd& frame);

@@ -9,6 +9,7 @@
 #include "uiframework/docking/DockBar.h"
 #include "uiframework/docking/MiniDockFrame.h"
 #include "uiframework/foundation/MenuModel.h"
+#include "uiframework/frames/FrameWnd.h"
 #include "uiframework/bars/ToolbarMenuButton.h"
 
 #include <QPainter>
@@ -18,6 +19,7 @@
 
 namespace {
 constexpr UINT kColourCommand = 40101;
+constexpr UINT kMainToolbar = 0xE801;
 
 // One toolbar floating in a frame of its own, as a picture.
 QImage Floating(CUIFToolBar* bar, int wrapWidth)
@@ -64,6 +66,15 @@ QImage GalleryFloatingBarsPicture(GalleryDockBars* bars, const CUIFMenu& mainMen
         copy->ShowTextLabels(TRUE);
         pictures << Floating(copy, copy->GetButton(0)->rect.width() + 2);
     }
+    // The frame's toolbar floated off its row by its gripper.
+    if (const auto* frame = qobject_cast<const CUIFFrameWnd*>(bars->window()))
+        if (const CUIFToolBar* main = frame->FindControlBar(kMainToolbar)) {
+            auto* copy = new CUIFToolBar(nullptr, main->GetBarId());
+            copy->setWindowTitle(main->windowTitle());
+            for (int i = 0; i < main->GetCount(); ++i)
+                copy->InsertButton(*main->GetButton(i));
+            pictures << Floating(copy, 32767);
+        }
     // The menu that tears off, torn off: its items as text buttons.
     for (const CUIFMenuItem& item : mainMenu.items) {
         if (!item.subMenu || !(item.flags & CUIFMenuItem::MenuBarBreak))

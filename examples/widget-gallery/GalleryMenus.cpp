@@ -135,6 +135,7 @@ GalleryMenus::GalleryMenus(std::function<void(const QString&)> report, QWidget* 
     }
 
     m_bar = new CUIFToolBar(this, 0xE801);
+    m_bar->setWindowTitle(GalleryString(GalleryText::MainToolbar));
     m_bar->SetCommandRouter(&m_router);
     m_colours = new GalleryColours(m_bar, m_report, this);
     m_router.chain << &m_colours->Target();

@@ -138,6 +138,7 @@ const Text kTexts[] = {
     {"Disc", "Disc"},
     {"What the disc holds and how it starts.", "Was die Disc enthält und wie sie startet."},
     {"Page: %1", "Seite: %1"},
+    {"Main toolbar", "Hauptsymbolleiste"},
 };
 static_assert(sizeof(kTexts) / sizeof(kTexts[0]) == int(GalleryText::Count), "one text per id");
 

@@ -129,6 +129,8 @@ enum class GalleryText {
     SheetDisc,
     SheetDiscText,
     SheetPicked,
+    // The frame toolbar's name (its floating frame's caption).
+    MainToolbar,
     Count
 };
 

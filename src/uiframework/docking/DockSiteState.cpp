@@ -47,7 +47,9 @@ BOOL CUIFDockSiteState::Save(QWidget* window, const QString& profile)
     for (CUIFMiniDockFrameWnd* frame : FramesOf(window)) {
         QWidget* bar = frame->FloatingBar();
         const DWORD id = CUIFDockBar::StoredIdOf(bar);
-        if (id == 0)
+        // Bars floated off the frame's rows or torn off its menus are the
+        // frame's to store (no side floated them).
+        if (id == 0 || frame->homeDockBarId == 0)
             continue;
         const auto* toolbar = qobject_cast<const CUIFToolBar*>(bar);
         values << id << DWORD(frame->homeDockBarId) << DWORD(qint32(frame->x())) << DWORD(qint32(frame->y()))

@@ -1,7 +1,8 @@
 #pragma once
 // The dock arrangement of a whole window as one stored state: every dock
 // side's rows (CUIFDockBar::SaveState, with the sizing bars' own states) and
-// the bars floating over the window in mini frames, under
+// the bars a side floated over the window in mini frames (bars floated off a
+// frame's bar rows or torn off its menus are the frame's to store), under
 // BuildRegistryPath("VOVDockBar", profile) + "Floating" as "Bars": six
 // values per floating bar (its id, the dock bar id of the side it floated
 // from, the frame's left and top, whether it shows, the width a toolbar

@@ -395,6 +395,14 @@ QString CUIFMiniDockFrameWnd::CaptionButtonTip(QPoint pt) const
 
 bool CUIFMiniDockFrameWnd::event(QEvent* e)
 {
+    // Shown at its place: the window system's first report is checked
+    // against it (KeepFirstPlace) until the user takes the frame.
+    if (e->type() == QEvent::Show) {
+        m_placing = TRUE;
+        m_placedAt = pos();
+    } else if (e->type() == QEvent::Hide || e->type() == QEvent::MouseButtonPress) {
+        m_placing = FALSE;
+    }
     if (e->type() == QEvent::ToolTip) {
         // Only the caption buttons have tips; the text follows the roll mode
         // and the current language at the moment the tip is asked for.
@@ -486,6 +494,8 @@ void CUIFMiniDockFrameWnd::resizeEvent(QResizeEvent* e)
 void CUIFMiniDockFrameWnd::moveEvent(QMoveEvent* e)
 {
     QWidget::moveEvent(e);
+    if (KeepFirstPlace(e->spontaneous()))
+        return;
     if (s_keepingVisible || !m_widget || (m_bar && !m_bar->IsFloating()))
         return;
     const QRect window = frameGeometry();
@@ -495,6 +505,32 @@ void CUIFMiniDockFrameWnd::moveEvent(QMoveEvent* e)
     s_keepingVisible = TRUE;
     move(at);
     s_keepingVisible = FALSE;
+}
+
+BOOL CUIFMiniDockFrameWnd::KeepFirstPlace(bool fromWindowSystem)
+{
+    // The frame's own moves (the program's, its drags) name its place.
+    if (!fromWindowSystem) {
+        m_placedAt = pos();
+        return FALSE;
+    }
+    // Under a window manager the first report of a frame just shown may be
+    // stale: the manager puts the window into a frame of its own, and a
+    // position read while that frame still lies at the screen's origin
+    // says (0, 0) although the window shows where it was put, and no later
+    // report corrects it. Moving the frame once more to its place makes the
+    // manager tell the place again. Only once per show, so a manager that
+    // insists on another place is not fought.
+    if (!m_placing)
+        return FALSE;
+    m_placing = FALSE;
+    if (pos() == m_placedAt || m_dragging || IsResizing())
+        return FALSE;
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible() && !m_dragging && !IsResizing() && pos() != m_placedAt)
+            move(m_placedAt);
+    });
+    return TRUE;
 }
 
 void CUIFMiniDockFrameWnd::closeEvent(QCloseEvent* e)

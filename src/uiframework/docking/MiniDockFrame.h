@@ -201,6 +201,9 @@ private:
     void RollTick();
     void SetRolled(BOOL rolled);
     BOOL IsPopupActive() const;
+    // TRUE when a report of the window system contradicting the place the
+    // frame was just shown at is put right (see MiniDockFrame.cpp).
+    BOOL KeepFirstPlace(bool fromWindowSystem);
     void StartDragGuard();
     void EndDragGuard();
 
@@ -223,6 +226,10 @@ private:
     QPoint m_resizeDelta;           // the cursor's move since the press
     BOOL m_fitting = FALSE;
     BOOL m_showWithOwner = FALSE;
+    // The place the frame was put at, and whether the window system's first
+    // report after the show is still to be checked against it.
+    QPoint m_placedAt;
+    BOOL m_placing = FALSE;
     QPoint m_dragStartPos;          // the frame's place when a caption drag began
     QPointer<QObject> m_guard;      // ends a drag that loses the mouse
     static BOOL s_keepingVisible;   // guards the caption correction against its own move

@@ -20,6 +20,7 @@
 class CUIFFrameWnd;
 class CUIFMenu;
 class CUIFMenuBar;
+class CUIFRegistry;
 class CUIFToolBar;
 class QWidget;
 
@@ -112,9 +113,12 @@ public:
     QList<CUIFBarState> GetDockState() const;
     BOOL CheckDockState(const QList<CUIFBarState>& state) const;
     void SetDockState(const QList<CUIFBarState>& state);
+    // The bars floated off the rows are stored with it ("Floating": per bar
+    // kFloatingValuesPerBar values) and float again where they were.
     BOOL StoreDockState();
     // FALSE when no state was applied.
     BOOL RestoreDockState(BOOL force = FALSE);
+    static constexpr int kFloatingValuesPerBar = 6;
     // The status and caption bars' visibility ("FrameBars": view command
     // and shown flag per bar the frame has).
     BOOL StoreFrameBarState();
@@ -133,6 +137,10 @@ public:
     void OnCloseFrame();
 
 private:
+    // Floats the bars the dock state's "Floating" value names, from the
+    // rows, where they floated (reg: the opened dock state key).
+    void RestoreFloatingRowBars(CUIFRegistry& reg);
+
     CUIFFrameWnd* m_frame;
     CUIFMenuBar* m_menuBar = nullptr;
     UINT m_firstUserId = UINT(-1);

@@ -354,8 +354,38 @@ BOOL CUIFFrameCore::StoreDockState()
     QList<DWORD> values;
     for (const CUIFBarState& entry : GetDockState())
         values << entry.id << DWORD(entry.visible);
+    // The bars floated off the rows: id, home row, the floating frame's
+    // left and top, shown, and the width the bar wraps at.
+    QList<DWORD> floating;
+    for (CUIFToolBar* bar : m_frame->GetUndockedBars())
+        if (const auto* frame = bar ? qobject_cast<const CUIFMiniDockFrameWnd*>(bar->parentWidget()) : nullptr)
+            floating << bar->GetBarId() << DWORD(qint32(CUIFFrameWnd::HomeRow(bar))) << DWORD(qint32(frame->x()))
+                     << DWORD(qint32(frame->y())) << DWORD(frame->isHidden() ? 0 : 1) << DWORD(bar->GetWrapWidth());
     CUIFRegistry reg(FALSE, FALSE);
-    return reg.CreateKey(WorkspacePath() + QStringLiteral("DockState")) && reg.Write(QStringLiteral("Bars"), values);
+    return reg.CreateKey(WorkspacePath() + QStringLiteral("DockState")) && reg.Write(QStringLiteral("Bars"), values)
+           && reg.Write(QStringLiteral("Floating"), floating);
+}
+
+void CUIFFrameCore::RestoreFloatingRowBars(CUIFRegistry& reg)
+{
+    QList<DWORD> values;
+    if (!reg.Read(QStringLiteral("Floating"), values) || values.size() % kFloatingValuesPerBar != 0)
+        return;
+    for (int i = 0; i < values.size(); i += kFloatingValuesPerBar) {
+        CUIFToolBar* bar = nullptr;
+        for (CUIFToolBar* docked : m_frame->GetDockedBars())
+            if (docked->GetBarId() == values[i])
+                bar = docked;
+        if (!bar)
+            continue;
+        const QPoint at(qint32(values[i + 2]), qint32(values[i + 3]));
+        CUIFDockBar::RememberFloat(bar, at, int(values[i + 5]));
+        CUIFMiniDockFrameWnd* frame = m_frame->FloatToolBar(bar, at);
+        // Its home row is the stored one, not where it was docked meanwhile.
+        CUIFFrameWnd::SetHomeRow(bar, qint32(values[i + 1]));
+        if (frame && values[i + 4] == 0)
+            frame->StayHidden();
+    }
 }
 
 BOOL CUIFFrameCore::RestoreDockState(BOOL force)
@@ -371,6 +401,7 @@ BOOL CUIFFrameCore::RestoreDockState(BOOL force)
     if (!force && !CheckDockState(state))
         return FALSE;
     SetDockState(state);
+    RestoreFloatingRowBars(reg);
     return TRUE;
 }
 

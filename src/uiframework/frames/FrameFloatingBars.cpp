@@ -57,8 +57,10 @@ CUIFMiniDockFrameWnd* CUIFFrameWnd::FloatToolBar(CUIFToolBar* bar, QPoint frameP
         return frame;
     }
     const BOOL tornOff = m_core.GetTornOffBars().contains(bar);
-    if (!tornOff && m_docked.contains(bar))
+    if (!tornOff && m_docked.contains(bar)) {
         m_undocked << bar; // still one of the frame's bars
+        SetHomeRow(bar, int(m_docked.indexOf(bar)));
+    }
     RemoveControlBar(bar);
     LeaveSide(bar);
     auto* frame = new CUIFMiniDockFrameWnd(this);
@@ -144,8 +146,27 @@ void CUIFFrameWnd::DockToolBarInRows(CUIFToolBar* bar)
     if (!bar->IsHorizontal())
         bar->SetHorizontal(TRUE);
     AddControlBar(bar);
+    // A bar of the rows goes back to the row it was floated from.
+    if (const int home = HomeRow(bar); !tornOff && home >= 0)
+        MoveControlBar(bar, home);
     if (tornOff)
         KeepTornOffBar(bar);
+}
+
+namespace {
+const char* const kHomeRow = "uifHomeRow";
+}
+
+int CUIFFrameWnd::HomeRow(const CUIFToolBar* bar)
+{
+    const QVariant row = bar ? bar->property(kHomeRow) : QVariant();
+    return row.isValid() ? row.toInt() : -1;
+}
+
+void CUIFFrameWnd::SetHomeRow(CUIFToolBar* bar, int row)
+{
+    if (bar)
+        bar->setProperty(kHomeRow, row);
 }
 
 void CUIFFrameWnd::InstallTearOffFloating()

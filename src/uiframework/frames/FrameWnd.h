@@ -141,8 +141,14 @@ public:
     // client area, or kDockZone into it) or a dock side of the window (the
     // side or its zone). FALSE, with nothing changed, elsewhere.
     BOOL DockToolBarAt(CUIFToolBar* bar, QPoint global);
-    // Docks a toolbar in a row of its own below the bar rows.
+    // Docks a toolbar in the bar rows: a bar floated off them goes back to
+    // the row it came from (its home row), any other in a row of its own
+    // below the others.
     void DockToolBarInRows(CUIFToolBar* bar);
+    // The row (index among the docked bars) a bar was floated from; -1 for
+    // a bar that never was in the rows.
+    static int HomeRow(const CUIFToolBar* bar);
+    static void SetHomeRow(CUIFToolBar* bar, int row);
     // Docks a toolbar at a dock side of the window, in a row of its own
     // after the others.
     void DockToolBarOnSide(CUIFToolBar* bar, CUIFDockBar* side);

@@ -34,15 +34,6 @@ const QString kFrameBar = QStringLiteral("e801");
 // How long a drag over the bar is watched before the pointer is nudged.
 constexpr int kNudgeMs = 2000;
 
-QStringList Starting(const QStringList& lines, const QString& prefix)
-{
-    QStringList found;
-    for (const QString& line : lines)
-        if (line.startsWith(prefix))
-            found << line;
-    return found;
-}
-
 TEST(UIFCustomizeRestart, WhatTheSheetChangedIsThereAfterARestart)
 {
     // The gallery keeps its settings under the configuration folder: a fresh one.

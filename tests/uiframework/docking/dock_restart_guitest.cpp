@@ -21,7 +21,9 @@ using namespace uiftest;
 
 const QStringList kDockArgs{QStringLiteral("--customize-test"), QStringLiteral("--lang"), QStringLiteral("en")};
 constexpr unsigned kDockExitCommand = 0xE141;
-const QString kOptionsBar = QStringLiteral("e821"), kSideToolbar = QStringLiteral("e830");
+constexpr unsigned kCustomizeCommand = 40120;
+const QString kOptionsBar = QStringLiteral("e821"), kSideToolbar = QStringLiteral("e830"),
+              kFrameToolbar = QStringLiteral("e801");
 
 QStringList Dock(const QStringList& state)
 {
@@ -30,6 +32,17 @@ QStringList Dock(const QStringList& state)
         if (line.startsWith(QLatin1String("STATE DOCK ")))
             found << line;
     return found;
+}
+
+std::string Text(const QStringList& lines)
+{
+    return lines.join(u'\n').toStdString();
+}
+
+// What a restart keeps of the arrangement and the toolbar options.
+QStringList Kept(const QStringList& state)
+{
+    return Dock(state) + Starting(state, QStringLiteral("STATE OPTIONS ")) + Starting(state, QStringLiteral("STATE RESET "));
 }
 
 QString FloatLine(const QStringList& state, const QString& id)
@@ -73,10 +86,100 @@ QStringList StateWhen(Driver& d, const std::function<bool(const QStringList&)>& 
     return state;
 }
 
+// Asks until the state shows what is wanted and then holds still (the
+// release of a drag reaches the gallery through the X server and the
+// question through its input, in either order); that state.
+QStringList Settled(Driver& d, const std::function<bool(const QStringList&)>& wanted)
+{
+    QStringList state = StateWhen(d, wanted);
+    QElapsedTimer timer;
+    timer.start();
+    for (QStringList again = d.State(); Kept(again) != Kept(state) && !again.isEmpty() && timer.elapsed() < kWaitMs;
+         again = d.State())
+        state = again;
+    return state;
+}
+
+// Presses on the gripper and moves a little at a time until the gallery
+// tells that the drag runs (the press and the moves reach it through the
+// X server, maybe late), then on into the content in steps and lets go.
+bool DragGripperToContent(Driver& d, GallerySession& s, const QString& id)
+{
+    const std::optional<QPoint> grip = d.Where(QStringLiteral("grip:") + id);
+    const std::optional<QPoint> content = d.Where(QStringLiteral("content"));
+    QPoint at;
+    return grip && content && d.StartDrag(*grip, at) && d.MoveInSteps(at, *content) &&
+           s.Do({QStringLiteral("mouseup"), QStringLiteral("1")}) &&
+           d.Until("DRAGGING", QStringLiteral("DRAGGING "),
+                   [](const QString& a) { return a == QLatin1String("DRAGGING 0"); }, kWaitMs);
+}
+
+// Asks until the check holds, for at most ms; whether it held.
+bool HoldsWithin(const std::function<bool()>& check, int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms)
+        if (check())
+            return true;
+    return false;
+}
+
+// Clicks the named control until the check holds: a click aimed at a
+// window the window manager is still placing may land beside it. Given
+// again only while the check does not hold after a while.
+bool ClickUntil(Driver& d, const QString& name, const std::function<bool()>& check)
+{
+    constexpr int kAnswerMs = 5000;
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < kWaitMs)
+        if (!d.Click(name) || HoldsWithin(check, kAnswerMs))
+            return check();
+    return false;
+}
+
+// Double clicks at the named place until the state shows what is wanted.
+// The two clicks are two events of the X server, stamped by its clock: on a
+// busy machine they may lie further apart than the double-click time, and
+// the gallery sees two clicks. The double click is given again while the
+// place is still there (once it took, the place goes: a bar that floated
+// has no docked caption, a bar docked no floating frame).
+bool DoubleClickUntil(Driver& d, GallerySession& s, const QString& name,
+                      const std::function<bool(const QStringList&)>& wanted)
+{
+    constexpr int kAnswerMs = 5000; // how long a double click is given to show
+    QElapsedTimer timer;
+    timer.start();
+    for (std::optional<QPoint> at = d.Where(name); at && timer.elapsed() < kWaitMs; at = d.WhereNow(name)) {
+        if (!s.Do({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at->x()),
+                   QString::number(at->y()), QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                   QStringLiteral("--delay"), QStringLiteral("60"), QStringLiteral("1")}))
+            return false;
+        QElapsedTimer attempt;
+        attempt.start();
+        while (attempt.elapsed() < kAnswerMs) {
+            const QStringList state = d.State();
+            if (state.isEmpty())
+                return false;
+            if (wanted(state))
+                return true;
+        }
+    }
+    return wanted(StateWhen(d, wanted));
+}
+
 bool Exit(Driver& d, GallerySession& s)
 {
     return d.Click(QStringLiteral("menu:0")) && d.Click(QStringLiteral("item:%1").arg(kDockExitCommand)) &&
            s.EndedWell();
+}
+
+// File > Exit, and the gallery started again with the same settings.
+bool ExitAndRestart(Driver& d, GallerySession& s)
+{
+    return Exit(d, s) && s.gallery.Start(s.server.display, kDockArgs) &&
+           !s.Line(QStringLiteral("CUSTOMIZE ready")).isEmpty();
 }
 
 TEST(UIFTearOffUnderAWindowManager, ATornOffMenuStaysWhereItWasLetGo)
@@ -122,55 +225,92 @@ TEST(UIFDockRestart, TheSidesAndTheFloatingBarsAreThereAfterARestart)
     ASSERT_TRUE(FloatLine(before, kOptionsBar).isEmpty());
 
     // A double click on the caption of "Tab options" floats it.
-    const std::optional<QPoint> caption = d.Where(QStringLiteral("caption:") + kOptionsBar);
-    ASSERT_TRUE(caption) << qPrintable(s.seen);
-    ASSERT_TRUE(s.Do({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(caption->x()),
-                      QString::number(caption->y()), QStringLiteral("click"), QStringLiteral("--repeat"),
-                      QStringLiteral("2"), QStringLiteral("1")}));
-    ASSERT_FALSE(FloatLine(StateWhen(d, [](const QStringList& state) { return !FloatLine(state, kOptionsBar).isEmpty(); }),
-                           kOptionsBar)
-                     .isEmpty())
+    ASSERT_TRUE(DoubleClickUntil(d, s, QStringLiteral("caption:") + kOptionsBar,
+                                 [](const QStringList& state) { return !FloatLine(state, kOptionsBar).isEmpty(); }))
         << qPrintable(s.seen);
 
     // The Side bars toolbar dragged by its gripper into the content floats there.
-    const std::optional<QPoint> grip = d.Where(QStringLiteral("grip:") + kSideToolbar);
-    const std::optional<QPoint> content = d.Where(QStringLiteral("content"));
-    ASSERT_TRUE(grip && content) << qPrintable(s.seen);
-    ASSERT_TRUE(d.MoveTo(*grip));
-    ASSERT_TRUE(s.Do({QStringLiteral("mousedown"), QStringLiteral("1")}));
-    ASSERT_TRUE(d.MoveInSteps(*grip, *content));
-    ASSERT_TRUE(s.Do({QStringLiteral("mouseup"), QStringLiteral("1")}));
-    // The release reaches the gallery through the X server and the question
-    // through its input, in either order: asked until the drop is in and the
-    // arrangement holds still.
-    QStringList changed =
-        Dock(StateWhen(d, [](const QStringList& state) { return !FloatLine(state, kSideToolbar).isEmpty(); }));
-    for (QStringList again = Dock(d.State()); again != changed && !again.isEmpty(); again = Dock(d.State()))
-        changed = again;
+    ASSERT_TRUE(DragGripperToContent(d, s, kSideToolbar)) << qPrintable(s.seen);
+    const QStringList changed =
+        Dock(Settled(d, [](const QStringList& state) { return !FloatLine(state, kSideToolbar).isEmpty(); }));
     EXPECT_FALSE(FloatLine(changed, kOptionsBar).isEmpty()) << qPrintable(changed.join(u'\n'));
     EXPECT_FALSE(FloatLine(changed, kSideToolbar).isEmpty()) << qPrintable(changed.join(u'\n'));
     EXPECT_NE(changed, before);
 
     // File > Exit, and the same again after a restart.
-    ASSERT_TRUE(Exit(d, s)) << qPrintable(s.seen);
-    ASSERT_TRUE(s.gallery.Start(s.server.display, kDockArgs));
-    ASSERT_FALSE(s.Line(QStringLiteral("CUSTOMIZE ready")).isEmpty()) << qPrintable(s.seen);
+    ASSERT_TRUE(ExitAndRestart(d, s)) << qPrintable(s.seen);
     // The window manager maps the floating frames after the window.
-    EXPECT_EQ(Dock(StateWhen(d, [&](const QStringList& state) { return Dock(state) == changed; })), changed);
+    EXPECT_EQ(Text(Dock(StateWhen(d, [&](const QStringList& state) { return Dock(state) == changed; }))),
+              Text(changed));
 
     // Docked again by a double click on its frame's caption, and kept so.
-    const std::optional<QPoint> frame = d.Where(QStringLiteral("float:") + kSideToolbar);
-    ASSERT_TRUE(frame) << qPrintable(s.seen);
-    ASSERT_TRUE(s.Do({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(frame->x()),
-                      QString::number(frame->y()), QStringLiteral("click"), QStringLiteral("--repeat"),
-                      QStringLiteral("2"), QStringLiteral("1")}));
+    EXPECT_TRUE(DoubleClickUntil(d, s, QStringLiteral("float:") + kSideToolbar,
+                                 [](const QStringList& state) { return FloatLine(state, kSideToolbar).isEmpty(); }))
+        << qPrintable(s.seen);
     const QStringList docked =
         Dock(StateWhen(d, [](const QStringList& state) { return FloatLine(state, kSideToolbar).isEmpty(); }));
     ASSERT_TRUE(FloatLine(docked, kSideToolbar).isEmpty()) << qPrintable(docked.join(u'\n'));
-    ASSERT_TRUE(Exit(d, s)) << qPrintable(s.seen);
-    ASSERT_TRUE(s.gallery.Start(s.server.display, kDockArgs));
-    ASSERT_FALSE(s.Line(QStringLiteral("CUSTOMIZE ready")).isEmpty()) << qPrintable(s.seen);
-    EXPECT_EQ(Dock(StateWhen(d, [&](const QStringList& state) { return Dock(state) == docked; })), docked);
+    ASSERT_TRUE(ExitAndRestart(d, s)) << qPrintable(s.seen);
+    EXPECT_EQ(Text(Dock(StateWhen(d, [&](const QStringList& state) { return Dock(state) == docked; }))),
+              Text(docked));
+    EXPECT_TRUE(Exit(d, s)) << qPrintable(s.seen);
+}
+
+// A toolbar floated off the frame's bar rows by its gripper floats at the
+// same place after a restart, with large icons and Look 2000 still on and
+// its reset items as they were; a double click on its frame's caption docks
+// it back in the row it came from, and it stays there after a restart.
+TEST(UIFDockRestart, AToolbarFloatedOffTheRowsFloatsThereAfterARestart)
+{
+    if (!HaveTools())
+        GTEST_SKIP() << "Xvfb, xdotool or openbox is not installed";
+    GallerySession s;
+    ASSERT_TRUE(StartUnderWindowManager(s));
+    Driver d{s};
+    const QStringList before = d.State();
+    const QString rows = Starting(before, QStringLiteral("STATE DOCK rows ")).value(0);
+    ASSERT_TRUE(rows.contains(kFrameToolbar)) << qPrintable(rows);
+
+    // The classic look (Alt+L to the look list, Home), then large icons and
+    // Look 2000 on the customisation sheet's Options page.
+    ASSERT_TRUE(d.Keys({QStringLiteral("alt+l")}));
+    ASSERT_TRUE(d.Keys({QStringLiteral("Home")}));
+    ASSERT_TRUE(d.StateUntil(QStringLiteral("STATE OPTIONS look=CUIFVisualManager "), [](const QString&) { return true; }));
+    ASSERT_TRUE(d.Click(QStringLiteral("menu:1"))) << qPrintable(s.seen);
+    ASSERT_TRUE(d.Click(QStringLiteral("item:%1").arg(kCustomizeCommand))) << qPrintable(s.seen);
+    ASSERT_TRUE(ClickUntil(d, QStringLiteral("tab:options"),
+                           [&] { return d.WhereNow(QStringLiteral("options.large")).has_value(); }));
+    ASSERT_TRUE(ClickUntil(d, QStringLiteral("options.large"),
+                           [&] { return d.StateLine(QStringLiteral("OPTIONS ")).contains(QLatin1String(" large=1 ")); }));
+    ASSERT_TRUE(ClickUntil(d, QStringLiteral("options.look2000"), [&] {
+        return d.StateLine(QStringLiteral("OPTIONS ")).endsWith(QLatin1String(" look2000=1"));
+    }));
+    ASSERT_TRUE(ClickUntil(d, QStringLiteral("sheet.close"),
+                           [&] { return !d.WhereNow(QStringLiteral("sheet.close")).has_value(); }));
+
+    // The frame's toolbar dragged by its gripper into the content floats there.
+    ASSERT_TRUE(DragGripperToContent(d, s, kFrameToolbar)) << qPrintable(s.seen);
+    const QStringList changed =
+        Kept(Settled(d, [](const QStringList& state) { return !FloatLine(state, kFrameToolbar).isEmpty(); }));
+    ASSERT_FALSE(FloatLine(changed, kFrameToolbar).isEmpty()) << qPrintable(changed.join(u'\n'));
+    EXPECT_FALSE(Starting(changed, QStringLiteral("STATE DOCK rows ")).value(0).contains(kFrameToolbar));
+    EXPECT_EQ(Text(Starting(changed, QStringLiteral("STATE RESET "))), Text(Starting(before, QStringLiteral("STATE RESET "))));
+
+    // File > Exit, and the same again after a restart.
+    ASSERT_TRUE(ExitAndRestart(d, s)) << qPrintable(s.seen);
+    EXPECT_EQ(Text(Kept(StateWhen(d, [&](const QStringList& state) { return Kept(state) == changed; }))),
+              Text(changed));
+
+    // Docked again by a double click on its frame's caption: in its row.
+    EXPECT_TRUE(DoubleClickUntil(d, s, QStringLiteral("float:") + kFrameToolbar,
+                                 [](const QStringList& state) { return FloatLine(state, kFrameToolbar).isEmpty(); }))
+        << qPrintable(s.seen);
+    const QStringList docked =
+        Kept(Settled(d, [](const QStringList& state) { return FloatLine(state, kFrameToolbar).isEmpty(); }));
+    EXPECT_EQ(Starting(docked, QStringLiteral("STATE DOCK rows ")).value(0).toStdString(), rows.toStdString());
+    ASSERT_TRUE(ExitAndRestart(d, s)) << qPrintable(s.seen);
+    EXPECT_EQ(Text(Kept(StateWhen(d, [&](const QStringList& state) { return Kept(state) == docked; }))),
+              Text(docked));
     EXPECT_TRUE(Exit(d, s)) << qPrintable(s.seen);
 }
 

@@ -156,6 +156,39 @@ TEST_F(FloatingToolbarsTest, ATornOffBarComesBackFloatingAtItsPlaceOrAtItsSide)
     }
 }
 
+// A toolbar floated off the bar rows is stored with the dock state: loaded
+// again it floats where it was; a double click on its frame's caption docks
+// it back in the row it came from.
+TEST_F(FloatingToolbarsTest, ABarFloatedOffTheRowsComesBackFloatingAndDocksInItsRow)
+{
+    for (UINT id : {0xE801u, 0xE802u, 0xE803u}) {
+        auto* bar = new CUIFToolBar(nullptr, id);
+        bar->SetButtons({kNew, kOpen});
+        frame->AddControlBar(bar);
+    }
+    const QList<CUIFToolBar*> rows = frame->GetDockedBars();
+    ASSERT_EQ(rows.size(), 3);
+    CUIFToolBar* bar = frame->FindControlBar(0xE802);
+    const QPoint at = frame->mapToGlobal(QPoint(260, 140));
+    ASSERT_NE(frame->FloatToolBar(bar, at), nullptr);
+    EXPECT_EQ(CUIFFrameWnd::HomeRow(bar), 1);
+    ASSERT_TRUE(frame->Core().SaveBarState());
+
+    // Docked back, then loaded: the stored state floats it again.
+    frame->DockToolBarInRows(bar);
+    EXPECT_EQ(frame->GetDockedBars(), rows) << "back in its own row, not the last";
+    frame->Core().LoadBarState();
+    ASSERT_NE(FrameOf(bar), nullptr);
+    EXPECT_EQ(FrameOf(bar)->pos(), at);
+    EXPECT_EQ(frame->GetDockedBars(), (QList<CUIFToolBar*>{rows[0], rows[2]}));
+    EXPECT_TRUE(frame->GetControlBars().contains(bar)) << "still one of the frame's bars";
+
+    CUIFMiniDockFrameWnd* mini = FrameOf(bar);
+    QTest::mouseDClick(mini, Qt::LeftButton, {}, CUIFMiniDockFrameWnd::CaptionRectFor(mini->rect()).center());
+    QApplication::processEvents();
+    EXPECT_EQ(frame->GetDockedBars(), rows);
+}
+
 } // namespace
 
 namespace {

@@ -160,6 +160,16 @@ struct GalleryDriver {
     }
 };
 
+// The lines of a state that start with the prefix.
+inline QStringList Starting(const QStringList& lines, const QString& prefix)
+{
+    QStringList found;
+    for (const QString& line : lines)
+        if (line.startsWith(prefix))
+            found << line;
+    return found;
+}
+
 // The name the restart tests use.
 using Driver = GalleryDriver;
 

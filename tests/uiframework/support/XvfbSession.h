@@ -79,19 +79,28 @@ struct Desktop {
                                   QStringLiteral("-nolisten"), QStringLiteral("tcp")});
             if (!xvfb.waitForStarted(kWaitMs))
                 return false;
-            // Ready when its socket exists; taken (another server won the
-            // race) when it ends.
+            // Ready when its socket exists and its lock names it; taken when
+            // it ends or the lock names another server (which won the race
+            // for the number between the look above and this start: the
+            // socket is then that server's, not ours).
             QElapsedTimer timer;
             timer.start();
-            while (timer.elapsed() < kWaitMs && xvfb.state() == QProcess::Running
-                   && !QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
+            while (timer.elapsed() < kWaitMs && xvfb.state() == QProcess::Running && !OwnsDisplay(n))
                 xvfb.waitForFinished(100);
-            if (xvfb.state() == QProcess::Running) {
+            if (xvfb.state() == QProcess::Running && OwnsDisplay(n)) {
                 display = QStringLiteral(":%1").arg(n);
                 return StartWindowManager(openbox);
             }
+            Stop(xvfb);
         }
         return false;
+    }
+    // The display's lock file holds our server's process id and its socket exists.
+    bool OwnsDisplay(int n) const
+    {
+        QFile lock(QStringLiteral("/tmp/.X%1-lock").arg(n));
+        return QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) && lock.open(QIODevice::ReadOnly)
+               && lock.readAll().trimmed().toLongLong() == xvfb.processId();
     }
     // openbox runs its start-up command once it manages the screen: a file
     // it touches tells that windows shown from now on are managed.
