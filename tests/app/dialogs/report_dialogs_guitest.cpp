@@ -270,8 +270,9 @@ TEST(ErrorInfo, TheBannerSpansTheTopAndTheTextsArePacked)
                 const int gap = parts[i]->geometry().top() - parts[i - 1]->geometry().bottom() - 1;
                 EXPECT_GE(gap, 0) << i;
                 EXPECT_LE(gap, 14) << i;
-                if (auto* label = qobject_cast<QLabel*>(parts[i]); label && label->wordWrap())
+                if (auto* label = qobject_cast<QLabel*>(parts[i]); label && label->wordWrap()) {
                     EXPECT_LE(label->height(), label->heightForWidth(label->width()) + 2) << i;
+                }
             }
             EXPECT_LE(dlg.height() - parts.last()->geometry().bottom() - 1, 14);
             // The texts are whole: the explanation's last words are shown.

@@ -35,7 +35,6 @@ struct RunBanner : ::testing::Test {
     QImage picture;
 };
 
-} // namespace
 
 TEST_F(RunBanner, TheEncodeDialogsBannerSpansTheDialog)
 {
@@ -58,3 +57,5 @@ TEST_F(RunBanner, TheVideoCdAndWebAlbumDialogsBannerSpansTheDialog)
         expectSpans(banner, dialog);
     }
 }
+
+} // namespace

@@ -51,7 +51,6 @@ protected:
     }
 };
 
-} // namespace
 
 TEST_F(QuietSaveVideoNames, AProjectNeverSavedIsNamedAfterItsAlbumsAfterEveryKindOfQuietSave)
 {
@@ -87,3 +86,5 @@ TEST_F(QuietSaveVideoNames, AProjectTheUserSavedIsNamedAfterItsFileAndItsAlbums)
     EXPECT_EQ(runNames(), QStringList({"Holiday 2026_Beach.mp4", "Holiday 2026_Beach_0001.mp4",
                                        "Holiday 2026_Zürich_ Altstadt.mp4"}));
 }
+
+} // namespace

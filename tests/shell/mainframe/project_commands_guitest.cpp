@@ -489,8 +489,6 @@ TEST_F(ProjectFixture, ASavedProjectIsNotOfferedForSavingAgain)
     EXPECT_EQ(GetDVDProject()->GetAlbumCount(), 0);
 }
 
-} // namespace
-
 // The one save road through the shown window: Ctrl+S and File > Save go to the
 // project document, which commits the pages' pending edits first and writes
 // the file; the file reads back with what the window showed.
@@ -562,3 +560,5 @@ TEST_F(ProjectFixture, CtrlSAndFileSaveCommitThePagesAndTheFileReadsBack)
     EXPECT_EQ(readBack()->GetAlbum(0)->Get_strAlbumName(), QStringLiteral("Dunes"));
     EXPECT_EQ((*app.GetRecentFileList())[0], path);
 }
+
+} // namespace
