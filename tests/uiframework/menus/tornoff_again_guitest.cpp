@@ -19,15 +19,6 @@ const QStringList kArgs{QStringLiteral("--customize-test"), QStringLiteral("--la
 constexpr unsigned kExitMenuCommand = 0xE141;
 constexpr int kArrangeEntry = 2; // File, View, Arrange in the main menu
 
-QStringList Lines(const QStringList& state, const QString& prefix)
-{
-    QStringList found;
-    for (const QString& line : state)
-        if (line.startsWith(prefix))
-            found << line;
-    return found;
-}
-
 // Presses at from, moves in steps to to and lets go.
 bool DragTo(GalleryDriver& d, GallerySession& s, QPoint from, QPoint to)
 {
@@ -53,7 +44,7 @@ bool TornOffAre(GalleryDriver& d, const QStringList& wanted)
         const QStringList state = d.State();
         if (state.isEmpty())
             return false;
-        if (Lines(state, QStringLiteral("STATE DOCK torn ")) == wanted)
+        if (state.filter(QStringLiteral("STATE DOCK torn ")) == wanted)
             return true;
     }
     return false;
@@ -122,7 +113,7 @@ TEST_F(UIFTornOffAgain, TearingOffAgainBringsTheBarAndEscapePutsItBack)
         moved = d.Where(QStringLiteral("float:ea00"));
     ASSERT_TRUE(moved);
     EXPECT_GE(moved->y(), first->y() + 100) << first->y();
-    EXPECT_EQ(Lines(d.State(), QStringLiteral("STATE DOCK float ea00 ")).size(), 1);
+    EXPECT_EQ(d.State().filter(QStringLiteral("STATE DOCK float ea00 ")).size(), 1);
 
     // Docked at the left side, then torn off the menu bar once more and the
     // drag ended by Escape: the bar is back at the left side, still one.
