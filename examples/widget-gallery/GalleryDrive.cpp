@@ -3,6 +3,7 @@
 #include "GalleryStrings.h"
 #include "GalleryTabs.h"
 #include "GalleryToolbars.h"
+#include "GalleryMenus.h"
 #include "GalleryWindow.h"
 
 #include "uiframework/bars/CustomizeButton.h"
@@ -10,6 +11,7 @@
 #include "uiframework/colour/ColorPickerCtrl.h"
 #include "uiframework/bars/ToolBar.h"
 #include "uiframework/bars/ToolbarButton.h"
+#include "uiframework/bars/ToolbarMenuButton.h"
 #include "uiframework/colour/ColorBar.h"
 #include "uiframework/colour/ColorMenuButton.h"
 #include "uiframework/docking/DialogBar.h"
@@ -174,6 +176,22 @@ std::optional<QPoint> GalleryDriveWhere(CUIFFrameWnd& frame, const QString& name
     if (name == QLatin1String("tearoff")) {
         CUIFPopupMenu* popup = CUIFPopupMenu::GetActiveMenu();
         return popup && popup->IsAnimationDone() ? Centre(popup, popup->TearOffRect()) : std::nullopt;
+    }
+    if (name.startsWith(QLatin1String("popup.index:"))) {
+        // An entry of the open menu by its place (a sub-menu has no command).
+        CUIFPopupMenu* popup = CUIFPopupMenu::GetActiveMenu();
+        CUIFPopupMenuBar* bar = popup && popup->IsAnimationDone() ? popup->GetMenuBar() : nullptr;
+        const CUIFToolbarButton* entry = bar ? bar->GetButton(arg.toInt()) : nullptr;
+        return entry ? Centre(bar, entry->rect) : std::nullopt;
+    }
+    if (name == QLatin1String("toolbar.menu")) {
+        // The frame toolbar's "Menu" button (no command, the main menu).
+        auto* gallery = dynamic_cast<GalleryWindow*>(&frame);
+        CUIFToolBar* bar = gallery ? gallery->Menus()->ToolBar() : nullptr;
+        for (int i = 0; bar && i < bar->GetCount(); ++i)
+            if (auto* menu = dynamic_cast<CUIFToolbarMenuButton*>(bar->GetButton(i)); menu && menu->nID == 0)
+                return Centre(bar, menu->rect);
+        return std::nullopt;
     }
     if (name == QLatin1String("popup.scrolldown")) {
         CUIFPopupMenu* popup = CUIFPopupMenu::GetActiveMenu();

@@ -1,7 +1,8 @@
 #pragma once
 // Where the gallery's areas are for a real-input test that drives the whole
 // window (the --customize-test mode's "WHERE" and "STATUS" questions): the
-// tear-off strip of the open menu, the buttons of torn-off bars, the
+// tear-off strip of the open menu, its entries by place, the frame
+// toolbar's "Menu" button, the buttons of torn-off bars, the
 // "Tab options" bar's caption and the corner of its floating frame, the tab
 // style box, the album tabs, the left dock side, the open menu's scroll-down
 // button, and what a restart keeps: the colour button's arrow, the outlook

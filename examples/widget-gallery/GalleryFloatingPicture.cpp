@@ -9,6 +9,7 @@
 #include "uiframework/docking/DockBar.h"
 #include "uiframework/docking/MiniDockFrame.h"
 #include "uiframework/foundation/MenuModel.h"
+#include "uiframework/foundation/TearOffIdPool.h"
 #include "uiframework/frames/FrameWnd.h"
 #include "uiframework/bars/ToolbarMenuButton.h"
 
@@ -80,7 +81,9 @@ QImage GalleryFloatingBarsPicture(GalleryDockBars* bars, const CUIFMenu& mainMen
         if (!item.subMenu || !(item.flags & CUIFMenuItem::MenuBarBreak))
             continue;
         auto* arrange = new CUIFToolBar(nullptr, 0);
-        arrange->setWindowTitle(CUIFToolbarButton::StripMnemonics(item.text));
+        QString title = item.text;
+        ParseTearOffTag(title); // a gallery with settings tags the menu
+        arrange->setWindowTitle(CUIFToolbarButton::StripMnemonics(title));
         for (const CUIFMenuItem& entry : item.subMenu->items) {
             if (entry.IsSeparator())
                 continue;

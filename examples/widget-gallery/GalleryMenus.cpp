@@ -8,6 +8,7 @@
 #include "uiframework/bars/ToolBar.h"
 #include "uiframework/foundation/ToolbarOptions.h"
 #include "uiframework/foundation/ContextMenuManager.h"
+#include "uiframework/foundation/TearOffIdPool.h"
 #include "uiframework/foundation/Workspace.h"
 #include "uiframework/foundation/Button.h"
 #include "uiframework/foundation/WindowStyles.h"
@@ -100,6 +101,10 @@ GalleryMenus::GalleryMenus(std::function<void(const QString&)> report, QWidget* 
     : QWidget(parent)
     , m_report(std::move(report))
 {
+    // Taken before the menu bar and the "Menu" button are built from the
+    // main menu, so both carry it.
+    if (CUIFTearOffIdPool* pool = GetTearOffIdPool())
+        m_arrangeTearOffId = pool->GetFreeId();
     for (const Command& c : kCommands)
         m_target.OnCommand(c.id, [this, id = c.id] { Run(id); });
     m_target.OnCommand(GalleryToolbars::kCustomize, [this] {
@@ -183,6 +188,8 @@ GalleryMenus::GalleryMenus(std::function<void(const QString&)> report, QWidget* 
 
 GalleryMenus::~GalleryMenus()
 {
+    if (CUIFTearOffIdPool* pool = GetTearOffIdPool(); pool && m_arrangeTearOffId != 0)
+        pool->SetInUse(m_arrangeTearOffId, FALSE);
     GetToolbarOptions().basicCommands.clear();
 }
 
@@ -223,7 +230,10 @@ CUIFMenu GalleryMenus::MainMenu() const
     CUIFMenu arrange;
     Add(arrange, kFront, QStringLiteral("Ctrl+Shift+F"));
     Add(arrange, kBack, QStringLiteral("Ctrl+Shift+B"));
-    menu.AddSubMenu(GalleryString(GalleryText::MenuArrange), arrange);
+    QString arrangeText = GalleryString(GalleryText::MenuArrange);
+    if (m_arrangeTearOffId != 0)
+        BuildTearOffTag(m_arrangeTearOffId, arrangeText);
+    menu.AddSubMenu(arrangeText, arrange);
     // The arrange sub-menu may be torn off.
     menu.items.last().SetFlag(CUIFMenuItem::MenuBarBreak, true);
     GalleryColours::AddToolsMenu(menu);

@@ -70,4 +70,8 @@ private:
     BOOL m_grid = TRUE;
     BOOL m_rulers = FALSE;
     int m_zoom = 100;
+    // The Arrange sub-menu's tear-off id (0 without a tear-off id pool): the
+    // menu bar's Arrange and the "Menu" button's are one menu, torn off as
+    // one bar, kept and restored under this id.
+    UINT m_arrangeTearOffId = 0;
 };

@@ -488,9 +488,14 @@ void CUIFPopupMenu::mouseReleaseEvent(QMouseEvent*)
     }
 }
 
+UINT CUIFPopupMenu::TearOffBarId() const
+{
+    return !m_owner ? 0 : m_owner->HasTearOffId() ? m_owner->GetTearOffId() : m_owner->nID;
+}
+
 CUIFToolBar* CUIFPopupMenu::CreateTearOffBar(QWidget* host)
 {
-    auto* torn = new CUIFToolBar(host, m_owner->HasTearOffId() ? m_owner->GetTearOffId() : m_owner->nID);
+    auto* torn = new CUIFToolBar(host, TearOffBarId());
     torn->setWindowFlags(Qt::Tool);
     torn->setAttribute(Qt::WA_DeleteOnClose);
     torn->setWindowTitle(CUIFToolbarButton::StripMnemonics(m_owner->strText));
@@ -502,9 +507,14 @@ CUIFToolBar* CUIFPopupMenu::CreateTearOffBar(QWidget* host)
                 torn->InsertSeparator();
             continue;
         }
-        CUIFToolbarButton* button = item.subMenu
-                                        ? new CUIFToolbarMenuButton(0, *item.subMenu, -1, item.text)
-                                        : new CUIFToolbarButton(item.id, -1, item.text);
+        CUIFToolbarButton* button = nullptr;
+        if (item.subMenu) {
+            auto* sub = new CUIFToolbarMenuButton(0, *item.subMenu, -1, item.text);
+            sub->TakeTearOffTag(FALSE);
+            button = sub;
+        } else {
+            button = new CUIFToolbarButton(item.id, -1, item.text);
+        }
         button->showText = TRUE;
         torn->InsertButton(button);
     }
@@ -523,14 +533,24 @@ CUIFToolBar* CUIFPopupMenu::TearOff(QPoint global)
     while (const CUIFPopupMenu* parent = top->GetParentPopup())
         top = parent;
     QWidget* host = top->m_parentWindow ? top->m_parentWindow->window() : nullptr;
-    CUIFToolBar* torn = CreateTearOffBar(host);
-    if (!torn)
-        return nullptr;
-    torn->move(global);
-    torn->show();
-    // The bar follows the mouse until dropped; a cancelled drag deletes it
-    // and shows this popup again.
-    return CUIFTearOffDrag::Start(torn, this, global) ? torn : nullptr;
+    // A menu torn off already is one bar: that bar comes to the pointer
+    // rather than a second one under the same id.
+    const UINT id = TearOffBarId();
+    CUIFToolBar* torn = host && CUIFTearOffDrag::tornOffBar && id != 0 && id != UINT(-1)
+                            ? CUIFTearOffDrag::tornOffBar(host, id)
+                            : nullptr;
+    const BOOL existing = torn != nullptr;
+    if (!torn) {
+        torn = CreateTearOffBar(host);
+        if (!torn)
+            return nullptr;
+        torn->move(global);
+        torn->show();
+    }
+    // The bar follows the mouse until dropped; a cancelled drag deletes a
+    // new bar (an existing one goes back where it was) and shows this popup
+    // again.
+    return CUIFTearOffDrag::Start(torn, this, global, existing) ? torn : nullptr;
 }
 
 void CUIFPopupMenu::mouseMoveEvent(QMouseEvent* event)

@@ -128,6 +128,9 @@ public:
     QRect TearOffRect() const { return m_tearOffRect; }
     CUIFToolBar* TearOff(QPoint global);
     static constexpr int kTearOffHeight = 10;
+    // The id of the bar the popup tears off into: its owner button's
+    // tear-off id, else the button's command; 0 without owner.
+    UINT TearOffBarId() const;
 
     // Scrolls by rows (positive: down); FALSE when it cannot move that way.
     BOOL ScrollBy(int rows);

@@ -14,6 +14,7 @@ CUIFTearOffDrag* g_active = nullptr;
 
 std::function<QWidget*(CUIFToolBar*, CUIFTearOffDrag*)> CUIFTearOffDrag::floatingFrameFor;
 std::function<void(CUIFToolBar*, QPoint)> CUIFTearOffDrag::droppedAt;
+std::function<CUIFToolBar*(QWidget*, UINT)> CUIFTearOffDrag::tornOffBar;
 
 CUIFTearOffDrag::CUIFTearOffDrag(CUIFToolBar* bar, CUIFPopupMenu* popup)
     : m_bar(bar), m_popup(popup)
@@ -25,12 +26,17 @@ CUIFTearOffDrag* CUIFTearOffDrag::Active()
     return g_active;
 }
 
-CUIFTearOffDrag* CUIFTearOffDrag::Start(CUIFToolBar* bar, CUIFPopupMenu* popup, QPoint global)
+CUIFTearOffDrag* CUIFTearOffDrag::Start(CUIFToolBar* bar, CUIFPopupMenu* popup, QPoint global, BOOL existing)
 {
     if (!bar)
         return nullptr;
     auto* drag = new CUIFTearOffDrag(bar, popup);
-    drag->m_focusAfterDrop = bar->parentWidget() ? bar->parentWidget()->window() : nullptr;
+    drag->m_existing = existing;
+    // The main window: a bar torn off before may float in a window of its own.
+    QWidget* top = bar->parentWidget() ? bar->parentWidget()->window() : nullptr;
+    while (top && top->parentWidget())
+        top = top->parentWidget()->window();
+    drag->m_focusAfterDrop = top;
     if (popup)
         popup->hide();
     QWidget* frame = floatingFrameFor ? floatingFrameFor(bar, drag) : nullptr;
@@ -123,7 +129,7 @@ void CUIFTearOffDrag::Finish(bool dropped, QPoint global)
     } else {
         if (m_popup)
             m_popup->show(); // without activation, as popups always show
-        if (CUIFToolBar* bar = m_bar.data()) {
+        if (CUIFToolBar* bar = m_existing ? nullptr : m_bar.data()) {
             // Out of the frame now (it stops keeping and storing the bar);
             // deleted later because the drag may be inside the bar's events.
             QWidget* frame = m_moved != bar ? m_moved.data() : nullptr;

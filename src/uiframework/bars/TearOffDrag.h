@@ -7,6 +7,10 @@
 // (taken from its frame at once, so the frame no longer keeps or stores it,
 // and deleted later). Other keys are swallowed while dragging.
 //
+// A menu torn off already is dragged as the bar it became (tornOffBar finds
+// it): cancelled, that bar goes back where it was (the frame's to put back,
+// on finished) and stays.
+//
 // A drag that cannot start (another window holds the mouse, or the
 // application is closing) takes the same cancel path at once, so nothing is
 // left half torn: no hidden popup, no stray bar the frame would store.
@@ -40,7 +44,8 @@ public:
     // Hides the popup and starts dragging the bar with the cursor at global.
     // Null when the drag could not start: the cancel path has run already.
     // The drag deletes itself when it ends.
-    static CUIFTearOffDrag* Start(CUIFToolBar* bar, CUIFPopupMenu* popup, QPoint global);
+    // existing: the bar is one torn off before (kept when cancelled).
+    static CUIFTearOffDrag* Start(CUIFToolBar* bar, CUIFPopupMenu* popup, QPoint global, BOOL existing = FALSE);
     // The drag running now, or null.
     static CUIFTearOffDrag* Active();
 
@@ -49,6 +54,8 @@ public:
     static QPoint BarPosFor(QPoint global, QPoint grip) { return global - grip; }
 
     CUIFToolBar* Bar() const { return m_bar; }
+    // The bar was torn off before this drag (it stays when cancelled).
+    BOOL IsExisting() const { return m_existing; }
     // The window that follows the cursor: the bar's floating frame, or the bar.
     QWidget* Moved() const { return m_moved; }
 
@@ -58,6 +65,9 @@ public:
     // The bar was dropped with the cursor at a global point (after the
     // bar's own OnTearOffDropped).
     static std::function<void(CUIFToolBar*, QPoint)> droppedAt;
+    // The bar torn off before under the id, kept by the window the popup
+    // chain dropped from (the host); null when there is none.
+    static std::function<CUIFToolBar*(QWidget* host, UINT id)> tornOffBar;
     QPoint Grip() const { return m_grip; }
 
 signals:
@@ -77,4 +87,5 @@ private:
     QPointer<QWidget> m_focusAfterDrop; // the window the chain dropped from
     QPoint m_grip;
     BOOL m_running = FALSE;
+    BOOL m_existing = FALSE;
 };

@@ -14,11 +14,27 @@
 
 UIF_IMPLEMENT_SERIAL(CUIFToolbarMenuButton, CUIFToolbarButton, 1)
 
+namespace {
+// The tear-off ids tagged in a menu tree.
+void CollectTearOffIds(const CUIFMenu& menu, QList<UINT>& ids)
+{
+    for (const CUIFMenuItem& item : menu.items) {
+        if (!item.subMenu)
+            continue;
+        QString text = item.text;
+        if (const UINT id = ParseTearOffTag(text))
+            ids << id;
+        CollectTearOffIds(*item.subMenu, ids);
+    }
+}
+} // namespace
+
 CUIFToolbarMenuButton::CUIFToolbarMenuButton(UINT id, const CUIFMenu& menu, int image, const QString& text,
                                              BOOL user)
     : CUIFToolbarButton(id, image, text, user)
     , m_menu(menu)
 {
+    HoldMenuTearOffIds();
 }
 
 CUIFToolbarMenuButton::~CUIFToolbarMenuButton()
@@ -26,6 +42,38 @@ CUIFToolbarMenuButton::~CUIFToolbarMenuButton()
     if (m_popup)
         m_popup->CloseChain();
     SetTearOffId(0);
+    ReleaseMenuTearOffIds();
+}
+
+void CUIFToolbarMenuButton::SetMenu(const CUIFMenu& menu)
+{
+    m_menu = menu;
+    HoldMenuTearOffIds();
+}
+
+void CUIFToolbarMenuButton::HoldMenuTearOffIds()
+{
+    ReleaseMenuTearOffIds();
+    CUIFTearOffIdPool* pool = GetTearOffIdPool();
+    if (!pool)
+        return;
+    // The ids tagged already are held first, so the untagged sub-menus
+    // cannot take one of them; copies of one menu share its ids (a bar torn
+    // off either is the same bar).
+    QList<UINT> tagged;
+    CollectTearOffIds(m_menu, tagged);
+    for (const UINT id : tagged)
+        pool->SetInUse(id, TRUE);
+    pool->SetupTearOffMenus(m_menu); // a new id is taken in use once
+    CollectTearOffIds(m_menu, m_heldMenuIds);
+}
+
+void CUIFToolbarMenuButton::ReleaseMenuTearOffIds()
+{
+    if (CUIFTearOffIdPool* pool = GetTearOffIdPool())
+        for (const UINT id : std::as_const(m_heldMenuIds))
+            pool->SetInUse(id, FALSE);
+    m_heldMenuIds.clear();
 }
 
 void CUIFToolbarMenuButton::SetTearOffId(UINT id)
@@ -71,6 +119,7 @@ void CUIFToolbarMenuButton::CopyFrom(const CUIFToolbarButton& src)
     CUIFToolbarButton::CopyFrom(src);
     if (const auto* menuButton = dynamic_cast<const CUIFToolbarMenuButton*>(&src)) {
         m_menu = menuButton->m_menu;
+        HoldMenuTearOffIds();
         accelText = menuButton->accelText;
         dropDownArrow = menuButton->dropDownArrow;
         radio = menuButton->radio;
@@ -275,4 +324,6 @@ void CUIFToolbarMenuButton::Serialize(CUIFArchive& ar)
         SetTearOffId(stored > 1 ? UINT(stored) : 0);
     }
     m_menu.Serialize(ar);
+    if (!ar.IsStoring())
+        HoldMenuTearOffIds();
 }

@@ -44,7 +44,7 @@ public:
     BOOL IsMenuItem() const; // the button is an item of a popup menu
     CUIFPopupMenu* GetPopupMenu() const { return m_popup; }
     const CUIFMenu& GetMenu() const { return m_menu; }
-    void SetMenu(const CUIFMenu& menu) { m_menu = menu; }
+    void SetMenu(const CUIFMenu& menu);
     // The drop arrow's part of the button's rectangle (empty without arrow).
     QRect ArrowRect() const;
     // The item was chosen in its popup; TRUE when it handled the click
@@ -74,7 +74,18 @@ public:
     QString TaggedText() const;
 
 protected:
+    // With a tear-off id pool, the sub-menus of the button's menu that may
+    // be torn off carry ids (those without one take a free id), held in the
+    // pool while the button has the menu: a menu torn off a toolbar's menu
+    // button is a bar with an id of its own, stored and restored under it,
+    // like one torn off the menu bar. Release gives them back.
+    void HoldMenuTearOffIds();
+    void ReleaseMenuTearOffIds();
+
     CUIFMenu m_menu;
     CUIFPopupMenu* m_popup = nullptr;
     UINT m_tearOffId = 0;
+
+private:
+    QList<UINT> m_heldMenuIds; // the ids of m_menu this button holds in the pool
 };

@@ -3,6 +3,7 @@
 // the bar rows or at a dock side.
 #include "uiframework/frames/FrameWnd.h"
 
+#include "uiframework/frames/FrameTearOffAgain.h"
 #include "uiframework/bars/ToolBar.h"
 #include "uiframework/docking/DockBar.h"
 #include "uiframework/docking/MiniDockFrame.h"
@@ -173,7 +174,12 @@ void CUIFFrameWnd::InstallTearOffFloating()
 {
     // A bar torn off a frame's menu floats in a mini frame over that frame,
     // and the drop docks it where it lands on the bar rows or a side.
+    CUIFTearOffDrag::tornOffBar = &TornOffBarOf;
     CUIFTearOffDrag::floatingFrameFor = [](CUIFToolBar* bar, CUIFTearOffDrag* drag) -> QWidget* {
+        if (drag->IsExisting()) {
+            CUIFFrameWnd* owner = OwnerFrameOf(bar);
+            return owner ? FloatTornOffBarAgain(*owner, bar, drag) : nullptr;
+        }
         auto* frame = qobject_cast<CUIFFrameWnd*>(bar ? bar->parentWidget() : nullptr);
         if (!frame)
             return nullptr;
