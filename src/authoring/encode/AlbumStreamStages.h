@@ -46,6 +46,8 @@ struct AlbumStreamWork {
     QString programFile;      // the multiplexed stream
     // Frames encoded so far (from the encoders' threads).
     std::function<void(int frames)> progress;
+    // Set once the album's first frame is drawn (AlbumEncodeContext); may be null.
+    qfu::ManualResetEvent* firstFrameDrawn = nullptr;
 };
 
 class AlbumStreamStages {

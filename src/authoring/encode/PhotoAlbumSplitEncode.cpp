@@ -103,6 +103,8 @@ public:
         // its first frame (openPieceEncoder).
         m_firstDrawnOnStop = std::make_unique<CEventRelay>(&m_stop, m_firstDrawn);
         m_firstDrawnOnEnd = std::make_unique<CEventRelay>(&m_pieces.front()->rendered, m_firstDrawn);
+        if (m_work.firstFrameDrawn)
+            m_firstDrawnTold = std::make_unique<CEventRelay>(&m_firstDrawn, *m_work.firstFrameDrawn);
         for (auto& p : m_pieces)
             startRenderer(*p, p == m_pieces.front() ? nullptr : &m_firstDrawn);
         m_sound.Start(m_work, m_stop, &m_firstDrawn);
@@ -159,7 +161,7 @@ private:
     // Set once the first piece has drawn its first frame, or has ended, or
     // the album stopped: what the other pieces and the sound wait for.
     qfu::ManualResetEvent m_firstDrawn;
-    std::unique_ptr<CEventRelay> m_firstDrawnOnStop, m_firstDrawnOnEnd;
+    std::unique_ptr<CEventRelay> m_firstDrawnOnStop, m_firstDrawnOnEnd, m_firstDrawnTold;
     AlbumSound m_sound;
     std::unique_ptr<CSplitAlbumMux> m_muxer;
     QString m_startError;
