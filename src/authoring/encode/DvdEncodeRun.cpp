@@ -362,8 +362,6 @@ bool CDvdEncodeRun::encodeAlbums()
             job->context.cores = std::max(1, cores / parallel);
             job->context.pieces = m_pieces;
             job->context.firstFrameDrawn = &m_firstFrameDrawn;
-            if (!job->album->IsImageAlbum())
-                m_firstFrameDrawn.set(); // a video album's frames are not drawn
             job->context.progress = [job, &report](int frames) {
                 job->frames = frames;
                 report();
