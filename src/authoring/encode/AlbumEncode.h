@@ -52,6 +52,10 @@ struct AlbumEncodeContext {
     QString failureText;
     // Set when the album ended because of the cancel event.
     bool cancelled = false;
+    // When given: set once the album has drawn its first frame (an album in
+    // pieces), or as its stages start (any other album). The DVD run starts
+    // its disc menu then, not beside the first photo (may be null).
+    qfu::ManualResetEvent* firstFrameDrawn = nullptr;
 };
 
 // Returns 1 on success, 0 on failure or cancel; written is 0 at entry and 1

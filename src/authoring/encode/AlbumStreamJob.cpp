@@ -89,6 +89,7 @@ void AlbumStreamJob::plan()
     m_work.cropRatio = m_options->nCropRatio;
     m_work.seed = m_ctx.seed;
     m_work.progress = m_ctx.progress;
+    m_work.firstFrameDrawn = m_ctx.firstFrameDrawn;
 
     m_subtitles = AlbumHasSubtitles(m_album);
     m_mpgFile = m_base + QStringLiteral(".mpg");
@@ -123,7 +124,12 @@ bool AlbumStreamJob::runStages(bool* checkedComplete)
         LogPrintf("Album encode in %d pieces", int(m_work.pieces.size()));
     std::unique_ptr<AlbumStreamStages> stages =
         inPieces ? MakePieceStages(m_work, m_stop) : MakeOneEncoderStages(m_work, m_stop);
-    if (!stages->Start()) {
+    const bool started = stages->Start();
+    // The piece stages tell when their first frame is drawn; the one
+    // encoder's renderer waits for its tool, so nothing is held back for it.
+    if (m_work.firstFrameDrawn && (!inPieces || !started))
+        m_work.firstFrameDrawn->set();
+    if (!started) {
         const QString why = stages->Failure();
         stages.reset();
         removeWorkFiles();

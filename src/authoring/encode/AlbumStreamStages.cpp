@@ -52,11 +52,13 @@ bool AlbumMixerSucceeded(bool started, const CDSTLAudio& mixer)
     return started && mixer.LastResult() == audio::MixResult::Done;
 }
 
-void AlbumSound::Start(const AlbumStreamWork& work, qfu::ManualResetEvent& stop)
+void AlbumSound::Start(const AlbumStreamWork& work, qfu::ManualResetEvent& stop, qfu::ManualResetEvent* startGate)
 {
     const audio::MixPlan plan = CDSTLAudio::PlanForAlbum(*work.album, work.musicLength, work.sampleRate, 2);
     const bool ac3 = work.discFormat != 2;
-    m_thread = std::thread([this, plan, ac3, samples = work.samples, file = work.audioFile, &stop] {
+    m_thread = std::thread([this, plan, ac3, samples = work.samples, file = work.audioFile, &stop, startGate] {
+        if (startGate)
+            startGate->wait();
         LogPrintf("Audio: mixing %d clip(s) into %d s of %s, %d Hz, %d channel(s)%s", int(plan.clips.size()),
                   plan.lengthSeconds, ac3 ? "AC-3" : "MPEG audio", plan.sampleRate, plan.channels,
                   plan.loop ? ", looped" : "");

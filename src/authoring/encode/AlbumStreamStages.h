@@ -46,6 +46,8 @@ struct AlbumStreamWork {
     QString programFile;      // the multiplexed stream
     // Frames encoded so far (from the encoders' threads).
     std::function<void(int frames)> progress;
+    // Set once the album's first frame is drawn (AlbumEncodeContext); may be null.
+    qfu::ManualResetEvent* firstFrameDrawn = nullptr;
 };
 
 class AlbumStreamStages {
@@ -101,8 +103,10 @@ public:
     AlbumSound& operator=(const AlbumSound&) = delete;
 
     // Returns at once; the task's event is set when the sound has ended in
-    // any way (stop ends it early).
-    void Start(const AlbumStreamWork& work, qfu::ManualResetEvent& stop);
+    // any way (stop ends it early). With startGate the thread waits for it
+    // before it mixes (the caller sets it on stop as well).
+    void Start(const AlbumStreamWork& work, qfu::ManualResetEvent& stop,
+               qfu::ManualResetEvent* startGate = nullptr);
     StageTask Task();
     void Wait();
     bool Succeeded() const { return m_ok.load(); }

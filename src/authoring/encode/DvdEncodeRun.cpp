@@ -190,23 +190,29 @@ bool CDvdEncodeRun::encodeAlbumsAndMenu(MenuStageResult& menu)
     const _PROJECT_OPTIONS_DATA* opt = m_project.GetOptionsData();
     // The disc menu needs its template, the album list and its music, none
     // of the albums' streams: it is made beside the album encodes instead of
-    // after the last of them. Its frames count once the albums are done; it
-    // stops with the run, and when an album fails.
+    // after the last of them, from the moment the first album has drawn its
+    // first frame (m_firstFrameDrawn). Its frames count once the albums are
+    // done; it stops with the run, and when an album fails.
     const unsigned menuFrames =
         opt->bUseDVDMenu && m_menuTemplate ? MenuStageFrames(m_project, *m_menuTemplate) : 0;
     qfu::ManualResetEvent menuStop;
     CEventRelay menuCancel(&s.cancelEvent, menuStop);
+    m_firstFrameDrawn.reset();
+    CEventRelay menuStartOnStop(&menuStop, m_firstFrameDrawn);
     std::thread menuThread;
     if (opt->bUseDVDMenu) {
         LogPrintf("Use DVD Menu to organize DVD disc, Play Slideshow After playing menu: %d",
                   opt->bPlaySlideshowAfterPlayingMenu);
         if (m_menuTemplate)
-            menuThread = std::thread(
-                [this, &menu, &menuStop] { menu = RunMenuStage(&m_project, *m_menuTemplate, m_notify, &menuStop, false); });
+            menuThread = std::thread([this, &menu, &menuStop] {
+                m_firstFrameDrawn.wait();
+                menu = RunMenuStage(&m_project, *m_menuTemplate, m_notify, &menuStop, false);
+            });
         else
             menu.failure = QStringLiteral("no disc menu template can be read");
     }
     const bool albumsEncoded = encodeAlbums();
+    m_firstFrameDrawn.set();
     if (!albumsEncoded)
         menuStop.set();
     if (menuThread.joinable()) {
@@ -355,6 +361,7 @@ bool CDvdEncodeRun::encodeAlbums()
             job->context.renderThreads = renderThreads;
             job->context.cores = std::max(1, cores / parallel);
             job->context.pieces = m_pieces;
+            job->context.firstFrameDrawn = &m_firstFrameDrawn;
             job->context.progress = [job, &report](int frames) {
                 job->frames = frames;
                 report();

@@ -113,4 +113,8 @@ private:
     // menu, or when no template can be read).
     std::optional<discmenu::MenuTemplate> m_menuTemplate;
     RunRandom m_random;
+    // Set once an album of the run has drawn its first frame, or the album
+    // stage has ended or stopped: the disc menu starts then, so the first
+    // photo after the press does not share the processors with it.
+    qfu::ManualResetEvent m_firstFrameDrawn;
 };

@@ -1,6 +1,6 @@
 // The piece stages of a photo album's stream (see AlbumSplit.h): every
 // piece's renderer slice feeds its own MPEG-2 encoder inside the program
-// (CMpeg2FrameEncoder, on the renderer's writing thread), all drawing from
+// (CMpeg2FrameEncoder, opened and fed on the renderer's writing thread), all drawing from
 // one shared slideshow setup, while the album's whole sound is mixed and
 // encoded once, also in the program, on a thread of its own (AlbumSound). The video
 // pieces are joined into the album's elementary stream and multiplexed with
@@ -43,6 +43,7 @@ struct Piece {
     std::atomic<int> frames{0};
     std::atomic<bool> finished{false};
     QString encodeError; // written by the renderer's thread, read after it ended
+    bool opened = false;  // the encoder; used by the renderer's thread only
     bool rendering = false;
 
     bool encodedWhole() const { return finished.load(); }
@@ -89,14 +90,24 @@ public:
             return failedToStart(QStringLiteral("the slideshow has %1 frames, the stream plan %2")
                                      .arg(m_setup->plan.totalFrames())
                                      .arg(m_work.plan.frames));
+        // A piece's stream file appears once its encoder opens, and the
+        // joiner follows it from then on: none may be left from before.
         for (auto& p : m_pieces)
-            if (!openPieceEncoder(*p))
-                return false;
-        // The pictures first: they are the longest task. Nothing waits for a
-        // tool to start before the first photo is drawn or the sound mixed.
+            QFile::remove(p->file);
+        // The album's first frame first: only the first piece's renderer
+        // loads at once; the other pieces and the sound start once it has
+        // drawn its first frame (or ended, or the album stopped). Started
+        // all at once, a dozen threads shared the processors the program
+        // gets on a busy machine, and every first photo took as long as all
+        // of them. Each piece opens its encoder on its own writing thread at
+        // its first frame (openPieceEncoder).
+        m_firstDrawnOnStop = std::make_unique<CEventRelay>(&m_stop, m_firstDrawn);
+        m_firstDrawnOnEnd = std::make_unique<CEventRelay>(&m_pieces.front()->rendered, m_firstDrawn);
+        if (m_work.firstFrameDrawn)
+            m_firstDrawnTold = std::make_unique<CEventRelay>(&m_firstDrawn, *m_work.firstFrameDrawn);
         for (auto& p : m_pieces)
-            startRenderer(*p);
-        m_sound.Start(m_work, m_stop);
+            startRenderer(*p, p == m_pieces.front() ? nullptr : &m_firstDrawn);
+        m_sound.Start(m_work, m_stop, &m_firstDrawn);
         startMuxer();
         return true;
     }
@@ -138,7 +149,7 @@ private:
     }
     bool openPieceEncoder(Piece& piece);
     bool encodeFrame(Piece& piece, const drevik::YuvFrame& frame);
-    void startRenderer(Piece& piece);
+    void startRenderer(Piece& piece, qfu::ManualResetEvent* startGate);
     void startMuxer();
     void reportProgress();
 
@@ -147,6 +158,10 @@ private:
     const QString m_videoFifo;
     std::shared_ptr<const slideshow::SlideshowSetup> m_setup;
     std::vector<std::unique_ptr<Piece>> m_pieces;
+    // Set once the first piece has drawn its first frame, or has ended, or
+    // the album stopped: what the other pieces and the sound wait for.
+    qfu::ManualResetEvent m_firstDrawn;
+    std::unique_ptr<CEventRelay> m_firstDrawnOnStop, m_firstDrawnOnEnd, m_firstDrawnTold;
     AlbumSound m_sound;
     std::unique_ptr<CSplitAlbumMux> m_muxer;
     QString m_startError;
@@ -162,21 +177,22 @@ void PieceStages::reportProgress()
     m_work.progress(sum);
 }
 
-// Every piece's encoder is opened before any frame is drawn: a piece that
-// cannot encode fails the album before it starts.
+// On the piece's writing thread, at its first frame: the encoder opens
+// while the renderer loads its first photos and draws ahead, instead of all
+// of them one after another before any renderer starts. A piece that cannot
+// encode fails the album at its first frame, before any is encoded.
 bool PieceStages::openPieceEncoder(Piece& piece)
 {
     QString error;
     const QList<int> keyFrames = PieceKeyFrames(m_work.plan.keyFrames, piece.range);
-    if (!piece.encoder.Open(m_work.format, keyFrames, piece.file, &error))
-        return failedToStart(QStringLiteral("the encoder of frames %1 to %2 did not open: %3")
-                                 .arg(piece.range.begin)
-                                 .arg(piece.range.end)
-                                 .arg(error));
+    if (!piece.encoder.Open(m_work.format, keyFrames, piece.file, &error)) {
+        piece.encodeError = QStringLiteral("it did not open: %1").arg(error);
+        m_stop.set();
+        return false;
+    }
     LogPrintf("Album piece %d-%d encode: MPEG-2 in the program, %d key frames", piece.range.begin, piece.range.end,
               int(keyFrames.size()));
-    // A renderer that ends short of the piece ends its encode too.
-    piece.onRendered = std::make_unique<CEventRelay>(&piece.rendered, piece.encoded);
+    piece.opened = true;
     return true;
 }
 
@@ -185,6 +201,10 @@ bool PieceStages::openPieceEncoder(Piece& piece)
 bool PieceStages::encodeFrame(Piece& piece, const drevik::YuvFrame& frame)
 {
     if (m_stop.isSet())
+        return false;
+    if (&piece == m_pieces.front().get())
+        m_firstDrawn.set();
+    if (!piece.opened && !openPieceEncoder(piece))
         return false;
     if (!piece.encoder.Encode(frame.data())) {
         piece.encodeError = piece.encoder.LastError();
@@ -208,8 +228,10 @@ bool PieceStages::encodeFrame(Piece& piece, const drevik::YuvFrame& frame)
     return true;
 }
 
-void PieceStages::startRenderer(Piece& piece)
+void PieceStages::startRenderer(Piece& piece, qfu::ManualResetEvent* startGate)
 {
+    // A renderer that ends short of the piece ends its encode too.
+    piece.onRendered = std::make_unique<CEventRelay>(&piece.rendered, piece.encoded);
     SetUpAlbumRenderer(piece.renderer, m_work, m_work.renderThreads);
     piece.renderer.SetLoaderThreads(1);
     // A piece draws at its encoder's pace, a photo a second or so: the next
@@ -217,6 +239,7 @@ void PieceStages::startRenderer(Piece& piece)
     piece.renderer.SetPhotosAhead(1);
     piece.renderer.SetSlice(m_setup, piece.range.begin, piece.range.end);
     SlideEncodeParams params = AlbumRendererParams(m_work, m_stop, piece.rendered, {});
+    params.startGate = startGate;
     params.frameSink = [this, &piece](const drevik::YuvFrame& frame) { return encodeFrame(piece, frame); };
     piece.rendering = piece.renderer.Start(params) != FALSE;
     if (!piece.rendering) {

@@ -113,5 +113,8 @@ int EncodeVideoAlbum(CDVDAlbumBase* base, int* written, int ac3, AlbumEncodeCont
 
 int EncodeVideoAlbumForDvd(CDVDAlbumBase* album, int* written, AlbumEncodeContext& context)
 {
+    // A video album draws no frames: nothing waits for its first.
+    if (context.firstFrameDrawn)
+        context.firstFrameDrawn->set();
     return EncodeVideoAlbum(album, written, 1, context);
 }

@@ -3,6 +3,7 @@
 #include "mediaplatform/pellary/PanZoomPasses.h"
 #include "mediaplatform/pellary/PixelOps.h"
 #include "mediaplatform/pellary/SimdLevel.h"
+#include "platform/media/LargeBuffers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,10 +23,19 @@ constexpr int kMaxLevelSide = 8192;
 
 QImage withBorder(const QImage& src, QRgb border)
 {
-    QImage out(src.width() + 2, src.height() + 2, QImage::Format_RGB32);
-    out.fill(border);
-    for (int y = 0; y < src.height(); ++y)
-        std::memcpy(rowOf(out, y + 1) + 1, rowOf(src, y), size_t(src.width()) * 4);
+    // Each pixel written once (border or picture), into memory quick to
+    // touch the first time: every photo's levels are new.
+    QImage out = NewLargeImage(QSize(src.width() + 2, src.height() + 2), QImage::Format_RGB32);
+    if (out.isNull())
+        return out;
+    std::fill_n(rowOf(out, 0), out.width(), border);
+    for (int y = 0; y < src.height(); ++y) {
+        uint32_t* row = rowOf(out, y + 1);
+        row[0] = border;
+        std::memcpy(row + 1, rowOf(src, y), size_t(src.width()) * 4);
+        row[src.width() + 1] = border;
+    }
+    std::fill_n(rowOf(out, out.height() - 1), out.width(), border);
     return out;
 }
 
@@ -116,6 +126,8 @@ std::shared_ptr<const PanZoomSource> PanZoomSource::build(const QImage& canvasIn
     // coarser rather than carrying a whole extra level.
     const int extra = lodMax > 0.1 ? int(std::ceil(lodMax)) : 0;
     src->m_levels.push_back(withBorder(level0, src->m_background));
+    if (src->m_levels.back().isNull())
+        return nullptr;
     QImage prev = level0;
     for (int k = 0; k < extra && prev.width() > 1 && prev.height() > 1; ++k) {
         prev = prev.scaled(std::max(1, prev.width() / 2), std::max(1, prev.height() / 2),

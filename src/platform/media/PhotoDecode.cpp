@@ -3,6 +3,7 @@
 
 #include "ExifReader.h"
 #include "JpegDecoder.h"
+#include "LargeBuffers.h"
 #include "PhotoLoader.h"
 
 #include <QBuffer>
@@ -33,8 +34,8 @@ public:
     unsigned char* reserve(size_t bytes)
     {
         if (m_size < bytes) {
-            m_data.reset(new unsigned char[bytes]);
-            m_size = bytes;
+            m_data.reset(AllocateLargeBuffer(bytes));
+            m_size = m_data ? bytes : 0;
         }
         return m_data.get();
     }
@@ -48,7 +49,10 @@ public:
     }
 
 private:
-    std::unique_ptr<unsigned char[]> m_data;
+    struct Free {
+        void operator()(unsigned char* block) const { FreeLargeBuffer(block); }
+    };
+    std::unique_ptr<unsigned char, Free> m_data;
     size_t m_size = 0;
 };
 
@@ -264,8 +268,7 @@ DecodedPhoto DecodePhoto(const QString& path, QSize box, const QByteArray& forma
     const qint64 size = file.size();
     if (got == 3 && isJpeg(magic, 3) && size <= kMaxBufferedFile) {
         ReusedBuffer& buffer = threadBuffer();
-        buffer.reserve(size_t(size));
-        if (file.read(reinterpret_cast<char*>(buffer.data()), size) == size) {
+        if (buffer.reserve(size_t(size)) && file.read(reinterpret_cast<char*>(buffer.data()), size) == size) {
             QBuffer device;
             device.setData(QByteArray::fromRawData(reinterpret_cast<const char*>(buffer.data()),
                                                    qsizetype(size)));

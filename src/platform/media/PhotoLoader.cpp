@@ -2,6 +2,7 @@
 #include "platform/core/RegularFile.h"
 
 #include "ExifReader.h"
+#include "LargeBuffers.h"
 #include "PhotoDecode.h"
 #include "platform/log/Log.h"
 
@@ -86,7 +87,7 @@ QImage LoadPhotoFitted(const QString& path, QSize frame, COLORREF background, in
         return {};
 
     const QSize fit = FitSizeInside(photo.size(), frame, true);
-    QImage out(frame, QImage::Format_RGB32);
+    QImage out = NewLargeImage(frame, QImage::Format_RGB32);
     if (out.isNull())
         return {};
     out.fill(photoColorOf(background));

@@ -141,16 +141,23 @@ void CSlideEncoder::run()
     CDVDAlbumImage* album = m_album;
     const bool toSink = bool(m_params.frameSink);
     const bool openLater = !toSink && m_params.output < 0 && m_params.openOutput;
-    if ((m_params.output < 0 && !openLater && !toSink) || !album) {
+    // Ends the thread before anything was loaded or drawn.
+    auto endUnstarted = [this] {
         qfu::UniqueFd owned(m_params.output); // the thread owns the output: closed here
         if (m_params.doneEvent)
             m_params.doneEvent->set();
-        return;
-    }
+    };
+    if ((m_params.output < 0 && !openLater && !toSink) || !album)
+        return endUnstarted();
     if (m_startDelayMs > 0 && cancel)
         cancel->wait(m_startDelayMs);
     else if (m_startDelayMs > 0)
         QThread::msleep(m_startDelayMs);
+    if (m_params.startGate) {
+        m_params.startGate->wait();
+        if (cancelled(cancel))
+            return endUnstarted();
+    }
 
     IPhotoCacheControl* cache = GetImageCacheWorker();
     HoldPhotoCachePause(cache);

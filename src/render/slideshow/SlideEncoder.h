@@ -56,6 +56,10 @@ struct SlideEncodeParams {
     // renderer's again once it returns. False stops the render (not
     // completed).
     std::function<bool(const drevik::YuvFrame&)> frameSink;
+    // When given: waited for before any photo is loaded (the renderers of an
+    // album's other pieces wait for its first frame, see
+    // PhotoAlbumSplitEncode.cpp). The caller sets it on cancel as well.
+    qfu::ManualResetEvent* startGate = nullptr;
     int ignored = 0;
     int mode = 0;                             // output type: 0 DVD, 1 VCD, 2 SVCD, 3 Blu-ray, 5 video files
     BOOL outputIsPipe = FALSE;

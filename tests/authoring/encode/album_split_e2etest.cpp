@@ -14,7 +14,9 @@
 #include "authoring/encode/DVDAuthorXML.h"
 #include "mediaplatform/encoding/Multiplex.h"
 #include "mediaplatform/encoding/StreamCheck.h"
+#include "platform/media/PhotoDecode.h"
 #include "platform/process/Fifo.h"
+#include "render/slideshow/FirstFrameClock.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -27,6 +29,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 #include <thread>
 
 using namespace runtest;
@@ -370,4 +373,43 @@ TEST(AlbumPiecesEncode, APieceThatCannotBeWrittenFailsTheAlbumAndLeavesNothing)
     EXPECT_EQ(fifosBelow(p.project.Get_strTempFilePath()), QStringList());
     for (const char* suffix : {".mpg", ".m2v", ".m2v.piece0", ".ac3"})
         EXPECT_FALSE(QFileInfo::exists(base + suffix)) << suffix;
+}
+
+// The album's first frame first: until the first piece has drawn its first
+// frame, only that piece's photos are read (its first and the one it
+// prepares ahead), not the photos every other piece begins with; then the
+// album is whole.
+TEST(AlbumPiecesEncode, TheOtherPiecesLoadTheirPhotosOnceTheFirstFrameIsDrawn)
+{
+    SmallProject p(20, 1);
+    struct Read {
+        QString path;
+        bool afterFirstFrame;
+    };
+    std::mutex lock;
+    QList<Read> reads;
+    SetPhotoReadObserver([&](const QString& path) {
+        const bool drawn = slideshow::FirstFrameFinishedNs() != 0;
+        std::lock_guard<std::mutex> guard(lock);
+        reads.push_back({path, drawn});
+    });
+    slideshow::ResetFirstFrameClock();
+    const Encoded e = encode(p, 4, "first.mpg");
+    SetPhotoReadObserver({});
+    ASSERT_TRUE(e.ok) << e.failure.toStdString();
+    const QStringList firstPiecePhotos = {p.album->GetDVDImage(0)->Get_strPathName(),
+                                          p.album->GetDVDImage(1)->Get_strPathName()};
+    int before = 0, after = 0;
+    for (const Read& r : reads) {
+        if (r.afterFirstFrame) {
+            ++after;
+            continue;
+        }
+        ++before;
+        EXPECT_TRUE(firstPiecePhotos.contains(r.path)) << r.path.toStdString() << " read before the first frame";
+    }
+    EXPECT_GE(before, 1);
+    EXPECT_GE(after, 3); // the other three pieces' first photos at least
+    const VideoFrames f = probeFrames(e.stream);
+    EXPECT_EQ(f.pts.size(), PlanPhotoAlbumStream(*p.album, DvdFormatForProject(p.project)).frames);
 }

@@ -8,11 +8,13 @@
 
 #include "render/slideshow/SlideshowPlan.h"
 #include "render/slideshow/SlideshowSetup.h"
+#include "platform/media/PhotoDecode.h"
 
 #include <gtest/gtest.h>
 
 #include <QThread>
 
+#include <atomic>
 #include <mutex>
 #include <thread>
 
@@ -203,6 +205,57 @@ TEST_F(SlideEncoderTest, NoOutputSetsTheDoneEventAtOnce)
     p.output = -1;
     enc.Start(p);
     EXPECT_TRUE(done.wait(5000));
+}
+
+// A renderer with a start gate loads no photo and draws no frame until the
+// gate is set; then it draws the whole album. Set with the cancel, it ends
+// without loading anything.
+TEST_F(SlideEncoderTest, AStartGateHoldsThePhotosUntilItIsSet)
+{
+    Album a;
+    a.addPhotos(qfutest::freshDir("photos"), 2);
+    std::atomic<int> reads{0};
+    SetPhotoReadObserver([&reads](const QString&) { ++reads; });
+    for (const bool cancelled : {false, true}) {
+        SCOPED_TRACE(cancelled ? "cancelled" : "opened");
+        reads = 0;
+        qfu::ManualResetEvent gate, cancel, done;
+        std::atomic<int> frames{0};
+        CSlideEncoder enc(1);
+        enc.SetFrameFormat(720, 576, 1);
+        enc.SetPhotoSize(768, 576);
+        enc.SetStartDelay(0);
+        enc.SetLoaderThreads(1);
+        SlideEncodeParams p;
+        p.album = a.album;
+        p.cancelEvent = &cancel;
+        p.doneEvent = &done;
+        p.startGate = &gate;
+        p.frameSink = [&frames](const drevik::YuvFrame&) {
+            ++frames;
+            return true;
+        };
+        ASSERT_TRUE(enc.Start(p));
+        // However long it is given, nothing is read or drawn before the gate.
+        EXPECT_FALSE(done.wait(300));
+        EXPECT_EQ(reads.load(), 0);
+        EXPECT_EQ(frames.load(), 0);
+        if (cancelled)
+            cancel.set();
+        gate.set();
+        ASSERT_TRUE(done.wait(60000));
+        enc.Wait();
+        EXPECT_EQ(enc.WasCompleted() != FALSE, !cancelled);
+        if (cancelled) {
+            EXPECT_EQ(reads.load(), 0);
+            EXPECT_EQ(frames.load(), 0);
+        } else {
+            EXPECT_EQ(reads.load(), 2);
+            EXPECT_EQ(frames.load(), enc.FramesWritten());
+            EXPECT_GT(frames.load(), 0);
+        }
+    }
+    SetPhotoReadObserver({});
 }
 
 TEST(SlideshowPlan, JobsFollowTheTimeline)

@@ -1,0 +1,50 @@
+// Picture-sized blocks whose pages are mapped when they are made: usable
+// pictures of the asked size and format, copies that do not write through
+// to the original, and small pictures that are ordinary ones.
+
+#include "platform/media/LargeBuffers.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+TEST(LargeBuffers, PicturesOfEverySizeAreUsableAndCopiesStayApart)
+{
+    const struct {
+        QSize size;
+        QImage::Format format;
+    } cases[] = {
+        {QSize(1237, 928), QImage::Format_RGB32}, // a canvas: several megabytes
+        {QSize(3001, 2001), QImage::Format_RGB32},
+        {QSize(1237, 928), QImage::Format_BGR888}, // rows padded to 4 bytes
+        {QSize(64, 48), QImage::Format_RGB32},     // small: an ordinary picture
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size.width() << "x" << c.size.height() << " format " << c.format);
+        QImage image = NewLargeImage(c.size, c.format);
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.size(), c.size);
+        EXPECT_EQ(image.format(), c.format);
+        EXPECT_EQ(image.bytesPerLine() % 4, 0);
+        EXPECT_GE(image.bytesPerLine(), c.size.width() * image.depth() / 8);
+        image.fill(Qt::red);
+        QImage copy = image;
+        copy.setPixelColor(0, 0, Qt::blue);
+        EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::red));
+        EXPECT_EQ(copy.pixelColor(0, 0), QColor(Qt::blue));
+        EXPECT_EQ(image.pixelColor(c.size.width() - 1, c.size.height() - 1), QColor(Qt::red));
+    }
+    EXPECT_TRUE(NewLargeImage(QSize(0, 10), QImage::Format_RGB32).isNull());
+}
+
+TEST(LargeBuffers, ABlockHoldsEveryByteAskedFor)
+{
+    for (const size_t bytes : {size_t(1), size_t(4096), size_t(3) << 20, (size_t(5) << 20) + 123}) {
+        unsigned char* block = AllocateLargeBuffer(bytes);
+        ASSERT_NE(block, nullptr);
+        std::memset(block, 0xA5, bytes);
+        EXPECT_EQ(block[0], 0xA5);
+        EXPECT_EQ(block[bytes - 1], 0xA5);
+        FreeLargeBuffer(block);
+    }
+}
