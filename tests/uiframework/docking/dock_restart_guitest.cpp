@@ -231,7 +231,8 @@ bool SizesMatch(const QStringList& a, const QStringList& b)
 }
 
 // Nothing floated: after File > Exit and a restart "Album pages", "Tab
-// options" and "Shortcuts" have the sizes they had, and the window too.
+// options" and "Shortcuts" have the sizes they had, and the window too,
+// also after the window was made shorter.
 void ExpectSizesKept(const QString& language)
 {
     const QStringList args{QStringLiteral("--customize-test"), QStringLiteral("--lang"), language};
@@ -243,14 +244,29 @@ void ExpectSizesKept(const QString& language)
     ASSERT_TRUE(Starting(before, QStringLiteral("STATE SIZES side ")).join(u' ').contains(QLatin1String("e821=")))
         << qPrintable(before.join(u'\n'));
 
-    // Twice: the sizes a restart brings back are kept by the next one too.
-    for (int restart = 1; restart <= 2; ++restart) {
-        ASSERT_TRUE(ExitAndRestart(d, s, args)) << qPrintable(s.seen);
-        const QStringList after = SteadySizes(d);
-        EXPECT_TRUE(SizesMatch(after, before)) << "restart " << restart << "\nbefore:\n"
-                                               << Text(before) << "\nafter:\n"
-                                               << Text(after);
-    }
+    ASSERT_TRUE(ExitAndRestart(d, s, args)) << qPrintable(s.seen);
+    const QStringList after = SteadySizes(d);
+    EXPECT_TRUE(SizesMatch(after, before)) << "before:\n" << Text(before) << "\nafter:\n" << Text(after);
+
+    // The window made 120 pixels shorter through the window manager: the
+    // side shares out less length, and a restart keeps that too.
+    const QString window = Starting(after, QStringLiteral("STATE WINDOW ")).value(0);
+    const QStringList size = window.section(u' ', 2).split(u'x');
+    ASSERT_EQ(size.size(), 2) << qPrintable(window);
+    const QString shorter = QStringLiteral("STATE WINDOW %1x%2").arg(size[0]).arg(size[1].toInt() - 120);
+    // The gallery's window: its process's shown window with a name.
+    ASSERT_TRUE(s.Do({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--all"),
+                      QStringLiteral("--pid"), QString::number(s.gallery.process.processId()), QStringLiteral("--name"),
+                      QStringLiteral("."), QStringLiteral("windowsize"), size[0], QString::number(size[1].toInt() - 120)}));
+    const QStringList resized = Sizes(StateWhen(d, [&](const QStringList& state) {
+        return Starting(state, QStringLiteral("STATE WINDOW ")).value(0) == shorter;
+    }));
+    ASSERT_TRUE(resized.contains(shorter)) << Text(resized);
+    const QStringList settled = SteadySizes(d);
+    EXPECT_FALSE(SizesMatch(settled, before)) << "the side gave its panels less room";
+    ASSERT_TRUE(ExitAndRestart(d, s, args)) << qPrintable(s.seen);
+    const QStringList again = SteadySizes(d);
+    EXPECT_TRUE(SizesMatch(again, settled)) << "before:\n" << Text(settled) << "\nafter:\n" << Text(again);
     EXPECT_TRUE(Exit(d, s)) << qPrintable(s.seen);
 }
 
