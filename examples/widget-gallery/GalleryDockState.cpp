@@ -90,6 +90,16 @@ QStringList GalleryDockState(CUIFFrameWnd& frame)
         }
         lines << QStringLiteral("DOCK side %1 %2").arg(side->GetDockBarId()).arg(rows.join(u';'));
     }
+    // The shown bars' sizes, which a restart keeps too (a pixel or two aside).
+    for (const CUIFDockBar* side : CUIFDockBar::SidesOf(&frame)) {
+        QStringList sizes;
+        for (const QList<QWidget*>& row : side->BarRows())
+            for (const QWidget* bar : row)
+                if (!bar->isHidden())
+                    sizes << QStringLiteral("%1=%2x%3").arg(Hex(CUIFDockBar::StoredIdOf(bar))).arg(bar->width()).arg(bar->height());
+        lines << QStringLiteral("SIZES side %1 %2").arg(side->GetDockBarId()).arg(sizes.join(u','));
+    }
+    lines << QStringLiteral("WINDOW %1x%2").arg(frame.width()).arg(frame.height());
     QStringList rows;
     for (const CUIFToolBar* bar : frame.GetDockedBars())
         rows << Hex(bar->GetBarId()) + (bar->isHidden() ? QStringLiteral("-") : QString());

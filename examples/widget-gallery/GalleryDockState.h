@@ -18,7 +18,8 @@ class CUIFFrameWnd;
 // sides); nothing when it is not showing (or the name is another's).
 std::optional<QPoint> GalleryDockWhere(CUIFFrameWnd& frame, const QString& name);
 // "DOCK side <id> <rows>", "DOCK float <id> <x> <y> <shown>" (sorted) and
-// "DOCK torn <id> <place>".
+// "DOCK torn <id> <place>"; "SIZES side <id> <bar>=<w>x<h>,..." (the shown
+// bars of each side) and "WINDOW <w>x<h>" (the frame's size).
 QStringList GalleryDockState(CUIFFrameWnd& frame);
 
 // A docking drag runs: a toolbar dragged by its gripper on a dock side, or

@@ -219,8 +219,18 @@ GalleryWindow::GalleryWindow(QWidget* parent)
     // The program's own look is the Windows XP one.
     m_looks->setCurrentIndex(LookCount() - 1);
     // As large as the sections ask for (the sections scroll, so nothing else
-    // holds the window open); the program bounds this to the screen.
-    resize(sizeHint());
+    // holds the window open); the program bounds this to the screen. A size
+    // kept from an earlier run (the frame's load put the window there) stays.
+    if (!HasStoredPlacement())
+        resize(sizeHint());
+}
+
+bool GalleryWindow::HasStoredPlacement()
+{
+    CUIFWorkspace* workspace = GetActiveWorkspace();
+    QRect rect;
+    int flags = 0, showCmd = 0;
+    return workspace && workspace->ReloadWindowPlacement(rect, flags, showCmd) && rect.isValid();
 }
 
 int GalleryWindow::LookCount()

@@ -26,6 +26,8 @@ public:
 
     // The looks in the switcher's order, with their file-name tags.
     static int LookCount();
+    // Whether the settings keep the window's place and size from an earlier run.
+    static bool HasStoredPlacement();
     static QString LookTag(int look);
     // Switches to a look (an index into the switcher).
     void SetLook(int look);

@@ -33,13 +33,16 @@
 
 namespace {
 // At the size its contents ask for, as far as the screen allows (a new
-// window is otherwise given two thirds of the screen and squeezes them).
+// window is otherwise given two thirds of the screen and squeezes them);
+// at the size kept from an earlier run when there is one.
 void ShowFitted(QWidget& window)
 {
-    QSize size = window.sizeHint();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        size = size.boundedTo(screen->availableGeometry().size());
-    window.resize(size);
+    if (!GalleryWindow::HasStoredPlacement()) {
+        QSize size = window.sizeHint();
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            size = size.boundedTo(screen->availableGeometry().size());
+        window.resize(size);
+    }
     window.show();
 }
 

@@ -337,8 +337,13 @@ BOOL CUIFDockBar::LayRow(int rowIndex, int length)
 void CUIFDockBar::RecalcLayout()
 {
     // Until its owner has given the side a size its length means nothing:
-    // the rows keep their bars and sizes.
-    const int length = testAttribute(Qt::WA_Resized) ? AvailableLength() : 0;
+    // the rows keep their bars and sizes. Nor while sizes loaded into a
+    // side that does not show yet wait for it: a window not yet shown lays
+    // the side out at a size of its own choice (Qt's default window size),
+    // and fitting the rows to that would cut the loaded sizes for good
+    // before the window takes its real size (which it takes from them).
+    const int length =
+        testAttribute(Qt::WA_Resized) && (isVisible() || !m_holdLoadedSizes) ? AvailableLength() : 0;
     int across = 0;
     for (int r = 0; r < m_rows.size(); ++r) {
         const QList<QWidget*> bars = VisibleBars(r);
@@ -433,6 +438,17 @@ void CUIFDockBar::resizeEvent(QResizeEvent* e)
     RecalcLayout();
 }
 
+void CUIFDockBar::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    // Loaded sizes held while hidden are fitted now: the size the side was
+    // given while hidden reached resizeEvent before it showed.
+    if (m_holdLoadedSizes) {
+        m_holdLoadedSizes = FALSE;
+        RecalcLayout();
+    }
+}
+
 BOOL CUIFDockBar::SaveState(const QString& profile)
 {
     QList<DWORD> rows;
@@ -507,6 +523,7 @@ BOOL CUIFDockBar::LoadState(const QString& profile)
     for (QWidget* b : docked)
         arranged.append({b});
     m_rows = arranged;
+    m_holdLoadedSizes = !isVisible();
     QList<CUIFSizingControlBar*> expanded;
     for (const QList<QWidget*>& row : m_rows)
         for (QWidget* b : row)

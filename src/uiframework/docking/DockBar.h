@@ -149,6 +149,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
@@ -197,6 +198,8 @@ private:
 
     int m_id;
     QList<QList<QWidget*>> m_rows;
+    // Sizes loaded while the side did not show, kept until it shows.
+    BOOL m_holdLoadedSizes = FALSE;
     QHash<const QWidget*, int> m_shrunk; // bars of other kinds given less than their extent
     // A toolbar being dragged.
     QPointer<QWidget> m_dragged;

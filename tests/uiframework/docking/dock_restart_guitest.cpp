@@ -7,13 +7,19 @@
 // - the dock arrangement is kept: "Tab options" floated by a double click on
 //   its caption, the "Side bars" toolbar dragged off its side (it floats),
 //   then File > Exit; the gallery started again shows the same sides, the
-//   same floating bars at the same places.
+//   same floating bars at the same places;
+// - with nothing floated, the panels of the dock sides keep their sizes and
+//   the window its size across a restart, in English and in German.
 
 #include "../support/GalleryDriver.h"
 
 #include "support/TestEnv.h"
 
 #include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+#include <cstdlib>
 
 namespace {
 
@@ -55,10 +61,10 @@ QString FloatLine(const QStringList& state, const QString& id)
 
 // Starts the gallery under openbox with fresh settings; false (with the test
 // skipped or failed) when it cannot.
-bool StartUnderWindowManager(GallerySession& s)
+bool StartUnderWindowManager(GallerySession& s, const QStringList& args = kDockArgs)
 {
     qputenv("XDG_CONFIG_HOME", qfutest::freshDir(QStringLiteral("gallery-config")).toUtf8());
-    const GallerySession::Started started = s.Start(kDockArgs, QStringLiteral("CUSTOMIZE ready"));
+    const GallerySession::Started started = s.Start(args, QStringLiteral("CUSTOMIZE ready"));
     if (started == GallerySession::Started::NoTools) {
         ADD_FAILURE() << "skipped: Xvfb, xdotool or openbox is not installed";
         return false;
@@ -176,10 +182,106 @@ bool Exit(Driver& d, GallerySession& s)
 }
 
 // File > Exit, and the gallery started again with the same settings.
-bool ExitAndRestart(Driver& d, GallerySession& s)
+bool ExitAndRestart(Driver& d, GallerySession& s, const QStringList& args = kDockArgs)
 {
-    return Exit(d, s) && s.gallery.Start(s.server.display, kDockArgs) &&
+    return Exit(d, s) && s.gallery.Start(s.server.display, args) &&
            !s.Line(QStringLiteral("CUSTOMIZE ready")).isEmpty();
+}
+
+// The sizes of the sides' shown panels ("SIZES side <id> <bar>=<w>x<h>,...")
+// and of the window ("WINDOW <w>x<h>"), as lines.
+QStringList Sizes(const QStringList& state)
+{
+    return Starting(state, QStringLiteral("STATE SIZES ")) + Starting(state, QStringLiteral("STATE WINDOW "));
+}
+
+// The sizes once two answers in a row tell the same (the window manager may
+// still be fitting the window when it first shows).
+QStringList SteadySizes(Driver& d)
+{
+    QStringList sizes = Sizes(d.State());
+    QElapsedTimer timer;
+    timer.start();
+    for (QStringList again = Sizes(d.State()); again != sizes && !again.isEmpty() && timer.elapsed() < kWaitMs;
+         again = Sizes(d.State()))
+        sizes = again;
+    return sizes;
+}
+
+// Whether two size lines name the same panels in the same order with
+// sizes at most two pixels apart (a side shares out its length a pixel at
+// a time).
+bool SizesMatch(const QStringList& a, const QStringList& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i) {
+        const QStringList x = a[i].split(QRegularExpression(QStringLiteral("[ ,=x]")));
+        const QStringList y = b[i].split(QRegularExpression(QStringLiteral("[ ,=x]")));
+        if (x.size() != y.size())
+            return false;
+        for (int j = 0; j < x.size(); ++j) {
+            bool xNumber = false, yNumber = false;
+            const int xv = x[j].toInt(&xNumber), yv = y[j].toInt(&yNumber);
+            if (xNumber != yNumber || (xNumber ? std::abs(xv - yv) > 2 : x[j] != y[j]))
+                return false;
+        }
+    }
+    return true;
+}
+
+// Nothing floated: after File > Exit and a restart "Album pages", "Tab
+// options" and "Shortcuts" have the sizes they had, and the window too,
+// also after the window was made shorter.
+void ExpectSizesKept(const QString& language)
+{
+    const QStringList args{QStringLiteral("--customize-test"), QStringLiteral("--lang"), language};
+    GallerySession s;
+    ASSERT_TRUE(StartUnderWindowManager(s, args));
+    Driver d{s};
+    const QStringList before = SteadySizes(d);
+    ASSERT_EQ(Starting(before, QStringLiteral("STATE WINDOW ")).size(), 1) << qPrintable(before.join(u'\n'));
+    ASSERT_TRUE(Starting(before, QStringLiteral("STATE SIZES side ")).join(u' ').contains(QLatin1String("e821=")))
+        << qPrintable(before.join(u'\n'));
+
+    ASSERT_TRUE(ExitAndRestart(d, s, args)) << qPrintable(s.seen);
+    const QStringList after = SteadySizes(d);
+    EXPECT_TRUE(SizesMatch(after, before)) << "before:\n" << Text(before) << "\nafter:\n" << Text(after);
+
+    // The window made 120 pixels shorter through the window manager: the
+    // side shares out less length, and a restart keeps that too.
+    const QString window = Starting(after, QStringLiteral("STATE WINDOW ")).value(0);
+    const QStringList size = window.section(u' ', 2).split(u'x');
+    ASSERT_EQ(size.size(), 2) << qPrintable(window);
+    const QString shorter = QStringLiteral("STATE WINDOW %1x%2").arg(size[0]).arg(size[1].toInt() - 120);
+    // The gallery's window: its process's shown window with a name.
+    ASSERT_TRUE(s.Do({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--all"),
+                      QStringLiteral("--pid"), QString::number(s.gallery.process.processId()), QStringLiteral("--name"),
+                      QStringLiteral("."), QStringLiteral("windowsize"), size[0], QString::number(size[1].toInt() - 120)}));
+    const QStringList resized = Sizes(StateWhen(d, [&](const QStringList& state) {
+        return Starting(state, QStringLiteral("STATE WINDOW ")).value(0) == shorter;
+    }));
+    ASSERT_TRUE(resized.contains(shorter)) << Text(resized);
+    const QStringList settled = SteadySizes(d);
+    EXPECT_FALSE(SizesMatch(settled, before)) << "the side gave its panels less room";
+    ASSERT_TRUE(ExitAndRestart(d, s, args)) << qPrintable(s.seen);
+    const QStringList again = SteadySizes(d);
+    EXPECT_TRUE(SizesMatch(again, settled)) << "before:\n" << Text(settled) << "\nafter:\n" << Text(again);
+    EXPECT_TRUE(Exit(d, s)) << qPrintable(s.seen);
+}
+
+TEST(UIFDockRestart, ThePanelsAndTheWindowKeepTheirSizesInEnglish)
+{
+    if (!HaveTools())
+        GTEST_SKIP() << "Xvfb, xdotool or openbox is not installed";
+    ExpectSizesKept(QStringLiteral("en"));
+}
+
+TEST(UIFDockRestart, ThePanelsAndTheWindowKeepTheirSizesInGerman)
+{
+    if (!HaveTools())
+        GTEST_SKIP() << "Xvfb, xdotool or openbox is not installed";
+    ExpectSizesKept(QStringLiteral("de"));
 }
 
 TEST(UIFTearOffUnderAWindowManager, ATornOffMenuStaysWhereItWasLetGo)
