@@ -179,7 +179,8 @@ TEST(MessageTexts, EveryMessageBoxAsksTheLanguageFileForItsTexts)
 {
     const QList<SourceFile> files = sources();
     ASSERT_GT(files.size(), 100);
-    EXPECT_EQ(untranslatedMessageBoxTexts(files), QStringList());
+    const QStringList found = untranslatedMessageBoxTexts(files);
+    EXPECT_TRUE(found.isEmpty()) << qPrintable(found.join(QLatin1Char('\n')));
 }
 
 TEST(MessageTexts, TheScanFindsFixedEnglishTextsInEachForm)
@@ -191,14 +192,16 @@ TEST(MessageTexts, TheScanFindsFixedEnglishTextsInEachForm)
         {"d.cpp", R"(AfxMessageBox(ok ? LookupDictionary(QStringLiteral("Fine")) : LoadResString(IDS_X), MB_OK);)"},
         {"e.cpp", R"(AfxMessageBox(LookupDictionary(QStringLiteral("Hint")).arg(f(')')), MB_OK);)"},
         {"f.cpp", R"(AfxMessageBox(FormatText(LoadLangString(IDS_X), list.join(QStringLiteral(", "))));)"},
-        {"h.cpp", "// Don't ask: AfxMessageBox(QStringLiteral(\"Hint\"));\n/* NeroMessageBox(\"Error\") */"},
         {"g.cpp", "int AfxMessageBox(const QString& text, UINT type);\n"
                   "int IPromptService::MessageBox(QWidget* parent, const QString& text);"},
+        {"h.cpp", "// Don't ask: AfxMessageBox(QStringLiteral(\"Hint\"));\n/* NeroMessageBox(\"Error\") */"},
     };
-    EXPECT_EQ(untranslatedMessageBoxTexts(planted),
+    EXPECT_EQ(untranslatedMessageBoxTexts(planted).join(QLatin1Char('\n')).toStdString(),
               QStringList({R"(a.cpp: "No Medium present!")", R"(b.cpp: "Question?")",
                            R"(c.cpp: "DVD file : %s is missing!")",
-                           R"(d.cpp: ok ? LookupDictionary(QStringLiteral("Fine")) : LoadResString(IDS_X), MB_OK)"}));
+                           R"(d.cpp: ok ? LookupDictionary(QStringLiteral("Fine")) : LoadResString(IDS_X), MB_OK)"})
+                  .join(QLatin1Char('\n'))
+                  .toStdString());
 }
 
 TEST(MessageTexts, GermanTranslatesEveryTextLookedUpInTheDictionary)
