@@ -20,6 +20,7 @@
 #include "burning/view/options/BurnOptRecorder.h"
 #include "platform/ui/ControlIds.h"
 #include "platform/ui/ScriptedPrompts.h"
+#include "support/LanguageRecordGuard.h"
 #include "support/RecordingViewSite.h"
 
 #include <QCheckBox>
@@ -140,15 +141,7 @@ TEST_F(Choice, NoRecorderShowsTheStatusAndAsksOnce)
 // In German the question and its caption are German.
 TEST_F(Choice, TheSupportQuestionReadsInTheCurrentLanguage)
 {
-    struct RecordGuard {
-        QString file = GetLanguageSettings().GetLangIniFile();
-        int automatic = GetLanguageSettings().GetLanguageAuto();
-        ~RecordGuard()
-        {
-            GetLanguageSettings().SetLangIniFile(file);
-            GetLanguageSettings().SetLanguageAuto(automatic);
-        }
-    } guard;
+    qfutest::LanguageRecordGuard guard;
     GetLanguageSettings().SetLanguageAuto(0);
     GetLanguageSettings().SetLangIniFile("lang_deu.ini");
     PageStandIn page;
