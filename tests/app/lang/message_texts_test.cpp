@@ -14,11 +14,19 @@
 
 namespace {
 
-// A C++ string literal or character literal starting at text[i]: the index
-// just past it.
+// A C++ string literal (raw ones too) or character literal starting at
+// text[i]: the index just past it.
 qsizetype skipQuoted(const QString& text, qsizetype i)
 {
     const QChar quote = text[i];
+    if (quote == QLatin1Char('"') && i > 0 && text[i - 1] == QLatin1Char('R')) {
+        const qsizetype open = text.indexOf(QLatin1Char('('), i);
+        if (open < 0)
+            return text.size();
+        const QString close = QLatin1Char(')') + text.mid(i + 1, open - i - 1) + QLatin1Char('"');
+        const qsizetype end = text.indexOf(close, open);
+        return end < 0 ? text.size() : end + close.size();
+    }
     for (++i; i < text.size() && text[i] != quote; ++i)
         if (text[i] == QLatin1Char('\\'))
             ++i;
@@ -195,11 +203,13 @@ TEST(MessageTexts, TheScanFindsFixedEnglishTextsInEachForm)
         {"g.cpp", "int AfxMessageBox(const QString& text, UINT type);\n"
                   "int IPromptService::MessageBox(QWidget* parent, const QString& text);"},
         {"h.cpp", "// Don't ask: AfxMessageBox(QStringLiteral(\"Hint\"));\n/* NeroMessageBox(\"Error\") */"},
+        {"i.cpp", "auto s = R\"(a\"// )\"; AfxMessageBox(QStringLiteral(\"Error\"));"},
     };
     EXPECT_EQ(untranslatedMessageBoxTexts(planted).join(QLatin1Char('\n')).toStdString(),
               QStringList({R"(a.cpp: "No Medium present!")", R"(b.cpp: "Question?")",
                            R"(c.cpp: "DVD file : %s is missing!")",
-                           R"(d.cpp: ok ? LookupDictionary(QStringLiteral("Fine")) : LoadResString(IDS_X), MB_OK)"})
+                           R"(d.cpp: ok ? LookupDictionary(QStringLiteral("Fine")) : LoadResString(IDS_X), MB_OK)",
+                           R"(i.cpp: "Error")"})
                   .join(QLatin1Char('\n'))
                   .toStdString());
 }
