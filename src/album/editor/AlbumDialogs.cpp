@@ -148,7 +148,9 @@ void CAlbumPropertiesDlg::accept()
     bool ok = false;
     const int size = m_size->text().trimmed().toInt(&ok);
     if (!ok || size < kMinFontSize || size > kMaxFontSize) {
-        AfxMessageBox(QStringLiteral("Please enter an integer between %1 and %2.").arg(kMinFontSize).arg(kMaxFontSize),
+        AfxMessageBox(LookupDictionary(QStringLiteral("Please enter an integer between %1 and %2."))
+                          .arg(kMinFontSize)
+                          .arg(kMaxFontSize),
                       MB_ICONEXCLAMATION);
         m_size->setFocus();
         m_size->selectAll();

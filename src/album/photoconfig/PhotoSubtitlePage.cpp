@@ -2,6 +2,7 @@
 
 #include "album/photoconfig/PhotoEditShared.h"
 #include "app/core/Globals.h"
+#include "app/lang/LangText.h"
 #include "app/lang/Translator.h"
 #include "app/settings/AppSettings.h"
 #include "datamodel/DVDAlbumImage.h"
@@ -152,16 +153,16 @@ void CPhotoEditOperSubtitlePage::RunCommand(UINT id)
     if (!m_album)
         return;
     if (id == ID_APPLY_ALL) {
-        if (AfxMessageBox(QStringLiteral("The subtitle of all photos will be replaced by new text. Would you like "
-                                         "preform this action?"),
+        if (AfxMessageBox(LookupDictionary(QStringLiteral("The subtitle of all photos will be replaced by new text. "
+                                                          "Would you like preform this action?")),
                           MB_YESNO)
             != IDYES)
             return;
         for (int i = 0; i < m_album->GetDVDImageCount(); ++i)
             m_album->GetDVDImage(i)->Set_strSubtitle(m_caption->text());
     } else if (id == ID_CLEAR_ALL) {
-        if (AfxMessageBox(QStringLiteral("The subtitle of all photos will be removed. Would you like preform this "
-                                         "action?"),
+        if (AfxMessageBox(LookupDictionary(QStringLiteral("The subtitle of all photos will be removed. Would you like "
+                                                          "preform this action?")),
                           MB_YESNO)
             != IDYES)
             return;

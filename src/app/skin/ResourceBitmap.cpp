@@ -1,5 +1,6 @@
 #include "app/skin/ResourceBitmap.h"
 
+#include "app/lang/LangText.h"
 #include "platform/core/Paths.h"
 #include "platform/ui/PromptService.h"
 
@@ -46,8 +47,8 @@ BOOL LoadResourceBitmap(QImage* bitmap, UINT id)
 {
     const QString folder = GetResourceLibraryFolder();
     if (!QFileInfo(folder).isDir()) {
-        qfu::Prompts().MessageBox(nullptr, QStringLiteral("Couldn't load kzrres.dll"), QStringLiteral("Error"),
-                                  MB_ICONERROR);
+        qfu::Prompts().MessageBox(nullptr, LookupDictionary(QStringLiteral("Couldn't load kzrres.dll")),
+                                  LookupDictionary(QStringLiteral("Error")), MB_ICONERROR);
         return FALSE;
     }
     for (const char* suffix : {".png", ".bmp"}) {

@@ -244,8 +244,8 @@ BOOL CBurnEngineChoice::InitStarBurnEngine(int driverMode, int /*writingMode*/)
     if (m_combo)
         m_combo->clear();
     if (!CStarBurnDeviceList::InitStarBurn()) {
-        qfu::Prompts().MessageBox(m_page, QStringLiteral("Init burning engine error"), GetProductTitle(),
-                                  MB_OK | MB_ICONERROR);
+        qfu::Prompts().MessageBox(m_page, LookupDictionary(QStringLiteral("Init burning engine error")),
+                                  GetProductTitle(), MB_OK | MB_ICONERROR);
         return FALSE;
     }
     m_bStarBurnReady = true;
@@ -351,7 +351,8 @@ int CBurnEngineChoice::AskWriterSupport(QWidget* parent)
 {
     const QString title = GetProductTitle();
     const QString text = FormatText(LoadLangString(IDS_NO_DVD_WRITER_BY), qUtf8Printable(title), qUtf8Printable(title));
-    const int answer = qfu::Prompts().MessageBox(parent, text, QStringLiteral("Question?"), MB_YESNO | MB_ICONQUESTION);
+    const int answer = qfu::Prompts().MessageBox(parent, text, LookupDictionary(QStringLiteral("Question?")),
+                                                 MB_YESNO | MB_ICONQUESTION);
     if (answer == IDYES)
         qfu::OpenWithDesktop(SupportPageUrl()); // says so when nothing opens it
     return answer;

@@ -4,6 +4,7 @@
 #include "burning/engines/NeroConnection.h"
 #include "burning/engines/SourceBackup.h"
 
+#include "app/lang/LangText.h"
 #include "datamodel/DVDProject.h"
 #include "datamodel/ProjectOptions.h"
 #include "platform/burn/NeroApi.h"
@@ -153,8 +154,8 @@ bool NeroAddDvdVideoFiles(NeroInterface* root, const QString& folder)
             add(name);
             return true;
         }
-        NeroMessageBox(QString::asprintf("DVD file : %s is missing!", qUtf8Printable(dir + name)),
-                       QStringLiteral("Error"), MB_OK | MB_ICONERROR);
+        NeroMessageBox(LookupDictionary(QStringLiteral("DVD file : %1 is missing!")).arg(dir + name),
+                       LookupDictionary(QStringLiteral("Error")), MB_OK | MB_ICONERROR);
         return false;
     };
 
@@ -220,7 +221,8 @@ void BurnDVD(const QString& folder, INeroProgressDialog* dlg, CDVDProject* proje
 
     void* handle = NeroOpenDevice(&dlg->NeroDevice());
     if (!handle) {
-        NeroMessageBox(QStringLiteral("Error while open device"), QStringLiteral("Error"), MB_OK | MB_ICONERROR);
+        NeroMessageBox(LookupDictionary(QStringLiteral("Error while open device")),
+                       LookupDictionary(QStringLiteral("Error")), MB_OK | MB_ICONERROR);
         return;
     }
     NeroInterface* container = NeroCreateFileSystemContainer(nullptr);
@@ -286,7 +288,8 @@ BOOL BurnCD(const QString& cuePath, INeroProgressDialog* dlg, CDVDProject* proje
     fillProgress(dlg);
     void* handle = NeroOpenDevice(&dlg->NeroDevice());
     if (!handle) {
-        NeroMessageBox(QStringLiteral("Error while open device."), QStringLiteral("Error"), MB_OK | MB_ICONERROR);
+        NeroMessageBox(LookupDictionary(QStringLiteral("Error while open device.")),
+                       LookupDictionary(QStringLiteral("Error")), MB_OK | MB_ICONERROR);
         return FALSE;
     }
     NERO_WRITE_IMAGE record;

@@ -2,7 +2,6 @@
 
 #include "app/core/Helpers.h"
 #include "app/lang/LangText.h"
-#include "app/lang/StringTable.h"
 #include "platform/burn/NeroApi.h"
 #include "platform/log/Log.h"
 #include "platform/ui/GuiCall.h"
@@ -43,16 +42,18 @@ void showInDialog(CNeroBurnPage* page, const QString& text)
 int waitForDisc(CNeroBurnPage* page, int reason)
 {
     switch (reason) {
-    case kNeroWaitEmptyDisc:
-        return NeroMessageBox(QStringLiteral("Please insert an Empty CD/DVD to retry. Click No to cancel"),
-                              QStringLiteral("Require Disc"), MB_RETRYCANCEL | MB_ICONERROR) == IDRETRY
-                   ? 1
-                   : 0;
+    case kNeroWaitEmptyDisc: {
+        const QString text
+            = LookupDictionary(QStringLiteral("Please insert an Empty CD/DVD to retry. Click No to cancel"));
+        const int answer = NeroMessageBox(text, LookupDictionary(QStringLiteral("Require Disc")),
+                                          MB_RETRYCANCEL | MB_ICONERROR);
+        return answer == IDRETRY ? 1 : 0;
+    }
     case kNeroWaitNoSpace:
     case kNeroWaitNoSpaceRewritable:
-        NeroMessageBox(QStringLiteral("No enough space to write the disc, please reduce some photos , albums or "
-                                      "extra files and try again."),
-                       QStringLiteral("Require Disc"), MB_OK | MB_ICONERROR);
+        NeroMessageBox(LookupDictionary(QStringLiteral("No enough space to write the disc, please reduce some photos , "
+                                                       "albums or extra files and try again.")),
+                       LookupDictionary(QStringLiteral("Require Disc")), MB_OK | MB_ICONERROR);
         return 0;
     default:
         if (char* text = NeroGetLocalizedWaitCDTexts(reason)) {
@@ -165,9 +166,9 @@ int NeroUserDialogProc(void* userData, int type, void* data)
         return 3;
     case kNeroDialogTooMuchData: {
         const auto* counts = static_cast<const DWORD*>(data);
-        const QString text = FormatText(LoadResString(57507), long(counts ? counts[0] : 0),
+        const QString text = FormatText(LoadLangString(57507), long(counts ? counts[0] : 0),
                                         long(counts ? counts[1] : 0));
-        NeroMessageBox(text, QStringLiteral("Error"), MB_OK | MB_ICONERROR);
+        NeroMessageBox(text, LookupDictionary(QStringLiteral("Error")), MB_OK | MB_ICONERROR);
         return 0;
     }
     case kNeroDialogWaitForDisc:
@@ -184,10 +185,12 @@ int NeroUserDialogProc(void* userData, int type, void* data)
     }
     case kNeroDialogEraseDisc: {
         const int seconds = NeroGetCDRWErasingTime(data, 1);
-        showInDialog(page, QString::asprintf("Erasing DVD/CD-RW. This will take %d seconds.", seconds));
+        showInDialog(page,
+                     LookupDictionary(QStringLiteral("Erasing DVD/CD-RW. This will take %1 seconds.")).arg(seconds));
         if (NeroEraseDisc(data, 1, 0, nullptr) != 0)
-            NeroMessageBox(QStringLiteral("Error erasing the DVD/CD-RW"), GetProductTitle(), MB_OK | MB_ICONERROR);
-        showInDialog(page, QStringLiteral("Erasing DVD/CD-RW finished successfully"));
+            NeroMessageBox(LookupDictionary(QStringLiteral("Error erasing the DVD/CD-RW")), GetProductTitle(),
+                           MB_OK | MB_ICONERROR);
+        showInDialog(page, LookupDictionary(QStringLiteral("Erasing DVD/CD-RW finished successfully")));
         return 5;
     }
     case 2:

@@ -4,7 +4,7 @@
 #include "burning/engines/NeroConnection.h"
 
 #include "app/core/Helpers.h"
-#include "app/lang/StringTable.h"
+#include "app/lang/LangText.h"
 #include "datamodel/ProjectOptions.h"
 #include "platform/burn/NeroApi.h"
 #include "platform/log/Log.h"
@@ -20,10 +20,7 @@ namespace {
 constexpr DWORD kDvdMinusR = 0x804, kDvdMinusRw = 0x1004, kDvdPlusR = 0x2008, kDvdPlusRw = 0x4008;
 constexpr DWORD kCdR = 0x101, kCdRw = 0x81;
 
-int neroBox(UINT stringId, UINT type)
-{
-    return NeroMessageBox(LoadResString(stringId), GetProductTitle(), type);
-}
+int neroBox(UINT stringId, UINT type) { return NeroMessageBox(LoadLangString(stringId), GetProductTitle(), type); }
 
 bool isImageRecorder(const NERO_SCSI_DEVICE_INFO& device)
 {

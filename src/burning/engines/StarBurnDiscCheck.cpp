@@ -4,8 +4,8 @@
 #include "burning/engines/StarBurnDvd.h"
 
 #include "app/core/Helpers.h"
+#include "app/lang/LangText.h"
 #include "app/lang/StringIds.h"
-#include "app/lang/StringTable.h"
 #include "datamodel/ProjectOptions.h"
 #include "platform/log/Log.h"
 #include "platform/ui/PromptService.h"
@@ -21,10 +21,7 @@ int starBurnBox(const QString& text, UINT type)
     return qfu::Prompts().MessageBox(QApplication::activeWindow(), text, GetProductTitle(), type);
 }
 
-int starBurnBox(UINT stringId, UINT type)
-{
-    return starBurnBox(LoadResString(stringId), type);
-}
+int starBurnBox(UINT stringId, UINT type) { return starBurnBox(LoadLangString(stringId), type); }
 
 bool isDvdType(int type)
 {

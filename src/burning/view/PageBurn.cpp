@@ -440,7 +440,7 @@ void CPageBurn::onOutputFormatSelChange()
         return;
     const int type = item[0];
     if (type == 1)
-        qfu::Prompts().MessageBox(this, LoadLangString(IDS_VCD_STILLS_TIP), QStringLiteral("Tips"),
+        qfu::Prompts().MessageBox(this, LoadLangString(IDS_VCD_STILLS_TIP), LookupDictionary(QStringLiteral("Tips")),
                                   MB_OK | MB_ICONINFORMATION);
     if (type >= 0 && type <= 2) {
         m_project->SetOutputDiscFormat(type);

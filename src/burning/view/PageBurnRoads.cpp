@@ -15,7 +15,6 @@
 #include "app/dialogs/ReportDialogs.h"
 #include "app/lang/LangText.h"
 #include "app/lang/StringIds.h"
-#include "app/lang/StringTable.h"
 #include "app/settings/AppSettings.h"
 #include "authoring/encode/EncodedSources.h"
 #include "authoring/menu/engine/DVDMenu.h"
@@ -126,7 +125,7 @@ void CPageBurn::OnButtonBurnWrite()
 
     if (m_project->GetAlbumCount() == 0) {
         LogPrintf("Count of album is zero.");
-        AfxMessageBox(LoadResString(IDS_NO_IMAGES_IN_PROJECT), MB_OK);
+        AfxMessageBox(LoadLangString(IDS_NO_IMAGES_IN_PROJECT), MB_OK);
         return;
     }
     if (showErrorReport())
@@ -146,7 +145,7 @@ void CPageBurn::OnButtonBurnWrite()
 bool CPageBurn::confirmDiscRun()
 {
     if (m_project->GetOptionsData()->nSimulateWriting == 0) {
-        qfu::Prompts().MessageBox(this, LoadLangString(IDS_SIMULATE_TIP), QStringLiteral("Hint"),
+        qfu::Prompts().MessageBox(this, LoadLangString(IDS_SIMULATE_TIP), LookupDictionary(QStringLiteral("Hint")),
                                   MB_OK | MB_ICONINFORMATION);
         LogPrintf("Simulate burning");
     } else {
@@ -192,7 +191,7 @@ bool CPageBurn::storeImageFilePath(bool cue)
     const auto missing = [this, cue] {
         if (!cue)
             LogPrintf("ISO file name error.");
-        AfxMessageBox(LoadResString(IDS_IMAGE_FILE_NAME_MISSING), MB_OK);
+        AfxMessageBox(LoadLangString(IDS_IMAGE_FILE_NAME_MISSING), MB_OK);
         m_editImageFile->setFocus();
         return false;
     };
@@ -220,7 +219,7 @@ bool CPageBurn::prepareDvdRun(bool neroBurns)
         // no image file
     } else if (!opt->bOutputBurnDVD && !opt->bCreateImageFile) {
         LogPrintf("Burning parameters error.");
-        AfxMessageBox(LoadResString(IDS_CHOOSE_OUTPUT_OPTION), MB_OK);
+        AfxMessageBox(LoadLangString(IDS_CHOOSE_OUTPUT_OPTION), MB_OK);
         return false;
     } else if (!storeImageFilePath(false)) {
         return false;
@@ -300,7 +299,7 @@ void CPageBurn::BurnVcdInternal()
     _PROJECT_OPTIONS_DATA* opt = m_project->GetOptionsData();
     if (!opt->bOutputBurnDVD && !opt->bCreateImageFile) {
         LogPrintf("Burning parameters error.");
-        AfxMessageBox(LoadResString(IDS_CHOOSE_OUTPUT_OPTION), MB_OK);
+        AfxMessageBox(LoadLangString(IDS_CHOOSE_OUTPUT_OPTION), MB_OK);
         return;
     }
     QString path;

@@ -230,7 +230,7 @@ CMainFrameDlg::CMainFrameDlg(QWidget* parent)
         return 0;
     });
     MapMessage(WM_NO_BURNER_FOUND, [](WPARAM, LPARAM, const QVariant&) -> LRESULT {
-        AfxMessageBox(QStringLiteral("No DVD/CD Burner device found!"));
+        AfxMessageBox(LookupDictionary(QStringLiteral("No DVD/CD Burner device found!")));
         return 0;
     });
     MapMessage(WM_COMMAND, [this](WPARAM w, LPARAM, const QVariant&) -> LRESULT { return OnCommand(UINT(LOWORD(w))); });

@@ -19,6 +19,7 @@
 #include "platform/messages/Messages.h"
 #include "platform/ui/ControlIds.h"
 #include "platform/xml/XMLParse.h"
+#include "support/LanguageRecordGuard.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,17 +48,6 @@ QStringList placeholders(const QString& text)
         out << it.next().captured(0);
     return out;
 }
-
-// Restores the language record after a test that switches languages.
-struct RecordGuard {
-    QString file = GetLanguageSettings().GetLangIniFile();
-    int automatic = GetLanguageSettings().GetLanguageAuto();
-    ~RecordGuard()
-    {
-        GetLanguageSettings().SetLangIniFile(file);
-        GetLanguageSettings().SetLanguageAuto(automatic);
-    }
-};
 
 } // namespace
 
@@ -202,7 +192,7 @@ public:
 
 TEST(LanguageContent, SwitchingToGermanAndBack)
 {
-    RecordGuard guard;
+    qfutest::LanguageRecordGuard guard;
     GetLanguageSettings().SetLangIniFile("lang_eng.ini");
     GetLanguageSettings().SetLanguageAuto(0);
     LoadSkins(qfu::contentDir(), GetSkinFileName(), FALSE);

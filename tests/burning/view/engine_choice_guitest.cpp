@@ -6,6 +6,7 @@
 #include "app/core/Globals.h"
 #include "app/lang/LangText.h"
 #include "app/settings/AppSettings.h"
+#include "app/settings/LanguageSettings.h"
 #include "burning/engines/ActiveBurnEngine.h"
 #include "platform/burn/BurnEngine.h"
 #include "platform/burn/FakeRecorder.h"
@@ -19,6 +20,7 @@
 #include "burning/view/options/BurnOptRecorder.h"
 #include "platform/ui/ControlIds.h"
 #include "platform/ui/ScriptedPrompts.h"
+#include "support/LanguageRecordGuard.h"
 #include "support/RecordingViewSite.h"
 
 #include <QCheckBox>
@@ -134,6 +136,21 @@ TEST_F(Choice, NoRecorderShowsTheStatusAndAsksOnce)
     ASSERT_EQ(prompts.calls().size(), 1);
     EXPECT_EQ(prompts.calls()[0].caption, "Question?");
     EXPECT_TRUE(prompts.calls()[0].text.startsWith("No DVD writer was found by "));
+}
+
+// In German the question and its caption are German.
+TEST_F(Choice, TheSupportQuestionReadsInTheCurrentLanguage)
+{
+    qfutest::LanguageRecordGuard guard;
+    GetLanguageSettings().SetLanguageAuto(0);
+    GetLanguageSettings().SetLangIniFile("lang_deu.ini");
+    PageStandIn page;
+    prompts.answerMessageBox(IDNO);
+    EXPECT_EQ(CBurnEngineChoice::AskWriterSupport(&page), IDNO);
+    ASSERT_EQ(prompts.calls().size(), 1);
+    EXPECT_EQ(prompts.calls()[0].caption, "Frage");
+    const QString text = prompts.calls()[0].text;
+    EXPECT_TRUE(text.contains(" hat keinen DVD-Brenner gefunden.")) << qPrintable(text);
 }
 
 TEST_F(Choice, TrayButtonsLoadAndEject)

@@ -3,7 +3,6 @@
 #include "app/core/Helpers.h"
 #include "app/lang/LangText.h"
 #include "app/lang/StringIds.h"
-#include "app/lang/StringTable.h"
 #include "app/lang/Translator.h"
 #include "platform/burn/BurnEngine.h"
 #include "platform/log/Log.h"
@@ -92,7 +91,9 @@ void CEraseDiscDlg::OnOK()
         BYTE code[5] = {};
         const bool noMedium = engine->GetErrorCode(code) && code[0] == 4 && code[1] == 2 && code[2] == 2
                               && code[3] == 0x3A;
-        AfxMessageBox(noMedium ? QStringLiteral("No Medium present!") : LoadResString(IDS_ERASE_NO_DISC), MB_OK);
+        AfxMessageBox(noMedium ? LookupDictionary(QStringLiteral("No Medium present!"))
+                               : LoadLangString(IDS_ERASE_NO_DISC),
+                      MB_OK);
         return;
     }
     m_nEraseMethod = m_comboMethod->currentIndex();
@@ -152,8 +153,8 @@ LRESULT CEraseDiscDlg::OnEraseDone(WPARAM wParam, const QVariant& payload)
     }
     const QString reason = payload.toString();
     LogError("Erasing the rewritable disc failed: %s", qUtf8Printable(reason));
-    qfu::Prompts().MessageBox(this, QStringLiteral("Erasing the disc failed: %1").arg(reason), GetProductTitle(),
-                              MB_OK | MB_ICONERROR);
+    qfu::Prompts().MessageBox(this, LookupDictionary(QStringLiteral("Erasing the disc failed: %1")).arg(reason),
+                              GetProductTitle(), MB_OK | MB_ICONERROR);
     QDialog::done(IDABORT);
     return 0;
 }

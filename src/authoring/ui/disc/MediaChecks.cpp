@@ -1,8 +1,8 @@
 #include "authoring/ui/disc/MediaChecks.h"
 
 #include "app/core/Helpers.h"
+#include "app/lang/LangText.h"
 #include "app/lang/StringIds.h"
-#include "app/lang/StringTable.h"
 #include "authoring/ui/disc/EraseDiscDlg.h"
 #include "datamodel/ProjectOptions.h"
 #include "platform/burn/BurnEngine.h"
@@ -19,7 +19,7 @@ namespace {
 // not taken from the language file.
 int box(UINT stringId, UINT type)
 {
-    return qfu::Prompts().MessageBox(QApplication::activeWindow(), LoadResString(stringId), GetProductTitle(), type);
+    return qfu::Prompts().MessageBox(QApplication::activeWindow(), LoadLangString(stringId), GetProductTitle(), type);
 }
 
 bool waitUnitReady(CBurnEngine* engine)

@@ -4,7 +4,6 @@
 #include "app/core/Helpers.h"
 #include "app/lang/LangText.h"
 #include "app/lang/StringIds.h"
-#include "app/lang/StringTable.h"
 #include "app/lang/Translator.h"
 #include "datamodel/DVDProject.h"
 #include "platform/ui/ControlIds.h"
@@ -158,7 +157,7 @@ BOOL CExtraFilesDlg::OnOK()
 {
     m_strFolder = m_editFolder->text();
     if (m_strFolder.isEmpty() && m_list->count() > 0) {
-        AfxMessageBox(LoadResString(IDS_EXTRA_FOLDER_NAME_MISSING), MB_OK);
+        AfxMessageBox(LoadLangString(IDS_EXTRA_FOLDER_NAME_MISSING), MB_OK);
         m_editFolder->setFocus();
         return FALSE;
     }
