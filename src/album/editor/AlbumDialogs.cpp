@@ -99,10 +99,12 @@ CAlbumPropertiesDlg::CAlbumPropertiesDlg(CDVDAlbumBase* album, QWidget* parent)
     auto* sizeRow = new QHBoxLayout();
     sizeRow->addWidget(m_size);
     sizeRow->addWidget(m_spin);
-    form->addRow(QStringLiteral("Album name:"), m_name);
-    form->addRow(QStringLiteral("Subtitle font:"), m_fontFile);
-    form->addRow(QStringLiteral("Character set:"), m_charset);
-    form->addRow(QStringLiteral("Font size:"), sizeRow);
+    // The row labels have no control ids for the dialog's translation: they
+    // read through the language file's dictionary.
+    form->addRow(LookupDictionary(QStringLiteral("Album name:")), m_name);
+    form->addRow(LookupDictionary(QStringLiteral("Subtitle font:")), m_fontFile);
+    form->addRow(LookupDictionary(QStringLiteral("Character set:")), m_charset);
+    form->addRow(LookupDictionary(QStringLiteral("Font size:")), sizeRow);
     layout->addLayout(form);
     addOkCancel(layout, this);
 }

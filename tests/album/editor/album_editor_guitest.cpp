@@ -13,12 +13,14 @@
 #include "controls/tabstrip/TabStrip.h"
 #include "platform/messages/MessageIds.h"
 #include "album/OrganiseFixture.h"
+#include "support/LanguageRecordGuard.h"
 #include "support/TestEnv.h"
 #include "platform/ui/ControlIds.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -301,4 +303,22 @@ TEST_F(OrganiseFixture, AnAlbumMadeForABlankSlideOrMusicIsNamedAfterTheExplorerF
     page->GetExploreBar()->NavigateTo(QStringLiteral("/"));
     EXPECT_EQ(editor->NewAlbumName(), LoadLangString(IDS_DEFAULT_SLIDESHOW_NAME));
     EXPECT_EQ(editor->NewAlbumName(), QStringLiteral("My Slideshow"));
+}
+
+// The Album Properties dialog's row labels have no control ids for the
+// dialog's translation: in German they read through the dictionary.
+TEST(AlbumPropertiesDialog, ItsRowLabelsReadInGerman)
+{
+    qfutest::LanguageRecordGuard guard;
+    GetLanguageSettings().SetLanguageAuto(0);
+    GetLanguageSettings().SetLangIniFile(QStringLiteral("lang_deu.ini"));
+    CAlbumPropertiesDlg dlg(nullptr);
+    dlg.OnInitDialog();
+    QStringList labels;
+    for (const QLabel* label : dlg.findChildren<QLabel*>())
+        labels << label->text();
+    for (const char* german : {"Albumname:", "Untertitelschrift:", "Zeichensatz:", "Schriftgröße:"})
+        EXPECT_TRUE(labels.contains(QString::fromUtf8(german))) << german << " in " << labels.join('|').toStdString();
+    EXPECT_FALSE(labels.contains(QStringLiteral("Album name:")));
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Albumeigenschaften"));
 }
