@@ -158,11 +158,10 @@ TEST_F(UIFTornOffAgain, TearingOffAgainBringsTheBarAndEscapePutsItBack)
     EXPECT_TRUE(d.Keys({QStringLiteral("Escape")})); // the popup shown again
 }
 
-TEST_F(UIFTornOffMdi, TornOffMenuHasItsIdIsKeptAndComesBackAsTheSameBar)
+TEST_F(UIFTornOffMdi, MenuButtonsTornOffMenuHasItsIdIsKeptAndComesBackAsTheSameBar)
 {
-    // Arrange torn off the MDI gallery's menu bar, floating in the content.
-    ASSERT_TRUE(d.Click(QStringLiteral("menu:%1").arg(kArrangeEntry)));
-    std::optional<QPoint> strip = d.Where(QStringLiteral("popup.tearoff"));
+    // Arrange torn off the MDI gallery's "Menu" button, floating in the content.
+    std::optional<QPoint> strip = ArrangeStripFromMenuButton(d);
     const std::optional<QPoint> content = d.Where(QStringLiteral("content"));
     ASSERT_TRUE(strip && content) << qPrintable(s.seen);
     ASSERT_TRUE(DragTo(d, s, *strip, *content));
@@ -175,13 +174,17 @@ TEST_F(UIFTornOffMdi, TornOffMenuHasItsIdIsKeptAndComesBackAsTheSameBar)
         return;
     ASSERT_TRUE(TornOffAre(d, one)) << qPrintable(d.State().join(u'\n'));
 
-    // Torn off again: the same bar, no second one.
+    // Torn off again, from the menu bar and from the "Menu" button: the same
+    // bar each time, no second one.
     ASSERT_TRUE(d.Click(QStringLiteral("menu:%1").arg(kArrangeEntry)));
     strip = d.Where(QStringLiteral("popup.tearoff"));
     ASSERT_TRUE(strip) << qPrintable(s.seen);
     ASSERT_TRUE(DragTo(d, s, *strip, *content + QPoint(0, 150)));
     EXPECT_TRUE(TornOffAre(d, one)) << qPrintable(d.State().join(u'\n'));
-    EXPECT_EQ(d.State().filter(QStringLiteral("STATE DOCK float ea00 ")).size(), 1);
+    strip = ArrangeStripFromMenuButton(d);
+    ASSERT_TRUE(strip) << qPrintable(s.seen);
+    ASSERT_TRUE(DragTo(d, s, *strip, *content + QPoint(0, 60)));
+    EXPECT_TRUE(TornOffAre(d, one)) << qPrintable(d.State().join(u'\n'));
     EXPECT_EQ(d.State().filter(QStringLiteral("STATE DOCK float ")).size(), 1);
 }
 
