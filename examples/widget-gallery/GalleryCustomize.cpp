@@ -130,13 +130,20 @@ struct GallerySettings::Parts {
     qfu::RegistryStore store{QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
                              QStringLiteral("/glennary-widget-gallery")};
     CUIFWorkspace workspace;
+    QString section;
 };
 
-GallerySettings::GallerySettings() : m_parts(std::make_unique<Parts>())
+GallerySettings::GallerySettings(const QString& section) : m_parts(std::make_unique<Parts>())
 {
+    m_parts->section = section;
     CUIFRegistry::SetStore(&m_parts->store);
     // Before the window builds its menu bar, whose tear-off menus take ids.
     m_parts->workspace.InitTearOffManager(kFirstTearOffId, kLastTearOffId);
+    // A section of its own is the workspace's before the window loads
+    // anything: reading the state that belongs to no frame from it makes it
+    // the section of every later load and save, the window's own load too.
+    if (!section.isEmpty())
+        m_parts->workspace.LoadState(section);
 }
 
 GallerySettings::~GallerySettings()
@@ -144,8 +151,9 @@ GallerySettings::~GallerySettings()
     CUIFRegistry::SetStore(nullptr);
 }
 
-void GallerySettings::Restore(CUIFFrameWnd& frame, const QString& section)
+void GallerySettings::Restore(CUIFFrameWnd& frame)
 {
+    const QString& section = m_parts->section;
     frame.Core().SetUserToolbarRange(kFirstUserToolbar, kLastUserToolbar);
     // The look first: the stored Look 2000 option goes to the current look.
     if (auto* gallery = dynamic_cast<GalleryWindow*>(&frame); gallery && section.isEmpty())

@@ -23,16 +23,18 @@ QImage GalleryCustomizeScreenshot(CUIFFrameWnd& frame);
 // The gallery's settings: a store in a folder of its own
 // (~/.config/glennary-widget-gallery, never the program's) with a framework
 // workspace over it, so the bars, menus and user toolbars the user changes
-// are there when the gallery starts again. Made before the window, kept
-// until after it closed (the frame saves its state as it closes).
+// are there when the gallery starts again. Made before the window (its
+// menus take their tear-off ids from the settings' pool), kept until after
+// it closed (the frame saves its state as it closes).
 class GallerySettings {
 public:
-    GallerySettings();
+    // section: where the state is kept (empty: the workspace's default
+    // one); every load and save, the window's own too, uses it.
+    explicit GallerySettings(const QString& section = QString());
     ~GallerySettings();
     // Gives the frame its user toolbar ids and reads the stored bars (the
-    // frame's toolbar joins it after the frame loaded, so it is read here),
-    // from the workspace's section (empty: the default one).
-    void Restore(CUIFFrameWnd& frame, const QString& section = QString());
+    // frame's toolbar joins it after the frame loaded, so it is read here).
+    void Restore(CUIFFrameWnd& frame);
 
 private:
     struct Parts;

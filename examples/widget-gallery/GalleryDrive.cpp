@@ -7,6 +7,7 @@
 #include "GalleryWindow.h"
 
 #include "uiframework/bars/CustomizeButton.h"
+#include "uiframework/bars/MenuBar.h"
 #include "uiframework/colour/ColorChooserDlg.h"
 #include "uiframework/colour/ColorPickerCtrl.h"
 #include "uiframework/bars/ToolBar.h"
@@ -185,12 +186,15 @@ std::optional<QPoint> GalleryDriveWhere(CUIFFrameWnd& frame, const QString& name
         return entry ? Centre(bar, entry->rect) : std::nullopt;
     }
     if (name == QLatin1String("toolbar.menu")) {
-        // The frame toolbar's "Menu" button (no command, the main menu).
+        // The frame toolbar's "Menu" button (no command, the main menu); the
+        // MDI gallery's frame has that toolbar alone besides its menu bar.
         auto* gallery = dynamic_cast<GalleryWindow*>(&frame);
-        CUIFToolBar* bar = gallery ? gallery->Menus()->ToolBar() : nullptr;
-        for (int i = 0; bar && i < bar->GetCount(); ++i)
-            if (auto* menu = dynamic_cast<CUIFToolbarMenuButton*>(bar->GetButton(i)); menu && menu->nID == 0)
-                return Centre(bar, menu->rect);
+        QList<CUIFToolBar*> bars = gallery ? QList<CUIFToolBar*>{gallery->Menus()->ToolBar()} : frame.GetControlBars();
+        bars.removeAll(frame.GetMenuBar());
+        for (CUIFToolBar* bar : bars)
+            for (int i = 0; bar && i < bar->GetCount(); ++i)
+                if (auto* menu = dynamic_cast<CUIFToolbarMenuButton*>(bar->GetButton(i)); menu && menu->nID == 0)
+                    return Centre(bar, menu->rect);
         return std::nullopt;
     }
     if (name == QLatin1String("popup.scrolldown")) {

@@ -143,8 +143,8 @@ int main(int argc, char** argv)
                                                         "and exit once the small toolbar's page is active."));
     parser.addOption(outlookTest);
     const QCommandLineOption customizeTest(QStringLiteral("customize-test"),
-                                           QStringLiteral("Run as a person would, with the gallery's settings, at the "
-                                                          "top-left; answer \"WHERE <name>\" and \"STATE\" lines on "
+                                           QStringLiteral("Run as a person would, with the gallery's settings (with "
+                                                          "--mdi the MDI gallery's), at the top-left; answer \"WHERE <name>\" and \"STATE\" lines on "
                                                           "standard input until the window closes."));
     parser.addOption(customizeTest);
     parser.process(app);
@@ -163,15 +163,19 @@ int main(int argc, char** argv)
         {
             // The shortcuts, tools and context menu as in the other gallery.
             GalleryInput input;
+            // The MDI tabs' setting and the bars are kept in a section of
+            // their own, which the window's own load reads already; made
+            // before the window, whose menus take their tear-off ids.
+            GallerySettings settings(QStringLiteral("MDIWorkspace"));
             GalleryMdiWindow window;
             input.TakeShortcuts(window);
-            // Made after the window, so its own load reads nothing of the
-            // single-document gallery's section; the MDI tabs' setting and
-            // the bars are kept in a section of their own.
-            GallerySettings settings;
-            settings.Restore(window, QStringLiteral("MDIWorkspace"));
-            window.show();
-            rc = app.exec();
+            settings.Restore(window);
+            if (parser.isSet(customizeTest)) {
+                rc = RunGalleryCustomizeTest(app, window);
+            } else {
+                window.show();
+                rc = app.exec();
+            }
         }
         CleanUpUILibrary();
         return rc;

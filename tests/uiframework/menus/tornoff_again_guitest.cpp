@@ -3,7 +3,9 @@
 // id of the tear-off range (the menu bar's Arrange is the same menu, so the
 // same id), docks like any bar and is there after File > Exit and a
 // restart; a menu torn off again brings its bar rather than a second one,
-// and Escape during that drag puts the bar back where it was.
+// and Escape during that drag puts the bar back where it was. The MDI
+// gallery's menus take their ids from the same range: a menu torn off there
+// is kept over a restart too, and tearing it off again brings its bar.
 
 #include "../support/GalleryDriver.h"
 
@@ -16,6 +18,7 @@ namespace {
 using namespace uiftest;
 
 const QStringList kArgs{QStringLiteral("--customize-test"), QStringLiteral("--lang"), QStringLiteral("en")};
+const QStringList kMdiArgs = kArgs + QStringList{QStringLiteral("--mdi")};
 constexpr unsigned kExitMenuCommand = 0xE141;
 constexpr int kArrangeEntry = 2; // File, View, Arrange in the main menu
 
@@ -50,18 +53,39 @@ bool TornOffAre(GalleryDriver& d, const QStringList& wanted)
     return false;
 }
 
-class UIFTornOffAgain : public ::testing::Test {
+// The gallery started with its arguments in a fresh settings folder.
+class TornOffGallery : public ::testing::Test {
 protected:
+    explicit TornOffGallery(const QStringList& args) : args(args) {}
     void SetUp() override
     {
         qputenv("XDG_CONFIG_HOME", qfutest::freshDir(QStringLiteral("gallery-config")).toUtf8());
-        const GallerySession::Started started = s.Start(kArgs, QStringLiteral("CUSTOMIZE ready"));
+        const GallerySession::Started started = s.Start(args, QStringLiteral("CUSTOMIZE ready"));
         if (started == GallerySession::Started::NoTools)
             GTEST_SKIP() << "Xvfb, openbox or xdotool is not installed";
         ASSERT_EQ(started, GallerySession::Started::Yes) << qPrintable(s.seen);
     }
+    // File > Exit, then the gallery started again with the same arguments.
+    void ExitAndRestart()
+    {
+        ASSERT_TRUE(d.Click(QStringLiteral("menu:0")) && d.Click(QStringLiteral("item:%1").arg(kExitMenuCommand)));
+        ASSERT_TRUE(s.EndedWell()) << qPrintable(s.seen);
+        ASSERT_TRUE(s.gallery.Start(s.server.display, args));
+        ASSERT_FALSE(s.Line(QStringLiteral("CUSTOMIZE ready")).isEmpty()) << qPrintable(s.seen);
+    }
+    const QStringList args;
     GallerySession s;
     GalleryDriver d{s};
+};
+
+class UIFTornOffAgain : public TornOffGallery {
+protected:
+    UIFTornOffAgain() : TornOffGallery(kArgs) {}
+};
+
+class UIFTornOffMdi : public TornOffGallery {
+protected:
+    UIFTornOffMdi() : TornOffGallery(kMdiArgs) {}
 };
 
 TEST_F(UIFTornOffAgain, MenuButtonsTornOffMenuHasItsIdDocksAndIsKept)
@@ -80,10 +104,9 @@ TEST_F(UIFTornOffAgain, MenuButtonsTornOffMenuHasItsIdDocksAndIsKept)
     ASSERT_TRUE(DragTo(d, s, *caption, *side));
     ASSERT_TRUE(TornOffAre(d, {QStringLiteral("STATE DOCK torn ea00 59420")})) << qPrintable(d.State().join(u'\n'));
 
-    ASSERT_TRUE(d.Click(QStringLiteral("menu:0")) && d.Click(QStringLiteral("item:%1").arg(kExitMenuCommand)));
-    ASSERT_TRUE(s.EndedWell()) << qPrintable(s.seen);
-    ASSERT_TRUE(s.gallery.Start(s.server.display, kArgs));
-    ASSERT_FALSE(s.Line(QStringLiteral("CUSTOMIZE ready")).isEmpty()) << qPrintable(s.seen);
+    ExitAndRestart();
+    if (HasFatalFailure())
+        return;
     EXPECT_TRUE(TornOffAre(d, {QStringLiteral("STATE DOCK torn ea00 59420")})) << qPrintable(d.State().join(u'\n'));
 }
 
@@ -133,6 +156,36 @@ TEST_F(UIFTornOffAgain, TearingOffAgainBringsTheBarAndEscapePutsItBack)
     ASSERT_TRUE(s.Do({QStringLiteral("mouseup"), QStringLiteral("1")}));
     EXPECT_TRUE(TornOffAre(d, docked)) << qPrintable(d.State().join(u'\n'));
     EXPECT_TRUE(d.Keys({QStringLiteral("Escape")})); // the popup shown again
+}
+
+TEST_F(UIFTornOffMdi, MenuButtonsTornOffMenuHasItsIdIsKeptAndComesBackAsTheSameBar)
+{
+    // Arrange torn off the MDI gallery's "Menu" button, floating in the content.
+    std::optional<QPoint> strip = ArrangeStripFromMenuButton(d);
+    const std::optional<QPoint> content = d.Where(QStringLiteral("content"));
+    ASSERT_TRUE(strip && content) << qPrintable(s.seen);
+    ASSERT_TRUE(DragTo(d, s, *strip, *content));
+    const QStringList one{QStringLiteral("STATE DOCK torn ea00 floating")};
+    ASSERT_TRUE(TornOffAre(d, one)) << qPrintable(d.State().join(u'\n'));
+
+    // Kept in the MDI gallery's settings: back after File > Exit and a restart.
+    ExitAndRestart();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(TornOffAre(d, one)) << qPrintable(d.State().join(u'\n'));
+
+    // Torn off again, from the menu bar and from the "Menu" button: the same
+    // bar each time, no second one.
+    ASSERT_TRUE(d.Click(QStringLiteral("menu:%1").arg(kArrangeEntry)));
+    strip = d.Where(QStringLiteral("popup.tearoff"));
+    ASSERT_TRUE(strip) << qPrintable(s.seen);
+    ASSERT_TRUE(DragTo(d, s, *strip, *content + QPoint(0, 150)));
+    EXPECT_TRUE(TornOffAre(d, one)) << qPrintable(d.State().join(u'\n'));
+    strip = ArrangeStripFromMenuButton(d);
+    ASSERT_TRUE(strip) << qPrintable(s.seen);
+    ASSERT_TRUE(DragTo(d, s, *strip, *content + QPoint(0, 60)));
+    EXPECT_TRUE(TornOffAre(d, one)) << qPrintable(d.State().join(u'\n'));
+    EXPECT_EQ(d.State().filter(QStringLiteral("STATE DOCK float ")).size(), 1);
 }
 
 } // namespace
