@@ -1,11 +1,11 @@
 #include "datamodel/DVDProject.h"
+#include "datamodel/AlbumFileChecks.h"
 
 #include "platform/core/Paths.h"
 #include "platform/core/RegularFile.h"
 #include "platform/core/WorkFolderLock.h"
 #include "platform/log/Log.h"
 #include "platform/media/MediaProbe.h"
-#include "platform/media/PhotoLoader.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -287,6 +287,7 @@ void sortOutOddFile(const QString& path, CAlbumBreakLinkInfo& info)
 BOOL CDVDProject::FindInvalidObject(CDVDAlbumArray& invalidAlbums,
                                     CAlbumBreakLinkInfoArray& brokenLinks) const
 {
+    const AlbumFileChecks checks(m_albums);
     for (CDVDAlbumBase* a : m_albums) {
         CAlbumBreakLinkInfo info;
         info.pAlbum = a;
@@ -299,11 +300,10 @@ BOOL CDVDProject::FindInvalidObject(CDVDAlbumArray& invalidAlbums,
                     continue;
                 const QString path = s->Get_strPathName();
                 slidePaths.insert(path);
-                // A named pipe or a device is there, but is no photo: it is
-                // told as such (the report names its kind), not as missing.
-                if (!QFileInfo::exists(path))
+                const FileVerdict verdict = checks.Photo(path);
+                if (verdict == FileVerdict::Missing)
                     info.missingSlides.append(s);
-                else if (!qfu::IsRegularFile(path) || !ReadPhotoSize(path).isValid() || PhotoFileEndsEarly(path))
+                else if (verdict == FileVerdict::Unreadable)
                     info.unreadableSlides.append(s);
             }
             for (const QString& f : p->GetReferencedFiles())
@@ -311,7 +311,7 @@ BOOL CDVDProject::FindInvalidObject(CDVDAlbumArray& invalidAlbums,
                     sortOutOddFile(f, info);
             for (int i = 0; i < p->GetBackgroundMusicCount(); ++i) {
                 const QString music = p->GetBackgroundMusic(i)->strPathName;
-                if (QFileInfo(music).isFile() && GetMusicDurationMs(music) <= 0 && !info.unreadableFiles.contains(music))
+                if (checks.Music(music) == FileVerdict::Unreadable && !info.unreadableFiles.contains(music))
                     info.unreadableFiles.append(music);
             }
         } else if (auto* m = dynamic_cast<CDVDAlbumMovie*>(a)) {

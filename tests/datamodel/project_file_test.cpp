@@ -295,6 +295,55 @@ TEST(ProjectFile, DeletedPhotosAreListedAsMissing)
     EXPECT_EQ(broken[0].missingSlides.size(), 2);
 }
 
+// The files are checked side by side, each once however many albums show
+// it; every album still lists its own missing and unreadable photos in the
+// order of its slides.
+TEST(ProjectFile, ManyAlbumsSharingPhotosListTheirOwnBrokenSlidesInOrder)
+{
+    const QString dir = qfutest::freshDir(QStringLiteral("many"));
+    QStringList photos;
+    for (int i = 0; i < 24; ++i)
+        photos << dmtest::makeJpeg(dir, QStringLiteral("p%1.jpg").arg(i));
+    // Photo 5 goes, photo 11 is cut short (a copy broken off), 17 is no photo.
+    QFile::remove(photos[5]);
+    QFile cut(photos[11]);
+    ASSERT_TRUE(cut.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(cut.resize(cut.size() / 2));
+    cut.close();
+    QFile text(photos[17]);
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write(QByteArray(3000, 'x'));
+    text.close();
+
+    CDVDProject p;
+    // Album k shows every photo from k on, then the first k: every album
+    // meets the broken ones at its own places.
+    for (int k = 0; k < 3; ++k) {
+        CDVDAlbumImage* album = p.AllocImageAlbum(nullptr);
+        p.AddAlbum(album);
+        for (int i = 0; i < photos.size(); ++i)
+            album->AddDVDImage(new CDVDImage(album, photos[(i + 7 * k) % photos.size()]));
+    }
+    CDVDAlbumArray invalid;
+    CAlbumBreakLinkInfoArray broken;
+    EXPECT_TRUE(p.FindInvalidObject(invalid, broken));
+    EXPECT_TRUE(invalid.isEmpty());
+    ASSERT_EQ(broken.size(), 3);
+    auto paths = [](const QList<CDVDImage*>& slides) {
+        QStringList out;
+        for (const CDVDImage* s : slides)
+            out << s->Get_strPathName();
+        return out;
+    };
+    EXPECT_EQ(paths(broken[0].missingSlides), QStringList{photos[5]});
+    EXPECT_EQ(paths(broken[0].unreadableSlides), (QStringList{photos[11], photos[17]}));
+    EXPECT_EQ(paths(broken[1].unreadableSlides), (QStringList{photos[11], photos[17]}));
+    EXPECT_EQ(paths(broken[2].unreadableSlides), (QStringList{photos[17], photos[11]}));
+    EXPECT_EQ(paths(broken[2].missingSlides), QStringList{photos[5]});
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(broken[k].pAlbum, p.GetAlbum(k));
+}
+
 struct BrokenCase {
     const char* name;
     int expectedError;
