@@ -59,6 +59,14 @@ int COwnerDrawListBox::AddItem(const QString& name, const QImage& picture, quint
     return count() - 1;
 }
 
+void COwnerDrawListBox::SetItemName(int index, const QString& name)
+{
+    if (QListWidgetItem* it = item(index)) {
+        it->setText(name);
+        it->setToolTip(name);
+    }
+}
+
 quintptr COwnerDrawListBox::GetItemData(int index) const
 {
     const QListWidgetItem* it = item(index);

@@ -16,6 +16,8 @@ public:
 
     // Appends an entry; its index.
     int AddItem(const QString& name, const QImage& picture, quintptr data);
+    // Names the entry anew (its tooltip too), as after a language switch.
+    void SetItemName(int index, const QString& name);
     quintptr GetItemData(int index) const;
     int GetCurSel() const { return currentRow(); }
     void SetCurSel(int index);

@@ -168,6 +168,13 @@ int CPageMenu::AddTemplateItem(const QString& name, MenuTemplateEntry* entry)
     return m_list->AddItem(LookupDictionary(name), entry ? entry->previewImage : QImage(), quintptr(entry));
 }
 
+void CPageMenu::nameTemplateItems()
+{
+    for (int i = 0; i < m_list->count(); ++i)
+        if (const auto* entry = reinterpret_cast<const MenuTemplateEntry*>(m_list->GetItemData(i)))
+            m_list->SetItemName(i, LookupDictionary(entry->name));
+}
+
 int CPageMenu::TemplateItemCount() const
 {
     return m_list->count();
@@ -409,6 +416,8 @@ void CPageMenu::mapMessages()
         return 0;
     });
     MapMessage(WM_LANGUAGE_CHANGED, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
+        // The template list is filled at start-up, before the view shows.
+        nameTemplateItems();
         if (!m_initialised)
             return 1; // the first show translates the view
         TranslateDialog(this, IDD_MENU_VIEW);

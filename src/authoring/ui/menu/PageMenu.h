@@ -104,6 +104,8 @@ private:
     void mapMessages();
     void createPages();
     void bindProjectTemplate(const QString& given);
+    // Each template entry named in the current language.
+    void nameTemplateItems();
     void buildTabs();
     void showIdleButtons();
     void showMenuPlayingButtons();

@@ -8,6 +8,7 @@
 #include "app/core/Globals.h"
 #include "authoring/ui/menu/DiscMenuNavigator.h"
 #include "app/settings/AppSettings.h"
+#include "app/settings/LanguageSettings.h"
 #include "authoring/ui/menu/MenuCanvas.h"
 #include "authoring/ui/menu/MenuIds.h"
 #include "authoring/ui/menu/MenuImagePage.h"
@@ -252,6 +253,40 @@ TEST_F(MenuView, PreparedAtStartAndCompletedWhenFirstShown)
     // Laid out for the size it has now, the canvas inside the TV box.
     EXPECT_TRUE(view->TvBox().contains(view->Canvas()->geometry()));
     EXPECT_GT(view->TemplateList()->geometry().right(), 1000);
+}
+
+// The template list is filled at start-up: a language switch, before the
+// view was ever shown or after, names its entries in the new language.
+TEST_F(MenuView, TemplateNamesFollowALanguageSwitch)
+{
+    const QString previous = GetLanguageSettings().GetLangIniFile();
+    GetLanguageSettings().SetLangIniFile(QStringLiteral("lang_eng.ini"));
+    makeUnshownView(1);
+    auto nameOf = [this](const char* file) {
+        for (int i = 0; i < view->TemplateList()->count(); ++i) {
+            const auto* entry = reinterpret_cast<const MenuTemplateEntry*>(view->TemplateList()->GetItemData(i));
+            if (entry && entry->xmlPath.endsWith(QLatin1String(file)))
+                return view->TemplateList()->item(i)->text();
+        }
+        return QString();
+    };
+    EXPECT_EQ(nameOf("19basic.xml"), "Basic");
+    for (bool shown : {false, true}) {
+        SCOPED_TRACE(shown ? "shown" : "before the first show");
+        if (shown) {
+            view->show();
+            QTest::qWait(20);
+            ASSERT_TRUE(view->IsInitialised());
+        }
+        GetLanguageSettings().SetLangIniFile(QStringLiteral("lang_deu.ini"));
+        SendMessage(view.get(), WM_LANGUAGE_CHANGED, 0, 0);
+        EXPECT_EQ(nameOf("19basic.xml"), "Schlicht");
+        EXPECT_EQ(view->TemplateList()->item(0)->toolTip(), view->TemplateList()->item(0)->text());
+        GetLanguageSettings().SetLangIniFile(QStringLiteral("lang_eng.ini"));
+        SendMessage(view.get(), WM_LANGUAGE_CHANGED, 0, 0);
+        EXPECT_EQ(nameOf("19basic.xml"), "Basic");
+    }
+    GetLanguageSettings().SetLangIniFile(previous);
 }
 
 TEST_F(MenuView, AnOptionPageAskedForBeforeTheFirstShowSetsTheViewUp)
