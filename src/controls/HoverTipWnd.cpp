@@ -1,6 +1,7 @@
 #include "controls/HoverTipWnd.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QBitmap>
 #include <QCursor>
 #include <QFontDatabase>
@@ -8,6 +9,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegion>
+#include <QScreen>
+#include <QTransform>
 
 namespace {
 
@@ -133,7 +136,7 @@ QSize CHoverTipWnd::boxSize() const
     return QSize(w, h);
 }
 
-QPainterPath CHoverTipWnd::BalloonPath(const QSize& box)
+QPainterPath CHoverTipWnd::BalloonPath(const QSize& box, BalloonPlacement::Corner corner)
 {
     const int w = box.width(), h = box.height();
     QPainterPath body;
@@ -143,17 +146,28 @@ QPainterPath CHoverTipWnd::BalloonPath(const QSize& box)
     pointer.lineTo(w - 12, h + 15);
     pointer.lineTo(w - 37, h - 10);
     pointer.closeSubpath();
-    return body.united(pointer);
+    const QPainterPath whole = body.united(pointer);
+    // The other corners mirror the balloon within its window.
+    QTransform mirror;
+    if (!BalloonPlacement::OnRight(corner))
+        mirror = QTransform(-1, 0, 0, 1, w, 0);
+    if (!BalloonPlacement::BelowBox(corner))
+        mirror = mirror * QTransform(1, 0, 0, -1, 0, h + kPointer);
+    return mirror.map(whole);
 }
 
 void CHoverTipWnd::showBalloon()
 {
     const QSize box = boxSize();
-    const QSize whole(box.width(), box.height() + kPointer);
-    resize(whole);
-    setMask(QRegion(BalloonPath(box).toFillPolygon().toPolygon()));
-    // The pointer's tip (w - 12, h + 15) lands on the anchor.
-    move(m_anchor.x() - box.width() + 12, m_anchor.y() - whole.height() + 10);
+    QScreen* screen = QGuiApplication::screenAt(m_anchor);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const BalloonPlacement place =
+        BalloonPlacement::For(m_anchor, box, kPointer, screen ? screen->availableGeometry() : QRect());
+    m_corner = place.pointer;
+    resize(place.window.size());
+    setMask(QRegion(BalloonPath(box, m_corner).toFillPolygon().toPolygon()));
+    move(place.window.topLeft());
     QWidget::show();
     raise();
     m_check.start();
@@ -163,17 +177,19 @@ void CHoverTipWnd::paintEvent(QPaintEvent*)
 {
     const QSize box = boxSize();
     QPainter p(this);
-    const QPainterPath path = BalloonPath(box);
+    const QPainterPath path = BalloonPath(box, m_corner);
     p.fillPath(path, palette().color(QPalette::ToolTipBase));
     p.setPen(QPen(palette().color(QPalette::Mid), 3));
     p.drawPath(path);
     p.setPen(QPen(palette().color(QPalette::ToolTipText), 1));
     p.drawPath(path);
+    // The box starts below the pointer when the pointer is on top.
+    const int top = (BalloonPlacement::BelowBox(m_corner) ? 0 : kPointer) + kMarginY;
     int left = kMarginX;
     if (!m_icon.isNull()) {
         const QSize icon = m_icon.actualSize(QSize(32, 32));
-        m_icon.paint(&p, QRect(QPoint(kMarginX, kMarginY), icon));
+        m_icon.paint(&p, QRect(QPoint(kMarginX, top), icon));
         left += icon.width() + kIconGap;
     }
-    p.drawText(QRect(left, kMarginY, width() - left, height() - kMarginY), Qt::AlignLeft | Qt::AlignTop, m_text);
+    p.drawText(QRect(left, top, width() - left, box.height() - kMarginY), Qt::AlignLeft | Qt::AlignTop, m_text);
 }

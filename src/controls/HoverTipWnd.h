@@ -1,10 +1,13 @@
 #pragma once
 // A balloon tip: a popup with rounded corners and a pointer at its lower
-// right whose tip sits on the mouse. The owner registers widgets with a text
+// right whose tip sits on the mouse (mirrored near the screen's left or top
+// edge, see BalloonPlacement.h). The owner registers widgets with a text
 // (several lines allowed) and an optional icon; when the mouse rests over one
 // of them for the show delay the balloon shows, and it goes as soon as the
 // mouse moves on or a button is pressed. The tip watches the application's
 // mouse events itself (the owner's relaying, done once by an event filter).
+
+#include "controls/BalloonPlacement.h"
 
 #include <QHash>
 #include <QIcon>
@@ -37,8 +40,12 @@ public:
     QPoint Anchor() const { return m_anchor; }
     bool IsShowPending() const { return m_showDelay.isActive(); }
 
-    // The balloon's outline for a text box of size (the pointer below it).
-    static QPainterPath BalloonPath(const QSize& box);
+    // The balloon's outline for a text box of size, with the pointer at
+    // corner (by default below the box at its right).
+    static QPainterPath BalloonPath(const QSize& box,
+                                    BalloonPlacement::Corner corner = BalloonPlacement::Corner::BottomRight);
+    // Where the pointer leaves the box of the balloon shown last.
+    BalloonPlacement::Corner PointerCorner() const { return m_corner; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -58,6 +65,7 @@ private:
     QString m_text;
     QIcon m_icon;
     QPoint m_anchor{-1, -1};
+    BalloonPlacement::Corner m_corner = BalloonPlacement::Corner::BottomRight;
     QTimer m_showDelay;
     QTimer m_check;
 };

@@ -5,6 +5,7 @@
 #include "controls/HoverTipWnd.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -24,6 +25,8 @@ struct HoverTip : ::testing::Test {
         plain->setGeometry(210, 10, 180, 120);
         tip->AddTool(hinted, QStringLiteral("First line\nSecond line"));
         tip->SetShowDelay(1000);
+        // Away from the screen's edges, where the balloon takes its usual place.
+        owner.move(owner.screen()->availableGeometry().center() - QPoint(200, 150));
         owner.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
     }
@@ -53,6 +56,28 @@ TEST_F(HoverTip, RestingOverARegisteredWidgetShowsTheBalloonWithItsPointerOnTheM
     QTest::mousePress(hinted, Qt::LeftButton, {}, at);
     EXPECT_FALSE(tip->isVisible());
     QTest::mouseRelease(hinted, Qt::LeftButton, {}, at);
+}
+
+// Over a control at the screen's top left corner the balloon opens to the
+// right of the mouse and below it, whole on the screen, its pointer's tip
+// still on the mouse.
+TEST_F(HoverTip, NearTheScreensTopLeftCornerTheBalloonOpensMirrored)
+{
+    const QRect screen = owner.screen()->availableGeometry();
+    owner.move(screen.topLeft());
+    QTRY_COMPARE_WITH_TIMEOUT(hinted->mapToGlobal(QPoint(0, 0)).x() < screen.left() + 40, true, 5000);
+    tip->SetShowDelay(10);
+    const QPoint at(8, 8);
+    QTest::mouseMove(hinted, at);
+    const QPoint global = hinted->mapToGlobal(at);
+    QTRY_VERIFY_WITH_TIMEOUT(tip->isVisible(), 10000);
+    EXPECT_EQ(tip->PointerCorner(), BalloonPlacement::Corner::TopLeft);
+    EXPECT_TRUE(screen.contains(tip->geometry())) << tip->geometry().x() << "," << tip->geometry().y();
+    EXPECT_LE((tip->pos() + QPoint(12, 10) - global).manhattanLength(), 4);
+    // The shape is mirrored: the pointer at the upper left, the lower right
+    // corner inside the box.
+    EXPECT_TRUE(tip->mask().contains(QPoint(14, 20)));
+    EXPECT_FALSE(tip->mask().contains(QPoint(tip->width() - 14, 4)));
 }
 
 TEST_F(HoverTip, MovingOntoAnUnregisteredWidgetCancelsTheBalloon)

@@ -27,6 +27,10 @@
 
 class QAction;
 class QMenu;
+
+// This platform is no Windows version with a themed XP look: the version
+// code is 1 and that look never applies to the menus' drawing.
+inline constexpr BOOL kQZMenuThemedXP = FALSE;
 class QMenuBar;
 class QWidget;
 class QZMenu;

@@ -17,7 +17,6 @@ namespace {
 constexpr int kImageColumn = 23; // image width 16 + margin 7
 constexpr int kTextGap = 8;      // text starts this far right of the column
 constexpr int kAccelInset = 16;  // accelerator texts end this far before the right edge
-constexpr BOOL kThemedXP = FALSE;
 
 // Rectangles are worked out as left, top, right, bottom with exclusive right
 // and bottom edges, the way the looks measure them.
@@ -31,11 +30,11 @@ int bottomOf(const QRect& r) { return r.top() + r.height(); }
 
 struct FlatColours {
     COLORREF background = DarkenColor(GetSysColor(COLOR_WINDOW), 0.02);
-    COLORREF column = kThemedXP ? GetSysColor(COLOR_BTNFACE) : LightenColor(GetSysColor(COLOR_BTNFACE), 0.25);
-    COLORREF hoverFill = LightenColor(GetSysColor(COLOR_HIGHLIGHT), kThemedXP ? 0.7 : 0.85);
+    COLORREF column = kQZMenuThemedXP ? GetSysColor(COLOR_BTNFACE) : LightenColor(GetSysColor(COLOR_BTNFACE), 0.25);
+    COLORREF hoverFill = LightenColor(GetSysColor(COLOR_HIGHLIGHT), kQZMenuThemedXP ? 0.7 : 0.85);
     COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
     COLORREF text = GetSysColor(COLOR_MENUTEXT);
-    COLORREF grayText = kThemedXP ? GetSysColor(COLOR_GRAYTEXT) : LightenColor(GetSysColor(COLOR_GRAYTEXT), 0.4);
+    COLORREF grayText = kQZMenuThemedXP ? GetSysColor(COLOR_GRAYTEXT) : LightenColor(GetSysColor(COLOR_GRAYTEXT), 0.4);
 };
 
 // Seven one-pixel columns, each `length` pixels long, starting at the rows of a tick.

@@ -11,10 +11,6 @@ QList<UINT>& qzMenuImageCommands();
 
 namespace {
 
-// This platform is no Windows version with a themed XP look: the version
-// code is 1 and that look never applies.
-constexpr BOOL kThemedXP = FALSE;
-
 QRgb opaque(COLORREF c)
 {
     return qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
@@ -127,7 +123,7 @@ int QZMenu::AddCommandImage(const QList<QImage>& source, int index, UINT command
     const COLORREF shadowColour = GetSysColor(COLOR_BTNSHADOW);
     const QImage faded = variant(icon, [](COLORREF c) { return LightenColor(c, 0.3); });
     const QImage shadow = variant(icon, [shadowColour](COLORREF) {
-        return kThemedXP ? shadowColour : LightenColor(shadowColour, 0.49);
+        return kQZMenuThemedXP ? shadowColour : LightenColor(shadowColour, 0.49);
     });
     const QImage grey = variant(icon, [shadowColour](COLORREF c) {
         const int l = (GetRValue(c) + GetGValue(c) + GetBValue(c)) / 3;
