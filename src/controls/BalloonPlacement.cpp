@@ -1,27 +1,32 @@
 #include "controls/BalloonPlacement.h"
 
+#include <algorithm>
+
 QPoint BalloonPlacement::Tip() const
 {
-    const int x = OnRight(pointer) ? window.width() - kTipInset : kTipInset;
-    const int y = BelowBox(pointer) ? window.height() - kTipLift : kTipLift;
-    return QPoint(x, y);
+    return QPoint(tipX, pointerBelow ? window.height() - kTipLift : kTipLift);
 }
 
 BalloonPlacement BalloonPlacement::For(const QPoint& anchor, const QSize& box, int pointer, const QRect& screen)
 {
     BalloonPlacement p;
-    p.window.setSize(QSize(box.width(), box.height() + pointer));
-    auto placeAt = [&p, &anchor](Corner corner) {
-        p.pointer = corner;
-        p.window.moveTopLeft(anchor - p.Tip());
-    };
-    placeAt(Corner::BottomRight);
-    if (screen.isEmpty())
-        return p;
-    // Mirrored only when the mirror fits better: a balloon wider than the
-    // screen keeps its place.
-    const bool right = p.window.left() < screen.left() && anchor.x() - kTipInset + box.width() - 1 <= screen.right();
-    const bool below = p.window.top() < screen.top();
-    placeAt(below ? (right ? Corner::TopLeft : Corner::TopRight) : (right ? Corner::BottomLeft : Corner::BottomRight));
+    const int w = box.width(), h = box.height() + pointer;
+    int left = anchor.x() - (w - kTipInset);
+    int top = anchor.y() - (h - kTipLift);
+    if (!screen.isEmpty()) {
+        // Slid onto the screen where it is narrower than the screen; the tip
+        // stays on the anchor, at least the inset from the box's sides (the
+        // box leaves the screen by a few pixels only for an anchor that
+        // close to the edge).
+        if (w <= screen.width())
+            left = std::clamp(left, screen.left(), screen.right() + 1 - w);
+        left = anchor.x() - std::clamp(anchor.x() - left, kTipInset, std::max(kTipInset, w - kTipInset));
+        if (top < screen.top()) {
+            p.pointerBelow = false;
+            top = anchor.y() - kTipLift;
+        }
+    }
+    p.window = QRect(left, top, w, h);
+    p.tipX = anchor.x() - left;
     return p;
 }

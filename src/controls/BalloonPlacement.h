@@ -1,34 +1,33 @@
 #pragma once
 // Where a balloon tip goes on the screen: the tip of its pointer on the
-// anchor, the balloon above the anchor and to its left (the pointer at the
-// box's lower right) where it fits, otherwise to the right of the anchor
-// (the pointer at the lower left) or below it (the pointer on top), so that
-// a balloon over a control near the screen's left or top edge is whole.
+// anchor, the box above the anchor and to its left (the pointer at the box's
+// lower right) where it fits. Near the screen's left or right edge the box
+// slides along so that it stays whole on the screen, the pointer moving
+// along the box's edge to keep its tip on the anchor; near the top edge the
+// balloon opens below the anchor, the pointer on top.
 //
 // The window holds the box and the pointer: box width by box height plus
-// the pointer's height. In the window's own coordinates the default tip is
-// at (width - kTipInset, boxHeight + pointer - kTipLift); the other corners
-// mirror it.
+// the pointer's height.
 
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 
 struct BalloonPlacement {
-    // Where the pointer leaves the box.
-    enum class Corner { BottomRight, BottomLeft, TopRight, TopLeft };
-    static constexpr int kTipInset = 12; // from the box's side to the pointer's tip
+    static constexpr int kTipInset = 12; // the least distance from the box's side to the tip
     static constexpr int kTipLift = 10;  // from the window's edge to the tip
 
     QRect window;
-    Corner pointer = Corner::BottomRight;
+    int tipX = 0;             // the tip's x in the window
+    bool pointerBelow = true; // the pointer under the box, the balloon above the anchor
 
-    static bool BelowBox(Corner c) { return c == Corner::BottomRight || c == Corner::BottomLeft; }
-    static bool OnRight(Corner c) { return c == Corner::BottomRight || c == Corner::TopRight; }
     // The tip in the window's coordinates.
     QPoint Tip() const;
+    // The pointer's slanted side runs from the tip to the left (the tip in
+    // the box's right half, as by default) or to the right.
+    bool SlantsLeft() const { return 2 * tipX >= window.width(); }
 
     // box: the text box; pointer: the pointer's height; screen: where the
-    // balloon must stay (an empty screen takes the default corner).
+    // balloon must stay (an empty screen: the default place).
     static BalloonPlacement For(const QPoint& anchor, const QSize& box, int pointer, const QRect& screen);
 };

@@ -136,24 +136,28 @@ QSize CHoverTipWnd::boxSize() const
     return QSize(w, h);
 }
 
-QPainterPath CHoverTipWnd::BalloonPath(const QSize& box, BalloonPlacement::Corner corner)
+QPainterPath CHoverTipWnd::BalloonPath(const QSize& box)
+{
+    return BalloonPath(box, BalloonPlacement::For(QPoint(0, 0), box, kPointer, QRect()));
+}
+
+QPainterPath CHoverTipWnd::BalloonPath(const QSize& box, const BalloonPlacement& place)
 {
     const int w = box.width(), h = box.height();
     QPainterPath body;
     body.addRoundedRect(QRectF(0, 0, w, h), 6, 5);
+    // Drawn below the box, its slanted side towards the box's middle.
+    const int tip = place.tipX;
     QPainterPath pointer;
-    pointer.moveTo(w - 12, h - 10);
-    pointer.lineTo(w - 12, h + 15);
-    pointer.lineTo(w - 37, h - 10);
+    pointer.moveTo(tip, h - 10);
+    pointer.lineTo(tip, h + 15);
+    pointer.lineTo(place.SlantsLeft() ? tip - 25 : tip + 25, h - 10);
     pointer.closeSubpath();
     const QPainterPath whole = body.united(pointer);
-    // The other corners mirror the balloon within its window.
-    QTransform mirror;
-    if (!BalloonPlacement::OnRight(corner))
-        mirror = QTransform(-1, 0, 0, 1, w, 0);
-    if (!BalloonPlacement::BelowBox(corner))
-        mirror = mirror * QTransform(1, 0, 0, -1, 0, h + kPointer);
-    return mirror.map(whole);
+    if (place.pointerBelow)
+        return whole;
+    // On top: the balloon mirrored within its window.
+    return QTransform(1, 0, 0, -1, 0, h + kPointer).map(whole);
 }
 
 void CHoverTipWnd::showBalloon()
@@ -162,12 +166,10 @@ void CHoverTipWnd::showBalloon()
     QScreen* screen = QGuiApplication::screenAt(m_anchor);
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    const BalloonPlacement place =
-        BalloonPlacement::For(m_anchor, box, kPointer, screen ? screen->availableGeometry() : QRect());
-    m_corner = place.pointer;
-    resize(place.window.size());
-    setMask(QRegion(BalloonPath(box, m_corner).toFillPolygon().toPolygon()));
-    move(place.window.topLeft());
+    m_place = BalloonPlacement::For(m_anchor, box, kPointer, screen ? screen->availableGeometry() : QRect());
+    resize(m_place.window.size());
+    setMask(QRegion(BalloonPath(box, m_place).toFillPolygon().toPolygon()));
+    move(m_place.window.topLeft());
     QWidget::show();
     raise();
     m_check.start();
@@ -177,14 +179,14 @@ void CHoverTipWnd::paintEvent(QPaintEvent*)
 {
     const QSize box = boxSize();
     QPainter p(this);
-    const QPainterPath path = BalloonPath(box, m_corner);
+    const QPainterPath path = BalloonPath(box, m_place);
     p.fillPath(path, palette().color(QPalette::ToolTipBase));
     p.setPen(QPen(palette().color(QPalette::Mid), 3));
     p.drawPath(path);
     p.setPen(QPen(palette().color(QPalette::ToolTipText), 1));
     p.drawPath(path);
     // The box starts below the pointer when the pointer is on top.
-    const int top = (BalloonPlacement::BelowBox(m_corner) ? 0 : kPointer) + kMarginY;
+    const int top = (m_place.pointerBelow ? 0 : kPointer) + kMarginY;
     int left = kMarginX;
     if (!m_icon.isNull()) {
         const QSize icon = m_icon.actualSize(QSize(32, 32));

@@ -1,7 +1,7 @@
 #pragma once
 // A balloon tip: a popup with rounded corners and a pointer at its lower
-// right whose tip sits on the mouse (mirrored near the screen's left or top
-// edge, see BalloonPlacement.h). The owner registers widgets with a text
+// right whose tip sits on the mouse (near the screen's edges the box slides
+// along or opens below, see BalloonPlacement.h). The owner registers widgets with a text
 // (several lines allowed) and an optional icon; when the mouse rests over one
 // of them for the show delay the balloon shows, and it goes as soon as the
 // mouse moves on or a button is pressed. The tip watches the application's
@@ -40,12 +40,12 @@ public:
     QPoint Anchor() const { return m_anchor; }
     bool IsShowPending() const { return m_showDelay.isActive(); }
 
-    // The balloon's outline for a text box of size, with the pointer at
-    // corner (by default below the box at its right).
-    static QPainterPath BalloonPath(const QSize& box,
-                                    BalloonPlacement::Corner corner = BalloonPlacement::Corner::BottomRight);
-    // Where the pointer leaves the box of the balloon shown last.
-    BalloonPlacement::Corner PointerCorner() const { return m_corner; }
+    // The balloon's outline for a text box of size with the pointer as
+    // placed (by default below the box at its right).
+    static QPainterPath BalloonPath(const QSize& box, const BalloonPlacement& place);
+    static QPainterPath BalloonPath(const QSize& box);
+    // Where the balloon shown last was placed.
+    const BalloonPlacement& Placement() const { return m_place; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -65,7 +65,7 @@ private:
     QString m_text;
     QIcon m_icon;
     QPoint m_anchor{-1, -1};
-    BalloonPlacement::Corner m_corner = BalloonPlacement::Corner::BottomRight;
+    BalloonPlacement m_place;
     QTimer m_showDelay;
     QTimer m_check;
 };

@@ -58,10 +58,10 @@ TEST_F(HoverTip, RestingOverARegisteredWidgetShowsTheBalloonWithItsPointerOnTheM
     QTest::mouseRelease(hinted, Qt::LeftButton, {}, at);
 }
 
-// Over a control at the screen's top left corner the balloon opens to the
-// right of the mouse and below it, whole on the screen, its pointer's tip
+// Over a control at the screen's top left corner the balloon opens below
+// the mouse and slides to the right, whole on the screen, its pointer's tip
 // still on the mouse.
-TEST_F(HoverTip, NearTheScreensTopLeftCornerTheBalloonOpensMirrored)
+TEST_F(HoverTip, NearTheScreensTopLeftCornerTheBalloonStaysOnTheScreen)
 {
     const QRect screen = owner.screen()->availableGeometry();
     owner.move(screen.topLeft());
@@ -71,13 +71,15 @@ TEST_F(HoverTip, NearTheScreensTopLeftCornerTheBalloonOpensMirrored)
     QTest::mouseMove(hinted, at);
     const QPoint global = hinted->mapToGlobal(at);
     QTRY_VERIFY_WITH_TIMEOUT(tip->isVisible(), 10000);
-    EXPECT_EQ(tip->PointerCorner(), BalloonPlacement::Corner::TopLeft);
+    EXPECT_FALSE(tip->Placement().pointerBelow);
     EXPECT_TRUE(screen.contains(tip->geometry())) << tip->geometry().x() << "," << tip->geometry().y();
-    EXPECT_LE((tip->pos() + QPoint(12, 10) - global).manhattanLength(), 4);
-    // The shape is mirrored: the pointer at the upper left, the lower right
-    // corner inside the box.
-    EXPECT_TRUE(tip->mask().contains(QPoint(14, 20)));
+    EXPECT_LE((tip->pos() + tip->Placement().Tip() - global).manhattanLength(), 4);
+    // The shape: the pointer at the upper left, up to the tip; the box
+    // below it.
+    const QPoint tipAt = tip->Placement().Tip();
+    EXPECT_TRUE(tip->mask().contains(tipAt + QPoint(2, 8)));
     EXPECT_FALSE(tip->mask().contains(QPoint(tip->width() - 14, 4)));
+    EXPECT_TRUE(tip->mask().contains(QPoint(tip->width() - 14, tip->height() - 14)));
 }
 
 TEST_F(HoverTip, MovingOntoAnUnregisteredWidgetCancelsTheBalloon)
