@@ -3,6 +3,7 @@
 
 #include "app/dialogs/ErrorInfoDlg.h"
 #include "app/dialogs/ReportDialogs.h"
+#include "app/core/ViewSite.h"
 #include "app/lang/LangText.h"
 #include "app/settings/LanguageSettings.h"
 #include "app/skin/Skin.h"
@@ -280,4 +281,34 @@ TEST(ErrorInfo, TheBannerSpansTheTopAndTheTextsArePacked)
             EXPECT_GE(explanation->height(), explanation->heightForWidth(explanation->width()));
         }
     }
+}
+
+// The reports and the disk space warning are titled in the user's language
+// (they were titled in English in German).
+TEST(ReportTitles, ReadInTheUsersLanguage)
+{
+    const QString previous = GetLanguageSettings().GetLangIniFile();
+    CDVDProject project;
+    CDetachedViewSite site(project);
+    struct Expected {
+        const char* lang;
+        const char* report;
+        const char* missing;
+        const char* diskSpace;
+    };
+    for (const Expected& e : {Expected{"lang_deu.ini", "Fehlermeldung", "Liste der fehlenden Dateien",
+                                       "Warnung: Speicherplatz"},
+                              Expected{"lang_eng.ini", "Error Message", "Missing files list", "Disk Space Warning"}}) {
+        SCOPED_TRACE(e.lang);
+        GetLanguageSettings().SetLangIniFile(QString::fromLatin1(e.lang));
+        CErrorReportDlg report;
+        report.OnInitDialog();
+        EXPECT_EQ(report.windowTitle(), QString::fromUtf8(e.report));
+        CMissingFilesDlg missing;
+        missing.OnInitDialog();
+        EXPECT_EQ(missing.windowTitle(), QString::fromUtf8(e.missing));
+        CDiskSpaceWarningDlg diskSpace(site);
+        EXPECT_EQ(diskSpace.windowTitle(), QString::fromUtf8(e.diskSpace));
+    }
+    GetLanguageSettings().SetLangIniFile(previous);
 }
