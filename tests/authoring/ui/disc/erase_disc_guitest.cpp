@@ -3,6 +3,7 @@
 // that is reported, no disc, and the elapsed-time text.
 
 #include "authoring/ui/disc/EraseDiscDlg.h"
+#include "app/settings/LanguageSettings.h"
 #include "platform/burn/BurnEngine.h"
 #include "platform/burn/FakeRecorder.h"
 #include "platform/ui/ControlIds.h"
@@ -122,6 +123,17 @@ TEST(EraseDiscText, ElapsedMinutesAndSeconds)
 {
     EXPECT_TRUE(CEraseDiscDlg::ElapsedText(61500).endsWith("01:01 min"));
     EXPECT_TRUE(CEraseDiscDlg::ElapsedText(3600000).endsWith("60:00 min"));
+}
+
+// Titled in the user's language.
+TEST(EraseDiscText, TitledInGerman)
+{
+    const QString previous = GetLanguageSettings().GetLangIniFile();
+    GetLanguageSettings().SetLangIniFile(QStringLiteral("lang_deu.ini"));
+    CEraseDiscDlg dlg;
+    dlg.OnInitDialog();
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("CD-RW löschen"));
+    GetLanguageSettings().SetLangIniFile(previous);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // total text, removing lines, and what OK writes into the project.
 
 #include "app/core/Globals.h"
+#include "app/settings/LanguageSettings.h"
 #include "burning/view/extrafiles/ExtraFilesDlg.h"
 #include "datamodel/DVDProject.h"
 #include "support/TestEnv.h"
@@ -131,6 +132,18 @@ TEST(FilePathCheck, TrailingSeparatorIsIgnored)
     EXPECT_TRUE(CFilePathCheck(dir + "/").Exists());
     EXPECT_TRUE(CFilePathCheck(dir).Exists());
     EXPECT_FALSE(CFilePathCheck(dir + "/missing").Exists());
+}
+
+// Titled in the user's language.
+TEST(ExtraFilesText, TitledInGerman)
+{
+    const QString previous = GetLanguageSettings().GetLangIniFile();
+    GetLanguageSettings().SetLangIniFile(QStringLiteral("lang_deu.ini"));
+    CDVDProject project;
+    CExtraFilesDlg dlg(project);
+    dlg.OnInitDialog();
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Weitere Dateien zur Disc hinzufügen"));
+    GetLanguageSettings().SetLangIniFile(previous);
 }
 
 } // namespace
