@@ -143,7 +143,7 @@ BOOL CMusicTrimDlg::OnInitDialog()
     } else {
         m_player->SetEndedCallback([this] { Stop(); });
         EnableBarButton(PlayButton, true);
-        setWindowTitle(QStringLiteral("Trim Audio - %1").arg(m_source->strPathName));
+        setWindowTitle(LookupDictionary(QStringLiteral("Trim Audio - %1")).arg(m_source->strPathName));
     }
     EnableBarButton(PauseButton, false);
     EnableBarButton(StopButton, false);

@@ -7,6 +7,7 @@
 #include "app/core/Globals.h"
 #include "app/lang/LangText.h"
 #include "app/lang/StringIds.h"
+#include "app/settings/LanguageSettings.h"
 #include "app/skin/Skin.h"
 #include "app/skin/SkinMinor.h"
 #include "controls/SlideBar.h"
@@ -201,6 +202,21 @@ TEST_F(TrimDialog, TheSlideBarShowsTheSkinsPicturesAndTheTrimmedRange)
     click(CMusicTrimDlg::SetEndButton);
     EXPECT_EQ(colourAt(50), range);
     EXPECT_EQ(colourAt(70), track);
+}
+
+// Once the music plays, the title names it in the user's language.
+TEST_F(TrimDialog, TheTitleNamesTheMusicInTheUsersLanguage)
+{
+    const QString previous = GetLanguageSettings().GetLangIniFile();
+    for (const char* lang : {"lang_deu.ini", "lang_eng.ini"}) {
+        SCOPED_TRACE(lang);
+        GetLanguageSettings().SetLangIniFile(QString::fromLatin1(lang));
+        open();
+        EXPECT_EQ(dlg->windowTitle(), QByteArray(lang) == "lang_deu.ini" ? QStringLiteral("Musik kürzen - /music/song.wav")
+                                                                           : QStringLiteral("Trim Audio - /music/song.wav"));
+        dlg.reset();
+    }
+    GetLanguageSettings().SetLangIniFile(previous);
 }
 
 } // namespace
