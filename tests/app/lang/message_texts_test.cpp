@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -171,6 +172,49 @@ QStringList dictionaryKeys(const QList<SourceFile>& files)
     return keys;
 }
 
+// The dialog sections of a language file whose title is given, by title.
+QHash<QString, QString> sectionsByTitle(const QString& path)
+{
+    QHash<QString, QString> out;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return out;
+    QString section;
+    for (const QString& line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+        const QString l = line.trimmed();
+        if (l.startsWith(QLatin1Char('[')) && l.endsWith(QLatin1Char(']')))
+            section = l.mid(1, l.size() - 2);
+        else if (l.startsWith(QStringLiteral("title=")) && section.startsWith(QStringLiteral("DIALOG_IDD_")))
+            out.insert(l.mid(6), section);
+    }
+    return out;
+}
+
+// Every fixed window title of the program's dialogs (the widget framework's
+// own have their texts apart) whose dialog section in the English file does
+// not name it, or whose German section has no title: "<file>: <title>".
+QStringList untranslatedDialogTitles(const QList<SourceFile>& files)
+{
+    static const QRegularExpression title(QStringLiteral(R"(setWindowTitle\(\s*QStringLiteral\(\s*(?="))"));
+    const QHash<QString, QString> english =
+        sectionsByTitle(QStringLiteral(QFU_SOURCE_ROOT "/content/lang/lang_eng.ini"));
+    const QString deu = QStringLiteral(QFU_SOURCE_ROOT "/content/lang/lang_deu.ini");
+    QStringList found;
+    for (const SourceFile& file : files) {
+        if (file.path.startsWith(QStringLiteral("uiframework/")))
+            continue;
+        const QString text = withoutComments(file.text);
+        for (auto it = title.globalMatch(text); it.hasNext();) {
+            qsizetype i = it.next().capturedEnd();
+            const QString value = joinedLiteral(text, i);
+            const QString section = english.value(value);
+            if (section.isEmpty() || ReadIniString(deu, section, QStringLiteral("title")).isEmpty())
+                found << file.path + QStringLiteral(": ") + value;
+        }
+    }
+    return found;
+}
+
 QStringList placeholders(const QString& text)
 {
     static const QRegularExpression re(QStringLiteral("%\\d+"));
@@ -212,6 +256,19 @@ TEST(MessageTexts, TheScanFindsFixedEnglishTextsInEachForm)
                            R"(i.cpp: "Error")"})
                   .join(QLatin1Char('\n'))
                   .toStdString());
+}
+
+// A dialog's fixed title is the English file's title of its section, which
+// the German file translates (five dialogs were titled in English in German).
+TEST(MessageTexts, EveryDialogTitleHasItsGermanTitle)
+{
+    const QList<SourceFile> files = sources();
+    const QStringList found = untranslatedDialogTitles(files);
+    EXPECT_TRUE(found.isEmpty()) << qPrintable(found.join(QLatin1Char('\n')));
+    const QList<SourceFile> planted = {{"a.cpp", R"(setWindowTitle(QStringLiteral("Error Message"));)"},
+                                       {"b.cpp", R"(setWindowTitle(QStringLiteral("No Such Dialog"));)"},
+                                       {"uiframework/c.cpp", R"(setWindowTitle(QStringLiteral("Gallery"));)"}};
+    EXPECT_EQ(untranslatedDialogTitles(planted), QStringList{"b.cpp: No Such Dialog"});
 }
 
 TEST(MessageTexts, GermanTranslatesEveryTextLookedUpInTheDictionary)
