@@ -10,17 +10,16 @@
 #include "platform/media/CxImage.h"
 #include "platform/messages/MessageIds.h"
 #include "platform/sync/ManualResetEvent.h"
+#include "platform/sync/ParallelFor.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 QSize VcdStillPictureSize(int correction, bool pal)
@@ -284,40 +283,31 @@ int EncodeVcdStillAlbum(int albumIndex, CDVDAlbumImage* album, VcdStillContext& 
     // Asked here, on the calling thread: the first ask makes and locks the
     // work folder, which the workers then only read.
     const QString folder = album->GetProject()->Get_strTempFilePath();
-    std::atomic<int> next{0};
     std::atomic<bool> stop{false};
     std::mutex lock;
     bool stillFailed = false, segmentFailed = false, wasCancelled = false;
     QString failure;
-    auto work = [&] {
-        for (int k = ++next; k <= count && !stop; k = ++next) {
-            VcdStillContext own;
-            own.cancel = ctx.cancel;
-            own.notify = ctx.notify;
-            const PhotoOutcome outcome = makePhotoSegment(albumIndex, album, folder, k, own);
-            if (outcome == PhotoOutcome::Made)
-                continue;
-            std::lock_guard<std::mutex> hold(lock);
-            wasCancelled = wasCancelled || own.cancelled;
-            // The first failure is the one the user reads.
-            if (!own.failure.isEmpty() && failure.isEmpty())
-                failure = own.failure;
-            if (outcome == PhotoOutcome::StillFailed) {
-                stillFailed = true;
-                stop = true;
-            } else {
-                segmentFailed = true;
-            }
+    qfu::ForEachIndexInParallel(count, [&](int index) {
+        if (stop)
+            return;
+        VcdStillContext own;
+        own.cancel = ctx.cancel;
+        own.notify = ctx.notify;
+        const PhotoOutcome outcome = makePhotoSegment(albumIndex, album, folder, index + 1, own);
+        if (outcome == PhotoOutcome::Made)
+            return;
+        std::lock_guard<std::mutex> hold(lock);
+        wasCancelled = wasCancelled || own.cancelled;
+        // The first failure is the one the user reads.
+        if (!own.failure.isEmpty() && failure.isEmpty())
+            failure = own.failure;
+        if (outcome == PhotoOutcome::StillFailed) {
+            stillFailed = true;
+            stop = true;
+        } else {
+            segmentFailed = true;
         }
-    };
-    const int threads = std::clamp(QThread::idealThreadCount(), 1, std::max(1, count));
-    std::vector<std::thread> pool;
-    pool.reserve(std::size_t(threads - 1));
-    for (int t = 1; t < threads; ++t)
-        pool.emplace_back(work);
-    work();
-    for (std::thread& t : pool)
-        t.join();
+    });
     ctx.cancelled = wasCancelled || cancelled(ctx);
     if (ctx.cancelled)
         return 0;
