@@ -157,7 +157,9 @@ void CUIFSortHeaderCtrl::paintEvent(QPaintEvent*)
         p.restore();
         right = r.x() + r.width();
     }
-    OnDrawItem(&p, -1, QRect(right, 0, width() + 1 - right, height()), FALSE, FALSE);
+    // The filler past the last column, when the columns leave room for one.
+    if (right <= width())
+        OnDrawItem(&p, -1, QRect(right, 0, width() + 1 - right, height()), FALSE, FALSE);
 }
 
 void CUIFSortHeaderCtrl::mousePressEvent(QMouseEvent* event)

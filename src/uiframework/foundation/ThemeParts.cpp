@@ -325,6 +325,11 @@ BOOL UIFDrawThemeBackground(HTHEME theme, QPainter* dc, int part, int state, con
     QStyle* style = UIFThemeStyleOf(theme);
     if (!style || !dc)
         return FALSE;
+    // Nothing to draw: the style would paint an empty part through a null
+    // pixmap of its cache ("QPainter::begin: Paint device returned engine
+    // == 0"), as a header's filler past its last column did.
+    if (rect.isEmpty())
+        return TRUE;
     const char* cls = static_cast<CUIFThemeClass*>(theme)->name.constData();
     QStyleOption opt;
     InitOption(opt, rect, UIFThemeState(cls, part, state), widget);

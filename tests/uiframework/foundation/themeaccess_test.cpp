@@ -136,6 +136,29 @@ TEST_F(ThemeAccess, PartsDrawThroughTheStyleAndUnknownPartsRefuse)
     EXPECT_FALSE(UIFDrawThemeBackground(nullptr, &p, 1, 1, image.rect()));
 }
 
+// An empty part (a header's filler when the columns fill the header) draws
+// nothing and asks the style for nothing: Fusion painted it through a null
+// pixmap and warned.
+TEST_F(ThemeAccess, AnEmptyPartDrawsNothingWithoutAWarning)
+{
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtWarningMsg)
+                warnings << text;
+        });
+    QImage image = ThemeCanvas(20, 20);
+    {
+        QPainter p(&image);
+        EXPECT_TRUE(UIFDrawThemeBackground(Look()->headerTheme, &p, 1, 1, QRect(20, 0, 0, 20)));
+        EXPECT_TRUE(UIFDrawThemeBackground(Look()->headerTheme, &p, 1, 1, QRect(20, 0, -3, 20)));
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(warnings.isEmpty()) << qPrintable(warnings.join(QLatin1Char('\n')));
+    EXPECT_EQ(CountChanged(image), 0);
+}
+
 TEST_F(ThemeAccess, AnEmptyProgressDrawsTheBarWithoutChunkOrText)
 {
     CUIFVisualManager* look = Look();
