@@ -25,7 +25,7 @@ const char* const kTexts[][2] = {
     {"Details", "Details"},
     {"Clicked: Details", "Geklickt: Details"},
     {"Ready", "Bereit"},
-    {"&Run", "A&usführen"},
+    {"Run", "A&usführen"},
     {"Running...", "Läuft..."},
     {"Finished", "Fertig"},
     {"Working", "In Arbeit"},

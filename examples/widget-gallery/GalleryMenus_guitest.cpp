@@ -123,6 +123,36 @@ TEST_P(GalleryMenusTest, NoControlSharesAnAccessKeyWithTheBars)
     }
 }
 
+// Qt moves the focus among the controls of one window that share an access
+// key instead of pressing one (Alt+P only moved it between "Push" and "Add
+// page"): every control of the window, its docked panes' too, has a key of
+// its own.
+TEST_P(GalleryMenusTest, NoTwoControlsShareAnAccessKey)
+{
+    GalleryInput input;
+    GalleryWindow window;
+    QMap<QChar, QStringList> keys;
+    auto add = [&keys, &window](const QWidget* w, const QString& text) {
+        if (w->window() != &window)
+            return; // a floating pane is a window of its own
+        const QChar key = CUIFToolbarButton::MnemonicOf(text).toUpper();
+        if (!key.isNull())
+            keys[key] << text + QStringLiteral(" (") + QString::fromLatin1(w->metaObject()->className()) +
+                             QLatin1Char(')');
+    };
+    for (const QAbstractButton* b : window.findChildren<QAbstractButton*>())
+        add(b, b->text());
+    for (const QLabel* l : window.findChildren<QLabel*>())
+        if (l->buddy())
+            add(l, l->text());
+    for (const QGroupBox* g : window.findChildren<QGroupBox*>())
+        add(g, g->title());
+    ASSERT_FALSE(keys.isEmpty());
+    for (auto it = keys.cbegin(); it != keys.cend(); ++it)
+        EXPECT_EQ(it.value().size(), 1) << qPrintable(QString(it.key())) << ": "
+                                        << qPrintable(it.value().join(QStringLiteral(", ")));
+}
+
 // Every entry's text under menu, depth first.
 void Texts(const CUIFMenu& menu, QStringList& out)
 {

@@ -41,7 +41,7 @@ enum class T { Toolbars, Customize, CustomizeBox, CustomizeOn, CustomizeOff, Fin
 const Text kTexts[] = {
     {"Toolbars with controls", "Symbolleisten mit Steuerelementen"},
     {"&Customize...", "&Anpassen..."},
-    {"C&ustomize toolbars", "Symbolleisten an&passen"},
+    {"Customize toolbars", "Symbolleisten an&passen"},
     {"Customise mode: drag buttons, right-click one for its options", "Anpassungsmodus: Schaltflächen ziehen, Rechtsklick für Optionen"},
     {"Customise mode ended", "Anpassungsmodus beendet"},
     {"Find", "Suchen"},

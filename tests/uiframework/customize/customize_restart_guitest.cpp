@@ -48,8 +48,8 @@ TEST(UIFCustomizeRestart, WhatTheSheetChangedIsThereAfterARestart)
     ASSERT_FALSE(Starting(before, QStringLiteral("STATE BAR ")).isEmpty()) << qPrintable(s.seen);
     ASSERT_TRUE(Starting(before, QStringLiteral("STATE TOOL ")).isEmpty()) << "a fresh start has no tools";
 
-    // The classic look (it offers Look 2000): Alt+L to the look list, Home.
-    ASSERT_TRUE(d.Keys({QStringLiteral("alt+l")}));
+    // The classic look (it offers Look 2000): Alt+K to the look list, Home.
+    ASSERT_TRUE(d.Keys({QStringLiteral("alt+k")}));
     ASSERT_TRUE(d.Keys({QStringLiteral("Home")}));
     ASSERT_TRUE(d.StateUntil(QStringLiteral("STATE OPTIONS look=CUIFVisualManager "), [](const QString&) { return true; }))
         << qPrintable(s.seen);

@@ -373,9 +373,9 @@ TEST(UIFDockRestart, AToolbarFloatedOffTheRowsFloatsThereAfterARestart)
     const QString rows = Starting(before, QStringLiteral("STATE DOCK rows ")).value(0);
     ASSERT_TRUE(rows.contains(kFrameToolbar)) << qPrintable(rows);
 
-    // The classic look (Alt+L to the look list, Home), then large icons and
+    // The classic look (Alt+K to the look list, Home), then large icons and
     // Look 2000 on the customisation sheet's Options page.
-    ASSERT_TRUE(d.Keys({QStringLiteral("alt+l")}));
+    ASSERT_TRUE(d.Keys({QStringLiteral("alt+k")}));
     ASSERT_TRUE(d.Keys({QStringLiteral("Home")}));
     ASSERT_TRUE(d.StateUntil(QStringLiteral("STATE OPTIONS look=CUIFVisualManager "), [](const QString&) { return true; }));
     ASSERT_TRUE(d.Click(QStringLiteral("menu:1"))) << qPrintable(s.seen);
