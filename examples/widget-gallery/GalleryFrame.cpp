@@ -163,7 +163,10 @@ GalleryMdiWindow::GalleryMdiWindow(QWidget* parent)
         child->move(20 + (n - 1) * 60, 20 + (n - 1) * 60);
     }
     report(GalleryString(GalleryText::NothingYet));
-    resize(720, 460);
+    // The size kept from an earlier run, which the frame's load restored,
+    // stays; a first start opens at this size.
+    if (!GalleryWindow::HasStoredPlacement())
+        resize(720, 460);
 }
 
 GalleryScreen::GalleryScreen(const QImage& picture, QPoint origin)

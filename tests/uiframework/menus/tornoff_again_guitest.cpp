@@ -5,7 +5,8 @@
 // restart; a menu torn off again brings its bar rather than a second one,
 // and Escape during that drag puts the bar back where it was. The MDI
 // gallery's menus take their ids from the same range: a menu torn off there
-// is kept over a restart too, and tearing it off again brings its bar.
+// is kept over a restart too, and tearing it off again brings its bar; its
+// window keeps the size the user gave it.
 
 #include "../support/GalleryDriver.h"
 
@@ -186,6 +187,37 @@ TEST_F(UIFTornOffMdi, MenuButtonsTornOffMenuHasItsIdIsKeptAndComesBackAsTheSameB
     ASSERT_TRUE(DragTo(d, s, *strip, *content + QPoint(0, 60)));
     EXPECT_TRUE(TornOffAre(d, one)) << qPrintable(d.State().join(u'\n'));
     EXPECT_EQ(d.State().filter(QStringLiteral("STATE DOCK float ")).size(), 1);
+}
+
+// The MDI gallery's window keeps the size it was given through the window
+// manager over a restart (it was set to its first size after the frame had
+// restored the stored one).
+TEST_F(UIFTornOffMdi, TheWindowKeepsItsSizeOverARestart)
+{
+    auto windowLine = [this] { return d.State().filter(QStringLiteral("STATE WINDOW ")).value(0); };
+    auto waitFor = [&windowLine](const QString& wanted) {
+        QElapsedTimer timer;
+        timer.start();
+        QString now = windowLine();
+        while (now != wanted && timer.elapsed() < kWaitMs)
+            now = windowLine();
+        return now;
+    };
+    const QString first = windowLine();
+    const QStringList size = first.section(u' ', 2).split(u'x');
+    ASSERT_EQ(size.size(), 2) << qPrintable(first);
+    const int width = size[0].toInt() + 80, height = size[1].toInt() - 60;
+    const QString wanted = QStringLiteral("STATE WINDOW %1x%2").arg(width).arg(height);
+    // The gallery's window: its process's shown window with a name.
+    ASSERT_TRUE(s.Do({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--all"),
+                      QStringLiteral("--pid"), QString::number(s.gallery.process.processId()), QStringLiteral("--name"),
+                      QStringLiteral("."), QStringLiteral("windowsize"), QString::number(width),
+                      QString::number(height)}));
+    ASSERT_EQ(waitFor(wanted), wanted);
+    ExitAndRestart();
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(waitFor(wanted), wanted);
 }
 
 } // namespace
