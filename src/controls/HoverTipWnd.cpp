@@ -146,12 +146,13 @@ QPainterPath CHoverTipWnd::BalloonPath(const QSize& box, const BalloonPlacement&
     const int w = box.width(), h = box.height();
     QPainterPath body;
     body.addRoundedRect(QRectF(0, 0, w, h), 6, 5);
-    // Drawn below the box, its slanted side towards the box's middle.
-    const int tip = place.tipX;
+    // Drawn below the box, its slanted side towards the box's middle; its
+    // base 10 pixels inside the box, its tip the lift above the window's edge.
+    const int tip = place.tipX, base = h - 10, slant = 25;
     QPainterPath pointer;
-    pointer.moveTo(tip, h - 10);
-    pointer.lineTo(tip, h + 15);
-    pointer.lineTo(place.SlantsLeft() ? tip - 25 : tip + 25, h - 10);
+    pointer.moveTo(tip, base);
+    pointer.lineTo(tip, h + kPointer - BalloonPlacement::kTipLift);
+    pointer.lineTo(place.SlantsLeft() ? tip - slant : tip + slant, base);
     pointer.closeSubpath();
     const QPainterPath whole = body.united(pointer);
     if (place.pointerBelow)

@@ -80,24 +80,12 @@ bool HaveTools()
            !QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty();
 }
 
-// Asks for the state until it shows what is wanted; that state, or the
-// last one when the time ran out.
-QStringList StateWhen(Driver& d, const std::function<bool(const QStringList&)>& wanted)
-{
-    QElapsedTimer timer;
-    timer.start();
-    QStringList state = d.State();
-    while (!wanted(state) && !state.isEmpty() && timer.elapsed() < kWaitMs)
-        state = d.State();
-    return state;
-}
-
 // Asks until the state shows what is wanted and then holds still (the
 // release of a drag reaches the gallery through the X server and the
 // question through its input, in either order); that state.
 QStringList Settled(Driver& d, const std::function<bool(const QStringList&)>& wanted)
 {
-    QStringList state = StateWhen(d, wanted);
+    QStringList state = d.StateWhen(wanted);
     QElapsedTimer timer;
     timer.start();
     for (QStringList again = d.State(); Kept(again) != Kept(state) && !again.isEmpty() && timer.elapsed() < kWaitMs;
@@ -172,7 +160,7 @@ bool DoubleClickUntil(Driver& d, GallerySession& s, const QString& name,
                 return true;
         }
     }
-    return wanted(StateWhen(d, wanted));
+    return wanted(d.StateWhen(wanted));
 }
 
 bool Exit(Driver& d, GallerySession& s)
@@ -258,7 +246,7 @@ void ExpectSizesKept(const QString& language)
     ASSERT_TRUE(s.Do({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--all"),
                       QStringLiteral("--pid"), QString::number(s.gallery.process.processId()), QStringLiteral("--name"),
                       QStringLiteral("."), QStringLiteral("windowsize"), size[0], QString::number(size[1].toInt() - 120)}));
-    const QStringList resized = Sizes(StateWhen(d, [&](const QStringList& state) {
+    const QStringList resized = Sizes(d.StateWhen([&](const QStringList& state) {
         return Starting(state, QStringLiteral("STATE WINDOW ")).value(0) == shorter;
     }));
     ASSERT_TRUE(resized.contains(shorter)) << Text(resized);
@@ -305,7 +293,7 @@ TEST(UIFTearOffUnderAWindowManager, ATornOffMenuStaysWhereItWasLetGo)
     // It floats in a mini frame; moving the mouse on leaves it there.
     // The bar has the first tear-off id of the gallery's pool.
     const QStringList first =
-        StateWhen(d, [](const QStringList& state) { return !FloatLine(state, QStringLiteral("ea00")).isEmpty(); });
+        d.StateWhen([](const QStringList& state) { return !FloatLine(state, QStringLiteral("ea00")).isEmpty(); });
     const QString dropped = FloatLine(first, QStringLiteral("ea00"));
     ASSERT_FALSE(dropped.isEmpty()) << qPrintable(Dock(first).join(u'\n'));
     EXPECT_TRUE(dropped.endsWith(QLatin1String(" 1"))) << qPrintable(dropped);
@@ -342,7 +330,7 @@ TEST(UIFDockRestart, TheSidesAndTheFloatingBarsAreThereAfterARestart)
     // File > Exit, and the same again after a restart.
     ASSERT_TRUE(ExitAndRestart(d, s)) << qPrintable(s.seen);
     // The window manager maps the floating frames after the window.
-    EXPECT_EQ(Text(Dock(StateWhen(d, [&](const QStringList& state) { return Dock(state) == changed; }))),
+    EXPECT_EQ(Text(Dock(d.StateWhen([&](const QStringList& state) { return Dock(state) == changed; }))),
               Text(changed));
 
     // Docked again by a double click on its frame's caption, and kept so.
@@ -350,10 +338,10 @@ TEST(UIFDockRestart, TheSidesAndTheFloatingBarsAreThereAfterARestart)
                                  [](const QStringList& state) { return FloatLine(state, kSideToolbar).isEmpty(); }))
         << qPrintable(s.seen);
     const QStringList docked =
-        Dock(StateWhen(d, [](const QStringList& state) { return FloatLine(state, kSideToolbar).isEmpty(); }));
+        Dock(d.StateWhen([](const QStringList& state) { return FloatLine(state, kSideToolbar).isEmpty(); }));
     ASSERT_TRUE(FloatLine(docked, kSideToolbar).isEmpty()) << qPrintable(docked.join(u'\n'));
     ASSERT_TRUE(ExitAndRestart(d, s)) << qPrintable(s.seen);
-    EXPECT_EQ(Text(Dock(StateWhen(d, [&](const QStringList& state) { return Dock(state) == docked; }))),
+    EXPECT_EQ(Text(Dock(d.StateWhen([&](const QStringList& state) { return Dock(state) == docked; }))),
               Text(docked));
     EXPECT_TRUE(Exit(d, s)) << qPrintable(s.seen);
 }
@@ -400,7 +388,7 @@ TEST(UIFDockRestart, AToolbarFloatedOffTheRowsFloatsThereAfterARestart)
 
     // File > Exit, and the same again after a restart.
     ASSERT_TRUE(ExitAndRestart(d, s)) << qPrintable(s.seen);
-    EXPECT_EQ(Text(Kept(StateWhen(d, [&](const QStringList& state) { return Kept(state) == changed; }))),
+    EXPECT_EQ(Text(Kept(d.StateWhen([&](const QStringList& state) { return Kept(state) == changed; }))),
               Text(changed));
 
     // Docked again by a double click on its frame's caption: in its row.
@@ -411,7 +399,7 @@ TEST(UIFDockRestart, AToolbarFloatedOffTheRowsFloatsThereAfterARestart)
         Kept(Settled(d, [](const QStringList& state) { return FloatLine(state, kFrameToolbar).isEmpty(); }));
     EXPECT_EQ(Starting(docked, QStringLiteral("STATE DOCK rows ")).value(0).toStdString(), rows.toStdString());
     ASSERT_TRUE(ExitAndRestart(d, s)) << qPrintable(s.seen);
-    EXPECT_EQ(Text(Kept(StateWhen(d, [&](const QStringList& state) { return Kept(state) == docked; }))),
+    EXPECT_EQ(Text(Kept(d.StateWhen([&](const QStringList& state) { return Kept(state) == docked; }))),
               Text(docked));
     EXPECT_TRUE(Exit(d, s)) << qPrintable(s.seen);
 }

@@ -42,16 +42,8 @@ std::optional<QPoint> ArrangeStripFromMenuButton(GalleryDriver& d)
 // Waits until the torn-off bars are the wanted lines.
 bool TornOffAre(GalleryDriver& d, const QStringList& wanted)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < kWaitMs) {
-        const QStringList state = d.State();
-        if (state.isEmpty())
-            return false;
-        if (state.filter(QStringLiteral("STATE DOCK torn ")) == wanted)
-            return true;
-    }
-    return false;
+    const auto torn = [](const QStringList& state) { return state.filter(QStringLiteral("STATE DOCK torn ")); };
+    return torn(d.StateWhen([&](const QStringList& state) { return torn(state) == wanted; })) == wanted;
 }
 
 // The gallery started with its arguments in a fresh settings folder.
@@ -194,16 +186,11 @@ TEST_F(UIFTornOffMdi, MenuButtonsTornOffMenuHasItsIdIsKeptAndComesBackAsTheSameB
 // restored the stored one).
 TEST_F(UIFTornOffMdi, TheWindowKeepsItsSizeOverARestart)
 {
-    auto windowLine = [this] { return d.State().filter(QStringLiteral("STATE WINDOW ")).value(0); };
-    auto waitFor = [&windowLine](const QString& wanted) {
-        QElapsedTimer timer;
-        timer.start();
-        QString now = windowLine();
-        while (now != wanted && timer.elapsed() < kWaitMs)
-            now = windowLine();
-        return now;
+    const auto windowLine = [](const QStringList& state) { return state.filter(QStringLiteral("STATE WINDOW ")).value(0); };
+    const auto waitFor = [&](const QString& wanted) {
+        return windowLine(d.StateWhen([&](const QStringList& state) { return windowLine(state) == wanted; }));
     };
-    const QString first = windowLine();
+    const QString first = windowLine(d.State());
     const QStringList size = first.section(u' ', 2).split(u'x');
     ASSERT_EQ(size.size(), 2) << qPrintable(first);
     const int width = size[0].toInt() + 80, height = size[1].toInt() - 60;

@@ -101,6 +101,17 @@ struct GalleryDriver {
         return true;
     }
     bool Type(const QString& text) { return s.Do({QStringLiteral("type"), QStringLiteral("--"), text}); }
+    // Asks for the state until wanted holds of it, the wait ends or the
+    // gallery stops answering (an empty state); the last state it gave.
+    QStringList StateWhen(const std::function<bool(const QStringList&)>& wanted)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        QStringList state = State();
+        while (!wanted(state) && !state.isEmpty() && timer.elapsed() < kWaitMs)
+            state = State();
+        return state;
+    }
     // Asks for the state until one of its lines is the wanted one.
     bool StateUntil(const QString& prefix, const std::function<bool(const QString&)>& wanted)
     {
