@@ -237,6 +237,14 @@ std::optional<QPoint> Where(CUIFFrameWnd& frame, const QString& name)
         return index < 0 ? std::nullopt : CentreOf(bar, bar->GetButton(index)->rect);
     }
     CUIFToolbarCustomize* sheet = CUIFToolbarCustomize::Current();
+    // A question the sheet asks (a modal box over it), once it is on screen:
+    // keys sent before it shows go to the sheet.
+    if (name == QLatin1String("question")) {
+        QWidget* modal = QApplication::activeModalWidget();
+        const bool shown = modal && modal != sheet && modal->isVisible() && modal->windowHandle()
+                           && modal->windowHandle()->isExposed() && modal->isActiveWindow();
+        return shown ? std::optional(CentreOf(modal)) : std::nullopt;
+    }
     if (!sheet)
         return std::nullopt;
     CUIFCustomizePage* commands = sheet->CommandsPage();

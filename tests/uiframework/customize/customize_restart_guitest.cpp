@@ -189,6 +189,9 @@ TEST(UIFCustomizeRestart, WhatTheSheetChangedIsThereAfterARestart)
     ASSERT_TRUE(d.Click(QStringLiteral("tab:toolbars"))) << qPrintable(s.seen);
     ASSERT_TRUE(d.Click(QStringLiteral("toolbars.row:0")));
     ASSERT_TRUE(d.Click(QStringLiteral("toolbars.reset")));
+    // The question is on screen and has the keyboard before Return answers
+    // it (under load a Return sent at once reached the sheet instead).
+    ASSERT_TRUE(d.Where(QStringLiteral("question"))) << qPrintable(s.seen);
     ASSERT_TRUE(d.Keys({QStringLiteral("Return")})); // yes, reset it
     const QString frameBar = QStringLiteral("STATE BAR ") + kFrameBar + u' ';
     const QString buttonsAtStart = Starting(before, frameBar).value(0).section(QLatin1String("buttons="), 1);
