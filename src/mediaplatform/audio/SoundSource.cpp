@@ -58,9 +58,6 @@ public:
         // About a tenth of a second a delivery: the server's default may
         // hold seconds of sound before it hands any over.
         m_source->setBufferSize(format.bytesForDuration(100000));
-        // About a tenth of a second a delivery: the server's default may
-        // hold seconds of sound before it hands any over.
-        m_source->setBufferSize(format.bytesForDuration(100000));
         QObject::connect(m_source.get(), &QAudioSource::stateChanged, m_source.get(), [this](QAudio::State) {
             if (m_source && m_source->error() != QAudio::NoError && m_source->error() != QAudio::UnderrunError) {
                 m_failed = true;
