@@ -413,6 +413,8 @@ void CAudioCDImportDlg::UpdateButtons()
                        static_cast<QWidget*>(m_close), static_cast<QWidget*>(m_play),
                        static_cast<QWidget*>(m_eject)})
         w->setEnabled(idle);
+    // Without a drive there is nothing to eject (Play and Extract say so).
+    m_eject->setEnabled(idle && m_drives->count() > 0);
     m_extract->setEnabled(m_state != Playing);
     m_stopButton->setEnabled(m_state == Playing);
     m_extract->setText(m_state == Ripping ? QStringLiteral("&") + m_cancelText->text() : m_extractText);

@@ -256,6 +256,25 @@ TEST_F(AudioCD, PlayStopAndEjectAreIconButtonsWithTheResourceLibrarysIcons)
     }
 }
 
+// Eject is on with a drive to eject and off without one (a click on it did
+// nothing); Play and Extract stay on, as they say there is no disc.
+TEST_F(AudioCD, EjectIsOnlyOfferedWithADrive)
+{
+    EXPECT_TRUE(dlg->EjectButton()->isEnabled());
+    dlg.reset();
+    SetExtraDrives({});
+    if (!ListDrives().isEmpty())
+        GTEST_SKIP() << "this machine has a CD drive";
+    CAudioCDImportDlg none(*GetDVDProject());
+    none.OnInitDialog();
+    none.show();
+    QApplication::processEvents();
+    EXPECT_EQ(none.DriveCombo()->count(), 0);
+    EXPECT_FALSE(none.EjectButton()->isEnabled());
+    EXPECT_TRUE(none.PlayButton()->isEnabled());
+    EXPECT_TRUE(none.ExtractButton()->isEnabled());
+}
+
 // The dialog notices a disc change without a click: the image swapped for a
 // disc of one track shows that track, the image taken out shows no disc.
 TEST_F(AudioCD, ASwappedDiscIsReadAgainByItself)
