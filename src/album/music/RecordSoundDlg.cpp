@@ -192,7 +192,7 @@ void CRecordSoundDlg::StartRecording()
     }
     if (!m_recording->Start(path, std::max(0, m_inputs->currentIndex()))) {
         qfu::Prompts().MessageBox(this, FormatText(LoadLangString(IDS_RECORDING_NOT_STARTED),
-                                                   qUtf8Printable(m_recording->ErrorText())),
+                                                   qUtf8Printable(LookupDictionary(m_recording->ErrorText()))),
                                   windowTitle(), MB_OK | MB_ICONEXCLAMATION);
         SetRecordingState(false);
         return;
@@ -212,7 +212,7 @@ void CRecordSoundDlg::StopRecording()
     SetRecordingState(false);
     if (!ok) {
         qfu::Prompts().MessageBox(this, FormatText(LoadLangString(IDS_RECORDING_FAILED),
-                                                   qUtf8Printable(m_recording->ErrorText())),
+                                                   qUtf8Printable(LookupDictionary(m_recording->ErrorText()))),
                                   windowTitle(), MB_OK | MB_ICONEXCLAMATION);
         return;
     }

@@ -61,7 +61,10 @@ public:
         QObject::connect(m_source.get(), &QAudioSource::stateChanged, m_source.get(), [this](QAudio::State) {
             if (m_source && m_source->error() != QAudio::NoError && m_source->error() != QAudio::UnderrunError) {
                 m_failed = true;
-                m_error = QStringLiteral("the sound input failed (%1)").arg(int(m_source->error()));
+                // A fixed text, so the dialog can show it in the user's
+                // language; the error's number goes to the log.
+                LogError("Sound input: error %d", int(m_source->error()));
+                m_error = QStringLiteral("the sound input failed");
             }
         });
         m_io = m_source->start();

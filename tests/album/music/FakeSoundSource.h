@@ -13,6 +13,7 @@
 
 struct FakeSoundState {
     bool failStart = false;
+    QString startError = QStringLiteral("the test input is off");
     bool failStop = false;
     int starts = 0;
     double volume = 0.8;
@@ -51,7 +52,7 @@ public:
     double Volume() const override { return m_state.volume; }
     QString ErrorText() const override
     {
-        return m_state.failStart ? QStringLiteral("the test input is off") : QStringLiteral("the test input broke");
+        return m_state.failStart ? m_state.startError : QStringLiteral("the test input broke");
     }
 
 private:

@@ -7,6 +7,7 @@
 #include "app/core/Globals.h"
 #include "app/lang/LangText.h"
 #include "app/lang/StringIds.h"
+#include "app/settings/LanguageSettings.h"
 #include "datamodel/DVDProject.h"
 #include "platform/ui/ScriptedPrompts.h"
 #include "support/TestEnv.h"
@@ -147,6 +148,21 @@ TEST_F(RecordSound, AFailedStartOrStopIsReportedAndNothingIsKept)
     EXPECT_TRUE(dlg->RecordedFiles().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(file));
     EXPECT_FALSE(QFileInfo::exists(file + ".part"));
+}
+
+// In German the reason is German too, not the input's English text.
+TEST_F(RecordSound, AFailedStartSaysWhyInTheUsersLanguage)
+{
+    const QString previous = GetLanguageSettings().GetLangIniFile();
+    GetLanguageSettings().SetLangIniFile(QStringLiteral("lang_deu.ini"));
+    input.state.failStart = true;
+    input.state.startError = QStringLiteral("no sound input"); // the text of a machine without one
+    open();
+    prompts.answerMessageBox(IDOK);
+    QTest::mouseClick(dlg->StartButton(), Qt::LeftButton);
+    GetLanguageSettings().SetLangIniFile(previous);
+    ASSERT_EQ(prompts.callsOf(Kind::MessageBox).size(), 1);
+    EXPECT_EQ(prompts.calls().last().text.toStdString(), "Die Aufnahme kann nicht beginnen: kein Toneingang");
 }
 
 TEST_F(RecordSound, ClosingWhileRecordingStopsAndKeepsTheFile)
