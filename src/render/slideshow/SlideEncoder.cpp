@@ -194,15 +194,16 @@ void CSlideEncoder::run()
     const long long end = std::clamp(m_sliceSetup && m_sliceEnd >= 0 ? m_sliceEnd : total, begin, total);
     int threads = m_threads > 0 ? m_threads : std::max(1, QThread::idealThreadCount() - 1);
     const int loaders = m_loaders > 0 ? m_loaders : std::clamp(QThread::idealThreadCount() / 3, 1, 3);
-    // The photos of the slice only: from the one its first frame shows (the
-    // store adds the one a transition comes from) to the one of its last
-    // frame; none for a slice of title or credits alone.
+    // The photos of the slice only: from the first one its frames draw (the
+    // one a transition starts from; a slice that starts in a hold never
+    // needs the photo before it, which the piece before decodes anyway) to
+    // the one of its last frame; none for a slice of title or credits alone.
     auto showsPhoto = [](const slideshow::FrameJob& j) {
         return j.kind == slideshow::JobKind::Hold || j.kind == slideshow::JobKind::Transition;
     };
     const slideshow::FrameJob firstJob = plan.jobAt(begin);
     const slideshow::FrameJob lastJob = plan.jobAt(std::max(begin, end - 1));
-    const int firstPhoto = showsPhoto(firstJob) ? firstJob.slide : 0;
+    const int firstPhoto = plan.firstPhotoFrom(begin);
     int endPhoto = -1;
     if (showsPhoto(lastJob))
         endPhoto = lastJob.slide + 1;

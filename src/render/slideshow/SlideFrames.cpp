@@ -48,7 +48,7 @@ QString usableCachedPath(const QString& path, QSize canvas)
 PhotoStore::PhotoStore(const Plan& plan, int loaders, int lookahead, int firstPhoto, int endPhoto)
     : m_plan(plan), m_lookahead(std::max(1, lookahead)), m_slots(plan.slides.size())
 {
-    const int first = std::clamp(firstPhoto - 1, 0, std::max(0, int(m_slots.size()) - 1));
+    const int first = std::clamp(firstPhoto, 0, std::max(0, int(m_slots.size()) - 1));
     m_first = m_next = m_current = m_wanted = first;
     m_end = endPhoto < 0 ? int(m_slots.size()) : std::clamp(endPhoto, first, int(m_slots.size()));
     // The blank picture is one colour: a small canvas is as good as a large one.

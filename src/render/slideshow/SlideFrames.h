@@ -27,9 +27,9 @@ namespace slideshow {
 // of the writer, and drops photos the frames no longer need.
 class PhotoStore {
 public:
-    // Loading begins at photo firstPhoto - 1 (the picture the transition
-    // into firstPhoto starts from): a preview that starts or seeks into the
-    // album does not decode the photos before it.
+    // Loading begins at photo firstPhoto (Plan::firstPhotoFrom of the first
+    // frame drawn): a preview that starts or seeks into the album, or a
+    // renderer of a slice, does not decode the photos before it.
     // Photos from endPhoto on are never loaded (-1: every photo to the
     // album's last): a renderer of one slice of the album prepares only its
     // own photos.

@@ -61,6 +61,23 @@ FrameJob Plan::jobAt(long long index) const
     return job;
 }
 
+int Plan::firstPhotoFrom(long long index) const
+{
+    const FrameJob job = jobAt(index);
+    switch (job.kind) {
+    case JobKind::Transition:
+        return std::max(0, job.slide - 1);
+    case JobKind::Hold:
+        return job.slide;
+    case JobKind::Credit:
+        return std::max(0, int(slides.size()) - 1);
+    case JobKind::Title:
+    case JobKind::Placeholder:
+        break;
+    }
+    return 0;
+}
+
 QSize renderSizeFor(int mode, QSize frame, BOOL cropEnable, int cropPercent)
 {
     int w = frame.width(), h = frame.height();

@@ -57,6 +57,12 @@ struct Plan {
     long long totalFrames() const { return m_starts.empty() ? 0 : m_starts.back(); }
     // What frame index shows (0 <= index < totalFrames()).
     FrameJob jobAt(long long index) const;
+    // The first photo the frames from index on draw: the one a transition
+    // starts from, else the one shown (a hold never needs the photo before
+    // it, as a photo's transition comes before its hold); 0 in the title,
+    // the last photo in the credits. Renderers that start at index load
+    // from it.
+    int firstPhotoFrom(long long index) const;
     // Frame index where photo i's frames begin.
     long long photoStart(int i) const { return m_starts[size_t(1 + i)]; }
     // Call after filling the counts: builds the index.

@@ -125,12 +125,7 @@ void CSlideshowPreview::run()
     LogPrintf("Preview: %lld frames at %d x %d, from frame %lld", total, plan.renderSize.width(),
               plan.renderSize.height(), start);
 
-    auto photoOf = [&](long long frame) {
-        const FrameJob job = plan.jobAt(frame);
-        if (job.slide >= 0)
-            return job.slide;
-        return frame < plan.titleFrames ? 0 : int(plan.slides.size()) - 1;
-    };
+    auto photoOf = [&](long long frame) { return plan.firstPhotoFrom(frame); };
     auto store = std::make_unique<PhotoStore>(plan, kLoaders, kLookahead, total > 0 ? photoOf(start) : 0);
     FrameSources sources = setup->sources(store.get());
 

@@ -281,6 +281,29 @@ TEST(SlideshowPlan, JobsFollowTheTimeline)
     EXPECT_EQ(plan.slides[1].outgoingOffset, 50);
 }
 
+// Where a renderer that starts at a frame begins loading: a transition needs
+// the photo it comes from, a hold only its own photo.
+TEST(SlideshowPlan, TheFirstPhotoDrawnFromAFrame)
+{
+    rtest::ensureCatalogue();
+    Album a;
+    a.addPhotos(qfutest::freshDir("photos"), 3);
+    a.album->GetDVDImage(2)->Put_nOneDuration(0);
+    const slideshow::Plan plan = slideshow::makePlan(*a.album, QSize(720, 576), QSize(768, 576), 25, 0, false, 10, 5, 1);
+    // Frames: title 0-9, photo 0 (transition 10-34, hold 35-59), photo 1
+    // (transition 60-84, hold 85-109), photo 2 (hold only, 110-134), credits.
+    ASSERT_EQ(plan.jobAt(60).kind, slideshow::JobKind::Transition);
+    ASSERT_EQ(plan.jobAt(85).kind, slideshow::JobKind::Hold);
+    ASSERT_EQ(plan.jobAt(110).kind, slideshow::JobKind::Hold);
+    ASSERT_EQ(plan.jobAt(110).slide, 2);
+    const struct {
+        long long frame;
+        int photo;
+    } table[] = {{0, 0}, {9, 0}, {10, 0}, {35, 0}, {60, 0}, {84, 0}, {85, 1}, {109, 1}, {110, 2}, {135, 2}};
+    for (const auto& row : table)
+        EXPECT_EQ(plan.firstPhotoFrom(row.frame), row.photo) << "frame " << row.frame;
+}
+
 TEST_F(SlideEncoderTest, CancelWhileWritingClosesThePipeAndLeavesNoThread)
 {
     Album a;
@@ -371,12 +394,26 @@ TEST_F(SlideEncoderTest, SlicesOfOneSetupJoinIntoTheWholeAlbum)
     const auto setup = MakeEncoderSetup(*a.album, 0, QSize(720, 576), QSize(768, 576), 7);
     const long long total = setup->plan.totalFrames();
     ASSERT_EQ(total, whole.stream.frames);
-    // Joints inside the title, inside a transition, at a photo start and in
-    // the credits.
-    const QList<long long> joints{0, 10, 25 + 60, 25 + 100, total - 5, total};
+    // Joints inside the title, inside a transition, at a photo start, inside
+    // a hold and in the credits.
+    const long long inHold = 25 + 100 + setup->plan.slides[2].transitionFrames + 5;
+    ASSERT_EQ(setup->plan.jobAt(inHold).kind, slideshow::JobKind::Hold);
+    const int holdPhoto = setup->plan.jobAt(inHold).slide;
+    const QList<long long> joints{0, 10, 25 + 60, 25 + 100, inHold, total - 5, total};
     QByteArray joined;
     for (qsizetype i = 0; i + 1 < joints.size(); ++i) {
+        // A slice that starts in a hold reads no photo before the one shown.
+        std::mutex readLock;
+        QStringList read;
+        SetPhotoReadObserver([&](const QString& path) {
+            std::lock_guard guard(readLock);
+            read << path;
+        });
         const RunResult slice = renderSlice(a, setup, joints[i], joints[i + 1]);
+        SetPhotoReadObserver({});
+        if (joints[i] == inHold)
+            for (int before = 0; before < holdPhoto; ++before)
+                EXPECT_FALSE(read.contains(a.album->GetDVDImage(before)->Get_strPathName())) << "photo " << before;
         EXPECT_TRUE(slice.completed);
         EXPECT_EQ(slice.written, joints[i + 1] - joints[i]);
         EXPECT_TRUE(slice.stream.header == whole.stream.header);
