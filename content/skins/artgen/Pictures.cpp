@@ -402,10 +402,8 @@ QImage resourceBitmap(int id)
         p.drawText(QRectF(32, 70, 300, 40), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Glennary"));
         p.setFont(font(18));
         p.drawText(QRectF(32, 108, 300, 26), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Vivoduvevevo"));
-        p.setPen(QColor(255, 255, 255, 210));
-        p.setFont(font(13));
-        p.drawText(QRectF(32, 150, 260, 40), Qt::AlignLeft | Qt::TextWordWrap,
-                   QStringLiteral("Photo slideshows for DVD, Blu-ray and the web"));
+        // No words but the name and the version: one picture serves every
+        // language (an English line stood untranslated in German).
         p.setPen(QColor(255, 255, 255, 150));
         p.setFont(font(11));
         p.drawText(QRectF(32, 240, 200, 20), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Version 8.05 (Build 1805)"));
