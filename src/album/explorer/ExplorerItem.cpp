@@ -6,6 +6,8 @@
 #include <QDirIterator>
 #include <QFileInfo>
 
+#include <algorithm>
+
 ExplorerItem::ExplorerItem(ExplorerItemKind k, const QString& p, bool parent) : kind(k), path(p), parentLink(parent)
 {
     if (kind == ExplorerImage)
@@ -39,8 +41,9 @@ QList<ExplorerEntry> ListExplorerFolder(const QString& folder)
         up.parentLink = true;
         entries.append(up);
     }
-    // Unsorted, without hidden entries; "." and ".." are left to the code above.
+    // Without hidden entries; "." and ".." are left to the code above.
     QDirIterator it(dir, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+    const qsizetype firstListed = entries.size();
     while (it.hasNext()) {
         it.next();
         const QFileInfo info = it.fileInfo();
@@ -62,5 +65,11 @@ QList<ExplorerEntry> ListExplorerFolder(const QString& folder)
         }
         entries.append(e);
     }
+    // In name order, case aside: the order a folder is read in here is the
+    // file system's own (hashed, so photo2, photo3, photo1), which no user
+    // expects to see.
+    std::stable_sort(entries.begin() + firstListed, entries.end(), [](const ExplorerEntry& a, const ExplorerEntry& b) {
+        return QString::compare(a.name, b.name, Qt::CaseInsensitive) < 0;
+    });
     return entries;
 }

@@ -76,6 +76,20 @@ TEST(ExplorerListing, ListsImagesAudioAndFoldersWithoutHiddenEntries)
     EXPECT_EQ(LastPathComponent(QStringLiteral("/a/Holiday/")), QStringLiteral("Holiday"));
 }
 
+// The list comes in name order whatever order the folder is read in:
+// case aside, folders among the files, the parent link first.
+TEST(ExplorerListing, EntriesComeInNameOrder)
+{
+    const QString dir = qfutest::freshDir(QStringLiteral("listing-order"));
+    for (const char* name : {"photo2.jpg", "z.jpg", "photo10.jpg", "B.jpg", "a.jpg", "photo1.jpg"})
+        touch(dir + QLatin1Char('/') + QLatin1String(name));
+    QDir(dir).mkdir(QStringLiteral("Holiday"));
+    QStringList order;
+    for (const ExplorerEntry& e : ListExplorerFolder(dir))
+        order << e.name;
+    EXPECT_EQ(order, (QStringList{"..", "a.jpg", "B.jpg", "Holiday", "photo1.jpg", "photo10.jpg", "photo2.jpg", "z.jpg"}));
+}
+
 TEST(FolderAddRun, AddsOnlyImagesAndRecursesOnlyWhenAsked)
 {
     const QString dir = qfutest::freshDir(QStringLiteral("run"));
