@@ -258,13 +258,20 @@ TEST_F(SlideEncoderTest, AStartGateHoldsThePhotosUntilItIsSet)
     SetPhotoReadObserver({});
 }
 
-TEST(SlideshowPlan, JobsFollowTheTimeline)
+// The plan of photos (the last without transition time) between a title of
+// 10 frames and credits of 5, at 25 frames a second.
+slideshow::Plan smallPlan(Album& a, int photos)
 {
     rtest::ensureCatalogue();
+    a.addPhotos(qfutest::freshDir("photos"), photos);
+    a.album->GetDVDImage(photos - 1)->Put_nOneDuration(0);
+    return slideshow::makePlan(*a.album, QSize(720, 576), QSize(768, 576), 25, 0, false, 10, 5, 1);
+}
+
+TEST(SlideshowPlan, JobsFollowTheTimeline)
+{
     Album a;
-    a.addPhotos(qfutest::freshDir("photos"), 2);
-    a.album->GetDVDImage(1)->Put_nOneDuration(0);
-    const slideshow::Plan plan = slideshow::makePlan(*a.album, QSize(720, 576), QSize(768, 576), 25, 0, false, 10, 5, 1);
+    const slideshow::Plan plan = smallPlan(a, 2);
     ASSERT_EQ(plan.totalFrames(), 10 + 50 + 25 + 5);
     EXPECT_EQ(plan.jobAt(9).kind, slideshow::JobKind::Title);
     EXPECT_EQ(plan.jobAt(10).kind, slideshow::JobKind::Transition);
@@ -285,11 +292,8 @@ TEST(SlideshowPlan, JobsFollowTheTimeline)
 // the photo it comes from, a hold only its own photo.
 TEST(SlideshowPlan, TheFirstPhotoDrawnFromAFrame)
 {
-    rtest::ensureCatalogue();
     Album a;
-    a.addPhotos(qfutest::freshDir("photos"), 3);
-    a.album->GetDVDImage(2)->Put_nOneDuration(0);
-    const slideshow::Plan plan = slideshow::makePlan(*a.album, QSize(720, 576), QSize(768, 576), 25, 0, false, 10, 5, 1);
+    const slideshow::Plan plan = smallPlan(a, 3);
     // Frames: title 0-9, photo 0 (transition 10-34, hold 35-59), photo 1
     // (transition 60-84, hold 85-109), photo 2 (hold only, 110-134), credits.
     ASSERT_EQ(plan.jobAt(60).kind, slideshow::JobKind::Transition);
