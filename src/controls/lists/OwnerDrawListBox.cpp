@@ -14,7 +14,10 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override
     {
-        return QSize(option.rect.width(), COwnerDrawListBox::kItemHeight);
+        // As wide as the view gives (a list of one column): asking for the
+        // view's width before its vertical scroll bar showed made every
+        // item wider than the room left and a horizontal scroll bar appear.
+        return QSize(1, COwnerDrawListBox::kItemHeight);
     }
 
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
@@ -48,6 +51,7 @@ COwnerDrawListBox::COwnerDrawListBox(QWidget* parent) : QListWidget(parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 int COwnerDrawListBox::AddItem(const QString& name, const QImage& picture, quintptr data)

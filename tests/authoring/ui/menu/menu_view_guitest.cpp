@@ -41,6 +41,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QScrollBar>
 #include <QTest>
 
 #include <cstdlib>
@@ -190,6 +191,11 @@ TEST_F(MenuView, StartsOnThePreviewTabWithTheProjectsTemplateSelected)
             party = i;
     ASSERT_GE(party, 0);
     QListWidget* list = view->TemplateList();
+    // The pictures fill the list's width beside its vertical scroll bar,
+    // with nothing to scroll sideways.
+    ASSERT_TRUE(list->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(list->visualItemRect(list->item(0)).width(), list->viewport()->width());
     const QRect item = list->visualItemRect(list->item(party));
     list->scrollToItem(list->item(party));
     site.statusTexts.clear();
