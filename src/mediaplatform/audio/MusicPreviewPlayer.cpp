@@ -1,6 +1,7 @@
 #include "mediaplatform/audio/MusicPreviewPlayer.h"
 
 #include "mediaplatform/audio/MusicMixer.h"
+#include "mediaplatform/audio/RetiredSinks.h"
 #include "platform/log/Log.h"
 #include "platform/messages/MessageIds.h"
 
@@ -11,6 +12,8 @@
 #include <QElapsedTimer>
 #include <QMediaDevices>
 #include <QThread>
+
+#include <mutex>
 
 namespace audio {
 
@@ -67,8 +70,7 @@ public:
         while (!(cancel && cancel->isSet()) && m_sink->bytesFree() < m_sink->bufferSize()
                && m_sink->state() == QAudio::ActiveState && waited.elapsed() < 3000)
             waitForRoom();
-        m_sink->stop();
-        m_sink.reset();
+        RetireAudioSink(std::move(m_sink));
     }
 
 private:
@@ -84,6 +86,24 @@ private:
     int m_bytesPerFrame = 4;
 };
 
+// Qt's connection to the sound server is made by the first output opened
+// and belongs to that output's thread, which must live as long as the
+// program to hear the server's messages (a restarted server is reconnected
+// to from there). Called on the thread that starts a preview, it opens and
+// closes one silent output there the first time.
+void AttachSoundServerToThisThread()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+        if (device.isNull())
+            return;
+        auto probe = std::make_unique<QAudioSink>(device, device.preferredFormat());
+        probe->start();
+        RetireAudioSink(std::move(probe));
+    });
+}
+
 } // namespace
 
 std::unique_ptr<IPcmSink> MakeAudioDeviceSink()
@@ -92,8 +112,12 @@ std::unique_ptr<IPcmSink> MakeAudioDeviceSink()
 }
 
 CMusicPreviewPlayer::CMusicPreviewPlayer(SinkFactory factory)
-    : m_factory(std::move(factory))
 {
+    // Only the sound card's output needs the sound server (a test's sink not).
+    using Maker = std::unique_ptr<IPcmSink> (*)();
+    const Maker* maker = factory.target<Maker>();
+    m_attachSoundServer = maker && *maker == &MakeAudioDeviceSink;
+    m_factory = std::move(factory);
 }
 
 CMusicPreviewPlayer::~CMusicPreviewPlayer()
@@ -111,6 +135,8 @@ BOOL CMusicPreviewPlayer::Start(const QList<PreviewSegment>& schedule, long long
         m_worker->wait(); // the last run ended by itself
     m_stop.reset();
     m_playing = true;
+    if (m_attachSoundServer)
+        AttachSoundServerToThisThread();
     m_worker.reset(QThread::create([this, schedule, fromMs, toMs, owner] { Run(schedule, fromMs, toMs, owner); }));
     m_worker->start();
     return TRUE;

@@ -58,6 +58,7 @@ private:
     void Run(QList<PreviewSegment> schedule, long long fromMs, long long toMs, CPostTarget owner);
 
     SinkFactory m_factory;
+    bool m_attachSoundServer = false; // the sound card's output: see Start
     std::mutex m_lock; // Start and Stop
     // A QThread, not a std::thread: the sound output starts Qt timers on it.
     std::unique_ptr<QThread> m_worker;

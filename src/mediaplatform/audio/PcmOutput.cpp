@@ -1,5 +1,6 @@
 #include "mediaplatform/audio/PcmOutput.h"
 
+#include "mediaplatform/audio/RetiredSinks.h"
 #include "platform/log/Log.h"
 
 #include <QAudioDevice>
@@ -86,7 +87,7 @@ public:
             LogError("Audio: the output %s did not open (error %d)", qUtf8Printable(m_device.description()),
                      int(m_sink->error()));
             m_io = nullptr;
-            m_sink.reset();
+            RetireAudioSink(std::move(m_sink));
             return false;
         }
         return true;
@@ -112,10 +113,8 @@ public:
     }
     void close() override
     {
-        if (m_sink)
-            m_sink->stop();
         m_io = nullptr;
-        m_sink.reset();
+        RetireAudioSink(std::move(m_sink));
     }
     qint64 bytesTaken() const override { return m_taken; }
 

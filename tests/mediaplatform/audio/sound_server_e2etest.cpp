@@ -10,10 +10,12 @@
 #include "PrivateSoundServer.h"
 #include "support/TestEnv.h"
 
+#include <QAudioDevice>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMediaDevices>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
@@ -22,6 +24,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 using namespace audio;
@@ -92,12 +95,16 @@ void pumpFor(int ms)
 
 } // namespace
 
+// The timeline's preview first, then, after the sound server restarted, the
+// album preview's output: the program reconnects by itself, as its
+// connection to the server belongs to the thread that started the preview,
+// not to the preview's worker, which has ended.
 TEST(SoundServer, ThePreviewsMusicIsHeardOnTheDefaultOutput)
 {
-    PrivateSoundServer server;
+    auto server = std::make_unique<PrivateSoundServer>();
     if (QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty())
         GTEST_SKIP() << "PulseAudio is not installed";
-    ASSERT_TRUE(server.start()) << qPrintable(server.log());
+    ASSERT_TRUE(server->start()) << qPrintable(server->log());
 
     // The timeline's music preview through its default sink.
     const QString dir = qfutest::freshDir("sound-server");
@@ -120,12 +127,24 @@ TEST(SoundServer, ThePreviewsMusicIsHeardOnTheDefaultOutput)
     ASSERT_GT(heard.size(), size_t(kRate)); // at least half a second recorded
     EXPECT_GT(loudest(heard), 1000.0) << "the tone reached the sound server";
 
-    // The album preview's output, written to directly.
-    std::unique_ptr<PcmOutput> out = makeDeviceOutput();
-    ASSERT_TRUE(out);
+    // The server restarts; the album preview's output, written to directly,
+    // opens once the program has reconnected (it tries every 3 s).
+    server = std::make_unique<PrivateSoundServer>();
+    ASSERT_TRUE(server->start()) << qPrintable(server->log());
+    std::unique_ptr<PcmOutput> out;
+    t.restart();
+    while (t.elapsed() < 15000) {
+        pumpFor(100);
+        if (QMediaDevices::defaultAudioOutput().isNull())
+            continue; // no output yet: makeDeviceOutput would play silently
+        out = makeDeviceOutput();
+        if (out->open(kRate, 2))
+            break;
+        out.reset();
+    }
+    ASSERT_TRUE(out) << "the output did not open after the sound server restarted";
     MonitorRecording album;
     album.start();
-    ASSERT_TRUE(out->open(kRate, 2));
     std::vector<int16_t> sine(size_t(kRate) * 2);
     for (int i = 0; i < kRate; ++i)
         sine[2 * i] = sine[2 * i + 1] = int16_t(12000 * std::sin(2 * M_PI * 440 * i / kRate));
