@@ -189,7 +189,10 @@ TEST(PumpingWait, SleepLetsEventsFlowAndEndsEarlyOnCancel)
     t.start();
     EXPECT_TRUE(qfu::PumpingSleep(100));
     EXPECT_GE(t.elapsed(), 95);
-    EXPECT_GE(ticks, 4);
+    // At least one tick went through during the sleep. Not ten, nor four: a
+    // thread that waits for a processor misses ticks, and a timer does not
+    // make them up (a CI run at load saw 3).
+    EXPECT_GE(ticks, 1);
 
     ManualResetEvent cancel;
     QTimer::singleShot(20, [&] { cancel.set(); });
