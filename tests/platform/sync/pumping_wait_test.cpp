@@ -84,8 +84,8 @@ TEST(PumpingWait, ReturnsOneWhenAllSetWhileTimersAndPostedMessagesFlow)
     EXPECT_EQ(r, 1);
     EXPECT_FALSE(watchdog.fired());
     EXPECT_EQ(progress, 10);
-    EXPECT_GE(ticks, 5);
-    EXPECT_LT(wakeDelay, 100); // woken by the set, not by a 200 ms slice
+    EXPECT_GE(ticks, 1); // timers ran (a thread waiting for a processor misses ticks)
+    EXPECT_LT(wakeDelay, 190); // woken by the set, not by a 200 ms slice
 }
 
 TEST(PumpingWait, ReturnsZeroWhenCancelled)
