@@ -1,7 +1,7 @@
 #include "mediaplatform/audio/RetiredSinks.h"
 
 #include <QCoreApplication>
-#include <QPointer>
+#include <QThread>
 #include <QTimer>
 
 namespace audio {
@@ -23,12 +23,14 @@ void RetireAudioSink(std::unique_ptr<QAudioSink> sink)
     if (!app)
         return; // deleted here: no event loop will ever run the delay
     QAudioSink* kept = sink.release();
-    if (kept->thread() != app->thread()) {
+    // Its thread (a preview's worker) may end before the delay does.
+    if (kept->thread() != app->thread() && kept->thread() == QThread::currentThread()) {
         kept->setParent(nullptr);
         kept->moveToThread(app->thread());
     }
     QMetaObject::invokeMethod(
-        app, [kept] { QTimer::singleShot(kKeepMs, kept, [kept] { delete kept; }); }, Qt::QueuedConnection);
+        app, [kept] { QTimer::singleShot(kKeepMs, QCoreApplication::instance(), [kept] { delete kept; }); },
+        Qt::QueuedConnection);
 }
 
 } // namespace audio

@@ -11,8 +11,7 @@
 namespace audio {
 
 // Stops sink and deletes it on the main thread once its stream is surely
-// done; deleted at once when no application runs. Call it on the thread
-// the sink lives in.
+// done; deleted at once when no application runs.
 void RetireAudioSink(std::unique_ptr<QAudioSink> sink);
 
 } // namespace audio
