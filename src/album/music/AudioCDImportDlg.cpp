@@ -410,8 +410,7 @@ void CAudioCDImportDlg::UpdateButtons()
 {
     const bool idle = m_state == Idle;
     for (QWidget* w : {static_cast<QWidget*>(m_refresh), static_cast<QWidget*>(m_drives),
-                       static_cast<QWidget*>(m_close), static_cast<QWidget*>(m_play),
-                       static_cast<QWidget*>(m_eject)})
+                       static_cast<QWidget*>(m_close), static_cast<QWidget*>(m_play)})
         w->setEnabled(idle);
     // Without a drive there is nothing to eject (Play and Extract say so).
     m_eject->setEnabled(idle && m_drives->count() > 0);

@@ -22,6 +22,7 @@ namespace {
 // Made and used on the preview's worker thread only.
 class DeviceSink : public IPcmSink {
 public:
+    ~DeviceSink() override { RetireAudioSink(std::move(m_sink)); } // one opened but never closed
     bool Open(int sampleRate, int channels) override
     {
         const QAudioDevice device = QMediaDevices::defaultAudioOutput();

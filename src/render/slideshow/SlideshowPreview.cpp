@@ -125,8 +125,7 @@ void CSlideshowPreview::run()
     LogPrintf("Preview: %lld frames at %d x %d, from frame %lld", total, plan.renderSize.width(),
               plan.renderSize.height(), start);
 
-    auto photoOf = [&](long long frame) { return plan.firstPhotoFrom(frame); };
-    auto store = std::make_unique<PhotoStore>(plan, kLoaders, kLookahead, total > 0 ? photoOf(start) : 0);
+    auto store = std::make_unique<PhotoStore>(plan, kLoaders, kLookahead, total > 0 ? plan.firstPhotoFrom(start) : 0);
     FrameSources sources = setup->sources(store.get());
 
     QImage frame;
@@ -152,7 +151,8 @@ void CSlideshowPreview::run()
                 // A store keeps only photos near its own position: a new one
                 // loads from the photo sought.
                 store.reset();
-                store = std::make_unique<PhotoStore>(plan, kLoaders, kLookahead, total > 0 ? photoOf(to) : 0);
+                store = std::make_unique<PhotoStore>(plan, kLoaders, kLookahead,
+                                                     total > 0 ? plan.firstPhotoFrom(to) : 0);
                 sources.photos = store.get();
                 shown = -1;
                 lock.lock();
