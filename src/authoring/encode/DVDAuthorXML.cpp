@@ -4,9 +4,9 @@
 #include "authoring/encode/SubtitleFiles.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDProject.h"
+#include "platform/core/AtomicFile.h"
 #include "platform/log/Log.h"
 
-#include <QSaveFile>
 #include <QStringList>
 
 #include <pugixml.hpp>
@@ -176,16 +176,13 @@ void CDVDAuthorXML::writeMenus(pugi::xml_node& vmgm, bool wide) const
     }
 }
 
-BOOL CDVDAuthorXML::WriteDVDAuthorXMLFile(const QString& path, int playbackMode) const
+BOOL CDVDAuthorXML::WriteDVDAuthorXMLFile(const QString& path, int playbackMode, QString* why) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        LogError("Cannot write %s: %s", qUtf8Printable(path), qUtf8Printable(file.errorString()));
-        return FALSE;
-    }
-    file.write(BuildXml(playbackMode));
-    if (!file.commit()) {
-        LogError("Cannot write %s: %s", qUtf8Printable(path), qUtf8Printable(file.errorString()));
+    QString reason;
+    if (!qfu::writeWorkFile(path, BuildXml(playbackMode), &reason)) {
+        LogError("Cannot write %s: %s", qUtf8Printable(path), qUtf8Printable(reason));
+        if (why)
+            *why = reason;
         return FALSE;
     }
     return TRUE;

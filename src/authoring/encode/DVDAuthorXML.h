@@ -58,8 +58,9 @@ public:
 
     // The file's text for a playback mode (0 to 3).
     QByteArray BuildXml(int playbackMode) const;
-    // Writes it to path (under a temporary name, then renamed). TRUE when written.
-    BOOL WriteDVDAuthorXMLFile(const QString& path, int playbackMode) const;
+    // Writes it to path (under a temporary name, then renamed; a work file,
+    // not flushed). TRUE when written; otherwise *why (when given) says why.
+    BOOL WriteDVDAuthorXMLFile(const QString& path, int playbackMode, QString* why = nullptr) const;
 
 private:
     void writeMenus(pugi::xml_node& vmgm, bool wide) const;

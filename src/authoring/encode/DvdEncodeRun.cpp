@@ -256,8 +256,12 @@ bool CDvdEncodeRun::compileFolder(const MenuStageResult& menu, const QString& dv
     if (opt->bUseDVDMenu)
         xml.SetMenuPages(menu.pages, opt->bPlaySlideshowAfterPlayingMenu != 0);
     LogPrintf("Writing dvd compiling XML files.");
-    if (!xml.WriteDVDAuthorXMLFile(dvdXml, opt->nPlaybackMode)) {
-        failed(RunText::id(IDS_COMPILE_FAILED), QStringLiteral("cannot write %1").arg(dvdXml));
+    QString why;
+    if (!xml.WriteDVDAuthorXMLFile(dvdXml, opt->nPlaybackMode, &why)) {
+        // A work folder whose disk filled with the albums says so.
+        const QString full = FullDiskNote(m_project.Get_strTempFilePath(), m_totalMpegBytes);
+        failed(RunText::id(IDS_COMPILE_FAILED), QStringLiteral("cannot write %1: %2").arg(dvdXml, why)
+                                                    + (full.isEmpty() ? QString() : QStringLiteral("; ") + full));
         return false;
     }
     LogPrintf("dvd compiling started...");

@@ -6,12 +6,12 @@
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDProject.h"
 #include "mediaplatform/encoding/StreamCheck.h"
+#include "platform/core/AtomicFile.h"
 #include "platform/log/Log.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -41,11 +41,7 @@ QByteArray describe(const CDVDAlbumBase& album)
 
 bool writeFile(const QString& path, const QByteArray& text)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(text);
-    return file.commit();
+    return qfu::writeWorkFile(path, text);
 }
 
 QByteArray readFile(const QString& path)

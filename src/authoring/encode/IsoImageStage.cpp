@@ -2,6 +2,7 @@
 
 #include "authoring/encode/StageTasks.h"
 #include "platform/burn/BurnEngine.h"
+#include "platform/core/AtomicFile.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDAlbumMovie.h"
 #include "datamodel/DVDImageSprite.h"
@@ -15,7 +16,6 @@
 #include "platform/process/Fifo.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <csignal>
 
@@ -127,11 +127,7 @@ QByteArray BuildGraftList(const CDVDProject& project)
 
 bool WriteGraftList(const CDVDProject& project, const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(BuildGraftList(project));
-    return file.commit();
+    return qfu::writeWorkFile(path, BuildGraftList(project));
 }
 
 namespace {

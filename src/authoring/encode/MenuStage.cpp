@@ -6,6 +6,7 @@
 #include "authoring/menu/engine/MenuEncoder.h"
 #include "authoring/menu/engine/MenuMusic.h"
 #include "datamodel/DVDProject.h"
+#include "platform/core/AtomicFile.h"
 #include "platform/log/Log.h"
 #include "platform/sync/ManualResetEvent.h"
 
@@ -14,7 +15,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include <optional>
 
@@ -116,9 +116,9 @@ void writeRecord(const CDVDProject& project, const QJsonObject& sig, const std::
     QJsonObject rec;
     rec.insert(QStringLiteral("signature"), sig);
     rec.insert(QStringLiteral("pages"), list);
-    QSaveFile f(recordPath(project));
-    if (!f.open(QIODevice::WriteOnly) || f.write(QJsonDocument(rec).toJson()) < 0 || !f.commit())
-        LogError("Cannot write %s", qUtf8Printable(recordPath(project)));
+    QString why;
+    if (!qfu::writeWorkFile(recordPath(project), QJsonDocument(rec).toJson(), &why))
+        LogError("Cannot write %s: %s", qUtf8Printable(recordPath(project)), qUtf8Printable(why));
 }
 
 } // namespace

@@ -222,6 +222,7 @@ bool PieceStages::encodeFrame(Piece& piece, const drevik::YuvFrame& frame)
     if (last || frames % kProgressFrames == 0)
         reportProgress();
     if (last) {
+        LogPrintf("Album piece %d-%d: last frame encoded", piece.range.begin, piece.range.end);
         piece.finished = true;
         piece.encoded.set();
     }

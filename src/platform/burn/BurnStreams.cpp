@@ -102,6 +102,7 @@ bool ImageFileSink::open(const QString& path, qint64 expectedBytes, QString* rea
         }
     }
     m_file = std::make_unique<QSaveFile>(path);
+    m_written = m_writebackFrom = 0;
     // Unbuffered: every piece of the stream is written when it comes (the
     // stream arrives in pieces of up to 1 MiB anyway), so a write that fails
     // says so with its cause, not later in a flush that loses it.
@@ -130,8 +131,22 @@ bool ImageFileSink::write(const char* data, qint64 size)
         }
         data += n;
         size -= n;
+        m_written += n;
     }
+    startWriteback();
     return true;
+}
+
+// The disk starts on what is written every few megabytes instead of all of it
+// in the flush before commit()'s rename.
+void ImageFileSink::startWriteback()
+{
+    constexpr qint64 kWritebackBytes = qint64(8) << 20;
+    if (m_written - m_writebackFrom < kWritebackBytes)
+        return;
+    // Advice: where the system cannot, the flush writes it all as before.
+    ::sync_file_range(m_file->handle(), m_writebackFrom, m_written - m_writebackFrom, SYNC_FILE_RANGE_WRITE);
+    m_writebackFrom = m_written;
 }
 
 bool ImageFileSink::commit(QString* reason)

@@ -38,7 +38,11 @@ public:
     QString path() const { return m_path; }
 
 private:
+    void startWriteback();
+
     std::unique_ptr<QSaveFile> m_file;
+    qint64 m_written = 0;
+    qint64 m_writebackFrom = 0; // written bytes not yet handed to the disk
     QString m_path;
     QString m_error;
 };

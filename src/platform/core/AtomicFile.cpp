@@ -1,8 +1,10 @@
 #include "platform/core/AtomicFile.h"
 
+#include <QFile>
 #include <QSaveFile>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <unistd.h>
 
@@ -35,6 +37,32 @@ bool writeFileAtomically(const QString& path, const QByteArray& data, QString* w
         return false;
     }
     return true;
+}
+
+bool writeWorkFile(const QString& path, const QByteArray& data, QString* why)
+{
+    const QString part = path + QStringLiteral(".part");
+    QFile file(part);
+    QString reason;
+    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    if (ok && file.write(data) != data.size())
+        ok = false;
+    if (ok && !file.flush()) // Qt's buffer into the file, not the disk
+        ok = false;
+    if (!ok)
+        reason = file.errorString();
+    file.close();
+    // rename() replaces an old file in one step, where QFile::rename refuses to.
+    if (ok && std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) != 0) {
+        ok = false;
+        reason = QString::fromLocal8Bit(std::strerror(errno));
+    }
+    if (!ok) {
+        QFile::remove(part);
+        if (why)
+            *why = reason;
+    }
+    return ok;
 }
 
 } // namespace qfu

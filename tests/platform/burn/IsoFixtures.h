@@ -25,7 +25,7 @@ using qfu::ToolRunner;
 
 
 // A tiny folder to make an ISO image of.
-inline QString makeSourceFolder()
+inline QString makeSourceFolder(qint64 photoBytes = 300 * 1024)
 {
     const QString dir = qfutest::freshDir(QStringLiteral("isosrc"));
     QDir(dir).mkpath(QStringLiteral("PHOTO FILES/album_01"));
@@ -35,7 +35,7 @@ inline QString makeSourceFolder()
     a.close();
     QFile b(dir + QStringLiteral("/PHOTO FILES/album_01/0001_photo.bin"));
     b.open(QIODevice::WriteOnly);
-    b.write(patternBytes(300 * 1024));
+    b.write(patternBytes(photoBytes));
     b.close();
     return dir;
 }

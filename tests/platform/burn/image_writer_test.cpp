@@ -59,7 +59,9 @@ void writeFile(const QString& path, const QByteArray& data)
 
 TEST(DiscImageWriter, WritesTheGenisoimageStreamAsTheImageFile)
 {
-    const QString folder = makeSourceFolder();
+    // Past 8 MiB twice: the disk is started on what was written while the
+    // stream goes on, and the image is still the stream byte for byte.
+    const QString folder = makeSourceFolder(qint64(20) << 20);
     const DWORD sectors = isoSectors(folder);
     WriterRig rig;
     IsoStreamer streamer(folder, rig.fifo);
