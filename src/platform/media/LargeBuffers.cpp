@@ -5,6 +5,9 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <vector>
 
 namespace {
 
@@ -28,14 +31,98 @@ void populate(void* block, size_t bytes)
 #endif
 }
 
+struct WarmBlock {
+    unsigned char* block;
+    size_t bytes;
+};
+
+struct WarmPool {
+    std::mutex mutex;
+    std::vector<WarmBlock> blocks;
+    size_t bytes = 0;
+};
+
+WarmPool& warmPool()
+{
+    static WarmPool pool;
+    return pool;
+}
+
+// A warm block for a request of bytes, or null.
+unsigned char* takeWarm(size_t bytes)
+{
+    WarmPool& pool = warmPool();
+    std::lock_guard lock(pool.mutex);
+    for (auto it = pool.blocks.begin(); it != pool.blocks.end(); ++it) {
+        if (it->bytes >= bytes && bytes >= it->bytes - it->bytes / 16) {
+            unsigned char* block = it->block;
+            pool.bytes -= it->bytes;
+            pool.blocks.erase(it);
+            return block;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 unsigned char* AllocateLargeBuffer(size_t bytes)
 {
+    if (bytes >= kLargeBytes)
+        if (unsigned char* warm = takeWarm(bytes))
+            return warm;
     void* block = std::malloc(bytes == 0 ? 1 : bytes);
     if (block && bytes >= kLargeBytes)
         populate(block, bytes);
     return static_cast<unsigned char*>(block);
+}
+
+void WarmLargeBuffer(size_t bytes)
+{
+    if (bytes < kLargeBytes)
+        return;
+    WarmPool& pool = warmPool();
+    {
+        std::lock_guard lock(pool.mutex);
+        if (pool.bytes + bytes > kWarmLargeBytes)
+            return;
+        pool.bytes += bytes; // held for this block while it is made
+    }
+    auto* block = static_cast<unsigned char*>(std::malloc(bytes));
+    if (block) {
+        populate(block, bytes);
+        // Every page written: mapped or not, the first write is what costs.
+        const size_t page = size_t(sysconf(_SC_PAGESIZE));
+        for (size_t at = 0; at < bytes; at += page)
+            block[at] = 0;
+    }
+    std::lock_guard lock(pool.mutex);
+    if (block)
+        pool.blocks.push_back({block, bytes});
+    else
+        pool.bytes -= bytes;
+}
+
+void ReleaseWarmLargeBuffers()
+{
+    std::vector<WarmBlock> blocks;
+    {
+        WarmPool& pool = warmPool();
+        std::lock_guard lock(pool.mutex);
+        blocks.swap(pool.blocks);
+        // Blocks still being made stay counted until they are added.
+        for (const WarmBlock& b : blocks)
+            pool.bytes -= b.bytes;
+    }
+    for (const WarmBlock& b : blocks)
+        std::free(b.block);
+}
+
+size_t WarmLargeBufferBytes()
+{
+    WarmPool& pool = warmPool();
+    std::lock_guard lock(pool.mutex);
+    return pool.bytes;
 }
 
 void FreeLargeBuffer(unsigned char* block)

@@ -111,8 +111,10 @@ private:
         std::condition_variable changed; // drawn, or freed by the writer
     };
     void workerLoop();
+    void warmFirstPhotos(long long index) const;
 
     FrameSources m_src;
+    long long m_begin = 0;
     long long m_end = 0;
     std::vector<Slot> m_slots;
     std::atomic<long long> m_next{0};

@@ -48,3 +48,33 @@ TEST(LargeBuffers, ABlockHoldsEveryByteAskedFor)
         FreeLargeBuffer(block);
     }
 }
+
+// Warm blocks: taken by a request of about their size (never one much
+// smaller, which would hold memory it does not use), bounded, and freed when
+// released.
+TEST(LargeBuffers, AWarmBlockGoesToTheNextRequestOfItsSize)
+{
+    ReleaseWarmLargeBuffers();
+    const size_t canvas = size_t(1159) * 870 * 4; // a canvas with its border
+    WarmLargeBuffer(canvas);
+    WarmLargeBuffer(4096); // small blocks are ordinary allocations
+    EXPECT_EQ(WarmLargeBufferBytes(), canvas);
+
+    unsigned char* small = AllocateLargeBuffer(canvas / 2);
+    EXPECT_EQ(WarmLargeBufferBytes(), canvas);
+    unsigned char* big = AllocateLargeBuffer(canvas + 1);
+    EXPECT_EQ(WarmLargeBufferBytes(), canvas);
+    unsigned char* fits = AllocateLargeBuffer(size_t(1157) * 868 * 4); // the canvas without its border
+    EXPECT_EQ(WarmLargeBufferBytes(), 0u);
+    ASSERT_NE(fits, nullptr);
+    std::memset(fits, 0x5A, size_t(1157) * 868 * 4);
+    for (unsigned char* b : {small, big, fits})
+        FreeLargeBuffer(b);
+
+    // At most kWarmLargeBytes are held; release frees them all.
+    for (int i = 0; i < 5; ++i)
+        WarmLargeBuffer(kWarmLargeBytes / 4);
+    EXPECT_EQ(WarmLargeBufferBytes(), kWarmLargeBytes);
+    ReleaseWarmLargeBuffers();
+    EXPECT_EQ(WarmLargeBufferBytes(), 0u);
+}
