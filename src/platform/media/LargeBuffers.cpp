@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <mutex>
 #include <vector>
 
@@ -40,6 +39,11 @@ struct WarmPool {
     std::mutex mutex;
     std::vector<WarmBlock> blocks;
     size_t bytes = 0;
+    ~WarmPool()
+    {
+        for (const WarmBlock& b : blocks)
+            std::free(b.block);
+    }
 };
 
 WarmPool& warmPool()
