@@ -8,6 +8,7 @@
 
 #include "render/slideshow/SlideshowPlan.h"
 #include "render/slideshow/SlideshowSetup.h"
+#include "platform/media/LargeBuffers.h"
 #include "platform/media/PhotoDecode.h"
 
 #include <gtest/gtest.h>
@@ -421,6 +422,8 @@ TEST_F(SlideEncoderTest, SlicesOfOneSetupJoinIntoTheWholeAlbum)
         EXPECT_TRUE(slice.completed);
         EXPECT_EQ(slice.written, joints[i + 1] - joints[i]);
         EXPECT_TRUE(slice.stream.header == whole.stream.header);
+        // The blocks made ahead for its first photos were taken or freed.
+        EXPECT_EQ(WarmLargeBufferBytes(), 0u);
         joined += frameBytes(slice.stream);
     }
     EXPECT_TRUE(joined == frameBytes(whole.stream));
