@@ -27,7 +27,7 @@ int PiecesForKeyFrameList(qsizetype listBytes)
     return int(std::clamp<qsizetype>((listBytes + perPiece - 1) / perPiece, 1, 64));
 }
 
-QList<AlbumPiece> CutAlbumIntoPieces(int frames, const QList<int>& cuts, int pieces)
+QList<AlbumPiece> CutAlbumIntoPieces(int frames, const QList<int>& cuts, int pieces, const QList<int>& slowCuts)
 {
     QList<int> usable;
     for (int c : cuts)
@@ -39,9 +39,10 @@ QList<AlbumPiece> CutAlbumIntoPieces(int frames, const QList<int>& cuts, int pie
     // previous joint; a cut that would leave an empty piece is skipped.
     for (int i = 1; i < pieces && frames > 0; ++i) {
         const long long ideal = (long long)frames * i / pieces;
+        auto distance = [&](int c) { return std::llabs(c - ideal) + (slowCuts.contains(c) ? kSlowCutFrames : 0); };
         int best = -1;
         for (int c : usable)
-            if (c > begin && (best < 0 || std::llabs(c - ideal) < std::llabs(best - ideal)))
+            if (c > begin && (best < 0 || distance(c) < distance(best)))
                 best = c;
         if (best < 0)
             break;

@@ -46,10 +46,19 @@ constexpr int kMaxKeyFrameListBytes = 64 * 1024;
 // kMaxKeyFrameListBytes, for an album whose whole list is listBytes long.
 int PiecesForKeyFrameList(qsizetype listBytes);
 
+// A joint at a slow cut (a piece that starts there loads two photos before
+// its first frame) counts as this many frames further from its even share.
+// Measured on the reference album in 6 pieces, the piece that began in a
+// transition drew its first frame 0.1-0.15 s after the others, the time of
+// 30-50 of its frames, and ended last in 4 runs of 4.
+inline constexpr int kSlowCutFrames = 30;
+
 // The pieces of a stream of frames cut at cuts (frames that may start a
 // piece, ascending; 0 and frames outside (0, frames) are ignored) into at
-// most pieces parts as even as the cuts allow. Without cuts, one piece.
-QList<AlbumPiece> CutAlbumIntoPieces(int frames, const QList<int>& cuts, int pieces);
+// most pieces parts as even as the cuts allow, a cut in slowCuts counting
+// kSlowCutFrames further. Without cuts, one piece.
+QList<AlbumPiece> CutAlbumIntoPieces(int frames, const QList<int>& cuts, int pieces,
+                                     const QList<int>& slowCuts = {});
 
 // The key frames of piece, counted from its first frame (which is one).
 QList<int> PieceKeyFrames(const QList<int>& keyFrames, const AlbumPiece& piece);

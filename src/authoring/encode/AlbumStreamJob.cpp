@@ -108,7 +108,7 @@ void AlbumStreamJob::plan()
             ? m_ctx.pieces
             : std::max(AlbumPieceCount(m_work.plan.frames, f.framesPerSecond(), cores),
                        PiecesForKeyFrameList(dvdenc::KeyFrameList(m_work.plan.keyFrames, f.fpsNum(), f.fpsDen()).size()));
-    m_work.pieces = CutAlbumIntoPieces(m_work.plan.frames, m_work.plan.cuts, pieceCount);
+    m_work.pieces = CutAlbumIntoPieces(m_work.plan.frames, m_work.plan.cuts, pieceCount, m_work.plan.slowCuts);
     // The album's drawing threads are shared out among its pieces.
     m_work.renderThreads = m_ctx.renderThreads;
     if (m_work.pieces.size() > 1) {

@@ -58,7 +58,15 @@ AlbumStreamPlan PlanPhotoAlbumStream(const CDVDAlbumImage& album, const dvdenc::
     QList<int> chapters;
     for (int i = 0; i < album.GetDVDImageCount(); ++i)
         chapters << fps * (title + album.Get_nSlideshowTimePos(i));
-    return finish(fps * album.GetEncodeMusicLength(), chapters, f);
+    AlbumStreamPlan plan = finish(fps * album.GetEncodeMusicLength(), chapters, f);
+    // The first photo's transition comes from the blank picture, not a photo.
+    for (int i = 1; i < album.GetDVDImageCount(); ++i) {
+        const int from = chapters.at(i), to = from + fps * album.Get_nOneDuration(i);
+        for (int c : plan.cuts)
+            if (c >= from && c < to)
+                plan.slowCuts << c;
+    }
+    return plan;
 }
 
 AlbumStreamPlan PlanVideoAlbumStream(const CDVDAlbumMovie& album, const dvdenc::DvdVideoFormat& f)

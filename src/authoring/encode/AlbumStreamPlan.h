@@ -23,6 +23,9 @@ struct AlbumStreamPlan {
     QList<int> chapters;    // chapter frames that start GOPs (0 first)
     QList<int> keyFrames;   // every GOP start
     QList<int> cuts;        // where the stream may be cut into pieces: every GOP start
+    // The cuts inside a photo's incoming transition: a piece that starts
+    // there loads two photos, one after the other, before its first frame.
+    QList<int> slowCuts;
 };
 
 // A DVD-Video title holds at most 99 chapters (each chapter here is one cell,

@@ -144,7 +144,7 @@ QList<qint16> decodedSound(const QString& stream, const QString& pcmFile)
 QList<int> pieceJoints(const AlbumStreamPlan& plan, int pieces)
 {
     QList<int> joints;
-    for (const AlbumPiece& p : CutAlbumIntoPieces(plan.frames, plan.cuts, pieces))
+    for (const AlbumPiece& p : CutAlbumIntoPieces(plan.frames, plan.cuts, pieces, plan.slowCuts))
         if (p.begin > 0)
             joints << p.begin;
     return joints;
@@ -199,6 +199,25 @@ TEST(AlbumPiecesEncode, EveryPieceCountGivesThePlannedStream)
         for (int pieces : {2, 3, 4, 8})
             expectSameStreamInPieces(p, plan, whole, pieces);
     }
+}
+
+// The slow cuts are the cuts inside a photo's incoming transition, never the
+// first photo's (it comes from the blank picture).
+TEST(AlbumPiecesEncode, TheSlowCutsAreTheCutsInsideATransition)
+{
+    SmallProject p(6, 2);
+    const AlbumStreamPlan plan = PlanPhotoAlbumStream(*p.album, DvdFormatForProject(p.project));
+    const int fps = 25, title = p.album->Get_nTitleDuration();
+    QList<int> expected;
+    for (int c : plan.cuts)
+        for (int i = 1; i < p.album->GetDVDImageCount(); ++i) {
+            const int from = fps * (title + p.album->Get_nSlideshowTimePos(i));
+            if (c >= from && c < from + fps * p.album->Get_nOneDuration(i))
+                expected << c;
+        }
+    ASSERT_FALSE(expected.isEmpty());
+    EXPECT_EQ(plan.slowCuts, expected);
+    EXPECT_FALSE(plan.slowCuts.contains(0));
 }
 
 TEST(AlbumPiecesEncode, ALongAlbumInEightPiecesIsTheAlbumInOne)

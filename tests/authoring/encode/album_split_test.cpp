@@ -67,6 +67,23 @@ TEST(AlbumPieces, JointsFallOnCutsNearEvenShares)
     for (const AlbumPiece& p : many)
         EXPECT_GT(p.frames(), 0);
 
+    // A joint inside a transition counts kSlowCutFrames further: the reference
+    // album's GOP grid (photos every 75 frames, 1 s transitions) in 6 pieces
+    // moves only its 750 joint, a photo start, to the hold before it.
+    QList<int> grid, slow;
+    for (int f = 0; f < 1500; f += 15) {
+        grid << f;
+        if (f >= 75 && f % 75 < 25)
+            slow << f;
+    }
+    const QList<int> evenJoints{255, 495, 750, 1005, 1245}, quickJoints{255, 495, 735, 1005, 1245};
+    for (const auto& [slowCuts, joints] : {std::pair{QList<int>{}, evenJoints}, std::pair{slow, quickJoints}}) {
+        const QList<AlbumPiece> six = CutAlbumIntoPieces(1500, grid, 6, slowCuts);
+        ASSERT_EQ(six.size(), 6);
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(six[i].end, joints[i]) << slowCuts.size() << " slow cuts";
+    }
+
     // Without a cut inside the stream (one photo) the album stays whole.
     for (const QList<int>& none : {QList<int>{}, QList<int>{0}, QList<int>{0, 1000, 1200}}) {
         const QList<AlbumPiece> one = CutAlbumIntoPieces(1000, none, 4);
