@@ -375,7 +375,7 @@ TEST(AlbumPiecesEncode, APieceThatCannotBeWrittenFailsTheAlbumAndLeavesNothing)
     SmallProject p(20, 1);
     const QString base = p.album->Get_strEncodeFileAllName();
     const AlbumStreamPlan plan = PlanPhotoAlbumStream(*p.album, DvdFormatForProject(p.project));
-    const QList<AlbumPiece> pieces = CutAlbumIntoPieces(plan.frames, plan.cuts, 4);
+    const QList<AlbumPiece> pieces = CutAlbumIntoPieces(plan.frames, plan.cuts, 4, plan.slowCuts);
     ASSERT_EQ(pieces.size(), 4);
     // A folder where the third piece's stream would go.
     ASSERT_TRUE(QDir().mkpath(base + ".m2v.piece2"));

@@ -268,7 +268,7 @@ TEST(AlbumPieces, NoKeyFrameListOutgrowsOneArgument)
     ASSERT_GE(plan.frames, 2 * 3600 * 25);
     const qsizetype whole = dvdenc::KeyFrameList(plan.keyFrames, format.fpsNum(), format.fpsDen()).size();
     EXPECT_GT(whole, 128 * 1024) << "the whole list would not pass as one argument";
-    const QList<AlbumPiece> pieces = CutAlbumIntoPieces(plan.frames, plan.cuts, PiecesForKeyFrameList(whole));
+    const QList<AlbumPiece> pieces = CutAlbumIntoPieces(plan.frames, plan.cuts, PiecesForKeyFrameList(whole), plan.slowCuts);
     ASSERT_GT(pieces.size(), 1);
     for (const AlbumPiece& piece : pieces)
         EXPECT_LE(dvdenc::KeyFrameList(PieceKeyFrames(plan.keyFrames, piece), format.fpsNum(), format.fpsDen()).size(),
