@@ -39,7 +39,10 @@ QList<AlbumPiece> CutAlbumIntoPieces(int frames, const QList<int>& cuts, int pie
     // previous joint; a cut that would leave an empty piece is skipped.
     for (int i = 1; i < pieces && frames > 0; ++i) {
         const long long ideal = (long long)frames * i / pieces;
-        auto distance = [&](int c) { return std::llabs(c - ideal) + (slowCuts.contains(c) ? kSlowCutFrames : 0); };
+        auto distance = [&](int c) {
+            const bool slow = std::binary_search(slowCuts.cbegin(), slowCuts.cend(), c);
+            return std::llabs(c - ideal) + (slow ? kSlowCutFrames : 0);
+        };
         int best = -1;
         for (int c : usable)
             if (c > begin && (best < 0 || distance(c) < distance(best)))

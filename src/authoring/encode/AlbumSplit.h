@@ -55,8 +55,8 @@ inline constexpr int kSlowCutFrames = 30;
 
 // The pieces of a stream of frames cut at cuts (frames that may start a
 // piece, ascending; 0 and frames outside (0, frames) are ignored) into at
-// most pieces parts as even as the cuts allow, a cut in slowCuts counting
-// kSlowCutFrames further. Without cuts, one piece.
+// most pieces parts as even as the cuts allow, a cut in slowCuts (ascending)
+// counting kSlowCutFrames further. Without cuts, one piece.
 QList<AlbumPiece> CutAlbumIntoPieces(int frames, const QList<int>& cuts, int pieces,
                                      const QList<int>& slowCuts = {});
 

@@ -5,6 +5,8 @@
 #include "datamodel/DVDProject.h"
 #include "mediaplatform/encoding/TimelineProject.h"
 
+#include <algorithm>
+
 dvdenc::DvdVideoFormat DvdFormatForProject(const CDVDProject& project)
 {
     const _PROJECT_OPTIONS_DATA* o = project.GetOptionsData();
@@ -60,11 +62,12 @@ AlbumStreamPlan PlanPhotoAlbumStream(const CDVDAlbumImage& album, const dvdenc::
         chapters << fps * (title + album.Get_nSlideshowTimePos(i));
     AlbumStreamPlan plan = finish(fps * album.GetEncodeMusicLength(), chapters, f);
     // The first photo's transition comes from the blank picture, not a photo.
+    // Both in order, so are the slow cuts.
     for (int i = 1; i < album.GetDVDImageCount(); ++i) {
         const int from = chapters.at(i), to = from + fps * album.Get_nOneDuration(i);
-        for (int c : plan.cuts)
-            if (c >= from && c < to)
-                plan.slowCuts << c;
+        for (auto c = std::lower_bound(plan.cuts.cbegin(), plan.cuts.cend(), from); c != plan.cuts.cend() && *c < to;
+             ++c)
+            plan.slowCuts << *c;
     }
     return plan;
 }

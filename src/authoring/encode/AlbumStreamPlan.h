@@ -25,6 +25,7 @@ struct AlbumStreamPlan {
     QList<int> cuts;        // where the stream may be cut into pieces: every GOP start
     // The cuts inside a photo's incoming transition: a piece that starts
     // there loads two photos, one after the other, before its first frame.
+    // Ascending.
     QList<int> slowCuts;
 };
 

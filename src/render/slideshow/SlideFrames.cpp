@@ -255,8 +255,7 @@ void FramePipeline::workerLoop()
             first = false;
             picture = QImage(m_src.plan->renderSize, QImage::Format_RGB32);
             picture.fill(0);
-            if (m_src.writer)
-                slot.frame.allocate(m_src.writer->Format().width & ~1, m_src.writer->Format().height & ~1);
+            slot.frame.allocate(m_src.writer->Format().width & ~1, m_src.writer->Format().height & ~1);
             if (g == m_begin)
                 warmFirstPhotos(g);
         }
