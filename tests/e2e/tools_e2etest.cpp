@@ -145,11 +145,14 @@ TEST(E2eDrive, VideoFilesWithoutAGroupNamedAreMp4)
 
 TEST(E2eDrive, ARunPastItsTimeIsCancelledAndReported)
 {
-    const Drive d = drive("0", "3", fakeTool("dvdauthor", "sleep 60"));
+    // The tool would end by itself after 120 s; the run stops it at 3 s. The
+    // sample before it takes a few seconds, and up to 50 on a machine busy
+    // with two builds beside the tests.
+    const Drive d = drive("0", "3", fakeTool("dvdauthor", "sleep 120"));
     EXPECT_NE(d.status, 0);
     EXPECT_NE(d.status, -1);
     EXPECT_TRUE(d.output.contains("longer than 3 s")) << d.output.toStdString();
-    EXPECT_LT(d.ms, 45000) << "the sample takes a few seconds, the run must stop at 3 s";
+    EXPECT_LT(d.ms, 100000) << "the run must stop at 3 s, long before the tool's own end";
 }
 
 TEST(DvdEncodeBench, TheRoadPrintsItsFiguresWithoutAWriter)

@@ -1,8 +1,7 @@
 #include "authoring/encode/AlbumSplit.h"
 
 #include "platform/log/Log.h"
-#include "platform/process/Fifo.h"
-#include "platform/process/UniqueFd.h"
+#include "platform/sync/ByteQueue.h"
 #include "platform/sync/ManualResetEvent.h"
 
 #include <QFile>
@@ -71,8 +70,7 @@ bool JoinVideoPieces(const QStringList& pieces, const QString& output, QString* 
     std::vector<GrowingPiece> whole;
     for (const QString& file : pieces)
         whole.push_back({file, &ended, [] { return true; }});
-    qfu::UniqueFd noPipe;
-    return FollowAndJoinPieces(whole, output, noPipe, stop, error);
+    return FollowAndJoinPieces(whole, output, nullptr, stop, error);
 }
 
 namespace {
@@ -80,12 +78,12 @@ namespace {
 const QByteArray kSequenceEnd("\x00\x00\x01\xB7", 4);
 
 // Where a joined stream goes: the output file (when there is one) and, while
-// its reader stays, the multiplexer's FIFO.
+// its reader stays, the multiplexer's queue.
 class JoinSinks {
 public:
-    JoinSinks(QSaveFile& file, qfu::UniqueFd& pipe, qfu::ManualResetEvent& stop)
+    JoinSinks(QSaveFile& file, qfu::ByteQueue* queue, qfu::ManualResetEvent& stop)
         : m_file(file)
-        , m_pipe(pipe)
+        , m_queue(queue)
         , m_stop(stop)
     {
     }
@@ -94,20 +92,19 @@ public:
     {
         if (m_file.isOpen() && m_file.write(data, size) != size)
             return false;
-        if (!m_pipe.isValid())
+        if (!m_queue)
             return true;
-        switch (qfu::WriteAll(m_pipe.get(), data, size, &m_stop)) {
-        case qfu::IoResult::Done:
+        switch (m_queue->write(data, size, &m_stop)) {
+        case qfu::ByteQueue::Result::Done:
             return true;
-        case qfu::IoResult::Cancelled:
+        case qfu::ByteQueue::Result::Cancelled:
             return false;
-        case qfu::IoResult::Closed:
-        case qfu::IoResult::Failed:
+        case qfu::ByteQueue::Result::Closed:
             // The multiplexer went away: the caller finds its stream missing
             // or short and multiplexes again from the joined file, so the
             // join goes on.
             LogError("The multiplexer stopped reading the joined pieces; the joined stream is still written");
-            m_pipe.reset();
+            m_queue = nullptr;
             return true;
         }
         return true;
@@ -115,26 +112,34 @@ public:
 
 private:
     QSaveFile& m_file;
-    qfu::UniqueFd& m_pipe;
+    qfu::ByteQueue* m_queue;
     qfu::ManualResetEvent& m_stop;
 };
 
 } // namespace
 
-bool FollowAndJoinPieces(const std::vector<GrowingPiece>& pieces, const QString& output, qfu::UniqueFd& pipe,
+bool FollowAndJoinPieces(const std::vector<GrowingPiece>& pieces, const QString& output, qfu::ByteQueue* queue,
                          qfu::ManualResetEvent& stop, QString* error)
 {
     QSaveFile out(output);
+    // Whatever happens, the reader sees the end of the stream.
+    struct End {
+        qfu::ByteQueue* queue;
+        ~End()
+        {
+            if (queue)
+                queue->finish();
+        }
+    } end{queue};
     auto fail = [&](const QString& text) {
         if (error && !stop.isSet())
             *error = text;
         out.cancelWriting();
-        pipe.reset(); // the reader sees the end and stops
         return false;
     };
     if (!output.isEmpty() && !out.open(QIODevice::WriteOnly))
         return fail(QStringLiteral("cannot write %1: %2").arg(output, out.errorString()));
-    JoinSinks sinks(out, pipe, stop);
+    JoinSinks sinks(out, queue, stop);
     std::vector<qfu::ManualResetEvent*> watched{&stop};
     for (const GrowingPiece& p : pieces)
         if (std::find(watched.begin(), watched.end(), p.ended) == watched.end())

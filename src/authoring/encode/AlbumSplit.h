@@ -14,8 +14,8 @@
 #include <vector>
 
 namespace qfu {
+class ByteQueue;
 class ManualResetEvent;
-class UniqueFd;
 } // namespace qfu
 
 struct AlbumPiece {
@@ -80,11 +80,11 @@ struct GrowingPiece {
 // JoinVideoPieces while the pieces are being encoded: each piece is copied
 // as its file grows and finished once its encoder has ended, so the joined
 // stream is ready moments after the last encoder. The stream goes to output
-// (none when empty) and to pipe (a connected FIFO, or invalid) for a
-// multiplexer that reads it as it comes; a reader that leaves early is let
-// go (logged, pipe made invalid) and the file is still made. At the end pipe
-// is left open (the caller sees whether its reader stayed) unless the join
-// failed. False on a failure (error says what; a failed encoder's piece is
-// one) or when stop was set (error empty); then no output is left.
-bool FollowAndJoinPieces(const std::vector<GrowingPiece>& pieces, const QString& output, qfu::UniqueFd& pipe,
+// (none when empty) and to queue (or none) for a multiplexer that reads it
+// as it comes; a reader that leaves early is let go (logged; the queue tells
+// the caller, readerLeftEarly) and the file is still made. At the end the
+// queue is finished, whether or not the join succeeded. False on a failure
+// (error says what; a failed encoder's piece is one) or when stop was set
+// (error empty); then no output is left.
+bool FollowAndJoinPieces(const std::vector<GrowingPiece>& pieces, const QString& output, qfu::ByteQueue* queue,
                          qfu::ManualResetEvent& stop, QString* error);

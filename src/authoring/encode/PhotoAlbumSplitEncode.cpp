@@ -10,7 +10,6 @@
 
 #include "authoring/encode/SplitAlbumMux.h"
 #include "datamodel/DVDAlbumImage.h"
-#include "datamodel/DVDProject.h"
 #include "mediaplatform/encoding/EventRelay.h"
 #include "mediaplatform/encoding/Mpeg2FrameEncoder.h"
 #include "mediaplatform/encoding/Multiplex.h"
@@ -58,8 +57,6 @@ public:
     PieceStages(const AlbumStreamWork& work, qfu::ManualResetEvent& stop)
         : m_work(work)
         , m_stop(stop)
-        , m_videoFifo(
-              AlbumFifoPath(CDVDProject::g_m_strMPEG2DumpPipeName, QStringLiteral("tarv_wmq_mpeg2enc_pp"), *work.album))
     {
         for (qsizetype i = 0; i < work.pieces.size(); ++i) {
             auto p = std::make_unique<Piece>();
@@ -155,7 +152,6 @@ private:
 
     AlbumStreamWork m_work;
     qfu::ManualResetEvent& m_stop;
-    const QString m_videoFifo;
     std::shared_ptr<const slideshow::SlideshowSetup> m_setup;
     std::vector<std::unique_ptr<Piece>> m_pieces;
     // Set once the first piece has drawn its first frame, or has ended, or
@@ -258,7 +254,6 @@ void PieceStages::startMuxer()
         Piece* piece = p.get();
         job.pieces.push_back({piece->file, &piece->encoded, [piece] { return piece->encodedWhole(); }});
     }
-    job.fifoBase = m_videoFifo;
     job.soundEncoded = m_sound.Task().done;
     job.soundSucceeded = m_sound.Task().succeeded;
     job.audioFile = m_work.audioFile;

@@ -4,8 +4,6 @@
 #include "mediaplatform/encoding/Multiplex.h"
 #include "mediaplatform/encoding/StreamCheck.h"
 #include "platform/log/Log.h"
-#include "platform/process/Fifo.h"
-#include "platform/process/UniqueFd.h"
 
 #include <QFile>
 
@@ -29,14 +27,7 @@ void waitForAny(std::initializer_list<qfu::ManualResetEvent*> events)
 CSplitAlbumMux::CSplitAlbumMux(SplitAlbumMuxJob job, qfu::ManualResetEvent& stop)
     : m_job(std::move(job))
     , m_stop(stop)
-    , m_joinFifo(m_job.fifoBase + QStringLiteral("_joined"))
-    , m_muxFifo(m_job.fifoBase + QStringLiteral("_muxed"))
 {
-    QString error;
-    m_piping = qfu::CreateFifo(m_joinFifo, &error);
-    if (!m_piping)
-        LogError("No FIFO for the joined pieces (%s): they are multiplexed once joined", qUtf8Printable(error));
-    m_muxPiping = m_piping && qfu::CreateFifo(m_muxFifo, &error);
     m_threads.emplace_back([this] { multiplex(); });
     m_threads.emplace_back([this] { check(); });
     m_threads.emplace_back([this] { join(); });
@@ -45,13 +36,11 @@ CSplitAlbumMux::CSplitAlbumMux(SplitAlbumMuxJob job, qfu::ManualResetEvent& stop
 CSplitAlbumMux::~CSplitAlbumMux()
 {
     Wait();
-    qfu::RemoveFifo(m_joinFifo);
-    qfu::RemoveFifo(m_muxFifo);
 }
 
 std::vector<StageTask> CSplitAlbumMux::Tasks()
 {
-    return {{&m_joined, [this] { return m_joinOk; }}, {&m_muxEnded, nullptr}, {&m_checked, nullptr}};
+    return {{&m_joinEnded, [this] { return m_joinOk; }}, {&m_muxEnded, nullptr}, {&m_checked, nullptr}};
 }
 
 void CSplitAlbumMux::Wait()
@@ -64,10 +53,10 @@ void CSplitAlbumMux::Wait()
 void CSplitAlbumMux::multiplex()
 {
     waitForAny({m_job.soundEncoded, &m_stop});
-    if (m_muxPiping && !m_stop.isSet() && m_job.soundSucceeded()) {
+    if (!m_stop.isSet() && m_job.soundSucceeded()) {
         m_muxStarting.set();
         CMultiplex mux;
-        m_muxOk = mux.MultiplexPipes(m_muxFifo, m_joinFifo, m_job.audioFile, m_job.discFormat, &m_stop) == 0;
+        m_muxOk = mux.MultiplexQueues(m_muxed, m_joined, m_job.audioFile, m_job.discFormat, &m_stop) == 0;
         if (!m_muxOk && !m_stop.isSet())
             LogError("The multiplex of the pieces as they were joined failed: %s", qUtf8Printable(mux.LastError()));
     }
@@ -77,11 +66,7 @@ void CSplitAlbumMux::multiplex()
 void CSplitAlbumMux::check()
 {
     waitForAny({&m_muxStarting, &m_muxEnded, &m_stop});
-    qfu::UniqueFd in;
-    qfu::ManualResetEvent abort;
-    CEventRelay onEnd(&m_muxEnded, abort), onStop(&m_stop, abort);
-    if (m_muxStarting.isSet()
-        && qfu::ConnectFifoReader(m_muxFifo, in, &abort, kEncoderConnectTimeoutMs) == qfu::FifoConnect::Connected) {
+    if (m_muxStarting.isSet()) {
         // Written under a temporary name and renamed once whole, but not
         // flushed to the disk first (as QSaveFile would): the work folder
         // belongs to this session and is never read after a restart, and
@@ -92,8 +77,9 @@ void CSplitAlbumMux::check()
         bool copied = false;
         dvdenc::ProgramStreamInfo info;
         if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            info = dvdenc::ProbeProgramStreamFromPipe(in.get(), out, &m_stop, &copied);
-        in.reset();
+            info = dvdenc::ProbeProgramStreamFromQueue(m_muxed, out, &m_stop, &copied);
+        else
+            m_muxed.leave();
         m_muxEnded.wait();
         QString why = info.error;
         const bool written = out.isOpen() && out.flush() && out.error() == QFileDevice::NoError;
@@ -112,22 +98,12 @@ void CSplitAlbumMux::check()
 
 void CSplitAlbumMux::join()
 {
-    qfu::UniqueFd pipe;
     waitForAny({&m_muxStarting, &m_muxEnded, &m_stop});
-    if (m_muxStarting.isSet()) {
-        qfu::ManualResetEvent abort;
-        CEventRelay onEnd(&m_muxEnded, abort), onStop(&m_stop, abort);
-        QString e;
-        if (ConnectEncoderInput(m_joinFifo, abort, "joined pictures", pipe, e, kEncoderConnectTimeoutMs))
-            qfu::EnlargePipeBuffer(pipe.get(), 1 << 20);
-        else if (!m_stop.isSet())
-            LogError("The multiplexer did not open the joined pieces: %s", qUtf8Printable(e));
-    }
-    // Without a reader the pieces are joined into the file at once.
-    const QString file = pipe.isValid() ? QString() : m_job.m2vFile;
-    m_joinOk = FollowAndJoinPieces(m_job.pieces, file, pipe, m_stop, &m_joinError);
-    m_pipedToTheEnd = m_joinOk && pipe.isValid();
-    m_joinedToFile = m_joinOk && !file.isEmpty();
-    pipe.reset(); // the end of the stream for the multiplexer
-    m_joined.set();
+    // Without a multiplexer the pieces are joined into the file at once.
+    const bool piping = m_muxStarting.isSet();
+    const QString file = piping ? QString() : m_job.m2vFile;
+    m_joinOk = FollowAndJoinPieces(m_job.pieces, file, piping ? &m_joined : nullptr, m_stop, &m_joinError);
+    m_pipedToTheEnd = m_joinOk && piping && !m_joined.readerLeftEarly();
+    m_joinedToFile = m_joinOk && !piping;
+    m_joinEnded.set();
 }

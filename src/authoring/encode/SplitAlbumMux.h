@@ -1,15 +1,16 @@
 #pragma once
 // The video pieces of an album joined while they are encoded and multiplexed
 // with the album's sound as they are joined, the program stream checked as it
-// is written. Three threads: the joiner follows the piece files into a FIFO
-// (FollowAndJoinPieces), the multiplexer (ffmpeg, started once the sound is
-// encoded) reads that FIFO and writes into a second one, and the checker
+// is written. Three threads: the joiner follows the piece files into a byte
+// queue (FollowAndJoinPieces), the multiplexer (started once the sound is
+// encoded) reads that queue and writes into a second one, and the checker
 // reads the second, keeps the program stream and counts its pictures and
 // sound as they come. When the last encoder ends, only the pieces after the
 // first are left to join and multiplex, and nothing is read again.
 
 #include "authoring/encode/AlbumSplit.h"
 #include "authoring/encode/StageTasks.h"
+#include "platform/sync/ByteQueue.h"
 #include "platform/sync/ManualResetEvent.h"
 
 #include <QString>
@@ -21,7 +22,6 @@
 
 struct SplitAlbumMuxJob {
     std::vector<GrowingPiece> pieces;
-    QString fifoBase;      // the FIFOs are this plus "_joined" and "_muxed"
     qfu::ManualResetEvent* soundEncoded = nullptr; // set once the sound encoder has ended
     std::function<bool()> soundSucceeded;          // asked once it has
     QString audioFile;     // the encoded sound
@@ -37,7 +37,7 @@ public:
     // multiplex has ended, or when stop is set; none of them sets it (the
     // album's wait does, when the join fails).
     CSplitAlbumMux(SplitAlbumMuxJob job, qfu::ManualResetEvent& stop);
-    // Waits for the threads and removes the FIFOs.
+    // Waits for the threads.
     ~CSplitAlbumMux();
     CSplitAlbumMux(const CSplitAlbumMux&) = delete;
     CSplitAlbumMux& operator=(const CSplitAlbumMux&) = delete;
@@ -53,7 +53,8 @@ public:
     // The whole joined stream went into the multiplexer, which made a
     // program stream that was read back complete and kept.
     bool Complete() const { return m_complete && m_pipedToTheEnd; }
-    // The joined elementary stream is in the m2v file (no FIFO reader).
+    // The joined elementary stream is in the m2v file (the multiplexer never
+    // started).
     bool JoinedToFile() const { return m_joinedToFile; }
     // The multiplexer ran (whether or not it succeeded).
     bool MultiplexStarted() const { return m_muxStarting.isSet(); }
@@ -65,9 +66,8 @@ private:
 
     SplitAlbumMuxJob m_job;
     qfu::ManualResetEvent& m_stop;
-    QString m_joinFifo, m_muxFifo;
-    bool m_piping = false, m_muxPiping = false;
-    qfu::ManualResetEvent m_muxStarting, m_muxEnded, m_checked, m_joined;
+    qfu::ByteQueue m_joined, m_muxed;
+    qfu::ManualResetEvent m_muxStarting, m_muxEnded, m_checked, m_joinEnded;
     bool m_muxOk = false, m_complete = false;
     bool m_joinOk = false, m_pipedToTheEnd = false, m_joinedToFile = false;
     QString m_joinError;

@@ -72,9 +72,17 @@ int CMultiplex::Multiplex(const QString& output, const QString& video, const QSt
     return run(opts, output, cancelEvent, version);
 }
 
-int CMultiplex::MultiplexPipes(const QString& outputFifo, const QString& videoFifo, const QString& audio,
-                               int discFormat, qfu::ManualResetEvent* cancelEvent)
+int CMultiplex::MultiplexQueues(qfu::ByteQueue& output, qfu::ByteQueue& video, const QString& audio,
+                                int discFormat, qfu::ManualResetEvent* cancelEvent)
 {
+    struct Ends {
+        qfu::ByteQueue &output, &video;
+        ~Ends()
+        {
+            video.leave();
+            output.finish();
+        }
+    } ends{output, video};
     m_lastError.clear();
     if (QFileInfo(audio).size() <= 0) {
         m_lastError = QStringLiteral("missing or empty input %1").arg(audio);
@@ -82,12 +90,11 @@ int CMultiplex::MultiplexPipes(const QString& outputFifo, const QString& videoFi
         return -1;
     }
     dvdenc::RemuxJob job;
-    job.videoFifo = videoFifo;
+    job.video = &video;
     job.audioFile = audio;
-    job.outputFifo = outputFifo;
+    job.output = &output;
     job.discFormat = discFormat;
-    LogPrintf("Multiplex (in the program): %s and %s into %s", qUtf8Printable(videoFifo), qUtf8Printable(audio),
-              qUtf8Printable(outputFifo));
+    LogPrintf("Multiplex (in the program): the joined video and %s", qUtf8Printable(audio));
     const PipeMultiplexer& replaced = pipeMultiplexerForTests();
     const bool ok = replaced ? replaced(job, cancelEvent, &m_lastError)
                              : dvdenc::RemuxIntoProgramStream(job, cancelEvent, &m_lastError);

@@ -28,18 +28,19 @@ public:
     int Multiplex(const QString& output, const QString& video, const QString& audio, int discFormat,
                   qfu::ManualResetEvent* cancelEvent, int version);
 
-    // From FIFO to FIFO, inside the program (libavformat's muxer for the
+    // From queue to queue, inside the program (libavformat's muxer for the
     // disc format, as version 0 uses it; see ProgramStreamRemux.h): the
     // video is read as another thread writes it (the album's pieces joined
     // while they are encoded), and the program stream goes to a reader that
     // checks it as it comes and keeps it (so the reader, not this, judges
-    // whether it is whole). The audio is a finished file.
-    int MultiplexPipes(const QString& outputFifo, const QString& videoFifo, const QString& audio, int discFormat,
-                       qfu::ManualResetEvent* cancelEvent);
+    // whether it is whole). The audio is a finished file. Whatever happens,
+    // at its end the video queue is left and the output queue finished.
+    int MultiplexQueues(qfu::ByteQueue& output, qfu::ByteQueue& video, const QString& audio, int discFormat,
+                        qfu::ManualResetEvent* cancelEvent);
 
     // Tests put a failing multiplex in the in-program one's place (for the
     // whole process; an empty function puts the real one back), to see the
-    // callers' recovery: what MultiplexPipes runs instead of
+    // callers' recovery: what MultiplexQueues runs instead of
     // RemuxIntoProgramStream.
     using PipeMultiplexer = std::function<bool(const dvdenc::RemuxJob&, qfu::ManualResetEvent*, QString*)>;
     static void SetPipeMultiplexerForTests(PipeMultiplexer multiplexer);

@@ -1,7 +1,5 @@
 #include "mediaplatform/encoding/ProgramStreamRemux.h"
 
-#include "platform/process/Fifo.h"
-#include "platform/process/UniqueFd.h"
 
 extern "C" {
 #include <libavformat/avformat.h>
@@ -12,13 +10,14 @@ extern "C" {
 #include <QFile>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 namespace dvdenc {
 
 namespace {
 
-// 64 KiB reads, as the tool read the FIFO.
+// 64 KiB reads and writes, as the tool read and wrote its FIFOs.
 constexpr int kIoBufferBytes = 1 << 16;
 
 QString describe(const QString& what, int code)
@@ -28,51 +27,48 @@ QString describe(const QString& what, int code)
     return QStringLiteral("%1: %2").arg(what, QString::fromUtf8(text));
 }
 
-int avError(qfu::IoResult r)
-{
-    switch (r) {
-    case qfu::IoResult::Done:
-        return 0;
-    case qfu::IoResult::Closed:
-        return AVERROR_EOF;
-    case qfu::IoResult::Cancelled:
-        return AVERROR_EXIT;
-    case qfu::IoResult::Failed:
-        break;
-    }
-    return AVERROR(EIO);
-}
-
-// One end of a FIFO as libavformat's I/O: reads and writes wait cancellably.
-struct FifoIo {
-    qfu::UniqueFd fd;
+// One end of a byte queue as libavformat's I/O: reads and writes wait
+// cancellably.
+struct QueueIo {
+    qfu::ByteQueue* queue = nullptr;
     qfu::ManualResetEvent* cancel = nullptr;
     AVIOContext* io = nullptr;
 
-    ~FifoIo()
+    ~QueueIo()
     {
         if (io)
             av_freep(&io->buffer);
         avio_context_free(&io);
     }
 
+    static int avError(qfu::ByteQueue::Result r)
+    {
+        return r == qfu::ByteQueue::Result::Cancelled ? AVERROR_EXIT
+               : r == qfu::ByteQueue::Result::Closed  ? AVERROR_EOF
+                                                      : 0;
+    }
+
     static int read(void* opaque, uint8_t* buffer, int size)
     {
-        auto* self = static_cast<FifoIo*>(opaque);
-        qint64 got = 0;
-        const qfu::IoResult r = qfu::ReadSome(self->fd.get(), buffer, size, &got, self->cancel);
-        return r == qfu::IoResult::Done ? int(got) : avError(r);
+        auto* self = static_cast<QueueIo*>(opaque);
+        std::int64_t got = 0;
+        const qfu::ByteQueue::Result r = self->queue->read(buffer, size, &got, self->cancel);
+        return r == qfu::ByteQueue::Result::Done ? int(got) : avError(r);
     }
 
     static int write(void* opaque, uint8_t* buffer, int size)
     {
-        auto* self = static_cast<FifoIo*>(opaque);
-        const qfu::IoResult r = qfu::WriteAll(self->fd.get(), buffer, size, self->cancel);
-        return r == qfu::IoResult::Done ? size : avError(r);
+        auto* self = static_cast<QueueIo*>(opaque);
+        const qfu::ByteQueue::Result r = self->queue->write(buffer, size, self->cancel);
+        // The reader left: a broken pipe, as the tool saw it.
+        return r == qfu::ByteQueue::Result::Done     ? size
+               : r == qfu::ByteQueue::Result::Closed ? AVERROR(EPIPE)
+                                                     : avError(r);
     }
 
-    bool make(bool writing)
+    bool make(qfu::ByteQueue* q, bool writing)
     {
+        queue = q;
         auto* buffer = static_cast<unsigned char*>(av_malloc(kIoBufferBytes));
         if (buffer)
             io = avio_alloc_context(buffer, kIoBufferBytes, writing ? 1 : 0, this, writing ? nullptr : &read,
@@ -80,6 +76,19 @@ struct FifoIo {
         if (!io)
             av_free(buffer);
         return io != nullptr;
+    }
+};
+
+// At the end of the multiplex, in every case: the video's writer stops
+// waiting, the output's reader sees the end.
+struct QueueEnds {
+    const RemuxJob& job;
+    ~QueueEnds()
+    {
+        if (job.video)
+            job.video->leave();
+        if (job.output)
+            job.output->finish();
     }
 };
 
@@ -198,22 +207,7 @@ Lane* behind(Lane& video, Lane& audio)
     return av_compare_ts(audio.lastDts, at, video.lastDts, vt) < 0 ? &audio : &video;
 }
 
-bool connect(const QString& fifo, bool writing, const RemuxJob& job, FifoIo& io, QString* error)
-{
-    QString why;
-    const qfu::FifoConnect c = writing ? qfu::ConnectFifoWriter(fifo, io.fd, io.cancel, job.connectTimeoutMs, &why)
-                                       : qfu::ConnectFifoReader(fifo, io.fd, io.cancel, job.connectTimeoutMs, &why);
-    if (c != qfu::FifoConnect::Connected) {
-        *error = QStringLiteral("%1 %2 %3 %4").arg(writing ? QStringLiteral("the output") : QStringLiteral("the video"),
-                                                   fifo, QLatin1String(qfu::FifoConnectName(c)), why);
-        return false;
-    }
-    if (!writing)
-        qfu::EnlargePipeBuffer(io.fd.get(), 1 << 20);
-    return io.make(writing);
-}
-
-bool openOutput(const RemuxJob& job, FifoIo& io, OutputFile& out, QString* error)
+bool openOutput(const RemuxJob& job, QueueIo& io, OutputFile& out, QString* error)
 {
     const char* name = job.discFormat == 1 ? "vcd" : job.discFormat == 2 ? "svcd" : "dvd";
     const int r = avformat_alloc_output_context2(&out.ctx, nullptr, name, nullptr);
@@ -244,7 +238,7 @@ bool writeHeader(const RemuxJob& job, AVFormatContext* out, QString* error)
     return true;
 }
 
-bool openVideo(FifoIo& io, InputFile& video, QString* error)
+bool openVideo(QueueIo& io, InputFile& video, QString* error)
 {
     video.ctx = avformat_alloc_context();
     if (!video.ctx) {
@@ -270,13 +264,17 @@ bool openVideo(FifoIo& io, InputFile& video, QString* error)
 
 bool RemuxIntoProgramStream(const RemuxJob& job, qfu::ManualResetEvent* cancel, QString* error)
 {
-    FifoIo videoIo, outputIo;
+    const QueueEnds ends{job};
+    QueueIo videoIo, outputIo;
     videoIo.cancel = outputIo.cancel = cancel;
     InputFile video, audio;
     OutputFile out;
     Lane videoLane, audioLane;
-    if (!connect(job.videoFifo, false, job, videoIo, error) || !connect(job.outputFifo, true, job, outputIo, error)
-        || !openVideo(videoIo, video, error) || !findStreamInfo(video.ctx, AVMEDIA_TYPE_VIDEO, "video", videoLane, error))
+    if (!job.video || !job.output || !videoIo.make(job.video, false) || !outputIo.make(job.output, true)) {
+        *error = QStringLiteral("out of memory");
+        return false;
+    }
+    if (!openVideo(videoIo, video, error) || !findStreamInfo(video.ctx, AVMEDIA_TYPE_VIDEO, "video", videoLane, error))
         return false;
     // Only ever a file of the work folder: no other protocol is let in.
     AVDictionary* audioOptions = nullptr;

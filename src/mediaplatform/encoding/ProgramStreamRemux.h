@@ -1,14 +1,15 @@
 #pragma once
 // The multiplexer inside the program: an MPEG video elementary stream, read
-// from a FIFO as another thread writes it, and a finished audio file joined
-// into the program stream of a DVD, VCD or SVCD through libavformat's MPEG
-// muxers, written into a second FIFO for the reader that checks and keeps
-// it. It does what `ffmpeg -fflags +genpts -f mpegvideo -i VIDEO -i AUDIO
+// from a byte queue as another thread writes it, and a finished audio file
+// joined into the program stream of a DVD, VCD or SVCD through libavformat's
+// MPEG muxers, written into a second queue for the reader that checks and
+// keeps it. It does what `ffmpeg -fflags +genpts -f mpegvideo -i VIDEO -i AUDIO
 // -c copy -f dvd|vcd|svcd` did in a process of its own (the same muxer, mux
 // rate, packet size, mux delay and time stamps), without starting a process
 // for every album: loading ffmpeg's 200-odd libraries cost more processor
 // time than the multiplexing.
 
+#include "platform/sync/ByteQueue.h"
 #include "platform/sync/ManualResetEvent.h"
 
 #include <QString>
@@ -16,16 +17,17 @@
 namespace dvdenc {
 
 struct RemuxJob {
-    QString videoFifo;  // the raw elementary stream (mpegvideo), read as it comes
-    QString audioFile;  // the encoded sound (AC-3 or MPEG audio), a finished file
-    QString outputFifo; // the program stream, written as it is made
-    int discFormat = 0; // 0 DVD, 1 VCD, 2 SVCD
-    int connectTimeoutMs = 30000; // for each FIFO's other side
+    qfu::ByteQueue* video = nullptr;  // the raw elementary stream (mpegvideo), read as it comes
+    QString audioFile;                // the encoded sound (AC-3 or MPEG audio), a finished file
+    qfu::ByteQueue* output = nullptr; // the program stream, written as it is made
+    int discFormat = 0;               // 0 DVD, 1 VCD, 2 SVCD
 };
 
 // Runs the multiplex; true when the whole program stream went into the
-// output FIFO. cancel (may be null) stops it at the next packet or wait.
-// On failure error says what failed.
+// output queue. cancel (may be null) stops it at the next packet or wait.
+// On failure error says what failed. Whatever happens, at its end it leaves
+// the video queue (its writer stops waiting) and finishes the output queue
+// (its reader sees the end).
 bool RemuxIntoProgramStream(const RemuxJob& job, qfu::ManualResetEvent* cancel, QString* error);
 
 } // namespace dvdenc

@@ -1,6 +1,6 @@
 #include "mediaplatform/encoding/StreamCheck.h"
 
-#include "platform/process/Fifo.h"
+#include "platform/sync/ByteQueue.h"
 #include "platform/sync/ManualResetEvent.h"
 
 #include <QIODevice>
@@ -12,6 +12,7 @@ extern "C" {
 }
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -102,10 +103,10 @@ ProgramStreamInfo readOpened(FormatContext& fc, ProgramStreamInfo info)
     return info;
 }
 
-// The reading end of a FIFO as libavformat's input; every byte read goes to
+// The reading end of a queue as libavformat's input; every byte read goes to
 // the copy too.
-struct PipeSource {
-    int fd = -1;
+struct QueueSource {
+    qfu::ByteQueue* queue = nullptr;
     QIODevice* copy = nullptr;
     qfu::ManualResetEvent* stop = nullptr;
     bool copied = true;
@@ -115,28 +116,25 @@ struct PipeSource {
     // or a stop.
     qint64 read(uint8_t* buf, int size)
     {
-        qint64 got = 0;
-        switch (qfu::ReadSome(fd, buf, size, &got, stop)) {
-        case qfu::IoResult::Done:
+        std::int64_t got = 0;
+        switch (queue->read(buf, size, &got, stop)) {
+        case qfu::ByteQueue::Result::Done:
             if (copy->write(reinterpret_cast<const char*>(buf), got) != got)
                 copied = false;
             return got;
-        case qfu::IoResult::Closed:
+        case qfu::ByteQueue::Result::Closed:
             return 0;
-        case qfu::IoResult::Cancelled:
-            cancelled = true;
-            return -1;
-        case qfu::IoResult::Failed:
+        case qfu::ByteQueue::Result::Cancelled:
             break;
         }
-        copied = false;
+        cancelled = true;
         return -1;
     }
 };
 
-int readPipePacket(void* opaque, uint8_t* buf, int size)
+int readQueuePacket(void* opaque, uint8_t* buf, int size)
 {
-    const qint64 n = static_cast<PipeSource*>(opaque)->read(buf, size);
+    const qint64 n = static_cast<QueueSource*>(opaque)->read(buf, size);
     return n > 0 ? int(n) : n == 0 ? AVERROR_EOF : AVERROR(EIO);
 }
 
@@ -158,13 +156,14 @@ ProgramStreamInfo ProbeProgramStream(const QString& path)
     return info;
 }
 
-ProgramStreamInfo ProbeProgramStreamFromPipe(int fd, QIODevice& copy, qfu::ManualResetEvent* stop, bool* copied)
+ProgramStreamInfo ProbeProgramStreamFromQueue(qfu::ByteQueue& queue, QIODevice& copy, qfu::ManualResetEvent* stop,
+                                              bool* copied)
 {
     ProgramStreamInfo info;
-    PipeSource source{fd, &copy, stop};
+    QueueSource source{&queue, &copy, stop};
     constexpr int kBlock = 1 << 20;
     auto* buffer = static_cast<unsigned char*>(av_malloc(kBlock));
-    AVIOContext* pb = buffer ? avio_alloc_context(buffer, kBlock, 0, &source, readPipePacket, nullptr, nullptr)
+    AVIOContext* pb = buffer ? avio_alloc_context(buffer, kBlock, 0, &source, readQueuePacket, nullptr, nullptr)
                              : nullptr;
     if (!pb) {
         av_free(buffer);
@@ -196,6 +195,7 @@ ProgramStreamInfo ProbeProgramStreamFromPipe(int fd, QIODevice& copy, qfu::Manua
         info.error = QStringLiteral("stopped");
     if (copied)
         *copied = source.copied && !source.cancelled;
+    queue.leave();
     return info;
 }
 

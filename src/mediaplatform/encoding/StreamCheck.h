@@ -13,6 +13,7 @@
 class QIODevice;
 
 namespace qfu {
+class ByteQueue;
 class ManualResetEvent;
 }
 
@@ -41,12 +42,13 @@ struct ProgramStreamInfo {
 // Reads the whole file once.
 ProgramStreamInfo ProbeProgramStream(const QString& path);
 
-// The same for a program stream that a tool writes into a FIFO: fd is the
-// FIFO's connected reading end. The stream is probed as it comes and every
-// byte read is also written to copy (the file that keeps it), to the end of
-// the data even when the probe stops early. *copied tells whether all of it
-// reached copy. stop ends the read (error then says so).
-ProgramStreamInfo ProbeProgramStreamFromPipe(int fd, QIODevice& copy, qfu::ManualResetEvent* stop, bool* copied);
+// The same for a program stream that another thread writes into a queue.
+// The stream is probed as it comes and every byte read is also written to
+// copy (the file that keeps it), to the end of the data even when the probe
+// stops early. *copied tells whether all of it reached copy. stop ends the
+// read (error then says so). At its end the reader leaves the queue.
+ProgramStreamInfo ProbeProgramStreamFromQueue(qfu::ByteQueue& queue, QIODevice& copy, qfu::ManualResetEvent* stop,
+                                              bool* copied);
 
 // What a finished album stream must be: expectedFrames pictures exactly, a
 // sound track no shorter and no longer than the pictures by more than one

@@ -15,7 +15,7 @@
 #include "mediaplatform/encoding/Multiplex.h"
 #include "mediaplatform/encoding/StreamCheck.h"
 #include "platform/media/PhotoDecode.h"
-#include "platform/process/Fifo.h"
+#include "platform/sync/ByteQueue.h"
 #include "render/slideshow/FirstFrameClock.h"
 
 #include <QDir>
@@ -28,6 +28,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <mutex>
 #include <thread>
@@ -301,19 +302,14 @@ TEST(AlbumPiecesEncode, AMultiplexOfTheJoinedPiecesThatFailsIsMadeAgainFromTheFi
         const qint64 readFirst = c.readFirst;
         CMultiplex::SetPipeMultiplexerForTests([readFirst](const dvdenc::RemuxJob& job,
                                                            qfu::ManualResetEvent* cancel, QString* error) {
-            qfu::UniqueFd in, out;
-            if (readFirst > 0 && qfu::ConnectFifoReader(job.videoFifo, in, cancel, 10000) == qfu::FifoConnect::Connected) {
-                QByteArray buffer(65536, '\0');
-                for (qint64 read = 0, got = 0; read < readFirst; read += got)
-                    if (qfu::ReadSome(in.get(), buffer.data(), buffer.size(), &got, cancel) != qfu::IoResult::Done)
-                        break;
-            }
-            if (qfu::ConnectFifoWriter(job.outputFifo, out, cancel, 10000) == qfu::FifoConnect::Connected) {
-                QByteArray garbage(4096, '\0');
-                for (int i = 0; i < garbage.size(); ++i)
-                    garbage[i] = char((i * 7919) >> 3);
-                qfu::WriteAll(out.get(), garbage.constData(), garbage.size(), cancel);
-            }
+            QByteArray buffer(65536, '\0');
+            for (std::int64_t read = 0, got = 0; read < readFirst; read += got)
+                if (job.video->read(buffer.data(), buffer.size(), &got, cancel) != qfu::ByteQueue::Result::Done)
+                    break;
+            QByteArray garbage(4096, '\0');
+            for (int i = 0; i < garbage.size(); ++i)
+                garbage[i] = char((i * 7919) >> 3);
+            job.output->write(garbage.constData(), garbage.size(), cancel);
             *error = QStringLiteral("the stand-in multiplexer fails");
             return false;
         });

@@ -7,8 +7,7 @@
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDProject.h"
 #include "mediaplatform/encoding/DvdFormat.h"
-#include "platform/process/Fifo.h"
-#include "platform/process/UniqueFd.h"
+#include "platform/sync/ByteQueue.h"
 #include "platform/sync/ManualResetEvent.h"
 
 #include "support/TestEnv.h"
@@ -19,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <thread>
 
 TEST(AlbumPieces, CountFollowsProcessorsAndLength)
@@ -140,12 +140,12 @@ TEST(AlbumPieces, JoinDropsSequenceEndsInsideTheStream)
     }
 }
 
-// Pieces joined while their encoders still write them, into the FIFO a
+// Pieces joined while their encoders still write them, into the queue a
 // multiplexer reads: the reader gets the whole stream, in order, with the
 // end codes inside it dropped, though the pieces end out of order and in
 // small writes; a piece whose encoder failed, or a stop, ends the join with
 // nothing left behind and the reader told the stream is over.
-TEST(AlbumPieces, PiecesAreJoinedIntoThePipeAsTheyAreWritten)
+TEST(AlbumPieces, PiecesAreJoinedIntoTheQueueAsTheyAreWritten)
 {
     const QString dir = qfutest::freshDir("follow");
     const QByteArray seqHeader("\x00\x00\x01\xB3" "hdr", 7);
@@ -166,8 +166,7 @@ TEST(AlbumPieces, PiecesAreJoinedIntoThePipeAsTheyAreWritten)
     };
     for (const Case& c : {Case{"whole", -1, false}, Case{"failed piece", 1, false}, Case{"stopped", -1, true}}) {
         SCOPED_TRACE(c.name);
-        const QString fifo = dir + "/joined.fifo";
-        ASSERT_TRUE(qfu::CreateFifo(fifo));
+        qfu::ByteQueue joined(2048); // smaller than a piece: the join waits for its reader
         qfu::ManualResetEvent ended[3], stop;
         std::vector<GrowingPiece> pieces;
         for (int i = 0; i < 3; ++i) {
@@ -175,14 +174,12 @@ TEST(AlbumPieces, PiecesAreJoinedIntoThePipeAsTheyAreWritten)
             QFile::remove(file);
             pieces.push_back({file, &ended[i], [i, &c] { return i != c.failingPiece; }});
         }
-        // The reader: the multiplexer's side of the FIFO.
+        // The reader: the multiplexer's side of the queue.
         QByteArray received;
         std::thread reader([&] {
-            qfu::UniqueFd in;
-            ASSERT_EQ(qfu::ConnectFifoReader(fifo, in, nullptr, 10000), qfu::FifoConnect::Connected);
-            char buf[4096];
-            qint64 got = 0;
-            while (qfu::ReadSome(in.get(), buf, sizeof buf, &got, nullptr) == qfu::IoResult::Done)
+            char buf[1000];
+            std::int64_t got = 0;
+            while (joined.read(buf, sizeof buf, &got) == qfu::ByteQueue::Result::Done)
                 received.append(buf, got);
         });
         // The encoders: piece 2 and 1 end before piece 0; each writes in small blocks.
@@ -204,22 +201,16 @@ TEST(AlbumPieces, PiecesAreJoinedIntoThePipeAsTheyAreWritten)
                 ended[i].set();
             }
         });
-        qfu::UniqueFd pipe;
-        ASSERT_EQ(qfu::ConnectFifoWriter(fifo, pipe, nullptr, 10000), qfu::FifoConnect::Connected);
         QString error;
-        const bool ok = FollowAndJoinPieces(pieces, QString(), pipe, stop, &error);
-        const bool pipeLeftOpen = pipe.isValid();
-        pipe.reset();
+        const bool ok = FollowAndJoinPieces(pieces, QString(), &joined, stop, &error);
         encoders.join();
-        reader.join();
-        qfu::RemoveFifo(fifo);
+        reader.join(); // ends only because the join finished the queue
+        EXPECT_FALSE(joined.readerLeftEarly());
         if (c.failingPiece < 0 && !c.stopHalfway) {
             EXPECT_TRUE(ok) << error.toStdString();
-            EXPECT_TRUE(pipeLeftOpen);
             EXPECT_EQ(received, expected);
         } else {
             EXPECT_FALSE(ok);
-            EXPECT_FALSE(pipeLeftOpen);
             EXPECT_EQ(error.isEmpty(), c.stopHalfway) << error.toStdString();
             if (c.failingPiece >= 0) {
                 EXPECT_TRUE(error.contains("piece1")) << error.toStdString();
@@ -235,12 +226,11 @@ TEST(AlbumPieces, PiecesAreJoinedIntoThePipeAsTheyAreWritten)
         for (int i = 0; i < 3; ++i)
             pieces.push_back({writeBytes(dir + QStringLiteral("/whole%1").arg(i), content[i]), &ended,
                               [] { return true; }});
-        qfu::UniqueFd noPipe;
         QString error;
-        ASSERT_TRUE(FollowAndJoinPieces(pieces, dir + "/joined.m2v", noPipe, stop, &error)) << error.toStdString();
+        ASSERT_TRUE(FollowAndJoinPieces(pieces, dir + "/joined.m2v", nullptr, stop, &error)) << error.toStdString();
         EXPECT_EQ(readBytes(dir + "/joined.m2v"), expected);
         pieces[1].succeeded = [] { return false; };
-        EXPECT_FALSE(FollowAndJoinPieces(pieces, dir + "/failed.m2v", noPipe, stop, &error));
+        EXPECT_FALSE(FollowAndJoinPieces(pieces, dir + "/failed.m2v", nullptr, stop, &error));
         EXPECT_FALSE(QFileInfo::exists(dir + "/failed.m2v"));
     }
 }

@@ -12,8 +12,7 @@
 #include "mediaplatform/encoding/StreamCheck.h"
 #include "mediaplatform/encoding/SubpictureMux.h"
 #include "platform/messages/MessageIds.h"
-#include "platform/process/Fifo.h"
-#include "platform/process/UniqueFd.h"
+#include "platform/sync/ByteQueue.h"
 #include "platform/sync/ManualResetEvent.h"
 #include "support/TestEnv.h"
 
@@ -24,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 using namespace dvdenc;
@@ -152,11 +152,11 @@ TEST(StreamCheck, MissingPicturesOrMissingVideoFailTheCheck)
     EXPECT_FALSE(ProbeProgramStream(dir + "/none.mpg").opened);
 }
 
-// From FIFO to FIFO: the video written into one FIFO as the multiplexer
+// From queue to queue: the video written into one queue as the multiplexer
 // reads it, the program stream read back from the other as it is written.
 // The probe sees what it sees in the file, the copy is the file byte for
 // byte, and a stop ends the read with the copy marked incomplete.
-TEST(StreamCheck, AStreamReadFromAPipeIsProbedAndCopiedWhole)
+TEST(StreamCheck, AStreamReadFromAQueueIsProbedAndCopiedWhole)
 {
     const QString dir = qfutest::freshDir("pipecheck");
     const QString reference = muxed(dir);
@@ -165,35 +165,33 @@ TEST(StreamCheck, AStreamReadFromAPipeIsProbedAndCopiedWhole)
     const QByteArray video = m2v.readAll();
     for (bool stopEarly : {false, true}) {
         SCOPED_TRACE(stopEarly ? "stopped" : "whole");
-        const QString in = dir + "/in.fifo", out = dir + "/out.fifo";
-        ASSERT_TRUE(qfu::CreateFifo(in));
-        ASSERT_TRUE(qfu::CreateFifo(out));
-        qfu::ManualResetEvent stop, muxEnded;
+        // Smaller than the streams: writer and reader take turns.
+        qfu::ByteQueue in(64 * 1024), out(64 * 1024);
+        qfu::ManualResetEvent stop;
         int muxResult = 0;
         std::thread muxer([&] {
             CMultiplex mux;
-            muxResult = mux.MultiplexPipes(out, in, media().ac3, 0, &stop);
-            muxEnded.set();
+            muxResult = mux.MultiplexQueues(out, in, media().ac3, 0, &stop);
         });
         std::thread feeder([&] {
-            qfu::UniqueFd fd;
-            if (qfu::ConnectFifoWriter(in, fd, &muxEnded, 10000) == qfu::FifoConnect::Connected)
-                qfu::WriteAll(fd.get(), video.constData(), video.size(), &stop);
+            // In uneven writes, as a joiner's blocks come.
+            for (qsizetype at = 0; at < video.size();) {
+                const qsizetype n = std::min<qsizetype>(video.size() - at, 1000 + at % 70000);
+                if (in.write(video.constData() + at, n, &stop) != qfu::ByteQueue::Result::Done)
+                    break;
+                at += n;
+            }
+            in.finish();
         });
-        qfu::UniqueFd fd;
-        ASSERT_EQ(qfu::ConnectFifoReader(out, fd, &muxEnded, 10000), qfu::FifoConnect::Connected);
         QFile copy(dir + "/copy.mpg");
         ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
         if (stopEarly)
             stop.set();
         bool copied = false;
-        const ProgramStreamInfo info = ProbeProgramStreamFromPipe(fd.get(), copy, &stop, &copied);
-        fd.reset();
+        const ProgramStreamInfo info = ProbeProgramStreamFromQueue(out, copy, &stop, &copied);
         copy.close();
         feeder.join();
         muxer.join();
-        qfu::RemoveFifo(in);
-        qfu::RemoveFifo(out);
         if (stopEarly) {
             EXPECT_FALSE(copied);
             EXPECT_EQ(info.error, "stopped");
@@ -202,6 +200,7 @@ TEST(StreamCheck, AStreamReadFromAPipeIsProbedAndCopiedWhole)
         }
         EXPECT_EQ(muxResult, 0);
         EXPECT_TRUE(copied);
+        EXPECT_FALSE(in.readerLeftEarly());
         QString why;
         EXPECT_TRUE(CheckAlbumStream(info, 50, false, &why)) << why.toStdString();
         const ProgramStreamInfo fromFile = ProbeProgramStream(reference);

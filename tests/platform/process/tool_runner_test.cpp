@@ -86,7 +86,9 @@ TEST(ToolRunner, CancelStopsALongFfmpegRunWithinOneSecond)
         ToolRunner runner;
         ToolResult r;
         std::thread worker([&] { r = runner.run(c); });
-        EXPECT_TRUE(progressSeen.wait(5000)); // "\r"-ended progress lines arrive as lines
+        // "\r"-ended progress lines arrive as lines. ffmpeg's start alone
+        // (200-odd libraries) took over 5 s on a machine busy with builds.
+        EXPECT_TRUE(progressSeen.wait(60000));
         QElapsedTimer t;
         t.start();
         if (byEvent)
