@@ -22,6 +22,7 @@
 
 #include <atomic>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -97,7 +98,9 @@ public:
         // all at once, a dozen threads shared the processors the program
         // gets on a busy machine, and every first photo took as long as all
         // of them. Each piece opens its encoder on its own writing thread at
-        // its first frame (openPieceEncoder).
+        // its first frame (openPieceEncoder); the encoder library's one-time
+        // set-up is done meanwhile on a thread of its own.
+        m_warmUp = std::thread([format = m_work.format] { WarmUpMpeg2Encoding(format); });
         m_firstDrawnOnStop = std::make_unique<CEventRelay>(&m_stop, m_firstDrawn);
         m_firstDrawnOnEnd = std::make_unique<CEventRelay>(&m_pieces.front()->rendered, m_firstDrawn);
         if (m_work.firstFrameDrawn)
@@ -126,6 +129,8 @@ public:
 
     void Finish() override
     {
+        if (m_warmUp.joinable())
+            m_warmUp.join();
         if (m_muxer)
             m_muxer->Wait();
         m_sound.Wait();
@@ -160,6 +165,7 @@ private:
     std::unique_ptr<CEventRelay> m_firstDrawnOnStop, m_firstDrawnOnEnd, m_firstDrawnTold;
     AlbumSound m_sound;
     std::unique_ptr<CSplitAlbumMux> m_muxer;
+    std::thread m_warmUp; // the encoder library's one-time set-up
     QString m_startError;
 };
 

@@ -2,6 +2,9 @@
 
 #include "mediaplatform/encoding/LibavEncoderCore.h"
 
+#include <mutex>
+#include <vector>
+
 extern "C" {
 #include <libavutil/opt.h>
 #include <libavutil/rational.h>
@@ -139,4 +142,17 @@ bool CMpeg2FrameEncoder::Finish()
     if (!m_av->isOpen())
         return fail(QStringLiteral("the encoder is not open"));
     return m_av->finish(&m_error);
+}
+
+void WarmUpMpeg2Encoding(const dvdenc::DvdVideoFormat& format)
+{
+    static std::once_flag once;
+    std::call_once(once, [&format] {
+        CMpeg2FrameEncoder encoder;
+        if (!encoder.Open(format, {0}, QStringLiteral("/dev/null"), nullptr))
+            return; // the album's own encoders say why
+        const std::vector<uint8_t> grey(size_t(format.width) * format.height * 3 / 2, 128);
+        if (encoder.Encode(grey.data()))
+            encoder.Finish();
+    });
 }

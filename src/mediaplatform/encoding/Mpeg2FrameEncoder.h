@@ -55,3 +55,11 @@ private:
     bool m_topFieldFirst = true, m_interlaced = false;
     QString m_error;
 };
+
+// The library's one-time set-up of its MPEG-2 encoder (tables made on first
+// use: here 27-47 ms in the process's first encoder open and 20-30 ms more
+// in its first frame), done by opening an encoder for format and encoding one
+// grey frame into nothing. Once in the process; later calls return at once.
+// The album in pieces calls it on a thread of its own while its first photo
+// loads, so that it is not on the first piece's path at its first frame.
+void WarmUpMpeg2Encoding(const dvdenc::DvdVideoFormat& format);
