@@ -18,7 +18,12 @@ public:
     {
         if (m_cancel) {
             m_cancel->addListener(this);
-            m_set = m_cancel->isSet();
+            // Asked outside the queue's lock; written under it, as the
+            // listener writes it.
+            if (m_cancel->isSet()) {
+                std::lock_guard<std::mutex> lock(m_queue.m_mutex);
+                m_set = true;
+            }
         }
     }
     ~CancelWake()
