@@ -151,14 +151,24 @@ Update imageProgress(State& s, const RunMessage&, UINT)
     return u;
 }
 
+// The image files are written, but the run goes on: it reads the image back
+// (and checks every track's pictures), or the writer writes the disc. Shown
+// as the end, a Close pressed meanwhile cancelled the check, and a check that
+// failed came after the success.
 Update imageWritten(State& s, const RunMessage&, UINT)
 {
-    if (!s.burning)
-        return final(s, IDS_VCD_IMAGE_DONE, {s.cuePath}, true);
-    // The image is there, the disc not yet: the run goes on.
+    s.imageWritten = true;
     Update u;
     u.status = RunText::id(IDS_VCD_IMAGE_DONE, {s.cuePath});
     return u;
+}
+
+// The run has finished: without a disc to write, its end is the image.
+Update runFinished(State& s, const RunMessage&, UINT)
+{
+    if (s.done || s.burning || !s.imageWritten)
+        return Update{};
+    return final(s, IDS_VCD_IMAGE_DONE, {s.cuePath}, true);
 }
 
 Update runError(State& s, const RunMessage&, UINT)
@@ -207,6 +217,7 @@ const Table& table()
         {WM_CDWRITE_FAILED, cdWriteFailed},
         {WM_IMAGE_PROGRESS, imageProgress},
         {WM_IMAGE_WRITTEN, imageWritten},
+        {WM_RUN_FINISHED, runFinished},
         {WM_RUN_ERROR, runError},
         {WM_RUN_ABORT, runAbort},
         {WM_DVD_RUN_FAILED, runFailed},

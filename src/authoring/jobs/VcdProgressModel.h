@@ -49,6 +49,7 @@ struct VcdProgressState {
     bool imageFiles = true;
     bool burning = false;
     bool shutdown = false;
+    bool imageWritten = false;
     bool done = false;
 };
 

@@ -59,21 +59,28 @@ TEST(VcdProgressModel, FinalStates)
     struct Case {
         const char* name;
         bool burning;
+        UINT before; // a message the model had before (0: none)
         UINT message;
         UINT status;
         bool done, close, help;
     } cases[] = {
-        {"image only, written", false, WM_IMAGE_WRITTEN, 57401, true, true, false},
-        {"image and burn, written: the writer goes on", true, WM_IMAGE_WRITTEN, 57401, false, false, false},
-        {"disc written", true, WM_CDWRITE_DONE, 57395, true, true, false},
-        {"burn failed", true, WM_CDWRITE_FAILED, 57397, true, true, true},
-        {"layout error", false, WM_RUN_ERROR, 57402, true, true, false},
-        {"album failed", false, WM_DVD_RUN_FAILED, 57402, true, true, false},
+        // The image is written, then read back and checked: not the end yet.
+        {"image only, written", false, 0, WM_IMAGE_WRITTEN, 57401, false, false, false},
+        {"image only, the run finished", false, WM_IMAGE_WRITTEN, WM_RUN_FINISHED, 57401, true, true, false},
+        {"image only, the check failed after it", false, WM_IMAGE_WRITTEN, WM_DVD_RUN_FAILED, 57402, true, true,
+         false},
+        {"image and burn, written: the writer goes on", true, 0, WM_IMAGE_WRITTEN, 57401, false, false, false},
+        {"disc written", true, 0, WM_CDWRITE_DONE, 57395, true, true, false},
+        {"burn failed", true, 0, WM_CDWRITE_FAILED, 57397, true, true, true},
+        {"layout error", false, 0, WM_RUN_ERROR, 57402, true, true, false},
+        {"album failed", false, 0, WM_DVD_RUN_FAILED, 57402, true, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CVcdProgressModel m;
         m.Start(false, 10, "/out/disc.cue", true, c.burning);
+        if (c.before)
+            m.OnMessage(c.before, 0, 0, {});
         const VcdDisplayUpdate u = m.OnMessage(c.message, 0, 0, {});
         ASSERT_TRUE(u.status);
         EXPECT_EQ(u.status->stringId, c.status);
@@ -81,7 +88,7 @@ TEST(VcdProgressModel, FinalStates)
         EXPECT_EQ(m.IsDone(), c.done);
         EXPECT_EQ(u.showClose, c.close);
         EXPECT_EQ(u.showHelpLink, c.help);
-        if (c.message == WM_IMAGE_WRITTEN) {
+        if (c.status == 57401) {
             EXPECT_EQ(u.status->args, QVariantList{"/out/disc.cue"});
         }
     }
@@ -91,6 +98,8 @@ TEST(VcdProgressModel, FinalStates)
     const VcdDisplayUpdate off = m.OnMessage(WM_CDWRITE_DONE, 0, 0, {});
     EXPECT_TRUE(off.shutdown);
     EXPECT_FALSE(off.status);
+    // The burn's end stays the end when the run then finishes.
+    EXPECT_FALSE(m.OnMessage(WM_RUN_FINISHED, 0, 0, {}).status);
     EXPECT_TRUE(m.OnMessage(WM_RUN_ABORT, 0, 0, {}).closeWindow);
 }
 
