@@ -79,19 +79,6 @@ struct QueueIo {
     }
 };
 
-// At the end of the multiplex, in every case: the video's writer stops
-// waiting, the output's reader sees the end.
-struct QueueEnds {
-    const RemuxJob& job;
-    ~QueueEnds()
-    {
-        if (job.video)
-            job.video->leave();
-        if (job.output)
-            job.output->finish();
-    }
-};
-
 struct InputFile {
     AVFormatContext* ctx = nullptr;
     ~InputFile() { avformat_close_input(&ctx); }
@@ -264,7 +251,6 @@ bool openVideo(QueueIo& io, InputFile& video, QString* error)
 
 bool RemuxIntoProgramStream(const RemuxJob& job, qfu::ManualResetEvent* cancel, QString* error)
 {
-    const QueueEnds ends{job};
     QueueIo videoIo, outputIo;
     videoIo.cancel = outputIo.cancel = cancel;
     InputFile video, audio;

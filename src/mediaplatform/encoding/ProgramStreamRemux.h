@@ -25,9 +25,9 @@ struct RemuxJob {
 
 // Runs the multiplex; true when the whole program stream went into the
 // output queue. cancel (may be null) stops it at the next packet or wait.
-// On failure error says what failed. Whatever happens, at its end it leaves
-// the video queue (its writer stops waiting) and finishes the output queue
-// (its reader sees the end).
+// On failure error says what failed. It leaves the queues open: the caller
+// (CMultiplex::MultiplexQueues) leaves the video queue and finishes the output
+// queue in every case, so that the writer and the reader stop waiting.
 bool RemuxIntoProgramStream(const RemuxJob& job, qfu::ManualResetEvent* cancel, QString* error);
 
 } // namespace dvdenc
