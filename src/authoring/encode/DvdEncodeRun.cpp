@@ -327,6 +327,12 @@ bool CDvdEncodeRun::encodeAlbums()
     // Every album of the stage stops on the run's cancel and when one fails.
     qfu::ManualResetEvent albumsStop;
     CEventRelay relay(&s.cancelEvent, albumsStop);
+    // The albums after the first start once it has drawn its first frame (or
+    // ended, or the stage stopped): started beside it, their first photos
+    // shared the processors with its first and delayed it on a busy machine.
+    qfu::ManualResetEvent othersMayStart;
+    CEventRelay othersOnFirstFrame(&m_firstFrameDrawn, othersMayStart);
+    CEventRelay othersOnStop(&albumsStop, othersMayStart);
     std::atomic<int> lastPosted{0};
     auto report = [&jobs, &lastPosted, this] {
         int sum = 0;
@@ -370,12 +376,17 @@ bool CDvdEncodeRun::encodeAlbums()
                 job->frames = frames;
                 report();
             };
-            job->thread = std::thread([job, engineFlag] {
+            const bool leads = next == 1;
+            job->thread = std::thread([this, job, engineFlag, leads, &othersMayStart] {
+                if (!leads)
+                    othersMayStart.wait();
                 if (job->album->IsImageAlbum())
                     job->result = EncodePhotoAlbumForDvd(static_cast<CDVDAlbumImage*>(job->album), &job->written,
                                                          engineFlag, job->context);
                 else
                     job->result = EncodeVideoAlbumForDvd(job->album, &job->written, job->context);
+                if (leads)
+                    m_firstFrameDrawn.set();
                 job->done.set();
             });
         }

@@ -1,7 +1,8 @@
 // The DVD run without its window, with the real tools: what it posts, smart
 // encoding of unchanged albums and re-encoding of changed photos, cancels in
 // each stage (tools killed, no FIFO left, guard released) and a failing
-// compiler reported instead of a hang.
+// compiler reported instead of a hang, and albums side by side started
+// once the first has drawn its first frame.
 
 #include "RunFixtures.h"
 
@@ -11,6 +12,8 @@
 #include "mediaplatform/encoding/StreamCheck.h"
 #include "authoring/encode/EncodedSources.h"
 #include "platform/log/Log.h"
+#include "platform/media/PhotoDecode.h"
+#include "render/slideshow/FirstFrameClock.h"
 #include "authoring/jobs/RunMessages.h"
 #include "platform/messages/MessageIds.h"
 #include "support/SmallFileSystem.h"
@@ -21,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <mutex>
 #include <cstring>
 
 using namespace runtest;
@@ -45,7 +49,8 @@ QString readFrom(const QString& path, qint64 offset)
 // Runs to the end; cancelWhen (may be empty) is asked after each delivered
 // message and cancels the run when it says so.
 RunResult runProject(CDVDProject& project, Recorder& recorder,
-                     const std::function<bool(const Recorder&)>& cancelWhen = {}, int albumPieces = 0)
+                     const std::function<bool(const Recorder&)>& cancelWhen = {}, int albumPieces = 0,
+                     int parallelAlbums = 0)
 {
     const QString logPath = qfutest::tempHome() + "/run.log";
     LogOpen(logPath);
@@ -53,6 +58,7 @@ RunResult runProject(CDVDProject& project, Recorder& recorder,
     ScriptedHandler handler;
     CDvdEncodeRun run(project, handler);
     run.SetAlbumPieces(albumPieces);
+    run.SetParallelAlbums(parallelAlbums);
     EXPECT_TRUE(run.Start(CPostTarget(&recorder)));
     bool cancelled = false;
     EXPECT_TRUE(pumpUntil([&] {
@@ -165,6 +171,40 @@ TEST(DvdRun, AnAlbumInPiecesMakesItsImageAndIsReusedWhenUnchanged)
     const RunResult again = runProject(p.project, second, {}, 3);
     ASSERT_EQ(again.outcome, CDvdEncodeRun::Outcome::Finished);
     EXPECT_TRUE(again.log.contains("Smart encoding for album(photo) no. 1"));
+}
+
+// Albums encoded side by side: the second starts once the first has drawn
+// its first frame, so that frame does not share the processors with the
+// second album's first photos; then both are whole on the disc.
+TEST(DvdRun, TheNextAlbumStartsOnceTheFirstHasDrawnItsFirstFrame)
+{
+    SmallProject p(4, 1);
+    const QString otherDir = qfutest::freshDir("second");
+    CDVDAlbumImage* second = p.project.AllocImageAlbum(nullptr);
+    second->Set_nOneDuration(-1, 1);
+    second->Set_nTwoDuration(-1, 1);
+    for (int i = 0; i < 4; ++i)
+        second->AddDVDImage(new CDVDImage(second, writePhoto(otherDir, i)));
+    p.project.AddAlbum(second);
+    std::mutex lock;
+    QStringList readBeforeFirstFrame, readAfter;
+    SetPhotoReadObserver([&](const QString& path) {
+        const bool drawn = slideshow::FirstFrameFinishedNs() != 0;
+        std::lock_guard<std::mutex> guard(lock);
+        (drawn ? readAfter : readBeforeFirstFrame) << path;
+    });
+    slideshow::ResetFirstFrameClock();
+    Recorder r;
+    const RunResult result = runProject(p.project, r, {}, 2, 2);
+    SetPhotoReadObserver({});
+    ASSERT_EQ(result.outcome, CDvdEncodeRun::Outcome::Finished) << result.log.toStdString();
+    EXPECT_TRUE(readBeforeFirstFrame.contains(p.album->GetDVDImage(0)->Get_strPathName()));
+    for (const QString& path : readBeforeFirstFrame)
+        EXPECT_FALSE(path.startsWith(otherDir)) << path.toStdString() << " read before the first frame";
+    EXPECT_TRUE(readAfter.contains(second->GetDVDImage(0)->Get_strPathName()))
+        << readAfter.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(result.log.contains("Encode album(photo) no. 2 finished successfully."));
+    expectNothingLeft(p.project);
 }
 
 TEST(DvdRun, CancelDuringTheAlbumEncodeStopsEverything)
