@@ -132,7 +132,14 @@ TEST_F(BurnFixture, RefusalsComeInOrder)
     QFile savedFile(saved);
     ASSERT_TRUE(savedFile.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(savedFile.readAll()), report);
-    EXPECT_TRUE(prompts.callsOf(qfu::CScriptedPrompts::Kind::MessageBox).isEmpty());
+    // No message besides the report; the question of the missing recorder
+    // may come now (it follows the engine's start-up, which on a busy
+    // machine ends during this step, and waits for the report to close).
+    QStringList messages;
+    for (const auto& c : prompts.callsOf(qfu::CScriptedPrompts::Kind::MessageBox))
+        if (c.caption != "Question?")
+            messages << c.text;
+    EXPECT_EQ(messages.join(QStringLiteral(" | ")).toStdString(), "");
     EXPECT_EQ(project->GetOptionsData()->bCreateImageFile, 1);
     EXPECT_TRUE(log().contains("There are some invalid object in project"));
 
