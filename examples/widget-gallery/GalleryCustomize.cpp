@@ -420,6 +420,11 @@ int RunGalleryCustomizeTest(QApplication& app, CUIFFrameWnd& frame)
                 Say(QStringLiteral("DROP %1 %2").arg(id).arg(bar ? bar->GetDropIndex() : -1));
             } else if (line == QLatin1String("POPUPPIXELS")) {
                 Say(QStringLiteral("POPUPPIXELS ") + GalleryPopupPixels());
+            } else if (line == QLatin1String("ACTIVE")) {
+                // Whether keys typed now reach the gallery: after a sheet
+                // closes, the window manager gives the focus back in its
+                // own time.
+                Say(QStringLiteral("ACTIVE %1").arg(frame.isActiveWindow() ? 1 : 0));
             } else if (line == QLatin1String("STATUS")) {
                 Say(QStringLiteral("STATUS ") + GalleryStatusLine(frame));
             } else if (line == QLatin1String("STATE")) {

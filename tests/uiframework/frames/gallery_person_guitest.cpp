@@ -138,6 +138,9 @@ TEST_F(UIFGalleryAsAPerson, MenuShortcutsAndAssignedKeysRunTheirCommands)
     ASSERT_TRUE(d.Click(QStringLiteral("keyboard.assign")));
     ASSERT_TRUE(d.Click(QStringLiteral("sheet.close")));
     ASSERT_TRUE(d.Click(QStringLiteral("frame.centre")));
+    // Typed before the window manager has given the focus back from the
+    // closed sheet, the keys reach no window (seen on a busy machine).
+    ASSERT_TRUE(d.Until("ACTIVE", QStringLiteral("ACTIVE"), [](const QString& a) { return a == "ACTIVE 1"; }, kWaitMs));
     const QString before = d.Status();
     ASSERT_TRUE(d.Keys({QStringLiteral("ctrl+shift+F5")}));
     EXPECT_TRUE(d.Until("STATUS", QStringLiteral("STATUS"), [&](const QString& a) { return a.mid(7) != before; },
