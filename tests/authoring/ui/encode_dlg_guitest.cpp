@@ -118,7 +118,10 @@ QString failingRunShows(bool* sawClose, const QString& status = {}, bool failsAt
     });
     EXPECT_EQ(dlg.DoModal(), QDialog::Rejected);
     if (failsAtOnce) {
-        EXPECT_EQ(order.removeAll("CEncodeDlg"), 1) << order.join(' ').toStdString();
+        // The run dialog is the top modal window only for a moment before
+        // the error comes: the watch, which looks every 20 ms, may miss it
+        // on a busy machine.
+        EXPECT_LE(order.removeAll("CEncodeDlg"), 1) << order.join(' ').toStdString();
         EXPECT_EQ(order, (QStringList{"CErrorInfoDlg", "QDialog"}));
     } else {
         EXPECT_EQ(order, (QStringList{"CEncodeDlg", "CErrorInfoDlg", "QDialog"}));
