@@ -14,6 +14,11 @@
 //                               program's peak memory
 //   --pieces N                  encode every album in N pieces (default: by
 //                               the album's length and the processors)
+//   --uncached                  leave the photo cache empty, as for photos
+//                               added just before the press (default: the
+//                               photos shrunk by the photo cache first, as a
+//                               project holds them once they were added;
+//                               PhotoCacheAsAdded.h)
 //   --memory-trace FILE         sample the memory every 0.1 s into FILE
 //
 // Default mode: the reference album (20 photos of 3000 x 2000, 3 s each with
@@ -37,6 +42,7 @@
 
 #include "ReferenceWorkload.h"
 #include "MemoryTrace.h"
+#include "PhotoCacheAsAdded.h"
 #include "RenderedAlbum.h"
 
 #include "render/transitions/TransitionCatalogue.h"
@@ -86,6 +92,7 @@ void line(const QByteArray& name, double value, const char* unit)
 }
 
 int g_pieces = 0; // --pieces
+workload::PhotoCacheAsAdded* g_photoCache = nullptr;
 // The run's work folder: removed when the bench ends, as the ISO and the
 // streams of --albums alone take a gigabyte and runs are repeated.
 QString g_workFolder;
@@ -112,7 +119,12 @@ CDVDAlbumImage* referenceProject(CDVDProject& project, int count)
     g_workFolder = project.Get_strTempFilePath();
     project.GetOptionsData()->bPAL = 1;
     project.GetOptionsData()->nCorrection = 1;
-    return workload::AddReferenceAlbum(project, photos, count, 2, music);
+    CDVDAlbumImage* album = workload::AddReferenceAlbum(project, photos, count, 2, music);
+    if (album && g_photoCache && !g_photoCache->addPhotosOf(project)) {
+        std::fprintf(stderr, "the photo cache did not shrink the photos\n");
+        return nullptr;
+    }
+    return album;
 }
 
 // Processor seconds of this process (the renderers and the sound's mixing)
@@ -337,6 +349,10 @@ RoadResult wholeRoad(const RoadShow& show, const char* prefix = "road")
         result.frames +=
             PlanPhotoAlbumStream(*workload::AddReferenceAlbum(*project, photos, show.count, show.hold, music), format)
                 .frames;
+    if (g_photoCache && !g_photoCache->addPhotosOf(*project)) {
+        std::fprintf(stderr, "the photo cache did not shrink the photos\n");
+        return result;
+    }
     const QString image = project->Get_strTempFilePath() + "road.iso";
     SetOptionsText(o->szImageFile, image);
 
@@ -419,6 +435,9 @@ int main(int argc, char** argv)
         LogOpen(args[at + 1]);
     if (const int at = args.indexOf("--pieces"); at > 0 && at + 1 < args.size())
         g_pieces = args[at + 1].toInt();
+    workload::PhotoCacheAsAdded photoCache(!args.contains("--uncached"));
+    g_photoCache = &photoCache;
+    line("photo_cache", photoCache.enabled() ? 1 : 0, "");
     const int traceAt = args.indexOf("--memory-trace");
     workload::MemoryTrace trace(traceAt > 0 && traceAt + 1 < args.size() ? args[traceAt + 1] : QString());
     const int result = [&args] {

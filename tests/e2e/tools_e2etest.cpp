@@ -164,5 +164,7 @@ TEST(DvdEncodeBench, TheRoadPrintsItsFiguresWithoutAWriter)
     const int status = qfutest::runTool(bench, {"--road", "--photos", "3"}, &out, 300000);
     EXPECT_EQ(status, 0) << out.toStdString();
     EXPECT_TRUE(out.contains("road_photos 3.000 photos")) << out.toStdString();
+    // Measured as a project holds its photos once they were added: shrunk by the photo cache.
+    EXPECT_TRUE(out.contains("photo_cache 1.000")) << out.toStdString();
     EXPECT_TRUE(out.contains("road_seconds ")) << out.toStdString();
 }
