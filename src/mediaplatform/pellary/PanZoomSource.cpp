@@ -3,6 +3,7 @@
 #include "mediaplatform/pellary/PanZoomPasses.h"
 #include "mediaplatform/pellary/PixelOps.h"
 #include "mediaplatform/pellary/SimdLevel.h"
+#include "platform/media/AreaScaler.h"
 #include "platform/media/LargeBuffers.h"
 
 #include <algorithm>
@@ -36,6 +37,33 @@ QImage withBorder(const QImage& src, QRgb border)
         row[src.width() + 1] = border;
     }
     std::fill_n(rowOf(out, out.height() - 1), out.width(), border);
+    return out;
+}
+
+// The picture inside src's border of one pixel (or all of src, unbordered)
+// shrunk to size by area averaging, straight into a new bordered level.
+// On this thread on purpose: the renderers already keep every core busy.
+// Qt's smooth scaling spreads over its thread pool: a 1235 x 926 canvas to
+// 1000 x 750 took 3.4-4 ms of processor time against 3 ms here once warm,
+// but 46-49 ms the first time in a process (the pool's threads start) and
+// 16-30 ms the second.
+QImage shrunkWithBorder(const QImage& src, bool srcBordered, QSize size, QRgb border)
+{
+    QImage out = NewLargeImage(QSize(size.width() + 2, size.height() + 2), QImage::Format_RGB32);
+    if (out.isNull())
+        return out;
+    const int inset = srcBordered ? 1 : 0;
+    const QSize from(src.width() - 2 * inset, src.height() - 2 * inset);
+    std::fill_n(rowOf(out, 0), out.width(), border);
+    for (int y = 1; y <= size.height(); ++y) {
+        rowOf(out, y)[0] = border;
+        rowOf(out, y)[size.width() + 1] = border;
+    }
+    std::fill_n(rowOf(out, out.height() - 1), out.width(), border);
+    AreaScaler scaler(from, size);
+    unsigned char* topLeft = out.bits() + out.bytesPerLine() + 4;
+    for (int y = 0; y < from.height(); ++y)
+        scaler.addRow(src.constScanLine(y + inset) + inset * 4, topLeft, out.bytesPerLine());
     return out;
 }
 
@@ -114,9 +142,6 @@ std::shared_ptr<const PanZoomSource> PanZoomSource::build(const QImage& canvasIn
     scale = std::min(scale, double(kMaxLevelSide) / std::max(canvas.width(), canvas.height()));
     int w0 = std::max(1, int(std::lround(canvas.width() * scale)));
     int h0 = std::max(1, int(std::lround(canvas.height() * scale)));
-    QImage level0 = (w0 == canvas.width() && h0 == canvas.height())
-                        ? canvas
-                        : canvas.scaled(w0, h0, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     src->m_baseScale = double(w0) / canvas.width();
 
     // Further levels for the most zoomed-out view.
@@ -125,14 +150,21 @@ std::shared_ptr<const PanZoomSource> PanZoomSource::build(const QImage& canvasIn
     // A movement that only just passes the bias samples level 0 a little
     // coarser rather than carrying a whole extra level.
     const int extra = lodMax > 0.1 ? int(std::ceil(lodMax)) : 0;
-    src->m_levels.push_back(withBorder(level0, src->m_background));
+    src->m_levels.push_back((w0 == canvas.width() && h0 == canvas.height())
+                                ? withBorder(canvas, src->m_background)
+                                : shrunkWithBorder(canvas, false, QSize(w0, h0), src->m_background));
     if (src->m_levels.back().isNull())
         return nullptr;
-    QImage prev = level0;
-    for (int k = 0; k < extra && prev.width() > 1 && prev.height() > 1; ++k) {
-        prev = prev.scaled(std::max(1, prev.width() / 2), std::max(1, prev.height() / 2),
-                           Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        src->m_levels.push_back(withBorder(prev, src->m_background));
+    for (int k = 0; k < extra; ++k) {
+        const QImage& prev = src->m_levels.back();
+        const QSize inner(prev.width() - 2, prev.height() - 2);
+        if (inner.width() <= 1 || inner.height() <= 1)
+            break;
+        QImage next = shrunkWithBorder(prev, true, QSize(inner.width() / 2, inner.height() / 2),
+                                       src->m_background);
+        if (next.isNull())
+            return nullptr;
+        src->m_levels.push_back(std::move(next));
     }
     return src;
 }

@@ -1,24 +1,26 @@
 #pragma once
-// JPEG decoding through libjpeg-turbo's TurboJPEG interface with DCT scaling:
-// a 24 MP photo decoded at 1/8 scale costs its entropy decoding and little
-// else, and no full-size buffer is ever touched.
+// JPEG decoding through libjpeg(-turbo) with DCT scaling, band by band: the
+// decoder's rows go straight into the target picture, shrunk on their way
+// by area averaging where the DCT scales do not give the size asked for. A
+// 24 MP photo shown in a 720 x 576 frame is decoded at 1/4 scale and never
+// held at that size, let alone at full size.
 
 #include <QImage>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
 #include <cstddef>
 
 // The stored (not EXIF-oriented) size of the JPEG in memory; false when the
-// data is not a JPEG TurboJPEG can read.
+// data is not a JPEG the decoder can read.
 bool ReadJpegSize(const unsigned char* data, size_t size, QSize* stored);
 
-// The output size of the smallest libjpeg scale (n/8, never above 1) whose
-// output still covers minSize in both dimensions; the stored size for an
-// empty minSize.
-QSize JpegDecodeSize(QSize stored, QSize minSize);
-
-// Decodes the JPEG into target, an RGB32 image whose size is one of the
-// scaled sizes (JpegDecodeSize). False on failure, with the reason in *error;
-// decoder warnings about slightly damaged data still give the picture.
-bool DecodeJpegInto(const unsigned char* data, size_t size, QImage& target, QString* error = nullptr);
+// Decodes the JPEG into area of target, an RGB32 picture, scaled to area's
+// size (the proportions are the caller's choice): at the smallest DCT scale
+// (n/8) that still covers it, then shrunk by area averaging. area lies
+// inside target and is no larger than the stored picture. The rest of
+// target is left as it is. False on failure, with the reason in *error
+// (CMYK and YCCK JPEGs are refused: the caller's other road converts them);
+// damaged data that still decodes gives what is there, as viewers show it.
+bool DecodeJpegInto(const unsigned char* data, size_t size, QImage& target, QRect area, QString* error = nullptr);

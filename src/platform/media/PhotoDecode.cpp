@@ -80,15 +80,8 @@ QSize orientedOf(QSize stored, QImageIOHandler::Transformations t)
     return (t & QImageIOHandler::TransformationRotate90) ? stored.transposed() : stored;
 }
 
-// Decoder output that is scaled or turned before it is handed out goes to
-// a reused buffer per thread rather than fresh memory.
-ReusedBuffer& threadScratch()
-{
-    thread_local ReusedBuffer scratch;
-    return scratch;
-}
-
-// The JPEG road: TurboJPEG at the smallest DCT scale that covers the target.
+// The JPEG road: decoded band by band at the smallest DCT scale that covers
+// the target, each band shrunk into the final picture as it comes.
 bool decodeJpeg(const unsigned char* data, size_t size, QSize box, DecodedPhoto* out)
 {
     QSize stored;
@@ -99,34 +92,14 @@ bool decodeJpeg(const unsigned char* data, size_t size, QSize box, DecodedPhoto*
     const auto t = TransformationOfExifOrientation(exif.orientation);
     const QSize oriented = orientedOf(stored, t);
     const QSize target = box.isEmpty() ? oriented : FitSizeInside(oriented, box, false);
-    const QSize storedTarget = orientedOf(target, t);
-    const QSize decodeSize = JpegDecodeSize(stored, box.isEmpty() ? QSize() : storedTarget);
-
-    // Straight out when the decoder gives the final picture; otherwise via
-    // the scratch buffer, since scaling and turning make a new image anyway.
-    const bool direct = decodeSize == storedTarget && t == QImageIOHandler::TransformationNone;
-    ReusedBuffer& scratch = threadScratch();
-    QImage decoded;
-    if (direct) {
-        decoded = QImage(decodeSize, QImage::Format_RGB32);
-    } else {
-        const size_t bytes = size_t(decodeSize.width()) * size_t(decodeSize.height()) * 4;
-        decoded = QImage(scratch.reserve(bytes), decodeSize.width(), decodeSize.height(), decodeSize.width() * 4,
-                         QImage::Format_RGB32);
-    }
-    bool ok = !decoded.isNull() && DecodeJpegInto(data, size, decoded, &out->error);
-    if (ok) {
-        QImage image = decoded;
-        if (image.size() != storedTarget)
-            image = image.scaled(storedTarget, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        out->image = ApplyTransformation(image, t);
-        ok = !out->image.isNull();
-    }
-    scratch.releaseIfLarge();
-    if (!ok) {
+    QImage image = NewLargeImage(orientedOf(target, t), QImage::Format_RGB32);
+    if (image.isNull() || !DecodeJpegInto(data, size, image, image.rect(), &out->error)) {
         out->image = QImage();
         return false;
     }
+    out->image = ApplyTransformation(image, t);
+    if (out->image.isNull())
+        return false;
     out->orientedSize = oriented;
     out->format = "jpeg";
     out->error.clear();

@@ -1,8 +1,8 @@
 #pragma once
 // The one decoding road under the photo loader and the image class: reads a
 // picture file once, at about the size asked for, with its EXIF orientation
-// applied. JPEGs go through TurboJPEG with DCT scaling; other formats (and
-// JPEGs TurboJPEG refuses, such as CMYK) through QImageReader.
+// applied. JPEGs go through libjpeg with DCT scaling, band by band; other
+// formats (and JPEGs it refuses, such as CMYK) through QImageReader.
 
 #include <QByteArray>
 #include <QImage>
