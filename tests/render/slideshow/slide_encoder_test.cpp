@@ -416,9 +416,11 @@ TEST_F(SlideEncoderTest, SlicesOfOneSetupJoinIntoTheWholeAlbum)
         });
         const RunResult slice = renderSlice(a, setup, joints[i], joints[i + 1]);
         SetPhotoReadObserver({});
-        if (joints[i] == inHold)
-            for (int before = 0; before < holdPhoto; ++before)
+        if (joints[i] == inHold) {
+            for (int before = 0; before < holdPhoto; ++before) {
                 EXPECT_FALSE(read.contains(a.album->GetDVDImage(before)->Get_strPathName())) << "photo " << before;
+            }
+        }
         EXPECT_TRUE(slice.completed);
         EXPECT_EQ(slice.written, joints[i + 1] - joints[i]);
         EXPECT_TRUE(slice.stream.header == whole.stream.header);
