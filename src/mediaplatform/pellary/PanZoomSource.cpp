@@ -22,21 +22,31 @@ constexpr double kLodBias = 0.6;
 // than any view of an HD frame needs).
 constexpr int kMaxLevelSide = 8192;
 
-QImage withBorder(const QImage& src, QRgb border)
+// A level of inner size `inner` with its one-pixel border painted; the
+// inside is left for the caller to write. Each pixel is written once
+// (border or picture), into memory quick to touch the first time: every
+// photo's levels are new.
+QImage borderedLevel(QSize inner, QRgb border)
 {
-    // Each pixel written once (border or picture), into memory quick to
-    // touch the first time: every photo's levels are new.
-    QImage out = NewLargeImage(QSize(src.width() + 2, src.height() + 2), QImage::Format_RGB32);
+    QImage out = NewLargeImage(QSize(inner.width() + 2, inner.height() + 2), QImage::Format_RGB32);
     if (out.isNull())
         return out;
     std::fill_n(rowOf(out, 0), out.width(), border);
-    for (int y = 0; y < src.height(); ++y) {
-        uint32_t* row = rowOf(out, y + 1);
-        row[0] = border;
-        std::memcpy(row + 1, rowOf(src, y), size_t(src.width()) * 4);
-        row[src.width() + 1] = border;
+    for (int y = 1; y <= inner.height(); ++y) {
+        rowOf(out, y)[0] = border;
+        rowOf(out, y)[inner.width() + 1] = border;
     }
     std::fill_n(rowOf(out, out.height() - 1), out.width(), border);
+    return out;
+}
+
+QImage withBorder(const QImage& src, QRgb border)
+{
+    QImage out = borderedLevel(src.size(), border);
+    if (out.isNull())
+        return out;
+    for (int y = 0; y < src.height(); ++y)
+        std::memcpy(rowOf(out, y + 1) + 1, rowOf(src, y), size_t(src.width()) * 4);
     return out;
 }
 
@@ -49,17 +59,11 @@ QImage withBorder(const QImage& src, QRgb border)
 // 16-30 ms the second.
 QImage shrunkWithBorder(const QImage& src, bool srcBordered, QSize size, QRgb border)
 {
-    QImage out = NewLargeImage(QSize(size.width() + 2, size.height() + 2), QImage::Format_RGB32);
+    QImage out = borderedLevel(size, border);
     if (out.isNull())
         return out;
     const int inset = srcBordered ? 1 : 0;
     const QSize from(src.width() - 2 * inset, src.height() - 2 * inset);
-    std::fill_n(rowOf(out, 0), out.width(), border);
-    for (int y = 1; y <= size.height(); ++y) {
-        rowOf(out, y)[0] = border;
-        rowOf(out, y)[size.width() + 1] = border;
-    }
-    std::fill_n(rowOf(out, out.height() - 1), out.width(), border);
     AreaScaler scaler(from, size);
     unsigned char* topLeft = out.bits() + out.bytesPerLine() + 4;
     for (int y = 0; y < from.height(); ++y)

@@ -25,8 +25,8 @@ constexpr size_t kKeptBufferBytes = 64u << 20;
 // streams them instead).
 constexpr qint64 kMaxBufferedFile = qint64(1) << 30;
 
-// A buffer whose bytes are not cleared when it grows: the file read or the
-// decoder writes every byte used, and clearing (and, with a vector, copying
+// A buffer whose bytes are not cleared when it grows: the file read writes
+// every byte used, and clearing (and, with a vector, copying
 // the old bytes on growth) cost each new loader thread megabytes of memory
 // traffic for nothing.
 class ReusedBuffer {

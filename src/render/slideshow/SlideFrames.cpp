@@ -68,6 +68,7 @@ void PhotoStore::stop()
     {
         std::lock_guard lock(m_mutex);
         m_stop = true;
+        m_stopping = true;
     }
     m_changed.notify_all();
     for (std::thread& t : m_loaders)
@@ -116,8 +117,11 @@ void PhotoStore::loaderLoop()
         m_slots[size_t(i)].state = Slot::Loading;
         lock.unlock();
         auto motion = prepare(i);
-        // The photo's passing buffers are free now.
-        pellary::ReturnSpareMemory();
+        // The photo's passing buffers are free now. A stopping store skips
+        // the trim: on a busy machine it can take a few hundred
+        // milliseconds, and the run's end gives the memory back anyway.
+        if (!m_stopping)
+            pellary::ReturnSpareMemory();
         lock.lock();
         m_slots[size_t(i)].motion = std::move(motion);
         m_slots[size_t(i)].state = Slot::Ready;
@@ -144,6 +148,9 @@ std::shared_ptr<const pellary::PanZoomMotion> PhotoStore::prepare(int i) const
         LogPrintf("Encode slide id=%05d dur=%d %s", i, s.slide->Get_nTwoDuration() + s.slide->Get_nOneDuration(),
                   qUtf8Printable(used));
     }
+    // Nothing will draw the photo of a stopped store: its levels are not made.
+    if (m_stopping)
+        return nullptr;
     if (!ok || !image.IsValid()) {
         // The photo's frames are still drawn, on the background colour, so
         // that the stream keeps the length everything else counts on.

@@ -66,6 +66,9 @@ private:
     int m_current = 0;     // the writer's photo
     int m_wanted = 0;      // highest photo a frame asked for
     bool m_stop = false;
+    // m_stop as the loaders see it outside the lock: a photo being prepared
+    // when the store stops is dropped, not finished.
+    std::atomic<bool> m_stopping{false};
     std::vector<std::thread> m_loaders;
 };
 
