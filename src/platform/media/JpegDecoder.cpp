@@ -1,6 +1,7 @@
 #include "JpegDecoder.h"
 
 #include "AreaScaler.h"
+#include "DecodeStop.h"
 
 #include <algorithm>
 #include <climits>
@@ -107,6 +108,15 @@ bool readJpegHeader(JpegDecode& d, QSize* stored)
     return true;
 }
 
+// False, with the reason, when the thread's owner stops its decodes.
+bool stopRequested(JpegDecode& d)
+{
+    if (!DecodeStopRequested())
+        return false;
+    std::snprintf(d.message, sizeof d.message, "the decode was stopped");
+    return true;
+}
+
 bool decodeJpegBands(JpegDecode& d)
 {
     if (setjmp(d.jump))
@@ -130,6 +140,8 @@ bool decodeJpegBands(JpegDecode& d)
     if (decoded == d.area) {
         // The scale gives the size asked for: rows go straight in.
         while (d.info.output_scanline < d.info.output_height) {
+            if (stopRequested(d))
+                return false;
             const int first = int(d.info.output_scanline);
             const int count = std::min(kJpegBandRows, decoded.height() - first);
             for (int i = 0; i < count; ++i)
@@ -143,6 +155,8 @@ bool decodeJpegBands(JpegDecode& d)
         for (int i = 0; i < kJpegBandRows; ++i)
             rows[i] = d.band.get() + rowBytes * size_t(i);
         while (d.info.output_scanline < d.info.output_height) {
+            if (stopRequested(d))
+                return false;
             const JDIMENSION got = jpeg_read_scanlines(&d.info, rows, kJpegBandRows);
             for (JDIMENSION i = 0; i < got; ++i)
                 d.scaler->addRow(rows[i], d.topLeft, d.stride);

@@ -23,4 +23,6 @@ bool ReadJpegSize(const unsigned char* data, size_t size, QSize* stored);
 // target is left as it is. False on failure, with the reason in *error
 // (CMYK and YCCK JPEGs are refused: the caller's other road converts them);
 // damaged data that still decodes gives what is there, as viewers show it.
+// A decode stops between bands once the thread's ScopedDecodeStop is set
+// (DecodeStop.h): false, with the rows decoded so far in the area.
 bool DecodeJpegInto(const unsigned char* data, size_t size, QImage& target, QRect area, QString* error = nullptr);

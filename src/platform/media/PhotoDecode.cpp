@@ -1,6 +1,7 @@
 #include "PhotoDecode.h"
 #include "platform/core/RegularFile.h"
 
+#include "DecodeStop.h"
 #include "ExifReader.h"
 #include "JpegDecoder.h"
 #include "LargeBuffers.h"
@@ -150,6 +151,9 @@ DecodedPhoto decodeFromDevice(QIODevice* device, const unsigned char* bytes, siz
 {
     DecodedPhoto out;
     if (bytes && isJpeg(bytes, size) && decodeJpeg(bytes, size, box, &out))
+        return out;
+    // A stopped decode is not tried again another way.
+    if (DecodeStopRequested())
         return out;
     device->seek(0);
     {

@@ -1,6 +1,7 @@
 #include "PhotoLoader.h"
 #include "platform/core/RegularFile.h"
 
+#include "DecodeStop.h"
 #include "ExifReader.h"
 #include "LargeBuffers.h"
 #include "PhotoDecode.h"
@@ -59,7 +60,8 @@ QImage LoadPhotoScaled(const QString& path, QSize maxSize, int* origW, int* orig
 {
     const DecodedPhoto d = DecodePhoto(path, maxSize);
     if (d.image.isNull()) {
-        LogError("Cannot load picture %s: %s", qUtf8Printable(path), qUtf8Printable(d.error));
+        if (!DecodeStopRequested()) // a photo dropped on purpose is no error
+            LogError("Cannot load picture %s: %s", qUtf8Printable(path), qUtf8Printable(d.error));
         return {};
     }
     if (origW)

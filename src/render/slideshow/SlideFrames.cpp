@@ -9,6 +9,7 @@
 #include "mediaplatform/drevik/Drevik.h"
 #include "platform/log/Log.h"
 #include "platform/media/CxImage.h"
+#include "platform/media/DecodeStop.h"
 #include "platform/media/LargeBuffers.h"
 #include "mediaplatform/pellary/MemoryTuning.h"
 #include "platform/media/PhotoLoader.h"
@@ -105,6 +106,8 @@ void PhotoStore::advance(int i)
 
 void PhotoStore::loaderLoop()
 {
+    // A decode under way when the store stops ends at its next band.
+    const ScopedDecodeStop decodeStop(&m_stopping);
     std::unique_lock lock(m_mutex);
     for (;;) {
         m_changed.wait(lock, [&] {

@@ -67,7 +67,8 @@ private:
     int m_wanted = 0;      // highest photo a frame asked for
     bool m_stop = false;
     // m_stop as the loaders see it outside the lock: a photo being prepared
-    // when the store stops is dropped, not finished.
+    // when the store stops is dropped, not finished (its decode stops at the
+    // next band of rows, and no levels are made).
     std::atomic<bool> m_stopping{false};
     std::vector<std::thread> m_loaders;
 };

@@ -3,6 +3,7 @@
 // refuse.
 
 #include "platform/media/AreaScaler.h"
+#include "platform/media/DecodeStop.h"
 #include "platform/media/JpegDecoder.h"
 #include "platform/media/PhotoDecode.h"
 #include "platform/media/PhotoLoader.h"
@@ -18,8 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <thread>
 
 #include <jpeglib.h>
 
@@ -333,4 +336,35 @@ TEST(PhotoDecode, FittedJpegsShowWhatQtsReaderShows)
         EXPECT_LT(diff.mean, 1.5) << c.photo.width();
         EXPECT_LE(diff.largest, c.want == c.photo ? 1 : 64) << c.photo.width();
     }
+}
+
+// A loader whose owner stops drops the photo in hand: its decode ends at the
+// next band and is not tried again through Qt's reader. Only the thread that
+// set the stop is affected, and only while the stop is in scope.
+TEST(PhotoDecode, AStopSetForTheThreadDropsItsDecodes)
+{
+    const QString dir = qfutest::freshDir();
+    const QString path = saveImage(noisyQuadrants(800, 600), dir, "p.jpg", 90);
+    const QByteArray jpeg = readAll(path);
+    std::atomic<bool> stop{false};
+    {
+        const ScopedDecodeStop guard(&stop);
+        EXPECT_EQ(DecodePhoto(path, QSize(400, 300)).image.size(), QSize(400, 300)) << "not stopped yet";
+
+        stop = true;
+        QImage target(400, 300, QImage::Format_RGB32);
+        target.fill(qRgb(0, 0, 255));
+        QString error;
+        EXPECT_FALSE(DecodeJpegInto(bytesOf(jpeg), size_t(jpeg.size()), target, target.rect(), &error));
+        EXPECT_TRUE(error.contains("stopped")) << error.toStdString();
+        EXPECT_EQ(target.pixel(10, 10), qRgb(0, 0, 255));
+        EXPECT_TRUE(DecodePhoto(path, QSize(400, 300)).image.isNull());
+        EXPECT_TRUE(LoadPhotoFitted(path, QSize(720, 576), RGB(0, 0, 0), 0).isNull());
+
+        // Another thread's decodes go on.
+        QSize other;
+        std::thread([&] { other = DecodePhoto(path, QSize(400, 300)).image.size(); }).join();
+        EXPECT_EQ(other, QSize(400, 300));
+    }
+    EXPECT_EQ(DecodePhoto(path, QSize(400, 300)).image.size(), QSize(400, 300)) << "the stop is out of scope";
 }
