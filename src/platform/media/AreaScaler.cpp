@@ -63,7 +63,7 @@ void forEachAreaOverlap(int targetIndex, int sourceLength, int targetLength, Vis
     const int64_t begin = targetIndex * s, end = begin + s;
     for (int64_t i = begin / t; i < sourceLength && i * t < end; ++i) {
         const int64_t overlap = std::min((i + 1) * t, end) - std::max(i * t, begin);
-        visit(int(i), double(overlap) / double(s));
+        visit(double(overlap) / double(s));
     }
 }
 
@@ -73,8 +73,7 @@ AreaScaler::Span AreaScaler::spanOf(int targetIndex, int sourceLength, int targe
 {
     Span span;
     span.first = int(int64_t(targetIndex) * sourceLength / targetLength);
-    forEachAreaOverlap(targetIndex, sourceLength, targetLength,
-                   [&](int, double weight) { span.weights.push_back(weight); });
+    forEachAreaOverlap(targetIndex, sourceLength, targetLength, [&](double weight) { span.weights.push_back(weight); });
     return span;
 }
 
@@ -85,9 +84,10 @@ AreaScaler::AreaScaler(QSize source, QSize target)
     m_first.resize(size_t(w));
     m_weightStart.resize(size_t(w) + 1);
     for (int x = 0; x < w; ++x) {
-        m_first[size_t(x)] = int(int64_t(x) * source.width() / w);
+        const Span span = spanOf(x, source.width(), w);
+        m_first[size_t(x)] = span.first;
         m_weightStart[size_t(x)] = int(m_weights.size());
-        forEachAreaOverlap(x, source.width(), w, [&](int, double weight) { m_weights.push_back(float(weight)); });
+        m_weights.insert(m_weights.end(), span.weights.begin(), span.weights.end());
     }
     m_weightStart[size_t(w)] = int(m_weights.size());
     const size_t padded = (size_t(source.width()) + 3) / 4 * 4;

@@ -27,7 +27,7 @@ public:
     bool finished() const { return m_nextTargetRow >= m_target.height(); }
 
     // The weights of the source pixels of one target column (or row): the
-    // first source index and the fractions, which sum to 1. For tests.
+    // first source index and the fractions, which sum to 1.
     struct Span {
         int first = 0;
         std::vector<double> weights;

@@ -27,9 +27,9 @@ constexpr size_t kKeptBufferBytes = 64u << 20;
 constexpr qint64 kMaxBufferedFile = qint64(1) << 30;
 
 // A buffer whose bytes are not cleared when it grows: the file read writes
-// every byte used, and clearing (and, with a vector, copying
-// the old bytes on growth) cost each new loader thread megabytes of memory
-// traffic for nothing.
+// every byte used, and clearing (and, with a vector, copying the old bytes
+// on growth) cost each new loader thread megabytes of memory traffic for
+// nothing.
 class ReusedBuffer {
 public:
     unsigned char* reserve(size_t bytes)
