@@ -69,7 +69,6 @@ void PhotoStore::stop()
     {
         std::lock_guard lock(m_mutex);
         m_stop = true;
-        m_stopping = true;
     }
     m_changed.notify_all();
     for (std::thread& t : m_loaders)
@@ -107,7 +106,7 @@ void PhotoStore::advance(int i)
 void PhotoStore::loaderLoop()
 {
     // A decode under way when the store stops ends at its next band.
-    const ScopedDecodeStop decodeStop(&m_stopping);
+    const ScopedDecodeStop decodeStop(&m_stop);
     std::unique_lock lock(m_mutex);
     for (;;) {
         m_changed.wait(lock, [&] {
@@ -123,7 +122,7 @@ void PhotoStore::loaderLoop()
         // The photo's passing buffers are free now. A stopping store skips
         // the trim: on a busy machine it can take a few hundred
         // milliseconds, and the run's end gives the memory back anyway.
-        if (!m_stopping)
+        if (!m_stop)
             pellary::ReturnSpareMemory();
         lock.lock();
         m_slots[size_t(i)].motion = std::move(motion);
@@ -152,7 +151,7 @@ std::shared_ptr<const pellary::PanZoomMotion> PhotoStore::prepare(int i) const
                   qUtf8Printable(used));
     }
     // Nothing will draw the photo of a stopped store: its levels are not made.
-    if (m_stopping)
+    if (m_stop)
         return nullptr;
     if (!ok || !image.IsValid()) {
         // The photo's frames are still drawn, on the background colour, so

@@ -65,11 +65,10 @@ private:
     int m_next = 0;        // next photo to prepare
     int m_current = 0;     // the writer's photo
     int m_wanted = 0;      // highest photo a frame asked for
-    bool m_stop = false;
-    // m_stop as the loaders see it outside the lock: a photo being prepared
-    // when the store stops is dropped, not finished (its decode stops at the
-    // next band of rows, and no levels are made).
-    std::atomic<bool> m_stopping{false};
+    // Set under the lock, read by the loaders outside it too: a photo being
+    // prepared when the store stops is dropped, not finished (its decode
+    // stops at the next band of rows, and no levels are made).
+    std::atomic<bool> m_stop{false};
     std::vector<std::thread> m_loaders;
 };
 
