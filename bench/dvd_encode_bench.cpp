@@ -54,6 +54,7 @@
 #include "authoring/encode/AlbumSplit.h"
 #include "authoring/encode/AlbumStreamPlan.h"
 #include "authoring/encode/DVDAuthorXML.h"
+#include "authoring/encode/DvdCompileAhead.h"
 #include "authoring/encode/IsoImageStage.h"
 #include "render/slideshow/FirstFrameClock.h"
 #include "render/slideshow/SlideEncoder.h"
@@ -79,6 +80,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <memory>
+#include <thread>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -92,6 +95,7 @@ void line(const QByteArray& name, double value, const char* unit)
 }
 
 int g_pieces = 0; // --pieces
+bool g_compileAfter = false; // --compile-after: the folder only after the album (for comparison)
 workload::PhotoCacheAsAdded* g_photoCache = nullptr;
 // The run's work folder: removed when the bench ends, as the ISO and the
 // streams of --albums alone take a gigabyte and runs are repeated.
@@ -197,19 +201,71 @@ int referenceWorkload()
     line("album_pieces", pieces, "pieces");
     const double selfBefore = processorSeconds(RUSAGE_SELF), toolsBefore = processorSeconds(RUSAGE_CHILDREN);
     double firstPhoto = -1;
+    // As the DVD run does: once the first frame is drawn, the folder's
+    // compile starts beside the album, reading its stream as it is written.
+    const QString work = project.Get_strTempFilePath();
+    const QString xml = work + "dvd.xml", folder = work + "DVD_Folder";
+    const QString stream = album->Get_strEncodeFileAllName() + ".mpg";
+    qfu::ManualResetEvent firstFrame;
+    ctx.firstFrameDrawn = &firstFrame;
+    std::unique_ptr<CDvdCompileAhead> ahead;
+    std::thread startAhead([&] {
+        firstFrame.wait();
+        if (g_compileAfter)
+            return;
+        const QString fifo = CDVDProject::GetPipePath(QStringLiteral("tarv_wmq_dvdauthor_pp"), work);
+        CDVDAuthorXML authoring(&project);
+        authoring.SetAlbumStreamFile(0, fifo);
+        if (authoring.WriteDVDAuthorXMLFile(xml, 0))
+            ahead = std::make_unique<CDvdCompileAhead>(xml, folder, fifo, stream, nullptr);
+    });
     const double albumSeconds = encodeAlbum(album, ctx, &firstPhoto);
+    firstFrame.set();
+    startAhead.join();
     if (albumSeconds < 0)
         return 1;
+    // The stage's processor time (measured before the compile's end reaps
+    // dvdauthor, as before it started).
+    const double renderCpu = processorSeconds(RUSAGE_SELF) - selfBefore;
+    const double toolsCpu = processorSeconds(RUSAGE_CHILDREN) - toolsBefore;
+
+    // The DVD folder and the ISO image of the album, at once as in the run.
+    SetOptionsText(project.GetOptionsData()->szImageFile, work + "bench.iso");
+    QElapsedTimer timer;
+    timer.start();
+    QString why;
+    const bool besideAlbum = ahead && ahead->Finish(&why);
+    ahead.reset();
+    if (!besideAlbum) {
+        if (!g_compileAfter)
+            std::fprintf(stderr, "the folder is compiled after the album: %s\n", qUtf8Printable(why));
+        CDVDAuthorXML(&project).WriteDVDAuthorXMLFile(xml, 0);
+        if (fnDVDCompile(xml, folder, nullptr, 0, CPostTarget(), QFileInfo(stream).size(), 0) != 0)
+            return 1;
+    }
+    qfu::ManualResetEvent isoDone, writerDone;
+    IsoStageParams p;
+    p.project = &project;
+    p.dvdFolder = folder;
+    p.imageFile = work + "bench.iso";
+    p.graftListPath = work + "original.lst";
+    p.fifoPath = CDVDProject::GetPipePath(CDVDProject::g_m_strMKISODumpPipeName, work);
+    p.isoDone = &isoDone;
+    p.writerDone = &writerDone;
+    const IsoStageResult r = RunIsoImageStage(p);
+    const double isoSeconds = timer.nsecsElapsed() / 1e9;
+    if (!r.ok) {
+        std::fprintf(stderr, "image failed: %s\n", qUtf8Printable(r.detail));
+        return 1;
+    }
+
     line("first_photo_seconds", firstPhoto, "s");
     // The stage's processor time over the processors: how short it could be
     // with every processor busy from its first to its last moment.
-    const double renderCpu = processorSeconds(RUSAGE_SELF) - selfBefore;
-    const double toolsCpu = processorSeconds(RUSAGE_CHILDREN) - toolsBefore;
     const double albumCpu = renderCpu + toolsCpu;
     line("album_processor_seconds", albumCpu, "s");
     line("album_processor_seconds_tools", toolsCpu, "s");
     line("album_seconds_all_processors_busy", albumCpu / QThread::idealThreadCount(), "s");
-    const QString stream = album->Get_strEncodeFileAllName() + ".mpg";
     const dvdenc::ProgramStreamInfo info = dvdenc::ProbeProgramStream(stream);
     line("album_frames", info.videoFrames, "frames");
     line("album_av_difference", std::fabs(info.audioSeconds - info.videoSeconds) * 1000.0, "ms");
@@ -220,7 +276,6 @@ int referenceWorkload()
     line("album_peak_rss_mb", workload::PeakRssMb(), "MB");
 
     // ffmpeg alone on the same frames and sound with the same settings.
-    const QString work = project.Get_strTempFilePath();
     const QString y4m = work + "bench_frames.y4m", pcm = work + "bench_sound.pcm", alone = work + "bench_alone.mpg";
     if (!workload::RenderAlbumToFiles(album, workload::RenderFormat{}, y4m, pcm))
         return 1;
@@ -228,8 +283,7 @@ int referenceWorkload()
                      "-ac", "2", "-i", pcm, "-map", "0:v", "-map", "1:a"};
     args << dvdenc::Mpeg2EncoderSettings(format, plan.keyFrames) << dvdenc::AudioEncoderSettings(true) << "-f"
          << "dvd" << "-muxrate" << "10080000" << "-packetsize" << "2048" << alone;
-    QElapsedTimer timer;
-    timer.start();
+    timer.restart();
     const double aloneToolsBefore = processorSeconds(RUSAGE_CHILDREN);
     if (!workload::RunFfmpegJobs({args}))
         return 1;
@@ -247,29 +301,8 @@ int referenceWorkload()
     QFile::remove(pcm);
     QFile::remove(alone);
 
-    // The DVD folder and the ISO image of the album.
-    const QString xml = work + "dvd.xml", folder = work + "DVD_Folder";
-    SetOptionsText(project.GetOptionsData()->szImageFile, work + "bench.iso");
-    timer.restart();
-    CDVDAuthorXML(&project).WriteDVDAuthorXMLFile(xml, 0);
-    if (fnDVDCompile(xml, folder, nullptr, 0, CPostTarget(), QFileInfo(stream).size(), 0) != 0)
-        return 1;
-    qfu::ManualResetEvent isoDone, writerDone;
-    IsoStageParams p;
-    p.project = &project;
-    p.dvdFolder = folder;
-    p.imageFile = work + "bench.iso";
-    p.graftListPath = work + "original.lst";
-    p.fifoPath = CDVDProject::GetPipePath(CDVDProject::g_m_strMKISODumpPipeName, work);
-    p.isoDone = &isoDone;
-    p.writerDone = &writerDone;
-    const IsoStageResult r = RunIsoImageStage(p);
-    const double isoSeconds = timer.nsecsElapsed() / 1e9;
-    if (!r.ok) {
-        std::fprintf(stderr, "image failed: %s\n", qUtf8Printable(r.detail));
-        return 1;
-    }
     line("dvd_folder_and_iso_seconds", isoSeconds, "s");
+    line("dvd_folder_compiled_beside_album", besideAlbum ? 1 : 0, "");
     // From the Burn press to the ISO over the ceiling: ffmpeg alone on the
     // show's ready frames, measured in the same run.
     line("burn_to_iso_ratio_to_ffmpeg_alone", (albumSeconds + isoSeconds) / aloneSeconds, "x");
@@ -435,6 +468,7 @@ int main(int argc, char** argv)
         LogOpen(args[at + 1]);
     if (const int at = args.indexOf("--pieces"); at > 0 && at + 1 < args.size())
         g_pieces = args[at + 1].toInt();
+    g_compileAfter = args.contains("--compile-after");
     workload::PhotoCacheAsAdded photoCache(!args.contains("--uncached"));
     g_photoCache = &photoCache;
     line("photo_cache", photoCache.enabled() ? 1 : 0, "");

@@ -109,7 +109,9 @@ QByteArray CDVDAuthorXML::BuildXml(int playbackMode) const
         if (photo && AlbumHasSubtitles(*photo))
             pgc.append_child("pre").text().set("subtitle=64;");
         pugi::xml_node vob = pgc.append_child("vob");
-        vob.append_attribute("file") = (album->Get_strEncodeFileAllName() + QStringLiteral(".mpg")).toUtf8().constData();
+        const QString stream =
+            i == m_streamAlbum ? m_streamFile : album->Get_strEncodeFileAllName() + QStringLiteral(".mpg");
+        vob.append_attribute("file") = stream.toUtf8().constData();
         vob.append_attribute("chapters") = chapters.join(QLatin1Char(',')).toUtf8().constData();
         QString post = postCommand(i + 1, count, playbackMode);
         if (withMenu) {

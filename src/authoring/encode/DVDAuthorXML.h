@@ -56,6 +56,14 @@ public:
         m_playAfterMenu = playAfterMenu;
     }
 
+    // The file dvdauthor reads one album's stream from, instead of the
+    // album's own stream (a FIFO the stream is fed into as it is written).
+    void SetAlbumStreamFile(int album, const QString& file)
+    {
+        m_streamAlbum = album;
+        m_streamFile = file;
+    }
+
     // The file's text for a playback mode (0 to 3).
     QByteArray BuildXml(int playbackMode) const;
     // Writes it to path (under a temporary name, then renamed; a work file,
@@ -69,4 +77,6 @@ private:
     int m_buttonsPerPage = 0;
     std::vector<DVDAuthorMenuPage> m_menuPages;
     bool m_playAfterMenu = false;
+    int m_streamAlbum = -1;
+    QString m_streamFile;
 };

@@ -3,6 +3,7 @@
 #include "authoring/encode/AlbumEncode.h"
 #include "authoring/encode/AlbumStreamPlan.h"
 #include "authoring/encode/DVDAuthorXML.h"
+#include "authoring/encode/DvdCompileAhead.h"
 #include "authoring/encode/DvdCopies.h"
 #include "authoring/encode/DvdFolderBurner.h"
 #include "authoring/encode/EncodedSources.h"
@@ -118,6 +119,7 @@ void CDvdEncodeRun::saveProject()
 
 void CDvdEncodeRun::endEarly()
 {
+    m_ahead.reset();
     if (m_saveFailed)
         m_project.Put_bDirty(TRUE);
     end(m_state.isCancelled() ? Outcome::Cancelled : Outcome::Failed);
@@ -130,6 +132,7 @@ void CDvdEncodeRun::run()
     const QString temp = m_project.Get_strTempFilePath();
     LogPrintf("Temporary Folder: %s", qUtf8Printable(temp));
     const QString dvdXml = temp + QStringLiteral("dvd.xml");
+    m_dvdXml = dvdXml;
     m_dvdFolder = temp + QStringLiteral("DVD_Folder");
     LogPrintf("Remove old dvd folder.");
     CDVDProject::RemoveAllDirectoriesZW(m_dvdFolder);
@@ -200,6 +203,8 @@ bool CDvdEncodeRun::encodeAlbumsAndMenu(MenuStageResult& menu)
     m_firstFrameDrawn.reset();
     CEventRelay menuStartOnStop(&menuStop, m_firstFrameDrawn);
     std::thread menuThread;
+    m_menu = &menu;
+    m_menuDone.reset();
     if (opt->bUseDVDMenu) {
         LogPrintf("Use DVD Menu to organize DVD disc, Play Slideshow After playing menu: %d",
                   opt->bPlaySlideshowAfterPlayingMenu);
@@ -207,10 +212,13 @@ bool CDvdEncodeRun::encodeAlbumsAndMenu(MenuStageResult& menu)
             menuThread = std::thread([this, &menu, &menuStop] {
                 m_firstFrameDrawn.wait();
                 menu = RunMenuStage(&m_project, *m_menuTemplate, m_notify, &menuStop, false);
+                m_menuDone.set();
             });
         else
             menu.failure = QStringLiteral("no disc menu template can be read");
     }
+    if (!menuThread.joinable())
+        m_menuDone.set();
     const bool albumsEncoded = encodeAlbums();
     m_firstFrameDrawn.set();
     if (!albumsEncoded)
@@ -251,23 +259,34 @@ bool CDvdEncodeRun::compileFolder(const MenuStageResult& menu, const QString& dv
     EncodeRunState& s = m_state;
     const _PROJECT_OPTIONS_DATA* opt = m_project.GetOptionsData();
     m_notify.Post(WM_COMPILE_STARTED);
-    CDVDAuthorXML xml(&m_project);
-    xml.Put_nMenuAlbumButtonCount(menu.albumButtonsPerPage);
-    if (opt->bUseDVDMenu)
-        xml.SetMenuPages(menu.pages, opt->bPlaySlideshowAfterPlayingMenu != 0);
-    LogPrintf("Writing dvd compiling XML files.");
-    QString why;
-    if (!xml.WriteDVDAuthorXMLFile(dvdXml, opt->nPlaybackMode, &why)) {
-        // A work folder whose disk filled with the albums says so.
-        const QString full = FullDiskNote(m_project.Get_strTempFilePath(), m_totalMpegBytes);
-        failed(RunText::id(IDS_COMPILE_FAILED), QStringLiteral("cannot write %1: %2").arg(dvdXml, why)
-                                                    + (full.isEmpty() ? QString() : QStringLiteral("; ") + full));
-        return false;
+    int compiled = -1;
+    if (m_ahead) {
+        // Begun beside the last album: only its end is left.
+        m_notify.Post(WM_COMPILE_PROGRESS, 0, 0);
+        QString why;
+        if (m_ahead->Finish(&why)) {
+            compiled = 0;
+            LogPrintf("The DVD folder was compiled while the last album was multiplexed.");
+            m_notify.Post(WM_COMPILE_PROGRESS, 10000, 0);
+        } else if (!s.cancelEvent.isSet()) {
+            LogPrintf("The DVD folder is compiled again from the streams: %s", qUtf8Printable(why));
+        }
+        m_ahead.reset();
     }
-    LogPrintf("dvd compiling started...");
     QString compileError;
-    const int compiled = fnDVDCompile(dvdXml, m_dvdFolder, &s.cancelEvent, WM_COMPILE_PROGRESS, m_notify,
-                                      m_totalMpegBytes, 0, &compileError);
+    if (compiled != 0 && !s.cancelEvent.isSet()) {
+        QString why;
+        if (!writeAuthoringFile(menu, dvdXml, &why)) {
+            // A work folder whose disk filled with the albums says so.
+            const QString full = FullDiskNote(m_project.Get_strTempFilePath(), m_totalMpegBytes);
+            failed(RunText::id(IDS_COMPILE_FAILED), QStringLiteral("cannot write %1: %2").arg(dvdXml, why)
+                                                        + (full.isEmpty() ? QString() : QStringLiteral("; ") + full));
+            return false;
+        }
+        LogPrintf("dvd compiling started...");
+        compiled = fnDVDCompile(dvdXml, m_dvdFolder, &s.cancelEvent, WM_COMPILE_PROGRESS, m_notify, m_totalMpegBytes,
+                                0, &compileError);
+    }
     if (compiled == -1) {
         if (!s.cancelEvent.isSet()) {
             LogPrintf("dvd compiling failed");
@@ -289,6 +308,41 @@ bool CDvdEncodeRun::compileFolder(const MenuStageResult& menu, const QString& dv
     return true;
 }
 
+bool CDvdEncodeRun::writeAuthoringFile(const MenuStageResult& menu, const QString& dvdXml, QString* why,
+                                      int streamAlbum, const QString& streamFile)
+{
+    const _PROJECT_OPTIONS_DATA* opt = m_project.GetOptionsData();
+    CDVDAuthorXML xml(&m_project);
+    xml.Put_nMenuAlbumButtonCount(menu.albumButtonsPerPage);
+    if (opt->bUseDVDMenu)
+        xml.SetMenuPages(menu.pages, opt->bPlaySlideshowAfterPlayingMenu != 0);
+    if (streamAlbum >= 0)
+        xml.SetAlbumStreamFile(streamAlbum, streamFile);
+    LogPrintf("Writing dvd compiling XML files.");
+    return xml.WriteDVDAuthorXMLFile(dvdXml, opt->nPlaybackMode, why);
+}
+
+void CDvdEncodeRun::maybeCompileAhead(const AlbumJob& last)
+{
+    const _PROJECT_OPTIONS_DATA* opt = m_project.GetOptionsData();
+    // Not before the first photo (it would share the processors with it),
+    // and only with the menu's pages known.
+    if (m_aheadTried || !m_compileAhead || !m_firstFrameDrawn.isSet() || !m_menuDone.isSet()
+        || (opt->bUseDVDMenu && !m_menu->ok))
+        return;
+    m_aheadTried = true;
+    const QString fifo = CDVDProject::GetPipePath(QStringLiteral("tarv_wmq_dvdauthor_pp"), m_project.Get_strTempFilePath());
+    QString why;
+    if (!writeAuthoringFile(*m_menu, m_dvdXml, &why, last.index, fifo)) {
+        LogPrintf("The DVD folder waits for the last album: %s", qUtf8Printable(why));
+        return;
+    }
+    LogPrintf("DVD folder compiled beside album no. %d, its stream read as it is multiplexed", last.index + 1);
+    m_ahead = std::make_unique<CDvdCompileAhead>(m_dvdXml, m_dvdFolder, fifo,
+                                                 last.album->Get_strEncodeFileAllName() + QStringLiteral(".mpg"),
+                                                 &m_state.cancelEvent);
+}
+
 bool CDvdEncodeRun::encodeAlbums()
 {
     EncodeRunState& s = m_state;
@@ -297,6 +351,7 @@ bool CDvdEncodeRun::encodeAlbums()
 
     std::vector<std::unique_ptr<AlbumJob>> jobs;
     unsigned skippedFrames = 0, stageFrames = 0;
+    m_aheadTried = false;
     // Every album draws its seed, encoded or not, so an album's show does not
     // depend on which others are reused.
     m_random.Seed(m_project);
@@ -356,6 +411,9 @@ bool CDvdEncodeRun::encodeAlbums()
     for (const auto& j : jobs)
         doneEvents.push_back(&j->done);
     doneEvents.push_back(&albumsStop);
+    // The folder's compile may start beside the last album once these are.
+    doneEvents.push_back(&m_firstFrameDrawn);
+    doneEvents.push_back(&m_menuDone);
     qfu::EventChangeSignal changed(doneEvents);
     std::vector<bool> collected(jobs.size(), false);
     size_t collectedCount = 0;
@@ -420,6 +478,10 @@ bool CDvdEncodeRun::encodeAlbums()
                 albumsStop.set();
             }
         }
+        if (!failedJob && !albumsStop.isSet() && next == jobs.size() && collectedCount + 1 == jobs.size())
+            for (size_t i = 0; i < jobs.size(); ++i)
+                if (!collected[i])
+                    maybeCompileAhead(*jobs[i]);
         if (!progressed && collectedCount < jobs.size())
             changed.waitPast(seen, 200);
     }

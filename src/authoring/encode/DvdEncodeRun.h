@@ -30,9 +30,11 @@
 #include <QString>
 
 #include <atomic>
+#include <memory>
 #include <optional>
 
 class CBurnEngine;
+class CDvdCompileAhead;
 class CDVDProject;
 class IDvdFolderBurner;
 class IDvdTreeBurner;
@@ -47,6 +49,9 @@ public:
 
     // Albums encoded at once (0: from the processors the process may use).
     void SetParallelAlbums(int albums) { m_parallel = albums; }
+    // Whether the DVD folder is compiled while the last album is still
+    // multiplexed (DvdCompileAhead.h); on unless turned off.
+    void SetCompileAhead(bool ahead) { m_compileAhead = ahead; }
     // Pieces each photo album is encoded in (0: by its length and the
     // processors it may use; see AlbumSplit.h).
     void SetAlbumPieces(int pieces) { m_pieces = pieces; }
@@ -88,6 +93,12 @@ private:
     bool encodeAlbumsAndMenu(MenuStageResult& menu);
     // "dvd.xml" and the DVD-Video folder from it.
     bool compileFolder(const MenuStageResult& menu, const QString& dvdXml);
+    // "dvd.xml", with streamFile for album streamAlbum's stream when given.
+    bool writeAuthoringFile(const MenuStageResult& menu, const QString& dvdXml, QString* why, int streamAlbum = -1,
+                            const QString& streamFile = QString());
+    // The folder's compile started beside the album still encoding, once
+    // the menu is made and every other album is done.
+    void maybeCompileAhead(const AlbumJob& last);
     bool encodeAlbums();
     bool burnStage();
     void saveProject();
@@ -98,6 +109,7 @@ private:
 
     int m_parallel = 0;
     int m_pieces = 0;
+    bool m_compileAhead = true;
     CBurnEngine* m_burnEngine = nullptr;
     IDvdFolderBurner* m_folderBurner = nullptr;
     IDvdTreeBurner* m_treeBurner = nullptr;
@@ -117,4 +129,11 @@ private:
     // stage has ended or stopped: the disc menu starts then, so the first
     // photo after the press does not share the processors with it.
     qfu::ManualResetEvent m_firstFrameDrawn;
+    // The disc menu as the menu thread made it, read once m_menuDone is set
+    // (set at once for a disc without a menu).
+    const MenuStageResult* m_menu = nullptr;
+    qfu::ManualResetEvent m_menuDone;
+    QString m_dvdXml;
+    std::unique_ptr<CDvdCompileAhead> m_ahead;
+    bool m_aheadTried = false; // this run's albums
 };

@@ -73,6 +73,10 @@ void CSplitAlbumMux::check()
         // the flush of the whole stream waited 25-130 ms on this disk at the
         // end of every album.
         const QString partial = m_job.programFile + QStringLiteral(".part");
+        // Made anew, never truncated in place: the DVD run may read the file
+        // as it grows (GrowingFileFeed), and a file left by an earlier run
+        // must not turn into this one under its reader.
+        QFile::remove(partial);
         QFile out(partial);
         bool copied = false;
         dvdenc::ProgramStreamInfo info;

@@ -1,6 +1,5 @@
 #include "mediaplatform/encoding/DVDCompile.h"
 
-#include "mediaplatform/encoding/CmdEncoder.h"
 #include "mediaplatform/encoding/DvdToolOptions.h"
 #include "platform/log/Log.h"
 
@@ -21,10 +20,14 @@ bool AuthoringFileIsPal(const QString& dvdXml)
                                                                                Qt::CaseInsensitive) != 0;
 }
 
-int fnDVDCompile(const QString& dvdXml, const QString& folder, qfu::ManualResetEvent* cancelEvent, UINT message,
-                 const CPostTarget& window, long long totalMpegBytes, int reserved, QString* errorText)
+void CDvdCompile::Start(const QString& dvdXml, const QString& folder, qfu::ManualResetEvent* cancelEvent,
+                        UINT message, const CPostTarget& window, long long totalMpegBytes,
+                        qfu::ManualResetEvent* done)
 {
-    Q_UNUSED(reserved);
+    m_folder = folder;
+    m_message = message;
+    m_window = window;
+    m_started = true;
     // dvdauthor makes the folder itself but not the folders above it.
     QDir().mkpath(QFileInfo(folder).absolutePath());
     qfu::ToolCommand cmd = dvdenc::DvdauthorOptions(folder, dvdXml).ToCommand();
@@ -34,11 +37,21 @@ int fnDVDCompile(const QString& dvdXml, const QString& folder, qfu::ManualResetE
     cmd.workingDirectory = QFileInfo(dvdXml).absolutePath();
     LogPrintf("DVD compile: %s", qUtf8Printable(cmd.toDisplayString()));
 
-    CCmdEncoder runner;
-    runner.SetProgressInfo(window, message, CCmdEncoder::Progress::DvdauthorCompile, totalMpegBytes);
+    m_runner.SetProgressInfo(window, message, CCmdEncoder::Progress::DvdauthorCompile, totalMpegBytes);
+    if (done)
+        m_runner.SetDoneEvent(done);
     if (message)
         window.Post(message, 0, 0);
-    runner.Open(cmd);
+    m_runner.Open(cmd);
+}
+
+int CDvdCompile::Finish(QString* errorText)
+{
+    if (!m_started)
+        return -1;
+    m_started = false;
+    CCmdEncoder& runner = m_runner;
+    const QString& folder = m_folder;
     runner.WaitForConsoleTerminate(qfu::kWaitInfinite);
     runner.Close();
     const qfu::ToolResult r = runner.Result();
@@ -65,7 +78,16 @@ int fnDVDCompile(const QString& dvdXml, const QString& folder, qfu::ManualResetE
         return -1;
     }
     QDir(folder).mkpath(QStringLiteral("AUDIO_TS"));
-    if (message)
-        window.Post(message, 10000, 0);
+    if (m_message)
+        m_window.Post(m_message, 10000, 0);
     return 0;
+}
+
+int fnDVDCompile(const QString& dvdXml, const QString& folder, qfu::ManualResetEvent* cancelEvent, UINT message,
+                 const CPostTarget& window, long long totalMpegBytes, int reserved, QString* errorText)
+{
+    Q_UNUSED(reserved);
+    CDvdCompile compile;
+    compile.Start(dvdXml, folder, cancelEvent, message, window, totalMpegBytes);
+    return compile.Finish(errorText);
 }

@@ -9,6 +9,7 @@
 #include "authoring/encode/AlbumEncode.h"
 #include "authoring/encode/DvdEncodeRun.h"
 #include "datamodel/DVDAlbumMovie.h"
+#include "mediaplatform/encoding/Multiplex.h"
 #include "mediaplatform/encoding/StreamCheck.h"
 #include "authoring/encode/EncodedSources.h"
 #include "platform/log/Log.h"
@@ -19,7 +20,10 @@
 #include "support/SmallFileSystem.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QMap>
 
 #include <gtest/gtest.h>
 
@@ -50,7 +54,7 @@ QString readFrom(const QString& path, qint64 offset)
 // message and cancels the run when it says so.
 RunResult runProject(CDVDProject& project, Recorder& recorder,
                      const std::function<bool(const Recorder&)>& cancelWhen = {}, int albumPieces = 0,
-                     int parallelAlbums = 0)
+                     int parallelAlbums = 0, bool compileAhead = true)
 {
     const QString logPath = qfutest::tempHome() + "/run.log";
     LogOpen(logPath);
@@ -59,6 +63,7 @@ RunResult runProject(CDVDProject& project, Recorder& recorder,
     CDvdEncodeRun run(project, handler);
     run.SetAlbumPieces(albumPieces);
     run.SetParallelAlbums(parallelAlbums);
+    run.SetCompileAhead(compileAhead);
     EXPECT_TRUE(run.Start(CPostTarget(&recorder)));
     bool cancelled = false;
     EXPECT_TRUE(pumpUntil([&] {
@@ -73,6 +78,30 @@ RunResult runProject(CDVDProject& project, Recorder& recorder,
     // The run asks its handler and posts: it never makes a window.
     EXPECT_TRUE(QApplication::allWidgets().isEmpty());
     return {run.GetOutcome(), readFrom(logPath, from), run.GetFailure(), handler.saves.load()};
+}
+
+// How many descriptors of this process have path open.
+int openCount(const QString& path)
+{
+    int n = 0;
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    // Links to files and to FIFOs and pipes alike.
+    for (const QString& fd : fds.entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot))
+        n += QFile::symLinkTarget(fds.filePath(fd)) == path ? 1 : 0;
+    return n;
+}
+
+// Every file of the run's DVD-Video folder, by name.
+QMap<QString, QByteArray> dvdFolderFiles(const CDVDProject& project)
+{
+    QMap<QString, QByteArray> files;
+    const QDir dir(project.Get_strTempFilePath() + "DVD_Folder/VIDEO_TS");
+    for (const QString& name : dir.entryList(QDir::Files)) {
+        QFile f(dir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        files.insert(name, f.readAll());
+    }
+    return files;
 }
 
 void expectNothingLeft(const CDVDProject& project)
@@ -205,6 +234,77 @@ TEST(DvdRun, TheNextAlbumStartsOnceTheFirstHasDrawnItsFirstFrame)
         << readAfter.join(QStringLiteral(", ")).toStdString();
     EXPECT_TRUE(result.log.contains("Encode album(photo) no. 2 finished successfully."));
     expectNothingLeft(p.project);
+}
+
+// The folder is compiled while the last album is multiplexed, dvdauthor
+// reading its stream through a FIFO as it is written: the folder is the one
+// compiled after the album from its finished stream, byte for byte. When the
+// stream was made anew (its first multiplex failed), the folder is compiled
+// again from the streams, and is that same folder too.
+TEST(DvdRun, TheFolderCompiledBesideTheLastAlbumIsTheOneCompiledAfterIt)
+{
+    struct Case {
+        const char* name;
+        int albums;
+        bool failingFirstMultiplex;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"one album", 1, false, "The DVD folder was compiled while the last album was multiplexed."},
+        {"two albums side by side", 2, false, "The DVD folder was compiled while the last album was multiplexed."},
+        {"a stream made anew", 1, true, "The DVD folder is compiled again from the streams"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SmallProject p(6, 1);
+        if (c.albums == 2) {
+            CDVDAlbumImage* second = p.project.AllocImageAlbum(nullptr);
+            second->Set_nOneDuration(-1, 1);
+            second->Set_nTwoDuration(-1, 1);
+            for (int i = 0; i < 4; ++i)
+                second->AddDVDImage(new CDVDImage(second, writePhoto(p.dir, 10 + i)));
+            p.project.AddAlbum(second);
+        }
+        if (c.failingFirstMultiplex)
+            CMultiplex::SetPipeMultiplexerForTests([&p](const dvdenc::RemuxJob& job, qfu::ManualResetEvent* cancel,
+                                                        QString* error) {
+                // Some of a stream, then a failure once dvdauthor's feed has
+                // the stream open beside its writer: the album multiplexes
+                // again into a new file.
+                QByteArray buffer(65536, '\0');
+                std::int64_t got = 0;
+                job.video->read(buffer.data(), buffer.size(), &got, cancel);
+                job.output->write(buffer.constData(), got, cancel);
+                const QString part = p.album->Get_strEncodeFileAllName() + ".mpg.part";
+                QElapsedTimer clock;
+                clock.start();
+                while (openCount(part) < 2 && clock.elapsed() < 20000)
+                    QThread::msleep(2);
+                *error = QStringLiteral("the stand-in multiplexer fails");
+                return false;
+            });
+        Recorder ahead;
+        const RunResult beside = runProject(p.project, ahead, {}, 2, 2);
+        CMultiplex::SetPipeMultiplexerForTests({});
+        ASSERT_EQ(beside.outcome, CDvdEncodeRun::Outcome::Finished) << beside.log.toStdString();
+        EXPECT_TRUE(beside.log.contains(c.logged)) << beside.log.toStdString();
+        EXPECT_TRUE(ahead.has(WM_COMPILE_DONE));
+        EXPECT_GT(QFileInfo(p.image()).size(), 0);
+        expectNothingLeft(p.project);
+        const QMap<QString, QByteArray> besideFiles = dvdFolderFiles(p.project);
+
+        // The same streams (reused), compiled after the albums.
+        QFile::remove(p.image());
+        Recorder after;
+        const RunResult afterwards = runProject(p.project, after, {}, 2, 2, false);
+        ASSERT_EQ(afterwards.outcome, CDvdEncodeRun::Outcome::Finished) << afterwards.log.toStdString();
+        EXPECT_FALSE(afterwards.log.contains("Encode album(photo) no. 1 start..."));
+        const QMap<QString, QByteArray> afterFiles = dvdFolderFiles(p.project);
+        EXPECT_EQ(besideFiles.keys(), afterFiles.keys());
+        EXPECT_GE(besideFiles.size(), 4);
+        for (auto it = afterFiles.begin(); it != afterFiles.end(); ++it)
+            EXPECT_TRUE(besideFiles.value(it.key()) == it.value()) << it.key().toStdString() << " differs";
+    }
 }
 
 TEST(DvdRun, CancelDuringTheAlbumEncodeStopsEverything)
