@@ -331,7 +331,8 @@ void CDvdEncodeRun::maybeCompileAhead(const AlbumJob& last)
         || (opt->bUseDVDMenu && !m_menu->ok))
         return;
     m_aheadTried = true;
-    const QString fifo = CDVDProject::GetPipePath(QStringLiteral("tarv_wmq_dvdauthor_pp"), m_project.Get_strTempFilePath());
+    const QString fifo =
+        CDVDProject::GetPipePath(QStringLiteral("tarv_wmq_dvdauthor_pp"), m_project.Get_strTempFilePath());
     QString why;
     if (!writeAuthoringFile(*m_menu, m_dvdXml, &why, last.index, fifo)) {
         LogPrintf("The DVD folder waits for the last album: %s", qUtf8Printable(why));

@@ -157,7 +157,10 @@ bool GrowingFileFeed::check(QString* why)
         return false;
     }
     if (qint64(finished.st_size) != m_fed.load()) {
-        *why = QStringLiteral("%1 holds %2 bytes, the feed gave %3").arg(m_finished).arg(qint64(finished.st_size)).arg(m_fed.load());
+        *why = QStringLiteral("%1 holds %2 bytes, the feed gave %3")
+                   .arg(m_finished)
+                   .arg(qint64(finished.st_size))
+                   .arg(m_fed.load());
         return false;
     }
     return true;
