@@ -13,7 +13,7 @@
 // the run then compiles the folder the usual way, from the finished streams.
 
 #include "mediaplatform/encoding/DVDCompile.h"
-#include "mediaplatform/encoding/EventRelay.h"
+#include "platform/sync/EventRelay.h"
 #include "platform/process/GrowingFileFeed.h"
 #include "platform/sync/ManualResetEvent.h"
 

@@ -20,7 +20,7 @@
 #include "datamodel/DVDProject.h"
 #include "datamodel/ZwQuery.h"
 #include "mediaplatform/encoding/DVDCompile.h"
-#include "mediaplatform/encoding/EventRelay.h"
+#include "platform/sync/EventRelay.h"
 #include "platform/log/Log.h"
 #include "platform/messages/MessageIds.h"
 #include "platform/sync/PumpingWait.h"

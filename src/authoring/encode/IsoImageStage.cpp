@@ -9,7 +9,7 @@
 #include "datamodel/DVDProject.h"
 #include "mediaplatform/encoding/CmdEncoder.h"
 #include "mediaplatform/encoding/DvdToolOptions.h"
-#include "mediaplatform/encoding/EventRelay.h"
+#include "platform/sync/EventRelay.h"
 #include "mediaplatform/encoding/IsoSize.h"
 #include "platform/log/Log.h"
 #include "platform/messages/MessageIds.h"

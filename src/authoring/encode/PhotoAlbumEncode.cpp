@@ -11,7 +11,7 @@
 #include "mediaplatform/audio/DSTLAudio.h"
 #include "mediaplatform/encoding/CmdEncoder.h"
 #include "mediaplatform/encoding/DvdToolOptions.h"
-#include "mediaplatform/encoding/EventRelay.h"
+#include "platform/sync/EventRelay.h"
 #include "platform/log/Log.h"
 #include "platform/process/Fifo.h"
 #include "platform/process/UniqueFd.h"

@@ -10,7 +10,7 @@
 
 #include "authoring/encode/SplitAlbumMux.h"
 #include "datamodel/DVDAlbumImage.h"
-#include "mediaplatform/encoding/EventRelay.h"
+#include "platform/sync/EventRelay.h"
 #include "mediaplatform/encoding/Mpeg2FrameEncoder.h"
 #include "mediaplatform/encoding/Multiplex.h"
 #include "platform/log/Log.h"

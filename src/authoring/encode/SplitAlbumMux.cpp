@@ -1,6 +1,6 @@
 #include "authoring/encode/SplitAlbumMux.h"
 
-#include "mediaplatform/encoding/EventRelay.h"
+#include "platform/sync/EventRelay.h"
 #include "mediaplatform/encoding/Multiplex.h"
 #include "mediaplatform/encoding/StreamCheck.h"
 #include "platform/log/Log.h"

@@ -6,7 +6,7 @@
 #include "datamodel/DVDProject.h"
 #include "mediaplatform/encoding/TimelineProject.h"
 #include "datamodel/ZwQuery.h"
-#include "mediaplatform/encoding/EventRelay.h"
+#include "platform/sync/EventRelay.h"
 #include "mediaplatform/encoding/Multiplex.h"
 #include "mediaplatform/encoding/StreamCheck.h"
 #include "platform/log/Log.h"

@@ -18,7 +18,7 @@
 #include "mediaplatform/audio/DSTLAudio.h"
 #include "mediaplatform/encoding/CmdEncoder.h"
 #include "mediaplatform/encoding/DvdToolOptions.h"
-#include "mediaplatform/encoding/EventRelay.h"
+#include "platform/sync/EventRelay.h"
 #include "mediaplatform/encoding/VideoFileOptions.h"
 #include "platform/core/PartFiles.h"
 #include "platform/log/Log.h"

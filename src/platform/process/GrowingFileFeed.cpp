@@ -35,22 +35,14 @@ QString systemError(const char* what, const QString& path)
 GrowingFileFeed::GrowingFileFeed(const QString& growing, const QString& fifo, ManualResetEvent* cancel)
     : m_growing(growing)
     , m_fifo(fifo)
+    , m_cancelRelay(cancel, m_stop)
 {
-    if (cancel) {
-        m_cancelRelay.from = cancel;
-        m_cancelRelay.to = &m_stop;
-        cancel->addListener(&m_cancelRelay);
-        if (cancel->isSet())
-            m_stop.set();
-    }
     m_thread = std::thread([this] { copy(); });
 }
 
 GrowingFileFeed::~GrowingFileFeed()
 {
     Stop();
-    if (m_cancelRelay.from)
-        m_cancelRelay.from->removeListener(&m_cancelRelay);
 }
 
 void GrowingFileFeed::Stop()

@@ -17,12 +17,12 @@
 // reader never takes a short stream for a whole one.
 
 #include "platform/process/UniqueFd.h"
+#include "platform/sync/EventRelay.h"
 #include "platform/sync/ManualResetEvent.h"
 
 #include <QString>
 
 #include <atomic>
-#include <memory>
 #include <thread>
 
 namespace qfu {
@@ -56,12 +56,7 @@ private:
     const QString m_growing, m_fifo;
     QString m_finished; // set before m_ended
     ManualResetEvent m_ended, m_stop;
-    // Sets m_stop when the caller's cancel event is set.
-    struct CancelRelay : ManualResetEvent::Listener {
-        ManualResetEvent* from = nullptr;
-        ManualResetEvent* to = nullptr;
-        void onEventSet() override { to->set(); }
-    } m_cancelRelay;
+    CEventRelay m_cancelRelay; // the caller's cancel into m_stop
     UniqueFd m_out, m_in;
     std::atomic<qint64> m_fed{0};
     bool m_copied = false; // everything read went into the FIFO, up to the file's end

@@ -5,7 +5,7 @@
 #include "authoring/jobs/RunMessages.h"
 #include "datamodel/DVDProject.h"
 #include "mediaplatform/encoding/DvdToolOptions.h"
-#include "mediaplatform/encoding/EventRelay.h"
+#include "platform/sync/EventRelay.h"
 #include "mediaplatform/encoding/MenuToolOptions.h"
 #include "mediaplatform/encoding/StillStream.h"
 #include "mediaplatform/encoding/SubpictureMux.h"
