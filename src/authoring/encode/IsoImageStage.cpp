@@ -231,20 +231,6 @@ IsoStageResult RunIsoImageStage(const IsoStageParams& p)
         options.graftList = p.graftListPath;
     }
 
-    QString why;
-    const long long size = QueryIsoSize(p.dvdFolder, options, p.cancelEvent, &why);
-    if (size <= 0)
-        return endStage(QStringLiteral("the image size run failed: %1").arg(why));
-    result.sectors = size;
-    LogPrintf("OnMkisoSize: size = %ld", long(size));
-    if (p.capacitySectors <= size) {
-        result.closeAfterMessage = true;
-        return endStage(QStringLiteral("the disc holds %1 MB, the image needs %2 MB")
-                            .arg(int(p.capacitySectors >> 9))
-                            .arg(int(size >> 9)),
-                        RunText::id(IDS_DISC_TOO_SMALL, {int(p.capacitySectors >> 9), int(size >> 9)}));
-    }
-
     QString error;
     if (!qfu::CreateFifo(p.fifoPath, &error)) {
         LogError("CreateNamedPipe for mkiso failed: %s", qUtf8Printable(error));
@@ -252,6 +238,15 @@ IsoStageResult RunIsoImageStage(const IsoStageParams& p)
     }
     FifoRemover removeFifo(p.fifoPath);
 
+    // Writing an image file, the image run starts beside the size run: it
+    // walks the folder as long as the size run does, then fills the pipe
+    // until the writer, which needs the size, takes the stream. The holder
+    // lets it connect before the writer does; it is closed only after the
+    // image run has ended (declared before it), and every way out below
+    // stops the image run first. A burn asks for the size first, as its
+    // engine does before it reads a byte.
+    const bool imageBesideSize = !p.burnEngine;
+    qfu::UniqueFd holder;
     qfu::ManualResetEvent stop;
     CEventRelay relay(p.cancelEvent, stop);
     qfu::ManualResetEvent isoEnded, writerEnded;
@@ -262,9 +257,39 @@ IsoStageResult RunIsoImageStage(const IsoStageParams& p)
     cmd.workingDirectory = p.dvdFolder;
     cmd.output = qfu::ToolOutput::file(p.fifoPath);
     cmd.cancelEvent = &stop;
-    LogPrintf("ISO image: %s > %s (in %s)", qUtf8Printable(cmd.toDisplayString()), qUtf8Printable(p.fifoPath),
-              qUtf8Printable(p.dvdFolder));
-    if (!mkiso.Open(cmd))
+    auto startImageRun = [&] {
+        LogPrintf("ISO image: %s > %s (in %s)", qUtf8Printable(cmd.toDisplayString()), qUtf8Printable(p.fifoPath),
+                  qUtf8Printable(p.dvdFolder));
+        return mkiso.Open(cmd) != FALSE;
+    };
+    auto stopImageRun = [&] {
+        stop.set();
+        mkiso.Close();
+    };
+    if (imageBesideSize) {
+        if (!qfu::HoldFifoOpen(p.fifoPath, holder, &error))
+            return endStage(QStringLiteral("cannot open the image stream: %1").arg(error));
+        if (!startImageRun())
+            return endStage(QStringLiteral("genisoimage could not be started: %1").arg(mkiso.Result().describe()));
+    }
+
+    QString why;
+    const long long size = QueryIsoSize(p.dvdFolder, options, p.cancelEvent, &why);
+    if (size <= 0) {
+        stopImageRun();
+        return endStage(QStringLiteral("the image size run failed: %1").arg(why));
+    }
+    result.sectors = size;
+    LogPrintf("OnMkisoSize: size = %ld", long(size));
+    if (p.capacitySectors <= size) {
+        stopImageRun();
+        result.closeAfterMessage = true;
+        return endStage(QStringLiteral("the disc holds %1 MB, the image needs %2 MB")
+                            .arg(int(p.capacitySectors >> 9))
+                            .arg(int(size >> 9)),
+                        RunText::id(IDS_DISC_TOO_SMALL, {int(p.capacitySectors >> 9), int(size >> 9)}));
+    }
+    if (!imageBesideSize && !startImageRun())
         return endStage(QStringLiteral("genisoimage could not be started: %1").arg(mkiso.Result().describe()));
 
     p.notifyWindow.Post(WM_MKISO_SIZE, WPARAM(size), 0);

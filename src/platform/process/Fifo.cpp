@@ -177,6 +177,23 @@ FifoConnect ConnectFifoReader(const QString& path, UniqueFd& fd, CancelWaker& wa
     }
 }
 
+bool HoldFifoOpen(const QString& path, UniqueFd& fd, QString* error)
+{
+    IgnoreSigPipe();
+    fd.reset();
+    UniqueFd candidate(::open(encoded(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!candidate) {
+        setError(error, systemError(QStringLiteral("cannot open FIFO"), path, errno));
+        return false;
+    }
+    if (!isFifo(candidate.get())) {
+        setError(error, QStringLiteral("not a FIFO: %1").arg(path));
+        return false;
+    }
+    fd = std::move(candidate);
+    return true;
+}
+
 const char* FifoConnectName(FifoConnect result)
 {
     switch (result) {

@@ -54,6 +54,14 @@ FifoConnect ConnectFifoWriter(const QString& path, UniqueFd& fd, CancelWaker& wa
 FifoConnect ConnectFifoReader(const QString& path, UniqueFd& fd, CancelWaker& waker, int timeoutMs,
                               QString* error = nullptr);
 
+// Opens the reading side at once and never reads from it, so that a writer
+// connects at once (ConnectFifoWriter) and may fill the pipe's buffer before
+// the reader that takes the data has connected (ConnectFifoReader, which
+// still waits for that data). While this descriptor is open the writer never
+// meets a broken pipe: whoever holds it stops the writer when the real reader
+// fails, and closes it only after the writer has ended.
+bool HoldFifoOpen(const QString& path, UniqueFd& fd, QString* error = nullptr);
+
 // Asks for a pipe buffer of bytes for a connected FIFO descriptor, so that a
 // fast reader takes large blocks per wake-up; the system may refuse (the
 // pipe then keeps its size, which only costs speed).

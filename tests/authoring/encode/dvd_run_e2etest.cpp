@@ -8,6 +8,7 @@
 
 #include "authoring/encode/AlbumEncode.h"
 #include "authoring/encode/DvdEncodeRun.h"
+#include "authoring/encode/IsoImageStage.h"
 #include "datamodel/DVDAlbumMovie.h"
 #include "mediaplatform/encoding/Multiplex.h"
 #include "mediaplatform/encoding/StreamCheck.h"
@@ -351,6 +352,73 @@ TEST(DvdRun, CancelDuringTheImageStageLeavesNoImage)
     expectNothingLeft(p.project);
 }
 
+// Writing an image file, the image stage starts genisoimage's image run
+// beside its size run. When the size run then fails, or the image is larger
+// than the disc, the image run already started (blocked on its full stream)
+// is stopped: the stage ends at once, with the size run's reason, and leaves
+// neither the image nor the stream behind.
+TEST(DvdRun, AnImageRunStartedBesideTheSizeRunIsStoppedWhenTheSizeRefuses)
+{
+    const QString dir = qfutest::freshDir("isostage");
+    // A DVD folder of one second, larger than the stream's pipe can hold.
+    ASSERT_EQ(qfutest::runTool("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "testsrc=size=720x576:rate=25,noise=alls=30",
+                                          "-t", "1", "-target", "pal-dvd", "-y", dir + "/a.mpg"}),
+              0);
+    QFile xml(dir + "/dvd.xml");
+    ASSERT_TRUE(xml.open(QIODevice::WriteOnly));
+    xml.write("<dvdauthor><vmgm><menus><video format=\"pal\"/></menus></vmgm><titleset><titles>"
+              "<video format=\"pal\"/><pgc><vob file=\"a.mpg\"/></pgc></titles></titleset></dvdauthor>");
+    xml.close();
+    ASSERT_EQ(qfutest::runTool("sh", {"-c", "cd '" + dir + "' && dvdauthor -o dvd -x dvd.xml"}), 0);
+
+    const struct {
+        const char* name;
+        bool sizeRunFails;
+        long long capacitySectors;
+        const char* detail;
+        UINT stringId; // 0: the reason itself is the message
+    } cases[] = {
+        {"the size run fails", true, kDefaultDiscCapacitySectors, "the image size run failed", 0},
+        {"the image is larger than the disc", false, 16, "the disc holds", IDS_DISC_TOO_SMALL},
+    };
+    for (const auto& c : cases) {
+        SmallProject p(1, 1);
+        FakeTools fake;
+        if (c.sizeRunFails) {
+            fake.add("genisoimage", QStringLiteral("case \" $* \" in *\" -print-size \"*) echo 'no size' >&2; exit 3;; "
+                                                   "esac\nexec \"%1\" \"$@\"")
+                                        .arg(fake.real("genisoimage")));
+        }
+        Recorder r;
+        qfu::ManualResetEvent cancel, isoDone, writerDone;
+        IsoStageParams params;
+        params.project = &p.project;
+        params.dvdFolder = dir + "/dvd";
+        params.imageFile = p.image();
+        params.graftListPath = p.dir + "/original.lst";
+        params.fifoPath = p.dir + "/tarv_wmq_mkiso_pp";
+        params.notifyWindow = CPostTarget(&r);
+        params.cancelEvent = &cancel;
+        params.isoDone = &isoDone;
+        params.writerDone = &writerDone;
+        params.capacitySectors = c.capacitySectors;
+        QElapsedTimer clock;
+        clock.start();
+        const IsoStageResult result = RunIsoImageStage(params);
+        EXPECT_LT(clock.elapsed(), 10000) << c.name << ": the image run was waited for";
+        EXPECT_FALSE(result.ok) << c.name;
+        EXPECT_FALSE(result.cancelled) << c.name;
+        EXPECT_TRUE(result.detail.contains(c.detail)) << c.name << ": " << result.detail.toStdString();
+        if (c.stringId) {
+            EXPECT_EQ(result.failure.stringId, c.stringId) << c.name;
+        }
+        EXPECT_TRUE(isoDone.isSet() && writerDone.isSet()) << c.name;
+        EXPECT_FALSE(QFileInfo::exists(p.image())) << c.name;
+        EXPECT_FALSE(QFileInfo::exists(params.fifoPath)) << c.name;
+        EXPECT_FALSE(r.has(WM_MKISO_SIZE)) << c.name;
+    }
+}
+
 // A disc holds 99 titles, one an album: a project of 100 albums is refused
 // at once, naming the limit, before any album is encoded.
 TEST(DvdRun, MoreAlbumsThanADiscHasTitlesAreRefusedBeforeEncoding)
@@ -423,13 +491,17 @@ TEST(DvdRun, ADiskThatFillsWhileTheImageIsWrittenNamesTheCause)
     }
     SmallProject p(1, 1);
     SetOptionsText(p.project.GetOptionsData()->szImageFile, disk + "/out.iso");
-    // genisoimage starts once the image file is open and the stream is
-    // read; then the disk fills up to a few KiB, so the image's write that
-    // fills it is cut short before one fails outright.
+    // The image run waits until the run has the image file open on that
+    // disk (after the space was checked); then the disk fills up to a few
+    // KiB, so the image's write that fills it is cut short before one fails
+    // outright.
     FakeTools fake;
-    fake.add("genisoimage", QStringLiteral("case \" $* \" in *\" -print-size \"*) ;; *) dd if=/dev/zero of=\"%1/filler\" "
-                                           "bs=64k 2>/dev/null; truncate -s -10000 \"%1/filler\" ;; esac\nexec \"%2\" \"$@\"")
-                                .arg(disk, fake.real("genisoimage")));
+    fake.add("genisoimage",
+             QStringLiteral("case \" $* \" in *\" -print-size \"*) ;; *)\n"
+                            "  until ls -l /proc/$PPID/fd 2>/dev/null | grep -q -- \"-> %1/\"; do sleep 0.01; done\n"
+                            "  dd if=/dev/zero of=\"%1/filler\" bs=64k 2>/dev/null; truncate -s -10000 \"%1/filler\" ;;\n"
+                            "esac\nexec \"%2\" \"$@\"")
+                 .arg(disk, fake.real("genisoimage")));
     Recorder r;
     const RunResult result = runProject(p.project, r);
     EXPECT_EQ(result.outcome, CDvdEncodeRun::Outcome::Failed);

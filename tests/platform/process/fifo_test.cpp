@@ -116,6 +116,55 @@ TEST(Fifo, ReaderConnectsWhenTheWriterDeliversAndReadsEverything)
     EXPECT_EQ(got, data);
 }
 
+// The image stream's holder: the writer connects before the real reader
+// and fills the pipe; the reader that connects later gets every byte, and
+// the writer's end is the reader's end of data. A path that is not a FIFO
+// is refused without a descriptor.
+TEST(Fifo, AHeldFifoLetsTheWriterStartBeforeItsReaderConnects)
+{
+    const QString path = makeFifo(QStringLiteral("tarv_wmq_mkiso_pp"));
+    UniqueFd holder;
+    QString error;
+    ASSERT_TRUE(HoldFifoOpen(path, holder, &error)) << qPrintable(error);
+    UniqueFd writer;
+    ASSERT_EQ(ConnectFifoWriter(path, writer, nullptr, 0), FifoConnect::Connected);
+
+    QByteArray data(1024 * 1024, Qt::Uninitialized);
+    for (qsizetype i = 0; i < data.size(); ++i)
+        data[i] = char(i * 13);
+    IoResult written = IoResult::Failed;
+    std::thread writerThread([&] {
+        written = WriteAll(writer.get(), data.constData(), data.size(), nullptr);
+        writer.reset();
+    });
+    sleepMs(50); // the writer is blocked on the full pipe meanwhile
+    UniqueFd reader;
+    ASSERT_EQ(ConnectFifoReader(path, reader, nullptr, 5000), FifoConnect::Connected);
+    QByteArray got;
+    char buf[65536];
+    for (;;) {
+        qint64 n = 0;
+        const IoResult r = ReadSome(reader.get(), buf, sizeof buf, &n, nullptr);
+        if (r != IoResult::Done) {
+            EXPECT_EQ(r, IoResult::Closed);
+            break;
+        }
+        got.append(buf, n);
+    }
+    writerThread.join();
+    EXPECT_EQ(written, IoResult::Done);
+    EXPECT_EQ(got, data);
+
+    const QString file = QDir(qfutest::freshDir(QStringLiteral("fifo"))).filePath(QStringLiteral("plain"));
+    QFile plain(file);
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    UniqueFd refused;
+    EXPECT_FALSE(HoldFifoOpen(file, refused, &error));
+    EXPECT_FALSE(refused);
+    EXPECT_TRUE(error.contains(QStringLiteral("not a FIFO"))) << qPrintable(error);
+}
+
 TEST(Fifo, WriterLearnsThatTheReaderLeftInsteadOfDying)
 {
     const QString path = makeFifo();
