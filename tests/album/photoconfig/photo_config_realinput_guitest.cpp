@@ -86,9 +86,12 @@ TEST(PhotoConfigRealInput, EscapeEndsTheEditAndLeavesTheDialogOpen)
     const auto doX = [&](const QStringList& args) {
         return uiftest::XDoTool(tools.xdotool, server.display, args).has_value();
     };
-    const QStringList doubleClick = {QStringLiteral("mousemove"), QStringLiteral("--sync"), x, y,
-                                     QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+    // The pointer goes to the canvas once and stays there: xdotool's
+    // "mousemove --sync" to where the pointer already is waits for a move
+    // that never comes (about 16 s here, past the child's time under load).
+    const QStringList doubleClick = {QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
                                      QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")};
+    ASSERT_TRUE(doX({QStringLiteral("mousemove"), QStringLiteral("--sync"), x, y}));
 
     // A new text typed on the canvas and kept with Return.
     ASSERT_TRUE(doX(doubleClick));
@@ -98,6 +101,7 @@ TEST(PhotoConfigRealInput, EscapeEndsTheEditAndLeavesTheDialogOpen)
     ASSERT_TRUE(s.WaitFor(QStringLiteral("STATE editing=0 texts=1 text=Hi"))) << qPrintable(s.seen);
 
     // Edited again: Escape ends the edit, the text as it was, the dialog open.
+    uiftest::WaitOutTheDoubleClickInterval();
     ASSERT_TRUE(doX(doubleClick));
     ASSERT_TRUE(s.WaitFor(QStringLiteral("STATE editing=1 texts=1 text=Hi"))) << qPrintable(s.seen);
     ASSERT_TRUE(doX({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("XX")}));
@@ -107,6 +111,7 @@ TEST(PhotoConfigRealInput, EscapeEndsTheEditAndLeavesTheDialogOpen)
     // With no edit open Escape leaves the dialog open: the next double-click
     // still edits the text; the window's close box (Alt+F4) closes it.
     ASSERT_TRUE(doX({QStringLiteral("key"), QStringLiteral("Escape")}));
+    uiftest::WaitOutTheDoubleClickInterval();
     ASSERT_TRUE(doX(doubleClick));
     ASSERT_TRUE(s.WaitFor(QStringLiteral("STATE editing=1 texts=1 text=Hi"))) << qPrintable(s.seen);
     ASSERT_TRUE(doX({QStringLiteral("key"), QStringLiteral("Return")}));

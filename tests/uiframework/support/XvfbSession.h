@@ -25,6 +25,14 @@ namespace uiftest {
 
 inline constexpr int kWaitMs = 60000; // generous: the machine may be busy
 
+// A click at the spot of the click before it, sooner than Qt's double-click
+// interval (400 ms), makes a double click of the two: a test whose next click
+// must stand alone, or begin a double click of its own, waits this long.
+inline void WaitOutTheDoubleClickInterval()
+{
+    ::usleep(600 * 1000);
+}
+
 // Waits for a line starting with prefix on the process's output; the line, or
 // empty when the process ended or the time ran out first.
 inline QString WaitForLine(QProcess& process, const QString& prefix, QString& seen)
@@ -45,8 +53,8 @@ inline QString WaitForLine(QProcess& process, const QString& prefix, QString& se
     return {};
 }
 
-// Runs xdotool with the display; its output, or nothing when it failed.
-inline std::optional<QString> XDoTool(const QString& tool, const QString& display, const QStringList& args)
+// Runs xdotool once with the display, as it is given.
+inline std::optional<QString> RunXDoTool(const QString& tool, const QString& display, const QStringList& args)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -56,6 +64,72 @@ inline std::optional<QString> XDoTool(const QString& tool, const QString& displa
     if (!p.waitForFinished(kWaitMs) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         return std::nullopt;
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+// xdotool's "mousemove --sync X Y" waits until the pointer has left where it
+// was; to the point where it already is, it never leaves, and xdotool gives
+// up only after about 16 s (which, under load, ran past the tests' waits).
+// Such a move keeps no "--sync": nothing is left to wait for. The pointer is
+// asked for (askPointer) once, then followed through the chain's absolute
+// moves.
+template <class AskPointer>
+QStringList WithoutSyncOnTheSpot(QStringList args, AskPointer askPointer, bool* dropped = nullptr)
+{
+    if (dropped)
+        *dropped = false;
+    const QString sync = QStringLiteral("--sync");
+    QPoint pointer;      // where the pointer is at this point of the chain
+    bool known = false;  // ... when known
+    bool atStart = true; // no move yet: the pointer is where it is now
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (!args[i].startsWith(u"mousemove"))
+            continue;
+        const bool synced = args[i] == u"mousemove" && i + 1 < args.size() && args[i + 1] == sync;
+        const qsizetype at = i + (synced ? 2 : 1);
+        bool okX = false, okY = false;
+        const QPoint to(args.value(at).toInt(&okX), args.value(at + 1).toInt(&okY));
+        if (args[i] != u"mousemove" || !okX || !okY) {
+            known = false; // a relative move or one in a window: where it ends is not followed
+            atStart = false;
+            continue;
+        }
+        if (synced && atStart) {
+            const std::optional<QPoint> asked = askPointer();
+            known = asked.has_value();
+            pointer = asked.value_or(QPoint());
+        }
+        if (synced && known && pointer == to) {
+            args.removeAt(i + 1);
+            if (dropped)
+                *dropped = true;
+        }
+        pointer = to;
+        known = true;
+        atStart = false;
+    }
+    return args;
+}
+
+// Runs xdotool with the display; its output, or nothing when it failed.
+inline std::optional<QString> XDoTool(const QString& tool, const QString& display, const QStringList& args)
+{
+    const auto askPointer = [&]() -> std::optional<QPoint> {
+        // "x:47 y:30 screen:0 window:123"
+        const QStringList where = RunXDoTool(tool, display, {QStringLiteral("getmouselocation")})
+                                      .value_or(QString())
+                                      .split(u' ');
+        if (where.size() < 2 || !where[0].startsWith(u"x:") || !where[1].startsWith(u"y:"))
+            return std::nullopt;
+        return QPoint(where[0].mid(2).toInt(), where[1].mid(2).toInt());
+    };
+    bool onTheSpot = false;
+    const QStringList sent = WithoutSyncOnTheSpot(args, askPointer, &onTheSpot);
+    // It acts where the last action left the pointer, as the next action of
+    // a person, who pauses: its click must not join the last one's into a
+    // double click (the 16 s wait kept them apart before).
+    if (onTheSpot)
+        WaitOutTheDoubleClickInterval();
+    return RunXDoTool(tool, display, sent);
 }
 
 // An Xvfb server on a display number nobody uses, with openbox managing its
