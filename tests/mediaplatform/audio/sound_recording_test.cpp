@@ -8,6 +8,7 @@
 #include "support/TestEnv.h"
 
 #include <QFile>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTest>
 #include <QtEndian>
@@ -49,10 +50,19 @@ TEST(SoundRecording, ASineRecordedForOneSecondLastsOneSecond)
     FakeSoundState state;
     CSoundRecording recording(std::make_unique<FakeSoundSource>(state));
     const QString file = qfutest::freshDir("rec") + "/sine.wav";
+    // The input delivers the time that passes, and on a busy machine the
+    // wait may last longer than asked: the file must hold what was recorded,
+    // between the times measured inside and around the recording.
+    QElapsedTimer around;
+    around.start();
     ASSERT_TRUE(recording.Start(file, 0));
+    QElapsedTimer inside;
+    inside.start();
     EXPECT_TRUE(recording.IsRecording());
     QTest::qWait(1000);
+    const double shortest = inside.elapsed() / 1000.0;
     ASSERT_TRUE(recording.Stop());
+    const double longest = around.elapsed() / 1000.0;
     QString out;
     qfutest::runTool("ffprobe", {"-v", "error", "-show_entries", "stream=sample_rate,channels,duration", "-of",
                                  "default=nw=1", file},
@@ -61,7 +71,9 @@ TEST(SoundRecording, ASineRecordedForOneSecondLastsOneSecond)
     EXPECT_TRUE(out.contains("channels=2"));
     const int at = out.indexOf("duration=");
     ASSERT_GE(at, 0);
-    EXPECT_NEAR(out.mid(at + 9).section('\n', 0, 0).toDouble(), 1.0, 0.08);
+    const double seconds = out.mid(at + 9).section('\n', 0, 0).toDouble();
+    EXPECT_GE(seconds, shortest - 0.03) << shortest;
+    EXPECT_LE(seconds, longest + 0.03) << longest;
 
     state.failStart = true;
     EXPECT_FALSE(recording.Start(file + "2.wav", 0));

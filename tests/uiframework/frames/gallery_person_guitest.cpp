@@ -268,12 +268,18 @@ TEST_F(UIFGalleryAsAPerson, ARightClickOnTheFramesToolbarOpensTheBarsMenu)
                 return line;
         return QString();
     };
-    EXPECT_TRUE(frameBar().contains(QLatin1String(" visible=0 "))) << qPrintable(frameBar());
+    // The click reaches the gallery through the X server, the question
+    // through its input: it may answer before it has taken the click.
+    auto frameBarBecomes = [&](const char* visible) {
+        return d.StateUntil(QStringLiteral("STATE BAR e801 "),
+                            [&](const QString& line) { return line.contains(QLatin1String(visible)); });
+    };
+    EXPECT_TRUE(frameBarBecomes(" visible=0 ")) << qPrintable(frameBar());
     const std::optional<QPoint> menuBar = d.Where(QStringLiteral("menu:0"));
     ASSERT_TRUE(menuBar);
     ASSERT_TRUE(d.MoveTo(*menuBar + QPoint(0, 0)) && s.Do({QStringLiteral("click"), QStringLiteral("3")}));
     ASSERT_TRUE(d.Click(QStringLiteral("item:40200"))) << qPrintable(s.seen);
-    EXPECT_TRUE(frameBar().contains(QLatin1String(" visible=1 "))) << qPrintable(frameBar());
+    EXPECT_TRUE(frameBarBecomes(" visible=1 ")) << qPrintable(frameBar());
 }
 
 // The "Text labels" box says what the bar shows, also when the labels were
