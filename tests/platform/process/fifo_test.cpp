@@ -27,6 +27,22 @@ QString makeFifo(const QString& name = QStringLiteral("tarv_wmq_yuv420_pp"))
     return path;
 }
 
+// Everything the reader gets until the writer has gone.
+QByteArray readToTheEnd(int fd)
+{
+    QByteArray got;
+    char buf[65536];
+    for (;;) {
+        qint64 n = 0;
+        const IoResult r = ReadSome(fd, buf, sizeof buf, &n, nullptr);
+        if (r != IoResult::Done) {
+            EXPECT_EQ(r, IoResult::Closed);
+            return got;
+        }
+        got.append(buf, n);
+    }
+}
+
 } // namespace
 
 TEST(Fifo, WriterIsNotConnectedUntilAReaderOpensThenConnectsPromptly)
@@ -100,17 +116,7 @@ TEST(Fifo, ReaderConnectsWhenTheWriterDeliversAndReadsEverything)
         written = WriteAll(w.get(), data.constData(), data.size(), nullptr);
     });
     ASSERT_EQ(ConnectFifoReader(path, reader, nullptr, 5000), FifoConnect::Connected);
-    QByteArray got;
-    char buf[65536];
-    for (;;) {
-        qint64 n = 0;
-        const IoResult r = ReadSome(reader.get(), buf, sizeof buf, &n, nullptr);
-        if (r != IoResult::Done) {
-            EXPECT_EQ(r, IoResult::Closed);
-            break;
-        }
-        got.append(buf, n);
-    }
+    const QByteArray got = readToTheEnd(reader.get());
     writerThread.join();
     EXPECT_EQ(written, IoResult::Done);
     EXPECT_EQ(got, data);
@@ -140,17 +146,7 @@ TEST(Fifo, AHeldFifoLetsTheWriterStartBeforeItsReaderConnects)
     sleepMs(50); // the writer is blocked on the full pipe meanwhile
     UniqueFd reader;
     ASSERT_EQ(ConnectFifoReader(path, reader, nullptr, 5000), FifoConnect::Connected);
-    QByteArray got;
-    char buf[65536];
-    for (;;) {
-        qint64 n = 0;
-        const IoResult r = ReadSome(reader.get(), buf, sizeof buf, &n, nullptr);
-        if (r != IoResult::Done) {
-            EXPECT_EQ(r, IoResult::Closed);
-            break;
-        }
-        got.append(buf, n);
-    }
+    const QByteArray got = readToTheEnd(reader.get());
     writerThread.join();
     EXPECT_EQ(written, IoResult::Done);
     EXPECT_EQ(got, data);
