@@ -4,6 +4,7 @@
 #include "platform/burn/JobHost.h"
 #include "platform/log/Log.h"
 #include "platform/messages/MessageIds.h"
+#include "platform/sync/EventRelay.h"
 
 #include <algorithm>
 
@@ -417,7 +418,7 @@ BOOL CBurnEngine::Burn(CBurnStream pipe, DWORD sizeSectors, BOOL simulate, BOOL 
 void CBurnEngine::runBurn(const std::shared_ptr<Job>& job)
 {
     ManualResetEvent& stop = m_jobs->stopEvent();
-    CancelBridge bridge(job->cancel, stop);
+    CEventRelay bridge(job->cancel, stop);
     CBurnResult result;
     result.simulated = job->simulate;
     auto end = [&](CBurnResult::Status status, const QString& reason) {

@@ -278,30 +278,6 @@ bool StreamTrackSource::streamHasMore(int waitMs)
     return ::read(m_fd, &c, 1) > 0;
 }
 
-CancelBridge::CancelBridge(ManualResetEvent* watched, ManualResetEvent& target)
-    : m_watched(watched)
-    , m_target(target)
-{
-    if (m_watched) {
-        m_watched->addListener(this);
-        // A listener added to a set event is not called.
-        if (m_watched->isSet())
-            m_target.set();
-    }
-}
-
-CancelBridge::~CancelBridge()
-{
-    release();
-}
-
-void CancelBridge::release()
-{
-    if (m_watched)
-        m_watched->removeListener(this);
-    m_watched = nullptr;
-}
-
 bool ProgressGate::due(qint64 value, bool force)
 {
     static QElapsedTimer clock;

@@ -98,26 +98,6 @@ private:
     QString m_imageError;
 };
 
-// Sets target when the watched event is set, for the length of one job: a
-// job's own stop event then carries both its Cancel() and the caller's
-// cancel event (which may be null). The caller's event belongs to the
-// caller: a job lets go of it (release) before it reports its end, since
-// the caller may go away as soon as it has heard.
-class CancelBridge : public ManualResetEvent::Listener {
-public:
-    CancelBridge(ManualResetEvent* watched, ManualResetEvent& target);
-    ~CancelBridge();
-    // Stops watching (at once; the destructor then does nothing).
-    void release();
-    CancelBridge(const CancelBridge&) = delete;
-    CancelBridge& operator=(const CancelBridge&) = delete;
-    void onEventSet() override { m_target.set(); }
-
-private:
-    ManualResetEvent* m_watched;
-    ManualResetEvent& m_target;
-};
-
 // Throttles progress posts: true when a post is due (the value changed and
 // enough time passed, or force).
 class ProgressGate {

@@ -5,6 +5,7 @@
 #include "platform/log/Log.h"
 #include "platform/messages/MessageIds.h"
 #include "platform/process/Fifo.h"
+#include "platform/sync/EventRelay.h"
 
 #include <vector>
 
@@ -32,7 +33,7 @@ void CDiscImageWriter::State::run(CBurnStream stream, qint64 sizeSectors, QStrin
                                   ManualResetEvent* cancelEvent, ManualResetEvent* doneEvent)
 {
     ManualResetEvent& stop = jobs.stopEvent();
-    CancelBridge bridge(cancelEvent, stop);
+    CEventRelay bridge(cancelEvent, stop);
     CBurnResult r;
     auto end = [&](CBurnResult::Status status, const QString& reason) {
         r.status = status;

@@ -19,10 +19,15 @@ public:
                 m_to.set();
         }
     }
-    ~CEventRelay()
+    ~CEventRelay() { release(); }
+    // Stops relaying at once (the destructor then does nothing): a job lets
+    // go of its caller's event before it reports its end, since the caller
+    // may go away as soon as it has heard.
+    void release()
     {
         if (m_from)
             m_from->removeListener(this);
+        m_from = nullptr;
     }
     CEventRelay(const CEventRelay&) = delete;
     CEventRelay& operator=(const CEventRelay&) = delete;
