@@ -229,8 +229,11 @@ std::optional<QPoint> Where(CUIFFrameWnd& frame, const QString& name)
     if (const std::optional<QPoint> dock = GalleryDockWhere(frame, name))
         return dock;
     if (name.startsWith(QLatin1String("item:"))) {
+        // Shown in Qt's terms is not yet on the X server's screen: a click
+        // sent before the server has mapped the popup lands on the window
+        // below, and closes the menu.
         CUIFPopupMenu* popup = CUIFPopupMenu::GetActiveMenu();
-        if (!popup || !popup->IsAnimationDone())
+        if (!popup || !popup->IsAnimationDone() || !popup->windowHandle() || !popup->windowHandle()->isExposed())
             return std::nullopt;
         CUIFPopupMenuBar* bar = popup->GetMenuBar();
         const int index = bar->CommandToIndex(arg.toUInt(nullptr, 0));
@@ -425,6 +428,15 @@ int RunGalleryCustomizeTest(QApplication& app, CUIFFrameWnd& frame)
                 // closes, the window manager gives the focus back in its
                 // own time.
                 Say(QStringLiteral("ACTIVE %1").arg(frame.isActiveWindow() ? 1 : 0));
+            } else if (line == QLatin1String("FOCUS")) {
+                // Where the keys typed now go: the focus widget's global
+                // rectangle, once its window has the X focus ("-" before).
+                const QWidget* focus = QApplication::focusWidget();
+                const bool typing = focus && focus->isActiveWindow() && focus->window()->windowHandle()
+                                    && focus->window()->windowHandle()->isExposed();
+                const QRect rect = typing ? QRect(focus->mapToGlobal(QPoint(0, 0)), focus->size()) : QRect();
+                Say(typing ? QStringLiteral("FOCUS %1 %2 %3 %4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height())
+                           : QStringLiteral("FOCUS -"));
             } else if (line == QLatin1String("STATUS")) {
                 Say(QStringLiteral("STATUS ") + GalleryStatusLine(frame));
             } else if (line == QLatin1String("STATE")) {

@@ -49,7 +49,9 @@ private:
 // showing), "DRAGGING" gets "DRAGGING 1" while a command of the sheet or a
 // bar's button is dragged, "DROP <bar id in hex>" where a drag over that bar would drop
 // ("DROP <id> -1": nowhere), "STATUS" the gallery's line at the bottom as
-// "STATUS <text>", and "STATE" the customised state (bars, keys, tools, the
+// "STATUS <text>", "FOCUS" the global rectangle of the control keys typed
+// now reach ("FOCUS <x> <y> <w> <h>"; "FOCUS -" before its window has the
+// focus), and "STATE" the customised state (bars, keys, tools, the
 // context menu, menu options, with the album tabs and torn-off bars) as lines
 // ending with "STATE end", and "POPUPPIXELS" the open menu's place and a
 // digest of the screen there. "WHERE" also knows the window's other areas

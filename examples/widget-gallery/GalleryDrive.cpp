@@ -268,9 +268,14 @@ std::optional<QPoint> GalleryDriveWhere(CUIFFrameWnd& frame, const QString& name
         return Centre(pages, QRect(0, 0, pages->width(), pages->height() / 3));
     }
     if (name.startsWith(QLatin1String("tabs.tab:"))) {
+        // The middle of what shows of the tab: the strip's end may cut the
+        // last one, and a drag past the end scrolls instead of dropping.
         QRect tab;
         CUIFTabWnd* tabs = bars->Tabs();
-        return tabs && tabs->GetTabRect(arg.toInt(), tab) ? Centre(tabs, tab) : std::nullopt;
+        if (!tabs || !tabs->GetTabRect(arg.toInt(), tab))
+            return std::nullopt;
+        const QRect shown = tab & tabs->GetTabsRect();
+        return shown.isEmpty() ? std::nullopt : Centre(tabs, shown);
     }
     return std::nullopt;
 }

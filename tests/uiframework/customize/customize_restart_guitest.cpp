@@ -87,20 +87,20 @@ TEST(UIFCustomizeRestart, WhatTheSheetChangedIsThereAfterARestart)
     // Keyboard: Ctrl+Shift+F5 pressed for the first command and assigned.
     ASSERT_TRUE(d.Click(QStringLiteral("tab:keyboard")));
     ASSERT_TRUE(d.Click(QStringLiteral("keyboard.command:0")));
-    ASSERT_TRUE(d.Click(QStringLiteral("keyboard.capture")));
+    ASSERT_TRUE(d.ClickToType(QStringLiteral("keyboard.capture"))) << qPrintable(s.seen.right(300));
     ASSERT_TRUE(d.Keys({QStringLiteral("ctrl+shift+F5")}));
     ASSERT_TRUE(d.Click(QStringLiteral("keyboard.assign")));
 
     // Tools: a new tool named, its program typed, a macro from the
     // arguments' menu after typed text.
     ASSERT_TRUE(d.Click(QStringLiteral("tab:tools")));
-    ASSERT_TRUE(d.Click(QStringLiteral("tools.list")));
+    ASSERT_TRUE(d.ClickToType(QStringLiteral("tools.list"))) << qPrintable(s.seen.right(300));
     ASSERT_TRUE(d.Keys({QStringLiteral("Insert")}));
     ASSERT_TRUE(d.Type(QStringLiteral("Viewer")));
     ASSERT_TRUE(d.Keys({QStringLiteral("Return")}));
-    ASSERT_TRUE(d.Click(QStringLiteral("tools.command")));
+    ASSERT_TRUE(d.ClickToType(QStringLiteral("tools.command"))) << qPrintable(s.seen.right(300));
     ASSERT_TRUE(d.Type(QStringLiteral("xterm")));
-    ASSERT_TRUE(d.Click(QStringLiteral("tools.arguments")));
+    ASSERT_TRUE(d.ClickToType(QStringLiteral("tools.arguments"))) << qPrintable(s.seen.right(300));
     ASSERT_TRUE(d.Type(QStringLiteral("-cd ")));
     ASSERT_TRUE(d.Click(QStringLiteral("tools.argmacros")));
     ASSERT_TRUE(d.Click(QStringLiteral("item:%1").arg(kHomeMacro))) << qPrintable(s.seen);
@@ -126,8 +126,8 @@ TEST(UIFCustomizeRestart, WhatTheSheetChangedIsThereAfterARestart)
     ASSERT_TRUE(d.Click(QStringLiteral("options.large")));
     ASSERT_TRUE(d.Click(QStringLiteral("options.look2000")));
 
-    ASSERT_TRUE(d.Click(QStringLiteral("sheet.close")));
-    const QStringList changed = d.State();
+    const QStringList changed = d.CloseSheet();
+    ASSERT_FALSE(changed.isEmpty()) << "the sheet stayed open";
 
     // Each change shows before the restart: the frame's toolbar has one
     // button more at its end and text labels, the others are as they were.

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -82,8 +83,19 @@ TEST_F(UIFGalleryAsAPerson, TearOffFloatDockAndStylesThenCustomizeRunClean)
     ASSERT_TRUE(caption) << qPrintable(s.seen);
     ASSERT_TRUE(d.MoveTo(*caption) && s.Do({QStringLiteral("mousedown"), QStringLiteral("1")}));
     ASSERT_TRUE(d.MoveInSteps(*caption, *caption + QPoint(700, 0)));
+    // The window manager may hold the press while the key goes straight on:
+    // Escape once the drag runs.
+    ASSERT_TRUE(d.Until("DRAGGING", QStringLiteral("DRAGGING "),
+                        [](const QString& answer) { return answer == QLatin1String("DRAGGING 1"); }, kWaitMs));
     ASSERT_TRUE(d.Keys({QStringLiteral("Escape")}));
     ASSERT_TRUE(s.Do({QStringLiteral("mouseup"), QStringLiteral("1")}));
+    // Given up, the pane is back in its place. The keys reach the gallery
+    // through the X server and the question through its input: ask until
+    // the answer has caught up, or the next drag starts where the pane was.
+    const QString back = QStringLiteral("AT options.caption %1 %2").arg(caption->x()).arg(caption->y());
+    ASSERT_TRUE(d.Until("WHERE options.caption", QStringLiteral("AT options.caption "),
+                        [&](const QString& answer) { return answer == back; }, kWaitMs))
+        << qPrintable(s.seen);
 
     // Floated by its caption, resized by the corner, dragged back to the side.
     ASSERT_TRUE(DragBy(QStringLiteral("options.caption"), QPoint(420, 120)));
@@ -133,7 +145,7 @@ TEST_F(UIFGalleryAsAPerson, MenuShortcutsAndAssignedKeysRunTheirCommands)
     ASSERT_TRUE(OpenCustomize()) << qPrintable(s.seen);
     ASSERT_TRUE(d.Click(QStringLiteral("tab:keyboard")));
     ASSERT_TRUE(d.Click(QStringLiteral("keyboard.command:0")));
-    ASSERT_TRUE(d.Click(QStringLiteral("keyboard.capture")));
+    ASSERT_TRUE(d.ClickToType(QStringLiteral("keyboard.capture")));
     ASSERT_TRUE(d.Keys({QStringLiteral("ctrl+shift+F5")}));
     ASSERT_TRUE(d.Click(QStringLiteral("keyboard.assign")));
     ASSERT_TRUE(d.Click(QStringLiteral("sheet.close")));
@@ -206,13 +218,13 @@ TEST_F(UIFGalleryAsAPerson, AUserToolRunsFromTheToolsMenuAndTheMousePageNamesCom
     EXPECT_FALSE(names.contains(QStringLiteral("FileNew"))) << qPrintable(names.join(u','));
 
     ASSERT_TRUE(d.Click(QStringLiteral("tab:tools")));
-    ASSERT_TRUE(d.Click(QStringLiteral("tools.list")));
+    ASSERT_TRUE(d.ClickToType(QStringLiteral("tools.list")));
     ASSERT_TRUE(d.Keys({QStringLiteral("Insert")}));
     ASSERT_TRUE(d.Type(QStringLiteral("Marker")));
     ASSERT_TRUE(d.Keys({QStringLiteral("Return")}));
-    ASSERT_TRUE(d.Click(QStringLiteral("tools.command")));
+    ASSERT_TRUE(d.ClickToType(QStringLiteral("tools.command")));
     ASSERT_TRUE(d.Type(QStringLiteral("touch")));
-    ASSERT_TRUE(d.Click(QStringLiteral("tools.arguments")));
+    ASSERT_TRUE(d.ClickToType(QStringLiteral("tools.arguments")));
     ASSERT_TRUE(d.Type(ran));
     ASSERT_TRUE(d.Click(QStringLiteral("sheet.close")));
 
@@ -222,21 +234,21 @@ TEST_F(UIFGalleryAsAPerson, AUserToolRunsFromTheToolsMenuAndTheMousePageNamesCom
     timer.start();
     while (!QFileInfo::exists(ran) && timer.elapsed() < kWaitMs)
         s.gallery.process.waitForReadyRead(100);
-    EXPECT_TRUE(QFileInfo::exists(ran));
+    EXPECT_TRUE(QFileInfo::exists(ran)) << qPrintable(d.StateLine(QStringLiteral("TOOL ")) + u' ' + d.Status());
 }
 
 // The album tabs keep the names and the order the user gave them when the
 // tab style changes.
 TEST_F(UIFGalleryAsAPerson, RenamedAndMovedTabsStayThroughAStyleChange)
 {
-    ASSERT_TRUE(d.DoubleClick(QStringLiteral("tabs.tab:1")));
+    ASSERT_TRUE(d.ClickToType(QStringLiteral("tabs.tab:1"), 2));
     ASSERT_TRUE(d.Keys({QStringLiteral("ctrl+a")}));
     ASSERT_TRUE(d.Type(QStringLiteral("Holidays")));
     ASSERT_TRUE(d.Keys({QStringLiteral("Return")}));
     const std::optional<QPoint> first = d.Where(QStringLiteral("tabs.tab:0"));
     const std::optional<QPoint> third = d.Where(QStringLiteral("tabs.tab:2"));
     ASSERT_TRUE(first && third);
-    ASSERT_TRUE(d.Drag(*first, *third + QPoint(10, 0)));
+    ASSERT_TRUE(d.Drag(*first, *third));
     // The drop reaches the gallery through the X server and the question
     // through its input, in either order: ask until the drop is in.
     d.StateUntil(QStringLiteral("STATE TABS "),
@@ -252,6 +264,23 @@ TEST_F(UIFGalleryAsAPerson, RenamedAndMovedTabsStayThroughAStyleChange)
         s.gallery.process.waitForReadyRead(50);
     ASSERT_NE(d.StateLine(QStringLiteral("TABSTYLE ")), QStringLiteral("TABSTYLE 0"));
     EXPECT_EQ(d.StateLine(QStringLiteral("TABS ")), tabs);
+}
+
+// A key held down while the test's hand stalls (a busy machine) types one
+// letter, as a person's short press does: the test desktop repeats no keys.
+TEST_F(UIFGalleryAsAPerson, AKeyHeldWhileTheHandStallsTypesOneLetter)
+{
+    const QString named = d.StateLine(QStringLiteral("TABS ")).section(u'|', 1, 1);
+    ASSERT_TRUE(d.ClickToType(QStringLiteral("tabs.tab:1"), 2));
+    ASSERT_TRUE(d.Keys({QStringLiteral("ctrl+a")}));
+    ASSERT_TRUE(s.Do({QStringLiteral("keydown"), QStringLiteral("o")}));
+    QThread::msleep(1500); // past any server's repeat delay
+    ASSERT_TRUE(s.Do({QStringLiteral("keyup"), QStringLiteral("o")}));
+    ASSERT_TRUE(d.Keys({QStringLiteral("Return")}));
+    EXPECT_TRUE(d.StateUntil(QStringLiteral("STATE TABS "),
+                             [&](const QString& line) { return line.section(u'|', 1, 1) != named; }));
+    const QString tabs = d.StateLine(QStringLiteral("TABS "));
+    EXPECT_EQ(tabs.section(u'|', 1, 1), QStringLiteral("o")) << qPrintable(tabs);
 }
 
 // A right click on the frame's toolbar opens the bars menu: the toolbar's
@@ -291,8 +320,7 @@ TEST_F(UIFGalleryAsAPerson, TheTextLabelsBoxFollowsTheBar)
     ASSERT_TRUE(d.Click(QStringLiteral("tab:toolbars")));
     ASSERT_TRUE(d.Click(QStringLiteral("toolbars.row:0")));
     ASSERT_TRUE(d.Click(QStringLiteral("toolbars.labels")));
-    ASSERT_TRUE(d.Click(QStringLiteral("sheet.close")));
-    EXPECT_EQ(d.StateLine(QStringLiteral("LABELSBOX ")), QStringLiteral("LABELSBOX 1"));
+    EXPECT_EQ(Starting(d.CloseSheet(), QStringLiteral("STATE LABELSBOX ")), QStringList{QStringLiteral("STATE LABELSBOX 1")});
 }
 
 } // namespace

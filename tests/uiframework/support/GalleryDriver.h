@@ -9,7 +9,9 @@
 
 #include <QElapsedTimer>
 #include <QPoint>
+#include <QRect>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -42,11 +44,38 @@ struct GalleryDriver {
         const QStringList at = s.Line(QStringLiteral("AT ") + name + u' ').split(u' ');
         return at.size() == 4 ? std::optional(QPoint(at[2].toInt(), at[3].toInt())) : std::nullopt;
     }
+    // Moves to the point and clicks there (twice 80 ms apart: a double click).
+    bool ClickAt(QPoint at, int clicks = 1)
+    {
+        QStringList chain{QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+                          QString::number(at.y()), QStringLiteral("click")};
+        if (clicks > 1)
+            chain << QStringLiteral("--repeat") << QString::number(clicks) << QStringLiteral("--delay")
+                  << QStringLiteral("80");
+        return s.Do(chain << QStringLiteral("1"));
+    }
     bool Click(const QString& name)
     {
         const std::optional<QPoint> at = Where(name);
-        return at && s.Do({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at->x()),
-                           QString::number(at->y()), QStringLiteral("click"), QStringLiteral("1")});
+        return at && ClickAt(*at);
+    }
+    // Clicks (or double-clicks) a control a person then types into, and
+    // waits until keys reach it. Keys can overtake the click (seen at load:
+    // the keys came before the double click sent ahead of them), and the
+    // window manager gives a freshly opened window (the sheet) the focus in
+    // its own time; keys sent before reach no control or the wrong one.
+    bool ClickToType(const QString& name, int clicks = 1)
+    {
+        const std::optional<QPoint> at = Where(name);
+        if (!at || !ClickAt(*at, clicks))
+            return false;
+        return Until("FOCUS", QStringLiteral("FOCUS "),
+                     [&](const QString& answer) {
+                         const QStringList r = answer.split(u' ');
+                         return r.size() == 5
+                                && QRect(r[1].toInt(), r[2].toInt(), r[3].toInt(), r[4].toInt()).contains(*at);
+                     },
+                     kWaitMs);
     }
     bool Keys(const QStringList& keys)
     {
@@ -112,6 +141,22 @@ struct GalleryDriver {
             state = State();
         return state;
     }
+    // Clicks the sheet's Close and asks until the gallery has closed it (its
+    // Mouse page's names leave the state): the click reaches the gallery
+    // through the X server, the question through its input. The state then,
+    // with every click before the Close taken; empty when it stayed open.
+    QStringList CloseSheet()
+    {
+        if (!Click(QStringLiteral("sheet.close")))
+            return {};
+        const auto closed = [](const QStringList& state) {
+            return std::none_of(state.begin(), state.end(), [](const QString& line) {
+                return line.startsWith(QLatin1String("STATE MOUSECOMMANDS "));
+            });
+        };
+        const QStringList state = StateWhen(closed);
+        return closed(state) ? state : QStringList();
+    }
     // Asks for the state until one of its lines is the wanted one.
     bool StateUntil(const QString& prefix, const std::function<bool(const QString&)>& wanted)
     {
@@ -130,9 +175,7 @@ struct GalleryDriver {
     bool DoubleClick(const QString& name)
     {
         const std::optional<QPoint> at = Where(name);
-        return at && s.Do({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at->x()),
-                           QString::number(at->y()), QStringLiteral("click"), QStringLiteral("--repeat"),
-                           QStringLiteral("2"), QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
+        return at && ClickAt(*at, 2);
     }
     // Presses at from, moves there in steps with the button held, releases.
     bool Drag(QPoint from, QPoint to)

@@ -149,8 +149,11 @@ struct Desktop {
             if (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))
                 || QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
                 continue;
+            // No key repeat: a test's hand that stalls between a key's
+            // press and release on a busy machine would type the letter
+            // again and again ("toouch"), which no person's short press does.
             xvfb.start(xvfbPath, {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"), screen,
-                                  QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                                  QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-r")});
             if (!xvfb.waitForStarted(kWaitMs))
                 return false;
             // Ready when its socket exists and its lock names it; taken when
