@@ -11,11 +11,20 @@
 #include <QPoint>
 #include <QRect>
 
-#include <algorithm>
 #include <functional>
 #include <optional>
 
 namespace uiftest {
+
+// The lines of a state that start with the prefix.
+inline QStringList Starting(const QStringList& lines, const QString& prefix)
+{
+    QStringList found;
+    for (const QString& line : lines)
+        if (line.startsWith(prefix))
+            found << line;
+    return found;
+}
 
 // Asks the gallery where its controls are and what it keeps.
 struct GalleryDriver {
@@ -150,9 +159,7 @@ struct GalleryDriver {
         if (!Click(QStringLiteral("sheet.close")))
             return {};
         const auto closed = [](const QStringList& state) {
-            return std::none_of(state.begin(), state.end(), [](const QString& line) {
-                return line.startsWith(QLatin1String("STATE MOUSECOMMANDS "));
-            });
+            return Starting(state, QStringLiteral("STATE MOUSECOMMANDS ")).isEmpty();
         };
         const QStringList state = StateWhen(closed);
         return closed(state) ? state : QStringList();
@@ -213,16 +220,6 @@ struct GalleryDriver {
         return lines;
     }
 };
-
-// The lines of a state that start with the prefix.
-inline QStringList Starting(const QStringList& lines, const QString& prefix)
-{
-    QStringList found;
-    for (const QString& line : lines)
-        if (line.startsWith(prefix))
-            found << line;
-    return found;
-}
 
 // The name the restart tests use.
 using Driver = GalleryDriver;
