@@ -29,7 +29,7 @@ FileVerdict checkPhoto(const QString& path)
 
 FileVerdict checkMusic(const QString& path)
 {
-    return QFileInfo(path).isFile() && GetMusicDurationMs(path) <= 0 ? FileVerdict::Unreadable : FileVerdict::Fine;
+    return QFileInfo(path).isFile() && !MusicHasSound(path) ? FileVerdict::Unreadable : FileVerdict::Fine;
 }
 
 } // namespace

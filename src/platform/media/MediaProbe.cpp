@@ -67,21 +67,31 @@ bool decodeUntil(AVFormatContext* fmt, AVCodecContext* dec, int index, int64_t t
     }
 }
 
+// The index of the file's sound stream, one a decoder exists for and whose
+// rate and channels are known; -1 when there is none (or the file does not
+// open).
+int openSoundStream(const QString& path, FormatContext& fmt)
+{
+    if (!openMedia(path, fmt, nullptr))
+        return -1;
+    const AVCodec* decoder = nullptr;
+    const int index = av_find_best_stream(fmt.p, AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0);
+    if (index < 0 || !decoder)
+        return -1;
+    const AVCodecParameters* par = fmt.p->streams[index]->codecpar;
+    return par->sample_rate > 0 && par->ch_layout.nb_channels > 0 ? index : -1;
+}
+
 } // namespace
 
 qint64 GetMusicDurationMs(const QString& path)
 {
     FormatContext fmt;
-    if (!openMedia(path, fmt, nullptr))
-        return 0;
-    const AVCodec* decoder = nullptr;
-    const int index = av_find_best_stream(fmt.p, AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0);
-    if (index < 0 || !decoder)
+    const int index = openSoundStream(path, fmt);
+    if (index < 0)
         return 0;
     const AVStream* st = fmt.p->streams[index];
     const int rate = st->codecpar->sample_rate;
-    if (rate <= 0 || st->codecpar->ch_layout.nb_channels <= 0)
-        return 0;
 
     // Walk the packets (no decoding): their time stamps give the exact length
     // where a header only estimates it (MP3 without a frame index), and the
@@ -115,6 +125,22 @@ qint64 GetMusicDurationMs(const QString& path)
     if (ms <= 0)
         ms = streamDurationMs(fmt.p, st);
     return qMax<qint64>(ms, 0);
+}
+
+bool MusicHasSound(const QString& path)
+{
+    FormatContext fmt;
+    const int index = openSoundStream(path, fmt);
+    if (index < 0)
+        return false;
+    Packet pkt;
+    while (av_read_frame(fmt.p, pkt.p) >= 0) {
+        const bool sound = pkt.p->stream_index == index;
+        av_packet_unref(pkt.p);
+        if (sound)
+            return true;
+    }
+    return false;
 }
 
 VideoInfo ProbeVideo(const QString& path)

@@ -32,16 +32,20 @@ TEST(MediaProbe, SongLengthsWithinOneAudioFrame)
 TEST(MediaProbe, NonAudioHasNoLength)
 {
     const QString dir = qfutest::freshDir();
-    EXPECT_EQ(GetMusicDurationMs(writeText(dir, "notes.txt")), 0);
-    EXPECT_EQ(GetMusicDurationMs(writeText(dir, "fake.mp3")), 0);
-    EXPECT_EQ(GetMusicDurationMs(writeText(dir, "fake.wav")), 0);
-    EXPECT_EQ(GetMusicDurationMs(QDir(dir).filePath("missing.mp3")), 0);
     // A picture and a silent video are not music either.
-    const QString jpg = saveImage(quadrants(32, 32), dir, "p.jpg");
-    EXPECT_EQ(GetMusicDurationMs(jpg), 0);
     const QString clip = QDir(dir).filePath("silent.mp4");
     ffmpeg({"-f", "lavfi", "-i", "testsrc=size=64x48:rate=25", "-t", "1", "-pix_fmt", "yuv420p", clip});
-    EXPECT_EQ(GetMusicDurationMs(clip), 0);
+    const QString song = QDir(dir).filePath("song.mp3");
+    ffmpeg({"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100", "-t", "1", song});
+    const QString header = QDir(dir).filePath("header-only.wav");
+    ffmpeg({"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100", "-t", "0", header});
+    for (const QString& path : {writeText(dir, "notes.txt"), writeText(dir, "fake.mp3"), writeText(dir, "fake.wav"),
+                                QDir(dir).filePath("missing.mp3"), saveImage(quadrants(32, 32), dir, "p.jpg"), clip,
+                                header}) {
+        EXPECT_EQ(GetMusicDurationMs(path), 0) << qPrintable(path);
+        EXPECT_FALSE(MusicHasSound(path)) << qPrintable(path);
+    }
+    EXPECT_TRUE(MusicHasSound(song));
 }
 
 TEST(MediaProbe, VideoClipsAreProbed)
