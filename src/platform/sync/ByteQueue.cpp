@@ -63,14 +63,15 @@ std::int64_t half(std::int64_t ring)
 } // namespace
 
 ByteQueue::ByteQueue(std::int64_t capacity)
-    : m_ring(size_t(std::max<std::int64_t>(capacity, 1)))
+    : m_ring(std::make_unique_for_overwrite<unsigned char[]>(size_t(std::max<std::int64_t>(capacity, 1))))
+    , m_capacity(std::max<std::int64_t>(capacity, 1))
 {
 }
 
 ByteQueue::Result ByteQueue::write(const void* data, std::int64_t size, ManualResetEvent* cancel)
 {
     const auto* p = static_cast<const unsigned char*>(data);
-    const std::int64_t ring = std::int64_t(m_ring.size());
+    const std::int64_t ring = m_capacity;
     CancelWake wake(*this, cancel);
     std::unique_lock<std::mutex> lock(m_mutex);
     while (size > 0) {
@@ -89,7 +90,7 @@ ByteQueue::Result ByteQueue::write(const void* data, std::int64_t size, ManualRe
         const std::int64_t tail = (m_head + m_size) % ring;
         const std::int64_t run = std::min({size, ring - m_size, ring - tail, kStep});
         lock.unlock();
-        std::memcpy(m_ring.data() + tail, p, size_t(run));
+        std::memcpy(m_ring.get() + tail, p, size_t(run));
         lock.lock();
         if (m_left)
             return Result::Closed;
@@ -113,7 +114,7 @@ ByteQueue::Result ByteQueue::read(void* buffer, std::int64_t capacity, std::int6
 {
     *got = 0;
     auto* out = static_cast<unsigned char*>(buffer);
-    const std::int64_t ring = std::int64_t(m_ring.size());
+    const std::int64_t ring = m_capacity;
     CancelWake wake(*this, cancel);
     std::unique_lock<std::mutex> lock(m_mutex);
     // Woken once a step is queued (or what was asked for), not for every
@@ -132,7 +133,7 @@ ByteQueue::Result ByteQueue::read(void* buffer, std::int64_t capacity, std::int6
     lock.unlock();
     while (n > 0) {
         const std::int64_t run = std::min(n, ring - head);
-        std::memcpy(out + *got, m_ring.data() + head, size_t(run));
+        std::memcpy(out + *got, m_ring.get() + head, size_t(run));
         *got += run;
         n -= run;
         head = (head + run) % ring;
