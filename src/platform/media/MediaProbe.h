@@ -15,7 +15,7 @@ qint64 GetMusicDurationMs(const QString& path);
 // Whether the file holds sound: a stream of it that can be decoded and at
 // least one packet of that stream. The check before a disc is made asks only
 // this; GetMusicDurationMs walks every packet (on a 60 s MP3 the walk was
-// most of the Burn button's 27 ms before the encode started).
+// 10-13 ms of the 18-24 ms from the Burn press to the run's start).
 bool MusicHasSound(const QString& path);
 
 struct VideoInfo {
