@@ -189,8 +189,11 @@ size_t PanZoomSource::memoryBytes() const
 
 void PanZoomSource::render(const PanZoomView& view, QImage& out, bool antiFlicker) const
 {
+    // Output pictures are made once per thread and reused; in large blocks,
+    // a transition's first frame (two of them fresh) takes two page faults
+    // instead of some 800.
     if (out.size() != m_output || out.format() != QImage::Format_RGB32)
-        out = QImage(m_output, QImage::Format_RGB32);
+        out = NewLargeImage(m_output, QImage::Format_RGB32);
     const QSize l0 = levelSize(0);
     const double r = std::max(view.w * l0.width() / m_output.width(),
                               view.h * l0.height() / m_output.height());
@@ -205,7 +208,7 @@ void PanZoomSource::render(const PanZoomView& view, QImage& out, bool antiFlicke
         if (a > 0) {
             thread_local QImage coarse;
             if (coarse.size() != m_output || coarse.format() != QImage::Format_RGB32)
-                coarse = QImage(m_output, QImage::Format_RGB32);
+                coarse = NewLargeImage(m_output, QImage::Format_RGB32);
             renderLevel(k + 1, view, coarse);
             for (int y = 0; y < m_output.height(); ++y)
                 blendRowConst(rowOf(out, y), rowOf(coarse, y), a, rowOf(out, y), m_output.width());

@@ -171,6 +171,7 @@ FramePipeline::FramePipeline(FrameSources sources, int threads, long long begin,
     m_begin = begin;
     m_next = begin;
     m_released = begin;
+    BeginKeepingFreedLargeBuffers();
     for (int i = 0; i < n; ++i)
         m_workers.emplace_back([this] { workerLoop(); });
 }
@@ -194,8 +195,11 @@ void FramePipeline::stop()
         if (t.joinable())
             t.join();
     m_workers.clear();
-    // Whatever the first photos did not take.
-    ReleaseWarmLargeBuffers();
+    // The last render to end frees the blocks nobody took.
+    if (m_keepingBuffers) {
+        m_keepingBuffers = false;
+        EndKeepingFreedLargeBuffers();
+    }
 }
 
 const drevik::YuvFrame* FramePipeline::wait(long long index)
@@ -262,7 +266,7 @@ void FramePipeline::workerLoop()
             // is loaded: the album's first frame came 10 ms sooner (median
             // of 8 pairs, 0.089 against 0.099 s).
             first = false;
-            picture = QImage(m_src.plan->renderSize, QImage::Format_RGB32);
+            picture = NewLargeImage(m_src.plan->renderSize, QImage::Format_RGB32);
             picture.fill(0);
             slot.frame.allocate(m_src.writer->Format().width & ~1, m_src.writer->Format().height & ~1);
             if (g == m_begin)

@@ -125,6 +125,7 @@ private:
     long long m_released = 0;
     bool m_stop = false;
     std::vector<std::thread> m_workers;
+    bool m_keepingBuffers = true; // until stop()
 };
 
 // The built-in picture of an album without photos, at size (filled with the

@@ -49,32 +49,60 @@ TEST(LargeBuffers, ABlockHoldsEveryByteAskedFor)
     }
 }
 
-// Warm blocks: taken by a request of about their size (never one much
-// smaller, which would hold memory it does not use), bounded, and freed when
-// released.
-TEST(LargeBuffers, AWarmBlockGoesToTheNextRequestOfItsSize)
+// Kept blocks (made warm ahead, or freed during a render): taken by a
+// request they hold that is about their size (never one much smaller, which
+// would hold memory it does not use), bounded, and freed when released.
+TEST(LargeBuffers, AKeptBlockGoesToTheNextRequestOfItsSize)
 {
     ReleaseWarmLargeBuffers();
     const size_t canvas = size_t(1159) * 870 * 4; // a canvas with its border
     WarmLargeBuffer(canvas);
     WarmLargeBuffer(4096); // small blocks are ordinary allocations
-    EXPECT_EQ(WarmLargeBufferBytes(), canvas);
+    const size_t warm = WarmLargeBufferBytes();
+    EXPECT_GE(warm, canvas);
+    EXPECT_LE(warm, canvas + canvas / 8); // whole pages, or huge ones
 
     unsigned char* small = AllocateLargeBuffer(canvas / 2);
-    EXPECT_EQ(WarmLargeBufferBytes(), canvas);
-    unsigned char* big = AllocateLargeBuffer(canvas + 1);
-    EXPECT_EQ(WarmLargeBufferBytes(), canvas);
+    EXPECT_EQ(WarmLargeBufferBytes(), warm);
+    unsigned char* big = AllocateLargeBuffer(canvas + canvas / 8);
+    EXPECT_EQ(WarmLargeBufferBytes(), warm);
     unsigned char* fits = AllocateLargeBuffer(size_t(1157) * 868 * 4); // the canvas without its border
     EXPECT_EQ(WarmLargeBufferBytes(), 0u);
     ASSERT_NE(fits, nullptr);
     std::memset(fits, 0x5A, size_t(1157) * 868 * 4);
-    for (unsigned char* b : {small, big, fits})
-        FreeLargeBuffer(b);
 
-    // At most kWarmLargeBytes are held; release frees them all.
+    // Freed while renders run (two side by side), a block is kept and the
+    // next request of its size takes it, with the bytes written before:
+    // nothing clears it. The last render to end frees what is kept; with
+    // none running, freed blocks go back to the system.
+    BeginKeepingFreedLargeBuffers();
+    BeginKeepingFreedLargeBuffers();
+    FreeLargeBuffer(fits);
+    EXPECT_EQ(WarmLargeBufferBytes(), warm);
+    unsigned char* again = AllocateLargeBuffer(size_t(1157) * 868 * 4);
+    EXPECT_EQ(again, fits);
+    EXPECT_EQ(again[12345], 0x5A);
+    EXPECT_EQ(WarmLargeBufferBytes(), 0u);
+    FreeLargeBuffer(again);
+    EndKeepingFreedLargeBuffers();
+    EXPECT_EQ(WarmLargeBufferBytes(), warm);
+    EndKeepingFreedLargeBuffers();
+    EXPECT_EQ(WarmLargeBufferBytes(), 0u);
+    for (unsigned char* b : {small, big})
+        FreeLargeBuffer(b);
+    EXPECT_EQ(WarmLargeBufferBytes(), 0u);
+
+    // At most kWarmLargeBytes are kept, warm or freed; release frees them all.
     for (int i = 0; i < 5; ++i)
         WarmLargeBuffer(kWarmLargeBytes / 4);
     EXPECT_EQ(WarmLargeBufferBytes(), kWarmLargeBytes);
-    ReleaseWarmLargeBuffers();
+    BeginKeepingFreedLargeBuffers();
+    unsigned char* one = AllocateLargeBuffer(kWarmLargeBytes / 4);
+    unsigned char* more = AllocateLargeBuffer(kWarmLargeBytes / 4 + 4096);
+    EXPECT_EQ(WarmLargeBufferBytes(), kWarmLargeBytes / 4 * 3);
+    FreeLargeBuffer(one);  // fits beside the other three
+    FreeLargeBuffer(more); // no room left: back to the system
+    EXPECT_EQ(WarmLargeBufferBytes(), kWarmLargeBytes);
+    EndKeepingFreedLargeBuffers();
     EXPECT_EQ(WarmLargeBufferBytes(), 0u);
 }
