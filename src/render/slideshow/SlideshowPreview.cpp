@@ -183,8 +183,9 @@ void CSlideshowPreview::run()
         shown = due;
         m_shown = due;
         m_slide = job.slide;
-        ++m_drawn;
         m_params.present(frame, due);
+        // Counted once presented: whoever sees the count may look at the frame.
+        ++m_drawn;
         if (m_params.notify.isAlive())
             PostMessage(m_params.notify, WM_PREVIEW_PROGRESS, WPARAM(due), LPARAM(total));
     }

@@ -74,7 +74,7 @@ public:
     int FramesPerSecond() const { return m_fps.load(); }
     // The last frame shown (-1 before the first).
     long long CurrentFrame() const { return m_shown.load(); }
-    // Frames drawn in this run (skipped ones not counted).
+    // Frames drawn and presented in this run (skipped ones not counted).
     long long FramesDrawn() const { return m_drawn.load(); }
     // The photo the last frame showed (-1 for title and credits).
     int CurrentSlide() const { return m_slide.load(); }

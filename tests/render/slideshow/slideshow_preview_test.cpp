@@ -104,6 +104,10 @@ TEST_F(SlideshowPreviewTest, FramesChangeAndStartAtAPictureSkipsTheTitle)
     std::atomic<qint64> now{0};
     Shown shown;
     shown.keep = true;
+    // The count of frames drawn takes a frame only once it is presented, so
+    // a caller that sees it may read what was presented (it counted first,
+    // and this test, reading the frames at load, once found none and crashed).
+    std::vector<long long> countedBefore;
     slideshow::CSlideshowPreview preview;
     slideshow::PreviewParams p;
     p.album = a.album;
@@ -111,7 +115,10 @@ TEST_F(SlideshowPreviewTest, FramesChangeAndStartAtAPictureSkipsTheTitle)
     p.photoSize = QSize(320, 240);
     p.startSlide = 3;
     p.clock = [&] { return now.load(); };
-    p.present = [&](const QImage& image, long long i) { shown.add(image, i); };
+    p.present = [&](const QImage& image, long long i) {
+        countedBefore.push_back(preview.FramesDrawn());
+        shown.add(image, i);
+    };
     ASSERT_TRUE(preview.Start(p));
     ASSERT_TRUE(waitFor([&] { return preview.FramesDrawn() >= 1; }, 5000));
     // Title 2 s, then photos of 2 s each: picture 3 starts at 2 + 3 x 2 s.
@@ -126,6 +133,8 @@ TEST_F(SlideshowPreviewTest, FramesChangeAndStartAtAPictureSkipsTheTitle)
     EXPECT_NE(shown.frames.front(), shown.frames.back());
     for (long long i : shown.indices)
         EXPECT_GE(i, first) << "no title frame";
+    for (size_t k = 0; k < countedBefore.size(); ++k)
+        EXPECT_EQ(countedBefore[k], (long long)k) << "frame " << k << " counted before it was presented";
 }
 
 TEST_F(SlideshowPreviewTest, PauseHoldsTheFrameAndSeekShowsTheFrameSought)
