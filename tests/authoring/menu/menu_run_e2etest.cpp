@@ -103,15 +103,17 @@ TEST(MenuRun, TwoPageMenuIsOnTheDiscWithItsButtonsAndTheWayBack)
     EXPECT_TRUE(r.log.contains("Encode disc menu finished successfully"));
     EXPECT_FALSE(p->project->Get_bMenuEncodeDirty());
 
-    // The phases: music, music done, page 1, page 2, done.
+    // The phases: the music begins, page 1, page 2, done. The music is made
+    // beside the pages; its end is told only while no page has begun.
     QList<WPARAM> phases;
     for (const runtest::Posted& m : rec.posted)
         if (m.message == WM_MENU_ENCODE_PHASE)
             phases << m.wParam;
-    ASSERT_GE(phases.size(), 5);
+    ASSERT_GE(phases.size(), 4);
     EXPECT_EQ(phases.first(), 0u);
-    EXPECT_EQ(phases[1], 1u);
     EXPECT_TRUE(phases.contains(3) && phases.contains(4));
+    const qsizetype musicDone = phases.indexOf(1);
+    EXPECT_TRUE(musicDone < 0 || musicDone < phases.indexOf(3));
     EXPECT_EQ(phases.last(), 2u);
 
     const dvdmenu::Disc disc = dvdmenu::ReadDisc(p->dir + "/out.iso");
@@ -233,6 +235,29 @@ TEST(MenuRun, AMenuThatCannotBeEncodedFailsTheRunWithItsReason)
     EXPECT_FALSE(r.log.contains("dvd compiling started"));
     EXPECT_FALSE(QFileInfo::exists(p->dir + "/out.iso"));
     EXPECT_TRUE(p->project->Get_bMenuEncodeDirty());
+}
+
+// The music is made beside the pages' pictures: music that cannot be
+// encoded still fails the run with the music's own reason, not the stop it
+// causes in the pages.
+TEST(MenuRun, MenuMusicThatCannotBeEncodedFailsTheRunWithItsReason)
+{
+    auto p = menuProject(2, true);
+    runtest::FakeTools tools;
+    tools.add("ffmpeg", QStringLiteral("case \"$*\" in *menu_music.ac3*) echo 'menu.mp3: Invalid data found' >&2; "
+                                       "exit 1;; esac\nexec '%1' \"$@\"")
+                            .arg(tools.real("ffmpeg")));
+    runtest::Recorder rec;
+    const MenuRun r = runIt(*p->project, rec);
+    EXPECT_EQ(r.outcome, CDvdEncodeRun::Outcome::Failed);
+    const runtest::Posted* failed = rec.first(WM_DVD_RUN_FAILED);
+    ASSERT_NE(failed, nullptr);
+    const RunFailure failure = failed->payload.value<RunFailure>();
+    EXPECT_EQ(failure.message.stringId, 57497u);
+    EXPECT_TRUE(failure.detail.contains("Invalid data found")) << failure.detail.toStdString();
+    EXPECT_FALSE(failure.detail.contains("menu page")) << failure.detail.toStdString();
+    EXPECT_FALSE(r.log.contains("dvd compiling started"));
+    EXPECT_FALSE(QFileInfo::exists(p->dir + "/out.iso"));
 }
 
 // A 16:9 NTSC menu over the moving background of the "Aurora" template:

@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <functional>
 #include <mutex>
 #include <sstream>
 #include <thread>
@@ -128,8 +129,12 @@ bool addButtons(const discmenu::MenuPage& page, const MenuEncodeParams& p, const
     return true;
 }
 
+// musicReady waits for the menu's music, made beside the pages, and says
+// whether it was made: a page draws and encodes its picture first and needs
+// the music only for its multiplex (a motion page's one run takes both).
 bool encodePage(const discmenu::MenuPage& page, const MenuEncodeParams& p, const Timing& t, const QString& music,
-                const QString& output, qfu::ManualResetEvent* stop, QString* why)
+                const std::function<bool()>& musicReady, const QString& output, qfu::ManualResetEvent* stop,
+                QString* why)
 {
     const QSize size(p.format.width, p.format.height);
     const QString prefix = output.left(output.size() - 4);
@@ -143,11 +148,11 @@ bool encodePage(const discmenu::MenuPage& page, const MenuEncodeParams& p, const
             !runTool(dvdenc::StillGopEncodeOptions(p.format, picture, gopFrames, gop), stop, why) ||
             !dvdenc::ReplicateStillGop(gop, gopFrames, t.frames / gopFrames, p.format.framesPerSecond(), video,
                                        why) ||
-            !runTool(dvdenc::FfmpegMuxOptions(video, music, background, 0), stop, why))
+            !musicReady() || !runTool(dvdenc::FfmpegMuxOptions(video, music, background, 0), stop, why))
             return false;
     } else {
         const QString overlay = prefix + QStringLiteral("_overlay.png");
-        if (!savePicture(discmenu::RenderMenuOverlay(page, size), overlay, why) ||
+        if (!savePicture(discmenu::RenderMenuOverlay(page, size), overlay, why) || !musicReady() ||
             !runTool(dvdenc::MenuMotionEncodeOptions(p.format, page.backgroundVideo, page.geometry.renderWidth(),
                                                      page.geometry.renderHeight(), overlay, music, t.frames,
                                                      background),
@@ -197,16 +202,32 @@ MenuEncodeResult CMenuEncoder::EncodeAllPages(const MenuEncodeParams& params)
         return result;
     };
 
-    // The music, shared by every page.
+    // The music, shared by every page, on a thread of its own while the
+    // pages draw and encode their pictures: each page waits for it only
+    // before its multiplex. A failed music stops the pages.
     params.notify.Post(WM_MENU_ENCODE_PHASE, 0);
     const QString music = folder + QStringLiteral("menu_music.ac3");
-    QString why;
     LogPrintf("Menu music: %d file(s), %lld samples", int(timing.music.size()), (long long)timing.samples);
-    if (!runTool(dvdenc::MenuMusicEncodeOptions(timing.music, timing.musicMs, timing.samples, music), &stop, &why)) {
-        result.failure = why;
-        return finishCancelled();
-    }
-    params.notify.Post(WM_MENU_ENCODE_PHASE, 1);
+    qfu::ManualResetEvent musicDone;
+    std::atomic<bool> musicFailed{false};
+    std::atomic<bool> pageBegun{false};
+    QString musicWhy;
+    std::thread musicThread([&] {
+        if (!runTool(dvdenc::MenuMusicEncodeOptions(timing.music, timing.musicMs, timing.samples, music), &stop,
+                     &musicWhy)) {
+            // Told before the pages stop, so that none reports its own stop
+            // as the cause.
+            musicFailed = true;
+            stop.set();
+        } else if (!pageBegun) {
+            params.notify.Post(WM_MENU_ENCODE_PHASE, 1);
+        }
+        musicDone.set();
+    });
+    const std::function<bool()> musicReady = [&] {
+        musicDone.wait();
+        return !musicFailed;
+    };
 
     // The pages, side by side.
     const int cores = std::max(1, QThread::idealThreadCount());
@@ -219,10 +240,14 @@ MenuEncodeResult CMenuEncoder::EncodeAllPages(const MenuEncodeParams& params)
     auto worker = [&] {
         for (int i = next++; i < count && !stop.isSet(); i = next++) {
             const discmenu::MenuPage& page = *pages[size_t(i)];
+            pageBegun = true;
             params.notify.Post(WM_MENU_ENCODE_PHASE, WPARAM(2 + i + 1));
             const QString file = folder + QStringLiteral("menu_page_%1.mpg").arg(i + 1, 2, 10, QLatin1Char('0'));
             QString pageWhy;
-            if (!encodePage(page, params, timing, music, file, &stop, &pageWhy)) {
+            if (!encodePage(page, params, timing, music, musicReady, file, &stop, &pageWhy)) {
+                // A page that stopped for the music's failure is not the cause.
+                if (musicFailed)
+                    return;
                 std::lock_guard<std::mutex> lock(failMutex);
                 if (firstFailure.isEmpty() && !(params.cancelEvent && params.cancelEvent->isSet()))
                     firstFailure = QStringLiteral("menu page %1: %2").arg(i + 1).arg(pageWhy);
@@ -246,7 +271,14 @@ MenuEncodeResult CMenuEncoder::EncodeAllPages(const MenuEncodeParams& params)
         threads.emplace_back(worker);
     for (std::thread& t : threads)
         t.join();
+    // A page that failed stopped the music as well.
+    musicThread.join();
 
+    if (musicFailed && firstFailure.isEmpty() && !(params.cancelEvent && params.cancelEvent->isSet())) {
+        result.failure = musicWhy;
+        LogError("Disc menu encode failed: the music: %s", qUtf8Printable(musicWhy));
+        return finishCancelled();
+    }
     if (!firstFailure.isEmpty()) {
         result.failure = firstFailure;
         LogError("Disc menu encode failed: %s", qUtf8Printable(firstFailure));
