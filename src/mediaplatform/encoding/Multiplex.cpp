@@ -7,8 +7,12 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <algorithm>
+#include <cstdint>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -75,6 +79,12 @@ int CMultiplex::Multiplex(const QString& output, const QString& video, const QSt
 int CMultiplex::MultiplexQueues(qfu::ByteQueue& output, qfu::ByteQueue& video, const QString& audio,
                                 int discFormat, qfu::ManualResetEvent* cancelEvent)
 {
+    return multiplexQueues(output, video, audio, discFormat, cancelEvent, QStringLiteral("the joined video"));
+}
+
+int CMultiplex::multiplexQueues(qfu::ByteQueue& output, qfu::ByteQueue& video, const QString& audio,
+                                int discFormat, qfu::ManualResetEvent* cancelEvent, const QString& videoName)
+{
     struct Ends {
         qfu::ByteQueue &output, &video;
         ~Ends()
@@ -94,13 +104,67 @@ int CMultiplex::MultiplexQueues(qfu::ByteQueue& output, qfu::ByteQueue& video, c
     job.audioFile = audio;
     job.output = &output;
     job.discFormat = discFormat;
-    LogPrintf("Multiplex (in the program): the joined video and %s", qUtf8Printable(audio));
+    LogPrintf("Multiplex (in the program): %s and %s", qUtf8Printable(videoName), qUtf8Printable(audio));
     const PipeMultiplexer& replaced = pipeMultiplexerForTests();
     const bool ok = replaced ? replaced(job, cancelEvent, &m_lastError)
                              : dvdenc::RemuxIntoProgramStream(job, cancelEvent, &m_lastError);
     if (!ok) {
         if (!(cancelEvent && cancelEvent->isSet()))
             LogError("Multiplex (in the program) failed: %s", qUtf8Printable(m_lastError));
+        return -1;
+    }
+    return 0;
+}
+
+int CMultiplex::MultiplexFiles(const QString& output, const QString& video, const QString& audio, int discFormat,
+                               qfu::ManualResetEvent* cancelEvent)
+{
+    m_lastError.clear();
+    QFile::remove(output);
+    QFile in(video);
+    if (in.size() <= 0 || !in.open(QIODevice::ReadOnly)) {
+        m_lastError = QStringLiteral("missing or empty input %1").arg(video);
+        LogError("Multiplex: %s", qUtf8Printable(m_lastError));
+        return -1;
+    }
+    QSaveFile out(output);
+    if (!out.open(QIODevice::WriteOnly)) {
+        m_lastError = QStringLiteral("cannot write %1: %2").arg(output, out.errorString());
+        LogError("Multiplex: %s", qUtf8Printable(m_lastError));
+        return -1;
+    }
+    qfu::ByteQueue videoQueue, outputQueue;
+    // The file goes into the video queue as the muxer reads it; the writes
+    // end once the muxer has left the queue, whether it read all or failed.
+    std::thread feed([&] {
+        std::vector<char> chunk(std::size_t(1) << 20);
+        for (qint64 got = 0; (got = in.read(chunk.data(), qint64(chunk.size()))) > 0;)
+            if (videoQueue.write(chunk.data(), got, cancelEvent) != qfu::ByteQueue::Result::Done)
+                break;
+        videoQueue.finish();
+    });
+    bool written = true;
+    std::thread keep([&] {
+        std::vector<char> chunk(std::size_t(1) << 20);
+        std::int64_t got = 0;
+        while (outputQueue.read(chunk.data(), std::int64_t(chunk.size()), &got, cancelEvent)
+               == qfu::ByteQueue::Result::Done)
+            if (out.write(chunk.data(), got) != got) {
+                written = false;
+                break;
+            }
+        outputQueue.leave();
+    });
+    const int r = multiplexQueues(outputQueue, videoQueue, audio, discFormat, cancelEvent, video);
+    feed.join();
+    keep.join();
+    const bool cancelled = cancelEvent && cancelEvent->isSet();
+    if (r != 0 || !written || cancelled || !out.commit()) {
+        out.cancelWriting();
+        if (r == 0 && !cancelled) {
+            m_lastError = QStringLiteral("cannot write %1: %2").arg(output, out.errorString());
+            LogError("Multiplex: %s", qUtf8Printable(m_lastError));
+        }
         return -1;
     }
     return 0;

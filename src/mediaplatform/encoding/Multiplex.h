@@ -38,6 +38,15 @@ public:
     int MultiplexQueues(qfu::ByteQueue& output, qfu::ByteQueue& video, const QString& audio, int discFormat,
                         qfu::ManualResetEvent* cancelEvent);
 
+    // From file to file, inside the program: the same multiplex as version 0
+    // of Multiplex (libavformat's muxer, as MultiplexQueues), without
+    // starting an ffmpeg (some 0.2 s of loading its libraries here, longer
+    // than the multiplex of a menu page). The output is written to a
+    // temporary name and renamed into place once whole; a failed or
+    // cancelled multiplex leaves none. Returns 0 or -1, as Multiplex.
+    int MultiplexFiles(const QString& output, const QString& video, const QString& audio, int discFormat,
+                       qfu::ManualResetEvent* cancelEvent);
+
     // Tests put a failing multiplex in the in-program one's place (for the
     // whole process; an empty function puts the real one back), to see the
     // callers' recovery: what MultiplexQueues runs instead of
@@ -49,6 +58,9 @@ public:
     QString LastError() const { return m_lastError; }
 
 private:
+    // videoName: what the log calls the video.
+    int multiplexQueues(qfu::ByteQueue& output, qfu::ByteQueue& video, const QString& audio, int discFormat,
+                        qfu::ManualResetEvent* cancelEvent, const QString& videoName);
     int run(const CCmdOpts& opts, const QString& output, qfu::ManualResetEvent* cancelEvent, int version);
 
     UINT m_message = 0;

@@ -89,16 +89,20 @@ QString muxed(const QString& dir)
 
 } // namespace
 
-TEST(Multiplex, BothMultiplexersMakeACompleteDvdStream)
+// Versions 0 and 1 of Multiplex, and 2: MultiplexFiles (inside the program,
+// which posts no progress).
+TEST(Multiplex, EveryMultiplexerMakesACompleteDvdStream)
 {
     const QString dir = qfutest::freshDir("mux");
-    for (int version : {0, 1}) {
+    for (int version : {0, 1, 2}) {
         const QString out = dir + QStringLiteral("/v%1.mpg").arg(version);
         Receiver r;
         CMultiplex mux;
         mux.SetMessageNotify(WM_COMPILE_PROGRESS, CPostTarget(&r));
         mux.SetExpectedFrames(50);
-        ASSERT_EQ(mux.Multiplex(out, media().m2v, media().ac3, 0, nullptr, version), 0) << version;
+        const int result = version < 2 ? mux.Multiplex(out, media().m2v, media().ac3, 0, nullptr, version)
+                                       : mux.MultiplexFiles(out, media().m2v, media().ac3, 0, nullptr);
+        ASSERT_EQ(result, 0) << version << mux.LastError().toStdString();
         const ProgramStreamInfo info = ProbeProgramStream(out);
         EXPECT_EQ(info.formatName, "mpeg") << version;
         EXPECT_EQ(info.videoCodec, "mpeg2video");
@@ -110,8 +114,11 @@ TEST(Multiplex, BothMultiplexersMakeACompleteDvdStream)
         QString why;
         EXPECT_TRUE(CheckAlbumStream(info, 50, false, &why)) << why.toStdString();
         QCoreApplication::processEvents();
-        EXPECT_EQ(r.values(WM_COMPILE_PROGRESS).value(r.values(WM_COMPILE_PROGRESS).size() - 1), WPARAM(10000));
+        if (version < 2) {
+            EXPECT_EQ(r.values(WM_COMPILE_PROGRESS).value(r.values(WM_COMPILE_PROGRESS).size() - 1), WPARAM(10000));
+        }
     }
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files).size(), 3) << "no temporary file is left";
 }
 
 TEST(Multiplex, AFailedMultiplexLeavesNoOutput)
@@ -131,6 +138,22 @@ TEST(Multiplex, AFailedMultiplexLeavesNoOutput)
     qfu::ManualResetEvent cancelled(true);
     EXPECT_EQ(mux.Multiplex(out, media().m2v, media().ac3, 0, &cancelled, 0), -1);
     EXPECT_FALSE(QFileInfo::exists(out));
+    // Inside the program: a missing or unreadable input, or a cancel, leaves
+    // neither the output nor its temporary file.
+    const struct {
+        QString video, audio;
+        qfu::ManualResetEvent* cancel;
+    } failing[] = {
+        {dir + "/missing.m2v", media().ac3, nullptr},
+        {garbage, media().ac3, nullptr},
+        {media().m2v, dir + "/missing.ac3", nullptr},
+        {media().m2v, garbage, nullptr},
+        {media().m2v, media().ac3, &cancelled},
+    };
+    for (const auto& c : failing) {
+        EXPECT_EQ(mux.MultiplexFiles(out, c.video, c.audio, 0, c.cancel), -1) << c.video.toStdString();
+        EXPECT_EQ(QDir(dir).entryList(QDir::Files), QStringList{"garbage.m2v"});
+    }
 }
 
 TEST(StreamCheck, MissingPicturesOrMissingVideoFailTheCheck)

@@ -4,9 +4,9 @@
 #include "authoring/menu/engine/MenuPainter.h"
 #include "authoring/jobs/RunMessages.h"
 #include "datamodel/DVDProject.h"
-#include "mediaplatform/encoding/DvdToolOptions.h"
 #include "platform/sync/EventRelay.h"
 #include "mediaplatform/encoding/MenuToolOptions.h"
+#include "mediaplatform/encoding/Multiplex.h"
 #include "mediaplatform/encoding/StillStream.h"
 #include "mediaplatform/encoding/SubpictureMux.h"
 #include "platform/log/Log.h"
@@ -132,6 +132,19 @@ bool addButtons(const discmenu::MenuPage& page, const MenuEncodeParams& p, const
     return true;
 }
 
+// The still page's stream and the music into the page's program stream,
+// inside the program.
+bool multiplexPage(const QString& video, const QString& music, const QString& output, qfu::ManualResetEvent* stop,
+                   QString* why)
+{
+    CMultiplex mux;
+    if (mux.MultiplexFiles(output, video, music, 0, stop) == 0)
+        return true;
+    if (why)
+        *why = QStringLiteral("multiplex: %1").arg(stop && stop->isSet() ? QStringLiteral("cancelled") : mux.LastError());
+    return false;
+}
+
 // musicReady waits for the menu's music, made beside the pages, and says
 // whether it was made: a page draws and encodes its picture first and needs
 // the music only for its multiplex (a motion page's one run takes both).
@@ -151,7 +164,7 @@ bool encodePage(const discmenu::MenuPage& page, const MenuEncodeParams& p, const
             !runTool(dvdenc::StillGopEncodeOptions(p.format, picture, gopFrames, gop), stop, why) ||
             !dvdenc::ReplicateStillGop(gop, gopFrames, t.frames / gopFrames, p.format.framesPerSecond(), video,
                                        why) ||
-            !musicReady() || !runTool(dvdenc::FfmpegMuxOptions(video, music, background, 0), stop, why))
+            !musicReady() || !multiplexPage(video, music, background, stop, why))
             return false;
     } else {
         const QString overlay = prefix + QStringLiteral("_overlay.png");
