@@ -73,29 +73,6 @@ CFFMpegOpts MenuMusicEncodeOptions(const QStringList& files, const QList<qint64>
     return o;
 }
 
-CFFMpegOpts StillGopEncodeOptions(const DvdVideoFormat& format, const QString& picture, int gopFrames,
-                                  const QString& m2vOutput)
-{
-    CFFMpegOpts o;
-    o.AddAll(FfmpegCommonOptions());
-    o.Add(0, "-loop", "1");
-    o.Add(0, "-framerate", format.rateText());
-    o.Add(0, "-i", picture);
-    o.Add(0, "-an");
-    o.Add(0, "-frames:v", QString::number(gopFrames));
-    o.Add(0, "-vf", QStringLiteral("scale=%1:%2:flags=lanczos,setsar=%3,format=yuv420p")
-                        .arg(format.width)
-                        .arg(format.height)
-                        .arg(format.sampleAspectText()));
-    o.AddAll(menuVideoSettings(format, gopFrames));
-    // Quality, not rate: the one I-frame carries the page, the P-frames
-    // that repeat it cost next to nothing.
-    o.Add(0, "-q:v", "2");
-    o.Add(0, "-f", "mpeg2video");
-    o.SetSourceFile(m2vOutput);
-    return o;
-}
-
 CFFMpegOpts MenuMotionEncodeOptions(const DvdVideoFormat& format, const QString& video, int renderWidth,
                                     int renderHeight, const QString& overlay, const QString& ac3, int frames,
                                     const QString& output)

@@ -33,21 +33,12 @@ bool CMpeg2FrameEncoder::fail(const QString& what, int code)
     return false;
 }
 
-bool CMpeg2FrameEncoder::Open(const dvdenc::DvdVideoFormat& f, const QList<int>& keyFrames, const QString& output,
-                              QString* error)
+bool CMpeg2FrameEncoder::makeContext(const dvdenc::DvdVideoFormat& f)
 {
-    auto failed = [&](const QString& what, int code = 0) {
-        fail(what, code);
-        if (error)
-            *error = m_error;
-        return false;
-    };
     const AVCodec* mpeg2 = avcodec_find_encoder(AV_CODEC_ID_MPEG2VIDEO);
-    if (!mpeg2)
-        return failed(QStringLiteral("no MPEG-2 encoder"));
-    AVCodecContext* c = m_av->codec = avcodec_alloc_context3(mpeg2);
+    AVCodecContext* c = mpeg2 ? (m_av->codec = avcodec_alloc_context3(mpeg2)) : nullptr;
     if (!c)
-        return failed(QStringLiteral("no MPEG-2 encoder"));
+        return fail(QStringLiteral("no MPEG-2 encoder"));
     m_width = f.width;
     m_height = f.height;
     c->width = f.width;
@@ -61,6 +52,53 @@ bool CMpeg2FrameEncoder::Open(const dvdenc::DvdVideoFormat& f, const QList<int>&
     // One thread: at standard definition the slice threads cost more than
     // they gain, and albums and pieces encode side by side.
     c->thread_count = 1;
+    c->max_b_frames = 0;
+    // Scene cuts must not add I-frames between the planned ones.
+    av_opt_set_int(c->priv_data, "sc_threshold", 1000000000, 0);
+    return true;
+}
+
+bool CMpeg2FrameEncoder::OpenStill(const dvdenc::DvdVideoFormat& f, int gopFrames, const QString& output,
+                                   QString* error)
+{
+    auto failed = [&] {
+        if (error)
+            *error = m_error;
+        return false;
+    };
+    if (!makeContext(f))
+        return failed();
+    AVCodecContext* c = m_av->codec;
+    c->flags |= AV_CODEC_FLAG_QSCALE | AV_CODEC_FLAG_CLOSED_GOP;
+    c->global_quality = 2 * FF_QP2LAMBDA;
+    c->rc_max_rate = 9000000;
+    c->rc_min_rate = 0;
+    c->rc_buffer_size = 1835008;
+    c->gop_size = gopFrames;
+    m_interlaced = false;
+    QString why;
+    if (!m_av->open(c->codec, output, &why)) {
+        m_error = why;
+        return failed();
+    }
+    m_keyFrames = {0};
+    m_nextKey = 0;
+    m_frames = 0;
+    return true;
+}
+
+bool CMpeg2FrameEncoder::Open(const dvdenc::DvdVideoFormat& f, const QList<int>& keyFrames, const QString& output,
+                              QString* error)
+{
+    auto failed = [&](const QString& what, int code = 0) {
+        fail(what, code);
+        if (error)
+            *error = m_error;
+        return false;
+    };
+    if (!makeContext(f))
+        return failed(m_error);
+    AVCodecContext* c = m_av->codec;
     if (f.width == 480) {
         // Super Video CD: at most 2.6 Mbit/s for pictures and sound together.
         c->bit_rate = 2000000;
@@ -77,17 +115,14 @@ bool CMpeg2FrameEncoder::Open(const dvdenc::DvdVideoFormat& f, const QList<int>&
         c->me_sub_cmp = FF_CMP_SATD;
     }
     c->gop_size = f.gopMax();
-    c->max_b_frames = 0;
     m_interlaced = f.interlaced;
     m_topFieldFirst = f.topFieldFirst;
     if (f.interlaced) {
         c->flags |= AV_CODEC_FLAG_INTERLACED_DCT | AV_CODEC_FLAG_INTERLACED_ME;
         c->field_order = f.topFieldFirst ? AV_FIELD_TT : AV_FIELD_BB;
     }
-    // Scene cuts must not add I-frames between the planned ones.
-    av_opt_set_int(c->priv_data, "sc_threshold", 1000000000, 0);
     QString why;
-    if (!m_av->open(mpeg2, output, &why))
+    if (!m_av->open(c->codec, output, &why))
         return failed(why);
     m_keyFrames = keyFrames;
     m_nextKey = 0;

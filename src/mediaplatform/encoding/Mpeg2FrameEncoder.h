@@ -33,6 +33,12 @@ public:
     // why) when the encoder or the file cannot be opened.
     bool Open(const dvdenc::DvdVideoFormat& format, const QList<int>& keyFrames, const QString& output,
               QString* error);
+    // Opens the encoder for a still page: one closed GOP of gopFrames
+    // pictures at a fixed quality of 2 (the one I-frame carries the page, the
+    // viewer looks at it for the whole page; the P-frames that repeat it cost
+    // next to nothing), no B-frames, progressive, the disc's peak rate and
+    // buffer.
+    bool OpenStill(const dvdenc::DvdVideoFormat& format, int gopFrames, const QString& output, QString* error);
     // Encodes the next frame: Y (width x height), then U and V (each half by
     // half), packed without padding. The frame is read before it returns.
     bool Encode(const uint8_t* yuv420);
@@ -44,6 +50,10 @@ public:
     QString LastError() const { return m_error; }
 
 private:
+    // The settings every stream shares: size, rate, aspect, one thread, no
+    // GOP started by a scene cut; the codec context is left for the caller's
+    // own settings. False (m_error set) when no encoder can be made.
+    bool makeContext(const dvdenc::DvdVideoFormat& format);
     bool drain();
     bool fail(const QString& what, int code = 0);
 

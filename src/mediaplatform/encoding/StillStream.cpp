@@ -1,9 +1,53 @@
 #include "mediaplatform/encoding/StillStream.h"
 
+#include "mediaplatform/encoding/Mpeg2FrameEncoder.h"
+
 #include <QFile>
+#include <QImage>
 #include <QSaveFile>
 
+#include <vector>
+
+extern "C" {
+#include <libswscale/swscale.h>
+}
+
 namespace dvdenc {
+
+bool EncodeStillGop(const QImage& page, const DvdVideoFormat& format, int gopFrames, const QString& gopFile,
+                    QString* why)
+{
+    auto failed = [why](const QString& reason) {
+        if (why)
+            *why = reason;
+        return false;
+    };
+    const int w = format.width, h = format.height;
+    if (page.isNull() || gopFrames <= 0 || w <= 0 || h <= 0)
+        return failed(QStringLiteral("no page picture to encode"));
+    const QImage rgb = page.convertToFormat(QImage::Format_RGB32);
+    SwsContext* sws = sws_getContext(rgb.width(), rgb.height(), AV_PIX_FMT_RGB32, w, h, AV_PIX_FMT_YUV420P,
+                                     SWS_LANCZOS, nullptr, nullptr, nullptr);
+    if (!sws)
+        return failed(QStringLiteral("cannot convert the page picture"));
+    std::vector<uint8_t> yuv(size_t(w) * h * 3 / 2);
+    const uint8_t* src[4] = {rgb.constBits(), nullptr, nullptr, nullptr};
+    const int srcStride[4] = {int(rgb.bytesPerLine()), 0, 0, 0};
+    uint8_t* dst[4] = {yuv.data(), yuv.data() + size_t(w) * h, yuv.data() + size_t(w) * h * 5 / 4, nullptr};
+    const int dstStride[4] = {w, w / 2, w / 2, 0};
+    const int rows = sws_scale(sws, src, srcStride, 0, rgb.height(), dst, dstStride);
+    sws_freeContext(sws);
+    if (rows <= 0)
+        return failed(QStringLiteral("cannot convert the page picture"));
+    CMpeg2FrameEncoder encoder;
+    QString reason;
+    if (!encoder.OpenStill(format, gopFrames, gopFile, &reason))
+        return failed(reason);
+    for (int i = 0; i < gopFrames; ++i)
+        if (!encoder.Encode(yuv.data()))
+            return failed(encoder.LastError());
+    return encoder.Finish() || failed(encoder.LastError());
+}
 
 namespace {
 

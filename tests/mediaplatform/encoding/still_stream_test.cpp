@@ -1,10 +1,10 @@
-// A still stream from one GOP: the GOP repeated with its own time codes, a
-// stream ffprobe reads as that many pictures; files that are not one GOP
-// refused.
+// A still stream from one GOP: the drawn page encoded as one closed GOP
+// inside the program, read back by ffprobe and ffmpeg (its pictures, their
+// types, the aspect and the page's colours); the GOP repeated with its own
+// time codes, a stream ffprobe reads as that many pictures; files that are
+// not one GOP refused.
 
-#include "mediaplatform/encoding/MenuToolOptions.h"
 #include "mediaplatform/encoding/StillStream.h"
-#include "platform/process/ToolRunner.h"
 #include "support/TestEnv.h"
 
 #include <QFile>
@@ -15,14 +15,35 @@
 TEST(StillStream, OneGopRepeatedIsAStreamOfThatManyPictures)
 {
     const QString dir = qfutest::freshDir("still");
+    // A page of two colours: the top half blue, the bottom half orange.
     QImage picture(720, 576, QImage::Format_RGB32);
     picture.fill(QColor(30, 80, 160));
-    ASSERT_TRUE(picture.save(dir + "/page.png"));
+    for (int y = 288; y < 576; ++y)
+        for (int x = 0; x < 720; ++x)
+            picture.setPixel(x, y, qRgb(230, 140, 40));
     dvdenc::DvdVideoFormat f;
     f.aspectCode = 2;
-    qfu::ToolCommand cmd = dvdenc::StillGopEncodeOptions(f, dir + "/page.png", 15, dir + "/gop.m2v").ToCommand();
-    ASSERT_TRUE(qfu::RunTool(cmd).succeeded());
     QString why;
+    ASSERT_TRUE(dvdenc::EncodeStillGop(picture, f, 15, dir + "/gop.m2v", &why)) << why.toStdString();
+    QString probed;
+    qfutest::runTool("ffprobe", {"-v", "error", "-show_entries",
+                                 "stream=codec_name,width,height,display_aspect_ratio:frame=pict_type", "-of",
+                                 "csv=p=0", dir + "/gop.m2v"},
+                     &probed);
+    EXPECT_TRUE(probed.contains("mpeg2video,720,576,4:3")) << probed.toStdString();
+    EXPECT_EQ(probed.count(QLatin1Char('I')), 1) << probed.toStdString();
+    EXPECT_EQ(probed.count(QLatin1Char('P')), 14) << probed.toStdString();
+    // The last picture shows the page: both colours within a few levels.
+    ASSERT_EQ(qfutest::runTool("ffmpeg", {"-v", "error", "-y", "-i", dir + "/gop.m2v", "-vf", "select=eq(n\\,14)",
+                                          "-frames:v", "1", dir + "/last.png"}),
+              0);
+    const QImage last(dir + "/last.png");
+    ASSERT_EQ(last.size(), QSize(720, 576));
+    const auto near = [](QRgb a, QRgb b) {
+        return qAbs(qRed(a) - qRed(b)) <= 6 && qAbs(qGreen(a) - qGreen(b)) <= 6 && qAbs(qBlue(a) - qBlue(b)) <= 6;
+    };
+    EXPECT_TRUE(near(last.pixel(360, 100), qRgb(30, 80, 160))) << std::hex << last.pixel(360, 100);
+    EXPECT_TRUE(near(last.pixel(360, 470), qRgb(230, 140, 40))) << std::hex << last.pixel(360, 470);
     ASSERT_TRUE(dvdenc::ReplicateStillGop(dir + "/gop.m2v", 15, 4, 25, dir + "/still.m2v", &why))
         << why.toStdString();
     QString out;

@@ -73,13 +73,10 @@ bool runTool(const CCmdOpts& opts, qfu::ManualResetEvent* cancel, QString* why)
     return false;
 }
 
-// format: "PNG" for what spumux reads; the still page's picture, which only
-// ffmpeg reads (once for each picture of its GOP), goes as "PPM": no
-// compression, the same pixels (writing the PNG took 50-70 ms a page).
-bool savePicture(const QImage& img, const QString& path, QString* why, const char* format = "PNG")
+bool savePicture(const QImage& img, const QString& path, QString* why)
 {
     QSaveFile f(path);
-    if (f.open(QIODevice::WriteOnly) && img.save(&f, format) && f.commit())
+    if (f.open(QIODevice::WriteOnly) && img.save(&f, "PNG") && f.commit())
         return true;
     if (why)
         *why = QStringLiteral("cannot write %1").arg(path);
@@ -156,12 +153,10 @@ bool encodePage(const discmenu::MenuPage& page, const MenuEncodeParams& p, const
     const QString prefix = output.left(output.size() - 4);
     const QString background = prefix + QStringLiteral("_background.mpg");
     if (!page.IsMotion()) {
-        const QString picture = prefix + QStringLiteral("_picture.ppm");
         const QString gop = prefix + QStringLiteral("_gop.m2v");
         const QString video = prefix + QStringLiteral(".m2v");
         const int gopFrames = p.format.gopMax();
-        if (!savePicture(discmenu::RenderMenuPage(page, size), picture, why, "PPM") ||
-            !runTool(dvdenc::StillGopEncodeOptions(p.format, picture, gopFrames, gop), stop, why) ||
+        if (!dvdenc::EncodeStillGop(discmenu::RenderMenuPage(page, size), p.format, gopFrames, gop, why) ||
             !dvdenc::ReplicateStillGop(gop, gopFrames, t.frames / gopFrames, p.format.framesPerSecond(), video,
                                        why) ||
             !musicReady() || !multiplexPage(video, music, background, stop, why))
