@@ -58,9 +58,10 @@ RunDialogControls BuildRunDialogControls(QDialog* dialog, const QString& estimat
     c.detailed = makeBar(dialog, 1069, QRect(15, 152, 476, 20));
 
     makeLabel(dialog, 1188, QStringLiteral("Time elapsed:"), QRect(15, 184, 110, 18));
-    c.elapsed = makeLabel(dialog, 1190, QStringLiteral("00:00:00"), QRect(125, 184, 110, 18));
+    // Both clocks read as they will once the run ticks, from the start.
+    c.elapsed = makeLabel(dialog, 1190, encodeprogress::FormatClock(0), QRect(125, 184, 110, 18));
     makeLabel(dialog, 1189, estimateCaption, QRect(260, 184, 120, 18));
-    c.estimate = makeLabel(dialog, 1191, QStringLiteral("00:00:00"), QRect(380, 184, 110, 18));
+    c.estimate = makeLabel(dialog, 1191, encodeprogress::FormatEstimate(0), QRect(380, 184, 110, 18));
     makeLabel(dialog, 1192, QStringLiteral("Total albums:"), QRect(15, 206, 110, 18));
     c.albums = makeLabel(dialog, 1197, QStringLiteral("0"), QRect(125, 206, 110, 18));
     makeLabel(dialog, 1196, QStringLiteral("Total images:"), QRect(260, 206, 120, 18));

@@ -33,6 +33,9 @@ TEST(EncodeDlg, ClosesItselfWhenTheRunHasFinished)
     RecordingRunOwner owner;
     CEncodeDlg dlg(&owner, p.project);
     EXPECT_EQ(owner.cancelled, QList<int>{0});
+    // Before the first tick the clocks already read as they will.
+    EXPECT_EQ(qfu::findControl<QLabel>(&dlg, IDC_ENCODE_ELAPSED)->text(), " 0m:00s");
+    EXPECT_EQ(qfu::findControl<QLabel>(&dlg, IDC_ENCODE_ESTIMATED)->text(), " 0m:00s");
     const int result = dlg.DoModal();
     EXPECT_EQ(result, QDialog::Accepted);
     EXPECT_EQ(owner.dialog, &dlg);
