@@ -92,17 +92,6 @@ std::shared_ptr<const pellary::PanZoomMotion> PhotoStore::get(int i)
     return m_slots[size_t(i)].motion;
 }
 
-bool PhotoStore::prepared(int from, int to)
-{
-    std::lock_guard lock(m_mutex);
-    if (m_stop)
-        return true;
-    for (int i = std::max(from, m_first); i <= to && i < m_end; ++i)
-        if (m_slots[size_t(i)].state != Slot::Ready)
-            return false;
-    return true;
-}
-
 void PhotoStore::advance(int i)
 {
     std::lock_guard lock(m_mutex);
@@ -243,26 +232,18 @@ void FramePipeline::release(long long index)
 
 // While the first frame's photos load: the blocks their canvas and its
 // bordered level will take (see LargeBuffers.h), made and touched on this
-// thread instead of on the loader's after its decode. Once the photos are
-// prepared a block made here is only a fault paid before the frame instead
-// of during it, so the warming stops there: on a busy machine this thread
-// sometimes began only after the photo was ready, and its warming then held
-// the first frame back by up to 120 ms.
+// thread instead of on the loader's after its decode.
 void FramePipeline::warmFirstPhotos(long long index) const
 {
     const Plan& plan = *m_src.plan;
     const FrameJob job = plan.jobAt(index);
     if (!m_src.photos || (job.kind != JobKind::Hold && job.kind != JobKind::Transition))
         return;
-    const int first = std::max(0, plan.firstPhotoFrom(index));
-    for (int i = first; i <= job.slide && i < int(plan.slides.size()); ++i) {
+    for (int i = std::max(0, plan.firstPhotoFrom(index)); i <= job.slide && i < int(plan.slides.size()); ++i) {
         const QSize canvas = canvasSizeFor(plan.slides[size_t(i)].motion, plan.photoSize, plan.renderSize);
         const size_t bordered = size_t(canvas.width() + 2) * size_t(canvas.height() + 2) * 4;
-        for (int block = 0; block < 2; ++block) {
-            if (m_src.photos->prepared(first, job.slide))
-                return;
-            WarmLargeBuffer(bordered);
-        }
+        WarmLargeBuffer(bordered);
+        WarmLargeBuffer(bordered);
     }
 }
 

@@ -41,9 +41,6 @@ public:
     // The movement of photo i (-1: the blank picture before the first);
     // waits until it is prepared. Null only after stop().
     std::shared_ptr<const pellary::PanZoomMotion> get(int i);
-    // Whether photos [from, to] are prepared (or the store stopped), without
-    // waiting: photos this store never loads count as prepared.
-    bool prepared(int from, int to);
     // The writer has reached photo i: photos before i - 1 may go, photos up to
     // i + lookahead are prepared.
     void advance(int i);

@@ -6,7 +6,6 @@
 
 #include "RendererFixtures.h"
 
-#include "render/slideshow/SlideFrames.h"
 #include "render/slideshow/SlideshowPlan.h"
 #include "render/slideshow/SlideshowSetup.h"
 #include "platform/media/LargeBuffers.h"
@@ -308,48 +307,6 @@ TEST(SlideshowPlan, TheFirstPhotoDrawnFromAFrame)
     } table[] = {{0, 0}, {9, 0}, {10, 0}, {35, 0}, {60, 0}, {84, 0}, {85, 1}, {109, 1}, {110, 2}, {135, 2}};
     for (const auto& row : table)
         EXPECT_EQ(plan.firstPhotoFrom(row.frame), row.photo) << "frame " << row.frame;
-}
-
-// What a drawing thread asks before making blocks ahead for its first
-// photos: whether they are prepared, without waiting for them. Photos the
-// store never loads count as prepared, and so does everything once the store
-// has stopped.
-TEST(SlideshowPhotoStore, SaysWhetherPhotosArePreparedWithoutWaiting)
-{
-    Album a;
-    const slideshow::Plan plan = smallPlan(a, 3);
-    qfu::ManualResetEvent reading, release;
-    SetPhotoReadObserver([&](const QString&) {
-        reading.set();
-        release.wait(60000);
-    });
-    {
-        // Photo 1 only: photo 0 is before the store's range, photo 2 after it.
-        slideshow::PhotoStore store(plan, 1, 0, 1, 2);
-        EXPECT_TRUE(store.prepared(0, 0));
-        EXPECT_TRUE(store.prepared(2, 2));
-        ASSERT_TRUE(reading.wait(60000));
-        // Photo 1 is being read: the answer comes at once, and it is no.
-        EXPECT_FALSE(store.prepared(1, 1));
-        EXPECT_FALSE(store.prepared(0, 2));
-        release.set();
-        ASSERT_NE(store.get(1), nullptr);
-        EXPECT_TRUE(store.prepared(1, 1));
-        EXPECT_TRUE(store.prepared(0, 2));
-    }
-    release.reset();
-    reading.reset();
-    {
-        slideshow::PhotoStore store(plan, 1, 0, 0, 1);
-        ASSERT_TRUE(reading.wait(60000));
-        EXPECT_FALSE(store.prepared(0, 0));
-        // A stopped store's photos are never drawn: nothing to wait for.
-        std::thread stopper([&] { store.stop(); });
-        release.set();
-        stopper.join();
-        EXPECT_TRUE(store.prepared(0, 0));
-    }
-    SetPhotoReadObserver({});
 }
 
 TEST_F(SlideEncoderTest, CancelWhileWritingClosesThePipeAndLeavesNoThread)
