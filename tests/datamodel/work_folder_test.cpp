@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,24 @@ TEST(WorkFolder, IsInUseWhileItsProjectLives)
     }
     EXPECT_TRUE(QDir(folder).exists()) << "the folder stays for the next start's cleaning";
     EXPECT_FALSE(qfu::IsWorkFolderInUse(folder));
+}
+
+// A work folder removed while its project lives (by hand, or by a tool) is
+// made again when next asked for, with its lock in it: without the lock,
+// another copy's cleaning at its start would remove the folder a run works
+// in.
+TEST(WorkFolder, AFolderRemovedWhileInUseIsMadeAgainWithItsLock)
+{
+    const QString base = qfutest::freshDir(QStringLiteral("work-removed"));
+    CDVDProject project;
+    project.Put_strTempFilePathBase(base);
+    const QString folder = project.Get_strTempFilePath();
+    const QString lock = QDir(folder).filePath(QLatin1String(qfu::kWorkFolderLockName));
+    ASSERT_TRUE(QFileInfo::exists(lock));
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    EXPECT_EQ(project.Get_strTempFilePath(), folder);
+    EXPECT_TRUE(QDir(folder).exists());
+    EXPECT_TRUE(QFileInfo::exists(lock)) << "the folder made again holds its lock again";
 }
 
 // Two copies started in the same second choose the same name; the folder is

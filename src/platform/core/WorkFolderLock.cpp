@@ -47,7 +47,12 @@ WorkFolderLock::~WorkFolderLock()
 
 bool WorkFolderLock::take(const QString& folder)
 {
-    if (m_lock && m_folder == folder)
+    // Held, as long as the lock file is still there: a folder removed while
+    // held (by hand, say) and made again has none, and another copy's
+    // cleaning would take it from under the run now working in it. (Letting
+    // go of the old lock, whose file went with the folder, makes Qt warn
+    // that it could not remove it.)
+    if (m_lock && m_folder == folder && QFileInfo::exists(lockPath(folder)))
         return true;
     if (m_lock)
         setHeld(m_folder, false);

@@ -24,8 +24,9 @@ public:
     WorkFolderLock& operator=(const WorkFolderLock&) = delete;
 
     // Takes the lock of folder (which must exist); true when held. Taking it
-    // again for the same folder does nothing; another folder lets go of the
-    // first.
+    // again for the same folder does nothing while its lock file is there
+    // (and takes it anew when the folder was removed meanwhile); another
+    // folder lets go of the first.
     bool take(const QString& folder);
     // Makes folder, which must not exist yet, and takes its lock. False when
     // the folder exists already (another copy made it, or a killed run left
