@@ -65,6 +65,7 @@
 #include "mediaplatform/encoding/DVDCompile.h"
 #include "mediaplatform/encoding/DvdToolOptions.h"
 #include "mediaplatform/encoding/StreamCheck.h"
+#include "platform/core/WorkFolderLock.h"
 #include "platform/log/Log.h"
 #include "platform/messages/MessageIds.h"
 #include "platform/sync/ManualResetEvent.h"
@@ -80,6 +81,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <thread>
 #include <fcntl.h>
@@ -100,6 +102,22 @@ workload::PhotoCacheAsAdded* g_photoCache = nullptr;
 // The run's work folder: removed when the bench ends, as the ISO and the
 // streams of --albums alone take a gigabyte and runs are repeated.
 QString g_workFolder;
+
+// Empties the work folder but for the project's lock in it: the project goes
+// on working there and holds the folder until it ends.
+void emptyWorkFolder()
+{
+    const QDir dir(g_workFolder);
+    const auto entries = dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    for (const QFileInfo& entry : entries) {
+        if (entry.fileName() == QLatin1String(qfu::kWorkFolderLockName))
+            continue;
+        if (entry.isDir() && !entry.isSymLink())
+            QDir(entry.absoluteFilePath()).removeRecursively();
+        else
+            QFile::remove(entry.absoluteFilePath());
+    }
+}
 
 double loadAverage()
 {
@@ -444,8 +462,8 @@ int albumsAgainstOne()
     const RoadResult one = wholeRoad(show, "one_album");
     if (!one.ok)
         return 1;
-    // Each road's work folder goes as soon as it is done.
-    QDir(g_workFolder).removeRecursively();
+    // Each road's files go as soon as it is done.
+    emptyWorkFolder();
     show.albums = 10;
     const RoadResult ten = wholeRoad(show);
     if (!ten.ok)
@@ -459,6 +477,13 @@ int albumsAgainstOne()
 
 int main(int argc, char** argv)
 {
+    // The work folder goes once the project has let go of it (its lock file
+    // in the folder is removed as the project ends, after main): registered
+    // before the project exists, this runs after it is gone.
+    std::atexit([] {
+        if (!g_workFolder.isEmpty())
+            QDir(g_workFolder).removeRecursively();
+    });
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -487,7 +512,5 @@ int main(int argc, char** argv)
             return albumsAgainstOne();
         return referenceWorkload();
     }();
-    if (!g_workFolder.isEmpty())
-        QDir(g_workFolder).removeRecursively();
     return result;
 }
