@@ -86,11 +86,16 @@ void startJpeg(JpegDecode& d)
     jpeg_read_header(&d.info, TRUE);
 }
 
-// The smallest scale n/8 whose output covers want; full size when none
-// below does.
+// The smallest of the scales 1/8, 2/8, 4/8 and 8/8 whose output covers
+// want. libjpeg-turbo's inverse transform is SIMD at full size and reduced
+// at 4/8, 2/8 and 1/8; the others (3/8, 5/8 to 7/8, twice as large for
+// subsampled colour) are general plain-C transforms dearer than the
+// full-size decode: a 1600 x 1067 photo took 10.1 ms at 7/8 and 5.0 ms at
+// 8/8, so decoding it for 1235 x 824 with the area averaging took 8.9 ms
+// instead of 15.0 ms.
 void chooseJpegScale(JpegDecode& d, QSize want)
 {
-    for (int n = 1; n <= 8; ++n) {
+    for (int n = 1; n <= 8; n *= 2) {
         d.info.scale_num = unsigned(n);
         d.info.scale_denom = 8;
         jpeg_calc_output_dimensions(&d.info);

@@ -227,15 +227,15 @@ TEST(JpegDecoder, DecodesAsQtsReaderAtFullSizeAndScaledIntoAnArea)
     EXPECT_LE(differenceOf(full, reference, full.rect()).largest, 1);
 
     // Into an area of a larger picture: at a size a DCT scale gives (1/2),
-    // and at sizes between scales (7/8 and 1/8, then area averaging, as Qt's
-    // smooth scaling of that decode would). Everything around the area is
-    // left as it was.
+    // and at sizes between scales (8/8, not the slower 7/8, and 1/8, then
+    // area averaging, as Qt's smooth scaling of that decode would).
+    // Everything around the area is left as it was.
     struct Case {
         QRect area;
         QSize dctSize;
     } cases[] = {
         {QRect(0, 3, 800, 534), QSize(800, 534)},
-        {QRect(5, 40, 1235, 823), QSize(1400, 934)},
+        {QRect(5, 40, 1235, 823), QSize(1600, 1067)},
         {QRect(17, 0, 100, 67), QSize(200, 134)},
     };
     for (const Case& c : cases) {
@@ -311,7 +311,7 @@ TEST(PhotoDecode, FittedJpegsShowWhatQtsReaderShows)
         int orientation;  // EXIF, 1 = upright
         QSize want;
     } cases[] = {
-        {{1600, 1067}, {1235, 926}, 1, {1235, 824}},  // 7/8, then averaging
+        {{1600, 1067}, {1235, 926}, 1, {1235, 824}},  // 8/8, then averaging
         {{1000, 1500}, {720, 576}, 1, {384, 576}},    // portrait
         {{800, 600}, {400, 300}, 1, {400, 300}},      // 1/2 exactly
         {{300, 200}, {720, 576}, 1, {300, 200}},      // small: never enlarged
