@@ -19,11 +19,11 @@ bool ReadJpegSize(const unsigned char* data, size_t size, QSize* stored);
 // Decodes the JPEG into area of target, an RGB32 picture, scaled to area's
 // size (the proportions are the caller's choice): at the smallest DCT scale
 // of 1/8, 2/8, 4/8 and 8/8 that still covers it, then shrunk by area
-// averaging. area lies
-// inside target and is no larger than the stored picture. The rest of
-// target is left as it is. False on failure, with the reason in *error
-// (CMYK and YCCK JPEGs are refused: the caller's other road converts them);
-// damaged data that still decodes gives what is there, as viewers show it.
+// averaging. area lies inside target and is no larger than the stored
+// picture. The rest of target is left as it is. False on failure, with the
+// reason in *error (CMYK and YCCK JPEGs are refused: the caller's other road
+// converts them); damaged data that still decodes gives what is there, as
+// viewers show it.
 // A decode stops between bands once the thread's ScopedDecodeStop is set
 // (DecodeStop.h): false, with the rows decoded so far in the area.
 bool DecodeJpegInto(const unsigned char* data, size_t size, QImage& target, QRect area, QString* error = nullptr);
