@@ -138,6 +138,7 @@ void CSlideshowPreview::run()
     }
     for (;;) {
         long long due = 0;
+        bool chosenPaused = false;
         {
             std::unique_lock lock(m_mutex);
             if (m_stop)
@@ -162,6 +163,7 @@ void CSlideshowPreview::run()
                 continue;
             }
             due = m_baseFrame + (now() - m_baseMs) * fps / 1000;
+            chosenPaused = m_paused;
             if (m_paused)
                 due = m_baseFrame; // a seek while paused shows the frame sought
             if (due >= total) {
@@ -177,6 +179,15 @@ void CSlideshowPreview::run()
             }
         }
         FramePipeline::drawFrame(sources, due, frame);
+        {
+            // A pause that came while the frame was drawn holds the frame on
+            // screen: this one, due after the frame shown, is dropped (and
+            // the store not moved on to it), and play resumes from the frame
+            // held.
+            std::lock_guard lock(m_mutex);
+            if (m_paused && !chosenPaused && shown >= 0)
+                continue;
+        }
         const FrameJob job = plan.jobAt(due);
         if (job.slide >= 0)
             store->advance(job.slide);

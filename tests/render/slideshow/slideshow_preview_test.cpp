@@ -5,12 +5,14 @@
 #include "RendererFixtures.h"
 
 #include "render/slideshow/SlideshowPreview.h"
+#include "support/PhotoGate.h"
 
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <vector>
@@ -161,6 +163,48 @@ TEST_F(SlideshowPreviewTest, PauseHoldsTheFrameAndSeekShowsTheFrameSought)
     preview.SetPaused(false);
     now = 3400; // 0.4 s after the resume: ten frames on
     ASSERT_TRUE(waitFor([&] { return preview.CurrentFrame() == 160; }, 5000));
+    preview.Stop();
+}
+
+// A pause that comes while a frame is being drawn holds the frame on screen:
+// the frame in the drawing is not shown, and play resumes from the frame
+// held. The drawing is kept waiting for its photo, whose reading is held.
+TEST_F(SlideshowPreviewTest, APauseDuringADrawingHoldsTheFrameOnScreen)
+{
+    Album a;
+    a.addPhotos(qfutest::freshDir("photos"), 8);
+    qfutest::PhotoGate gate(a.album->GetDVDImage(7)->Get_strPathName());
+    std::atomic<qint64> now{0};
+    Shown shown;
+    slideshow::CSlideshowPreview preview;
+    slideshow::PreviewParams p;
+    p.album = a.album;
+    p.renderSize = QSize(160, 120);
+    p.photoSize = QSize(320, 240);
+    p.clock = [&] { return now.load(); };
+    p.present = [&](const QImage& image, long long i) { shown.add(image, i); };
+    ASSERT_TRUE(preview.Start(p));
+    ASSERT_TRUE(waitFor([&] { return preview.FramesDrawn() >= 1; }, 5000));
+    const long long held = preview.CurrentFrame();
+    const long long drawn = preview.FramesDrawn();
+    // A frame near the end, which needs the last photo: only that frame's
+    // drawing asks for it (the loader reads two photos ahead).
+    const long long late = preview.TotalFrames() - 10;
+    now = late * 1000 / preview.FramesPerSecond();
+    ASSERT_TRUE(waitFor([&] { return gate.reached(); }, 5000));
+    preview.SetPaused(true);
+    gate.release();
+    QThread::msleep(300);
+    EXPECT_EQ(preview.CurrentFrame(), held);
+    EXPECT_EQ(preview.FramesDrawn(), drawn);
+    {
+        std::lock_guard lock(shown.m);
+        EXPECT_EQ(std::count(shown.indices.begin(), shown.indices.end(), late), 0);
+    }
+    // Resumed, the clock runs on from the frame held: 0.4 s later, ten frames on.
+    preview.SetPaused(false);
+    now = now.load() + 400;
+    ASSERT_TRUE(waitFor([&] { return preview.CurrentFrame() == held + 10; }, 5000));
     preview.Stop();
 }
 
