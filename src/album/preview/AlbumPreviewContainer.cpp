@@ -259,6 +259,11 @@ void AlbumPreviewContainer::PlayAlbumAt(int index, BOOL fromStart)
     m_preview->SetPlayFromStart(fromStart);
     m_preview->PlaySlideshow(album);
     m_slider->setEnabled(true);
+    // The play buttons take no focus: the keyboard stays where it was (the
+    // view bar at the top, whose Space opened another view). The page takes
+    // it, so that Space pauses.
+    if (!isAncestorOf(QApplication::focusWidget()))
+        setFocus(Qt::OtherFocusReason);
 }
 
 void AlbumPreviewContainer::PlayFromBeginning()

@@ -11,12 +11,14 @@
 #include "controls/video/VideoFrameStatic.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "mediaplatform/audio/AlbumMusicPlayer.h"
+#include "platform/ui/ControlIds.h"
 #include "render/transitions/TransitionCatalogue.h"
 #include "support/TestEnv.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPainter>
+#include <QPushButton>
 #include <QSlider>
 #include <QTest>
 
@@ -186,6 +188,29 @@ TEST_F(PreviewFixture, SpacePausesAndResumes)
     ASSERT_TRUE(waitUntil([&] { return preview->Run().CurrentFrame() > held; }, 3000));
     SendMessage(page, AlbumPreviewContainer::WM_PREVIEW_STOP_BAR, 0);
     EXPECT_FALSE(page->IsPlaying());
+}
+
+// Play is a click on a button that takes no focus: the keyboard was left on a
+// control outside the page, whose Space it then pressed instead of pausing.
+TEST_F(PreviewFixture, SpaceAfterAClickOnPlayPausesWhereverTheFocusWas)
+{
+    AlbumPreviewDlg* preview = page->GetPreviewWindow();
+    auto* outside = new QPushButton(QStringLiteral("Outside"), page->window());
+    int outsidePressed = 0;
+    QObject::connect(outside, &QPushButton::clicked, [&] { ++outsidePressed; });
+    outside->show();
+    page->window()->activateWindow();
+    outside->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() == outside; }, 2000));
+    auto* play = qfu::findControl<QWidget>(page, AlbumPreviewContainer::kPlayBeginId);
+    ASSERT_NE(play, nullptr);
+    QTest::mouseClick(play, Qt::LeftButton, {}, play->rect().center());
+    ASSERT_TRUE(waitUntil([&] { return page->IsPlaying() && preview->Run().FramesDrawn() > 0; }, 5000));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_TRUE(preview->IsPaused());
+    EXPECT_EQ(outsidePressed, 0);
+    SendMessage(page, AlbumPreviewContainer::WM_PREVIEW_STOP_BAR, 0);
+    delete outside;
 }
 
 TEST_F(PreviewFixture, ProjectNewStopsThePreview)
