@@ -50,6 +50,27 @@ double lumaOf(QRgb c)
     return 16.0 + (65.481 * qRed(c) + 128.553 * qGreen(c) + 24.966 * qBlue(c)) / 255.0;
 }
 
+// A preview of the album at a small size on the test's own clock (ms), its
+// frames kept in shown; start() waits for the first frame.
+struct ClockedRun {
+    explicit ClockedRun(const Album& a)
+    {
+        params.album = a.album;
+        params.renderSize = QSize(160, 120);
+        params.photoSize = QSize(320, 240);
+        params.clock = [this] { return now.load(); };
+        params.present = [this](const QImage& image, long long i) { shown.add(image, i); };
+    }
+    bool start()
+    {
+        return preview.Start(params) && waitFor([&] { return preview.FramesDrawn() >= 1; }, 5000);
+    }
+    std::atomic<qint64> now{0};
+    Shown shown;
+    slideshow::PreviewParams params;
+    slideshow::CSlideshowPreview preview;
+};
+
 class SlideshowPreviewTest : public ::testing::Test {
 protected:
     void SetUp() override { ensureCatalogue(); }
@@ -143,17 +164,10 @@ TEST_F(SlideshowPreviewTest, PauseHoldsTheFrameAndSeekShowsTheFrameSought)
 {
     Album a;
     a.addPhotos(qfutest::freshDir("photos"), 4);
-    std::atomic<qint64> now{0};
-    Shown shown;
-    slideshow::CSlideshowPreview preview;
-    slideshow::PreviewParams p;
-    p.album = a.album;
-    p.renderSize = QSize(160, 120);
-    p.photoSize = QSize(320, 240);
-    p.clock = [&] { return now.load(); };
-    p.present = [&](const QImage& image, long long i) { shown.add(image, i); };
-    ASSERT_TRUE(preview.Start(p));
-    ASSERT_TRUE(waitFor([&] { return preview.FramesDrawn() >= 1; }, 5000));
+    ClockedRun run(a);
+    std::atomic<qint64>& now = run.now;
+    slideshow::CSlideshowPreview& preview = run.preview;
+    ASSERT_TRUE(run.start());
     preview.SetPaused(true);
     now = 3000;
     QThread::msleep(100);
@@ -174,17 +188,11 @@ TEST_F(SlideshowPreviewTest, APauseDuringADrawingHoldsTheFrameOnScreen)
     Album a;
     a.addPhotos(qfutest::freshDir("photos"), 8);
     qfutest::PhotoGate gate(a.album->GetDVDImage(7)->Get_strPathName());
-    std::atomic<qint64> now{0};
-    Shown shown;
-    slideshow::CSlideshowPreview preview;
-    slideshow::PreviewParams p;
-    p.album = a.album;
-    p.renderSize = QSize(160, 120);
-    p.photoSize = QSize(320, 240);
-    p.clock = [&] { return now.load(); };
-    p.present = [&](const QImage& image, long long i) { shown.add(image, i); };
-    ASSERT_TRUE(preview.Start(p));
-    ASSERT_TRUE(waitFor([&] { return preview.FramesDrawn() >= 1; }, 5000));
+    ClockedRun run(a);
+    std::atomic<qint64>& now = run.now;
+    Shown& shown = run.shown;
+    slideshow::CSlideshowPreview& preview = run.preview;
+    ASSERT_TRUE(run.start());
     const long long held = preview.CurrentFrame();
     const long long drawn = preview.FramesDrawn();
     // A frame near the end, which needs the last photo: only that frame's
