@@ -5,6 +5,8 @@
 #include "platform/core/FileNames.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
 
 #include <algorithm>
 
@@ -25,6 +27,12 @@ bool NormalizeImageFilePath(QString& path)
     const bool made = CDVDProject::CreateAllDirectories(folder) != FALSE;
     path = folder == QLatin1String("/") ? folder + name : folder + QLatin1Char('/') + name;
     return made;
+}
+
+bool ImageFolderTakesFiles(const QString& path)
+{
+    QTemporaryFile probe(QFileInfo(path).absolutePath() + QStringLiteral("/.image-probe-XXXXXX"));
+    return probe.open();
 }
 
 QString ImageFileNameForDisc(const QString& path, int discFormat)

@@ -14,6 +14,11 @@
 // Cleans path in place. Returns true when the folder exists (or was made).
 bool NormalizeImageFilePath(QString& path);
 
+// True when a file can be made in the folder of path (a full path): a
+// probe file is made there and removed. An image that cannot be written
+// is so refused at the Burn press, not after the encode it would end.
+bool ImageFolderTakesFiles(const QString& path);
+
 // The image name for a disc output (0 DVD, 1 VCD, 2 SVCD): the folder and
 // base name stay the user's, the extension follows the output (".iso" for
 // the DVD, ".cue" for the VCD and SVCD; an image extension ".iso", ".cue" or

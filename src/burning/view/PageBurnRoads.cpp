@@ -40,6 +40,7 @@
 #include "platform/vcd/VcdData.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 
 void CPageBurn::saveProjectQuiet()
@@ -197,13 +198,22 @@ bool CPageBurn::storeImageFilePath(bool cue)
     };
     if (path.isEmpty())
         return missing();
-    NormalizeImageFilePath(path);
+    const bool folderMade = NormalizeImageFilePath(path);
     if (path != m_editImageFile->text())
         m_editImageFile->setText(path);
     // The extension is compared without case; the path keeps its case
     // (file names here are case-sensitive).
     if (cue && !path.endsWith(QStringLiteral(".cue"), Qt::CaseInsensitive)) {
         MessageBoxById(IDS_CUE_FILE_NAME_INVALID, MB_OK);
+        return false;
+    }
+    if (!folderMade || !ImageFolderTakesFiles(path)) {
+        const QString folder = QFileInfo(path).absolutePath();
+        LogPrintf("The image file cannot be written in %s.", qUtf8Printable(folder));
+        AfxMessageBox(QString::asprintf(LoadLangString(IDS_IMAGE_FOLDER_NOT_WRITABLE).toUtf8().constData(),
+                                        folder.toUtf8().constData()),
+                      MB_OK);
+        m_editImageFile->setFocus();
         return false;
     }
     if (!SetOptionsText(m_project->GetOptionsData()->szImageFile, path))

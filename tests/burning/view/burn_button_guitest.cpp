@@ -156,7 +156,24 @@ TEST_F(BurnFixture, RefusalsComeInOrder)
     QApplication::processEvents();
     EXPECT_TRUE(page.GetImageFileEdit()->hasFocus());
 
-    // 4. Neither a disc nor an image: 136.
+    // 4. A folder that cannot be made (a file stands where it would go):
+    // told at the press, naming the folder, with the focus on the name and
+    // no run started.
+    const QString blocker = dir + "/not-a-folder";
+    QFile(blocker).open(QIODevice::WriteOnly);
+    page.GetImageFileEdit()->setText(blocker + "/sub/disc.iso");
+    page.GetImageFileEdit()->clearFocus();
+    prompts.clear();
+    SendMessage(&page, WM_BURN_BUTTON, 0, 0);
+    EXPECT_EQ(texts(), QStringList{QString::asprintf(LoadLangString(62038).toUtf8().constData(),
+                                                     qUtf8Printable(blocker + "/sub"))});
+    EXPECT_TRUE(log().contains("The image file cannot be written in " + blocker + "/sub."));
+    QApplication::processEvents();
+    EXPECT_TRUE(page.GetImageFileEdit()->hasFocus());
+    EXPECT_EQ(page.GetRunDialog(), nullptr);
+    EXPECT_EQ(log().count("###Burn DVD Video disc."), 0);
+
+    // 5. Neither a disc nor an image: 136.
     page.GetCreateImageCheck()->setChecked(false);
     prompts.clear();
     SendMessage(&page, WM_BURN_BUTTON, 0, 0);
