@@ -241,6 +241,18 @@ TEST(BurnImagePath, NamesBecomeFullValidPaths)
     }
 }
 
+// The image's folder is tried with a probe file, which is removed: an
+// existing folder no file can be made in (/proc refuses even root) and a
+// folder that is not there both fail.
+TEST(BurnImagePath, AFolderTakesFilesOnlyWhereAProbeCanBeMade)
+{
+    const QString base = qfutest::freshDir("imgprobe");
+    EXPECT_TRUE(ImageFolderTakesFiles(base + "/disc.iso"));
+    EXPECT_TRUE(QDir(base).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+    EXPECT_FALSE(ImageFolderTakesFiles("/proc/disc.iso"));
+    EXPECT_FALSE(ImageFolderTakesFiles(base + "/not-there/disc.iso"));
+}
+
 TEST(BurnView, KeepsTheBurnPageCentredAtItsSize)
 {
     qfutest::RecordingViewSite site(*GetDVDProject());
