@@ -345,6 +345,7 @@ constexpr ResString kStrings[] = {
     {62036, "The program %s, which this output needs, was not found. Install it and try again."},
     {62037, "The work folder %s has %d MB free, but this disc needs about %d MB there. Make room on its disk or choose another temporary folder in the options. Go on anyway?"},
     {62038, "The disc image file cannot be written in the folder %s. Choose another folder."},
+    {62039, "No file can be written in the output folder %s. Choose another folder."},
 };
 
 // LoadResString searches by halves: the table must stay in id order (new

@@ -7,6 +7,7 @@
 #include "app/skin/Skin.h"
 #include "datamodel/AVOutputProfile.h"
 #include "datamodel/DVDProject.h"
+#include "platform/core/Paths.h"
 #include "platform/log/Log.h"
 #include "platform/messages/MessageIds.h"
 #include "platform/ui/ControlIds.h"
@@ -325,9 +326,15 @@ BOOL CEncodeOptParametersPage::ApplyOutputFolder()
         settings.m_strOutputFolder = manager.Get_strOutputPath();
         settings.SaveOutputFolder();
     }
-    if (!CDVDProject::CreateAllDirectories(folder))
+    if (!CDVDProject::CreateAllDirectories(folder)) {
         LogError("The output folder %s cannot be created.", qUtf8Printable(folder));
-    return 1;
+        return FALSE;
+    }
+    if (!qfu::folderTakesFiles(folder)) {
+        LogError("No file can be written in the output folder %s.", qUtf8Printable(folder));
+        return FALSE;
+    }
+    return TRUE;
 }
 
 void CEncodeOptParametersPage::OnProjectChanged()

@@ -52,7 +52,9 @@ public:
     // Before a save: what is being typed into the grid is taken.
     void CommitEdits();
     // Ends any grid edit (keeping the value), cleans the typed folder and
-    // makes it the output folder, remembered in the settings. Returns 1.
+    // makes it the output folder, remembered in the settings. Returns FALSE
+    // when the folder cannot be made or no file can be written in it (the
+    // run would fail at its first file), TRUE otherwise.
     BOOL ApplyOutputFolder();
     // The project was replaced: applies the folder, then shows the profile
     // and the values the project brought.

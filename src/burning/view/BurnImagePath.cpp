@@ -3,10 +3,10 @@
 #include "app/core/Helpers.h"
 #include "datamodel/DVDProject.h"
 #include "platform/core/FileNames.h"
+#include "platform/core/Paths.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <algorithm>
 
@@ -31,8 +31,7 @@ bool NormalizeImageFilePath(QString& path)
 
 bool ImageFolderTakesFiles(const QString& path)
 {
-    QTemporaryFile probe(QFileInfo(path).absolutePath() + QStringLiteral("/.image-probe-XXXXXX"));
-    return probe.open();
+    return qfu::folderTakesFiles(QFileInfo(path).absolutePath());
 }
 
 QString ImageFileNameForDisc(const QString& path, int discFormat)

@@ -30,6 +30,7 @@
 #include "burning/view/BurnImagePath.h"
 #include "burning/view/BurnRoad.h"
 #include "burning/view/webalbum/WebAlbumOutput.h"
+#include "datamodel/AVOutputProfile.h"
 #include "datamodel/DVDProject.h"
 #include "platform/burn/BurnEngine.h"
 #include "platform/burn/CdrdaoWriter.h"
@@ -382,8 +383,18 @@ void CPageBurn::BurnVcdNero()
 
 void CPageBurn::RunVideoFileOutput()
 {
-    // The encoder options page stores its folder and options first.
-    SendMessage(m_pageEncoderOptions, WM_SAVE_OUTPUT_OPTIONS, 0, 0);
+    // The encoder options page stores its folder and options first. A folder
+    // no file can be written in is refused now, not at the first album's
+    // file after the run has started.
+    if (!SendMessage(m_pageEncoderOptions, WM_SAVE_OUTPUT_OPTIONS, 0, 0)) {
+        const QString folder = CDVDProject::GetAVOutputProfileManager().Get_strOutputPath();
+        AfxMessageBox(QString::asprintf(LoadLangString(IDS_OUTPUT_FOLDER_NOT_WRITABLE).toUtf8().constData(),
+                                        folder.toUtf8().constData()),
+                      MB_OK);
+        if (QLineEdit* edit = m_pageEncoderOptions->GetFolderEdit(); edit->isEnabled())
+            edit->setFocus();
+        return;
+    }
     CEncodeVideoDlg dialog(*m_project, window());
     dialog.SetOwner(this);
     dialog.DoModal();

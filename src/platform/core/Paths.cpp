@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 #ifndef QFU_SOURCE_CONTENT_DIR
 #define QFU_SOURCE_CONTENT_DIR ""
@@ -94,6 +95,14 @@ bool makePath(const QString& path)
     if (path.isEmpty())
         return false;
     return QDir().mkpath(path);
+}
+
+bool folderTakesFiles(const QString& folder)
+{
+    if (folder.isEmpty())
+        return false;
+    QTemporaryFile probe(joinPath(folder, QStringLiteral(".write-probe-XXXXXX")));
+    return probe.open();
 }
 
 } // namespace qfu

@@ -36,4 +36,10 @@ QString withTrailingSlash(const QString& path);
 // Makes every missing folder of path. True when the folder exists afterwards.
 bool makePath(const QString& path);
 
+// True when a file can be made in folder: a probe file is made there and
+// removed. Read-only mounts and folders without write permission fail, as a
+// missing folder does; an output that cannot be written is so refused before
+// the work that would end in it.
+bool folderTakesFiles(const QString& folder);
+
 } // namespace qfu

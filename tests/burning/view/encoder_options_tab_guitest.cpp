@@ -14,6 +14,8 @@
 #include "controls/ThumbnailCombo.h"
 #include "platform/core/Paths.h"
 #include "platform/ui/GdiHelpers.h"
+#include "datamodel/DVDAlbumImage.h"
+#include "datamodel/DVDImage.h"
 #include "datamodel/DVDProject.h"
 #include "platform/burn/BurnEngine.h"
 #include "platform/burn/FakeRecorder.h"
@@ -21,12 +23,18 @@
 #include "platform/ui/ControlIds.h"
 #include "platform/ui/ScriptedPrompts.h"
 #include "platform/xml/XMLParse.h"
+#include "support/ModalWatch.h"
 #include "support/RecordingViewSite.h"
 #include "support/TestEnv.h"
 #include "uiframework/propgrid/Prop.h"
 #include "uiframework/propgrid/PropList.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QLineEdit>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTest>
@@ -191,6 +199,53 @@ TEST_F(EncoderTab, EachVideoFileEntryShowsItsOwnBadge)
     }
     EXPECT_EQ(groups, manager.Get_nProfileGroupCount());
     EXPECT_GE(groups, 5);
+}
+
+// An output folder no file can be written in (a file stands where it would
+// go, or a folder without write permission) is refused when Create is
+// pressed, naming the folder, with the focus on the folder field; no run
+// starts (it used to start and fail at the first album's file).
+TEST_F(EncoderTab, AnOutputFolderNoFileCanBeWrittenInIsRefusedAtThePress)
+{
+    const QString dir = qfutest::freshDir("outfolder");
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    ASSERT_TRUE(picture.save(dir + "/p.jpg", "JPG"));
+    CDVDAlbumImage* album = project->AllocImageAlbum(nullptr);
+    album->AddDVDImage(new CDVDImage(album, dir + "/p.jpg"));
+    project->AddAlbum(album);
+    const QString blocker = dir + "/not-a-folder";
+    QFile(blocker).open(QIODevice::WriteOnly);
+
+    qfutest::RecordingViewSite site(*project);
+    CPageBurn page(site);
+    page.OnInitDialog();
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    QApplication::setActiveWindow(&page);
+    CAVOutputProfileGroup* mp4 = CDVDProject::GetAVOutputProfileManager().FindGroup(QStringLiteral("MP4"));
+    chooseOutput(page.GetOutputFormatCombo(), mp4->Get_strGroupDesc());
+    QLineEdit* edit = page.GetEncoderOptionsPage()->GetFolderEdit();
+
+    for (const QString& folder : {blocker + "/sub", QStringLiteral("/proc")}) {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, folder);
+        page.GetOutputFormatCombo()->setFocus();
+        prompts.clear();
+        qfutest::ModalWatch watch([](QWidget* w) { w->close(); });
+        SendMessage(&page, WM_BURN_BUTTON, 0, 0);
+        QStringList told;
+        for (const auto& c : prompts.callsOf(qfu::CScriptedPrompts::Kind::MessageBox))
+            if (c.caption != "Question?")
+                told << c.text;
+        EXPECT_EQ(told.join(" | ").toStdString(),
+                  QString::asprintf(LoadLangString(62039).toUtf8().constData(), qUtf8Printable(folder)).toStdString());
+        EXPECT_TRUE(watch.windows().isEmpty()) << qPrintable(watch.windows().join(' '));
+        QApplication::processEvents();
+        EXPECT_TRUE(edit->hasFocus()) << qPrintable(folder);
+    }
+    EXPECT_FALSE(QFileInfo::exists(blocker + "/sub"));
 }
 
 } // namespace
