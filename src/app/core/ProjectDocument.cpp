@@ -207,8 +207,10 @@ bool CProjectDocument::PromptSaveAsPath(QString& path)
     path.clear();
     qfu::FileDialogRequest request;
     const QString ext = QStringLiteral("wmq");
-    // The filter's text as the program has always written it.
-    request.filters = qfu::ParseFileFilters(QStringLiteral("%1 Project File(*.%2|*.%2||").arg(GetProductTitle(), ext));
+    // The file type's name holds the product's name, so it is translated
+    // here, not by the file dialog.
+    const QString name = LookupDictionary(QStringLiteral("%1 Project File")).arg(GetProductTitle());
+    request.filters = qfu::ParseFileFilters(QStringLiteral("%1 (*.%2)|*.%2||").arg(name, ext));
     request.defaultSuffix = ext;
     request.confirmOverwrite = true;
     const qfu::FileDialogAnswer answer = qfu::Prompts().SaveFile(m_host ? m_host->DialogParent() : nullptr, request);

@@ -2,6 +2,7 @@
 
 #include "app/lang/IniFile.h"
 #include "app/lang/LangText.h"
+#include "app/lang/QtTranslations.h"
 #include "app/lang/SystemLanguage.h"
 #include "app/settings/LanguageSettings.h"
 #include "app/skin/Skin.h"
@@ -215,6 +216,7 @@ void FollowSystemLanguageAtStart(QWidget* mainWindow)
 
 void NotifyLanguageChanged(QWidget* mainWindow)
 {
+    ApplyQtTranslations();
     if (!mainWindow)
         return;
     SendMessage(mainWindow, WM_LANGUAGE_CHANGED, 0, 0);

@@ -80,8 +80,9 @@ void FollowSystemLanguageAtStart(QWidget* mainWindow);
 // The file the lookup file names for a language id; empty when none.
 QString LookupLanguageFile(WORD languageId);
 
-// Sends WM_LANGUAGE_CHANGED (0x12d8, 0, 0) to the main window and then to
-// every descendant of it that receives messages, under the wait cursor.
+// Puts Qt's own texts in the new language (ApplyQtTranslations), then sends
+// WM_LANGUAGE_CHANGED (0x12d8, 0, 0) to the main window and to every
+// descendant of it that receives messages, under the wait cursor.
 void NotifyLanguageChanged(QWidget* mainWindow);
 
 // Reloads both skins from the current language's skin file (GetSkinFileName):

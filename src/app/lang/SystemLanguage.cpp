@@ -92,3 +92,17 @@ WORD GetSystemDefaultLangID()
 {
     return LanguageIdOfLocale(QLocale());
 }
+
+QLocale::Language LanguageOfId(WORD id)
+{
+    for (const RegionalLanguage& r : kRegional) {
+        if (r.id == id)
+            return r.language;
+    }
+    const WORD primary = id & 0x3FF;
+    for (const PrimaryLanguage& p : kPrimary) {
+        if (p.primary == primary)
+            return p.language;
+    }
+    return QLocale::AnyLanguage;
+}

@@ -18,3 +18,8 @@ WORD LanguageIdOfLocale(const QLocale& locale);
 
 // The id of QLocale(), the user's locale.
 WORD GetSystemDefaultLangID();
+
+// The language of an id: the table's language of that exact id, else of its
+// primary language (the low 10 bits); QLocale::AnyLanguage for an id the
+// table does not know.
+QLocale::Language LanguageOfId(WORD id);

@@ -109,10 +109,20 @@ FileDialogAnswer runFileDialog(QFileDialog& dialog)
     return answer;
 }
 
-std::function<QString(const QString&)>& buttonTextProvider()
+std::function<QString(const QString&)>& textProvider()
 {
     static std::function<QString(const QString&)> provider;
     return provider;
+}
+
+// The provider's text for an English one; the English text where there is
+// no provider or it has no text.
+QString provided(const QString& english)
+{
+    if (!textProvider() || english.isEmpty())
+        return english;
+    const QString text = textProvider()(english);
+    return text.isEmpty() ? english : text;
 }
 
 QString englishButtonText(QMessageBox::StandardButton b)
@@ -123,9 +133,9 @@ QString englishButtonText(QMessageBox::StandardButton b)
 
 } // namespace
 
-void QtPromptService::SetButtonTextProvider(std::function<QString(const QString&)> provider)
+void QtPromptService::SetTextProvider(std::function<QString(const QString&)> provider)
 {
-    buttonTextProvider() = std::move(provider);
+    textProvider() = std::move(provider);
 }
 
 QMessageBox* QtPromptService::buildMessageBox(QWidget* parent, const QString& text, const QString& caption,
@@ -136,11 +146,8 @@ QMessageBox* QtPromptService::buildMessageBox(QWidget* parent, const QString& te
     for (QMessageBox::StandardButton b : set.buttons) {
         QPushButton* button = box->addButton(b);
         const QString english = englishButtonText(b);
-        if (button && buttonTextProvider() && !english.isEmpty()) {
-            const QString text = buttonTextProvider()(english);
-            if (!text.isEmpty())
-                button->setText(text);
-        }
+        if (button && textProvider() && !english.isEmpty())
+            button->setText(provided(english));
     }
     const int defIndex = int((type & MB_DEFMASK) >> 8);
     box->setDefaultButton(set.buttons.value(defIndex, set.buttons.first()));
@@ -166,6 +173,7 @@ QString QtPromptService::nameFilter(const FileFilter& filter)
     static const QRegularExpression trailingPatterns(QStringLiteral("\\s*\\([^()]*\\)?\\s*$"));
     QString description = filter.description;
     description.remove(trailingPatterns);
+    description = provided(description);
     QStringList patterns;
     for (const QString& p : filter.patterns)
         patterns << (p == QLatin1String("*.*") ? QStringLiteral("*") : p);

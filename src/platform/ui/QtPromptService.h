@@ -17,13 +17,18 @@ public:
     static QMessageBox* buildMessageBox(QWidget* parent, const QString& text, const QString& caption, UINT type);
     // Maps the button a user pressed in such a box to its ID*.
     static int answerOf(const QMessageBox& box, UINT type);
-    // A Qt name filter ("Disc Image File (*.iso)") for one filter entry.
+    // A Qt name filter ("Disc Image File (*.iso)") for one filter entry: its
+    // description without the patterns it may show, in the provider's words,
+    // then its patterns.
     static QString nameFilter(const FileFilter& filter);
-    // Where message box buttons get their texts: the provider is asked with
-    // the English text ("&Yes", "&No", "OK", "Cancel", "&Retry", "&Abort",
-    // "&Ignore") and answers the text in the program's language (the
-    // language layer sets it; Qt's own translations are not used).
-    static void SetButtonTextProvider(std::function<QString(const QString&)> provider);
+    // Where the texts the service puts into Qt's dialogs itself come from:
+    // the message box buttons ("&Yes", "&No", "OK", "Cancel", "&Retry",
+    // "&Abort", "&Ignore") and the file type names of the file dialogs
+    // ("Disc Image File"). The provider is asked with the English text and
+    // answers it in the program's language, or nothing to keep the English
+    // (the language layer sets it). Qt's own labels come from Qt's
+    // translations.
+    static void SetTextProvider(std::function<QString(const QString&)> provider);
 
 protected:
     int doMessageBox(QWidget* parent, const QString& text, const QString& caption, UINT type) override;

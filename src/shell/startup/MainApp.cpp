@@ -9,6 +9,7 @@
 #include "app/core/ProjectDefaults.h"
 #include "platform/ui/QtPromptService.h"
 #include "app/lang/LangText.h"
+#include "app/lang/QtTranslations.h"
 #include "app/lang/StringIds.h"
 #include "shell/mainframe/MainFrameDlg.h"
 #include "shell/mainframe/MainMenuResource.h"
@@ -208,9 +209,10 @@ void CMainApp::InitInstance()
 
     CDVDProject* project = GetDVDProject();
     CAVOutputProfile::SetProcProfileTranslateDictionary(&LookupDictionary);
-    // Message box buttons speak the program's language, which can change
-    // while it runs: the dictionary is asked each time a box is built.
-    qfu::QtPromptService::SetButtonTextProvider(&LookupDictionary);
+    // Message box buttons and file type names speak the program's language,
+    // which can change while it runs: the dictionary is asked each time a
+    // box or a file dialog is built.
+    qfu::QtPromptService::SetTextProvider(&LookupDictionary);
     CDVDProject::SetGlobalDVDProject(project);
     CDVDProject::SetDefaultDVDMenuTemplate(QStringLiteral("19basic.xml"));
     CDVDProject::SetProjectExtName(QStringLiteral("wmq"));
@@ -225,6 +227,8 @@ void CMainApp::InitInstance()
     qfu::makePath(project->Get_strTempFilePathBase());
     LogDeleteIfLarger(logPath);
     LogOpen(logPath);
+    // Qt's own texts (file dialogs, edit menus) in the language in use.
+    ApplyQtTranslations();
     // Work folders of earlier runs that ended or were killed: the streams of
     // a disc take hundreds of megabytes each. Folders another running copy
     // works in stay.

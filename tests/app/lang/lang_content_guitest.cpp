@@ -5,7 +5,9 @@
 #include "app/lang/IniFile.h"
 #include "app/lang/LangText.h"
 #include "app/lang/LanguageMenu.h"
+#include "app/lang/QtTranslations.h"
 #include "app/lang/StringTable.h"
+#include "app/lang/SystemLanguage.h"
 #include "app/lang/Translator.h"
 #include "app/settings/LanguageSettings.h"
 #include "app/skin/Skin.h"
@@ -24,7 +26,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -190,6 +194,27 @@ public:
 
 } // namespace
 
+// A language file's language, for Qt's own texts: the lookup file's first
+// id that names the file, by its exact id or its primary language.
+TEST(LanguageContent, EachFileHasTheLanguageTheLookupGivesIt)
+{
+    const struct {
+        const char* file;
+        QLocale::Language language;
+    } cases[] = {
+        {"lang_deu.ini", QLocale::German},
+        {"LANG_DEU.INI", QLocale::German},
+        {"lang_eng.ini", QLocale::English},
+        {"lang_xyz.ini", QLocale::AnyLanguage},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LanguageOfLangFile(c.file), c.language) << c.file;
+    EXPECT_EQ(LanguageOfId(0x0C07), QLocale::German);
+    EXPECT_EQ(LanguageOfId(0x241A), QLocale::Serbian);
+    EXPECT_EQ(LanguageOfId(0x0C0A), QLocale::Spanish);
+    EXPECT_EQ(LanguageOfId(0x3FF), QLocale::AnyLanguage);
+}
+
 TEST(LanguageContent, SwitchingToGermanAndBack)
 {
     qfutest::LanguageRecordGuard guard;
@@ -227,8 +252,17 @@ TEST(LanguageContent, SwitchingToGermanAndBack)
     UpdateLanguageMenuChecks(&languages);
     for (QAction* a : languages.actions())
         EXPECT_EQ(a->isChecked(), qfu::commandId(a) == german);
+    // Qt's own texts follow: the edit fields' context menu (built anew at
+    // each right click) and the file dialogs.
+    QLineEdit edit;
+    std::unique_ptr<QMenu> editMenu(edit.createStandardContextMenu());
+    EXPECT_TRUE(editMenu->actions()[0]->text().startsWith(QString::fromUtf8("&R\u00fcckg\u00e4ngig")))
+        << qPrintable(editMenu->actions()[0]->text());
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), "Suchen in:");
 
     ASSERT_TRUE(SelectLanguage(english, &main));
+    editMenu.reset(edit.createStandardContextMenu());
+    EXPECT_TRUE(editMenu->actions()[0]->text().startsWith("&Undo")) << qPrintable(editMenu->actions()[0]->text());
     EXPECT_EQ(main.menuBar->actions()[0]->text(), "&File");
     EXPECT_EQ(main.status->text(), "Total : 2 Albums, 17 Photos");
     EXPECT_EQ(page->button->text(), "Start Recording");

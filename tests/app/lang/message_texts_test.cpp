@@ -172,6 +172,44 @@ QStringList dictionaryKeys(const QList<SourceFile>& files)
     return keys;
 }
 
+// The names of the file types the sources' fixed filter lists offer, as the
+// file dialogs ask the dictionary for them: "Disc Image File (*.iso)|*.iso||"
+// offers "Disc Image File" (the patterns in parentheses are not part of the
+// name). Names that are only a placeholder are composed elsewhere.
+QStringList fileTypeNames(const QList<SourceFile>& files)
+{
+    static const QRegularExpression patterns(QStringLiteral(R"(\s*\([^()]*\)?\s*$)"));
+    static const QRegularExpression letters(QStringLiteral("[A-Za-z]{2}"));
+    QStringList names;
+    for (const SourceFile& file : files) {
+        const QString text = withoutComments(file.text);
+        for (qsizetype i = 0; i < text.size();) {
+            if (text[i] == QLatin1Char('\'')) {
+                i = skipQuoted(text, i);
+                continue;
+            }
+            if (text[i] != QLatin1Char('"')) {
+                ++i;
+                continue;
+            }
+            const QString list = joinedLiteral(text, i);
+            if (!list.contains(QStringLiteral("|*")) && !list.contains(QStringLiteral("|%s")))
+                continue;
+            const QStringList parts = list.split(QLatin1Char('|'));
+            for (qsizetype k = 0; k + 1 < parts.size(); k += 2) {
+                QString name = parts[k];
+                name.replace(QStringLiteral("\\t"), QString());
+                name.remove(patterns);
+                name = name.trimmed();
+                if (name.contains(letters))
+                    names << name;
+            }
+        }
+    }
+    names.removeDuplicates();
+    return names;
+}
+
 // The dialog sections of a language file whose title is given, by title.
 QHash<QString, QString> sectionsByTitle(const QString& path)
 {
@@ -284,4 +322,28 @@ TEST(MessageTexts, GermanTranslatesEveryTextLookedUpInTheDictionary)
         EXPECT_FALSE(german.isEmpty()) << qPrintable(key);
         EXPECT_EQ(placeholders(german), placeholders(key)) << qPrintable(key);
     }
+}
+
+// The file dialogs show each file type's name in the program's language:
+// every name made of common words ("Disc Image File", "Music Files") has its
+// German name; a format's own name ("JPEG", "Windows Media Audio") stays.
+TEST(MessageTexts, GermanNamesEveryFileTypeOfTheFileDialogs)
+{
+    const QList<SourceFile> files = sources();
+    const QStringList names = fileTypeNames(files);
+    EXPECT_TRUE(names.contains(QStringLiteral("Disc Image File")));
+    EXPECT_TRUE(names.contains(QStringLiteral("All Supported Project File")));
+    static const QRegularExpression commonWord(QStringLiteral(R"(\b(?:File|Files|Formats|Movies|Video|Image)\b)"));
+    const QString deu = QStringLiteral(QFU_SOURCE_ROOT "/content/lang/lang_deu.ini");
+    for (const QString& name : names) {
+        if (name.contains(commonWord)) {
+            EXPECT_FALSE(ReadIniString(deu, QStringLiteral("DICTIONARY"), name).isEmpty()) << qPrintable(name);
+        }
+    }
+    const QList<SourceFile> planted = {
+        {"a.cpp", "f(QStringLiteral(\"Text File(*.txt)|*.txt||\"));"},
+        {"b.cpp", "const char k[] = \"JPEG (*.jpg)|*.jpg|\"\n    \"\\t\\tAll Files(*.*)|*.*||\";"},
+        {"c.cpp", "g(\"%1 (*.%2)|*.%2||\"); h(\"a|b\"); // \"Comment (*.c)|*.c||\""},
+    };
+    EXPECT_EQ(fileTypeNames(planted), QStringList({"Text File", "JPEG", "All Files"}));
 }

@@ -135,10 +135,13 @@ TEST(QtPromptService, ColourDialogReturnsTheChosenColour)
     EXPECT_EQ(c, RGB(10, 20, 30));
 }
 
-TEST(QtPromptService, ButtonsTakeTheirTextsFromTheProvider)
+TEST(QtPromptService, ButtonsAndFileTypeNamesTakeTheirTextsFromTheProvider)
 {
-    QtPromptService::SetButtonTextProvider([](const QString& english) {
-        return english == "&Yes" ? QStringLiteral("&Ja") : english == "&No" ? QStringLiteral("&Nein") : QString();
+    QtPromptService::SetTextProvider([](const QString& english) {
+        return english == "&Yes"          ? QStringLiteral("&Ja")
+               : english == "&No"         ? QStringLiteral("&Nein")
+               : english == "Image Files" ? QStringLiteral("Bilddateien")
+                                          : QString();
     });
     QString yes, no;
     auto user = whenShown<QMessageBox>([&](QMessageBox* box) {
@@ -148,7 +151,20 @@ TEST(QtPromptService, ButtonsTakeTheirTextsFromTheProvider)
     });
     QtPromptService service;
     EXPECT_EQ(service.MessageBox(nullptr, "Frage", "Glennary", MB_YESNO), IDYES);
-    QtPromptService::SetButtonTextProvider({});
+
+    // A file type's name without its patterns is asked for; a name the
+    // provider has no text for stays English.
+    FileDialogRequest request;
+    request.folder = qfutest::freshDir(QStringLiteral("names"));
+    request.filters = ParseFileFilters(QStringLiteral("Image Files (*.jpg)|*.jpg|All Files(*.*)|*.*||"));
+    QStringList shownFilters;
+    auto chooser = whenShown<QFileDialog>([&](QFileDialog* d) {
+        shownFilters = d->nameFilters();
+        d->reject();
+    });
+    EXPECT_FALSE(service.OpenFile(nullptr, request).accepted);
+    QtPromptService::SetTextProvider({});
     EXPECT_EQ(yes, "&Ja");
     EXPECT_EQ(no, "&Nein");
+    EXPECT_EQ(shownFilters, QStringList({"Bilddateien (*.jpg)", "All Files (*)"}));
 }
