@@ -98,6 +98,27 @@ QString joinedLiteral(const QString& args, qsizetype& i)
     return value;
 }
 
+// Calls visit(start, value) for each run of adjacent string literals of
+// text ("a" "b" joined), start being the index of its first quote;
+// character literals are skipped.
+template <typename Visit>
+void forEachLiteral(const QString& text, Visit visit)
+{
+    for (qsizetype i = 0; i < text.size();) {
+        if (text[i] == QLatin1Char('\'')) {
+            i = skipQuoted(text, i);
+            continue;
+        }
+        if (text[i] != QLatin1Char('"')) {
+            ++i;
+            continue;
+        }
+        const qsizetype start = i;
+        const QString value = joinedLiteral(text, i);
+        visit(start, value);
+    }
+}
+
 struct SourceFile {
     QString path; // relative to src
     QString text;
@@ -136,21 +157,11 @@ QStringList untranslatedMessageBoxTexts(const QList<SourceFile>& files)
                 continue;
             if (args.contains(QStringLiteral("LoadResString(")))
                 found << file.path + QStringLiteral(": ") + args.simplified();
-            for (qsizetype i = 0; i < args.size();) {
-                if (args[i] == QLatin1Char('\'')) {
-                    i = skipQuoted(args, i);
-                    continue;
-                }
-                if (args[i] != QLatin1Char('"')) {
-                    ++i;
-                    continue;
-                }
+            forEachLiteral(args, [&](qsizetype start, const QString& value) {
                 // A literal with a word in it; separators (", ") are no texts.
-                const qsizetype start = i;
-                const QString value = joinedLiteral(args, i);
                 if (value.contains(word) && !lookedUp.match(args.left(start)).hasMatch())
                     found << file.path + QStringLiteral(": \"") + value + QLatin1Char('"');
-            }
+            });
         }
     }
     return found;
@@ -183,18 +194,9 @@ QStringList fileTypeNames(const QList<SourceFile>& files)
     QStringList names;
     for (const SourceFile& file : files) {
         const QString text = withoutComments(file.text);
-        for (qsizetype i = 0; i < text.size();) {
-            if (text[i] == QLatin1Char('\'')) {
-                i = skipQuoted(text, i);
-                continue;
-            }
-            if (text[i] != QLatin1Char('"')) {
-                ++i;
-                continue;
-            }
-            const QString list = joinedLiteral(text, i);
+        forEachLiteral(text, [&](qsizetype, const QString& list) {
             if (!list.contains(QStringLiteral("|*")) && !list.contains(QStringLiteral("|%s")))
-                continue;
+                return;
             const QStringList parts = list.split(QLatin1Char('|'));
             for (qsizetype k = 0; k + 1 < parts.size(); k += 2) {
                 QString name = parts[k];
@@ -204,7 +206,7 @@ QStringList fileTypeNames(const QList<SourceFile>& files)
                 if (name.contains(letters))
                     names << name;
             }
-        }
+        });
     }
     names.removeDuplicates();
     return names;
