@@ -146,8 +146,12 @@ QMessageBox* QtPromptService::buildMessageBox(QWidget* parent, const QString& te
     for (QMessageBox::StandardButton b : set.buttons) {
         QPushButton* button = box->addButton(b);
         const QString english = englishButtonText(b);
-        if (button && textProvider() && !english.isEmpty())
-            button->setText(provided(english));
+        // A button the provider has no text for keeps Qt's own label.
+        if (button && textProvider() && !english.isEmpty()) {
+            const QString text = textProvider()(english);
+            if (!text.isEmpty())
+                button->setText(text);
+        }
     }
     const int defIndex = int((type & MB_DEFMASK) >> 8);
     box->setDefaultButton(set.buttons.value(defIndex, set.buttons.first()));
