@@ -211,9 +211,7 @@ bool CPageBurn::storeImageFilePath(bool cue)
     if (!folderMade || !ImageFolderTakesFiles(path)) {
         const QString folder = QFileInfo(path).absolutePath();
         LogPrintf("The image file cannot be written in %s.", qUtf8Printable(folder));
-        AfxMessageBox(QString::asprintf(LoadLangString(IDS_IMAGE_FOLDER_NOT_WRITABLE).toUtf8().constData(),
-                                        folder.toUtf8().constData()),
-                      MB_OK);
+        AfxMessageBox(FormatText(LoadLangString(IDS_IMAGE_FOLDER_NOT_WRITABLE), qUtf8Printable(folder)), MB_OK);
         m_editImageFile->setFocus();
         return false;
     }
@@ -388,9 +386,7 @@ void CPageBurn::RunVideoFileOutput()
     // file after the run has started.
     if (!SendMessage(m_pageEncoderOptions, WM_SAVE_OUTPUT_OPTIONS, 0, 0)) {
         const QString folder = CDVDProject::GetAVOutputProfileManager().Get_strOutputPath();
-        AfxMessageBox(QString::asprintf(LoadLangString(IDS_OUTPUT_FOLDER_NOT_WRITABLE).toUtf8().constData(),
-                                        folder.toUtf8().constData()),
-                      MB_OK);
+        AfxMessageBox(FormatText(LoadLangString(IDS_OUTPUT_FOLDER_NOT_WRITABLE), qUtf8Printable(folder)), MB_OK);
         if (QLineEdit* edit = m_pageEncoderOptions->GetFolderEdit(); edit->isEnabled())
             edit->setFocus();
         return;
