@@ -28,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <mutex>
 #include <cstring>
@@ -258,6 +260,7 @@ TEST(DvdRun, TheFolderCompiledBesideTheLastAlbumIsTheOneCompiledAfterIt)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SmallProject p(6, 1);
+        QStringList parts{p.album->Get_strEncodeFileAllName() + ".mpg.part"};
         if (c.albums == 2) {
             CDVDAlbumImage* second = p.project.AllocImageAlbum(nullptr);
             second->Set_nOneDuration(-1, 1);
@@ -265,7 +268,31 @@ TEST(DvdRun, TheFolderCompiledBesideTheLastAlbumIsTheOneCompiledAfterIt)
             for (int i = 0; i < 4; ++i)
                 second->AddDVDImage(new CDVDImage(second, writePhoto(p.dir, 10 + i)));
             p.project.AddAlbum(second);
+            parts << second->Get_strEncodeFileAllName() + ".mpg.part";
         }
+        // The run compiles beside the album that is left once the others
+        // are done. On a busy machine the albums may all end in one moment
+        // and leave none to compile beside, which is sound but not what is
+        // tested: the last multiplex to end holds its stream open (after
+        // the whole of it went out) until the compile has it open too.
+        std::atomic<int> multiplexesEnded{0};
+        if (!c.failingFirstMultiplex)
+            CMultiplex::SetPipeMultiplexerForTests([&](const dvdenc::RemuxJob& job, qfu::ManualResetEvent* cancel,
+                                                       QString* error) {
+                if (!dvdenc::RemuxIntoProgramStream(job, cancel, error))
+                    return false;
+                if (++multiplexesEnded < c.albums)
+                    return true;
+                QElapsedTimer clock;
+                clock.start();
+                const auto compileHasIt = [&parts] {
+                    return std::any_of(parts.begin(), parts.end(),
+                                       [](const QString& part) { return openCount(part) >= 2; });
+                };
+                while (!compileHasIt() && clock.elapsed() < 20000 && !(cancel && cancel->isSet()))
+                    QThread::msleep(2);
+                return true;
+            });
         if (c.failingFirstMultiplex)
             CMultiplex::SetPipeMultiplexerForTests([&p](const dvdenc::RemuxJob& job, qfu::ManualResetEvent* cancel,
                                                         QString* error) {
