@@ -18,6 +18,9 @@
 #include <optional>
 #include <utility>
 
+#include <csignal>
+
+#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace uiftest {
@@ -132,6 +135,20 @@ inline std::optional<QString> XDoTool(const QString& tool, const QString& displa
     return RunXDoTool(tool, display, sent);
 }
 
+// The server and the window manager end with the test process, also when
+// it is killed (a timed-out test, a stopped run): left behind, they would
+// hold their displays and their memory until the machine restarts.
+inline void EndsWithThisProcess(QProcess& p)
+{
+    const pid_t parent = getpid();
+    p.setChildProcessModifier([parent] {
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        // The test process ended between the fork and the line above.
+        if (::getppid() != parent)
+            ::_exit(1);
+    });
+}
+
 // An Xvfb server on a display number nobody uses, with openbox managing its
 // windows as a desktop's window manager does (decorations, focus, placement,
 // the pointer grabs it takes). Its screen holds the whole gallery, so every
@@ -152,6 +169,7 @@ struct Desktop {
             // No key repeat: a test's hand that stalls between a key's
             // press and release on a busy machine would type the letter
             // again and again ("toouch"), which no person's short press does.
+            EndsWithThisProcess(xvfb);
             xvfb.start(xvfbPath, {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"), screen,
                                   QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-r")});
             if (!xvfb.waitForStarted(kWaitMs))
@@ -190,6 +208,7 @@ struct Desktop {
         wm.setProcessEnvironment(env);
         wm.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         wm.setStandardOutputFile(QProcess::nullDevice());
+        EndsWithThisProcess(wm);
         wm.start(openbox, {QStringLiteral("--sm-disable"), QStringLiteral("--startup"),
                            QStringLiteral("touch '%1'").arg(ready)});
         if (!wm.waitForStarted(kWaitMs))
