@@ -63,9 +63,14 @@ TEST(SingleFlag, WaitForSingleExitPumpsUntilTheWorkerHasLeft)
 {
     CZKWSingleFlag flag(QStringLiteral("VCDEncodeAndBurn"));
     CMessageReceiver<QObject> dialog;
+    // The worker leaves only once its last post was handled: the handlers
+    // run during the pumping wait or never, and the flag is still held
+    // when the wait begins however the threads are scheduled.
+    qfu::ManualResetEvent lastHandled;
     int posted = 0;
     dialog.MapMessage(0x600, [&](WPARAM, LPARAM, const QVariant&) {
-        ++posted;
+        if (++posted == 5)
+            lastHandled.set();
         return LRESULT(0);
     });
     const CPostTarget target(&dialog);
@@ -77,6 +82,7 @@ TEST(SingleFlag, WaitForSingleExitPumpsUntilTheWorkerHasLeft)
             target.Post(0x600);
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
+        lastHandled.wait(10000);
     });
     started.wait();
     EXPECT_FALSE(flag.WaitForSingleExit(FALSE, 0));
@@ -85,7 +91,7 @@ TEST(SingleFlag, WaitForSingleExitPumpsUntilTheWorkerHasLeft)
     EXPECT_TRUE(flag.WaitForSingleExit(TRUE, 5000));
     EXPECT_LT(t.elapsed(), 2000);
     worker.join();
-    EXPECT_EQ(posted, 5); // the posts of the worker were delivered during the wait
+    EXPECT_EQ(posted, 5);
     EXPECT_TRUE(flag.WaitForSingleExit(TRUE));
     EXPECT_TRUE(flag.WaitForSingleExit(FALSE));
 }
