@@ -137,7 +137,9 @@ inline std::optional<QString> XDoTool(const QString& tool, const QString& displa
 
 // The server and the window manager end with the test process, also when
 // it is killed (a timed-out test, a stopped run): left behind, they would
-// hold their displays and their memory until the machine restarts.
+// hold their displays and their memory until the machine restarts. The
+// signal comes when the thread that started them ends: the test's main
+// thread, as for every QProcess here.
 inline void EndsWithThisProcess(QProcess& p)
 {
     const pid_t parent = getpid();
@@ -166,10 +168,10 @@ struct Desktop {
             if (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))
                 || QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
                 continue;
+            EndsWithThisProcess(xvfb);
             // No key repeat: a test's hand that stalls between a key's
             // press and release on a busy machine would type the letter
             // again and again ("toouch"), which no person's short press does.
-            EndsWithThisProcess(xvfb);
             xvfb.start(xvfbPath, {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"), screen,
                                   QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-r")});
             if (!xvfb.waitForStarted(kWaitMs))
