@@ -12,11 +12,13 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QObject>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <iterator>
 #include <map>
@@ -82,13 +84,18 @@ std::vector<ImageLoadItem> makeRows(const QString& dir, int n)
     return rows;
 }
 
-// Rows slow enough to stop a run half-way: one large photo, many times.
+// Rows slow enough to stop a run half-way: one large photo under many
+// names (links), so that every row is decoded; under one name all rows but
+// the first would come from the thumbnail cache at once.
 std::vector<ImageLoadItem> slowRows(const QString& dir, int n)
 {
     const QString path = saveImage(noisyQuadrants(3000, 2000), dir, "big.jpg", 95);
     std::vector<ImageLoadItem> rows;
-    for (int i = 0; i < n; ++i)
-        rows.push_back({i, path, 0});
+    for (int i = 0; i < n; ++i) {
+        const QString name = QDir(dir).filePath(QStringLiteral("big-%1.jpg").arg(i));
+        EXPECT_TRUE(QFile::link(path, name)) << name.toStdString();
+        rows.push_back({i, name, 0});
+    }
     return rows;
 }
 
@@ -144,32 +151,43 @@ TEST(ImageLoadManager, FillsEveryRow)
     EXPECT_EQ(results.at(51).photoSize, QSize(640, 480));
 }
 
+// A stop waits for the rows in flight and starts no other. How long a row
+// takes depends on the machine's load, and on a busy machine one worker's
+// row can take several times the others' (a fixed bound failed there), so
+// the stop is held against the pace of the rows just before it: a few rows
+// a worker at most, where the rows left are many more. A loader that
+// decoded the rows left after the stop fails both tests.
 TEST(ImageLoadManager, StopsPromptlyAndRestarts)
 {
     const QString dir = qfutest::freshDir();
-    const auto rows = slowRows(dir, 60);
+    const auto rows = slowRows(dir, 120);
     CImageLoadManager loader(0, 4, 5, 0, 0, 0);
     loader.SetWorkerCount(2);
     Collector got;
     loader.SetResultCallback(got.callback());
+    QElapsedTimer firstRows;
+    firstRows.start();
     ASSERT_TRUE(loader.StartLoadImageThread(rows));
     EXPECT_TRUE(loader.IsThreadStarted());
     ASSERT_TRUE(got.waitFor(10, 30000));
+    // Five rows a worker; the 100 or more left would take 50.
+    const qint64 fiveRowsAWorker = firstRows.elapsed();
 
     QElapsedTimer t;
     t.start();
     loader.WaitForThreadTerminated(TRUE);
-    EXPECT_LT(t.elapsed(), 500);
+    EXPECT_LT(t.elapsed(), std::max<qint64>(100, 3 * fiveRowsAWorker));
     EXPECT_FALSE(loader.IsThreadStarted());
     const int atStop = got.count();
-    EXPECT_LT(atStop, 60);
+    EXPECT_LT(atStop, 120);
     QThread::msleep(100);
     EXPECT_EQ(got.count(), atStop);  // nothing arrives after the stop
 
-    // The restart loads every row again from the start.
+    // The restart loads every row of its list from the start.
+    const std::vector<ImageLoadItem> fewer(rows.begin(), rows.begin() + 60);
     Collector again;
     loader.SetResultCallback(again.callback());
-    ASSERT_TRUE(loader.WaitForThreadTerminatedAndRestart(rows));
+    ASSERT_TRUE(loader.WaitForThreadTerminatedAndRestart(fewer));
     ASSERT_TRUE(again.waitFor(60, 60000));
     loader.WaitForThreadTerminated(TRUE);
     EXPECT_EQ(again.rows().size(), 60u);
@@ -178,9 +196,10 @@ TEST(ImageLoadManager, StopsPromptlyAndRestarts)
 TEST(ImageLoadManager, StopWithoutWaitingAndDestroyWhileLoading)
 {
     const QString dir = qfutest::freshDir();
-    const auto rows = slowRows(dir, 40);
+    const auto rows = slowRows(dir, 120);
     Collector got;
     QElapsedTimer t;
+    qint64 bound = 0;
     {
         CImageLoadManager loader;
         loader.SetResultCallback(got.callback());
@@ -193,10 +212,15 @@ TEST(ImageLoadManager, StopWithoutWaitingAndDestroyWhileLoading)
         loader.ResetEvents();
         EXPECT_FALSE(loader.IsStopRequested());
         ASSERT_TRUE(loader.StartLoadImageThread(rows));
-        ASSERT_TRUE(got.waitFor(4, 30000));
+        // The stopped run has ended: the rows from here are the new run's.
+        QElapsedTimer eightRows;
+        eightRows.start();
+        ASSERT_TRUE(got.waitFor(got.count() + 8, 30000));
+        // The 100 or more rows left would take over twelve times as long.
+        bound = std::max<qint64>(100, 6 * eightRows.elapsed());
         t.start();
     }  // destroyed mid-run: stops and joins
-    EXPECT_LT(t.elapsed(), 500);
+    EXPECT_LT(t.elapsed(), bound);
 }
 
 TEST(ImageLoadManager, EmptyListStartsNothing)
