@@ -115,14 +115,11 @@ std::function<QString(const QString&)>& textProvider()
     return provider;
 }
 
-// The provider's text for an English one; the English text where there is
-// no provider or it has no text.
+// The provider's text for an English one; empty where there is no provider
+// or it has no text.
 QString provided(const QString& english)
 {
-    if (!textProvider() || english.isEmpty())
-        return english;
-    const QString text = textProvider()(english);
-    return text.isEmpty() ? english : text;
+    return textProvider() && !english.isEmpty() ? textProvider()(english) : QString();
 }
 
 QString englishButtonText(QMessageBox::StandardButton b)
@@ -145,13 +142,9 @@ QMessageBox* QtPromptService::buildMessageBox(QWidget* parent, const QString& te
     const ButtonSet set = buttonsOf(type);
     for (QMessageBox::StandardButton b : set.buttons) {
         QPushButton* button = box->addButton(b);
-        const QString english = englishButtonText(b);
         // A button the provider has no text for keeps Qt's own label.
-        if (button && textProvider() && !english.isEmpty()) {
-            const QString text = textProvider()(english);
-            if (!text.isEmpty())
-                button->setText(text);
-        }
+        if (const QString label = provided(englishButtonText(b)); button && !label.isEmpty())
+            button->setText(label);
     }
     const int defIndex = int((type & MB_DEFMASK) >> 8);
     box->setDefaultButton(set.buttons.value(defIndex, set.buttons.first()));
@@ -177,7 +170,8 @@ QString QtPromptService::nameFilter(const FileFilter& filter)
     static const QRegularExpression trailingPatterns(QStringLiteral("\\s*\\([^()]*\\)?\\s*$"));
     QString description = filter.description;
     description.remove(trailingPatterns);
-    description = provided(description);
+    if (const QString name = provided(description); !name.isEmpty())
+        description = name;
     QStringList patterns;
     for (const QString& p : filter.patterns)
         patterns << (p == QLatin1String("*.*") ? QStringLiteral("*") : p);
