@@ -351,25 +351,29 @@ void CPageBurn::UpdateOutputChecks()
 {
     const _PROJECT_OPTIONS_DATA* opt = m_project->GetOptionsData();
     m_checkBurnToDisc->setChecked(opt->bOutputBurnDVD != 0);
-    m_comboRecorder->setEnabled(opt->bOutputBurnDVD != 0);
     m_checkCreateImage->setChecked(opt->bCreateImageFile != 0);
-    m_editImageFile->setEnabled(opt->bCreateImageFile != 0);
-    m_buttonBrowse->setEnabled(opt->bCreateImageFile != 0);
-    if (m_barImageFile && m_barImageFile->GetWnd()) {
-        if (opt->bCreateImageFile)
-            m_barImageFile->EnableButton(0, TRUE);
-        else
-            m_barImageFile->DisableButton(0, TRUE);
-    }
+    // The checks follow the record, but a video file, Blu-ray folder or web
+    // album has no disc image: its controls stay off for those outputs.
+    EnableDiscControls(m_project->IsBurnDiscOutputType());
 }
 
 void CPageBurn::EnableDiscControls(BOOL on)
 {
-    for (int id : {1036, IDC_BURN_TO_DISC, IDC_CREATE_IMAGE, IDC_IMAGE_BROWSE, IDC_VIDEO_QUALITY, IDC_PADDING_DVD})
+    for (int id : {1036, IDC_BURN_TO_DISC, IDC_CREATE_IMAGE, IDC_VIDEO_QUALITY, IDC_PADDING_DVD})
         if (QWidget* w = qfu::findControl(this, id))
             w->setEnabled(on != FALSE);
     m_comboRecorder->setEnabled(on && m_checkBurnToDisc->isChecked());
-    m_editImageFile->setEnabled(on && m_checkCreateImage->isChecked());
+    // The image's name, its "..." button and the bar's browse button are one
+    // command: each is on exactly when an image is to be written.
+    const bool image = on && m_checkCreateImage->isChecked();
+    m_editImageFile->setEnabled(image);
+    m_buttonBrowse->setEnabled(image);
+    if (m_barImageFile && m_barImageFile->GetWnd()) {
+        if (image)
+            m_barImageFile->EnableButton(0, TRUE);
+        else
+            m_barImageFile->DisableButton(0, TRUE);
+    }
 }
 
 void CPageBurn::FillOutputFormatCombo()

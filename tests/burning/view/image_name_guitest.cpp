@@ -1,23 +1,32 @@
 // The disc image name follows the output chosen in the burn page's list:
 // ".cue" for the VCD and SVCD, ".iso" for the DVD, keeping the user's folder
-// and base name (so Burn does not refuse the name of the other output).
+// and base name (so Burn does not refuse the name of the other output). The
+// image's controls are on only for a disc output that writes an image.
 
 #include "OutputChoice.h"
 
 #include "app/core/Globals.h"
+#include "app/lang/LangText.h"
+#include "app/skin/Skin.h"
+#include "app/skin/SkinMinor.h"
 #include "burning/view/BurnImagePath.h"
 #include "burning/view/PageBurn.h"
 #include "controls/ThumbnailCombo.h"
+#include "controls/buttonbar/CoolButtonBar.h"
 #include "datamodel/DVDProject.h"
 #include "datamodel/ProjectOptions.h"
 #include "platform/burn/BurnEngine.h"
 #include "platform/burn/FakeRecorder.h"
+#include "platform/core/Paths.h"
+#include "platform/messages/MessageIds.h"
 #include "platform/ui/ControlIds.h"
 #include "platform/ui/ScriptedPrompts.h"
 #include "support/RecordingViewSite.h"
 #include "support/TestEnv.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -98,6 +107,83 @@ TEST(ImageName, FollowsTheOutputChosenInTheList)
         EXPECT_EQ(edit->text(), dir + QStringLiteral("/Holiday.iso"));
         EXPECT_EQ(GetOptionsText(project->GetOptionsData()->szImageFile), dir + QStringLiteral("/Holiday.iso"));
     }
+    project->NewProject();
+    SetDefaultRecorderBackend(previous);
+}
+
+// A page first shown on a video file output (as the Create menu's video file
+// commands show it) offered the ISO's "Save As" through the image name's
+// "..." and the bar's browse button; the checks are the record's, the
+// controls the output's.
+TEST(ImageControls, AreOnOnlyForADiscOutputThatWritesAnImage)
+{
+    std::shared_ptr<RecorderBackend> previous = DefaultRecorderBackend();
+    qfu::CScriptedPrompts prompts;
+    qfu::ScopedPromptService use{prompts};
+    CDVDProject* project = GetDVDProject();
+    CCoolButtonBar* bar = GetUiResources()->m_barBurnPageBrowser;
+    if (bar->GetSize().isEmpty())
+        LoadSkins(qfu::contentDir(), GetSkinFileName(), FALSE);
+    CAVOutputProfileManager& profiles = CDVDProject::GetAVOutputProfileManager();
+    if (profiles.Get_nProfileGroupCount() == 0)
+        profiles.InitProfileManager(0, nullptr, nullptr);
+    CAVOutputProfileGroup* mp4 = profiles.FindGroup(QStringLiteral("MP4"));
+    ASSERT_NE(mp4, nullptr);
+
+    for (const bool recorder : {false, true}) {
+        SCOPED_TRACE(recorder ? "with a recorder" : "without a recorder");
+        QList<std::shared_ptr<Recorder>> drives;
+        if (recorder)
+            drives.append(std::make_shared<FakeRecorder>("FAKE DRIVE", FakeMedia(kProfileDvdRSeq, DiscStatus::Blank)));
+        SetDefaultRecorderBackend(std::make_shared<FakeRecorderBackend>(drives, true));
+        project->NewProject();
+        project->GetOptionsData()->bCreateImageFile = 1;
+        profiles.Set_pActiveProfileGroup(mp4);
+        project->SetEmOutputType(CDVDProject::OutputTypeVideoFiles);
+
+        qfutest::RecordingViewSite site(*project);
+        CPageBurn page(site);
+        page.OnInitDialog();
+        page.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+        QLineEdit* name = page.GetImageFileEdit();
+        auto* browse = qfu::findControl<QPushButton>(&page, IDC_IMAGE_BROWSE);
+        ASSERT_NE(browse, nullptr);
+        ASSERT_EQ(bar->GetWnd(), qfu::findControl(&page, IDC_IMAGE_FILE_BAR));
+        // Name, "..." and the bar's button, each on or off.
+        auto expectImageControls = [&](bool on, const char* when) {
+            EXPECT_EQ(name->isEnabled(), on) << when;
+            EXPECT_EQ(browse->isEnabled(), on) << when;
+            EXPECT_EQ(bar->IsButtonEnabled(0) != FALSE, on) << when;
+        };
+        expectImageControls(false, "first shown on a video file output");
+
+        chooseOutputType(page.GetOutputFormatCombo(), CDVDProject::OutputTypeDVD);
+        QCheckBox* image = page.GetCreateImageCheck();
+        EXPECT_TRUE(image->isChecked());
+        expectImageControls(true, "DVD with an image");
+        if (recorder) {
+            QTest::mouseClick(image, Qt::LeftButton, {}, QPoint(8, image->height() / 2));
+            EXPECT_FALSE(image->isChecked());
+            expectImageControls(false, "DVD without an image");
+            QTest::mouseClick(image, Qt::LeftButton, {}, QPoint(8, image->height() / 2));
+            expectImageControls(true, "DVD with the image checked again");
+        }
+        chooseOutputType(page.GetOutputFormatCombo(), CDVDProject::OutputTypeWebAlbum);
+        expectImageControls(false, "web album");
+        chooseOutputType(page.GetOutputFormatCombo(), CDVDProject::OutputTypeSVCD);
+        expectImageControls(true, "SVCD with an image");
+
+        // A project that is opened with a video file output, as the page
+        // follows it.
+        profiles.Set_pActiveProfileGroup(mp4);
+        project->SetEmOutputType(CDVDProject::OutputTypeVideoFiles);
+        SendMessage(&page, WM_PROJECT_CHANGED, 1, 0);
+        expectImageControls(false, "a project with a video file output");
+        SendMessage(&page, WM_BURN_ENGINE_CHANGED, 0, 0);
+        expectImageControls(false, "the burn engine changed");
+    }
+    profiles.Set_pActiveProfileGroup(profiles.Get_pProfileGroupArray(0));
     project->NewProject();
     SetDefaultRecorderBackend(previous);
 }
