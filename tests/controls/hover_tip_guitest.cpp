@@ -41,7 +41,7 @@ TEST_F(HoverTip, RestingOverARegisteredWidgetShowsTheBalloonWithItsPointerOnTheM
     EXPECT_FALSE(tip->isVisible()); // not before the delay
     EXPECT_EQ(tip->Text(), QStringLiteral("First line\nSecond line"));
     EXPECT_EQ(tip->Anchor(), global);
-    QTRY_VERIFY_WITH_TIMEOUT(tip->isVisible(), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tip->isVisible(); }, 10000));
     // The pointer's tip, (w - 12, h + 15) of the balloon, is on the mouse.
     // (The offscreen platform moves every window by its frame of a few pixels.)
     EXPECT_LE((tip->pos() + QPoint(tip->width() - 12, tip->height() - 10) - global).manhattanLength(), 4);
@@ -65,12 +65,12 @@ TEST_F(HoverTip, NearTheScreensTopLeftCornerTheBalloonStaysOnTheScreen)
 {
     const QRect screen = owner.screen()->availableGeometry();
     owner.move(screen.topLeft());
-    QTRY_COMPARE_WITH_TIMEOUT(hinted->mapToGlobal(QPoint(0, 0)).x() < screen.left() + 40, true, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hinted->mapToGlobal(QPoint(0, 0)).x() < screen.left() + 40; }, 5000));
     tip->SetShowDelay(10);
     const QPoint at(8, 8);
     QTest::mouseMove(hinted, at);
     const QPoint global = hinted->mapToGlobal(at);
-    QTRY_VERIFY_WITH_TIMEOUT(tip->isVisible(), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tip->isVisible(); }, 10000));
     EXPECT_FALSE(tip->Placement().pointerBelow);
     EXPECT_TRUE(screen.contains(tip->geometry())) << tip->geometry().x() << "," << tip->geometry().y();
     EXPECT_LE((tip->pos() + tip->Placement().Tip() - global).manhattanLength(), 4);

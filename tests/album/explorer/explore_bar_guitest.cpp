@@ -93,8 +93,9 @@ TEST_F(ExploreBarTest, ListingShowsTheFolderSortsAndKeepsRecordsAcrossViews)
     }
 
     // The picture's thumbnail and dimensions arrive from the loader.
-    QTRY_VERIFY_WITH_TIMEOUT(files->HasThumbnail(rowOf("photo.png")), 10000);
-    QTRY_COMPARE(files->GetItemText(rowOf("photo.png"), 5), QStringLiteral("48 x 32"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return files->HasThumbnail(rowOf("photo.png")); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return files->GetItemText(rowOf("photo.png"), 5) == QStringLiteral("48 x 32"); }))
+        << qPrintable(files->GetItemText(rowOf("photo.png"), 5));
 
     // Counting: the parent link is no folder.
     int images = 0, audio = 0, folders = 0, videos = 0;

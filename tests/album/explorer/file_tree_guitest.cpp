@@ -111,10 +111,10 @@ TEST_F(FileTreeTest, AFolderMadeOutsideTheProgramAppears)
     ASSERT_TRUE(tree->SelectPath(folder, true));
     EXPECT_EQ(tree->WatchedPath(), folder);
     ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("fresh")));
-    QTRY_VERIFY_WITH_TIMEOUT(tree->FindItemForPath(folder + QStringLiteral("/fresh")), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tree->FindItemForPath(folder + QStringLiteral("/fresh")) != nullptr; }, 5000));
     EXPECT_EQ(tree->GetSelectedPath(), folder);
     // The list of the watched folder follows too.
-    QTRY_VERIFY_WITH_TIMEOUT(rowOf(QStringLiteral("fresh")) >= 0, 5000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rowOf(QStringLiteral("fresh")) >= 0; }, 5000));
 }
 
 TEST_F(FileTreeTest, NewFolderNamesCountUp)

@@ -267,7 +267,7 @@ TEST_F(OptionsPage, RestingOverTheListsShowsTheirHintsInABalloonAfterASecond)
     QTest::mouseMove(music, at);
     EXPECT_TRUE(tip->IsShowPending());
     EXPECT_EQ(tip->Text(), LoadLangString(253));
-    QTRY_VERIFY_WITH_TIMEOUT(tip->isVisible(), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tip->isVisible(); }, 10000));
     EXPECT_LE((tip->pos() + QPoint(tip->width() - 12, tip->height() - 10) - music->mapToGlobal(at)).manhattanLength(), 4);
     QWidget* effects = options->GetTransitionList()->viewport();
     QTest::mouseMove(effects, QPoint(effects->width() / 2, effects->height() - 5));

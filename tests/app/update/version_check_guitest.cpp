@@ -175,7 +175,7 @@ TEST_F(UpdateFixture, TheOutcomeReachesTheWindowInPlaceWhenItPosts)
     {
         CVersionCheck check;
         check.Start(GetUpdateSite(), GetDVDProject()->Get_strTempFilePathBase());
-        QTRY_COMPARE_WITH_TIMEOUT(main.got.size(), 1, 10000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return main.got.size() == 1; }, 10000)) << main.got.size();
     }
     EXPECT_EQ(main.got[0].id, WM_NEW_VERSION_FOUND);
     EXPECT_EQ(main.got[0].w, WPARAM(806));
@@ -185,7 +185,7 @@ TEST_F(UpdateFixture, TheOutcomeReachesTheWindowInPlaceWhenItPosts)
     {
         CVersionCheck check;
         check.Start(GetUpdateSite(), GetDVDProject()->Get_strTempFilePathBase());
-        QTRY_COMPARE_WITH_TIMEOUT(main.got.size(), 2, 10000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return main.got.size() == 2; }, 10000)) << main.got.size();
     }
     EXPECT_EQ(main.got[1].id, WM_VERSION_CHECK_FAILED);
     EXPECT_TRUE(main.got[1].text.contains("404 Not Found")) << main.got[1].text.toStdString();
@@ -231,9 +231,10 @@ TEST_F(UpdateFixture, CheckModeShowsCheckingThenTheOutcome)
         EXPECT_EQ(dlg.GetShownMessage(),
                   FormatText(LoadLangString(57349), "Glennary Vivoduvevevo")) << "checking text while it runs";
         EXPECT_EQ(dlg.windowTitle(), FormatText(LoadLangString(181), "Glennary Vivoduvevevo"));
-        QTRY_COMPARE_WITH_TIMEOUT(server.RequestCount("/update/ver_wmq.ini"), asked + 1, 10000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return server.RequestCount("/update/ver_wmq.ini") == asked + 1; }, 10000));
         server.Release();
-        QTRY_COMPARE_WITH_TIMEOUT(dlg.GetShownMessage(), c.expected, 10000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dlg.GetShownMessage() == c.expected; }, 10000))
+            << qPrintable(dlg.GetShownMessage());
         EXPECT_TRUE(dlg.IsLinkShown());
         // The link opens the upgrade page.
         auto* link = qfu::findControl<CLinkLabel>(&dlg, CNewVersionDlg::IDC_LINK);
@@ -257,13 +258,13 @@ TEST_F(UpdateFixture, ClosingBeforeTheAnswerShowsNothingAnywhere)
     serve(versionFile("806", "1"), 200, /*hold=*/true);
     CVersionCheck startup;
     startup.Start(GetUpdateSite(), GetDVDProject()->Get_strTempFilePathBase());
-    QTRY_COMPARE_WITH_TIMEOUT(server.RequestCount("/update/ver_wmq.ini"), 1, 10000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.RequestCount("/update/ver_wmq.ini") == 1; }, 10000));
     {
         CNewVersionDlg dlg(GetDVDProject()->Get_strTempFilePathBase());
         dlg.m_bCheckNow = TRUE;
         dlg.OnInitDialog();
         dlg.show();
-        QTRY_COMPARE_WITH_TIMEOUT(server.RequestCount("/update/ver_wmq.ini"), 2, 10000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return server.RequestCount("/update/ver_wmq.ini") == 2; }, 10000));
         dlg.done(IDOK);
         EXPECT_EQ(GetVersionCheckWindow(), nullptr);
     } // the dialog's own check ends with it: cancelled and waited for

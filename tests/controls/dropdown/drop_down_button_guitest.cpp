@@ -176,7 +176,7 @@ TEST_F(DropDownTest, HoveringMakesTheButtonHotAndAsksForItsPrompt)
     EXPECT_EQ(QColor(cold.pixel(3, 3)), ToQColor(0xDBE6D6));
     EXPECT_EQ(QColor(cold.pixel(0, 0)), ToQColor(0)); // the frame
     QTest::mouseMove(button, QPoint(10, 10));
-    QTRY_VERIFY(button->IsHot());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return button->IsHot(); }));
     const QImage hot = button->grab().toImage();
     EXPECT_EQ(QColor(hot.pixel(3, 3)), ToQColor(0x00FFFF));
     QCoreApplication::processEvents();
@@ -184,7 +184,7 @@ TEST_F(DropDownTest, HoveringMakesTheButtonHotAndAsksForItsPrompt)
     ASSERT_EQ(prompt.size(), 1);
     EXPECT_EQ(prompt[0].wParam, kId);
     QTest::mouseMove(&main, QPoint(10, 10));
-    QTRY_VERIFY(!button->IsHot());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !button->IsHot(); }));
 }
 
 TEST_F(DropDownTest, ListRowsDrawInTheBackgroundAndTheSelectedOneHighlighted)

@@ -64,7 +64,7 @@ TEST(CMenuCH, TheSwatchUnderTheMouseIsRaisedAndPickedWithItsCommand)
     open(popup);
     const QRect r = popup->actionGeometry(popup->actions().at(10));
     QTest::mouseMove(popup, r.center());
-    QTRY_COMPARE(popup->activeAction(), popup->actions().at(10));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popup->activeAction() == popup->actions().at(10); }));
     EXPECT_EQ(menu.GetHighlightedColor(), 0x0000FFu);
     EXPECT_EQ(menu.GetHighlightedCommand(), 32871u);
     const QImage shot = popup->grab().toImage();
@@ -118,7 +118,7 @@ TEST(CMenuCH, InsertedIntoAnOwnerDrawnPopupItsColoursReachThatMenu)
     EXPECT_EQ(organize->Records()[1]->popup, colours.GetMenu()); // owner-drawn popup item now
     const QRect item = popup->actionGeometry(popup->actions().at(1));
     QTest::mouseMove(popup, item.center());
-    QTRY_VERIFY(colours.GetMenu()->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return colours.GetMenu()->isVisible(); }));
     QMenu* sub = colours.GetMenu();
     const QRect swatch = sub->actionGeometry(sub->actions().at(3));
     QTest::mouseMove(sub, swatch.center());

@@ -209,7 +209,7 @@ TEST_F(QZMenuTest, DrawsTheFlatLookWithImageColumnChecksAndSeparators)
 
     // Hovering an item fills it with the light highlight, framed, and lifts the image.
     QTest::mouseMove(popup, newRect.center());
-    QTRY_COMPARE(popup->activeAction(), file->GetItemAction(0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popup->activeAction() == file->GetItemAction(0); }));
     shot = popup->grab().toImage();
     const COLORREF hoverFill = LightenColor(GetSysColor(COLOR_HIGHLIGHT), 0.85);
     EXPECT_EQ(pixel(shot, newRect.topLeft()), ToQColor(GetSysColor(COLOR_HIGHLIGHT)));

@@ -64,5 +64,5 @@ TEST(Splash, ClosesByItselfAfterItsTime)
     CSplashWindow::EnableSplash(TRUE);
     CSplashWindow::ShowSplash(&window);
     ASSERT_NE(CSplashWindow::Current(), nullptr);
-    QTRY_VERIFY_WITH_TIMEOUT(CSplashWindow::Current() == nullptr, CSplashWindow::kShowMs + 2000);
+    EXPECT_TRUE(QTest::qWaitFor([] { return CSplashWindow::Current() == nullptr; }, CSplashWindow::kShowMs + 2000));
 }

@@ -147,7 +147,7 @@ TEST(ButtonImageEditor, PasteAndClearWorkOnTheImageAndAnEmptyClipboardDisablesPa
     QImage small(2, 2, QImage::Format_ARGB32);
     small.fill(qRgb(255, 0, 0));
     QApplication::clipboard()->setImage(small);
-    QTRY_VERIFY(e.dialog.CommandButton(E::CmdPaste)->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return e.dialog.CommandButton(E::CmdPaste)->isEnabled(); }));
     e.Click(E::CmdPaste);
     EXPECT_EQ(e.Pixels(RGB(255, 0, 0)), QList<QPoint>({{2, 1}, {3, 1}, {2, 2}, {3, 2}}));
     EXPECT_TRUE(e.messages.isEmpty());
