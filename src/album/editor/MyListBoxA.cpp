@@ -1,8 +1,11 @@
 #include "album/editor/MyListBoxA.h"
 
+#include "album/editor/AlbumPictureLoader.h"
+
 #include "app/lang/LangText.h"
 #include "app/lang/StringIds.h"
 #include "app/skin/SkinMinor.h"
+#include "datamodel/AlbumPicture.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDAlbumMovie.h"
 #include "platform/messages/MessageIds.h"
@@ -64,6 +67,7 @@ private:
 
 CMyListBoxA::CMyListBoxA(QWidget* parent)
     : QListWidget(parent)
+    , m_pictures(new AlbumPictureLoader(this))
 {
     setObjectName(QStringLiteral("CMyListBoxA"));
     setItemDelegate(new Delegate(this));
@@ -100,6 +104,7 @@ void CMyListBoxA::ResetContent()
     m_settingSelection = true;
     clear();
     m_settingSelection = false;
+    m_pictures->Forget();
 }
 
 CDVDAlbumBase* CMyListBoxA::GetItemDataPtr(int index) const
@@ -215,7 +220,10 @@ void CMyListBoxA::DrawItem(QPainter* dc, const QRect& rect, int index, bool sele
 
     const QRect thumb = ltrb(left + 34, top + 13, left + 72, top + 57);
     if (auto* photos = dynamic_cast<CDVDAlbumImage*>(album)) {
-        photos->DrawAlbumThumbnail(*dc, thumb);
+        if (!photos->DrawAlbumThumbnail(*dc, thumb))
+            if (CDVDImage* shown = ShownAlbumImage(*photos);
+                shown && shown->Get_nImageType() != CDVDImage::TypeColor && !shown->GetThumbnail())
+                m_pictures->Want(index, *shown);
     } else if (auto* movie = dynamic_cast<CDVDAlbumMovie*>(album)) {
         if (movie->Get_nVideoItemCount() > 0) {
             const QImage& pic = movie->Get_pVideoItemData(0)->thumbnail;

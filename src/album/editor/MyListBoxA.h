@@ -9,6 +9,9 @@
 // clicks (doubleClicked, LBN_DBLCLK); a press also sends the parent
 // WM_ALBUMLIST_LBUTTONDOWN (wParam the key flags, lParam the screen point,
 // x in the low and y in the high 16 bits).
+//
+// A photo album whose picture is not made yet is drawn with the tile's
+// placeholder and its picture is loaded in the background (AlbumPictureLoader).
 
 #include "album/dragdrop/DragHelper.h"
 #include "platform/core/WinTypes.h"
@@ -16,6 +19,7 @@
 #include <QImage>
 #include <QListWidget>
 
+class AlbumPictureLoader;
 class CDVDAlbumBase;
 
 class CMyListBoxA : public QListWidget, public IDragDropTarget {
@@ -43,6 +47,9 @@ public:
     QRect GetItemRect(int index) const;
     // The albums in row order.
     QList<CDVDAlbumBase*> Albums() const;
+
+    // The loads of album pictures the rows are drawn without.
+    AlbumPictureLoader& Pictures() { return *m_pictures; }
 
     // (Re)loads the six tiles from the skin; also on a language change.
     void LoadBitmaps();
@@ -76,4 +83,5 @@ private:
     QImage m_tiles[6]; // normal, selected, grayed; the same for video albums
     BOOL m_bitmapsLoaded = FALSE;
     bool m_settingSelection = false;
+    AlbumPictureLoader* m_pictures; // a child object
 };

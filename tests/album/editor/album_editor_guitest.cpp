@@ -1,8 +1,10 @@
 // The album list and the life of an album: creating, naming, deleting,
-// reordering and copying by drag, opening a project into the list.
+// reordering and copying by drag, opening a project into the list with each
+// album's picture.
 
 #include "app/core/CommandIds.h"
 #include "album/editor/AlbumDialogs.h"
+#include "album/editor/AlbumPictureLoader.h"
 #include "album/dragdrop/DragHelper.h"
 #include "album/sheets/AlbumPropSheet.h"
 #include "album/sheets/VideoAlbumSheet.h"
@@ -16,10 +18,13 @@
 #include "support/LanguageRecordGuard.h"
 #include "support/TestEnv.h"
 #include "platform/ui/ControlIds.h"
+#include "datamodel/AlbumPicture.h"
+#include "datamodel/DVDImage.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -223,6 +228,61 @@ TEST_F(OrganiseFixture, OpeningAProjectListsItsAlbumsWithTheFirstSelected)
     EXPECT_FALSE(editor->OpenProject(bad, error, missing));
     EXPECT_EQ(list->GetCount(), 0);
     EXPECT_NE(error, 0);
+}
+
+// The photo list makes thumbnails for the album it shows only; every other
+// album of an opened project showed the tile's placeholder until visited.
+TEST_F(OrganiseFixture, OpeningAProjectShowsEveryAlbumsPicture)
+{
+    const QString dir = qfutest::freshDir();
+    const QList<QColor> colours{Qt::red, Qt::green, Qt::blue};
+    CDVDProject project;
+    for (int i = 0; i < 4; ++i) {
+        CDVDAlbumImage* a = project.AllocImageAlbum(nullptr);
+        a->Set_strAlbumName(QStringLiteral("Album %1").arg(i + 1));
+        const QString photo = dir + QStringLiteral("/photo%1.jpg").arg(i + 1);
+        if (i < 3) {
+            QImage picture(320, 240, QImage::Format_RGB32);
+            picture.fill(colours[i]);
+            ASSERT_TRUE(picture.save(photo, "JPEG", 95));
+        } else {
+            // The last album's photo went bad after it was added.
+            QFile bad(photo);
+            ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+            bad.write("not a picture");
+        }
+        a->AddDVDImage(new CDVDImage(a, photo));
+        project.AddAlbum(a);
+    }
+    const QString path = dir + QStringLiteral("/four.wmq");
+    ASSERT_TRUE(project.SaveToFile(path));
+
+    int error = 0;
+    CStringArray missing;
+    ASSERT_TRUE(editor->OpenProject(path, error, missing));
+    ASSERT_EQ(list->GetCount(), 4);
+    EXPECT_EQ(list->GetCurSel(), 0);
+    auto shown = [&](int row) { return ShownAlbumImage(*static_cast<CDVDAlbumImage*>(list->GetItemDataPtr(row))); };
+    for (int row = 0; row < 3; ++row)
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shown(row)->GetThumbnail() != nullptr; }, 10000)) << "row " << row;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return list->Pictures().PendingCount() == 0; }));
+    EXPECT_EQ(list->GetCurSel(), 0) << "no album was visited for its picture";
+
+    // Each row shows its own photo where the placeholder was.
+    const QImage drawn = list->viewport()->grab().toImage();
+    for (int row = 0; row < 3; ++row) {
+        const QRect r = list->GetItemRect(row);
+        const QColor at = drawn.pixelColor(r.left() + 53, r.top() + 35);
+        EXPECT_LT(std::abs(at.red() - colours[row].red()) + std::abs(at.green() - colours[row].green())
+                      + std::abs(at.blue() - colours[row].blue()),
+                  40)
+            << "row " << row << " " << qPrintable(at.name());
+    }
+    // The bad photo keeps the placeholder and is not asked for at every paint.
+    EXPECT_EQ(shown(3)->GetThumbnail(), nullptr);
+    list->viewport()->repaint();
+    QApplication::processEvents();
+    EXPECT_EQ(list->Pictures().PendingCount(), 0);
 }
 
 TEST_F(OrganiseFixture, OpeningTellsEveryWindowOfTheMainWindowFirst)
