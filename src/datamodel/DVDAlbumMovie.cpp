@@ -18,6 +18,13 @@ const QSize kThumbnailBox(128, 96);
 
 } // namespace
 
+BOOL _DV_LIST_ITEM_DATA::MakeThumbnail()
+{
+    if (thumbnail.isNull())
+        thumbnail = GrabVideoFrame(strPathName, timing.nInPoint + 500, QSize(160, 120));
+    return thumbnail.isNull() ? FALSE : TRUE;
+}
+
 CDVDAlbumMovie::CDVDAlbumMovie(CDVDProject* project) : CDVDAlbumBase(project) {}
 
 CDVDAlbumMovie::CDVDAlbumMovie(const CDVDAlbumMovie& other, CDVDProject* project)

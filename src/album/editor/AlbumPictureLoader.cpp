@@ -3,6 +3,7 @@
 #include "album/editor/MyListBoxA.h"
 #include "datamodel/AlbumPicture.h"
 #include "datamodel/DVDAlbumImage.h"
+#include "datamodel/DVDAlbumMovie.h"
 #include "datamodel/DVDImage.h"
 
 #include <QTimer>
@@ -22,7 +23,18 @@ void AlbumPictureLoader::Want(int row, const CDVDImage& slide)
     if (path.isEmpty() || m_unreadable.contains(path) || m_pending.contains(path))
         return;
     m_pending.insert(path, ImageLoadItem{row, path, slide.Get_nRotateAngle()});
-    // Asked while painting: the load starts after the paint, once for all
+    queueStart();
+}
+
+void AlbumPictureLoader::WantClipPictures()
+{
+    m_clipsWanted = true;
+    queueStart();
+}
+
+void AlbumPictureLoader::queueStart()
+{
+    // Asked while painting: the work starts after the paint, once for all
     // the rows drawn.
     if (!m_startQueued) {
         m_startQueued = true;
@@ -40,7 +52,25 @@ void AlbumPictureLoader::start()
     m_startQueued = false;
     // A new start replaces the run before it, so it carries every picture
     // still owed.
-    m_loader.StartLoadImageThread(std::vector<ImageLoadItem>(m_pending.cbegin(), m_pending.cend()));
+    if (!m_pending.isEmpty())
+        m_loader.StartLoadImageThread(std::vector<ImageLoadItem>(m_pending.cbegin(), m_pending.cend()));
+    if (m_clipsWanted)
+        makeClipPictures();
+}
+
+void AlbumPictureLoader::makeClipPictures()
+{
+    m_clipsWanted = false;
+    for (int row = 0; row < m_list->GetCount(); ++row) {
+        auto* album = dynamic_cast<CDVDAlbumMovie*>(m_list->GetItemDataPtr(row));
+        _DV_LIST_ITEM_DATA* clip = album && album->Get_nVideoItemCount() > 0 ? album->Get_pVideoItemData(0) : nullptr;
+        if (!clip || !clip->thumbnail.isNull() || m_unreadable.contains(clip->strPathName))
+            continue;
+        if (clip->MakeThumbnail())
+            m_list->viewport()->update(m_list->GetItemRect(row));
+        else
+            m_unreadable.insert(clip->strPathName);
+    }
 }
 
 void AlbumPictureLoader::onLoaded(const ImageLoadResult& result)

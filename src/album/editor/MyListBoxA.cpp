@@ -227,7 +227,9 @@ void CMyListBoxA::DrawItem(QPainter* dc, const QRect& rect, int index, bool sele
     } else if (auto* movie = dynamic_cast<CDVDAlbumMovie*>(album)) {
         if (movie->Get_nVideoItemCount() > 0) {
             const QImage& pic = movie->Get_pVideoItemData(0)->thumbnail;
-            if (!pic.isNull()) {
+            if (pic.isNull()) {
+                m_pictures->WantClipPictures();
+            } else {
                 const QSize s = pic.size().scaled(thumb.size(), Qt::KeepAspectRatio);
                 dc->drawImage(QRect(thumb.center() - QPoint(s.width() / 2, s.height() / 2), s), pic);
             }
@@ -240,9 +242,14 @@ void CMyListBoxA::DrawItem(QPainter* dc, const QRect& rect, int index, bool sele
     dc->setPen(Qt::black);
     drawText(dc, ltrb(left + o + 10, top + o + 30, left + o + 36, top + o + 50),
              QString::asprintf("%02d", index + 1));
-    drawText(dc, ltrb(left + o + 92, top + o + 7, left + o + 200, top + 2 * o + 21),
+    // The texts run to the tile's inner edge; only a photo album's count
+    // stops before the music mark beside it ("Total Video Clips: 01" and
+    // "Name: My Video Clips" were cut short in English).
+    const int textRight = left + o + 228;
+    const int countRight = video ? textRight : left + o + 200;
+    drawText(dc, ltrb(left + o + 92, top + o + 7, textRight, top + 2 * o + 21),
              formatted(IDS_ALBUM_NAME_FORMAT, album->Get_strAlbumName()));
-    const QRect countRect = ltrb(left + o + 92, top + 3 * o + 26, left + o + 200, bottom + o - 9);
+    const QRect countRect = ltrb(left + o + 92, top + 3 * o + 26, countRight, bottom + o - 9);
     if (auto* photos = dynamic_cast<CDVDAlbumImage*>(album)) {
         drawText(dc, countRect, formatted(IDS_ALBUM_PHOTO_COUNT, photos->GetDVDImageCount()));
         if (photos->GetBackgroundMusicCount() > 0) {
@@ -254,7 +261,7 @@ void CMyListBoxA::DrawItem(QPainter* dc, const QRect& rect, int index, bool sele
         drawText(dc, countRect, formatted(IDS_ALBUM_VIDEO_COUNT, movie->Get_nVideoItemCount()));
     }
     const _ALBUM_THEME* theme = album->GetAlbumEffect().GetTheme();
-    const QRect themeRect = ltrb(left + o + 92, top + 3 * o + 46, left + o + 200, bottom + o - 9);
+    const QRect themeRect = ltrb(left + o + 92, top + 3 * o + 46, textRight, bottom + o - 9);
     if (album->GetAlbumEffect().HasAlbumTheme()
         && theme->strName.compare(QLatin1String("_no_theme"), Qt::CaseInsensitive) != 0)
         drawText(dc, themeRect, formatted(IDS_ALBUM_THEME_FORMAT, theme->strName));

@@ -14,7 +14,6 @@
 #include "controls/menu/QZMenu.h"
 #include "datamodel/DVDAlbumMovie.h"
 #include "datamodel/DVDProject.h"
-#include "platform/media/MediaProbe.h"
 #include "platform/messages/MessageIds.h"
 #include "platform/ui/ControlIds.h"
 #include "platform/ui/DesktopOpen.h"
@@ -180,9 +179,7 @@ void CVideoAlbumListPage::FillList(CDVDAlbumMovie* album)
         m_rows.insert(row, clip);
         if (!clip)
             continue;
-        // Clips read from a project file come without their picture.
-        if (clip->thumbnail.isNull())
-            clip->thumbnail = GrabVideoFrame(clip->strPathName, clip->timing.nInPoint + 500, QSize(160, 120));
+        clip->MakeThumbnail();
         const QString path = clip->strPathName;
         const int slash = path.lastIndexOf(QLatin1Char('/'));
         const QFileInfo info(path);

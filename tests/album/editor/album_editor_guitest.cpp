@@ -19,6 +19,7 @@
 #include "support/TestEnv.h"
 #include "platform/ui/ControlIds.h"
 #include "datamodel/AlbumPicture.h"
+#include "datamodel/DVDAlbumMovie.h"
 #include "datamodel/DVDImage.h"
 
 #include <QDir>
@@ -254,27 +255,39 @@ TEST_F(OrganiseFixture, OpeningAProjectShowsEveryAlbumsPicture)
         a->AddDVDImage(new CDVDImage(a, photo));
         project.AddAlbum(a);
     }
-    const QString path = dir + QStringLiteral("/four.wmq");
+    // And a video album, whose clip's picture a project file does not keep.
+    const QString clip = dir + QStringLiteral("/clip.mp4");
+    ASSERT_EQ(qfutest::runTool(QStringLiteral("ffmpeg"),
+                               {"-v", "error", "-y", "-f", "lavfi", "-i", "color=c=yellow:size=160x120:rate=25", "-t",
+                                "2", clip}),
+              0);
+    CDVDAlbumMovie* video = project.AllocMovieAlbum(nullptr);
+    ASSERT_NE(video->InsertVideoFile(clip, clip, nullptr), nullptr);
+    project.AddAlbum(video);
+    const QString path = dir + QStringLiteral("/five.wmq");
     ASSERT_TRUE(project.SaveToFile(path));
 
     int error = 0;
     CStringArray missing;
     ASSERT_TRUE(editor->OpenProject(path, error, missing));
-    ASSERT_EQ(list->GetCount(), 4);
+    ASSERT_EQ(list->GetCount(), 5);
     EXPECT_EQ(list->GetCurSel(), 0);
     auto shown = [&](int row) { return ShownAlbumImage(*static_cast<CDVDAlbumImage*>(list->GetItemDataPtr(row))); };
     for (int row = 0; row < 3; ++row)
         ASSERT_TRUE(QTest::qWaitFor([&] { return shown(row)->GetThumbnail() != nullptr; }, 10000)) << "row " << row;
+    auto* opened = static_cast<CDVDAlbumMovie*>(list->GetItemDataPtr(4));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !opened->Get_pVideoItemData(0)->thumbnail.isNull(); }, 10000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return list->Pictures().PendingCount() == 0; }));
     EXPECT_EQ(list->GetCurSel(), 0) << "no album was visited for its picture";
 
-    // Each row shows its own photo where the placeholder was.
+    // Each row shows its own picture where the placeholder was.
     const QImage drawn = list->viewport()->grab().toImage();
-    for (int row = 0; row < 3; ++row) {
+    const QList<QPair<int, QColor>> rows{{0, colours[0]}, {1, colours[1]}, {2, colours[2]}, {4, QColor(Qt::yellow)}};
+    for (const auto& [row, colour] : rows) {
         const QRect r = list->GetItemRect(row);
         const QColor at = drawn.pixelColor(r.left() + 53, r.top() + 35);
-        EXPECT_LT(std::abs(at.red() - colours[row].red()) + std::abs(at.green() - colours[row].green())
-                      + std::abs(at.blue() - colours[row].blue()),
+        EXPECT_LT(std::abs(at.red() - colour.red()) + std::abs(at.green() - colour.green())
+                      + std::abs(at.blue() - colour.blue()),
                   40)
             << "row " << row << " " << qPrintable(at.name());
     }
