@@ -209,6 +209,9 @@ void AlbumPhotoDlg::FillList(CDVDAlbumBase* base, BOOL wait)
         m_list->EnsureVisible(remembered);
     if (album->GetDVDImageCount() > 0)
         m_loader.StartLoadImageThread(ThumbnailItems());
+    // The rows are new: the slide buttons follow their selection, not the
+    // selection of the album shown before.
+    UpdateButtons();
 }
 
 void AlbumPhotoDlg::SetAlbum(CDVDAlbumBase* album)
@@ -222,6 +225,7 @@ void AlbumPhotoDlg::SetAlbum(CDVDAlbumBase* album)
     } else {
         m_loader.WaitForThreadTerminated(TRUE);
         m_list->DeleteAllItems();
+        UpdateButtons();
     }
 }
 

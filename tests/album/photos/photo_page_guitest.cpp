@@ -385,6 +385,36 @@ TEST_F(PhotoPageTest, AClickOnATileSelectsItsSlideForTheCommands)
     EXPECT_EQ(list->GetSelectedRows(), (QList<int>{0, 1}));
 }
 
+// Another album shown: the slide buttons follow its rows, not the selection
+// the album before had (they stayed on, and Remove only said to select).
+TEST_F(PhotoPageTest, TheSlideButtonsFollowTheAlbumShown)
+{
+    LoadSkins(qfu::contentDir(), GetSkinFileName(), FALSE); // the page's button bar
+    CDVDAlbumImage* first = albumOf(2);
+    editor->SetAlbumListSel(-1); // the next photos make an album of their own
+    CDVDAlbumImage* second = albumOf(2);
+    ASSERT_NE(first, second);
+    CCoolButtonBar* bar = GetSkin().GetEditButtonBar();
+    ASSERT_NE(bar, nullptr);
+
+    page->SetAlbum(first);
+    QAbstractItemView* view = list->CurrentView();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(1, 0)).center());
+    QApplication::processEvents();
+    ASSERT_TRUE(bar->IsButtonEnabled(2));
+
+    second->Set_pCurrentImage(nullptr);
+    page->SetAlbum(second);
+    EXPECT_TRUE(list->GetSelectedRows().isEmpty());
+    for (int button = 2; button <= 6; ++button)
+        EXPECT_FALSE(bar->IsButtonEnabled(button)) << "button " << button;
+    // Back on the first album its current slide is selected again, and the
+    // buttons are on with it.
+    page->SetAlbum(first);
+    EXPECT_EQ(list->GetSelectedRows(), QList<int>{1});
+    EXPECT_TRUE(bar->IsButtonEnabled(2));
+}
+
 // The default thumbnail view with the mouse alone: Ctrl+click adds a tile,
 // a rubber band selects the tiles it covers, the Delete key removes what the
 // mouse selected, and pressing a tile and moving starts the page's drag.
