@@ -27,6 +27,35 @@ void CMenuText::SetText(const QString& text)
     m_text = text;
 }
 
+void CMenuText::SetTextPosition(int x, int y)
+{
+    m_position = QPoint(x, y);
+    m_anchor = anchorOf(RenderRect());
+}
+
+void CMenuText::SetAlign(discmenu::Align align)
+{
+    m_align = align;
+    m_anchor = anchorOf(RenderRect());
+}
+
+QPointF CMenuText::anchorOf(const QRectF& r) const
+{
+    const double x = m_align == discmenu::Align::Center ? r.center().x()
+                     : m_align == discmenu::Align::Right ? r.right()
+                                                          : r.left();
+    return QPointF(x, r.center().y());
+}
+
+void CMenuText::KeepPlace()
+{
+    // Measured from the anchor set with the position, not from the last
+    // place, so that edit after edit the text does not creep by rounding.
+    const QPointF shift = m_anchor - anchorOf(RenderRect());
+    const QPointF topLeft = m_geometry.renderToMenu(m_geometry.menuToRender(QPointF(m_position)) + shift);
+    m_position = QPoint(qRound(topLeft.x()), qRound(topLeft.y()));
+}
+
 void CMenuText::SetFont(const QString& face, int size, COLORREF colour)
 {
     if (!face.isEmpty())

@@ -67,9 +67,18 @@ public:
     void SetShadow(BOOL on) { m_style.shadow = on != FALSE; }
     void SetShadowFont(COLORREF colour, int size);
 
-    // Top-left corner of the text in menu coordinates.
+    // Top-left corner of the text in menu coordinates. Setting it also sets
+    // the place the text keeps (KeepPlace).
     QPoint GetTextPosition() const { return m_position; }
-    void SetTextPosition(int x, int y) { m_position = QPoint(x, y); }
+    void SetTextPosition(int x, int y);
+    // The template's alignment of the text: what of it stays in place when
+    // its text or font changes (KeepPlace).
+    void SetAlign(discmenu::Align align);
+    // After a change of text or font: moves the text so that its left edge,
+    // centre or right edge (by its alignment) and its vertical centre are
+    // where its position was last set. A longer centred title grows to both
+    // sides instead of off the menu's right edge.
+    void KeepPlace();
     // The text's box (ink extent and shadow) in menu coordinates.
     QRect GetTextRect() const;
     QRect GetRect() const override { return GetTextRect(); }
@@ -84,6 +93,11 @@ protected:
     discmenu::TextStyle m_style;
     QPoint m_position;
     double m_maxWidth;
+    discmenu::Align m_align = discmenu::Align::Left;
+    QPointF m_anchor; // the place kept, in render coordinates
+
+private:
+    QPointF anchorOf(const QRectF& render) const;
 };
 
 class CMenuTitleText : public CMenuText {

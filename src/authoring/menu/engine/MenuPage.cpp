@@ -288,6 +288,7 @@ std::unique_ptr<MenuPage> BuildMenuPage(const MenuPageInput& in)
         title->CMenuText::SetText(own.isEmpty() ? t.title.text : own);
         title->SetTextPosition(0, 0);
         const QPoint at = custom ? QPoint(rec->x, rec->y) : placeInBox(*title, box, t.title.align, g);
+        title->SetAlign(t.title.align);
         title->SetTextPosition(at.x(), at.y());
         addObject(*page, std::move(title));
     }
@@ -320,6 +321,7 @@ std::unique_ptr<MenuPage> BuildMenuPage(const MenuPageInput& in)
                 text->SetPrefix(prefix);
             }
             const QPoint at = custom ? QPoint(rec->x, rec->y) : placeInBox(*text, box, slot.textAlign, g);
+            text->SetAlign(slot.textAlign);
             text->SetTextPosition(at.x(), at.y());
             addObject(*page, std::move(text));
         }

@@ -182,6 +182,7 @@ void CMenuTextPage::ApplyToSelection()
         t->SetFont(face, m_size->value(), m_fontColor->GetPickedColor());
         t->SetShadow(m_shadow->isChecked());
         t->SetShadowFont(m_shadowColor->GetPickedColor(), m_shadowSize->value());
+        t->KeepPlace();
         StoreMenuFontRecord(*t);
     }
     if (m_canvas)

@@ -421,6 +421,46 @@ TEST_F(MenuView, TextPageAppliesFontSizeAndColoursToEverySelectedText)
         EXPECT_EQ(dynamic_cast<CMenuThumbnail*>(o), nullptr);
 }
 
+// An edited text keeps the place the template gave it: a longer centred title
+// grows to both sides (it ran off the menu's right edge, and stayed there
+// once stored), a larger album title stays centred under its picture.
+TEST_F(MenuView, AnEditedTextKeepsItsCentre)
+{
+    makeView(2);
+    CMenuCanvas* canvas = view->Canvas();
+    ASSERT_TRUE(title());
+    const QRect before = title()->GetTextRect();
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, canvas->MenuToClient(before).center());
+    CMenuTextPage* page = view->TextPage();
+    ASSERT_TRUE(page->TextEdit()->isEnabled());
+    page->TextEdit()->selectAll();
+    // Typed key by key: every key applies the text, and the title must not
+    // creep by rounding on the way.
+    QTest::keyClicks(page->TextEdit(), "Summer at the Lake");
+    const QRect typed = title()->GetTextRect();
+    EXPECT_GT(typed.width(), before.width() + 40);
+    EXPECT_LE(std::abs(typed.center().x() - before.center().x()), 1);
+    EXPECT_LE(std::abs(typed.center().y() - before.center().y()), 1);
+    EXPECT_GE(typed.left(), 0);
+    EXPECT_LE(typed.right(), discmenu::kMenuWidth);
+    // Stored so, it stays so when the menu is laid out again.
+    theDVDMenu.SetStatus(0);
+    theDVDMenu.ParseMenu(0);
+    ASSERT_TRUE(title());
+    EXPECT_LE(std::abs(title()->GetTextRect().center().x() - before.center().x()), 1);
+
+    CMenuText* album = texts(true).value(0);
+    ASSERT_TRUE(album);
+    const QRect small = album->GetTextRect();
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, canvas->MenuToClient(small).center());
+    ASSERT_EQ(canvas->Selection().size(), 1u);
+    page->SizeEdit()->setValue(page->SizeEdit()->value() + 12);
+    album = canvas->Selection()[0];
+    EXPECT_GT(album->GetTextRect().height(), small.height());
+    EXPECT_LE(std::abs(album->GetTextRect().center().x() - small.center().x()), 1);
+    EXPECT_LE(std::abs(album->GetTextRect().center().y() - small.center().y()), 1);
+}
+
 TEST_F(MenuView, MusicPageRefusesTooSmallFilesAndKeepsTheMenuMusic)
 {
     makeView(2);
