@@ -61,12 +61,21 @@ int arenaCount()
     return count;
 }
 
+// The sanitizers' allocator takes the C library's place: its arenas and
+// its trimming are not the ones these tests hold to a bound.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define SKIP_WITHOUT_GLIBC_MALLOC() GTEST_SKIP() << "the C library's allocator is replaced in this build"
+#else
+#define SKIP_WITHOUT_GLIBC_MALLOC() (void)0
+#endif
+
 } // namespace
 
 // Many threads allocating at once, none of them a renderer (which used to set
 // the cap, too late to count): they share the capped arenas.
 TEST(MemoryTuning, ThreadsShareAtMostTheCappedArenas)
 {
+    SKIP_WITHOUT_GLIBC_MALLOC();
     const int threads = 4 * pellary::kArenaCap;
     std::latch allocated(threads);
     std::vector<std::thread> pool;
@@ -86,6 +95,7 @@ TEST(MemoryTuning, ThreadsShareAtMostTheCappedArenas)
 
 TEST(MemoryTuning, FreedBlocksAreKeptUnderTheBoundAndGivenBackPastIt)
 {
+    SKIP_WITHOUT_GLIBC_MALLOC();
     pellary::KeepLargeBuffersForReuse();
     const size_t boundBlocks = pellary::kKeptFreeBytes / (size_t(4) << 20);
 

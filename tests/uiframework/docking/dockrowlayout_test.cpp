@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 using Bar = CUIFDockRowLayout::Bar;
@@ -54,6 +56,10 @@ TEST(DockRowLayout, RowsLaidOutInALength)
         layout.length = row.length;
         layout.Compute();
         EXPECT_EQ(layout.fits, row.fits) << row.what;
-        EXPECT_EQ(layout.extents, row.extents) << row.what;
+        // As vectors: Qt 6.4 compares two empty lists with memcmp on null
+        // pointers, which the sanitizer build reports.
+        EXPECT_EQ(std::vector<int>(layout.extents.begin(), layout.extents.end()),
+                  std::vector<int>(row.extents.begin(), row.extents.end()))
+            << row.what;
     }
 }

@@ -3,6 +3,8 @@
 // renaming a page in place, and the background image; real mouse and key
 // events on the real widgets.
 
+#include "uiframework/bars/PopupMenu.h"
+#include "uiframework/bars/PopupMenuBar.h"
 #include "uiframework/foundation/FakeEnvironment.h"
 #include "uiframework/panes/OutlookBar.h"
 #include "uiframework/panes/OutlookBarToolBar.h"
@@ -92,8 +94,6 @@ TEST(OutlookBarPages, TheChevronOffersTheHiddenPagesAndBothCounts)
 {
     PagesBar b;
     b.bar.EnablePageToolBar(TRUE);
-    auto* chevron = dynamic_cast<CUIFOutlookCustomizeButton*>(b.bar.GetSmallToolBar()->GetCustomizeButton());
-    ASSERT_NE(chevron, nullptr);
     struct Row {
         int visible;
         bool moreEnabled, fewerEnabled;
@@ -101,6 +101,9 @@ TEST(OutlookBarPages, TheChevronOffersTheHiddenPagesAndBothCounts)
     const Row rows[] = {{4, false, true}, {2, true, true}, {0, true, false}};
     for (const Row& row : rows) {
         b.bar.SetVisiblePageButtons(row.visible);
+        // The small toolbar is built anew with each count, its chevron too.
+        auto* chevron = dynamic_cast<CUIFOutlookCustomizeButton*>(b.bar.GetSmallToolBar()->GetCustomizeButton());
+        ASSERT_NE(chevron, nullptr);
         const CUIFMenu menu = chevron->BuildOutlookMenu();
         ASSERT_GE(menu.items.size(), 2);
         const CUIFMenuItem& more = menu.items[menu.items.size() - 2];
@@ -114,6 +117,39 @@ TEST(OutlookBarPages, TheChevronOffersTheHiddenPagesAndBothCounts)
             fewerCount += item.id == kOutlookShowFewerButtons;
         EXPECT_EQ(fewerCount, 1) << "the chevron's own command shows once";
         EXPECT_FALSE(menu.items.first().IsSeparator());
+    }
+}
+
+// Choosing "Show fewer buttons" in the chevron's menu rebuilds the small
+// toolbar, the chevron whose menu it was included: the menu closes and the
+// old chevron goes without being touched again.
+TEST(OutlookBarPages, TheChevronsMenuChangesTheCountWithTheMouse)
+{
+    PagesBar b;
+    b.bar.EnablePageToolBar(TRUE);
+    b.bar.SetVisiblePageButtons(2);
+    b.bar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&b.bar));
+    for (const UINT command : {kOutlookShowFewerButtons, kOutlookShowMoreButtons}) {
+        const int before = b.bar.GetVisiblePageButtons();
+        CUIFOutlookBarToolBar* small = b.bar.GetSmallToolBar();
+        auto* chevron = dynamic_cast<CUIFOutlookCustomizeButton*>(small->GetCustomizeButton());
+        ASSERT_NE(chevron, nullptr);
+        QTest::mouseClick(small, Qt::LeftButton, {}, chevron->rect.center());
+        CUIFPopupMenu* popup = chevron->GetPopupMenu();
+        ASSERT_NE(popup, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
+        CUIFPopupMenuBar* items = popup->GetMenuBar();
+        QRect at;
+        for (int i = 0; i < items->GetCount(); ++i)
+            if (items->GetButton(i)->nID == command)
+                at = items->GetButton(i)->rect;
+        ASSERT_FALSE(at.isEmpty()) << command;
+        QTest::mouseMove(items, at.center());
+        QTest::mouseClick(items, Qt::LeftButton, {}, at.center());
+        EXPECT_TRUE(QTest::qWaitFor([] { return CUIFPopupMenu::GetOpenMenus().isEmpty(); }, 2000));
+        QTest::qWait(20); // the closed menu's last events
+        EXPECT_EQ(b.bar.GetVisiblePageButtons(), command == kOutlookShowFewerButtons ? before - 1 : before + 1);
     }
 }
 
