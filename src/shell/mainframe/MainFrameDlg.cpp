@@ -251,6 +251,10 @@ CMainFrameDlg::CMainFrameDlg(QWidget* parent)
 
 CMainFrameDlg::~CMainFrameDlg()
 {
+    // Hidden while whole: hiding tells every view, and views ask the main
+    // window (its document, its project) as they stop; in the base's
+    // destructor that would reach a window already taken apart.
+    hide();
     if (m_audioCdImporterSet)
         SetAudioCdImporter({});
     if (GetProjectCommands() == &m_document)

@@ -138,7 +138,9 @@ void CUIFFlatSpinButton::leaveEvent(QEvent* event)
 
 bool CUIFFlatSpinButton::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_buddy && event->type() == QEvent::KeyPress) {
+    // The type first: the buddy also sends events while it is destroyed,
+    // when it may no longer be looked at as a line edit.
+    if (event->type() == QEvent::KeyPress && watched == m_buddy) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->modifiers() == Qt::NoModifier && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
             Step(key->key() == Qt::Key_Up ? 1 : -1);

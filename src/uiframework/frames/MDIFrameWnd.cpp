@@ -53,6 +53,15 @@ CUIFMDIFrameWnd::CUIFMDIFrameWnd(QWidget* parent)
     state(SC_CLOSE, [](QMdiSubWindow* c) { return (c->windowFlags() & Qt::WindowCloseButtonHint) != 0; });
 }
 
+CUIFMDIFrameWnd::~CUIFMDIFrameWnd()
+{
+    // The base's destructor closes the area and its children, which then
+    // report a change of the active child: this frame's part is gone by then.
+    m_area->disconnect(this);
+    for (QMdiSubWindow* child : m_area->subWindowList())
+        child->disconnect(this);
+}
+
 BOOL CUIFMDIFrameWnd::LoadFrame(UINT resourceId, const CUIFMenu& menu)
 {
     const BOOL ok = CUIFFrameWnd::LoadFrame(resourceId, menu);

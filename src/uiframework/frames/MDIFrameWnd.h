@@ -29,6 +29,7 @@ class CUIFMDIFrameWnd : public CUIFFrameWnd {
     Q_OBJECT
 public:
     explicit CUIFMDIFrameWnd(QWidget* parent = nullptr);
+    ~CUIFMDIFrameWnd() override;
 
     BOOL LoadFrame(UINT resourceId, const CUIFMenu& menu) override;
     // A document kind's menu, by its id; call after LoadFrame.
