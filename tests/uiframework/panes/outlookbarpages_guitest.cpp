@@ -31,6 +31,14 @@ struct PagesBar {
         bar.AddButton(pages[0], 100, QStringLiteral("Inbox"));
         bar.AddButton(pages[2], 300, QStringLiteral("People"));
     }
+    // The page toolbar on with `visible` page buttons, the bar on screen.
+    bool ShowPageToolBar(int visible)
+    {
+        bar.EnablePageToolBar(TRUE);
+        bar.SetVisiblePageButtons(visible);
+        bar.show();
+        return QTest::qWaitForWindowExposed(&bar);
+    }
     CUIFFakeEnvironment env;
     CUIFScopedEnvironment scoped{env};
     CUIFOutlookBar bar;
@@ -126,10 +134,7 @@ TEST(OutlookBarPages, TheChevronOffersTheHiddenPagesAndBothCounts)
 TEST(OutlookBarPages, TheChevronsMenuChangesTheCountWithTheMouse)
 {
     PagesBar b;
-    b.bar.EnablePageToolBar(TRUE);
-    b.bar.SetVisiblePageButtons(2);
-    b.bar.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&b.bar));
+    ASSERT_TRUE(b.ShowPageToolBar(2));
     for (const UINT command : {kOutlookShowFewerButtons, kOutlookShowMoreButtons}) {
         const int before = b.bar.GetVisiblePageButtons();
         CUIFOutlookBarToolBar* small = b.bar.GetSmallToolBar();
@@ -156,10 +161,7 @@ TEST(OutlookBarPages, TheChevronsMenuChangesTheCountWithTheMouse)
 TEST(OutlookBarPages, DraggingThePageSplitterShowsMoreOrFewerPageButtons)
 {
     PagesBar b;
-    b.bar.EnablePageToolBar(TRUE);
-    b.bar.SetVisiblePageButtons(1);
-    b.bar.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&b.bar));
+    ASSERT_TRUE(b.ShowPageToolBar(1));
     const int step = b.bar.Layout().pageButtonHeight;
     const QPoint grip = b.bar.PageSplitterRect().center();
     QTest::mousePress(&b.bar, Qt::LeftButton, {}, grip);
