@@ -1,7 +1,6 @@
 #include "album/editor/MyListBoxA.h"
 
 #include "album/editor/AlbumPictureLoader.h"
-
 #include "app/lang/LangText.h"
 #include "app/lang/StringIds.h"
 #include "app/skin/SkinMinor.h"

@@ -10,8 +10,8 @@
 // WM_ALBUMLIST_LBUTTONDOWN (wParam the key flags, lParam the screen point,
 // x in the low and y in the high 16 bits).
 //
-// A photo album whose picture is not made yet is drawn with the tile's
-// placeholder and its picture is loaded in the background (AlbumPictureLoader).
+// An album whose picture is not made yet is drawn with the tile's
+// placeholder while its picture is made (AlbumPictureLoader).
 
 #include "album/dragdrop/DragHelper.h"
 #include "platform/core/WinTypes.h"
