@@ -94,6 +94,9 @@ CAlbumThemeDlg::CAlbumThemeDlg(IAlbumEditorCore& editor, IAlbumList& albums, IPa
             m_creditPage->SetCaption(IDS_CREDITS_CAPTION);
         if (m_list && m_list->count() > 0)
             m_list->item(0)->setText(langOr(kNoThemeId, "No Theme"));
+        // The themes' names in the new language too (row i > 0 is theme i - 1).
+        for (int row = 1; m_list && row < m_list->count() && row - 1 < m_themes.size(); ++row)
+            m_list->item(row)->setText(LookupDictionary(m_themes[row - 1]->strName));
         ShowCurrentTheme();
         return LRESULT(1);
     });

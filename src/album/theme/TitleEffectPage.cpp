@@ -61,6 +61,9 @@ CTitleEffectPage::CTitleEffectPage(IAlbumList& albums, IPageSlots& pageSlots, QW
     });
     MapMessage(WM_LANGUAGE_CHANGED, [this](WPARAM, LPARAM, const QVariant&) {
         CAlbumPage::OnInitDialog();
+        // The effects' names in the new language, the choice kept.
+        for (int i = 0; i < m_items.size() && i < m_effect->count(); ++i)
+            m_effect->setItemText(i, LookupDictionary(m_items[i].name));
         update();
         return LRESULT(1);
     });

@@ -16,6 +16,11 @@
 #include "platform/core/Paths.h"
 #include "mediaplatform/effects/AlbumEffectPlayers.h"
 #include "mediaplatform/effects/EffectDocument.h"
+#include "app/lang/LangText.h"
+#include "app/settings/LanguageSettings.h"
+#include "platform/messages/MessageIds.h"
+#include "platform/messages/Messages.h"
+#include "support/LanguageRecordGuard.h"
 #include "support/TestEnv.h"
 
 #include <QComboBox>
@@ -116,6 +121,35 @@ TEST_F(ThemeFixture, ChoosingAThemeUpdatesTheAlbumAndItsPreview)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
     EXPECT_FALSE(album->GetAlbumEffect().HasAlbumTheme());
     EXPECT_EQ(page->GetCurrentLabel()->text(), "Current theme: No Theme");
+}
+
+// The program starts in the language of its last session and follows the
+// system's afterwards: the themes' and the effects' names were left in the
+// first language, on a page otherwise in the second.
+TEST_F(ThemeFixture, ThemeAndEffectNamesFollowALanguageSwitch)
+{
+    qfutest::LanguageRecordGuard keep;
+    QListWidget* list = page->GetThemeList();
+    QComboBox* effects = page->GetTitlePage()->EffectCombo();
+    ASSERT_GE(list->count(), 2);
+    ASSERT_GE(effects->count(), 2);
+    const QString theme = page->Themes().first()->strName;
+    const QString effect = page->GetTitlePage()->Effects().first().name;
+    effects->setCurrentIndex(1);
+    for (const char* file : {"lang_deu.ini", "lang_eng.ini"}) {
+        SCOPED_TRACE(file);
+        GetLanguageSettings().SetLangIniFile(QString::fromLatin1(file));
+        SendMessage(page, WM_LANGUAGE_CHANGED, 0, 0);
+        SendMessageToDescendants(page, WM_LANGUAGE_CHANGED, 0, 0, true);
+        QApplication::processEvents(); // the page's captions follow a posted message
+        EXPECT_EQ(list->item(1)->text(), LookupDictionary(theme));
+        EXPECT_EQ(effects->itemText(0), LookupDictionary(effect));
+        EXPECT_EQ(effects->currentIndex(), 1) << "the choice stays";
+    }
+    EXPECT_EQ(list->item(1)->text(), theme);
+    GetLanguageSettings().SetLangIniFile(QStringLiteral("lang_deu.ini"));
+    EXPECT_NE(LookupDictionary(theme), theme) << "the German file names the theme";
+    EXPECT_NE(LookupDictionary(effect), effect) << "the German file names the effect";
 }
 
 TEST_F(ThemeFixture, TextSizeAndColourReachTheEffect)
