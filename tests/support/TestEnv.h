@@ -25,6 +25,17 @@ int runTool(const QString& program, const QStringList& args, QString* out = null
 // The bytes of the file at path; empty when it cannot be read.
 QByteArray fileBytes(const QString& path);
 
+// A bound in milliseconds on the program's own work in a test: as given in an
+// ordinary build, five times that where the sanitizers slow every step down.
+constexpr int workBoundMs(int ms)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    return ms * 5;
+#else
+    return ms;
+#endif
+}
+
 // Sleeps this thread for ms milliseconds, serving no events.
 void sleepMs(int ms);
 

@@ -102,7 +102,7 @@ TEST_F(EditorRoads, PhotosDroppedFromAFileManagerFillTheAlbum)
     QElapsedTimer t;
     t.start();
     QApplication::sendEvent(editor, &drop);
-    EXPECT_LT(t.elapsed(), 3000);
+    EXPECT_LT(t.elapsed(), qfutest::workBoundMs(3000));
     EXPECT_FALSE(CBusyCursor::IsBusy());
 
     ASSERT_EQ(GetDVDProject()->GetAlbumCount(), 1);
