@@ -13,6 +13,19 @@
 #   scripts/bench-ratios.sh --build DIR       the benchmarks of DIR/bin
 #                                             (default: build)
 #   scripts/bench-ratios.sh --keep FILE       every run's output kept in FILE
+#   scripts/bench-ratios.sh --load N          N busy threads beside the runs,
+#                                             in the script's own session
+#   scripts/bench-ratios.sh --load N --load-sessions S
+#                                             the N threads spread over S
+#                                             sessions of their own
+#
+# The kernel shares the processors between sessions first (its automatic
+# task groups, /proc/sys/kernel/sched_autogroup_enabled) and only then
+# between the threads of a session: a load in the runs' own session takes
+# a share from each of their threads, a load in S other sessions leaves the
+# runs' session at most about 1/(S+1) of the machine, whatever its thread
+# count, while ffmpeg alone, one thread, loses little. The two kinds of load
+# give different ratios (bench/README.md, "What kind of load").
 #
 # Output: one line per figure, "name median unit", then in brackets the
 # range, the runs, the load averages, the target and "met" or "NOT MET".
@@ -24,18 +37,36 @@ runs=3
 only="dvd,albums,svcd,vcd,photo"
 build="$top/build"
 keep=""
+load_threads=0
+load_sessions=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --runs) runs=$2; shift 2 ;;
     --only) only=$2; shift 2 ;;
     --build) build=$(cd "$2" && pwd); shift 2 ;;
     --keep) keep=$2; shift 2 ;;
+    --load) load_threads=$2; shift 2 ;;
+    --load-sessions) load_sessions=$2; shift 2 ;;
     *) echo "bench-ratios: unknown argument $1" >&2; exit 2 ;;
   esac
 done
 bin="$build/bin"
 out=$(mktemp)
-trap 'rm -f "$out"' EXIT
+load_dir=$(mktemp -d)
+# The generated load ends with the script: the busy threads of its own
+# session one by one, each other session as its process group.
+stop_load() {
+  local f
+  for f in "$load_dir"/*; do
+    [ -e "$f" ] || continue
+    case "$f" in
+      *.session) kill -- "-$(cat "$f")" 2>/dev/null || true ;;
+      *) kill "$(cat "$f")" 2>/dev/null || true ;;
+    esac
+  done
+  rm -rf "$load_dir"
+}
+trap 'stop_load; rm -f "$out"' EXIT
 
 # bench name -> its command. The photo is decoded on one core, the last one,
 # as ffmpeg's helpers and the desktop are likelier on the first.
@@ -55,6 +86,26 @@ IFS=',' read -r -a benches <<< "$only"
 for name in "${benches[@]}"; do
   command_for "$name" > /dev/null
 done
+if [ "$load_threads" -gt 0 ]; then
+  if [ "$load_sessions" -eq 0 ]; then
+    for i in $(seq 1 "$load_threads"); do
+      sh -c 'while :; do :; done' &
+      echo $! > "$load_dir/$i.thread"
+    done
+  else
+    for s in $(seq 1 "$load_sessions"); do
+      # Thread i of the load goes to session i modulo S. The inner script
+      # is expanded by its own shell.
+      # shellcheck disable=SC2016
+      n=$(( load_threads / load_sessions + (s <= load_threads % load_sessions ? 1 : 0) ))
+      setsid sh -c 'echo $$ > "$1"; i=0; while [ $i -lt "$2" ]; do sh -c "while :; do :; done" & i=$((i + 1)); done; wait' \
+        sh "$load_dir/$s.session" "$n" &
+    done
+  fi
+  echo "# load: $load_threads busy threads in $( [ "$load_sessions" -eq 0 ] && echo "the runs' session" || echo "$load_sessions other session(s)")"
+  # The one-minute load average follows the load within some seconds.
+  sleep 15
+fi
 for round in $(seq 1 "$runs"); do
   for name in "${benches[@]}"; do
     load=$(cut -d' ' -f1 /proc/loadavg)
@@ -83,7 +134,7 @@ vcd_run_seconds vcd_ffmpeg_alone_seconds svcd_run_seconds svcd_ffmpeg_alone_seco
 vcd_run_processor_ratio_to_ffmpeg_alone svcd_run_processor_ratio_to_ffmpeg_alone
 dense_24mp_scaled_720x576 dense_24mp_libjpeg_alone_720x576 photo_24mp_ratio_to_libjpeg_alone"
 
-awk -v targets="$targets" -v context="$context" '
+awk -v targets="$targets" -v context="$context" -v generated="$load_threads" '
   BEGIN {
     n = split(targets, t, "\n")
     for (i = 1; i <= n; ++i) { split(t[i], f, " "); limit[f[1]] = f[2]; order[++count] = f[1] }
@@ -115,7 +166,7 @@ awk -v targets="$targets" -v context="$context" '
       if (key in limit) {
         target = limit[key]
         # The Burn press to the ISO: 0.35 x on a quiet machine.
-        if (key == "burn_to_iso_ratio_to_ffmpeg_alone" && loadmax[key] < 3) target = 0.35
+        if (key == "burn_to_iso_ratio_to_ffmpeg_alone" && loadmax[key] < 3 && generated == 0) target = 0.35
         line = line sprintf("; target at most %s: %s", target, med <= target + 0 ? "met" : "NOT MET")
       }
       print line ")"
