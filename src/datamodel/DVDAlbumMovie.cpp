@@ -20,8 +20,13 @@ const QSize kThumbnailBox(128, 96);
 
 BOOL _DV_LIST_ITEM_DATA::MakeThumbnail()
 {
-    if (thumbnail.isNull())
-        thumbnail = GrabVideoFrame(strPathName, timing.nInPoint + 500, QSize(160, 120));
+    // One rule for a clip just added and one read from a project, so that
+    // its picture does not change when the project is opened again: a
+    // second into the clip, or its middle when it is shorter.
+    if (thumbnail.isNull()) {
+        const qint64 length = ClipLength() > 0 ? ClipLength() : nDuration;
+        thumbnail = GrabVideoFrame(strPathName, timing.nInPoint + std::min<qint64>(1000, length / 2), kThumbnailBox);
+    }
     return thumbnail.isNull() ? FALSE : TRUE;
 }
 
@@ -72,7 +77,7 @@ _DV_LIST_ITEM_DATA* CDVDAlbumMovie::InsertVideoFile(const QString& path, const Q
     item->bHasAudio = info.hasAudio ? TRUE : FALSE;
     item->timing.nInPoint = 0;
     item->timing.nOutPoint = info.durationMs;
-    item->thumbnail = GrabVideoFrame(path, std::min<qint64>(1000, info.durationMs / 2), kThumbnailBox);
+    item->MakeThumbnail();
     int pos = IndexOfVideoItem(before);
     if (pos < 0)
         pos = int(m_items.size());

@@ -36,9 +36,10 @@ struct _DV_LIST_ITEM_DATA {
     QImage thumbnail;          // a picture of the clip (null until made)
 
     qint64 ClipLength() const { return timing.nOutPoint > timing.nInPoint ? timing.nOutPoint - timing.nInPoint : 0; }
-    // Clips read from a project file come without their picture: makes it
-    // from half a second after the in point (decoding the file, so on the
-    // caller's thread and at its cost). FALSE when the clip cannot be
+    // Makes the clip's picture when it has none (clips read from a project
+    // file come without one): a second after the in point, or the middle of
+    // a shorter clip, fitted in the video list's tile (decoding the file, so
+    // on the caller's thread and at its cost). FALSE when the clip cannot be
     // decoded; the picture then stays null.
     BOOL MakeThumbnail();
 };

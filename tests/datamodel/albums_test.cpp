@@ -356,6 +356,13 @@ TEST(VideoAlbum, ProbedClipsMoveDuplicateAndTrim)
     EXPECT_NEAR(double(first->nDuration), 1000.0, 100.0);
     EXPECT_EQ(first->timing.nOutPoint, first->nDuration);
     EXPECT_FALSE(first->thumbnail.isNull());
+    // A clip read from a project comes without its picture and makes the
+    // same one again, not another moment at another size.
+    _DV_LIST_ITEM_DATA reopened = *first;
+    reopened.thumbnail = QImage();
+    EXPECT_TRUE(reopened.MakeThumbnail());
+    EXPECT_EQ(reopened.thumbnail.size(), first->thumbnail.size());
+    EXPECT_TRUE(reopened.thumbnail == first->thumbnail);
     EXPECT_EQ(m->InsertVideoFile(dmtest::makeFileOfSize(dir, "fake.avi", 4000), QString(), nullptr), nullptr);
 
     QList<_DV_LIST_ITEM_DATA*> copies;
