@@ -12,6 +12,7 @@
 #include "app/skin/SkinMinor.h"
 #include "controls/buttonbar/CoolButtonBar.h"
 #include "datamodel/DVDAlbumImage.h"
+#include "datamodel/DVDAlbumMovie.h"
 #include "datamodel/DVDProject.h"
 #include "platform/log/Log.h"
 #include "platform/messages/MessageIds.h"
@@ -288,7 +289,7 @@ void AlbumPreviewContainer::StopAndReset()
         m_slider->setEnabled(false);
         m_slider->setValue(0);
     }
-    UpdateTimeText(0, 0);
+    ShowStoppedTime();
     m_preview->update();
 }
 
@@ -323,6 +324,24 @@ void AlbumPreviewContainer::ShowProgress(long long frame, long long total)
     if (!m_slider->isSliderDown())
         m_slider->setValue(int(frame));
     UpdateTimeText(frame, total);
+}
+
+void AlbumPreviewContainer::ShowStoppedTime()
+{
+    if (!m_time)
+        return;
+    // Stopped, the time shows the selected album's whole length, as a
+    // player shows a film's before it starts and after it ends.
+    const CDVDProject* project = &m_editor.Project();
+    const int index = SelectedAlbumIndex();
+    const CDVDAlbumBase* album = project && index >= 0 && index < project->GetAlbumCount() ? project->GetAlbum(index)
+                                                                                          : nullptr;
+    long long seconds = 0;
+    if (const auto* photos = dynamic_cast<const CDVDAlbumImage*>(album))
+        seconds = photos->Get_nTitleDuration() + photos->Get_nSlideshowLen(-1) + photos->Get_nCreditDuration();
+    else if (const auto* clips = dynamic_cast<const CDVDAlbumMovie*>(album))
+        seconds = clips->GetAlbumDuration() / 1000;
+    m_time->setText(clockText(0) + QStringLiteral(" / ") + clockText(std::max(0LL, seconds)));
 }
 
 void AlbumPreviewContainer::UpdateTimeText(long long frame, long long total)

@@ -47,6 +47,7 @@ public:
     AlbumPreviewDlg* GetPreviewWindow() const { return m_preview; }
     QRect PreviewRect() const;
     QSlider* GetSlider() const { return m_slider; }
+    QLabel* GetTimeLabel() const { return m_time; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -63,6 +64,7 @@ private:
     int SelectedAlbumIndex() const;
     void ShowProgress(long long frame, long long total);
     void UpdateTimeText(long long frame, long long total);
+    void ShowStoppedTime();
 
     QPointer<AlbumPreviewDlg> m_preview;
     QPointer<QWidget> m_area;

@@ -163,12 +163,36 @@ TEST_F(ShortPreviewFixture, PlayFromTheBeginningRunsToTheEndAndResetsTheButtons)
 {
     AlbumPreviewDlg* preview = page->GetPreviewWindow();
     ASSERT_EQ(album->GetDVDImageCount(), 1);
+    // Stopped, the time shows the album's length (one picture of a second).
+    EXPECT_EQ(page->GetTimeLabel()->text(), QStringLiteral("0:00 / 0:01"));
     SendMessage(page, AlbumPreviewContainer::WM_PREVIEW_PLAY_BEGIN_BAR, 0);
     EXPECT_TRUE(page->IsPlaying());
     EXPECT_EQ(preview->Music()->StartMs(), 0);
     ASSERT_TRUE(waitUntil([&] { return !page->IsPlaying(); }, 8000));
     EXPECT_TRUE(preview->Run().WasCompleted());
     EXPECT_FALSE(preview->Music()->IsPlaying());
+    EXPECT_EQ(page->GetTimeLabel()->text(), QStringLiteral("0:00 / 0:01"));
+}
+
+TEST_F(PreviewFixture, TheTimeShowsTheSelectedAlbumsLengthWhileStopped)
+{
+    // A title of 2 s and five pictures of 2 s each.
+    EXPECT_EQ(page->GetTimeLabel()->text(), QStringLiteral("0:00 / 0:12"));
+    SendMessage(page, AlbumPreviewContainer::WM_PREVIEW_PLAY_BEGIN_BAR, 0);
+    ASSERT_TRUE(waitUntil([&] { return page->GetSlider()->value() > 0; }, 5000));
+    EXPECT_TRUE(page->GetTimeLabel()->text().endsWith(QStringLiteral(" / 0:12"))) << qPrintable(page->GetTimeLabel()->text());
+    SendMessage(page, WM_STOP_PLAYBACK, 0);
+    EXPECT_EQ(page->GetTimeLabel()->text(), QStringLiteral("0:00 / 0:12"));
+    // Another album, stopped: its own length.
+    CDVDAlbumImage* other = editor->CreatePhotoAlbum(QStringLiteral("Other"));
+    auto* s = new CDVDImage(other, album->GetDVDImage(0)->Get_strPathName());
+    other->AddDVDImage(s);
+    other->Set_nOneDuration(-1, 65);
+    other->Set_nTwoDuration(-1, 10);
+    other->GetAlbumEffect().GetTitleRecord()->bEnabled = 0;
+    editor->SelectAlbumObject(other);
+    QApplication::processEvents();
+    EXPECT_EQ(page->GetTimeLabel()->text(), QStringLiteral("0:00 / 1:15"));
 }
 
 TEST_F(PreviewFixture, SpacePausesAndResumes)
