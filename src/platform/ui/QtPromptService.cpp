@@ -1,6 +1,8 @@
 #include "platform/ui/QtPromptService.h"
 
 #include <QColorDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -81,9 +83,9 @@ int idOf(QMessageBox::StandardButton b)
     return info ? info->id : 0;
 }
 
-std::unique_ptr<QFileDialog> fileDialog(QWidget* parent, const FileDialogRequest& r)
+std::unique_ptr<QFileDialog> fileDialog(QWidget* parent, const FileDialogRequest& r, const QString& folder)
 {
-    auto dialog = std::make_unique<QFileDialog>(parent, r.title, r.folder);
+    auto dialog = std::make_unique<QFileDialog>(parent, r.title, folder);
     QStringList filters;
     for (const FileFilter& f : r.filters)
         filters << QtPromptService::nameFilter(f);
@@ -185,26 +187,51 @@ int QtPromptService::doMessageBox(QWidget* parent, const QString& text, const QS
     return answerOf(*box, type);
 }
 
+QString QtPromptService::startFolder(const QString& folder, const QString& fileName) const
+{
+    if (!folder.isEmpty())
+        return folder;
+    if (QDir::isAbsolutePath(fileName))
+        return QFileInfo(fileName).absolutePath();
+    if (!m_lastFolder.isEmpty() && QFileInfo(m_lastFolder).isDir())
+        return m_lastFolder;
+    return QDir::homePath();
+}
+
+void QtPromptService::remember(const QString& chosen, bool isFolder)
+{
+    if (!chosen.isEmpty())
+        m_lastFolder = isFolder ? chosen : QFileInfo(chosen).absolutePath();
+}
+
 FileDialogAnswer QtPromptService::doOpenFile(QWidget* parent, const FileDialogRequest& request)
 {
-    auto dialog = fileDialog(parent, request);
+    auto dialog = fileDialog(parent, request, startFolder(request.folder, request.fileName));
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(request.multiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
-    return runFileDialog(*dialog);
+    FileDialogAnswer answer = runFileDialog(*dialog);
+    if (answer.accepted)
+        remember(answer.files.value(0), false);
+    return answer;
 }
 
 FileDialogAnswer QtPromptService::doSaveFile(QWidget* parent, const FileDialogRequest& request)
 {
-    auto dialog = fileDialog(parent, request);
+    auto dialog = fileDialog(parent, request, startFolder(request.folder, request.fileName));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
-    return runFileDialog(*dialog);
+    FileDialogAnswer answer = runFileDialog(*dialog);
+    if (answer.accepted)
+        remember(answer.files.value(0), false);
+    return answer;
 }
 
 QString QtPromptService::doBrowseFolder(QWidget* parent, const QString& title, const QString& folder)
 {
-    return QFileDialog::getExistingDirectory(parent, title, folder);
+    const QString chosen = QFileDialog::getExistingDirectory(parent, title, startFolder(folder, QString()));
+    remember(chosen, true);
+    return chosen;
 }
 
 BOOL QtPromptService::doChooseColor(QWidget* parent, COLORREF& colour, const QString& title)

@@ -37,6 +37,16 @@ protected:
     QString doBrowseFolder(QWidget* parent, const QString& title, const QString& folder) override;
     BOOL doChooseColor(QWidget* parent, COLORREF& colour, const QString& title) override;
     BOOL doChooseFont(QWidget* parent, QFont& font, const QString& title) override;
+
+private:
+    // The folder a file or folder dialog opens in when its request names
+    // none: the folder of a suggested full path, else the one the user last
+    // chose in, else the home folder; never the working folder the program
+    // happened to be started from.
+    QString startFolder(const QString& folder, const QString& fileName) const;
+    void remember(const QString& chosen, bool isFolder);
+
+    QString m_lastFolder;
 };
 
 } // namespace qfu

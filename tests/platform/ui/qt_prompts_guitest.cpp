@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -117,6 +118,53 @@ TEST(QtPromptService, FileDialogsUseTheRequestAndReturnTheChoice)
 
     user = whenShown<QFileDialog>([](QFileDialog* d) { d->reject(); });
     EXPECT_FALSE(service.SaveFile(nullptr, request).accepted);
+}
+
+TEST(QtPromptService, FileDialogsWithoutAFolderStartAtHomeThenWhereTheUserLastChose)
+{
+    const QString dir = qfutest::freshDir(QStringLiteral("last"));
+    const QString other = qfutest::freshDir(QStringLiteral("other"));
+    const QString photo = QDir(dir).filePath(QStringLiteral("beach.jpg"));
+    QFile f(photo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+
+    QtPromptService service;
+    FileDialogRequest request;
+    request.fileName = QStringLiteral("disc.iso"); // a name without a folder
+    QString shown;
+    auto user = whenShown<QFileDialog>([&](QFileDialog* d) {
+        shown = d->directory().absolutePath();
+        // The user types the photo's full path and opens it.
+        auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!name) {
+            ADD_FAILURE() << "no file name field";
+            d->reject();
+            return;
+        }
+        name->setText(photo);
+        static_cast<QDialog*>(d)->accept();
+    });
+    // Not the folder the program was started in.
+    ASSERT_NE(QDir::currentPath(), QDir::homePath());
+    ASSERT_TRUE(service.OpenFile(nullptr, FileDialogRequest{}).accepted);
+    EXPECT_EQ(shown, QDir(QDir::homePath()).absolutePath());
+
+    user = whenShown<QFileDialog>([&](QFileDialog* d) {
+        shown = d->directory().absolutePath();
+        d->reject();
+    });
+    service.SaveFile(nullptr, request);
+    EXPECT_EQ(shown, QDir(dir).absolutePath()) << "where the last file was chosen";
+
+    // A folder or a full path in the request still decides.
+    request.fileName = QDir(other).filePath(QStringLiteral("disc.iso"));
+    user = whenShown<QFileDialog>([&](QFileDialog* d) {
+        shown = d->directory().absolutePath();
+        d->reject();
+    });
+    service.SaveFile(nullptr, request);
+    EXPECT_EQ(shown, QDir(other).absolutePath());
 }
 
 TEST(QtPromptService, ColourDialogReturnsTheChosenColour)
