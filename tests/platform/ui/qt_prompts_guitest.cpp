@@ -36,6 +36,14 @@ std::unique_ptr<QTimer> whenShown(std::function<void(Dialog*)> act)
     return timer;
 }
 
+// An empty file named name in dir: its path, or nothing when it cannot be made.
+QString emptyFile(const QString& dir, const QString& name)
+{
+    const QString path = QDir(dir).filePath(name);
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) ? path : QString();
+}
+
 } // namespace
 
 TEST(QtPromptService, MessageBoxButtonsIconAndDefaultFollowTheType)
@@ -90,10 +98,8 @@ TEST(QtPromptService, MessageBoxAnswersWithThePressedButton)
 TEST(QtPromptService, FileDialogsUseTheRequestAndReturnTheChoice)
 {
     const QString dir = qfutest::freshDir(QStringLiteral("dlg"));
-    const QString photo = QDir(dir).filePath(QStringLiteral("beach.jpg"));
-    QFile f(photo);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.close();
+    const QString photo = emptyFile(dir, QStringLiteral("beach.jpg"));
+    ASSERT_FALSE(photo.isEmpty());
 
     QtPromptService service;
     FileDialogRequest request;
@@ -124,10 +130,8 @@ TEST(QtPromptService, FileDialogsWithoutAFolderStartAtHomeThenWhereTheUserLastCh
 {
     const QString dir = qfutest::freshDir(QStringLiteral("last"));
     const QString other = qfutest::freshDir(QStringLiteral("other"));
-    const QString photo = QDir(dir).filePath(QStringLiteral("beach.jpg"));
-    QFile f(photo);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.close();
+    const QString photo = emptyFile(dir, QStringLiteral("beach.jpg"));
+    ASSERT_FALSE(photo.isEmpty());
 
     QtPromptService service;
     FileDialogRequest request;
