@@ -338,7 +338,7 @@ void AlbumPreviewContainer::ShowStoppedTime()
                                                                                           : nullptr;
     long long seconds = 0;
     if (const auto* photos = dynamic_cast<const CDVDAlbumImage*>(album))
-        seconds = photos->Get_nTitleDuration() + photos->Get_nSlideshowLen(-1) + photos->Get_nCreditDuration();
+        seconds = photos->GetEncodeMusicLength(); // the album's length: title, slides, credits
     else if (const auto* clips = dynamic_cast<const CDVDAlbumMovie*>(album))
         seconds = clips->GetAlbumDuration() / 1000;
     m_time->setText(clockText(0) + QStringLiteral(" / ") + clockText(std::max(0LL, seconds)));
