@@ -241,6 +241,8 @@ CMainFrameDlg::CMainFrameDlg(QWidget* parent)
         {QKeySequence(Qt::CTRL | Qt::Key_N), ID_FILE_NEW},
         {QKeySequence(Qt::CTRL | Qt::Key_O), ID_FILE_OPEN},
         {QKeySequence(Qt::CTRL | Qt::Key_S), ID_FILE_SAVE},
+        // The Help menu shows F1 beside Contents.
+        {QKeySequence(Qt::Key_F1), ID_HELP_CONTENTS_KEY},
     };
     for (const auto& a : accels) {
         auto* shortcut = new QShortcut(a.key, this);
@@ -492,9 +494,16 @@ void CMainFrameDlg::AddProfileGroupMenuItems()
         return;
     CAVOutputProfileManager& mgr = CDVDProject::GetAVOutputProfileManager();
     const bool japanese = GetCurrentLangFileName().compare(QStringLiteral("lang_jpn.ini"), Qt::CaseInsensitive) == 0;
+    const QString verb = LoadLangString(IDS_CREATE);
+    // A language that puts the verb elsewhere (German "%s erstellen", as the
+    // disc items above read) says so in its dictionary.
+    const QString english = QStringLiteral("Create %s");
+    const QString pattern = LookupDictionary(english);
     for (int g = 0; g < mgr.Get_nProfileGroupCount() && g <= int(ID_PROFILE_GROUP_LAST - ID_PROFILE_GROUP_FIRST); ++g) {
         const QString desc = mgr.Get_pProfileGroupArray(g)->Get_strGroupDesc();
-        const QString text = japanese ? desc + LoadLangString(IDS_CREATE) : LoadLangString(IDS_CREATE) + QLatin1Char(' ') + desc;
+        const QString text = pattern != english ? QString(pattern).replace(QStringLiteral("%s"), desc)
+                             : japanese         ? desc + verb
+                                                : verb + QLatin1Char(' ') + desc;
         create->AppendMenu(MF_STRING, ID_PROFILE_GROUP_FIRST + UINT(g), text);
     }
 }

@@ -185,6 +185,9 @@ void COptionsPage::OnOK()
     after.nCropRatio = tv.nCropRatio;
     after.nCorrection = tv.nCorrection;
     after.bAntiFlicker = tv.bAntiFlicker;
+    // The page's photo scale is the one the settings now hold: the project
+    // takes it too, or it would keep drawing with the other one.
+    after.nPhotoScaleMode = tv.nPhotoScaleMode;
     if (std::memcmp(&before, &after, sizeof after) != 0) {
         m_project->SetProjectOptionsData(&after);
         m_project->SetAllEncodeDirty();

@@ -239,7 +239,7 @@ TEST(LanguageContent, SwitchingToGermanAndBack)
 
     EXPECT_EQ(main.menuBar->actions()[0]->text(), "&Datei");
     EXPECT_EQ(main.file->actions()[0]->text(), "&Neues Projekt\t\tStrg+N");
-    EXPECT_EQ(main.menuBar->actions()[1]->text(), "&Ansicht");
+    EXPECT_EQ(main.menuBar->actions()[1]->text(), "An&sicht");
     EXPECT_EQ(main.status->text(), "Gesamt: 2 Alben, 17 Fotos");
     EXPECT_EQ(page->button->text(), "Aufnahme starten");
     EXPECT_TRUE(GetSkin().GetSkinFilePath().endsWith("/skins/wmq_de.xml"));

@@ -1,3 +1,4 @@
+#include "app/core/CommandIds.h"
 #include "app/lang/LangText.h"
 #include "app/lang/LanguageMenu.h"
 #include "shell/mainframe/MainFrameDlg.h"
@@ -7,13 +8,17 @@
 #include "controls/dropdown/DropDownButton.h"
 #include "controls/menu/QZMenu.h"
 #include "controls/statusbar/MPCStatusBar.h"
+#include "datamodel/AVOutputProfile.h"
+#include "datamodel/DVDProject.h"
 #include "platform/messages/MessageIds.h"
 #include "platform/messages/Messages.h"
+#include "platform/ui/ControlIds.h"
 #include "album/organise/PageEditorNew.h"
 #include "platform/ui/ScriptedPrompts.h"
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace {
@@ -43,6 +48,32 @@ QString firstMenuTitle(CMainFrameDlg& w)
     return w.GetMenu()->GetMenuBar()->actions().value(0)->text();
 }
 
+// The Create menu's item for the first video file output.
+QString firstVideoFileItem(CMainFrameDlg& w)
+{
+    const QAction* a = qfu::findAction(w.GetMenu()->GetMenuBar(), ID_PROFILE_GROUP_FIRST);
+    return a ? a->text() : QString();
+}
+
+// The menu bar titles whose access key (the letter after '&') another title
+// already has: Alt with that letter could open only the first of them.
+QStringList titlesSharingAnAccessKey(CMainFrameDlg& w)
+{
+    QStringList shared;
+    QSet<QChar> keys;
+    for (const QAction* a : w.GetMenu()->GetMenuBar()->actions()) {
+        const QString text = a->text();
+        const qsizetype amp = text.indexOf(QLatin1Char('&'));
+        if (amp < 0 || amp + 1 >= text.size())
+            continue;
+        const QChar key = text.at(amp + 1).toLower();
+        if (keys.contains(key))
+            shared << text;
+        keys.insert(key);
+    }
+    return shared;
+}
+
 } // namespace
 
 TEST(MainWindowLanguage, SwitchingRetranslatesTheWindowAndPersists)
@@ -52,12 +83,15 @@ TEST(MainWindowLanguage, SwitchingRetranslatesTheWindowAndPersists)
     GetLanguageSettings().SetLangIniFile(QStringLiteral("lang_eng.ini"));
     GetLanguageSettings().SetLanguageAuto(0);
     GetAppSettings()->m_window.m_bMaximized = 0;
+    CDVDProject::GetAVOutputProfileManager().InitProfileManager();
     CMainFrameDlg w;
     ASSERT_TRUE(w.OnInitDialog());
     w.show();
     QApplication::processEvents();
     EXPECT_EQ(firstMenuTitle(w), QStringLiteral("&File"));
     EXPECT_EQ(w.GetStatusBar()->GetPaneText(0), QStringLiteral("Output Format:"));
+    EXPECT_EQ(titlesSharingAnAccessKey(w).join(QStringLiteral(", ")).toStdString(), "");
+    EXPECT_TRUE(firstVideoFileItem(w).startsWith(QStringLiteral("Create "))) << firstVideoFileItem(w).toStdString();
 
     LanguageMessageCounter counter;
     w.GetOrganiseView()->installEventFilter(&counter);
@@ -72,6 +106,10 @@ TEST(MainWindowLanguage, SwitchingRetranslatesTheWindowAndPersists)
     EXPECT_EQ(w.GetStatusBar()->GetPaneText(3), QStringLiteral("Gesamt: 0 Alben, 0 Fotos"));
     EXPECT_EQ(w.GetOutputFormatButton()->text(), QStringLiteral("DVD-Video-Disc"));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Unbenannt - Glennary Vivoduvevevo"));
+    EXPECT_EQ(titlesSharingAnAccessKey(w).join(QStringLiteral(", ")).toStdString(), "")
+        << "each menu opens with its own Alt key";
+    // The video file items read as the disc items above them do: verb last.
+    EXPECT_TRUE(firstVideoFileItem(w).endsWith(QStringLiteral(" erstellen"))) << firstVideoFileItem(w).toStdString();
 
     const QString dir = qEnvironmentVariable("QFU_SCREENSHOT_DIR");
     if (!dir.isEmpty()) {

@@ -248,11 +248,17 @@ TEST_F(CommandsFixture, WebPagesAndTheTemporaryFolderGoToTheDesktop)
     });
     w->OnCommand(ID_HELP_WEBSITE);
     w->OnCommand(ID_EXPLORE_TEMP_FOLDER);
+    // F1, shown beside Help > Contents, opens the same pages as the item.
+    w->show();
+    w->activateWindow();
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.get(), Qt::Key_F1);
     qfu::SetDesktopOpener(previous);
-    ASSERT_EQ(opened.size(), 2);
+    ASSERT_EQ(opened.size(), 3);
     EXPECT_EQ(opened[0].scheme(), QStringLiteral("https"));
     EXPECT_TRUE(opened[1].isLocalFile());
     EXPECT_EQ(opened[1].toLocalFile(), GetDVDProject()->Get_strTempFilePath());
+    EXPECT_EQ(opened[2], opened[0]);
 }
 
 // The burn page's output list, the status bar's drop-down and the Create

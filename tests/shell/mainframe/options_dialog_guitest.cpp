@@ -1,5 +1,5 @@
 // The Options dialog as a user drives it: OK with nothing changed, a change
-// of the TV aspect correction, the temporary folder and its clean-up on the
+// of the TV aspect correction and of the photo scale, the temporary folder and its clean-up on the
 // General page, and the default music on the Album Default page.
 
 #include "album/music/MusicOptionsPage.h"
@@ -129,6 +129,23 @@ TEST_F(OptionsDialog, AChangedAspectCorrectionMarksEveryAlbumForEncoding)
     // The views read the options again and the previews follow the aspect.
     EXPECT_EQ(site.projectOptionsChanged, 1);
     EXPECT_EQ(site.displayChanges, QList<bool>{false});
+}
+
+TEST_F(OptionsDialog, AChangedPhotoScaleReachesTheOpenProject)
+{
+    const int before = GetDVDProject()->Get_nPhotoScaleMode();
+    open();
+    auto* scale = control<QComboBox>(dlg->GeneralPage()->TvPage(), IDC_TV_PHOTO_SCALE);
+    ASSERT_NE(scale, nullptr);
+    scale->setFocus();
+    QTest::keyClick(scale, before == 0 ? Qt::Key_Down : Qt::Key_Up);
+    press(QDialogButtonBox::Ok);
+    // The project draws with what the dialog showed and the settings hold.
+    EXPECT_EQ(GetDVDProject()->Get_nPhotoScaleMode(), 1 - before);
+    EXPECT_EQ(GetAppSettings()->m_general.m_nPhotoScaleMode, 1 - before);
+    for (int i = 0; i < GetDVDProject()->GetAlbumCount(); ++i)
+        EXPECT_TRUE(GetDVDProject()->GetAlbum(i)->Get_bEncodeDirty()) << i;
+    EXPECT_EQ(site.projectOptionsChanged, 1);
 }
 
 TEST_F(OptionsDialog, TheTemporaryFolderTakesEffectForTheProjectAtOnce)
