@@ -417,6 +417,13 @@ void CPageBurn::SyncOutputTypeCombo()
         applyOutputVisibility(type);
         if (type == 3 || type == 5)
             SendMessage(m_pageEncoderOptions, WM_OUTPUT_PROFILES_CHANGED);
+        // A disc chosen elsewhere (the Create menu, the status bar) gets what
+        // the list's own choice gives it: its speeds and its image's name,
+        // or a DVD's ISO would be written under a VCD's cue sheet.
+        if (type >= 0 && type <= 2) {
+            m_pageRecorder->FillSpeedList();
+            followImageName();
+        }
     }
 }
 

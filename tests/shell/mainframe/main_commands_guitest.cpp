@@ -280,7 +280,16 @@ TEST_F(CommandsFixture, TheBurnPageTheStatusBarAndTheCreateMenuAgreeOnTheOutput)
         w->OnInitMenuPopup(dvd->menu() ? dvd->menu() : qobject_cast<QMenu*>(dvd->parent()));
         EXPECT_EQ(dvd->isChecked(), type == 0);
         EXPECT_EQ(vcd->isChecked(), type == 1);
+        // The image's name follows the disc: a DVD's ISO written under the
+        // name of a VCD's cue sheet would overwrite it.
+        const QString image = page->GetImageFileEdit()->text();
+        EXPECT_TRUE(image.endsWith(type == 0 ? QStringLiteral(".iso") : QStringLiteral(".cue")))
+            << type << " " << image.toStdString();
+        EXPECT_EQ(GetOptionsText(GetDVDProject()->GetOptionsData()->szImageFile), image);
     };
+    const QString image = qfutest::freshDir(QStringLiteral("image")) + QStringLiteral("/show.iso");
+    SetOptionsText(GetDVDProject()->GetOptionsData()->szImageFile, image);
+    page->GetImageFileEdit()->setText(image);
     agree(0);
 
     // The Create menu.
@@ -295,6 +304,11 @@ TEST_F(CommandsFixture, TheBurnPageTheStatusBarAndTheCreateMenuAgreeOnTheOutput)
     combo->setFocus();
     QTest::keyClick(combo, Qt::Key_Down);
     agree(1);
+
+    // And back through the Create menu, by way of an output without an image.
+    action(ID_CREATE_BLURAY)->trigger();
+    action(ID_CREATE_DVD)->trigger();
+    agree(0);
 }
 
 // The photo page's "Add All" with an explorer that offers nothing opens the
