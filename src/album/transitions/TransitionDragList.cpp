@@ -15,12 +15,19 @@ CTransitionDragList::CTransitionDragList(QWidget* parent)
     qfu::setControlId(this, kControlId);
     setViewMode(QListView::IconMode);
     setIconSize(QSize(40, 30));
-    setGridSize(QSize(92, 58));
+    setGridSize(GridSize(fontMetrics()));
     setResizeMode(QListView::Adjust);
     setMovement(QListView::Static);
     setWordWrap(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setDragEnabled(false);
+}
+
+QSize CTransitionDragList::GridSize(const QFontMetrics& fm)
+{
+    // Two lines of name under the icon: "Nach links schieben" and "Push
+    // Left" cut to one line read alike ("Nach lin...").
+    return QSize(kGridWidth, 30 + 12 + 2 * fm.lineSpacing());
 }
 
 int CTransitionDragList::rowAtPoint(const QPoint& pos) const

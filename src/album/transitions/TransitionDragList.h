@@ -9,6 +9,7 @@
 
 #include "album/dragdrop/RowDragList.h"
 
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QPointer>
 
@@ -23,7 +24,13 @@ public:
     // under the mouse.
     static constexpr int kDragHotSpot = 8;
 
+    // A cell's width; its height holds the icon and two lines of name.
+    static constexpr int kGridWidth = 100;
+
     explicit CTransitionDragList(QWidget* parent = nullptr);
+
+    // The cell of each effect for a font.
+    static QSize GridSize(const QFontMetrics& fm);
 
     // The timeline effects are dropped on.
     void SetTimeline(CTimelineCtrl* timeline) { m_timeline = timeline; }

@@ -14,10 +14,12 @@
 #include "album/timeline/TimelineItems.h"
 #include "album/timeline/TimelineTracks.h"
 #include "album/transitions/TransitionDragList.h"
+#include "app/lang/IniFile.h"
 #include "app/lang/LangText.h"
 #include "controls/HoverTipWnd.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDImage.h"
+#include "platform/core/Paths.h"
 #include "render/slideshow/SlideshowPlan.h"
 #include "render/transitions/TransitionCatalogue.h"
 
@@ -110,6 +112,29 @@ TEST_F(OptionsPage, DurationsAndATransitionForAllSurviveSaveAndDriveTheStreamLen
     const slideshow::Plan plan =
         slideshow::makePlan(*reopened, QSize(720, 576), QSize(720, 576), 25, 0, false, 0, 0, 1);
     EXPECT_EQ(plan.totalFrames(), 3 * (2 + 4) * 25);
+}
+
+// Effects whose names were cut to one line read alike ("Nach lin..." for
+// three of them): every name, English and German, shows whole under its icon.
+TEST_F(OptionsPage, EveryEffectsNameShowsWholeUnderItsIconInEachLanguage)
+{
+    CTransitionDragList* list = options->GetTransitionList();
+    const QFontMetrics fm = list->fontMetrics();
+    const QSize grid = list->gridSize();
+    // The item view keeps a few pixels of margin on each side of the text.
+    const QSize text(grid.width() - 8, grid.height() - list->iconSize().height() - 8);
+    const QString german = qfu::joinPath(qfu::contentDir(), QStringLiteral("lang/lang_deu.ini"));
+    QStringList cut;
+    for (const TransitionEntry* e : GetTransitionList()) {
+        const QString english = GetTransitionDisplayName(e->name);
+        const QString translated = ReadIniString(german, QStringLiteral("DICTIONARY"), english);
+        for (const QString& name : {english, translated.isEmpty() ? english : translated}) {
+            const QRect r = fm.boundingRect(QRect(QPoint(0, 0), text), Qt::TextWordWrap | Qt::AlignHCenter, name);
+            if (r.width() > text.width() || r.height() > text.height())
+                cut << name;
+        }
+    }
+    EXPECT_EQ(cut.join(QStringLiteral(", ")).toStdString(), "");
 }
 
 TEST_F(OptionsPage, BothDurationsZeroMakesThePhotoOneSecond)
