@@ -9,6 +9,7 @@
 #include "datamodel/SubtitleFont.h"
 #include "platform/ui/ControlIds.h"
 #include "platform/ui/PromptService.h"
+#include "platform/ui/TitleFit.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -198,6 +199,8 @@ CDeleteAlbumDlg::CDeleteAlbumDlg(QWidget* parent)
     connect(yes, &QPushButton::clicked, this, [this] { done(IDYES); });
     connect(no, &QPushButton::clicked, this, [this] { done(IDNO); });
     TranslateDialog(this, IDD);
+    // The whole question is the title.
+    qfu::KeepTitleWhole(this);
 }
 
 int CDeleteAlbumDlg::DoModal()

@@ -9,6 +9,7 @@
 #include "platform/messages/MessageIds.h"
 #include "platform/net/HttpDownload.h"
 #include "platform/ui/ControlIds.h"
+#include "platform/ui/TitleFit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -75,6 +76,7 @@ CNewVersionDlg::CNewVersionDlg(const QString& workFolderBase, QWidget* parent)
     MapMessage(WM_LANGUAGE_CHANGED, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
         TranslateDialog(this, IDD);
         setWindowTitle(FormatText(LoadLangString(IDS_NEW_VERSION_CAPTION), qUtf8Printable(GetProductTitle())));
+        qfu::KeepTitleWhole(this);
         return 0;
     });
 }
@@ -101,6 +103,7 @@ BOOL CNewVersionDlg::OnInitDialog()
         m_check.Start(GetUpdateSite(), m_workFolderBase);
     }
     setWindowTitle(FormatText(LoadLangString(IDS_NEW_VERSION_CAPTION), qUtf8Printable(GetProductTitle())));
+    qfu::KeepTitleWhole(this);
     UpdateData();
     return TRUE;
 }

@@ -1,4 +1,5 @@
 #include "platform/ui/QtPromptService.h"
+#include "platform/ui/TitleFit.h"
 
 #include <QColorDialog>
 #include <QDir>
@@ -151,6 +152,7 @@ QMessageBox* QtPromptService::buildMessageBox(QWidget* parent, const QString& te
     const int defIndex = int((type & MB_DEFMASK) >> 8);
     box->setDefaultButton(set.buttons.value(defIndex, set.buttons.first()));
     box->setEscapeButton(set.escape);
+    KeepTitleWhole(box);
     return box;
 }
 

@@ -21,6 +21,7 @@
 #include "datamodel/AlbumPicture.h"
 #include "datamodel/DVDAlbumMovie.h"
 #include "datamodel/DVDImage.h"
+#include "platform/ui/TitleFit.h"
 
 #include <QDir>
 #include <QFile>
@@ -133,9 +134,17 @@ TEST_F(OrganiseFixture, DeletingTheLastSelectsTheNewLastAndNoKeepsIt)
 {
     makeAlbums({"A", "B", "C"});
     select(2);
-    answerDelete(CDeleteAlbumDlg::IDC_NO);
+    // The question is the dialog's title: the dialog is wide enough for it.
+    int width = 0, titleWidth = 0;
+    onNextModal([&](QWidget* dlg) {
+        width = dlg->width();
+        titleWidth = qfu::TitleBarWidth(dlg->windowTitle(), dlg->font());
+        qfu::findControl<QPushButton>(dlg, CDeleteAlbumDlg::IDC_NO)->click();
+    });
     editor->DeleteSelectedAlbum();
     EXPECT_EQ(names().size(), 3);
+    EXPECT_GE(width, titleWidth);
+    EXPECT_GT(titleWidth, 200);
 
     answerDelete(CDeleteAlbumDlg::IDC_YES);
     editor->DeleteSelectedAlbum();

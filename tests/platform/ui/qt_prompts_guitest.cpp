@@ -1,5 +1,6 @@
 #include "support/TestEnv.h"
 #include "platform/ui/QtPromptService.h"
+#include "platform/ui/TitleFit.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -93,6 +94,22 @@ TEST(QtPromptService, MessageBoxAnswersWithThePressedButton)
     }
     auto user = whenShown<QMessageBox>([](QMessageBox* box) { box->reject(); }); // Escape
     EXPECT_EQ(service.MessageBox(nullptr, "Stop?", "Glennary", MB_YESNO), IDNO);
+}
+
+// A short message under a long title: the box is as wide as the title bar
+// needs, so the window manager shows the title whole.
+TEST(QtPromptService, AMessageBoxIsWideEnoughForItsTitle)
+{
+    const QString caption = QStringLiteral("Nach einer neuen Version von Glennary Vivoduvevevo suchen");
+    std::unique_ptr<QMessageBox> box(QtPromptService::buildMessageBox(nullptr, "Ok.", caption, MB_OK));
+    box->show();
+    QApplication::processEvents();
+    EXPECT_GE(box->width(), TitleBarWidth(caption, box->font()));
+    // A short title leaves the box its own size.
+    std::unique_ptr<QMessageBox> small(QtPromptService::buildMessageBox(nullptr, "Ok.", "Hint", MB_OK));
+    small->show();
+    QApplication::processEvents();
+    EXPECT_LT(small->width(), box->width());
 }
 
 TEST(QtPromptService, FileDialogsUseTheRequestAndReturnTheChoice)
