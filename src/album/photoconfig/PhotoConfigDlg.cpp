@@ -108,6 +108,8 @@ CPhotoConfigDlg::CPhotoConfigDlg(int startFlag, QWidget* parent)
     m_process = new CPhotoEditOperProcessPage(this);
     m_custom = new CPanZoomCustomPage(&m_current, this);
     m_preview = new AlbumPreviewDlg(FALSE, this);
+    // m_view below becomes the preview's parent; its end must reach this dialog.
+    m_preview->SetNotifyTarget(this);
     for (QWidget* page : {static_cast<QWidget*>(m_duration), static_cast<QWidget*>(m_panZoom),
                           static_cast<QWidget*>(m_text), static_cast<QWidget*>(m_clipArt),
                           static_cast<QWidget*>(m_subtitle), static_cast<QWidget*>(m_process)})
@@ -502,8 +504,10 @@ void CPhotoConfigDlg::StartPreview()
     setEditing(false);
     m_album->Set_pCurrentImage(photo);
     m_preview->SetPlayFromStart(FALSE);
-    m_preview->PlaySlideshow(m_album);
+    // Shown first: the stack lays out only its current page, and the preview
+    // renders at the size it has when the run starts.
     m_view->setCurrentIndex(kPreviewView);
+    m_preview->PlaySlideshow(m_album);
     QApplication::restoreOverrideCursor();
 }
 

@@ -138,8 +138,8 @@ LRESULT AlbumPreviewDlg::OnProgress(WPARAM frame, LPARAM total)
 {
     if (m_run.CurrentSlide() >= 0)
         m_lastSlide = m_run.CurrentSlide();
-    if (QWidget* parent = parentWidget())
-        PostMessage(parent, WM_PREVIEW_PROGRESS, frame, total);
+    if (QWidget* target = notifyTarget())
+        PostMessage(target, WM_PREVIEW_PROGRESS, frame, total);
     return 1;
 }
 
@@ -147,7 +147,12 @@ LRESULT AlbumPreviewDlg::OnPlaybackDone()
 {
     m_music->Stop();
     m_run.Stop();
-    if (QWidget* parent = parentWidget())
-        PostMessage(parent, WM_PREVIEW_NAVIGATE, kNavigateAlbumEnded);
+    if (QWidget* target = notifyTarget())
+        PostMessage(target, WM_PREVIEW_NAVIGATE, kNavigateAlbumEnded);
     return 1;
+}
+
+QWidget* AlbumPreviewDlg::notifyTarget() const
+{
+    return m_notifyTarget ? m_notifyTarget.data() : parentWidget();
 }

@@ -4,7 +4,8 @@
 // and zoom, credits, theme - with the album's music. The frames come from
 // CSlideshowPreview (the encoder's own drawing) and go to a CVideoFrameStatic
 // that fills the window; the music from CAlbumMusicPlayer. Tells its parent
-// of progress (WM_PREVIEW_PROGRESS) and of the end (WM_PREVIEW_NAVIGATE 6000).
+// (or the window given to SetNotifyTarget) of progress (WM_PREVIEW_PROGRESS)
+// and of the end (WM_PREVIEW_NAVIGATE 6000).
 
 #include "controls/video/VideoFrameStatic.h"
 #include "mediaplatform/audio/PcmOutput.h"
@@ -49,6 +50,10 @@ public:
     CDVDAlbumImage* GetAlbum() const { return m_album; }
 
     CVideoFrameStatic* GetFrameStatic() const { return m_frame; }
+    // Where progress and the end go instead of the parent: a host that puts
+    // the window into a container (a stacked widget re-parents it) names
+    // itself here.
+    void SetNotifyTarget(QWidget* target) { m_notifyTarget = target; }
     const slideshow::CSlideshowPreview& Run() const { return m_run; }
     CAlbumMusicPlayer* Music() const { return m_music; }
 
@@ -71,6 +76,7 @@ private:
     void startMusic(long long frame);
     LRESULT OnProgress(WPARAM frame, LPARAM total);
     LRESULT OnPlaybackDone();
+    QWidget* notifyTarget() const;
 
     BOOL m_discMenuMode;
     BOOL m_playFromStart = TRUE;
@@ -78,6 +84,7 @@ private:
     int m_lastSlide = 0;
     unsigned m_seed;
     QPointer<CVideoFrameStatic> m_frame;
+    QPointer<QWidget> m_notifyTarget;
     CAlbumMusicPlayer* m_music = nullptr;
     slideshow::CSlideshowPreview m_run;
     std::function<std::unique_ptr<audio::PcmOutput>()> m_outputFactory;
