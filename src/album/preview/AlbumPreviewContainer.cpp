@@ -89,6 +89,12 @@ AlbumPreviewContainer::AlbumPreviewContainer(IAlbumEditorCore& editor, IAlbumLis
         ApplyAlbumSelection(SelectedAlbumIndex(), FALSE);
         return LRESULT(1);
     });
+    // On a first start the system's language comes after the page is built.
+    MapMessage(WM_LANGUAGE_CHANGED, [this](WPARAM, LPARAM, const QVariant&) {
+        if (m_preview)
+            m_preview->GetFrameStatic()->SetHint(LoadLangString(IDS_PRESS_PLAY));
+        return LRESULT(1);
+    });
     MapMessage(WM_PREVIEW_PROGRESS, [this](WPARAM w, LPARAM l, const QVariant&) {
         ShowProgress((long long)w, (long long)l);
         return LRESULT(1);

@@ -30,6 +30,7 @@ public:
     long long FramesPainted() const { return m_painted.load(); }
 
     void SetHint(const QString& hint);
+    QString Hint() const { return m_hint; }
     void SetNoHint(BOOL noHint);
 
 protected:

@@ -8,6 +8,8 @@
 #include "album/preview/AlbumPreviewDlg.h"
 #include "album/preview/PreviewLayout.h"
 #include "album/sheets/AlbumPropSheet.h"
+#include "app/lang/LanguageMenu.h"
+#include "app/settings/LanguageSettings.h"
 #include "controls/video/VideoFrameStatic.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "mediaplatform/audio/AlbumMusicPlayer.h"
@@ -246,6 +248,25 @@ TEST_F(PreviewFixture, ProjectNewStopsThePreview)
     QApplication::processEvents();
     EXPECT_FALSE(preview->IsRenderBusy());
     EXPECT_FALSE(preview->Music()->IsPlaying());
+}
+
+// On a first start the system's language is applied after the page is built;
+// a later choice from the language menu takes the same road.
+TEST_F(PreviewFixture, TheHintFollowsALanguageChange)
+{
+    CLanguageSettings& language = GetLanguageSettings();
+    const QString before = language.GetLangIniFile();
+    CVideoFrameStatic* frame = page->GetPreviewWindow()->GetFrameStatic();
+    language.SetLangIniFile(QStringLiteral("lang_eng.ini"));
+    NotifyLanguageChanged(OrganiseFixture::page.get());
+    EXPECT_EQ(frame->Hint().toStdString(), "Please press the <Play> button to preview ...");
+
+    language.SetLangIniFile(QStringLiteral("lang_deu.ini"));
+    NotifyLanguageChanged(OrganiseFixture::page.get());
+    EXPECT_EQ(frame->Hint().toStdString(), "Klicken Sie auf <Abspielen>, um die Vorschau zu sehen ...");
+
+    language.SetLangIniFile(before);
+    NotifyLanguageChanged(OrganiseFixture::page.get());
 }
 
 } // namespace
