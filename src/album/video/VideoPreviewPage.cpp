@@ -25,8 +25,11 @@ CVideoPreviewPage::CVideoPreviewPage(BOOL noHint, QWidget* parent)
     m_player->SetOnFrame([sink](const QImage& image) { sink->SetFrame(image); });
     m_player->SetOnEnded([this] {
         m_frame->SetNoHint(m_noHint);
-        if (QWidget* parent = parentWidget())
+        if (QWidget* parent = parentWidget()) {
+            // Played out, or failed: either way stopped, Play pressable again.
+            PostMessage(parent, WM_VIDEO_PREVIEW_STATE, 2);
             PostMessage(parent, WM_VIDEO_PREVIEW_ENDED);
+        }
         update();
     });
     MapMessage(WM_PAGE_VISIBLE, [this](WPARAM w, LPARAM, const QVariant&) {

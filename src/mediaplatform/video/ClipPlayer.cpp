@@ -1,5 +1,6 @@
 #include "mediaplatform/video/ClipPlayer.h"
 
+#include "mediaplatform/audio/SoundOutput.h"
 #include "platform/log/Log.h"
 
 #include <QAudioOutput>
@@ -20,10 +21,6 @@ void CClipPlayer::makePlayer()
     m_player = std::make_unique<QMediaPlayer>();
     m_sink = std::make_unique<QVideoSink>();
     m_player->setVideoSink(m_sink.get());
-    if (m_audioEnabled) {
-        m_audio = std::make_unique<QAudioOutput>();
-        m_player->setAudioOutput(m_audio.get());
-    }
     connect(m_sink.get(), &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& f) { onFrame(f); });
     connect(m_player.get(), &QMediaPlayer::positionChanged, this, [this](qint64 ms) { onPosition(ms); });
     connect(m_player.get(), &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus s) {
@@ -57,11 +54,24 @@ CClipPlayer::~CClipPlayer()
 void CClipPlayer::SetAudioEnabled(bool on)
 {
     m_audioEnabled = on;
-    if (!m_player)
-        return; // the first Play makes the output, or not
-    if (on && !m_audio)
+    if (m_player)
+        attachSound(); // else the first Play does
+}
+
+void CClipPlayer::attachSound()
+{
+    // Without a sound output the picture plays alone: GStreamer, given an
+    // output with nothing behind it, tries each sound system in turn and now
+    // and then fails the whole clip.
+    const bool sound = m_audioEnabled && HasSoundOutput();
+    if (sound && !m_audio)
         m_audio = std::make_unique<QAudioOutput>();
-    m_player->setAudioOutput(on ? m_audio.get() : nullptr);
+    m_player->setAudioOutput(sound ? m_audio.get() : nullptr);
+}
+
+bool CClipPlayer::PlaysSound() const
+{
+    return m_player && m_player->audioOutput();
 }
 
 bool CClipPlayer::Play(const QList<Clip>& clips)
@@ -70,6 +80,7 @@ bool CClipPlayer::Play(const QList<Clip>& clips)
     if (clips.isEmpty())
         return false;
     makePlayer();
+    attachSound();
     m_clips = clips;
     m_frames = 0;
     startClip(0);

@@ -1,7 +1,8 @@
 #pragma once
 // CClipPlayer: plays a list of video clips one after the other, each from its
 // in point to its out point, through Qt Multimedia (QMediaPlayer on
-// GStreamer, frames through a QVideoSink, sound through a QAudioOutput). Each
+// GStreamer, frames through a QVideoSink, sound through a QAudioOutput when
+// the system has a sound output, else the picture alone). Each
 // decoded frame goes to the frame callback as a picture; the end callback
 // runs when the last clip has played out. Lives on the GUI thread.
 //
@@ -46,17 +47,21 @@ public:
     int CurrentClip() const { return m_index; }
     // Frames handed to the frame callback since Play.
     long long FramesShown() const { return m_frames; }
-    // Sound off (tests, machines without an output).
+    // Sound off (tests); a machine without a sound output plays the
+    // picture alone anyway.
     void SetAudioEnabled(bool on);
+    // Whether the clips play with their sound (asked at each Play).
+    bool PlaysSound() const;
 
     void SetOnFrame(std::function<void(const QImage&)> f) { m_onFrame = std::move(f); }
     void SetOnEnded(std::function<void()> f) { m_onEnded = std::move(f); }
     void SetOnError(std::function<void(const QString&)> f) { m_onError = std::move(f); }
 
 private:
-    // Makes the player, its picture sink and (with sound on) its sound
-    // output, once.
+    // Makes the player and its picture sink, once.
     void makePlayer();
+    // Gives the player a sound output when sound is on and the system has one.
+    void attachSound();
     void startClip(int index);
     void next();
     void onFrame(const QVideoFrame& frame);

@@ -10,7 +10,9 @@
 #include "album/video/VideoPreviewPage.h"
 #include "controls/video/VideoFrameStatic.h"
 #include "datamodel/DVDAlbumMovie.h"
+#include "mediaplatform/audio/SoundOutput.h"
 #include "mediaplatform/video/ClipPlayer.h"
+#include "platform/ui/ControlIds.h"
 #include "support/TestEnv.h"
 
 #include <QDir>
@@ -95,4 +97,37 @@ TEST_F(OrganiseFixture, AVideoAlbumPlaysItsClipsInOrderAndStopsWhenHidden)
     EXPECT_FALSE(video->IsPlaying());
     QTest::qWait(50);
     EXPECT_TRUE(page->IsPlayEnabled());
+}
+
+// A machine without a sound output (the walk's: PulseAudio refused): the
+// clip's picture plays to its end without sound, and the page is stopped
+// again, Play enabled, with no press of Stop.
+TEST_F(OrganiseFixture, WithoutASoundOutputAClipPlaysItsPictureToTheEndAndThePageStops)
+{
+    struct NoSoundOutput {
+        std::function<bool()> old = SetSoundOutputCheck([] { return false; });
+        ~NoSoundOutput() { SetSoundOutputCheck(old); }
+    } noSound;
+    const QString path = QDir(qfutest::freshDir("clips")).filePath("tone.mp4");
+    ASSERT_EQ(qfutest::runTool("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25",
+                                          "-f", "lavfi", "-i", "sine", "-t", "2", "-c:v", "mpeg4", path}),
+              0);
+    CDVDAlbumMovie* album = editor->CreateVideoAlbum(QStringLiteral("Tone"));
+    ASSERT_TRUE(editor->InsertVideoFile(album, nullptr, path));
+    editor->SelectAlbumObject(album);
+    editor->SelectVideoAlbumTab(1);
+    QApplication::processEvents();
+    CVideoPreviewContainerPage* page = editor->GetVideoSheet()->GetPreviewPage();
+    ASSERT_TRUE(page && page->isVisible());
+    CVideoPreviewPage* video = page->GetPreviewPage();
+
+    auto* play = qfu::findControl<QWidget>(page, CVideoPreviewContainerPage::kPlayBarId);
+    ASSERT_NE(play, nullptr);
+    QTest::mouseClick(play, Qt::LeftButton, {}, play->rect().center());
+    ASSERT_TRUE(waitUntil([&] { return video->IsPlaying() && !page->IsPlayEnabled(); }, 2000));
+    EXPECT_FALSE(video->Player()->PlaysSound());
+    ASSERT_TRUE(waitUntil([&] { return page->IsPlayEnabled(); }, 15000));
+    EXPECT_FALSE(video->IsPlaying());
+    // Two seconds at 25 pictures a second; a few may be dropped on a busy machine.
+    EXPECT_GE(video->Player()->FramesShown(), 25);
 }
