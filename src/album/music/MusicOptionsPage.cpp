@@ -319,7 +319,22 @@ void CMusicOptionsPage::StartPreview(const QString& path)
     ShowPlayTime();
     m_timer->start();
     // The player calls back on this thread when the file has played.
-    m_player->Play({path}, [this] { StopPreview(); });
+    m_player->Play({path}, [this] {
+        StopPreview();
+        SayWhyNotHeard();
+    });
+    if (!m_player->ErrorText().isEmpty()) { // no sound output: nothing to wait for
+        StopPreview();
+        SayWhyNotHeard();
+    }
+}
+
+void CMusicOptionsPage::SayWhyNotHeard()
+{
+    if (const QString error = m_player->ErrorText(); !error.isEmpty())
+        qfu::Prompts().MessageBox(this,
+                                  FormatText(LoadLangString(IDS_MUSIC_NOT_PLAYED), qUtf8Printable(LookupDictionary(error))),
+                                  GetProductTitle(), MB_OK | MB_ICONEXCLAMATION);
 }
 
 void CMusicOptionsPage::StopPreview()

@@ -190,6 +190,7 @@ inline constexpr UINT IDS_RECORDING_FAILED = 57553;      // "The recording faile
 inline constexpr UINT IDS_RIP_FAILED = 57554;            // "Ripping stopped: a track could not be read or written."
 inline constexpr UINT IDS_RIP_CANCELLED = 57555;         // "Ripping cancelled."
 inline constexpr UINT IDS_RIP_FINISHED = 57556;          // "Finished" (a track NeroAPI extracted)
+inline constexpr UINT IDS_MUSIC_NOT_PLAYED = 57557;      // "The music cannot be played: %s"
 inline constexpr UINT IDS_SELECT_MUSIC_FIRST = 150;      // "Please select a music file at first!"
 inline constexpr UINT IDS_MUSIC_PLAY = 145;              // "Play" (the music page's play button)
 inline constexpr UINT IDS_TIP_TRIM_START = 245;          // "Set the start of the trimmed music"

@@ -291,6 +291,7 @@ constexpr ResString kStrings[] = {
     {57554, "Ripping stopped: a track could not be read or written."},
     {57555, "Ripping cancelled."},
     {57556, "Finished"},
+    {57557, "The music cannot be played: %s"},
     {57560, "No Theme"},
     {57561, "%d seconds"},
     {57580, "Home"},

@@ -1,5 +1,6 @@
 #include "mediaplatform/audio/MusicPlayer.h"
 
+#include "mediaplatform/audio/SoundOutput.h"
 #include "platform/log/Log.h"
 #include "platform/media/MediaProbe.h"
 
@@ -31,6 +32,7 @@ public:
         QObject::connect(&m_player, &QMediaPlayer::errorOccurred, &m_player,
                          [this](QMediaPlayer::Error, const QString& text) {
                              LogError("Music preview: %s", qUtf8Printable(text));
+                             m_error = text;
                              QTimer::singleShot(0, &m_player, [this] { next(); });
                          });
     }
@@ -42,6 +44,7 @@ public:
         m_files = files;
         m_ended = std::move(ended);
         m_index = -1;
+        m_error.clear();
         m_playing = true;
         m_clock.start();
         next();
@@ -54,6 +57,7 @@ public:
     }
     bool IsPlaying() const override { return m_playing; }
     qint64 PositionMs() const override { return m_playing ? m_clock.elapsed() : 0; }
+    QString ErrorText() const override { return m_error; }
 
 private:
     void next()
@@ -77,13 +81,18 @@ private:
     std::function<void()> m_ended;
     int m_index = -1;
     bool m_playing = false;
+    QString m_error;
     QElapsedTimer m_clock;
 };
 
 // Plays nothing, for each file's length.
 class NullMusicPlayer : public IMusicPlayer {
 public:
-    explicit NullMusicPlayer(double speed) : m_speed(speed > 0 ? speed : 1.0)
+    // error: what ErrorText says (a machine without a sound output), or
+    // nothing (tests).
+    explicit NullMusicPlayer(double speed, QString error = {})
+        : m_speed(speed > 0 ? speed : 1.0)
+        , m_error(std::move(error))
     {
         m_timer.setSingleShot(true);
         QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] {
@@ -110,9 +119,11 @@ public:
     }
     bool IsPlaying() const override { return m_playing; }
     qint64 PositionMs() const override { return m_playing ? qint64(m_clock.elapsed() * m_speed) : 0; }
+    QString ErrorText() const override { return m_error; }
 
 private:
     double m_speed;
+    QString m_error;
     QTimer m_timer;
     std::function<void()> m_ended;
     bool m_playing = false;
@@ -125,6 +136,13 @@ std::unique_ptr<IMusicPlayer> CreateMusicPlayer()
 {
     if (musicPlayerFactory())
         return musicPlayerFactory()();
+    // A media player given no output to play to stalls or fails at random;
+    // the null one keeps the music's time (the menu preview's page follows
+    // it) and says why nothing is heard.
+    if (!HasSoundOutput()) {
+        LogPrintf("Music: no sound output; music plays silently");
+        return std::make_unique<NullMusicPlayer>(1.0, QStringLiteral("no sound output"));
+    }
     return std::make_unique<QtMusicPlayer>();
 }
 

@@ -25,11 +25,16 @@ public:
     virtual bool IsPlaying() const = 0;
     // Milliseconds played since Play.
     virtual qint64 PositionMs() const = 0;
+    // Why the last Play is not heard: there is no sound output (known at
+    // Play), or the output failed on a file (known by the end). English,
+    // the known texts in the dictionary; empty while all is well.
+    virtual QString ErrorText() const { return {}; }
 };
 
 using MusicPlayerFactory = std::function<std::unique_ptr<IMusicPlayer>()>;
 
-// A player of the installed backend (the system's unless a test set another).
+// A player of the installed backend (the system's unless a test set another;
+// on a machine without a sound output the null sink, whose ErrorText says so).
 std::unique_ptr<IMusicPlayer> CreateMusicPlayer();
 // Installs the factory CreateMusicPlayer uses (empty: the system's); returns
 // the previous one.

@@ -7,10 +7,12 @@
 #include "app/lang/LangText.h"
 #include "app/lang/StringIds.h"
 #include "app/settings/AppSettings.h"
+#include "app/settings/LanguageSettings.h"
 #include "app/skin/Skin.h"
 #include "burning/view/options/BurnOptionTV.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDProject.h"
+#include "mediaplatform/audio/SoundOutput.h"
 #include "platform/core/Paths.h"
 #include "platform/ui/ControlIds.h"
 #include "platform/ui/ScriptedPrompts.h"
@@ -24,6 +26,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -247,6 +250,37 @@ TEST_F(OptionsDialog, AlbumDefaultsReplaceTheDefaultMusicOnlyOnOk)
     press(QDialogButtonBox::Ok);
     EXPECT_EQ(GetAppSettings()->m_transition.m_arrBackgroundMusic, QStringList{song});
     EXPECT_EQ(GetAppSettings()->m_transition.m_dwDurationType, loopBefore == 0 ? 1u : 0u);
+}
+
+// A machine without a sound output: Play says so in the user's language and
+// the button is Play again.
+TEST_F(OptionsDialog, MusicPlayWithoutASoundOutputSaysWhyInTheUsersLanguage)
+{
+    struct German {
+        QString previous = GetLanguageSettings().GetLangIniFile();
+        German() { GetLanguageSettings().SetLangIniFile(QStringLiteral("lang_deu.ini")); }
+        ~German() { GetLanguageSettings().SetLangIniFile(previous); }
+    } german;
+    struct NoSoundOutput {
+        std::function<bool()> old = SetSoundOutputCheck([] { return false; });
+        ~NoSoundOutput() { SetSoundOutputCheck(old); }
+    } noSound;
+    GetAppSettings()->m_transition.m_arrBackgroundMusic = QStringList{qfu::contentDir() + "/music/default.mp3"};
+    open();
+    dlg->ShowPage(1);
+    CMusicOptionsPage* page = dlg->AlbumDefaultPage();
+    const QString play = page->PlayButton()->text();
+    prompts.answerMessageBox(IDOK);
+    QTest::mouseClick(page->PlayButton(), Qt::LeftButton);
+    QElapsedTimer t;
+    t.start();
+    while (prompts.callsOf(Kind::MessageBox).isEmpty() && t.elapsed() < 5000)
+        QTest::qWait(20);
+    const auto boxes = prompts.callsOf(Kind::MessageBox);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].text.toStdString(), "Die Musik kann nicht abgespielt werden: kein Tonausgang");
+    EXPECT_FALSE(page->IsPlaying());
+    EXPECT_EQ(page->PlayButton()->text().remove('&'), QString(play).remove('&'));
 }
 
 } // namespace

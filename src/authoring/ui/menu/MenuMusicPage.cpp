@@ -264,10 +264,25 @@ void CMenuMusicPage::StartPreview()
     m_lengthSeconds = CDVDProject::GetMusicDuration(path);
     if (!m_player)
         m_player = CreateMusicPlayer();
-    m_player->Play({path}, [this] { StopPreview(); });
+    m_player->Play({path}, [this] {
+        StopPreview();
+        SayWhyNotHeard();
+    });
     m_play->setText(PlayTimeText(0, m_lengthSeconds));
     m_timer = startTimer(500);
     m_playing = true;
+    if (!m_player->ErrorText().isEmpty()) { // no sound output: nothing to wait for
+        StopPreview();
+        SayWhyNotHeard();
+    }
+}
+
+void CMenuMusicPage::SayWhyNotHeard()
+{
+    if (const QString error = m_player->ErrorText(); !error.isEmpty())
+        qfu::Prompts().MessageBox(this,
+                                  FormatText(LoadLangString(IDS_MUSIC_NOT_PLAYED), qUtf8Printable(LookupDictionary(error))),
+                                  GetProductTitle(), MB_OK | MB_ICONEXCLAMATION);
 }
 
 void CMenuMusicPage::StopPreview()

@@ -43,6 +43,7 @@
 #include <QSpinBox>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdlib>
 
@@ -70,6 +71,27 @@ public:
 private:
     PlayLog* m_log;
     std::unique_ptr<IMusicPlayer> m_inner;
+};
+
+// A sound output that fails as soon as it starts, as a broken one does.
+class FailingPlayer : public IMusicPlayer {
+public:
+    void Play(const QStringList&, std::function<void()> ended) override
+    {
+        m_playing = true;
+        QTimer::singleShot(0, &m_context, [this, ended = std::move(ended)] {
+            m_playing = false;
+            ended();
+        });
+    }
+    void Stop() override { m_playing = false; }
+    bool IsPlaying() const override { return m_playing; }
+    qint64 PositionMs() const override { return 0; }
+    QString ErrorText() const override { return QStringLiteral("Failed to connect: Connection refused"); }
+
+private:
+    QObject m_context;
+    bool m_playing = false;
 };
 
 // A check box or radio button is pressed on its box.
@@ -687,6 +709,29 @@ TEST_F(MenuView, ADoubleClickOnTheTitleTypesItOnTheCanvas)
     QTest::keyClicks(QApplication::focusWidget(), "Our Holiday");
     EXPECT_EQ(GetDVDProject()->GetMenuTitleText(), "Our Holiday");
     EXPECT_EQ(title()->GetText(), "Our Holiday");
+}
+
+// Background music the sound output fails on: Play says why and is Play again.
+TEST_F(MenuView, MusicPlayWhenTheSoundOutputFailsSaysWhy)
+{
+    SetMusicPlayerFactory([] { return std::make_unique<FailingPlayer>(); });
+    makeView(1);
+    SendMessage(view.get(), WM_MENU_PAGE_COMMAND, 0, 0);
+    CMenuMusicPage* page = view->MusicPage();
+    const QString loop = menutest::templateFile("19basic/music.mp3");
+    prompts.answerOpenFile({loop});
+    QTest::mouseClick(qfu::findControl<QPushButton>(page, IDC_MENU_ADD), Qt::LeftButton);
+    ASSERT_EQ(page->List()->count(), 1);
+    page->List()->setCurrentRow(0);
+    prompts.answerMessageBox(IDOK);
+    QTest::mouseClick(page->PlayButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return !prompts.callsOf(qfu::CScriptedPrompts::Kind::MessageBox).isEmpty(); }, 5000));
+    const auto boxes = prompts.callsOf(qfu::CScriptedPrompts::Kind::MessageBox);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].text, "The music cannot be played: Failed to connect: Connection refused");
+    EXPECT_EQ(boxes[0].icon, UINT(MB_ICONEXCLAMATION));
+    EXPECT_FALSE(page->IsPlaying());
+    EXPECT_EQ(page->PlayButton()->text(), "Play");
 }
 
 // The program's default menu music stands in until the user adds music:
