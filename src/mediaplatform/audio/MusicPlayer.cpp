@@ -1,6 +1,6 @@
 #include "mediaplatform/audio/MusicPlayer.h"
 
-#include "mediaplatform/audio/SoundOutput.h"
+#include "platform/media/SoundOutput.h"
 #include "platform/log/Log.h"
 #include "platform/media/MediaProbe.h"
 

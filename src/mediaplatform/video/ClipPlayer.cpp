@@ -1,6 +1,6 @@
 #include "mediaplatform/video/ClipPlayer.h"
 
-#include "mediaplatform/audio/SoundOutput.h"
+#include "platform/media/SoundOutput.h"
 #include "platform/log/Log.h"
 
 #include <QAudioOutput>

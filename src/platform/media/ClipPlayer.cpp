@@ -1,4 +1,5 @@
 #include "platform/media/ClipPlayer.h"
+#include "platform/media/SoundOutput.h"
 
 #include <QAudioOutput>
 #include <QMediaPlayer>
@@ -36,7 +37,10 @@ struct CClipPlayer::State {
 
 CClipPlayer::CClipPlayer() : d(std::make_unique<State>())
 {
-    d->player.setAudioOutput(&d->output);
+    // Without a sound output the picture plays alone: GStreamer, given an
+    // output with nothing behind it, now and then fails the whole clip.
+    if (HasSoundOutput())
+        d->player.setAudioOutput(&d->output);
     d->player.setVideoOutput(&d->sink);
     QObject::connect(&d->sink, &QVideoSink::videoFrameChanged, &d->sink, [this](const QVideoFrame& f) {
         if (d->playing && d->frame && f.isValid())

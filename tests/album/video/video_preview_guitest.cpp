@@ -10,7 +10,7 @@
 #include "album/video/VideoPreviewPage.h"
 #include "controls/video/VideoFrameStatic.h"
 #include "datamodel/DVDAlbumMovie.h"
-#include "mediaplatform/audio/SoundOutput.h"
+#include "platform/media/SoundOutput.h"
 #include "mediaplatform/video/ClipPlayer.h"
 #include "platform/ui/ControlIds.h"
 #include "support/TestEnv.h"

@@ -12,7 +12,7 @@
 #include "burning/view/options/BurnOptionTV.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDProject.h"
-#include "mediaplatform/audio/SoundOutput.h"
+#include "platform/media/SoundOutput.h"
 #include "platform/core/Paths.h"
 #include "platform/ui/ControlIds.h"
 #include "platform/ui/ScriptedPrompts.h"

@@ -1,4 +1,4 @@
-#include "mediaplatform/audio/SoundOutput.h"
+#include "platform/media/SoundOutput.h"
 
 #include <QAudioDevice>
 #include <QMediaDevices>
