@@ -3,6 +3,7 @@
 #include "album/photoconfig/ClipArtPage.h"
 #include "album/photoconfig/InplaceEdit.h"
 #include "album/photoconfig/PanZoomCustomPage.h"
+#include "album/photoconfig/PhotoConfigPreviewPage.h"
 #include "album/photoconfig/PhotoDurationPage.h"
 #include "album/photoconfig/PhotoEditCanvas.h"
 #include "album/photoconfig/PhotoPanZoomPage.h"
@@ -11,6 +12,7 @@
 #include "album/photoconfig/PhotoTextPage.h"
 #include "album/photos/PhotoTile.h"
 #include "album/preview/AlbumPreviewDlg.h"
+#include "album/preview/PreviewLayout.h"
 #include "app/core/Globals.h"
 #include "app/core/SystemChecks.h"
 #include "app/lang/LangText.h"
@@ -108,8 +110,9 @@ CPhotoConfigDlg::CPhotoConfigDlg(int startFlag, QWidget* parent)
     m_process = new CPhotoEditOperProcessPage(this);
     m_custom = new CPanZoomCustomPage(&m_current, this);
     m_preview = new AlbumPreviewDlg(FALSE, this);
-    // m_view below becomes the preview's parent; its end must reach this dialog.
+    // The preview page below becomes the preview's parent; its end must reach this dialog.
     m_preview->SetNotifyTarget(this);
+    m_previewPage = new CPhotoConfigPreviewPage(m_preview, this);
     for (QWidget* page : {static_cast<QWidget*>(m_duration), static_cast<QWidget*>(m_panZoom),
                           static_cast<QWidget*>(m_text), static_cast<QWidget*>(m_clipArt),
                           static_cast<QWidget*>(m_subtitle), static_cast<QWidget*>(m_process)})
@@ -117,7 +120,7 @@ CPhotoConfigDlg::CPhotoConfigDlg(int startFlag, QWidget* parent)
     m_view = new QStackedWidget(this);
     m_view->addWidget(m_canvas);
     m_view->addWidget(m_custom);
-    m_view->addWidget(m_preview);
+    m_view->addWidget(m_previewPage);
 
     // The skin's navigator bar takes this control over at initialisation.
     m_navHost = withId(new QWidget(this), 1320);
@@ -504,8 +507,9 @@ void CPhotoConfigDlg::StartPreview()
     setEditing(false);
     m_album->Set_pCurrentImage(photo);
     m_preview->SetPlayFromStart(FALSE);
-    // Shown first: the stack lays out only its current page, and the preview
-    // renders at the size it has when the run starts.
+    // Placed and shown first: the stack lays out only its current page, and
+    // the preview renders at the size it has when the run starts.
+    m_previewPage->SetWide(IsWideProject(m_album->GetProject()));
     m_view->setCurrentIndex(kPreviewView);
     m_preview->PlaySlideshow(m_album);
     QApplication::restoreOverrideCursor();

@@ -22,6 +22,7 @@ class CClipArtPage;
 class CDVDAlbumImage;
 class CDVDImage;
 class CPanZoomCustomPage;
+class CPhotoConfigPreviewPage;
 class CPhotoDurationPage;
 class CPhotoEditCanvas;
 class CPhotoEditOperPanZoomPage;
@@ -126,6 +127,7 @@ private:
     CPhotoEditOperProcessPage* m_process = nullptr;
     CPanZoomCustomPage* m_custom = nullptr;
     AlbumPreviewDlg* m_preview = nullptr;
+    CPhotoConfigPreviewPage* m_previewPage = nullptr;
     QWidget* m_navHost = nullptr;
     QPushButton* m_previewButton = nullptr;
     QPushButton* m_stopButton = nullptr;

@@ -18,9 +18,9 @@ QRect PreviewBox(QSize available, bool wide, const PreviewBoxRule& rule)
             w = 256;
             h = 144;
         }
-    } else if (w > 512) {
-        w = 512;
-        h = 384;
+    } else if (w > rule.maxNarrow) {
+        w = rule.maxNarrow;
+        h = 3 * (rule.maxNarrow / 4);
     } else if (w < 256) {
         w = 256;
         h = 192;

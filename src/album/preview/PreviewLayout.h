@@ -8,11 +8,18 @@
 #include <QRect>
 #include <QSize>
 
+#include <climits>
+
 struct PreviewBoxRule {
     int marginW = 128;
     int marginH = 0;
-    int maxWide = 640; // the widest 16:9 box; 4:3 boxes go up to 512 x 384
+    int maxWide = 640;   // the widest 16:9 box
+    int maxNarrow = 512; // the widest 4:3 box
 };
+
+// No margins and no upper bound: the largest box of the shape that fits the
+// area (the photo configuration dialog's preview, in the canvas's place).
+inline constexpr PreviewBoxRule kFillAreaPreviewRule{0, 0, INT_MAX, INT_MAX};
 
 QRect PreviewBox(QSize available, bool wide, const PreviewBoxRule& rule = {});
 

@@ -1,6 +1,6 @@
 // The dialog's Preview button: the slideshow plays from the current photo in
-// the picture area at the area's own size, and when it plays to its end the
-// dialog goes back to editing as after Stop.
+// the picture area, in the project's picture shape, and when it plays to its
+// end the dialog goes back to editing as after Stop.
 
 #include "PhotoConfigFixture.h"
 
@@ -11,6 +11,8 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 using namespace pctest;
@@ -47,27 +49,47 @@ struct PhotoConfigPreview : PhotoConfigFixture {
     }
 };
 
-TEST_F(PhotoConfigPreview, TheFirstPreviewRendersAtTheSizeOfThePictureArea)
+// The first Preview: the slideshow takes the canvas's place in the project's
+// picture shape (a 4:3 or 16:9 box as large as fits the picture area,
+// centred), and its pictures are drawn for that box, not for a widget that
+// was never laid out.
+void expectTheFirstPreviewInTheProjectsShape(PhotoConfigPreview& t, bool wide)
 {
-    addPhoto("a.jpg", Qt::red);
-    CDVDImage* second = addPhoto("b.jpg", Qt::green);
-    addPhoto("c.jpg", Qt::blue);
-    album->Set_nOneDuration(-1, 5);
-    openAndSilence(second);
-    const QSize area = canvas()->size();
+    t.project->GetOptionsData()->nCorrection = wide ? 2 : 1;
+    const int a = wide ? 16 : 4, b = wide ? 9 : 3;
+    t.addPhoto("a.jpg", Qt::red);
+    CDVDImage* second = t.addPhoto("b.jpg", Qt::green);
+    t.addPhoto("c.jpg", Qt::blue);
+    t.album->Set_nOneDuration(-1, 5);
+    t.openAndSilence(second);
+    const QRect area(t.canvas()->mapTo(t.dlg.get(), QPoint(0, 0)), t.canvas()->size());
 
-    clickPreview();
-    AlbumPreviewDlg* preview = dlg->PreviewWindow();
+    t.clickPreview();
+    AlbumPreviewDlg* preview = t.dlg->PreviewWindow();
     CVideoFrameStatic* frame = preview->GetFrameStatic();
     ASSERT_TRUE(preview->isVisible());
     ASSERT_TRUE(waitUntil([&] { return frame->HasFrame(); }, 5000));
 
-    // The preview fills the place the canvas had, and its pictures are drawn
-    // for that size, not for a widget that was never laid out.
-    EXPECT_EQ(preview->size(), area);
-    EXPECT_EQ(frame->size(), area);
-    EXPECT_EQ(frame->GetFrame().size(), PreviewRenderSize(area));
-    QTest::mouseClick(dlg->StopButton(), Qt::LeftButton);
+    const QRect box(preview->mapTo(t.dlg.get(), QPoint(0, 0)), preview->size());
+    EXPECT_EQ(box.width() * b, box.height() * a) << box.width() << "x" << box.height();
+    EXPECT_TRUE(area.contains(box)) << box.width() << "x" << box.height();
+    // As large as fits: less than one step of the shape short of the area.
+    EXPECT_LT(std::min(area.width() - box.width(), (area.height() - box.height()) * a / b), a);
+    EXPECT_LE(std::abs((box.left() - area.left()) - (area.right() - box.right())), 1);
+    EXPECT_LE(std::abs((box.top() - area.top()) - (area.bottom() - box.bottom())), 1);
+    EXPECT_EQ(frame->size(), box.size());
+    EXPECT_EQ(frame->GetFrame().size(), PreviewRenderSize(box.size()));
+    QTest::mouseClick(t.dlg->StopButton(), Qt::LeftButton);
+}
+
+TEST_F(PhotoConfigPreview, TheFirstPreviewOfAFourToThreeProjectKeepsItsShape)
+{
+    expectTheFirstPreviewInTheProjectsShape(*this, false);
+}
+
+TEST_F(PhotoConfigPreview, TheFirstPreviewOfAWideProjectKeepsItsShape)
+{
+    expectTheFirstPreviewInTheProjectsShape(*this, true);
 }
 
 TEST_F(PhotoConfigPreview, APreviewThatPlaysToItsEndReturnsTheDialogToEditing)

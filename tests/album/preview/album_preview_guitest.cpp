@@ -41,8 +41,13 @@ TEST(PreviewLayout, BoxTable)
         {{300, 300}, false, {}, {22, 54, 256, 192}},
         {{200, 300}, false, {}, {20, 54, 256, 192}}, // wider than the area: left 20
         {{1200, 800}, true, {}, {280, 220, 640, 360}},
-        // The photo configuration dialog's page (margins 80, 60; widest 592).
+        // Other margins and a narrower widest 16:9 box.
         {{1000, 500}, true, {80, 60, 592}, {204, 83, 592, 333}},
+        // The photo configuration dialog's preview: the largest box that fits.
+        {{788, 447}, false, kFillAreaPreviewRule, {96, 0, 596, 447}},
+        {{788, 447}, true, kFillAreaPreviewRule, {2, 3, 784, 441}},
+        {{600, 800}, false, kFillAreaPreviewRule, {0, 175, 600, 450}},
+        {{1400, 700}, true, kFillAreaPreviewRule, {84, 3, 1232, 693}},
         // The video preview page: 700 x 500 at 4:3, 300 x 300 at 16:9.
         {{700, 500}, false, {}, {94, 58, 512, 384}},
         {{300, 300}, true, {}, {22, 78, 256, 144}},
