@@ -87,3 +87,8 @@ bool CClipPlayer::IsPlaying() const
 {
     return d->playing;
 }
+
+bool CClipPlayer::PlaysSound() const
+{
+    return d->player.audioOutput() != nullptr;
+}

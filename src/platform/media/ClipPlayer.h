@@ -1,5 +1,6 @@
 #pragma once
-// Plays video clips on screen with their sound (Qt Multimedia): each clip
+// Plays video clips on screen with their sound (Qt Multimedia; the picture
+// alone on a machine without a sound output): each clip
 // from its in point to its out point, one after the other; every picture is
 // handed to a callback (a frame display), and a second callback says when
 // the last clip has ended. UI thread only.
@@ -27,6 +28,9 @@ public:
     void Play(const QList<ClipToPlay>& clips, std::function<void(const QImage&)> frame, std::function<void()> ended);
     void Stop();
     bool IsPlaying() const;
+    // Whether the clips play with their sound: only where the system has a
+    // sound output.
+    bool PlaysSound() const;
 
 private:
     struct State;

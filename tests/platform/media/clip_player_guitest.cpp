@@ -1,0 +1,52 @@
+// The clip player of the menu view's video preview on a machine without a
+// sound output: the clip's picture plays to its end, sound and all in the
+// file, and the end is told.
+
+#include "platform/media/ClipPlayer.h"
+#include "platform/media/SoundOutput.h"
+#include "support/TestEnv.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The machine's answer to "is there a sound output?" for one test.
+struct SoundOutputIs {
+    std::function<bool()> old;
+    explicit SoundOutputIs(bool there) : old(SetSoundOutputCheck([there] { return there; })) {}
+    ~SoundOutputIs() { SetSoundOutputCheck(old); }
+};
+
+} // namespace
+
+TEST(MenuClipPlayer, WithoutASoundOutputAClipWithSoundPlaysItsPictureToTheEnd)
+{
+    {
+        SoundOutputIs there(true);
+        EXPECT_TRUE(CClipPlayer().PlaysSound());
+    }
+    SoundOutputIs none(false);
+    const QString path = QDir(qfutest::freshDir("clips")).filePath("tone.mp4");
+    ASSERT_EQ(qfutest::runTool("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25",
+                                          "-f", "lavfi", "-i", "sine", "-t", "2", "-c:v", "mpeg4", path}),
+              0);
+    CClipPlayer player;
+    // Given an output with nothing behind it, GStreamer tries each sound
+    // system in turn and now and then fails the whole clip.
+    EXPECT_FALSE(player.PlaysSound());
+    int frames = 0;
+    bool ended = false;
+    player.Play({ClipToPlay{path, 0, 0}}, [&](const QImage& image) { frames += image.isNull() ? 0 : 1; },
+                [&] { ended = true; });
+    QElapsedTimer t;
+    t.start();
+    while (!ended && t.elapsed() < 15000)
+        QTest::qWait(20);
+    EXPECT_TRUE(ended);
+    // Two seconds at 25 pictures a second; a few may be dropped on a busy machine.
+    EXPECT_GE(frames, 25);
+}
