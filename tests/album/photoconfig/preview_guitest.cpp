@@ -8,8 +8,7 @@
 #include "album/preview/PreviewLayout.h"
 #include "controls/video/VideoFrameStatic.h"
 #include "mediaplatform/audio/PcmOutput.h"
-
-#include <QElapsedTimer>
+#include "support/WaitUntil.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -17,16 +16,9 @@
 
 using namespace pctest;
 
-namespace {
+using qfutest::waitUntil;
 
-bool waitUntil(const std::function<bool()>& done, int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms)
-        QTest::qWait(10);
-    return done();
-}
+namespace {
 
 struct PhotoConfigPreview : PhotoConfigFixture {
     void SetUp() override

@@ -16,9 +16,9 @@
 #include "platform/ui/ControlIds.h"
 #include "render/transitions/TransitionCatalogue.h"
 #include "support/TestEnv.h"
+#include "support/WaitUntil.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QPainter>
 #include <QPushButton>
 #include <QSlider>
@@ -64,6 +64,8 @@ TEST(PreviewLayout, RenderSizeIsCappedAndAMultipleOfFour)
     EXPECT_EQ(PreviewRenderSize(QSize(0, 0)), QSize(480, 360));
 }
 
+using qfutest::waitUntil;
+
 namespace {
 
 QString makePhoto(const QString& dir, int n)
@@ -83,15 +85,6 @@ QString makeMusic(const QString& dir)
                                           "-ar", "48000", "-ac", "2", path}),
               0);
     return path;
-}
-
-bool waitUntil(const std::function<bool()>& done, int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms)
-        QTest::qWait(10);
-    return done();
 }
 
 struct PreviewFixture : OrganiseFixture {

@@ -14,14 +14,16 @@
 #include "mediaplatform/video/ClipPlayer.h"
 #include "platform/ui/ControlIds.h"
 #include "support/TestEnv.h"
+#include "support/WaitUntil.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 using namespace albumtest;
+
+using qfutest::waitUntil;
 
 namespace {
 
@@ -33,15 +35,6 @@ QString makeClip(const QString& dir, const QString& name, const QString& colour)
                                           "-c:v", "mpeg4", path}),
               0);
     return path;
-}
-
-bool waitUntil(const std::function<bool()>& done, int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms)
-        QTest::qWait(20);
-    return done();
 }
 
 } // namespace
