@@ -1,5 +1,6 @@
 #include "mediaplatform/video/ClipPlayer.h"
 
+#include "platform/media/FrameConversion.h"
 #include "platform/media/SoundOutput.h"
 #include "platform/log/Log.h"
 
@@ -79,6 +80,7 @@ bool CClipPlayer::Play(const QList<Clip>& clips)
     Stop();
     if (clips.isEmpty())
         return false;
+    PrepareVideoFrameConversion();
     makePlayer();
     attachSound();
     m_clips = clips;

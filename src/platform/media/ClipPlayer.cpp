@@ -1,4 +1,5 @@
 #include "platform/media/ClipPlayer.h"
+#include "platform/media/FrameConversion.h"
 #include "platform/media/SoundOutput.h"
 
 #include <QAudioOutput>
@@ -68,6 +69,7 @@ void CClipPlayer::Play(const QList<ClipToPlay>& clips, std::function<void(const 
                        std::function<void()> ended)
 {
     Stop();
+    PrepareVideoFrameConversion();
     d->clips = clips;
     d->frame = std::move(frame);
     d->ended = std::move(ended);
