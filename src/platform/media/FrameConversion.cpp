@@ -1,5 +1,6 @@
 #include "platform/media/FrameConversion.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QVideoFrame>
 #include <QVideoFrameFormat>
@@ -10,7 +11,11 @@ void PrepareVideoFrameConversion()
     if (prepared)
         return;
     prepared = true;
-    // A frame of the kind the decoders give (planar YUV), converted once.
+    // Qt Multimedia converts frames through OpenGL only where widgets may
+    // use it; the program's widgets are all drawn in software.
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
+    // One conversion now, so whatever it sets up once is not paid on a
+    // clip's first frame.
     QVideoFrame frame(QVideoFrameFormat(QSize(16, 16), QVideoFrameFormat::Format_YUV420P));
     if (frame.map(QVideoFrame::WriteOnly))
         frame.unmap();

@@ -75,16 +75,15 @@ TEST(PhotoConfigRealInput, EscapeEndsTheEditAndLeavesTheDialogOpen)
     const uiftest::DesktopTools tools;
     if (!tools.Present())
         GTEST_SKIP() << "Xvfb, openbox or xdotool is not installed";
-    uiftest::XServer server;
-    ASSERT_TRUE(server.Start(tools.xvfb));
     ChildSession s;
-    qfutest::StartDesktopChild(s.child, server.display, kChildVariable,
-                               QStringLiteral("PhotoConfigDesktopChild.ShowsTheDialogAndTellsItsState"));
-    const QString ready = uiftest::WaitForLine(s.child, QStringLiteral("READY "), s.seen);
-    ASSERT_FALSE(ready.isEmpty()) << qPrintable(s.seen + QString::fromLocal8Bit(s.child.readAllStandardError()));
+    QString display;
+    const QString ready = qfutest::StartDesktopChildAndWaitFor(
+        s.child, display, kChildVariable, QStringLiteral("PhotoConfigDesktopChild.ShowsTheDialogAndTellsItsState"),
+        QStringLiteral("READY "), s.seen);
+    ASSERT_FALSE(ready.isEmpty()) << qPrintable(s.seen);
     const QString x = ready.section(u' ', 1, 1), y = ready.section(u' ', 2, 2);
     const auto doX = [&](const QStringList& args) {
-        return uiftest::XDoTool(tools.xdotool, server.display, args).has_value();
+        return uiftest::XDoTool(tools.xdotool, display, args).has_value();
     };
     // The pointer goes to the canvas once and stays there: xdotool's
     // "mousemove --sync" to where the pointer already is waits for a move

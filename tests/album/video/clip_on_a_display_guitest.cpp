@@ -47,14 +47,12 @@ TEST(ClipOnADisplay, TheFirstPlayShowsTheClipToItsEnd)
     const uiftest::DesktopTools tools;
     if (!tools.Present())
         GTEST_SKIP() << "Xvfb, openbox or xdotool is not installed";
-    uiftest::XServer server;
-    ASSERT_TRUE(server.Start(tools.xvfb));
     QProcess child;
-    QString seen;
-    qfutest::StartDesktopChild(child, server.display, kChildVariable,
-                               QStringLiteral("ClipOnADisplayChild.PlaysAClipAndTellsItsPictures"));
-    const QString end = uiftest::WaitForLine(child, QStringLiteral("END "), seen);
-    ASSERT_FALSE(end.isEmpty()) << qPrintable(seen + QString::fromLocal8Bit(child.readAllStandardError()));
+    QString display, seen;
+    const QString end = qfutest::StartDesktopChildAndWaitFor(
+        child, display, kChildVariable, QStringLiteral("ClipOnADisplayChild.PlaysAClipAndTellsItsPictures"),
+        QStringLiteral("END "), seen);
+    ASSERT_FALSE(end.isEmpty()) << qPrintable(seen);
     EXPECT_EQ(end.section(u' ', 1, 1), QStringLiteral("ended=1"));
     // Two seconds at 25 pictures a second; a few may be dropped on a busy machine.
     EXPECT_GE(end.section(u' ', 2, 2).section(u'=', 1).toInt(), 25) << qPrintable(end);

@@ -801,16 +801,14 @@ TEST(MenuViewRealInput, ADoubleClickOnTheTitleAndTypingReplacesIt)
     const uiftest::DesktopTools tools;
     if (!tools.Present())
         GTEST_SKIP() << "Xvfb, openbox or xdotool is not installed";
-    uiftest::XServer server;
-    ASSERT_TRUE(server.Start(tools.xvfb));
     QProcess child;
-    QString seen;
-    qfutest::StartDesktopChild(child, server.display, kMenuDesktopChild,
-                               QStringLiteral("MenuView.DesktopChildShowsTheTitleAsItIsTyped"));
-    const QString ready = uiftest::WaitForLine(child, QStringLiteral("READY "), seen);
-    ASSERT_FALSE(ready.isEmpty()) << qPrintable(seen + QString::fromLocal8Bit(child.readAllStandardError()));
+    QString display, seen;
+    const QString ready = qfutest::StartDesktopChildAndWaitFor(
+        child, display, kMenuDesktopChild, QStringLiteral("MenuView.DesktopChildShowsTheTitleAsItIsTyped"),
+        QStringLiteral("READY "), seen);
+    ASSERT_FALSE(ready.isEmpty()) << qPrintable(seen);
     const auto doX = [&](const QStringList& args) {
-        return uiftest::XDoTool(tools.xdotool, server.display, args).has_value();
+        return uiftest::XDoTool(tools.xdotool, display, args).has_value();
     };
     ASSERT_TRUE(doX({QStringLiteral("mousemove"), QStringLiteral("--sync"), ready.section(u' ', 1, 1),
                      ready.section(u' ', 2, 2), QStringLiteral("click"), QStringLiteral("--repeat"),
