@@ -3,6 +3,7 @@
 #include "album/media/GeneralValues.h"
 #include "album/transitions/RandomTransitionDlg.h"
 #include "app/core/Helpers.h"
+#include "app/core/MessageBoxes.h"
 #include "app/lang/LangText.h"
 #include "app/lang/StringIds.h"
 #include "app/lang/Translator.h"
@@ -321,20 +322,12 @@ void CMusicOptionsPage::StartPreview(const QString& path)
     // The player calls back on this thread when the file has played.
     m_player->Play({path}, [this] {
         StopPreview();
-        SayWhyNotHeard();
+        SayWhyMusicNotPlayed(this, m_player->ErrorText());
     });
     if (!m_player->ErrorText().isEmpty()) { // no sound output: nothing to wait for
         StopPreview();
-        SayWhyNotHeard();
+        SayWhyMusicNotPlayed(this, m_player->ErrorText());
     }
-}
-
-void CMusicOptionsPage::SayWhyNotHeard()
-{
-    if (const QString error = m_player->ErrorText(); !error.isEmpty())
-        qfu::Prompts().MessageBox(this,
-                                  FormatText(LoadLangString(IDS_MUSIC_NOT_PLAYED), qUtf8Printable(LookupDictionary(error))),
-                                  GetProductTitle(), MB_OK | MB_ICONEXCLAMATION);
 }
 
 void CMusicOptionsPage::StopPreview()

@@ -57,8 +57,6 @@ private:
     void SelectRow(int row);
     void StartPreview(const QString& path);
     void StopPreview();
-    // The player's reason, in a message box, when the music is not heard.
-    void SayWhyNotHeard();
     void ShowPlayTime();
     void LoadFields();
 

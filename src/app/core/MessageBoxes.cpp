@@ -2,6 +2,7 @@
 
 #include "app/core/Helpers.h"
 #include "app/lang/LangText.h"
+#include "app/lang/StringIds.h"
 #include "platform/ui/PromptService.h"
 
 #include <QApplication>
@@ -15,4 +16,13 @@ int MessageBoxText(const QString& text, UINT type)
 int MessageBoxById(UINT stringId, UINT type)
 {
     return MessageBoxText(LoadLangString(stringId), type);
+}
+
+void SayWhyMusicNotPlayed(QWidget* parent, const QString& playerError)
+{
+    if (playerError.isEmpty())
+        return;
+    qfu::Prompts().MessageBox(parent,
+                              FormatText(LoadLangString(IDS_MUSIC_NOT_PLAYED), qUtf8Printable(LookupDictionary(playerError))),
+                              GetProductTitle(), MB_OK | MB_ICONEXCLAMATION);
 }

@@ -7,7 +7,12 @@
 
 #include <QString>
 
+class QWidget;
+
 // A box with the language file's text of stringId. Returns the button pressed.
 int MessageBoxById(UINT stringId, UINT type);
 // A box with the given text. Returns the button pressed.
 int MessageBoxText(const QString& text, UINT type);
+// Says why a music preview was not heard, over parent, when the player
+// gave a reason (playerError, a dictionary text); nothing when it is empty.
+void SayWhyMusicNotPlayed(QWidget* parent, const QString& playerError);

@@ -2,6 +2,7 @@
 
 #include "app/core/AudioCdImport.h"
 #include "app/core/Helpers.h"
+#include "app/core/MessageBoxes.h"
 #include "app/lang/LangText.h"
 #include "app/lang/StringIds.h"
 #include "app/settings/AppSettings.h"
@@ -266,23 +267,15 @@ void CMenuMusicPage::StartPreview()
         m_player = CreateMusicPlayer();
     m_player->Play({path}, [this] {
         StopPreview();
-        SayWhyNotHeard();
+        SayWhyMusicNotPlayed(this, m_player->ErrorText());
     });
     m_play->setText(PlayTimeText(0, m_lengthSeconds));
     m_timer = startTimer(500);
     m_playing = true;
     if (!m_player->ErrorText().isEmpty()) { // no sound output: nothing to wait for
         StopPreview();
-        SayWhyNotHeard();
+        SayWhyMusicNotPlayed(this, m_player->ErrorText());
     }
-}
-
-void CMenuMusicPage::SayWhyNotHeard()
-{
-    if (const QString error = m_player->ErrorText(); !error.isEmpty())
-        qfu::Prompts().MessageBox(this,
-                                  FormatText(LoadLangString(IDS_MUSIC_NOT_PLAYED), qUtf8Printable(LookupDictionary(error))),
-                                  GetProductTitle(), MB_OK | MB_ICONEXCLAMATION);
 }
 
 void CMenuMusicPage::StopPreview()

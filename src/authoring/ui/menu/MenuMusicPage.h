@@ -66,8 +66,6 @@ private:
     void afterListChange();
     void saveMenuMusicSetting();
     void updatePlayText();
-    // The player's reason, in a message box, when the music is not heard.
-    void SayWhyNotHeard();
 
     QLabel* m_label = nullptr;
     QListWidget* m_list = nullptr;
