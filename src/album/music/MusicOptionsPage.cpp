@@ -316,6 +316,8 @@ void CMusicOptionsPage::StartPreview(const QString& path)
     m_startMs = QDateTime::currentMSecsSinceEpoch();
     if (!m_player)
         m_player = CreateMusicPlayer();
+    if (!m_playing)
+        m_playIdleText = m_play->text();
     m_playing = true;
     ShowPlayTime();
     m_timer->start();
@@ -338,7 +340,8 @@ void CMusicOptionsPage::StopPreview()
     if (!m_playing)
         return;
     m_playing = false;
-    m_play->setText(LoadLangString(IDS_MUSIC_PLAY));
+    // The button's own text keeps its access key; string 145 has none.
+    m_play->setText(m_playIdleText.isEmpty() ? LoadLangString(IDS_MUSIC_PLAY) : m_playIdleText);
 }
 
 void CMusicOptionsPage::ShowPlayTime()

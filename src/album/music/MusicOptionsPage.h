@@ -75,6 +75,7 @@ private:
     std::unique_ptr<IMusicPlayer> m_player;
     QTimer* m_timer = nullptr;
     bool m_playing = false;
+    QString m_playIdleText; // the Play button's text while nothing plays
     int m_totalSeconds = 0;
     qint64 m_startMs = 0;
 };

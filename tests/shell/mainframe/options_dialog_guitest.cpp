@@ -253,7 +253,7 @@ TEST_F(OptionsDialog, AlbumDefaultsReplaceTheDefaultMusicOnlyOnOk)
 }
 
 // A machine without a sound output: Play says so in the user's language and
-// the button is Play again.
+// the button is Play again, its access key kept.
 TEST_F(OptionsDialog, MusicPlayWithoutASoundOutputSaysWhyInTheUsersLanguage)
 {
     struct German {
@@ -280,7 +280,8 @@ TEST_F(OptionsDialog, MusicPlayWithoutASoundOutputSaysWhyInTheUsersLanguage)
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0].text.toStdString(), "Die Musik kann nicht abgespielt werden: kein Tonausgang");
     EXPECT_FALSE(page->IsPlaying());
-    EXPECT_EQ(page->PlayButton()->text().remove('&'), QString(play).remove('&'));
+    EXPECT_EQ(page->PlayButton()->text(), play);
+    EXPECT_TRUE(play.contains('&'));
 }
 
 } // namespace
