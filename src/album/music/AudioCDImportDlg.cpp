@@ -240,7 +240,9 @@ void CAudioCDImportDlg::AddTrackRow(int start, int sectors)
 void CAudioCDImportDlg::UpdateSummary()
 {
     if (m_list->topLevelItemCount() == 0) {
-        m_status->setText(LoadLangString(IDS_NO_AUDIO_CD));
+        // Without any drive, inserting a disc cannot help: say what is missing.
+        m_status->setText(m_drives->count() == 0 ? LookupDictionary(QStringLiteral("No CD drive was found."))
+                                                 : LoadLangString(IDS_NO_AUDIO_CD));
         return;
     }
     int count = 0;

@@ -257,7 +257,8 @@ TEST_F(AudioCD, PlayStopAndEjectAreIconButtonsWithTheResourceLibrarysIcons)
 }
 
 // Eject is on with a drive to eject and off without one (a click on it did
-// nothing); Play and Extract stay on, as they say there is no disc.
+// nothing); Play and Extract stay on, as they say there is no disc. Without a
+// drive the status line says so rather than asking for a disc.
 TEST_F(AudioCD, EjectIsOnlyOfferedWithADrive)
 {
     EXPECT_TRUE(dlg->EjectButton()->isEnabled());
@@ -273,6 +274,7 @@ TEST_F(AudioCD, EjectIsOnlyOfferedWithADrive)
     EXPECT_FALSE(none.EjectButton()->isEnabled());
     EXPECT_TRUE(none.PlayButton()->isEnabled());
     EXPECT_TRUE(none.ExtractButton()->isEnabled());
+    EXPECT_EQ(none.StatusLine()->text(), QStringLiteral("No CD drive was found."));
 }
 
 // The dialog notices a disc change without a click: the image swapped for a
