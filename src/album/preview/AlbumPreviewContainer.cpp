@@ -296,7 +296,9 @@ void AlbumPreviewContainer::StopAndReset()
         m_slider->setValue(0);
     }
     ShowStoppedTime();
-    m_preview->update();
+    // Stopped, the window asks for Play again rather than holding a frame
+    // from the middle of the show.
+    m_preview->GetFrameStatic()->ClearFrame();
 }
 
 void AlbumPreviewContainer::TogglePause()

@@ -171,6 +171,7 @@ TEST_F(ShortPreviewFixture, PlayFromTheBeginningRunsToTheEndAndResetsTheButtons)
     ASSERT_TRUE(waitUntil([&] { return !page->IsPlaying(); }, 8000));
     EXPECT_TRUE(preview->Run().WasCompleted());
     EXPECT_FALSE(preview->Music()->IsPlaying());
+    EXPECT_FALSE(preview->GetFrameStatic()->HasFrame()); // the hint again
     EXPECT_EQ(page->GetTimeLabel()->text(), QStringLiteral("0:00 / 0:01"));
 }
 
@@ -210,8 +211,13 @@ TEST_F(PreviewFixture, SpacePausesAndResumes)
     QTest::keyClick(page, Qt::Key_Space);
     EXPECT_FALSE(preview->IsPaused());
     ASSERT_TRUE(waitUntil([&] { return preview->Run().CurrentFrame() > held; }, 3000));
-    SendMessage(page, AlbumPreviewContainer::WM_PREVIEW_STOP_BAR, 0);
-    EXPECT_FALSE(page->IsPlaying());
+    // Stop, clicked: the picture gives way to the "press Play" hint.
+    ASSERT_TRUE(waitUntil([&] { return preview->GetFrameStatic()->HasFrame(); }, 3000));
+    auto* stop = qfu::findControl<QWidget>(page, AlbumPreviewContainer::kStopId);
+    ASSERT_NE(stop, nullptr);
+    QTest::mouseClick(stop, Qt::LeftButton, {}, stop->rect().center());
+    ASSERT_TRUE(waitUntil([&] { return !page->IsPlaying(); }, 3000));
+    EXPECT_FALSE(preview->GetFrameStatic()->HasFrame());
 }
 
 // Play is a click on a button that takes no focus: the keyboard was left on a
