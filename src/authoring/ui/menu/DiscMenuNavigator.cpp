@@ -8,23 +8,31 @@
 #include <QComboBox>
 #include <QGroupBox>
 
+#include <algorithm>
+
+namespace {
+// The drawn widths of the page, its frames and the choice list.
+constexpr int kPageWidth = 460, kNavigationWidth = 444, kAfterAlbumWidth = 412, kActionWidth = 384;
+} // namespace
+
 CDiscMenuNavigator::CDiscMenuNavigator(IViewSite& site, QWidget* parent)
     : CMenuOptionPage(IDD_MENU_NAVIGATOR, site, parent)
 {
     setObjectName(QStringLiteral("CDiscMenuNavigator"));
-    resize(460, 188);
-    m_navigation = qfu::createControl<QGroupBox>(this, IDC_MENU_NAVIGATION_GROUP, QRect(8, 0, 444, 184));
+    resize(kPageWidth, 188);
+    m_navigation = qfu::createControl<QGroupBox>(this, IDC_MENU_NAVIGATION_GROUP, QRect(8, 0, kNavigationWidth, 184));
     m_navigation->setTitle(QStringLiteral("DVD Menu Navigation(Only DVD Disc)"));
     m_useMenu = qfu::createControl<QCheckBox>(this, IDC_MENU_USE_MENU, QRect(24, 30, 410, 24));
     m_useMenu->setText(QStringLiteral("Use DVD Menu"));
-    m_afterAlbum = qfu::createControl<QGroupBox>(this, IDC_MENU_AFTER_ALBUM_GROUP, QRect(24, 60, 412, 70));
+    m_afterAlbum = qfu::createControl<QGroupBox>(this, IDC_MENU_AFTER_ALBUM_GROUP, QRect(24, 60, kAfterAlbumWidth, 70));
     m_afterAlbum->setTitle(QStringLiteral("After playing over current album:"));
-    m_action = qfu::createControl<QComboBox>(this, IDC_MENU_AFTER_ALBUM, QRect(38, 88, 384, 28));
+    m_action = qfu::createControl<QComboBox>(this, IDC_MENU_AFTER_ALBUM, QRect(38, 88, kActionWidth, 28));
     // The item order is what the record stores; the language file may give
     // other texts for them.
     m_action->addItems({QStringLiteral("Back to menu"), QStringLiteral("Play next album. Back to menu after the last album"),
                         QStringLiteral("Play next album. Back to the first album after the last album"),
                         QStringLiteral("Play current album repeatly")});
+    m_action->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_playAfter = qfu::createControl<QCheckBox>(this, IDC_MENU_PLAY_AFTER_MENU, QRect(24, 144, 410, 24));
     m_playAfter->setText(QStringLiteral("Play Slideshow After Playing DVD Menu"));
 
@@ -40,8 +48,27 @@ CDiscMenuNavigator::CDiscMenuNavigator(IViewSite& site, QWidget* parent)
 BOOL CDiscMenuNavigator::OnInitDialog()
 {
     CMenuOptionPage::OnInitDialog();
+    fitToChoices();
     Load();
     return TRUE;
+}
+
+void CDiscMenuNavigator::OnLanguageChanged()
+{
+    CMenuOptionPage::OnLanguageChanged();
+    fitToChoices();
+}
+
+void CDiscMenuNavigator::fitToChoices()
+{
+    const int grow = std::max(0, m_action->sizeHint().width() - kActionWidth);
+    m_action->resize(kActionWidth + grow, m_action->height());
+    m_afterAlbum->resize(kAfterAlbumWidth + grow, m_afterAlbum->height());
+    m_navigation->resize(kNavigationWidth + grow, m_navigation->height());
+    // The view centres the page; a new width keeps that centre.
+    const int before = width();
+    resize(kPageWidth + grow, height());
+    move(x() - (width() - before) / 2, y());
 }
 
 void CDiscMenuNavigator::Load()

@@ -25,7 +25,13 @@ public:
     QCheckBox* PlayAfterMenuBox() const { return m_playAfter; }
     QComboBox* ActionList() const { return m_action; }
 
+protected:
+    void OnLanguageChanged() override;
+
 private:
+    // The page and its frames grow by what the longest choice needs beyond
+    // the drawn width, so that each choice reads whole in every language.
+    void fitToChoices();
     void onUseMenuClicked();
     void onActionChanged(int index);
     void onPlayAfterClicked();

@@ -7,6 +7,7 @@
 
 #include "app/core/Globals.h"
 #include "authoring/ui/menu/DiscMenuNavigator.h"
+#include "app/lang/LanguageMenu.h"
 #include "app/settings/AppSettings.h"
 #include "app/settings/LanguageSettings.h"
 #include "authoring/ui/menu/MenuCanvas.h"
@@ -42,6 +43,8 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTimer>
 
@@ -556,6 +559,33 @@ TEST_F(MenuView, NavigatorFollowsTheRecordAndMarksOnlyRealChanges)
     nav->ActionList()->setCurrentIndex(2);
     EXPECT_FALSE(GetDVDProject()->Get_bDirty());
     EXPECT_EQ(CMenuPreviewPage::PlayPositionText(75000), "01:02:30");
+}
+
+// Each of the navigator's choices reads whole in its list in English and in
+// German ("...after the last albu" before), and the page stays centred.
+TEST_F(MenuView, EveryNavigatorChoiceShowsWholeInEachLanguage)
+{
+    makeView(1);
+    view->show();
+    QTest::qWait(20);
+    CDiscMenuNavigator* nav = view->Navigator();
+    QComboBox* list = nav->ActionList();
+    const QString previous = GetLanguageSettings().GetLangIniFile();
+    for (const char* file : {"lang_eng.ini", "lang_deu.ini", "lang_eng.ini"}) {
+        SCOPED_TRACE(file);
+        GetLanguageSettings().SetLangIniFile(QString::fromLatin1(file));
+        NotifyLanguageChanged(view.get());
+        ASSERT_EQ(list->count(), 4);
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+        for (int i = 0; i < list->count(); ++i)
+            EXPECT_LE(list->fontMetrics().horizontalAdvance(list->itemText(i)), field.width()) << qPrintable(list->itemText(i));
+        EXPECT_LE(list->geometry().right(), nav->width());
+        const QWidget* area = view->Tabs();
+        EXPECT_NEAR(nav->geometry().center().x(), area->geometry().center().x(), 2);
+    }
+    GetLanguageSettings().SetLangIniFile(previous);
 }
 
 // The preview plays the current page with the menu's music through a null
