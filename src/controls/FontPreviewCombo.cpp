@@ -91,6 +91,13 @@ void CFontPreviewCombo::measure()
     }
 }
 
+void CFontPreviewCombo::SetSampleText(const QString& sample)
+{
+    m_strSample = sample;
+    measure();
+    update();
+}
+
 int CFontPreviewCombo::DropWidth() const
 {
     const int scroll = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);

@@ -27,6 +27,9 @@ public:
     void SetStyle(int style, BOOL refill);
     int GetStyle() const { return m_style; }
     void FillFonts();
+    // A new sample once filled (the language changed): measured again and
+    // drawn; the list and its selection stay.
+    void SetSampleText(const QString& sample);
 
     // The widest name and sample of the list (styles 2 and 3; 0 otherwise).
     int MaxNameWidth() const { return m_maxNameWidth; }

@@ -4,6 +4,7 @@
 #include "album/photoconfig/PhotoEditShared.h"
 #include "app/core/Globals.h"
 #include "app/dialogs/TextBrushDlg.h"
+#include "app/lang/LangText.h"
 #include "app/lang/Translator.h"
 #include "app/settings/AppSettings.h"
 #include "controls/FontPreviewCombo.h"
@@ -171,7 +172,7 @@ QMenu* CPhotoTextPage::MacroMenu()
 BOOL CPhotoTextPage::OnInitDialog()
 {
     TranslateDialog(this, IDD);
-    m_face->m_strSample = QStringLiteral("Sample");
+    m_face->m_strSample = LookupDictionary(QStringLiteral("Sample"));
     m_face->SetPreviewSize(15, FALSE);
     m_face->SetStyle(2, FALSE);
     m_face->FillFonts();

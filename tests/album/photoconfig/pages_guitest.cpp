@@ -4,6 +4,8 @@
 #include "PhotoConfigFixture.h"
 
 #include "app/settings/AppSettings.h"
+#include "app/settings/LanguageSettings.h"
+#include "controls/FontPreviewCombo.h"
 #include "mediaplatform/pellary/PanZoom.h"
 #include "controls/numeric/NumericControls.h"
 #include "platform/ui/ControlIds.h"
@@ -281,6 +283,20 @@ TEST_F(PhotoConfigFixture, TextLookStylesAndSizes)
     EXPECT_EQ(textOf(*photo, 1)->GetDVDImageTextFont().effect.brush.nType, styles->Style(0)->brush.nType);
     dlg->accept();
     EXPECT_EQ(GetAppSettings()->m_textFont.m_font.nRecentStyle, 0);
+}
+
+// The text page's font list writes its sample in the user's language.
+TEST_F(PhotoConfigFixture, TheFontSampleIsInTheUsersLanguage)
+{
+    struct German {
+        QString previous = GetLanguageSettings().GetLangIniFile();
+        German() { GetLanguageSettings().SetLangIniFile(QStringLiteral("lang_deu.ini")); }
+        ~German() { GetLanguageSettings().SetLangIniFile(previous); }
+    } german;
+    open(addPhoto("a.jpg"));
+    clickTab(CPhotoConfigDlg::PageText);
+    EXPECT_EQ(dlg->TextPage()->FaceCombo()->m_strSample.toStdString(), "Beispiel");
+    dlg->reject();
 }
 
 TEST_F(PhotoConfigFixture, TheAlbumCaptionFontChangesOnlyWhenModifyIsTicked)

@@ -1,5 +1,6 @@
 #include "authoring/ui/menu/MenuTextPage.h"
 
+#include "app/lang/LangText.h"
 #include "app/skin/Skin.h"
 #include "authoring/ui/menu/MenuCanvas.h"
 #include "authoring/ui/menu/MenuIds.h"
@@ -82,12 +83,18 @@ CMenuTextPage::CMenuTextPage(IViewSite& site, QWidget* parent) : CMenuOptionPage
     });
 }
 
+void CMenuTextPage::OnLanguageChanged()
+{
+    CMenuOptionPage::OnLanguageChanged();
+    m_font->SetSampleText(LookupDictionary(QStringLiteral("Sample")));
+}
+
 BOOL CMenuTextPage::OnInitDialog()
 {
     CMenuOptionPage::OnInitDialog();
     m_fontColor->SetColor(GetSkinColor(3));
     m_shadowColor->SetColor(GetSkinColor(3));
-    m_font->m_strSample = QStringLiteral("Sample");
+    m_font->m_strSample = LookupDictionary(QStringLiteral("Sample"));
     m_font->SetPreviewSize(19, FALSE);
     m_font->SetStyle(2, FALSE);
     m_loading = true;

@@ -49,6 +49,9 @@ public:
     CColorPickerButton* ShadowColorButton() const { return m_shadowColor; }
     QCheckBox* VisibilityBox(int controlId) const;
 
+protected:
+    void OnLanguageChanged() override;
+
 private:
     void setTextControlsEnabled(bool on);
     void onShadowClicked();

@@ -562,8 +562,9 @@ TEST_F(MenuView, NavigatorFollowsTheRecordAndMarksOnlyRealChanges)
 }
 
 // Each of the navigator's choices reads whole in its list in English and in
-// German ("...after the last albu" before), and the page stays centred.
-TEST_F(MenuView, EveryNavigatorChoiceShowsWholeInEachLanguage)
+// German ("...after the last albu" before), and the page stays centred; the
+// font list's sample follows the language.
+TEST_F(MenuView, NavigatorChoicesAndTheFontSampleFollowTheLanguage)
 {
     makeView(1);
     view->show();
@@ -584,6 +585,15 @@ TEST_F(MenuView, EveryNavigatorChoiceShowsWholeInEachLanguage)
         EXPECT_LE(list->geometry().right(), nav->width());
         const QWidget* area = view->Tabs();
         EXPECT_NEAR(nav->geometry().center().x(), area->geometry().center().x(), 2);
+        // The Edit page's font list writes its sample in the language too.
+        CFontPreviewCombo* fonts = view->TextPage()->FontCombo();
+        EXPECT_EQ(fonts->m_strSample, QString::fromLatin1(file) == "lang_deu.ini" ? "Beispiel" : "Sample");
+        EXPECT_EQ(fonts->MaxSampleWidth(), [&] {
+            int widest = 0;
+            for (int i = 0; i < fonts->count(); ++i)
+                widest = std::max(widest, QFontMetrics(fonts->PreviewFont(fonts->itemText(i))).horizontalAdvance(fonts->m_strSample));
+            return widest;
+        }());
     }
     GetLanguageSettings().SetLangIniFile(previous);
 }
