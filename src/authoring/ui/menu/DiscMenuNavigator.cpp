@@ -7,6 +7,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include <algorithm>
 
@@ -32,7 +34,6 @@ CDiscMenuNavigator::CDiscMenuNavigator(IViewSite& site, QWidget* parent)
     m_action->addItems({QStringLiteral("Back to menu"), QStringLiteral("Play next album. Back to menu after the last album"),
                         QStringLiteral("Play next album. Back to the first album after the last album"),
                         QStringLiteral("Play current album repeatly")});
-    m_action->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_playAfter = qfu::createControl<QCheckBox>(this, IDC_MENU_PLAY_AFTER_MENU, QRect(24, 144, 410, 24));
     m_playAfter->setText(QStringLiteral("Play Slideshow After Playing DVD Menu"));
 
@@ -61,7 +62,14 @@ void CDiscMenuNavigator::OnLanguageChanged()
 
 void CDiscMenuNavigator::fitToChoices()
 {
-    const int grow = std::max(0, m_action->sizeHint().width() - kActionWidth);
+    int widest = 0;
+    for (int i = 0; i < m_action->count(); ++i)
+        widest = std::max(widest, m_action->fontMetrics().horizontalAdvance(m_action->itemText(i)));
+    QStyleOptionComboBox option;
+    option.initFrom(m_action);
+    const int needed =
+        m_action->style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(widest, m_action->height()), m_action).width();
+    const int grow = std::max(0, needed - kActionWidth);
     m_action->resize(kActionWidth + grow, m_action->height());
     m_afterAlbum->resize(kAfterAlbumWidth + grow, m_afterAlbum->height());
     m_navigation->resize(kNavigationWidth + grow, m_navigation->height());
