@@ -138,7 +138,10 @@ void CFontPreviewCombo::DrawItem(QPainter& p, const QRect& rect, int row, bool s
     case 2: {
         const int after = field ? QFontMetrics(font()).horizontalAdvance(name) : m_maxNameWidth;
         draw(left, font(), name);
-        draw(left + 10 + after, face, m_strSample);
+        // A narrow closed field leaves out a sample it would cut ("Sampl").
+        const int sampleAt = left + 10 + after;
+        if (!field || sampleAt + QFontMetrics(face).horizontalAdvance(m_strSample) <= rect.right())
+            draw(sampleAt, face, m_strSample);
         break;
     }
     case 3: {

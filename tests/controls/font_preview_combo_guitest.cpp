@@ -5,6 +5,7 @@
 #include "controls/FontPreviewCombo.h"
 
 #include <QAbstractItemView>
+#include <QPainter>
 #include <QTest>
 #include <QWidget>
 
@@ -77,6 +78,23 @@ TEST_F(FontCombo, StyleTwoWritesTheSampleAfterTheWidestNameAndStyleOneOnlyTheNam
     rows = combo->view()->viewport()->grab().toImage();
     EXPECT_FALSE(inkRightOf(rows, row, row.left() + sampleAt));
     combo->hidePopup();
+}
+
+// The closed field writes the sample after the name when it fits whole and
+// leaves it out rather than cut it.
+TEST_F(FontCombo, TheClosedFieldShowsTheSampleWholeOrNotAtAll)
+{
+    const QString name = combo->itemText(0);
+    const int sampleAt = 15 + 10 + QFontMetrics(combo->font()).horizontalAdvance(name) + 10;
+    const int sampleWidth = QFontMetrics(combo->PreviewFont(name)).horizontalAdvance(combo->m_strSample);
+    for (int width : {sampleAt + sampleWidth + 4, sampleAt + sampleWidth / 2}) {
+        SCOPED_TRACE(width);
+        QImage field(width, 20, QImage::Format_RGB32);
+        QPainter p(&field);
+        combo->DrawItem(p, field.rect(), 0, false, true);
+        p.end();
+        EXPECT_EQ(inkRightOf(field, field.rect(), sampleAt), width > sampleAt + sampleWidth);
+    }
 }
 
 } // namespace
