@@ -92,6 +92,19 @@ void QZPopupMenu::keyPressEvent(QKeyEvent* event)
     const LRESULT answer = QZMenu::FindMnemonicItem(typed.at(0).unicode(), MF_POPUP, m_owner);
     if (!answer)
         return; // no item answers to it: the key does nothing
+    // Items that share the key are stepped through, as the desktop's own
+    // menus do, and Enter runs the one chosen: running the first at once made
+    // "&Rotate" unreachable behind "&Remove Photos", which it ran instead.
+    const QString key = (QStringLiteral("&") + typed).toLower();
+    QList<QAction*> sharing;
+    for (QAction* a : actions())
+        if (a->isVisible() && a->isEnabled() && !a->isSeparator() && a->text().toLower().contains(key))
+            sharing << a;
+    if (sharing.size() > 1) {
+        const qsizetype at = sharing.indexOf(activeAction());
+        setActiveAction(sharing.at((at + 1) % sharing.size()));
+        return;
+    }
     QAction* a = actions().value(LOWORD(answer));
     if (!a || !a->isEnabled() || !a->isVisible() || a->isSeparator())
         return;

@@ -318,6 +318,35 @@ TEST_F(QZMenuTest, ChosenCommandsAreReportedOnceByEachMenuAbove)
     EXPECT_EQ(fileSpy.at(1).at(0).toUInt(), kExit);
 }
 
+// Two items with one access key: the key steps from one to the other and
+// runs neither; Enter runs the one chosen. A key of one item runs it.
+TEST_F(QZMenuTest, ASharedAccessKeyChoosesAndEnterRuns)
+{
+    QZMenu* file = menu.GetSubMenuAt(0);
+    file->SetItemText(1, "&Save as", MF_BYPOSITION);
+    QSignalSpy spy(file, &QZMenu::commandTriggered);
+    QMenu* popup = file->GetMenu();
+    QAction* saveAs = file->GetItemAction(1);
+    ASSERT_NE(saveAs, nullptr);
+    open(popup);
+    QAction* other = nullptr;
+    for (QAction* a : popup->actions())
+        if (a != saveAs && a->text().toLower().contains("&s"))
+            other = a;
+    ASSERT_NE(other, nullptr) << "the sample menu has a second item on S";
+    QTest::keyClick(popup, Qt::Key_S);
+    EXPECT_EQ(popup->activeAction(), saveAs);
+    QTest::keyClick(popup, Qt::Key_S);
+    EXPECT_EQ(popup->activeAction(), other);
+    QTest::keyClick(popup, Qt::Key_S);
+    EXPECT_EQ(popup->activeAction(), saveAs);
+    EXPECT_EQ(spy.size(), 0);
+    EXPECT_TRUE(popup->isVisible());
+    QTest::keyClick(popup, Qt::Key_Return);
+    ASSERT_EQ(spy.size(), 1);
+    EXPECT_EQ(spy.at(0).at(0).toUInt(), qfu::commandId(saveAs));
+}
+
 TEST_F(QZMenuTest, DestroyingReleasesPopupsButKeepsImages)
 {
     RegisterToolbarResource(kToolbarId, sampleToolbar({kNew}, {Qt::red}));
