@@ -55,13 +55,15 @@ QString firstVideoFileItem(CMainFrameDlg& w)
     return a ? a->text() : QString();
 }
 
-// The menu bar titles whose access key (the letter after '&') another title
-// already has: Alt with that letter could open only the first of them.
-QStringList titlesSharingAnAccessKey(CMainFrameDlg& w)
+// The items whose access key (the letter after '&') an item before them
+// already has: the key reaches only the first of them at once.
+QStringList sharingAnAccessKey(const QList<QAction*>& items)
 {
     QStringList shared;
     QSet<QChar> keys;
-    for (const QAction* a : w.GetMenu()->GetMenuBar()->actions()) {
+    for (const QAction* a : items) {
+        if (a->isSeparator() || !a->isVisible())
+            continue;
         const QString text = a->text();
         const qsizetype amp = text.indexOf(QLatin1Char('&'));
         if (amp < 0 || amp + 1 >= text.size())
@@ -71,6 +73,33 @@ QStringList titlesSharingAnAccessKey(CMainFrameDlg& w)
             shared << text;
         keys.insert(key);
     }
+    return shared;
+}
+
+// Menu bar titles: Alt with a shared letter could open only the first.
+QStringList titlesSharingAnAccessKey(CMainFrameDlg& w)
+{
+    return sharingAnAccessKey(w.GetMenu()->GetMenuBar()->actions());
+}
+
+// Every menu's items that share an access key, "Menu: item" (sub-menus too).
+QStringList itemsSharingAnAccessKey(const QMenu* menu, const QString& path)
+{
+    QStringList shared;
+    for (const QString& item : sharingAnAccessKey(menu->actions()))
+        shared << path + QStringLiteral(": ") + item;
+    for (const QAction* a : menu->actions())
+        if (a->menu())
+            shared << itemsSharingAnAccessKey(a->menu(), path + QStringLiteral(" > ") + a->text());
+    return shared;
+}
+
+QStringList itemsSharingAnAccessKey(CMainFrameDlg& w)
+{
+    QStringList shared;
+    for (const QAction* a : w.GetMenu()->GetMenuBar()->actions())
+        if (a->menu())
+            shared << itemsSharingAnAccessKey(a->menu(), a->text());
     return shared;
 }
 
@@ -108,6 +137,8 @@ TEST(MainWindowLanguage, SwitchingRetranslatesTheWindowAndPersists)
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Unbenannt - Glennary Vivoduvevevo"));
     EXPECT_EQ(titlesSharingAnAccessKey(w).join(QStringLiteral(", ")).toStdString(), "")
         << "each menu opens with its own Alt key";
+    EXPECT_EQ(itemsSharingAnAccessKey(w).join(QStringLiteral("\n")).toStdString(), "")
+        << "each item has its own key in its menu";
     // The video file items read as the disc items above them do: verb last.
     EXPECT_TRUE(firstVideoFileItem(w).endsWith(QStringLiteral(" erstellen"))) << firstVideoFileItem(w).toStdString();
 
