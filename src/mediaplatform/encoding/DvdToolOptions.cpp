@@ -207,6 +207,9 @@ CMkisoOpts MkisoOptions(const IsoImageOptions& options, bool printSize)
     else
         o.Add(0, "-quiet");
     o.Add(0, "-dvd-video");
+    // Names and labels are handed over in UTF-8; left to the locale, a
+    // machine without the user's locale installed stores "Müller" as "MÃ¼ller".
+    o.Add(0, "-input-charset", QStringLiteral("utf-8"));
     if (options.joliet)
         o.Add(0, "-J");
     if (!options.volumeLabel.isEmpty()) {

@@ -31,7 +31,9 @@ namespace {
 // keeps the full names for systems that do not read the UDF bridge.
 QStringList imageArguments(const StarBurnVolume& volume)
 {
-    QStringList a{QStringLiteral("-f"), QStringLiteral("-dvd-video"), QStringLiteral("-r")};
+    // Names and labels are UTF-8, whatever locale the machine has installed.
+    QStringList a{QStringLiteral("-f"), QStringLiteral("-dvd-video"), QStringLiteral("-r"), QStringLiteral("-input-charset"),
+                  QStringLiteral("utf-8")};
     if (!volume.label.isEmpty())
         a << QStringLiteral("-V") << volume.label;
     if (!volume.publisher.isEmpty())

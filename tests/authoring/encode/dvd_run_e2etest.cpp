@@ -28,6 +28,9 @@
 
 #include <gtest/gtest.h>
 
+#include <dvdread/dvd_reader.h>
+#include <dvdread/dvd_udf.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -444,6 +447,60 @@ TEST(DvdRun, AnImageRunStartedBesideTheSizeRunIsStoppedWhenTheSizeRefuses)
         EXPECT_FALSE(QFileInfo::exists(params.fifoPath)) << c.name;
         EXPECT_FALSE(r.has(WM_MKISO_SIZE)) << c.name;
     }
+}
+
+// The original photos saved on the disc keep their names in the disc's UDF
+// file system, also where the user's locale is not installed (the C locale
+// here): "Müller Ärger.jpg" was stored as "MÃ¼ller Ã\x84rger.jpg". Read back
+// with libdvdread, which matches UDF names in Latin-1.
+TEST(DvdRun, OriginalPhotosKeepTheirNamesOnTheDisc)
+{
+    struct CLocale {
+        QByteArray old = qgetenv("LC_ALL");
+        CLocale() { qputenv("LC_ALL", "C"); }
+        ~CLocale() { old.isNull() ? qunsetenv("LC_ALL") : qputenv("LC_ALL", old); }
+    } cLocale;
+    const QString dir = qfutest::freshDir("originals");
+    ASSERT_EQ(qfutest::runTool("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "testsrc=size=720x576:rate=25", "-t", "0.2",
+                                          "-target", "pal-dvd", "-y", dir + "/a.mpg"}),
+              0);
+    QFile xml(dir + "/dvd.xml");
+    ASSERT_TRUE(xml.open(QIODevice::WriteOnly));
+    xml.write("<dvdauthor><vmgm><menus><video format=\"pal\"/></menus></vmgm><titleset><titles>"
+              "<video format=\"pal\"/><pgc><vob file=\""
+              + QFile::encodeName(dir + "/a.mpg") + "\"/></pgc></titles></titleset></dvdauthor>");
+    xml.close();
+    ASSERT_EQ(qfutest::runTool("dvdauthor", {"-o", dir + "/dvd", "-x", dir + "/dvd.xml"}), 0);
+
+    SmallProject p(1, 1);
+    const QString odd = p.dir + QStringLiteral("/M\u00fcller \u00c4rger.jpg");
+    ASSERT_TRUE(QFile::copy(p.album->GetDVDImage(0)->Get_strPathName(), odd));
+    p.album->AddDVDImage(new CDVDImage(p.album, odd));
+    p.project.GetOptionsData()->bSaveOriginalImages = 1;
+    Recorder r;
+    qfu::ManualResetEvent cancel, isoDone, writerDone;
+    IsoStageParams params;
+    params.project = &p.project;
+    params.dvdFolder = dir + "/dvd";
+    params.imageFile = p.image();
+    params.graftListPath = p.dir + "/original.lst";
+    params.fifoPath = p.dir + "/tarv_wmq_mkiso_pp";
+    params.notifyWindow = CPostTarget(&r);
+    params.cancelEvent = &cancel;
+    params.isoDone = &isoDone;
+    params.writerDone = &writerDone;
+    params.capacitySectors = kDefaultDiscCapacitySectors;
+    const IsoStageResult result = RunIsoImageStage(params);
+    ASSERT_TRUE(result.ok) << result.detail.toStdString();
+
+    dvd_logger_cb quiet = {[](void*, dvd_logger_level_t, const char*, va_list) {}};
+    dvd_reader_t* dvd = DVDOpen2(nullptr, &quiet, QFile::encodeName(p.image()).constData());
+    ASSERT_NE(dvd, nullptr);
+    uint32_t size = 0;
+    EXPECT_NE(UDFFindFile(dvd, "/PHOTO FILES/album_01/0002_M\xfcller \xc4rger.jpg", &size), 0u);
+    EXPECT_EQ(qint64(size), QFileInfo(odd).size());
+    EXPECT_NE(UDFFindFile(dvd, "/PHOTO FILES/album_01/0001_photo0.jpg", &size), 0u);
+    DVDClose(dvd);
 }
 
 // A disc holds 99 titles, one an album: a project of 100 albums is refused

@@ -13,7 +13,7 @@ TEST(MkisoOptions, VolumeLabelIsTheVolumeIdAndEveryValueOneArgument)
     o.publisher = "Me & you; rm -rf /";
     o.graftList = "/tmp/a b/original.lst";
     const QStringList args = MkisoOptions(o, false).Arguments();
-    EXPECT_EQ(args, (QStringList{"-quiet", "-dvd-video", "-J", "-V", "MY DISC \"1\"", "-preparer", "MY DISC \"1\"",
+    EXPECT_EQ(args, (QStringList{"-quiet", "-dvd-video", "-input-charset", "utf-8", "-J", "-V", "MY DISC \"1\"", "-preparer", "MY DISC \"1\"",
                                  "-publisher", "Me & you; rm -rf /", "-graft-points", "-path-list",
                                  "/tmp/a b/original.lst", "."}));
     EXPECT_EQ(MkisoOptions(o, false).GetTool(), "genisoimage");
@@ -22,7 +22,7 @@ TEST(MkisoOptions, VolumeLabelIsTheVolumeIdAndEveryValueOneArgument)
 TEST(MkisoOptions, SizeRunAndEmptyTextsLeaveTheirOptionsOut)
 {
     const QStringList args = MkisoOptions(IsoImageOptions(), true).Arguments();
-    EXPECT_EQ(args, (QStringList{"-print-size", "-dvd-video", "."}));
+    EXPECT_EQ(args, (QStringList{"-print-size", "-dvd-video", "-input-charset", "utf-8", "."}));
 }
 
 TEST(GraftList, DiscPathsEscapeEqualsAndBackslash)
