@@ -236,6 +236,21 @@ void AlbumEditorDlg::EditAlbumProperties()
 BOOL AlbumEditorDlg::OpenProject(const QString& path, int& error, CStringArray& missingFiles)
 {
     LogPrintf("Open project file: %s", qUtf8Printable(path));
+    return ReplaceProjectContents([&] { return View().Document().Open(path, error, missingFiles); });
+}
+
+void AlbumEditorDlg::DropMissingFiles(const CStringArray& missingFiles)
+{
+    // The slides and clips of the missing files are deleted: every page lets
+    // go of them first and shows the project again afterwards.
+    ReplaceProjectContents([&] {
+        Project().DropMissingFiles(missingFiles);
+        return TRUE;
+    });
+}
+
+BOOL AlbumEditorDlg::ReplaceProjectContents(const std::function<BOOL()>& change)
+{
     CBusyCursor busy;
     AlbumPhotoDlg* photos = PhotoSheetPage();
     if (photos)
@@ -264,7 +279,7 @@ BOOL AlbumEditorDlg::OpenProject(const QString& path, int& error, CStringArray& 
             m_photoSheet->GetThemePage()->SetAlbum(-1, nullptr);
         RebuildTimeline();
 
-        ok = View().Document().Open(path, error, missingFiles);
+        ok = change();
         if (ok) {
             for (CDVDAlbumBase* album : project.GetAlbumArray())
                 m_list->AddItem(album);

@@ -105,6 +105,9 @@ public:
     void RemoveAlbumRow(int row);
     void EditAlbumProperties();
     BOOL OpenProject(const QString& path, int& error, CStringArray& missingFiles);
+    // Takes the listed missing files out of the open project (its slides,
+    // clips, music and objects), the pages letting go of them first.
+    void DropMissingFiles(const CStringArray& missingFiles);
     BOOL NewProject();
     void BuildTabStrips();
 
@@ -180,6 +183,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Every page lets go of the project, change() replaces or trims it, and
+    // the pages show it again from the first album; change()'s answer.
+    BOOL ReplaceProjectContents(const std::function<BOOL()>& change);
     // The template's controls at their designed sizes (the layout places them).
     void CreateControls();
     void MapMessages();

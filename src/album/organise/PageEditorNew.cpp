@@ -5,6 +5,7 @@
 #include "album/explorer/FileTreeCtrl.h"
 #include "album/media/AlbumMediaAdder.h"
 #include "album/organise/OrganiseMenus.h"
+#include "app/core/ViewSite.h"
 #include "app/lang/LangText.h"
 #include "app/lang/StringIds.h"
 #include "app/lang/Translator.h"
@@ -13,6 +14,7 @@
 #include "controls/GdiHelpers.h"
 #include "controls/layout/SizerBar.h"
 #include "controls/menu/QZMenu.h"
+#include "datamodel/DVDProject.h"
 #include "platform/log/Log.h"
 #include "platform/messages/MessageIds.h"
 #include "platform/ui/ControlIds.h"
@@ -179,6 +181,14 @@ LRESULT CPageEditorNew::ReloadMenu()
 BOOL CPageEditorNew::OpenProject(const QString& path, int& error, CStringArray& missingFiles)
 {
     return m_editor ? m_editor->OpenProject(path, error, missingFiles) : FALSE;
+}
+
+void CPageEditorNew::DropMissingFiles(const CStringArray& missingFiles)
+{
+    if (m_editor)
+        m_editor->DropMissingFiles(missingFiles);
+    else
+        m_site.Project().DropMissingFiles(missingFiles);
 }
 
 BOOL CPageEditorNew::NewProject()

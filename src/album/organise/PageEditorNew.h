@@ -49,6 +49,7 @@ public:
 
     // Forwarded to the album editor.
     BOOL OpenProject(const QString& path, int& error, CStringArray& missingFiles);
+    void DropMissingFiles(const CStringArray& missingFiles);
     BOOL NewProject();
     void NewAlbum();
     void DeleteAlbum();

@@ -241,10 +241,14 @@ void CMainFrameDlg::AfterOpen(const QString& path, BOOL opened, const QString& e
     if (clearDirty)
         m_document.Project().ClearAllDirty();
     // The project goes on without the files the dialog listed (it counts as
-    // changed then, so that saving drops them from the file too); the views
-    // load it from the message posted above.
-    if (!missing.isEmpty())
-        m_document.Project().DropMissingFiles(missing);
+    // changed then, so that saving drops them from the file too). The views
+    // showed it whole while the dialog was open: the album editor lets go of
+    // the slides before they go, and every view loads the project again.
+    if (!missing.isEmpty()) {
+        m_pageEditor->DropMissingFiles(missing);
+        PostProjectChangedToViews(1);
+        UpdateStatusPanes();
+    }
 }
 
 void CMainFrameDlg::OnFileOpen()

@@ -7,6 +7,10 @@
 #include "album/editor/AlbumEditorDlg.h"
 #include "album/editor/MyListBoxA.h"
 #include "album/organise/PageEditorNew.h"
+#include "album/photos/AlbumPhotoDlg.h"
+#include "album/photos/PhotoListCtrl.h"
+#include "album/sheets/AlbumPropSheet.h"
+#include "app/dialogs/ReportDialogs.h"
 #include "app/core/Globals.h"
 #include "app/core/ProjectDocument.h"
 #include "app/core/TickMark.h"
@@ -22,8 +26,10 @@
 #include "shell/startup/MainApp.h"
 #include "shell/startup/RecentFileList.h"
 #include "controls/menu/QZMenu.h"
+#include "controls/statusbar/MPCStatusBar.h"
 #include "controls/progress/ProgressWindow.h"
 #include "datamodel/DVDProject.h"
+#include "support/ModalWatch.h"
 #include "support/TestEnv.h"
 #include "platform/ui/ControlIds.h"
 #include "platform/ui/ScriptedPrompts.h"
@@ -31,6 +37,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QPushButton>
 #include <QDir>
 #include <QTabBar>
 #include <QTest>
@@ -284,6 +291,53 @@ TEST_F(ProjectFixture, AFailedOpenNamesTheFileAndLeavesAnUntitledProject)
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Untitled - Glennary Vivoduvevevo"));
     EXPECT_EQ(app.GetRecentFileList()->GetSize(), 0);
     EXPECT_TRUE(QFile(bad).exists());
+}
+
+// A project whose photo has gone: the views show it whole while the list of
+// missing files is open; after OK the photo is taken out of the project. The
+// photo list still held the deleted slide and the window crashed when it next
+// drew it; now the views let go first and show the project without it, and the
+// status bar counts what is left.
+TEST_F(ProjectFixture, AProjectOpenedWithAMissingPhotoGoesOnWithoutIt)
+{
+    const QString dir = qfutest::freshDir(QStringLiteral("missing"));
+    CDVDProject saved;
+    CDVDAlbumImage* album = saved.AllocImageAlbum(nullptr);
+    album->Set_strAlbumName(QStringLiteral("Trip"));
+    QStringList photos;
+    for (int i = 0; i < 3; ++i) {
+        QImage img(64, 48, QImage::Format_RGB32);
+        img.fill(QColor::fromHsv(i * 100, 200, 200));
+        photos << dir + QStringLiteral("/p%1.jpg").arg(i);
+        ASSERT_TRUE(img.save(photos.last()));
+        album->AddDVDImage(new CDVDImage(album, photos.last()));
+    }
+    saved.AddAlbum(album);
+    const QString path = dir + QStringLiteral("/trip.wmq");
+    ASSERT_TRUE(saved.SaveToFile(path));
+    ASSERT_TRUE(QFile::remove(photos[1]));
+
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    AlbumPhotoDlg* page = editor->GetPhotoSheet()->GetPhotoPage();
+    qfutest::ModalWatch watch([&](QWidget* modal) {
+        auto* missing = qobject_cast<CMissingFilesDlg*>(modal);
+        ASSERT_NE(missing, nullptr) << modal->metaObject()->className();
+        // The views take the project while the list is open.
+        QTest::qWait(200);
+        EXPECT_EQ(page->GetList()->GetItemCount(), 3);
+        QTest::mouseClick(qfu::findControl<QPushButton>(missing, IDOK), Qt::LeftButton);
+    });
+    w->OpenProjectFile(path);
+    ASSERT_EQ(watch.windows(), QStringList{QStringLiteral("CMissingFilesDlg")});
+    QTest::qWait(200);
+    w->grab(); // every view drawn again
+    ASSERT_EQ(GetDVDProject()->GetAlbumCount(), 1);
+    EXPECT_EQ(static_cast<CDVDAlbumImage*>(GetDVDProject()->GetAlbum(0))->GetDVDImageCount(), 2);
+    EXPECT_EQ(page->GetList()->GetItemCount(), 2);
+    EXPECT_TRUE(w->GetStatusBar()->GetPaneText(3).contains(QStringLiteral("2 Photos")))
+        << w->GetStatusBar()->GetPaneText(3).toStdString();
+    EXPECT_TRUE(GetDVDProject()->Get_bDirty()) << "saving drops the photo from the file too";
 }
 
 TEST_F(ProjectFixture, RecentFilesKeepTwelveEntriesInTheSettings)
