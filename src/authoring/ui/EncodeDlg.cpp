@@ -83,12 +83,12 @@ void CEncodeDlg::startRefused()
 
 void CEncodeDlg::setStatus(const QString& text)
 {
-    m_controls.status->setText(text);
+    ShowStatusLine(m_controls.status, text);
 }
 
 QString CEncodeDlg::GetStatusText() const
 {
-    return m_controls.status->text();
+    return StatusLineText(m_controls.status);
 }
 
 void CEncodeDlg::SetProgressText(const QString& text)

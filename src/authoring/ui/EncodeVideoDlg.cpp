@@ -63,7 +63,7 @@ void CEncodeVideoDlg::startRefused()
 
 QString CEncodeVideoDlg::GetStatusText() const
 {
-    return m_controls.status->text();
+    return StatusLineText(m_controls.status);
 }
 
 void CEncodeVideoDlg::apply(const RunDisplayUpdate& u)
@@ -93,7 +93,7 @@ void CEncodeVideoDlg::onFailed(const RunFailure& failure)
 {
     m_run.Wait();
     const QString text = FailureMessage(failure);
-    m_controls.status->setText(TranslateRunText(failure.message));
+    ShowStatusLine(m_controls.status, TranslateRunText(failure.message));
     LogPrintf("The video file run ended early: %s", qUtf8Printable(text));
     MessageBoxText(text, MB_OK | MB_ICONERROR);
     closeWith(QDialog::Rejected);

@@ -81,6 +81,29 @@ RunDialogControls BuildRunDialogControls(QDialog* dialog, const QString& estimat
     return c;
 }
 
+namespace {
+constexpr const char* kWholeStatus = "qfuWholeStatus";
+}
+
+void ShowStatusLine(QLabel* status, const QString& text)
+{
+    QStringList lines;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        if (!line.trimmed().isEmpty())
+            lines << line.trimmed();
+    const QString whole = lines.join(QLatin1Char(' '));
+    const QString shown = status->fontMetrics().elidedText(whole, Qt::ElideRight, status->width());
+    status->setText(shown);
+    status->setToolTip(shown == whole ? QString() : whole);
+    status->setProperty(kWholeStatus, whole);
+}
+
+QString StatusLineText(const QLabel* status)
+{
+    const QVariant whole = status->property(kWholeStatus);
+    return whole.isValid() ? whole.toString() : status->text();
+}
+
 void ShowRunStart(RunDialogControls& c, int hintBitmap, const CDVDProject& project, unsigned totalFrames)
 {
     ShowRunBanner(c.hint, hintBitmap);
@@ -111,7 +134,7 @@ void ShowRunElapsed(RunDialogControls& c, const CRunProgressModel& model)
 void ApplyRunBars(RunDialogControls& c, const RunDisplayUpdate& u)
 {
     if (u.status)
-        c.status->setText(TranslateRunText(*u.status));
+        ShowStatusLine(c.status, TranslateRunText(*u.status));
     if (u.detailPos)
         c.detailed->SetPos(*u.detailPos);
     if (u.detailText)

@@ -47,6 +47,14 @@ struct RunDialogControls {
 RunDialogControls BuildRunDialogControls(QDialog* dialog, const QString& estimateCaption,
                                          const QString& sizeCaption);
 
+// The status line shows text on its one line: the lines of a message joined,
+// cut with an ellipsis where the line ends ("Error Information:" over a
+// tool's reason was clipped above, below and at the right), the whole text in
+// its tip then.
+void ShowStatusLine(QLabel* status, const QString& text);
+// What the status line says, whole (its lines joined).
+QString StatusLineText(const QLabel* status);
+
 // At the start of a run: the hint picture of the skin (hintBitmap), both bars
 // at 0..100, the shutdown box from the options record, the album and photo
 // counts and the play time of totalFrames.

@@ -11,6 +11,7 @@
 #include "platform/core/Paths.h"
 
 #include <QDialog>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,29 @@ TEST_F(RunBanner, TheVideoCdAndWebAlbumDialogsBannerSpansTheDialog)
         dialog.show();
         expectSpans(banner, dialog);
     }
+}
+
+
+// The status line under the banner holds one line: a message of two lines
+// with a long tool reason showed clipped above, below and at the right.
+TEST(RunStatusLine, AMessageOfSeveralLinesShowsOnOneLineCutWithAnEllipsis)
+{
+    QDialog dialog;
+    RunDialogControls c = BuildRunDialogControls(&dialog, QString(), QString());
+    const QString reason = QStringLiteral("Encoding album no. 3 failed: Failed while encoding: exit code 1: "
+                                          "[mov,mp4,m4a,3gp,3g2,mj2 @ 0x55] moov atom not found /tmp/clips/nosound.mp4");
+    ShowStatusLine(c.status, QStringLiteral("Error Information:\n") + reason);
+    const QString whole = QStringLiteral("Error Information: ") + reason;
+    EXPECT_EQ(StatusLineText(c.status), whole);
+    EXPECT_FALSE(c.status->text().contains(QLatin1Char('\n')));
+    EXPECT_TRUE(c.status->text().endsWith(QChar(0x2026))) << c.status->text().toStdString();
+    EXPECT_LE(c.status->fontMetrics().horizontalAdvance(c.status->text()), c.status->width());
+    EXPECT_EQ(c.status->toolTip(), whole);
+
+    ShowStatusLine(c.status, QStringLiteral("Writing disc image..."));
+    EXPECT_EQ(c.status->text(), QStringLiteral("Writing disc image..."));
+    EXPECT_EQ(StatusLineText(c.status), QStringLiteral("Writing disc image..."));
+    EXPECT_TRUE(c.status->toolTip().isEmpty());
 }
 
 } // namespace
