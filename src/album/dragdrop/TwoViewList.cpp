@@ -1,5 +1,7 @@
 #include "album/dragdrop/TwoViewList.h"
 
+#include "album/dragdrop/DropRow.h"
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QListView>
@@ -56,6 +58,20 @@ int RowAt(const QAbstractItemView* view, const QWidget* owner, const QPoint& pos
 {
     const QModelIndex i = view->indexAt(view->viewport()->mapFrom(owner, pos));
     return i.isValid() ? i.row() : -1;
+}
+
+int DropRowAt(const QAbstractItemView* view, const QWidget* owner, const QPoint& pos)
+{
+    if (const int row = RowAt(view, owner, pos); row >= 0)
+        return row;
+    const QAbstractItemModel* model = view->model();
+    if (!model)
+        return -1;
+    QList<QRect> items;
+    items.reserve(model->rowCount());
+    for (int r = 0; r < model->rowCount(); ++r)
+        items << view->visualRect(model->index(r, 0));
+    return RowFollowingPoint(items, view->viewport()->mapFrom(owner, pos));
 }
 
 bool HasFocusInside(const QWidget* list)

@@ -29,6 +29,9 @@ QList<int> SelectedRows(const QAbstractItemView* view);
 void SelectRow(QAbstractItemView* view, int row, bool selected);
 // The row of view at pos, a point of owner; -1 for none.
 int RowAt(const QAbstractItemView* view, const QWidget* owner, const QPoint& pos);
+// Where a drop at pos (in owner's coordinates) goes: the row under it, or
+// between the rows the one that follows it (RowFollowingPoint); -1 the end.
+int DropRowAt(const QAbstractItemView* view, const QWidget* owner, const QPoint& pos);
 // The list or a child of it has the keyboard focus.
 bool HasFocusInside(const QWidget* list);
 

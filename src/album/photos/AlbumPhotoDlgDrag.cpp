@@ -92,7 +92,7 @@ void AlbumPhotoDlg::OnDragButtonUp(UINT flags, const QPoint& pos)
         return;
     const bool copy = flags & MK_CONTROL;
     if (target == m_list) {
-        const int row = m_list->HitTest(m_list->mapFrom(this, pos));
+        const int row = m_list->DropRowAt(m_list->mapFrom(this, pos));
         if (copy)
             DuplicateSelectionTo(row);
         else

@@ -335,6 +335,11 @@ int CPhotoListCtrl::HitTest(const QPoint& pos) const
     return twoview::RowAt(CurrentView(), this, pos);
 }
 
+int CPhotoListCtrl::DropRowAt(const QPoint& pos) const
+{
+    return twoview::DropRowAt(CurrentView(), this, pos);
+}
+
 int CPhotoListCtrl::GetTopIndex() const
 {
     QAbstractItemView* view = CurrentView();

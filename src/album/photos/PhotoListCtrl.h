@@ -67,6 +67,9 @@ public:
     void EnsureVisible(int row);
     // The row at a point of this widget, -1 for none.
     int HitTest(const QPoint& pos) const;
+    // Where slides dropped at pos go: before the row under it, or between
+    // rows before the one that follows; -1 after the last.
+    int DropRowAt(const QPoint& pos) const;
     // The first row shown and the number of rows a page shows.
     int GetTopIndex() const;
     int GetCountPerPage() const;

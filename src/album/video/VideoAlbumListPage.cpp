@@ -384,7 +384,7 @@ void CVideoAlbumListPage::mouseReleaseEvent(QMouseEvent* e)
         if (m_dragHelper->EndDrag(flags, pos.x(), pos.y(), &source, &target) && source == m_list->CurrentView()) {
             const bool copy = flags & MK_CONTROL;
             if (target == m_list) {
-                DropSelectionAt(m_list->HitTest(m_list->mapFrom(this, pos)), copy);
+                DropSelectionAt(m_list->DropRowAt(m_list->mapFrom(this, pos)), copy);
             } else if (int row = -1; target && m_albums.AlbumListEntryAt(mapToGlobal(pos), &row)) {
                 TransferToAlbumAt(row, copy);
             }

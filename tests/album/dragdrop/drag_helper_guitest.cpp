@@ -1,5 +1,6 @@
 #include "album/dragdrop/DragHelper.h"
 #include "album/dragdrop/DragImage.h"
+#include "album/dragdrop/DropRow.h"
 #include "album/photos/PhotoListCtrl.h"
 
 #include <QApplication>
@@ -194,4 +195,32 @@ TEST(DragHelper, EachHelperTakesOnlyItsOwnKindAndNeedsASelection)
     EXPECT_TRUE(treeHelper.IsDragging());
     EXPECT_EQ(treeHelper.DraggedItem(), model.index(0, 0));
     EXPECT_FALSE(treeHelper.EndDrag(0, -3000, -3000, nullptr, nullptr));
+}
+
+// Where a drop between the items goes: before the first item that follows
+// the point in reading order, -1 (the end) past the last.
+TEST(DropRow, TheFirstItemFollowingThePointInReadingOrder)
+{
+    // Two rows of three 100 x 80 tiles with 10 px gaps.
+    QList<QRect> tiles;
+    for (int row = 0; row < 2; ++row)
+        for (int col = 0; col < 3; ++col)
+            tiles << QRect(col * 110, row * 90, 100, 80);
+    const struct {
+        QPoint at;
+        int row;
+        const char* where;
+    } cases[] = {
+        {{105, 40}, 1, "the gap after the first tile"},
+        {{215, 40}, 2, "the gap after the second tile"},
+        {{340, 40}, 3, "right of the first row's last tile: the next row's first"},
+        {{50, 85}, 3, "the gap under the first row"},
+        {{30, 40}, 0, "left of the first tile's middle: before it"},
+        {{105, 130}, 4, "the gap in the second row"},
+        {{340, 130}, -1, "right of the last tile"},
+        {{50, 400}, -1, "below everything"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(twoview::RowFollowingPoint(tiles, c.at), c.row) << c.where;
+    EXPECT_EQ(twoview::RowFollowingPoint({}, QPoint(5, 5)), -1);
 }

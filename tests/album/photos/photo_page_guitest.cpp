@@ -289,6 +289,21 @@ TEST_F(PhotoPageTest, DragsWithinTheListCopyOrMoveSlides)
     drag({0}, empty, MK_CONTROL);
     EXPECT_EQ(order(album), "3230123");
     EXPECT_EQ(labels().last(), "0007");
+
+    // Tiles: let go in the gap right of the first tile, the slides go before
+    // the second (they went to the end).
+    list->SetIconView(true);
+    QApplication::processEvents();
+    view = list->CurrentView();
+    const QRect first = view->visualRect(view->model()->index(0, 0));
+    const QRect second = view->visualRect(view->model()->index(1, 0));
+    ASSERT_EQ(first.top(), second.top()) << "two tiles side by side";
+    ASSERT_GT(second.left(), first.right() + 1) << "a gap between them";
+    const QPoint gap = page->mapFromGlobal(view->viewport()->mapToGlobal(QPoint((first.right() + second.left()) / 2,
+                                                                                first.center().y())));
+    ASSERT_EQ(list->HitTest(list->mapFrom(page, gap)), -1);
+    drag({5, 6}, gap, 0);
+    EXPECT_EQ(order(album), "3232301");
 }
 
 TEST_F(PhotoPageTest, DraggingAboveTheListScrollsItUp)
