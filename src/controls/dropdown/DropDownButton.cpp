@@ -93,6 +93,12 @@ void CDropDownButton::paintEvent(QPaintEvent*)
     const QRect textRect(5, 0, qMax(0, r.width() - mw - 10 - 5), r.height());
     p.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
                fm.elidedText(text(), Qt::ElideRight, textRect.width()));
+    // Tab stops here: a dotted frame shows where the keyboard is.
+    if (hasFocus()) {
+        p.setPen(QPen(ToQColor(m_textColour), 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r.adjusted(2, 2, -3, -3));
+    }
 }
 
 void CDropDownButton::SetHot(BOOL hot)

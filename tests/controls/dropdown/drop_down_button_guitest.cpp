@@ -7,6 +7,7 @@
 #include "platform/ui/ControlIds.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -185,6 +186,30 @@ TEST_F(DropDownTest, HoveringMakesTheButtonHotAndAsksForItsPrompt)
     EXPECT_EQ(prompt[0].wParam, kId);
     QTest::mouseMove(&main, QPoint(10, 10));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !button->IsHot(); }));
+}
+
+// Reached with Tab, the button shows a dotted frame in its text colour (the
+// status bar's format button was a stop that showed nothing).
+TEST_F(DropDownTest, TheKeyboardFocusShowsAsADottedFrame)
+{
+    auto frameInk = [&] {
+        const QImage shot = button->grab().toImage();
+        int ink = 0;
+        for (int x = 4; x < shot.width() - 4; ++x)
+            ink += QColor(shot.pixel(x, 2)) == ToQColor(0xFF0000) ? 1 : 0;
+        return ink;
+    };
+    auto* before = new QLineEdit(&main);
+    before->setGeometry(10, 10, 100, 22);
+    before->show();
+    QWidget::setTabOrder(before, button);
+    main.activateWindow();
+    before->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return before->hasFocus(); }));
+    EXPECT_EQ(frameInk(), 0);
+    QTest::keyClick(before, Qt::Key_Tab);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return button->hasFocus(); }));
+    EXPECT_GT(frameInk(), 10);
 }
 
 TEST_F(DropDownTest, ListRowsDrawInTheBackgroundAndTheSelectedOneHighlighted)
