@@ -11,6 +11,7 @@
 #include "platform/ui/ControlIds.h"
 #include "platform/ui/PromptService.h"
 
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -155,13 +156,18 @@ QString CErrorReportDlg::BuildReport() const
     // decode: without this list they would become blank slides and silence
     // on a disc reported as made.
     // What makes a file unreadable where the program can tell: no file at
-    // all (a named pipe, a device), or a photo that ends before its picture.
+    // all (a named pipe, a device), an empty file, or a photo that ends
+    // before its picture. The reason stands under the file's path.
     auto why = [](const QString& path) {
-        const QString kind = qfu::OddFileKind(path);
-        if (!kind.isEmpty())
-            return QStringLiteral("    (%1)\r\n").arg(LookupDictionary(kind));
+        const auto reason = [](const QString& text) {
+            return QStringLiteral("             (%1)\r\n").arg(LookupDictionary(text));
+        };
+        if (const QString kind = qfu::OddFileKind(path); !kind.isEmpty())
+            return reason(kind);
+        if (QFileInfo(path).size() == 0)
+            return reason(QStringLiteral("an empty file"));
         if (PhotoFileEndsEarly(path))
-            return QStringLiteral("    (%1)\r\n").arg(LookupDictionary(QStringLiteral("damaged: the file ends too early")));
+            return reason(QStringLiteral("damaged: the file ends too early"));
         return QString();
     };
     QString unreadable;

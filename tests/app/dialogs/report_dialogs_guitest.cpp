@@ -131,8 +131,9 @@ TEST(ErrorReport, PhotosAndMusicThatCannotBeReadAreListed)
 
 // A photo whose file ends before its picture (a copy broken off) reads its
 // header but would go onto every output mostly grey; a named pipe named as
-// a photo or as music is there but is no file. Both are told before the
-// run, each with what it is, never as missing.
+// a photo or as music is there but is no file; an empty file holds nothing.
+// All are told before the run, each with what it is under its path, never
+// as missing.
 TEST(ErrorReport, DamagedPhotosAndNamedPipesAreToldWithWhatTheyAre)
 {
     const QString dir = qfutest::freshDir(QStringLiteral("damaged"));
@@ -150,6 +151,8 @@ TEST(ErrorReport, DamagedPhotosAndNamedPipesAreToldWithWhatTheyAre)
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
     out.write(bytes.left(bytes.size() / 2));
     out.close();
+    const QString empty = dir + QStringLiteral("/empty.jpg");
+    ASSERT_TRUE(QFile(empty).open(QIODevice::WriteOnly));
     const QString pipe = dir + QStringLiteral("/pipe.jpg");
     const QString pipedMusic = dir + QStringLiteral("/music.mp3");
     ASSERT_EQ(qfutest::runTool(QStringLiteral("mkfifo"), {pipe, pipedMusic}), 0);
@@ -157,7 +160,7 @@ TEST(ErrorReport, DamagedPhotosAndNamedPipesAreToldWithWhatTheyAre)
     CDVDProject project;
     CDVDAlbumImage* album = project.AllocImageAlbum(nullptr);
     album->Set_strAlbumName(QStringLiteral("Trip"));
-    for (const QString& path : {whole, cut, pipe})
+    for (const QString& path : {whole, cut, pipe, empty})
         album->AddDVDImage(new CDVDImage(album, path));
     project.AddAlbum(album);
     while (album->GetBackgroundMusicCount() > 0)
@@ -172,19 +175,22 @@ TEST(ErrorReport, DamagedPhotosAndNamedPipesAreToldWithWhatTheyAre)
     ASSERT_EQ(broken.size(), 1);
     EXPECT_TRUE(broken[0].missingSlides.isEmpty());
     EXPECT_TRUE(broken[0].missingFiles.isEmpty());
-    EXPECT_EQ(broken[0].unreadableSlides, (QList<CDVDImage*>{album->GetDVDImage(1), album->GetDVDImage(2)}));
+    EXPECT_EQ(broken[0].unreadableSlides,
+              (QList<CDVDImage*>{album->GetDVDImage(1), album->GetDVDImage(2), album->GetDVDImage(3)}));
     EXPECT_EQ(broken[0].unreadableFiles, CStringArray{pipedMusic});
     CErrorReportDlg dlg;
     dlg.SetSource(invalid, broken);
     EXPECT_EQ(dlg.BuildReport(), QStringLiteral("The following files cannot be read:\r\n"
                                                 "   (#01) Album Name: Trip\r\n"
                                                 "      #0002  %1\r\n"
-                                                "    (damaged: the file ends too early)\r\n"
+                                                "             (damaged: the file ends too early)\r\n"
                                                 "      #0003  %2\r\n"
-                                                "    (a named pipe)\r\n"
-                                                "      #0000  %3\r\n"
-                                                "    (a named pipe)\r\n")
-                                     .arg(cut, pipe, pipedMusic));
+                                                "             (a named pipe)\r\n"
+                                                "      #0004  %3\r\n"
+                                                "             (an empty file)\r\n"
+                                                "      #0000  %4\r\n"
+                                                "             (a named pipe)\r\n")
+                                     .arg(cut, pipe, empty, pipedMusic));
 }
 
 TEST(ErrorReport, EnterDoesNotCloseItButCloseDoes)
