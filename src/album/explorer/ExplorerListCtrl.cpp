@@ -102,6 +102,15 @@ public:
         if (option.state & QStyle::State_Selected)
             frame = m_owner->HasFocusInside() ? 1 : 2;
         m_owner->PaintTile(*p, option.rect.topLeft() + QPoint(4, 2), index.row(), frame);
+        // The keyboard's tile (Tab put it on the first one, which nothing
+        // selected yet): a dotted frame.
+        if (option.state & QStyle::State_HasFocus) {
+            p->save();
+            p->setPen(QPen(option.palette.color(QPalette::WindowText), 1, Qt::DotLine));
+            p->setBrush(Qt::NoBrush);
+            p->drawRect(option.rect.adjusted(1, 1, -2, -2));
+            p->restore();
+        }
     }
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return QSize(86, 98); }
 

@@ -110,6 +110,38 @@ TEST_F(ExploreBarTest, ListingShowsTheFolderSortsAndKeepsRecordsAcrossViews)
     EXPECT_EQ(bar->GetCurrentFolder(), QFileInfo(dir).path());
 }
 
+// Tab into the thumbnails: the first tile, not yet selected, shows a dotted
+// frame where the keyboard is (nothing showed it until an arrow key).
+TEST_F(ExploreBarTest, TheKeyboardsTileShowsAFrameWhenTabReachesTheList)
+{
+    const QString dir = qfutest::freshDir(QStringLiteral("focus"));
+    writePhoto(dir + QStringLiteral("/a.png"));
+    writePhoto(dir + QStringLiteral("/b.png"));
+    bar->NavigateTo(dir);
+    files->SetView(CExplorerListCtrl::Thumbnails);
+    for (int r : files->GetSelectedRows())
+        files->SetItemSelected(r, false);
+    QAbstractItemView* view = files->CurrentView();
+    page->window()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page->window()));
+    const QRect tile = view->visualRect(view->model()->index(0, 0));
+    auto frameInk = [&] {
+        const QImage shot = view->viewport()->grab().toImage();
+        const QColor ink = view->palette().color(QPalette::WindowText);
+        int n = 0;
+        for (int x = tile.left() + 4; x < tile.right() - 4; ++x)
+            n += QColor(shot.pixel(x, tile.top() + 1)) == ink ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(frameInk(), 0);
+    page->window()->activateWindow();
+    view->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->hasFocus(); }));
+    EXPECT_EQ(view->currentIndex().row(), 0);
+    EXPECT_TRUE(files->GetSelectedRows().isEmpty());
+    EXPECT_GT(frameInk(), 10);
+}
+
 TEST_F(ExploreBarTest, FolderRunsAddOnlyImagesAndEscKeepsWhatWasAdded)
 {
     const QString dir = qfutest::freshDir(QStringLiteral("Holiday"));
