@@ -117,6 +117,49 @@ void expectNothingLeft(const CDVDProject& project)
     EXPECT_EQ(fifosBelow(project.Get_strTempFilePath()), QStringList());
 }
 
+// A DVD-Video folder "dvd" in dir of one PAL title of seconds, drawn by the
+// lavfi source picture; empty when a tool failed.
+QString makeDvdFolder(const QString& dir, const QString& picture, const QString& seconds)
+{
+    const QString mpg = dir + "/a.mpg";
+    if (qfutest::runTool("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", picture, "-t", seconds, "-target", "pal-dvd",
+                                    "-y", mpg})
+        != 0)
+        return QString();
+    QFile xml(dir + "/dvd.xml");
+    if (!xml.open(QIODevice::WriteOnly))
+        return QString();
+    xml.write("<dvdauthor><vmgm><menus><video format=\"pal\"/></menus></vmgm><titleset><titles>"
+              "<video format=\"pal\"/><pgc><vob file=\""
+              + QFile::encodeName(mpg) + "\"/></pgc></titles></titleset></dvdauthor>");
+    xml.close();
+    if (qfutest::runTool("dvdauthor", {"-o", dir + "/dvd", "-x", dir + "/dvd.xml"}) != 0)
+        return QString();
+    return dir + "/dvd";
+}
+
+// The image stage of a small project over a DVD folder, reporting to its
+// recorder, with its own events.
+struct IsoStage {
+    Recorder recorder;
+    qfu::ManualResetEvent cancel, isoDone, writerDone;
+    IsoStageParams params;
+    IsoStage(SmallProject& p, const QString& dvdFolder, long long capacitySectors)
+    {
+        params.project = &p.project;
+        params.dvdFolder = dvdFolder;
+        params.imageFile = p.image();
+        params.graftListPath = p.dir + "/original.lst";
+        params.fifoPath = p.dir + "/tarv_wmq_mkiso_pp";
+        params.notifyWindow = CPostTarget(&recorder);
+        params.cancelEvent = &cancel;
+        params.isoDone = &isoDone;
+        params.writerDone = &writerDone;
+        params.capacitySectors = capacitySectors;
+    }
+    IsoStageResult run() { return RunIsoImageStage(params); }
+};
+
 } // namespace
 
 TEST(DvdRun, PostsItsStagesInOrderAndMakesTheImage)
@@ -389,17 +432,9 @@ TEST(DvdRun, CancelDuringTheImageStageLeavesNoImage)
 // neither the image nor the stream behind.
 TEST(DvdRun, AnImageRunStartedBesideTheSizeRunIsStoppedWhenTheSizeRefuses)
 {
-    const QString dir = qfutest::freshDir("isostage");
     // A DVD folder of one second, larger than the stream's pipe can hold.
-    ASSERT_EQ(qfutest::runTool("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "testsrc=size=720x576:rate=25,noise=alls=30",
-                                          "-t", "1", "-target", "pal-dvd", "-y", dir + "/a.mpg"}),
-              0);
-    QFile xml(dir + "/dvd.xml");
-    ASSERT_TRUE(xml.open(QIODevice::WriteOnly));
-    xml.write("<dvdauthor><vmgm><menus><video format=\"pal\"/></menus></vmgm><titleset><titles>"
-              "<video format=\"pal\"/><pgc><vob file=\"a.mpg\"/></pgc></titles></titleset></dvdauthor>");
-    xml.close();
-    ASSERT_EQ(qfutest::runTool("sh", {"-c", "cd '" + dir + "' && dvdauthor -o dvd -x dvd.xml"}), 0);
+    const QString dvd = makeDvdFolder(qfutest::freshDir("isostage"), "testsrc=size=720x576:rate=25,noise=alls=30", "1");
+    ASSERT_FALSE(dvd.isEmpty());
 
     const struct {
         const char* name;
@@ -419,22 +454,10 @@ TEST(DvdRun, AnImageRunStartedBesideTheSizeRunIsStoppedWhenTheSizeRefuses)
                                                    "esac\nexec \"%1\" \"$@\"")
                                         .arg(fake.real("genisoimage")));
         }
-        Recorder r;
-        qfu::ManualResetEvent cancel, isoDone, writerDone;
-        IsoStageParams params;
-        params.project = &p.project;
-        params.dvdFolder = dir + "/dvd";
-        params.imageFile = p.image();
-        params.graftListPath = p.dir + "/original.lst";
-        params.fifoPath = p.dir + "/tarv_wmq_mkiso_pp";
-        params.notifyWindow = CPostTarget(&r);
-        params.cancelEvent = &cancel;
-        params.isoDone = &isoDone;
-        params.writerDone = &writerDone;
-        params.capacitySectors = c.capacitySectors;
+        IsoStage stage(p, dvd, c.capacitySectors);
         QElapsedTimer clock;
         clock.start();
-        const IsoStageResult result = RunIsoImageStage(params);
+        const IsoStageResult result = stage.run();
         EXPECT_LT(clock.elapsed(), 10000) << c.name << ": the image run was waited for";
         EXPECT_FALSE(result.ok) << c.name;
         EXPECT_FALSE(result.cancelled) << c.name;
@@ -442,10 +465,10 @@ TEST(DvdRun, AnImageRunStartedBesideTheSizeRunIsStoppedWhenTheSizeRefuses)
         if (c.stringId) {
             EXPECT_EQ(result.failure.stringId, c.stringId) << c.name;
         }
-        EXPECT_TRUE(isoDone.isSet() && writerDone.isSet()) << c.name;
+        EXPECT_TRUE(stage.isoDone.isSet() && stage.writerDone.isSet()) << c.name;
         EXPECT_FALSE(QFileInfo::exists(p.image())) << c.name;
-        EXPECT_FALSE(QFileInfo::exists(params.fifoPath)) << c.name;
-        EXPECT_FALSE(r.has(WM_MKISO_SIZE)) << c.name;
+        EXPECT_FALSE(QFileInfo::exists(stage.params.fifoPath)) << c.name;
+        EXPECT_FALSE(stage.recorder.has(WM_MKISO_SIZE)) << c.name;
     }
 }
 
@@ -460,37 +483,16 @@ TEST(DvdRun, OriginalPhotosKeepTheirNamesOnTheDisc)
         CLocale() { qputenv("LC_ALL", "C"); }
         ~CLocale() { old.isNull() ? qunsetenv("LC_ALL") : qputenv("LC_ALL", old); }
     } cLocale;
-    const QString dir = qfutest::freshDir("originals");
-    ASSERT_EQ(qfutest::runTool("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "testsrc=size=720x576:rate=25", "-t", "0.2",
-                                          "-target", "pal-dvd", "-y", dir + "/a.mpg"}),
-              0);
-    QFile xml(dir + "/dvd.xml");
-    ASSERT_TRUE(xml.open(QIODevice::WriteOnly));
-    xml.write("<dvdauthor><vmgm><menus><video format=\"pal\"/></menus></vmgm><titleset><titles>"
-              "<video format=\"pal\"/><pgc><vob file=\""
-              + QFile::encodeName(dir + "/a.mpg") + "\"/></pgc></titles></titleset></dvdauthor>");
-    xml.close();
-    ASSERT_EQ(qfutest::runTool("dvdauthor", {"-o", dir + "/dvd", "-x", dir + "/dvd.xml"}), 0);
+    const QString folder = makeDvdFolder(qfutest::freshDir("originals"), "testsrc=size=720x576:rate=25", "0.2");
+    ASSERT_FALSE(folder.isEmpty());
 
     SmallProject p(1, 1);
     const QString odd = p.dir + QStringLiteral("/M\u00fcller \u00c4rger.jpg");
     ASSERT_TRUE(QFile::copy(p.album->GetDVDImage(0)->Get_strPathName(), odd));
     p.album->AddDVDImage(new CDVDImage(p.album, odd));
     p.project.GetOptionsData()->bSaveOriginalImages = 1;
-    Recorder r;
-    qfu::ManualResetEvent cancel, isoDone, writerDone;
-    IsoStageParams params;
-    params.project = &p.project;
-    params.dvdFolder = dir + "/dvd";
-    params.imageFile = p.image();
-    params.graftListPath = p.dir + "/original.lst";
-    params.fifoPath = p.dir + "/tarv_wmq_mkiso_pp";
-    params.notifyWindow = CPostTarget(&r);
-    params.cancelEvent = &cancel;
-    params.isoDone = &isoDone;
-    params.writerDone = &writerDone;
-    params.capacitySectors = kDefaultDiscCapacitySectors;
-    const IsoStageResult result = RunIsoImageStage(params);
+    IsoStage stage(p, folder, kDefaultDiscCapacitySectors);
+    const IsoStageResult result = stage.run();
     ASSERT_TRUE(result.ok) << result.detail.toStdString();
 
     dvd_logger_cb quiet = {[](void*, dvd_logger_level_t, const char*, va_list) {}};
