@@ -4,6 +4,7 @@
 #include "PhotoConfigFixture.h"
 
 #include "app/settings/AppSettings.h"
+#include "support/LanguageRecordGuard.h"
 #include "app/settings/LanguageSettings.h"
 #include "controls/FontPreviewCombo.h"
 #include "mediaplatform/pellary/PanZoom.h"
@@ -288,11 +289,8 @@ TEST_F(PhotoConfigFixture, TextLookStylesAndSizes)
 // The text page's font list writes its sample in the user's language.
 TEST_F(PhotoConfigFixture, TheFontSampleIsInTheUsersLanguage)
 {
-    struct German {
-        QString previous = GetLanguageSettings().GetLangIniFile();
-        German() { GetLanguageSettings().SetLangIniFile(QStringLiteral("lang_deu.ini")); }
-        ~German() { GetLanguageSettings().SetLangIniFile(previous); }
-    } german;
+    qfutest::LanguageRecordGuard keepLanguage;
+    GetLanguageSettings().SetLangIniFile(QStringLiteral("lang_deu.ini"));
     open(addPhoto("a.jpg"));
     clickTab(CPhotoConfigDlg::PageText);
     EXPECT_EQ(dlg->TextPage()->FaceCombo()->m_strSample.toStdString(), "Beispiel");

@@ -7,6 +7,7 @@
 #include "app/lang/LangText.h"
 #include "app/lang/StringIds.h"
 #include "app/settings/AppSettings.h"
+#include "support/LanguageRecordGuard.h"
 #include "app/settings/LanguageSettings.h"
 #include "app/skin/Skin.h"
 #include "burning/view/options/BurnOptionTV.h"
@@ -256,11 +257,8 @@ TEST_F(OptionsDialog, AlbumDefaultsReplaceTheDefaultMusicOnlyOnOk)
 // the button is Play again, its access key kept.
 TEST_F(OptionsDialog, MusicPlayWithoutASoundOutputSaysWhyInTheUsersLanguage)
 {
-    struct German {
-        QString previous = GetLanguageSettings().GetLangIniFile();
-        German() { GetLanguageSettings().SetLangIniFile(QStringLiteral("lang_deu.ini")); }
-        ~German() { GetLanguageSettings().SetLangIniFile(previous); }
-    } german;
+    qfutest::LanguageRecordGuard keepLanguage;
+    GetLanguageSettings().SetLangIniFile(QStringLiteral("lang_deu.ini"));
     struct NoSoundOutput {
         std::function<bool()> old = SetSoundOutputCheck([] { return false; });
         ~NoSoundOutput() { SetSoundOutputCheck(old); }
