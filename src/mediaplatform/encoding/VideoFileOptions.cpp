@@ -119,6 +119,10 @@ CFFMpegOpts AlbumVideoFileOptions(const CAVOutputProfile& profile, const AlbumIn
     o.Add(1, "-i", in.frames);
     o.Add(1, "-map", "1:v:0");
     o.Add(1, "-map", "0:a:0");
+    // The pictures come at the project's rate (30 a second for NTSC): the fps
+    // filter makes the profile's rate of exactly their length. ffmpeg's -r
+    // alone made 402 pictures of 16 s at 30 a second for 25 (16.08 s).
+    o.Add(1, "-vf", QStringLiteral("fps=") + rateText(profile.Get_dblVideoFrameRate()));
     addOutputOptions(o, profile, in.title, in.exactSamples, output);
     return o;
 }

@@ -126,6 +126,26 @@ TEST_F(VideoRun, PhotoAlbumBecomesAFileOfItsLengthWithTheProfilesSoundAndNeverOv
     EXPECT_EQ(v.outputFiles().size(), 3); // nothing half-written beside them
 }
 
+// An NTSC project draws 30 pictures a second; the 25 a second file holds the
+// album's length in pictures all the same (it held 16.08 s of 16 and the run
+// refused it).
+TEST_F(VideoRun, AnNtscProjectMakesAFileOfTheProfilesRateAndItsLength)
+{
+    project.GetOptionsData()->bPAL = 0;
+    ASSERT_EQ(project.Get_nFramesPerSecond(), 30);
+    CDVDAlbumImage* album = addPhotoAlbum("ntsc", 4, 3);
+    const double seconds = album->Get_nSlideshowLen(-1);
+    Recorder recorder;
+    CVideoFileRun r(project, handler);
+    ASSERT_EQ(run(recorder, r), CVideoFileRun::Outcome::Finished) << r.GetFailure().detail.toStdString();
+    ASSERT_EQ(r.GetOutputFiles().size(), 1);
+    QString out;
+    qfutest::runTool("ffprobe", {"-v", "error", "-count_packets", "-select_streams", "v:0", "-show_entries",
+                                 "stream=nb_read_packets,r_frame_rate", "-of", "csv=p=0", r.GetOutputFiles().first()},
+                     &out);
+    EXPECT_EQ(out.trimmed(), QStringLiteral("25/1,%1").arg(int(seconds * 25))) << seconds;
+}
+
 TEST_F(VideoRun, AnAlbumWithoutPhotosShowsItsPlaceholderOverItsMusic)
 {
     addPhotoAlbum("Empty", 0);

@@ -124,6 +124,7 @@ TEST(VideoFileCommand, ProfileValuesInOrderWithTheTitleAsItIs)
     EXPECT_EQ(after("-ar"), "44100");
     EXPECT_LT(a.indexOf("/w/pcm"), a.indexOf("/w/yuv"));
     EXPECT_EQ(after("-r"), "25.000");
+    EXPECT_EQ(after("-vf"), "fps=25.000");
     EXPECT_EQ(after("-b:v"), mp4->Get_strVideoBitRate() + "k");
     EXPECT_EQ(after("-s"), QString("%1x%2").arg(mp4->Get_nVideoWidth()).arg(mp4->Get_nVideoHeight()));
     EXPECT_EQ(after("-vcodec"), "libx264");
