@@ -35,6 +35,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QImage>
 #include <QApplication>
 #include <QLineEdit>
@@ -183,6 +185,24 @@ TEST_F(CommandsFixture, TvAspectAndPhotoScaleCommands)
     EXPECT_EQ(GetDVDProject()->GetOptionsData()->nCorrection, 0);
     QApplication::processEvents();
     EXPECT_EQ(tvAspect->currentIndex(), 0);
+    // A new aspect chosen on the page itself keeps the TV system and the
+    // filter the user set there and has not stored yet (NTSC went back to PAL).
+    const bool pal = GetDVDProject()->GetOptionsData()->bPAL != 0;
+    auto* other = qfu::findControl<QRadioButton>(tv, pal ? IDC_TV_NTSC : IDC_TV_PAL);
+    QTest::mouseClick(other, Qt::LeftButton, {}, QPoint(6, other->height() / 2));
+    ASSERT_TRUE(other->isChecked());
+    auto* filter = qfu::findControl<QCheckBox>(tv, IDC_TV_ANTIFLICKER);
+    const bool filtered = filter->isChecked();
+    QTest::mouseClick(filter, Qt::LeftButton, {}, QPoint(6, filter->height() / 2));
+    ASSERT_NE(filter->isChecked(), filtered);
+    tvAspect->setFocus();
+    QTest::keyClick(tvAspect, Qt::Key_Down); // from None to 4 x 3
+    QApplication::processEvents();
+    EXPECT_EQ(GetDVDProject()->GetOptionsData()->nCorrection, 1);
+    EXPECT_TRUE(other->isChecked());
+    EXPECT_NE(filter->isChecked(), filtered);
+    tv->StoreToProjectOptions();
+    EXPECT_EQ(GetDVDProject()->GetOptionsData()->bPAL != 0, !pal);
     w->OnCommand(ID_PHOTO_SCALE_FILL);
     EXPECT_EQ(GetDVDProject()->Get_nPhotoScaleMode(), 1);
     EXPECT_EQ(GetAppSettings()->m_general.m_nPhotoScaleMode, 1);
@@ -191,8 +211,8 @@ TEST_F(CommandsFixture, TvAspectAndPhotoScaleCommands)
 
     QZMenu* viewMenu = w->GetMenu()->GetSubMenuAt(5);
     w->OnInitMenuPopup(viewMenu->GetMenu());
-    EXPECT_TRUE(action(ID_TV_ASPECT_NONE)->isChecked());
-    EXPECT_FALSE(action(ID_TV_ASPECT_4X3)->isChecked());
+    EXPECT_FALSE(action(ID_TV_ASPECT_NONE)->isChecked());
+    EXPECT_TRUE(action(ID_TV_ASPECT_4X3)->isChecked()); // chosen on the page
     EXPECT_TRUE(action(ID_PHOTO_SCALE_FILL)->isChecked());
     EXPECT_EQ(action(ID_TOGGLE_FOLDER_PANEL)->text(), QStringLiteral("&Hide File Folder List Panel"));
     w->OnCommand(ID_TOGGLE_FOLDER_PANEL);

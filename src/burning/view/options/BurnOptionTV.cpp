@@ -61,7 +61,7 @@ CBurnOptionTV::CBurnOptionTV(CDVDProject* project, IViewSite& site, QWidget* par
     connect(m_comboPhotoScale, &QComboBox::activated, this, [this](int i) { onPhotoScaleChanged(i); });
     MapMessage(WM_DISPLAY_OPTIONS_CHANGED, [this](WPARAM w, LPARAM, const QVariant&) -> LRESULT {
         if (w == 0 || w == 1)
-            LoadFromProjectOptions();
+            LoadDisplayOptions();
         return 0;
     });
 }
@@ -134,6 +134,21 @@ void CBurnOptionTV::LoadFromProjectOptions()
     m_tvBlock = b;
     showControls(b);
     NoteLoaded();
+}
+
+void CBurnOptionTV::LoadDisplayOptions()
+{
+    CDVDProject* project = Project();
+    if (m_bEmbedded || !project)
+        return;
+    // Only the aspect and the photo scale: the TV system and the filter the
+    // user set here are stored with the page (a new aspect threw an unsaved
+    // NTSC back to PAL).
+    const TvSettingsBlock saved = TvBlockOf(*project->GetOptionsData());
+    TvSettingsBlock shown = controlsBlock();
+    shown.nCorrection = m_tvBlock.nCorrection = saved.nCorrection;
+    shown.nPhotoScaleMode = m_tvBlock.nPhotoScaleMode = saved.nPhotoScaleMode;
+    showControls(shown);
 }
 
 void CBurnOptionTV::StoreToProjectOptions()

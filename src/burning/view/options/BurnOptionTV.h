@@ -49,6 +49,9 @@ public:
 
     void LoadFromProjectOptions() override;
     void StoreToProjectOptions() override;
+    // The display options (aspect, photo scale) from the record, the other
+    // controls as the user left them.
+    void LoadDisplayOptions();
 
     QSlider* GetSlider() const { return m_slider; }
 
