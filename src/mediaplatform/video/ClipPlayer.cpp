@@ -31,7 +31,10 @@ void CClipPlayer::makePlayer()
             m_seeked = true;
             if (m_clips[m_index].inMs > 0)
                 m_player->setPosition(m_clips[m_index].inMs);
-        } else if (s == QMediaPlayer::EndOfMedia) {
+        } else if (s == QMediaPlayer::EndOfMedia && m_seeked) {
+            // Only the end of a clip that was loaded: the player reports one
+            // end more than once, and each went on a clip (the second of
+            // three was never shown).
             next();
         } else if (s == QMediaPlayer::InvalidMedia) {
             LogError("Video preview: cannot play %s", qUtf8Printable(m_clips[m_index].path));
@@ -92,6 +95,7 @@ bool CClipPlayer::Play(const QList<Clip>& clips)
 void CClipPlayer::Stop()
 {
     m_index = -1;
+    ++m_run; // a clip change still waiting belongs to the run stopped
     if (!m_player)
         return;
     m_player->stop();
@@ -115,15 +119,17 @@ void CClipPlayer::next()
     if (m_index + 1 < m_clips.size()) {
         // Not from inside the player's own signal: it is replacing its source.
         const int n = m_index + 1;
-        QTimer::singleShot(0, this, [this, n] {
-            if (m_index >= 0)
+        QTimer::singleShot(0, this, [this, n, run = m_run] {
+            if (m_index >= 0 && run == m_run)
                 startClip(n);
         });
         m_index = n;
         return;
     }
     m_index = -1;
-    QTimer::singleShot(0, this, [this] {
+    QTimer::singleShot(0, this, [this, run = m_run] {
+        if (run != m_run)
+            return;
         m_player->stop();
         if (m_onEnded)
             m_onEnded();

@@ -72,7 +72,8 @@ private:
     std::unique_ptr<QAudioOutput> m_audio;
     QList<Clip> m_clips;
     int m_index = -1;
-    bool m_seeked = false;
+    bool m_seeked = false; // the current clip is loaded (and sought to its in point)
+    int m_run = 0;         // counts Stop calls: a queued clip change of an earlier run is dropped
     bool m_audioEnabled = true;
     long long m_frames = 0;
     std::function<void(const QImage&)> m_onFrame;

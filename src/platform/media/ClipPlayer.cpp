@@ -16,11 +16,31 @@ struct CClipPlayer::State {
     QList<ClipToPlay> clips;
     int index = -1;
     bool playing = false;
+    bool loaded = false;    // the current clip is loaded: its end is its own
+    bool advancing = false; // a step to the next clip is queued
+    int run = 0;            // counts Play and Stop: a step queued by an earlier run is dropped
     std::function<void(const QImage&)> frame;
     std::function<void()> ended;
 
+    // The current clip is over (its end, its out point, or unplayable). The
+    // player tells it more than once (each position past the out point, an
+    // end twice), and each went on a clip: the second of three was skipped.
+    // One step per clip, queued: not from inside the player's own signal.
+    void clipOver()
+    {
+        if (!playing || advancing)
+            return;
+        advancing = true;
+        QTimer::singleShot(0, &player, [this, r = run] {
+            if (r == run)
+                next();
+        });
+    }
+
     void next()
     {
+        advancing = false;
+        loaded = false;
         if (!playing)
             return;
         if (++index >= clips.size()) {
@@ -50,13 +70,15 @@ CClipPlayer::CClipPlayer() : d(std::make_unique<State>())
     QObject::connect(&d->player, &QMediaPlayer::positionChanged, &d->player, [this](qint64 pos) {
         if (d->playing && d->index >= 0 && d->index < d->clips.size()) {
             const qint64 out = d->clips[d->index].outMs;
-            if (out > 0 && pos >= out)
-                QTimer::singleShot(0, &d->player, [this] { d->next(); });
+            if (d->loaded && out > 0 && pos >= out)
+                d->clipOver();
         }
     });
     QObject::connect(&d->player, &QMediaPlayer::mediaStatusChanged, &d->player, [this](QMediaPlayer::MediaStatus s) {
-        if (s == QMediaPlayer::EndOfMedia || s == QMediaPlayer::InvalidMedia)
-            d->next();
+        if (s == QMediaPlayer::LoadedMedia || s == QMediaPlayer::BufferedMedia)
+            d->loaded = true;
+        else if ((s == QMediaPlayer::EndOfMedia && d->loaded) || s == QMediaPlayer::InvalidMedia)
+            d->clipOver();
     });
 }
 
@@ -75,12 +97,15 @@ void CClipPlayer::Play(const QList<ClipToPlay>& clips, std::function<void(const 
     d->ended = std::move(ended);
     d->index = -1;
     d->playing = true;
+    ++d->run;
     d->next();
 }
 
 void CClipPlayer::Stop()
 {
     d->playing = false;
+    d->advancing = false;
+    ++d->run;
     d->player.stop();
     d->player.setSource(QUrl());
 }

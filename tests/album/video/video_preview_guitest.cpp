@@ -27,14 +27,31 @@ using qfutest::waitUntil;
 
 namespace {
 
-QString makeClip(const QString& dir, const QString& name, const QString& colour)
+QString makeClip(const QString& dir, const QString& name, const QString& colour, const char* seconds = "2")
 {
     const QString path = QDir(dir).filePath(name);
     EXPECT_EQ(qfutest::runTool("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i",
-                                          QStringLiteral("color=c=%1:size=160x120:rate=25").arg(colour), "-t", "2",
+                                          QStringLiteral("color=c=%1:size=160x120:rate=25").arg(colour), "-t", seconds,
                                           "-c:v", "mpeg4", path}),
               0);
     return path;
+}
+
+// The colours of the frames shown, each run of one colour once: red, green
+// or blue (what the middle pixel is nearest to), else '?'.
+QString colourRuns(const QList<QRgb>& colours)
+{
+    QString runs;
+    for (QRgb c : colours) {
+        const int r = qRed(c), g = qGreen(c), b = qBlue(c);
+        const QChar name = r > 150 && g < 100 && b < 100   ? 'r'
+                           : g > 100 && r < 100 && b < 100 ? 'g'
+                           : b > 150 && r < 100 && g < 100 ? 'b'
+                                                           : '?';
+        if (runs.isEmpty() || runs.back() != name)
+            runs += name;
+    }
+    return runs;
 }
 
 } // namespace
@@ -90,6 +107,32 @@ TEST_F(OrganiseFixture, AVideoAlbumPlaysItsClipsInOrderAndStopsWhenHidden)
     EXPECT_FALSE(video->IsPlaying());
     QTest::qWait(50);
     EXPECT_TRUE(page->IsPlayEnabled());
+}
+
+// Clips played to their ends, one after the other: each is shown. The
+// player took a clip's end twice and went on two clips, so the second of
+// three was skipped.
+TEST_F(OrganiseFixture, EveryClipOfAVideoAlbumIsShownWhenEachPlaysToItsEnd)
+{
+    const QString dir = qfutest::freshDir("clips");
+    CDVDAlbumMovie* album = editor->CreateVideoAlbum(QStringLiteral("Three"));
+    for (const auto& [name, colour] : {std::pair{"r.mp4", "red"}, {"g.mp4", "green"}, {"b.mp4", "blue"}})
+        ASSERT_TRUE(editor->InsertVideoFile(album, nullptr, makeClip(dir, name, colour, "1")));
+    ASSERT_EQ(album->Get_nVideoItemCount(), 3);
+    editor->SelectAlbumObject(album);
+    editor->SelectVideoAlbumTab(1);
+    QApplication::processEvents();
+    CVideoPreviewContainerPage* page = editor->GetVideoSheet()->GetPreviewPage();
+    ASSERT_TRUE(page && page->isVisible());
+    CVideoPreviewPage* video = page->GetPreviewPage();
+    video->Player()->SetAudioEnabled(false);
+    QList<QRgb> colours;
+    video->Player()->SetOnFrame([&](const QImage& f) { colours << f.pixel(f.width() / 2, f.height() / 2); });
+    bool ended = false;
+    video->Player()->SetOnEnded([&] { ended = true; });
+    SendMessage(page, CVideoPreviewContainerPage::WM_PREVIEW_PLAY_BEGIN_BAR, 0);
+    ASSERT_TRUE(waitUntil([&] { return ended; }, 20000));
+    EXPECT_EQ(colourRuns(colours).remove('?').toStdString(), "rgb");
 }
 
 // A machine without a sound output (the walk's: PulseAudio refused): the

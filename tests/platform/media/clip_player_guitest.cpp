@@ -50,3 +50,40 @@ TEST(MenuClipPlayer, WithoutASoundOutputAClipWithSoundPlaysItsPictureToTheEnd)
     // Two seconds at 25 pictures a second; a few may be dropped on a busy machine.
     EXPECT_GE(frames, 25);
 }
+
+// Three clips played to their ends, one after the other, each shown: an end
+// the player reported twice went on two clips and skipped the second.
+TEST(MenuClipPlayer, EveryClipIsShownWhenEachPlaysToItsEnd)
+{
+    SoundOutputIs none(false);
+    const QString dir = qfutest::freshDir("three");
+    QList<ClipToPlay> clips;
+    for (const char* colour : {"red", "lime", "blue"}) {
+        const QString path = QDir(dir).filePath(QString::fromLatin1(colour) + ".mp4");
+        ASSERT_EQ(qfutest::runTool("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i",
+                                              QStringLiteral("color=c=%1:size=160x120:rate=25").arg(colour), "-t", "1",
+                                              "-c:v", "mpeg4", path}),
+                  0);
+        clips << ClipToPlay{path, 0, 1000}; // the out point a clip gets when it is added: its length
+    }
+    CClipPlayer player;
+    QString runs;
+    bool ended = false;
+    player.Play(
+        clips,
+        [&](const QImage& image) {
+            const QRgb c = image.pixel(image.width() / 2, image.height() / 2);
+            const QChar name = qRed(c) > 150 && qGreen(c) < 100 ? 'r' : qGreen(c) > 150 && qRed(c) < 100 ? 'g'
+                                                                   : qBlue(c) > 150 && qRed(c) < 100   ? 'b'
+                                                                                                        : '?';
+            if (name != '?' && (runs.isEmpty() || runs.back() != name))
+                runs += name;
+        },
+        [&] { ended = true; });
+    QElapsedTimer t;
+    t.start();
+    while (!ended && t.elapsed() < 20000)
+        QTest::qWait(20);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(runs.toStdString(), "rgb");
+}
