@@ -134,7 +134,7 @@ TEST(FilePathCheck, TrailingSeparatorIsIgnored)
     EXPECT_FALSE(CFilePathCheck(dir + "/missing").Exists());
 }
 
-// Titled in the user's language.
+// Titled in the user's language, its buttons too (Cancel stayed English).
 TEST(ExtraFilesText, TitledInGerman)
 {
     const QString previous = GetLanguageSettings().GetLangIniFile();
@@ -143,6 +143,11 @@ TEST(ExtraFilesText, TitledInGerman)
     CExtraFilesDlg dlg(project);
     dlg.OnInitDialog();
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Weitere Dateien zur Disc hinzufügen"));
+    QStringList buttons;
+    for (const QPushButton* b : dlg.findChildren<QPushButton*>())
+        buttons << b->text().remove('&');
+    EXPECT_TRUE(buttons.contains(QStringLiteral("Abbrechen"))) << buttons.join(", ").toStdString();
+    EXPECT_FALSE(buttons.contains(QStringLiteral("Cancel"))) << buttons.join(", ").toStdString();
     GetLanguageSettings().SetLangIniFile(previous);
 }
 
