@@ -348,6 +348,13 @@ void CEncodeOptParametersPage::OnProjectChanged()
     RebuildParameterGrid();
 }
 
+void CEncodeOptParametersPage::showEvent(QShowEvent* event)
+{
+    CMessageReceiver<QWidget>::showEvent(event);
+    if (CDVDProject* project = Project())
+        m_checkAntiFlicker->setChecked(project->GetOptionsData()->bAntiFlicker != 0);
+}
+
 void CEncodeOptParametersPage::OnBrowse()
 {
     ApplyOutputFolder();

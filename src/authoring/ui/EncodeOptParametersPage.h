@@ -73,6 +73,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The filter box shows the record again: the TV page changes it too.
+    void showEvent(QShowEvent* event) override;
 
 private:
     CDVDProject* Project() const { return m_project; }

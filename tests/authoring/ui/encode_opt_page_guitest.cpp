@@ -268,6 +268,13 @@ TEST_F(EncoderPageTest, AntiFlickerMarksTheAlbumsForEncoding)
     QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(8, check->height() / 2));
     EXPECT_EQ(project->GetOptionsData()->bAntiFlicker, before ? 0 : 1);
     EXPECT_TRUE(album->Get_bEncodeDirty());
+
+    // The TV page changes the same value while this page is away: shown
+    // again, the box says what the record holds (it kept its old tick).
+    page->hide();
+    project->GetOptionsData()->bAntiFlicker = before;
+    page->show();
+    EXPECT_EQ(check->isChecked(), before != 0);
 }
 
 TEST_F(EncoderPageTest, ValuesRoundTripThroughTheProjectFile)
