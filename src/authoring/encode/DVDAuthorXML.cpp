@@ -113,7 +113,10 @@ QByteArray CDVDAuthorXML::BuildXml(int playbackMode) const
             i == m_streamAlbum ? m_streamFile : album->Get_strEncodeFileAllName() + QStringLiteral(".mpg");
         vob.append_attribute("file") = stream.toUtf8().constData();
         vob.append_attribute("chapters") = chapters.join(QLatin1Char(',')).toUtf8().constData();
-        QString post = postCommand(i + 1, count, playbackMode);
+        // Without a menu the disc plays on as the preview does: the next
+        // album, after the last the first. The navigator's choice is greyed
+        // then, and "repeat" left the other albums out of reach.
+        QString post = postCommand(i + 1, count, withMenu ? playbackMode : 2);
         if (withMenu) {
             int page = 1, button = 1;
             for (size_t p = 0; p < m_menuPages.size(); ++p) {

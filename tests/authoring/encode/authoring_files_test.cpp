@@ -50,13 +50,13 @@ TEST(DvdAuthorXml, OneTitlePerAlbumWithChaptersAtEachPhoto)
     EXPECT_EQ(attributes(xml, "//pgc/pre"), QStringList{"subtitle=64;"});
     EXPECT_EQ(attributes(xml, "//subpicture/@lang"), QStringList{"en"});
 
-    // What follows each album, by playback mode.
-    EXPECT_EQ(attributes(CDVDAuthorXML(&p.project).BuildXml(0), "//pgc/post"),
-              (QStringList{"jump title 2;", "exit;"}));
-    EXPECT_EQ(attributes(CDVDAuthorXML(&p.project).BuildXml(2), "//pgc/post"),
-              (QStringList{"jump title 2;", "jump title 1;"}));
-    EXPECT_EQ(attributes(CDVDAuthorXML(&p.project).BuildXml(3), "//pgc/post"),
-              (QStringList{"jump title 1;", "jump title 2;"}));
+    // What follows each album on a disc without a menu, whatever the
+    // navigator (greyed then) says: the next, after the last the first, as
+    // the preview plays it ("repeat" left the second album out of reach).
+    for (int mode = 0; mode < 4; ++mode)
+        EXPECT_EQ(attributes(CDVDAuthorXML(&p.project).BuildXml(mode), "//pgc/post"),
+                  (QStringList{"jump title 2;", "jump title 1;"}))
+            << mode;
 }
 
 TEST(DvdAuthorXml, ChaptersAreKeyFramesOfTheAlbumsStream)
