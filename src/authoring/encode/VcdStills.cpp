@@ -174,8 +174,13 @@ bool stillPicture(CDVDAlbumImage* album, int k, bool high, QImage* picture, VcdS
     const COLORREF background = album->Get_clrBackground();
     CDVDImage* photo = album->GetDVDImage(k - 1);
     CxImage image;
-    const QSize size = high ? VcdStillPictureSize(opt->nCorrection, pal) : QSize(352, lines);
-    if (!photo->LoadToCxImage(image, &size, background, high ? 0 : 1) || image.GetImage().isNull()) {
+    // Both stills are drawn at the picture size of the disc's aspect (the low
+    // one at half of it) and then squeezed to their frames: drawn at 352 x 288
+    // straight, a round photo came out wide on a 16:9 disc. Both follow the
+    // project's fit or fill.
+    const QSize pictureSize = VcdStillPictureSize(opt->nCorrection, pal);
+    const QSize size = high ? pictureSize : pictureSize / 2;
+    if (!photo->LoadToCxImage(image, &size, background, 1) || image.GetImage().isNull()) {
         ctx.failure = QStringLiteral("cannot load %1").arg(photo->Get_strPathName());
         return false;
     }

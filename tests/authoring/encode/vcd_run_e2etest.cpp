@@ -17,6 +17,8 @@
 
 #include <random>
 
+#include <QPainter>
+
 #include <gtest/gtest.h>
 
 using namespace runtest;
@@ -468,3 +470,50 @@ TEST(VcdRun, ARecorderThatRefusesStopsTheImageAndSaysSo)
     EXPECT_TRUE(QDir(p.dir).entryList({"*.part"}).isEmpty());
     EXPECT_TRUE(guardReleased());
 }
+
+// On a 16:9 disc a square photo shows square in both stills of its segment
+// (the low still was drawn at 352 x 288 straight and came out half as wide
+// again as high).
+TEST(VcdRun, BothStillsKeepThePhotosShapeOnAWideDisc)
+{
+    VcdProject p(false);
+    p.project.GetOptionsData()->nCorrection = 2; // 16:9
+    p.project.Set_nPhotoScaleMode(0);
+    QImage photo(800, 600, QImage::Format_RGB32);
+    photo.fill(Qt::black);
+    QPainter(&photo).fillRect(200, 100, 400, 400, Qt::white);
+    const QString path = p.dir + QStringLiteral("/square.png");
+    ASSERT_TRUE(photo.save(path));
+    p.album->AddDVDImage(new CDVDImage(p.album, path));
+    Recorder recorder;
+    ScriptedHandler handler;
+    CVcdEncodeRun run(p.project, handler);
+    run.SetJob(p.job());
+    ASSERT_EQ(runIt(run, recorder), CVcdEncodeRun::Outcome::Finished) << run.GetFailure().detail.toStdString();
+    vcdtest::BinReader r{vcdtest::ReadAll(p.dir + "/disc.bin")};
+    std::uint32_t extent = 0, size = 0;
+    ASSERT_TRUE(r.Find("SEGMENT/ITEM0005.DAT;1", &extent, &size)); // after the menu and three photos
+    const QString item = p.dir + "/item.mpg";
+    vcdtest::WriteBytes(item, r.Extract(extent, size / 2048, true));
+    const QStringList stills{p.dir + "/still0.png", p.dir + "/still1.png"};
+    ASSERT_EQ(qfutest::runTool("ffmpeg", {"-v", "error", "-y", "-i", item, "-map", "0:v:0", "-frames:v", "1", stills[0],
+                                          "-map", "0:v:1", "-frames:v", "1", stills[1]}),
+              0);
+    for (const QString& still : stills) {
+        const QImage decoded(still);
+        ASSERT_FALSE(decoded.isNull()) << still.toStdString();
+        // The white square's box, in the frame's pixels.
+        QRect box;
+        for (int y = 0; y < decoded.height(); ++y)
+            for (int x = 0; x < decoded.width(); ++x)
+                if (qGray(decoded.pixel(x, y)) > 200)
+                    box |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(box.isEmpty()) << still.toStdString();
+        // Shown at 16:9, a frame pixel is (16 / 9) / (width / height) wide.
+        const double pixelWidth = (16.0 / 9.0) / (double(decoded.width()) / decoded.height());
+        EXPECT_NEAR(box.width() * pixelWidth / box.height(), 1.0, 0.06)
+            << QFileInfo(still).fileName().toStdString() << " " << decoded.width() << "x" << decoded.height() << " box "
+            << box.width() << "x" << box.height();
+    }
+}
+
