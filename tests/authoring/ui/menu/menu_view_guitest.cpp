@@ -7,6 +7,7 @@
 
 #include "app/core/Globals.h"
 #include "authoring/ui/menu/DiscMenuNavigator.h"
+#include "authoring/ui/menu/preview/VideoPreviewPage.h"
 #include "app/lang/LanguageMenu.h"
 #include "app/settings/AppSettings.h"
 #include "app/settings/LanguageSettings.h"
@@ -596,6 +597,38 @@ TEST_F(MenuView, NavigatorChoicesAndTheFontSampleFollowTheLanguage)
         }());
     }
     GetLanguageSettings().SetLangIniFile(previous);
+}
+
+// A video album played from the menu preview: the remote's clock counts its
+// play time, as for a slideshow (it stood at 00:00:00).
+TEST_F(MenuView, TheClockCountsWhileAVideoAlbumPlays)
+{
+    makeUnshownView(1);
+    const QString clip = dir + "/clip.mp4";
+    ASSERT_EQ(qfutest::runTool("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25", "-t",
+                                          "3", "-c:v", "mpeg4", clip}),
+              0);
+    CDVDAlbumMovie* clips = GetDVDProject()->AllocMovieAlbum(nullptr);
+    ASSERT_NE(clips->InsertVideoFile(clip, QString(), nullptr, 0), nullptr);
+    GetDVDProject()->AddAlbum(clips);
+    view->PrepareDiscMenu();
+    view->OnInitDialog();
+    view->show();
+    QTest::qWait(20);
+    CPreviewControl* bar = view->PreviewPage()->GetPreviewControl();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->ButtonRect(6).center()); // Menu
+    CMenuPreviewWnd* preview = view->PreviewWindow();
+    ASSERT_TRUE(QTest::qWaitFor([preview] { return preview->FrameCount() > 0; }, 15000));
+    ASSERT_TRUE(bar->IsButtonEnabled(10));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->ButtonRect(10).center()); // 2: the video album
+    CMenuVideoPreviewPage* video = view->VideoPage();
+    ASSERT_TRUE(QTest::qWaitFor([video] { return video->IsPlaying(); }, 5000));
+    // A second into the three-second clip, still playing it.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return video->IsPlaying() && video->isVisible() && bar->PlayTime() >= QStringLiteral("00:00:01"); },
+        15000))
+        << bar->PlayTime().toStdString();
+    SendMessage(view.get(), WM_PREVIEW_NAVIGATE, 8);
 }
 
 // The preview plays the current page with the menu's music through a null

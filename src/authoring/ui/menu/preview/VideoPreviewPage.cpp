@@ -28,8 +28,16 @@ void CMenuVideoPreviewPage::Play(CDVDAlbumBase* album)
     if (!m_player)
         m_player = std::make_unique<CClipPlayer>();
     Clear();
+    m_playing.start();
     m_player->Play(
-        list, [this](const QImage& frame) { SetFrame(frame); },
+        list,
+        [this](const QImage& frame) {
+            SetFrame(frame);
+            // The remote's clock counts the album's play time, as for a
+            // slideshow (it stood at 00:00:00), in twentieths of a second.
+            if (parentWidget())
+                PostMessage(parentWidget(), WM_PREVIEW_PROGRESS, WPARAM(m_playing.elapsed() * 20 / 1000), 100);
+        },
         [this] {
             if (parentWidget())
                 PostMessage(parentWidget(), WM_VIDEO_PREVIEW_ENDED, 0, 0);

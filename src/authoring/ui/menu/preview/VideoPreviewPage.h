@@ -5,6 +5,8 @@
 
 #include "controls/display/FrameDisplay.h"
 
+#include <QElapsedTimer>
+
 #include <memory>
 
 class CClipPlayer;
@@ -22,4 +24,5 @@ public:
 
 private:
     std::unique_ptr<CClipPlayer> m_player;
+    QElapsedTimer m_playing; // since the album began to play
 };
