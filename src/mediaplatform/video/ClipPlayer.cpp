@@ -31,10 +31,19 @@ void CClipPlayer::makePlayer()
             m_seeked = true;
             if (m_clips[m_index].inMs > 0)
                 m_player->setPosition(m_clips[m_index].inMs);
+        } else if (s == QMediaPlayer::EndOfMedia && m_clipFrames == 0 && m_player->position() == 0) {
+            // The last clip's end, taken over by this one before it showed a
+            // picture: it stopped the new clip (or, counted as its end, went
+            // on a clip and the second of three was never shown). Once per
+            // clip it is played again.
+            if (!m_replayed) {
+                m_replayed = true;
+                QTimer::singleShot(0, this, [this, index = m_index, run = m_run] {
+                    if (run == m_run && index == m_index)
+                        m_player->play();
+                });
+            }
         } else if (s == QMediaPlayer::EndOfMedia && m_seeked) {
-            // Only the end of a clip that was loaded: the player reports one
-            // end more than once, and each went on a clip (the second of
-            // three was never shown).
             next();
         } else if (s == QMediaPlayer::InvalidMedia) {
             LogError("Video preview: cannot play %s", qUtf8Printable(m_clips[m_index].path));
@@ -106,6 +115,11 @@ void CClipPlayer::startClip(int index)
 {
     m_index = index;
     m_seeked = false;
+    m_clipFrames = 0;
+    m_replayed = false;
+    // The last clip's pipeline goes first: taken over, it could end the new
+    // clip at once with the old one's end.
+    m_player->setSource(QUrl());
     m_player->setSource(QUrl::fromLocalFile(m_clips[index].path));
     // Playback starts as soon as the clip is loaded; the in point is sought then.
     m_player->play();
@@ -141,13 +155,16 @@ void CClipPlayer::onPosition(qint64 ms)
     if (m_index < 0 || !m_seeked || m_player->playbackState() != QMediaPlayer::PlayingState)
         return;
     const Clip& c = m_clips[m_index];
-    if (c.outMs > 0 && ms >= c.outMs)
+    if (c.outMs > 0 && ms >= c.outMs && m_clipFrames > 0)
         next();
 }
 
 void CClipPlayer::onFrame(const QVideoFrame& frame)
 {
-    if (m_index < 0 || !frame.isValid() || !m_onFrame)
+    if (m_index < 0 || !frame.isValid())
+        return;
+    ++m_clipFrames;
+    if (!m_onFrame)
         return;
     ++m_frames;
     m_onFrame(frame.toImage());

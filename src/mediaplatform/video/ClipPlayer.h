@@ -74,6 +74,8 @@ private:
     int m_index = -1;
     bool m_seeked = false; // the current clip is loaded (and sought to its in point)
     int m_run = 0;         // counts Stop calls: a queued clip change of an earlier run is dropped
+    int m_clipFrames = 0;  // pictures of the current clip so far
+    bool m_replayed = false; // the current clip was played again after a stale end
     bool m_audioEnabled = true;
     long long m_frames = 0;
     std::function<void(const QImage&)> m_onFrame;

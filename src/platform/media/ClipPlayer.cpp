@@ -16,7 +16,8 @@ struct CClipPlayer::State {
     QList<ClipToPlay> clips;
     int index = -1;
     bool playing = false;
-    bool loaded = false;    // the current clip is loaded: its end is its own
+    int clipFrames = 0;     // pictures of the current clip so far
+    bool replayed = false;  // the current clip was played again after a stale end
     bool advancing = false; // a step to the next clip is queued
     int run = 0;            // counts Play and Stop: a step queued by an earlier run is dropped
     std::function<void(const QImage&)> frame;
@@ -37,10 +38,25 @@ struct CClipPlayer::State {
         });
     }
 
+    // An end before the clip showed a picture is the last clip's, taken over
+    // by this one: it stopped the new clip (or, counted, skipped it). Once
+    // per clip the clip is played again.
+    void staleEnd()
+    {
+        if (!playing || replayed)
+            return;
+        replayed = true;
+        QTimer::singleShot(0, &player, [this, r = run, i = index] {
+            if (r == run && i == index)
+                player.play();
+        });
+    }
+
     void next()
     {
         advancing = false;
-        loaded = false;
+        clipFrames = 0;
+        replayed = false;
         if (!playing)
             return;
         if (++index >= clips.size()) {
@@ -50,6 +66,7 @@ struct CClipPlayer::State {
                 ended();
             return;
         }
+        player.setSource(QUrl()); // the last clip's pipeline goes first
         player.setSource(QUrl::fromLocalFile(clips[index].path));
         player.setPosition(clips[index].inMs);
         player.play();
@@ -64,20 +81,23 @@ CClipPlayer::CClipPlayer() : d(std::make_unique<State>())
         d->player.setAudioOutput(&d->output);
     d->player.setVideoOutput(&d->sink);
     QObject::connect(&d->sink, &QVideoSink::videoFrameChanged, &d->sink, [this](const QVideoFrame& f) {
-        if (d->playing && d->frame && f.isValid())
+        if (!d->playing || !f.isValid())
+            return;
+        ++d->clipFrames;
+        if (d->frame)
             d->frame(f.toImage());
     });
     QObject::connect(&d->player, &QMediaPlayer::positionChanged, &d->player, [this](qint64 pos) {
         if (d->playing && d->index >= 0 && d->index < d->clips.size()) {
             const qint64 out = d->clips[d->index].outMs;
-            if (d->loaded && out > 0 && pos >= out)
+            if (d->clipFrames > 0 && out > 0 && pos >= out)
                 d->clipOver();
         }
     });
     QObject::connect(&d->player, &QMediaPlayer::mediaStatusChanged, &d->player, [this](QMediaPlayer::MediaStatus s) {
-        if (s == QMediaPlayer::LoadedMedia || s == QMediaPlayer::BufferedMedia)
-            d->loaded = true;
-        else if ((s == QMediaPlayer::EndOfMedia && d->loaded) || s == QMediaPlayer::InvalidMedia)
+        if (s == QMediaPlayer::EndOfMedia && d->clipFrames == 0 && d->player.position() == 0)
+            d->staleEnd();
+        else if (s == QMediaPlayer::EndOfMedia || s == QMediaPlayer::InvalidMedia)
             d->clipOver();
     });
 }
