@@ -54,6 +54,15 @@ QString colourRuns(const QList<QRgb>& colours)
     return runs;
 }
 
+// The album's preview page, shown: the album chosen and its preview tab.
+CVideoPreviewContainerPage* showPreviewOf(AlbumEditorDlg* editor, CDVDAlbumMovie* album)
+{
+    editor->SelectAlbumObject(album);
+    editor->SelectVideoAlbumTab(1);
+    QApplication::processEvents();
+    return editor->GetVideoSheet()->GetPreviewPage();
+}
+
 } // namespace
 
 TEST_F(OrganiseFixture, AVideoAlbumPlaysItsClipsInOrderAndStopsWhenHidden)
@@ -65,10 +74,7 @@ TEST_F(OrganiseFixture, AVideoAlbumPlaysItsClipsInOrderAndStopsWhenHidden)
     // Only the first half second of each clip.
     for (int i = 0; i < 2; ++i)
         album->SetVideoItemInOut(album->Get_pVideoItemData(i), 0, 500);
-    editor->SelectAlbumObject(album);
-    editor->SelectVideoAlbumTab(1);
-    QApplication::processEvents();
-    CVideoPreviewContainerPage* page = editor->GetVideoSheet()->GetPreviewPage();
+    CVideoPreviewContainerPage* page = showPreviewOf(editor, album);
     ASSERT_TRUE(page && page->isVisible());
     CVideoPreviewPage* video = page->GetPreviewPage();
     // Shown but never played: no media player and no sound output yet (they
@@ -119,10 +125,7 @@ TEST_F(OrganiseFixture, EveryClipOfAVideoAlbumIsShownWhenEachPlaysToItsEnd)
     for (const auto& [name, colour] : {std::pair{"r.mp4", "red"}, {"g.mp4", "green"}, {"b.mp4", "blue"}})
         ASSERT_TRUE(editor->InsertVideoFile(album, nullptr, makeClip(dir, name, colour, "1")));
     ASSERT_EQ(album->Get_nVideoItemCount(), 3);
-    editor->SelectAlbumObject(album);
-    editor->SelectVideoAlbumTab(1);
-    QApplication::processEvents();
-    CVideoPreviewContainerPage* page = editor->GetVideoSheet()->GetPreviewPage();
+    CVideoPreviewContainerPage* page = showPreviewOf(editor, album);
     ASSERT_TRUE(page && page->isVisible());
     CVideoPreviewPage* video = page->GetPreviewPage();
     video->Player()->SetAudioEnabled(false);
@@ -150,10 +153,7 @@ TEST_F(OrganiseFixture, WithoutASoundOutputAClipPlaysItsPictureToTheEndAndThePag
               0);
     CDVDAlbumMovie* album = editor->CreateVideoAlbum(QStringLiteral("Tone"));
     ASSERT_TRUE(editor->InsertVideoFile(album, nullptr, path));
-    editor->SelectAlbumObject(album);
-    editor->SelectVideoAlbumTab(1);
-    QApplication::processEvents();
-    CVideoPreviewContainerPage* page = editor->GetVideoSheet()->GetPreviewPage();
+    CVideoPreviewContainerPage* page = showPreviewOf(editor, album);
     ASSERT_TRUE(page && page->isVisible());
     CVideoPreviewPage* video = page->GetPreviewPage();
 

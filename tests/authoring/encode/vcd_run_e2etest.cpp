@@ -86,6 +86,26 @@ QString probeSegment(const vcdtest::BinReader& r, const char* name, const QStrin
     return probe;
 }
 
+// The two stills of the image's segment item name, decoded into dir as
+// still0.png (the first stream) and still1.png; empty when the item is not
+// there or does not decode.
+QStringList decodeStills(const vcdtest::BinReader& r, const QString& name, const QString& dir)
+{
+    std::uint32_t extent = 0, size = 0;
+    if (!r.Find(name.toLatin1().constData(), &extent, &size))
+        return {};
+    const QString item = dir + "/item.mpg";
+    vcdtest::WriteBytes(item, r.Extract(extent, size / 2048, true));
+    const QStringList pictures{dir + "/still0.png", dir + "/still1.png"};
+    for (const QString& picture : pictures)
+        QFile::remove(picture);
+    if (qfutest::runTool("ffmpeg", {"-v", "error", "-y", "-i", item, "-map", "0:v:0", "-frames:v", "1", pictures[0],
+                                    "-map", "0:v:1", "-frames:v", "1", pictures[1]})
+        != 0)
+        return {};
+    return pictures;
+}
+
 QStringList segmentsLeft(const QString& work)
 {
     return QDir(work).entryList({"menu_*.mpg", "*.m1v"}, QDir::Files);
@@ -278,17 +298,8 @@ TEST(VcdRun, StillsMadeSideBySideEachShowTheirOwnPhoto)
     // coloured ones 5 to 12.
     for (int i = 0; i < int(colours.size()); ++i) {
         const QString name = QStringLiteral("SEGMENT/ITEM%1.DAT;1").arg(5 + i, 4, 10, QLatin1Char('0'));
-        std::uint32_t extent = 0, size = 0;
-        ASSERT_TRUE(r.Find(name.toLatin1().constData(), &extent, &size)) << name.toStdString();
-        const QString item = p.dir + "/item.mpg";
-        vcdtest::WriteBytes(item, r.Extract(extent, size / 2048, true));
-        const QStringList pictures{p.dir + "/still0.png", p.dir + "/still1.png"};
-        for (const QString& picture : pictures)
-            QFile::remove(picture);
-        ASSERT_EQ(qfutest::runTool("ffmpeg", {"-v", "error", "-y", "-i", item, "-map", "0:v:0", "-frames:v", "1",
-                                              pictures[0], "-map", "0:v:1", "-frames:v", "1", pictures[1]}),
-                  0)
-            << name.toStdString();
+        const QStringList pictures = decodeStills(r, name, p.dir);
+        ASSERT_EQ(pictures.size(), 2) << name.toStdString();
         for (const QString& still : pictures) {
             const QImage decoded(still);
             const std::string what = name.toStdString() + " " + QFileInfo(still).fileName().toStdString();
@@ -491,14 +502,9 @@ TEST(VcdRun, BothStillsKeepThePhotosShapeOnAWideDisc)
     run.SetJob(p.job());
     ASSERT_EQ(runIt(run, recorder), CVcdEncodeRun::Outcome::Finished) << run.GetFailure().detail.toStdString();
     vcdtest::BinReader r{vcdtest::ReadAll(p.dir + "/disc.bin")};
-    std::uint32_t extent = 0, size = 0;
-    ASSERT_TRUE(r.Find("SEGMENT/ITEM0005.DAT;1", &extent, &size)); // after the menu and three photos
-    const QString item = p.dir + "/item.mpg";
-    vcdtest::WriteBytes(item, r.Extract(extent, size / 2048, true));
-    const QStringList stills{p.dir + "/still0.png", p.dir + "/still1.png"};
-    ASSERT_EQ(qfutest::runTool("ffmpeg", {"-v", "error", "-y", "-i", item, "-map", "0:v:0", "-frames:v", "1", stills[0],
-                                          "-map", "0:v:1", "-frames:v", "1", stills[1]}),
-              0);
+    // After the menu page and the album's first three photos.
+    const QStringList stills = decodeStills(r, "SEGMENT/ITEM0005.DAT;1", p.dir);
+    ASSERT_EQ(stills.size(), 2);
     for (const QString& still : stills) {
         const QImage decoded(still);
         ASSERT_FALSE(decoded.isNull()) << still.toStdString();

@@ -5,6 +5,7 @@
 #include "platform/media/ClipPlayer.h"
 #include "platform/media/SoundOutput.h"
 #include "support/TestEnv.h"
+#include "support/WaitUntil.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -42,11 +43,7 @@ TEST(MenuClipPlayer, WithoutASoundOutputAClipWithSoundPlaysItsPictureToTheEnd)
     bool ended = false;
     player.Play({ClipToPlay{path, 0, 0}}, [&](const QImage& image) { frames += image.isNull() ? 0 : 1; },
                 [&] { ended = true; });
-    QElapsedTimer t;
-    t.start();
-    while (!ended && t.elapsed() < 15000)
-        QTest::qWait(20);
-    EXPECT_TRUE(ended);
+    EXPECT_TRUE(qfutest::waitUntil([&] { return ended; }, 15000));
     // Two seconds at 25 pictures a second; a few may be dropped on a busy machine.
     EXPECT_GE(frames, 25);
 }
@@ -80,10 +77,6 @@ TEST(MenuClipPlayer, EveryClipIsShownWhenEachPlaysToItsEnd)
                 runs += name;
         },
         [&] { ended = true; });
-    QElapsedTimer t;
-    t.start();
-    while (!ended && t.elapsed() < 20000)
-        QTest::qWait(20);
-    EXPECT_TRUE(ended);
+    EXPECT_TRUE(qfutest::waitUntil([&] { return ended; }, 20000));
     EXPECT_EQ(runs.toStdString(), "rgb");
 }
