@@ -13,6 +13,12 @@
 
 namespace video {
 
+namespace {
+// How far before a clip's out point (or length) an end the player reports
+// still counts as the clip's own.
+constexpr qint64 kEndSlackMs = 500;
+} // namespace
+
 CClipPlayer::CClipPlayer(QObject* parent) : QObject(parent) {}
 
 void CClipPlayer::makePlayer()
@@ -25,26 +31,26 @@ void CClipPlayer::makePlayer()
     connect(m_sink.get(), &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& f) { onFrame(f); });
     connect(m_player.get(), &QMediaPlayer::positionChanged, this, [this](qint64 ms) { onPosition(ms); });
     connect(m_player.get(), &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus s) {
-        if (m_index < 0)
+        if (m_index < 0 || m_switching)
             return;
         if ((s == QMediaPlayer::LoadedMedia || s == QMediaPlayer::BufferedMedia) && !m_seeked) {
             m_seeked = true;
             if (m_clips[m_index].inMs > 0)
                 m_player->setPosition(m_clips[m_index].inMs);
-        } else if (s == QMediaPlayer::EndOfMedia && m_clipFrames == 0 && m_player->position() == 0) {
-            // The last clip's end, taken over by this one before it showed a
-            // picture: it stopped the new clip (or, counted as its end, went
-            // on a clip and the second of three was never shown). Once per
-            // clip it is played again.
-            if (!m_replayed) {
+        } else if (s == QMediaPlayer::EndOfMedia) {
+            // An end well before the clip's own is the last clip's, taken
+            // over by this clip's pipeline: counted, it went on a clip (the
+            // second of three was never shown); it may also have stopped this
+            // clip, which then plays on (once).
+            if (endIsTheClips() || m_replayed) {
+                next();
+            } else {
                 m_replayed = true;
                 QTimer::singleShot(0, this, [this, index = m_index, run = m_run] {
                     if (run == m_run && index == m_index)
                         m_player->play();
                 });
             }
-        } else if (s == QMediaPlayer::EndOfMedia && m_seeked) {
-            next();
         } else if (s == QMediaPlayer::InvalidMedia) {
             LogError("Video preview: cannot play %s", qUtf8Printable(m_clips[m_index].path));
             next();
@@ -104,6 +110,7 @@ bool CClipPlayer::Play(const QList<Clip>& clips)
 void CClipPlayer::Stop()
 {
     m_index = -1;
+    m_switching = false;
     ++m_run; // a clip change still waiting belongs to the run stopped
     if (!m_player)
         return;
@@ -114,12 +121,13 @@ void CClipPlayer::Stop()
 void CClipPlayer::startClip(int index)
 {
     m_index = index;
-    m_seeked = false;
-    m_clipFrames = 0;
-    m_replayed = false;
-    // The last clip's pipeline goes first: taken over, it could end the new
-    // clip at once with the old one's end.
+    // The last clip's pipeline goes first (what it still says is not this
+    // clip's): taken over, it could end the new clip at once.
     m_player->setSource(QUrl());
+    m_switching = false;
+    m_seeked = false;
+    m_replayed = false;
+    m_started = false;
     m_player->setSource(QUrl::fromLocalFile(m_clips[index].path));
     // Playback starts as soon as the clip is loaded; the in point is sought then.
     m_player->play();
@@ -127,10 +135,12 @@ void CClipPlayer::startClip(int index)
 
 void CClipPlayer::next()
 {
-    if (m_index < 0)
+    if (m_index < 0 || m_switching)
         return;
     m_seeked = false;
     if (m_index + 1 < m_clips.size()) {
+        // Until the next clip starts, what the player says is the last one's.
+        m_switching = true;
         // Not from inside the player's own signal: it is replacing its source.
         const int n = m_index + 1;
         QTimer::singleShot(0, this, [this, n, run = m_run] {
@@ -150,21 +160,29 @@ void CClipPlayer::next()
     });
 }
 
+bool CClipPlayer::endIsTheClips() const
+{
+    const Clip& c = m_clips[m_index];
+    const qint64 end = c.outMs > 0 ? c.outMs : m_player->duration();
+    return end <= 0 || m_player->position() >= end - kEndSlackMs;
+}
+
 void CClipPlayer::onPosition(qint64 ms)
 {
-    if (m_index < 0 || !m_seeked || m_player->playbackState() != QMediaPlayer::PlayingState)
+    if (m_index < 0 || m_switching || !m_seeked || m_player->playbackState() != QMediaPlayer::PlayingState)
         return;
     const Clip& c = m_clips[m_index];
-    if (c.outMs > 0 && ms >= c.outMs && m_clipFrames > 0)
+    // A position of the last clip may still come after this one started: the
+    // out point counts once this clip was seen well before it.
+    if (c.outMs > 0 && ms < c.outMs - kEndSlackMs)
+        m_started = true;
+    if (c.outMs > 0 && ms >= c.outMs && m_started)
         next();
 }
 
 void CClipPlayer::onFrame(const QVideoFrame& frame)
 {
-    if (m_index < 0 || !frame.isValid())
-        return;
-    ++m_clipFrames;
-    if (!m_onFrame)
+    if (m_index < 0 || !frame.isValid() || !m_onFrame)
         return;
     ++m_frames;
     m_onFrame(frame.toImage());

@@ -63,6 +63,8 @@ private:
     // Gives the player a sound output when sound is on and the system has one.
     void attachSound();
     void startClip(int index);
+    // Whether an end the player reports is the current clip's own.
+    bool endIsTheClips() const;
     void next();
     void onFrame(const QVideoFrame& frame);
     void onPosition(qint64 ms);
@@ -74,8 +76,9 @@ private:
     int m_index = -1;
     bool m_seeked = false; // the current clip is loaded (and sought to its in point)
     int m_run = 0;         // counts Stop calls: a queued clip change of an earlier run is dropped
-    int m_clipFrames = 0;  // pictures of the current clip so far
     bool m_replayed = false; // the current clip was played again after a stale end
+    bool m_started = false;  // a position well before the current clip's out point was seen
+    bool m_switching = false; // the next clip is queued: the player still speaks of the last
     bool m_audioEnabled = true;
     long long m_frames = 0;
     std::function<void(const QImage&)> m_onFrame;

@@ -16,8 +16,8 @@ struct CClipPlayer::State {
     QList<ClipToPlay> clips;
     int index = -1;
     bool playing = false;
-    int clipFrames = 0;     // pictures of the current clip so far
     bool replayed = false;  // the current clip was played again after a stale end
+    bool started = false;   // a position well before the current clip's out point was seen
     bool advancing = false; // a step to the next clip is queued
     int run = 0;            // counts Play and Stop: a step queued by an earlier run is dropped
     std::function<void(const QImage&)> frame;
@@ -38,13 +38,27 @@ struct CClipPlayer::State {
         });
     }
 
-    // An end before the clip showed a picture is the last clip's, taken over
-    // by this one: it stopped the new clip (or, counted, skipped it). Once
-    // per clip the clip is played again.
+    // Whether an end the player reports is the current clip's own: it has
+    // played to near its out point (or its length).
+    bool endIsTheClips() const
+    {
+        if (index < 0 || index >= clips.size())
+            return true;
+        const qint64 end = clips[index].outMs > 0 ? clips[index].outMs : player.duration();
+        return end <= 0 || player.position() >= end - 500;
+    }
+
+    // An end well before the clip's own is the last clip's, taken over by
+    // this clip's pipeline: counted, it skipped a clip; it may also have
+    // stopped this one, which then plays on (once).
     void staleEnd()
     {
-        if (!playing || replayed)
+        if (!playing)
             return;
+        if (replayed) {
+            clipOver();
+            return;
+        }
         replayed = true;
         QTimer::singleShot(0, &player, [this, r = run, i = index] {
             if (r == run && i == index)
@@ -55,8 +69,8 @@ struct CClipPlayer::State {
     void next()
     {
         advancing = false;
-        clipFrames = 0;
         replayed = false;
+        started = false;
         if (!playing)
             return;
         if (++index >= clips.size()) {
@@ -81,21 +95,25 @@ CClipPlayer::CClipPlayer() : d(std::make_unique<State>())
         d->player.setAudioOutput(&d->output);
     d->player.setVideoOutput(&d->sink);
     QObject::connect(&d->sink, &QVideoSink::videoFrameChanged, &d->sink, [this](const QVideoFrame& f) {
-        if (!d->playing || !f.isValid())
-            return;
-        ++d->clipFrames;
-        if (d->frame)
+        if (d->playing && d->frame && f.isValid())
             d->frame(f.toImage());
     });
     QObject::connect(&d->player, &QMediaPlayer::positionChanged, &d->player, [this](qint64 pos) {
         if (d->playing && d->index >= 0 && d->index < d->clips.size()) {
             const qint64 out = d->clips[d->index].outMs;
-            if (d->clipFrames > 0 && out > 0 && pos >= out)
+            // A position of the last clip may still come after this one
+            // started: the out point counts once this clip was seen well
+            // before it.
+            if (out > 0 && pos < out - 500)
+                d->started = true;
+            if (out > 0 && pos >= out && d->started)
                 d->clipOver();
         }
     });
     QObject::connect(&d->player, &QMediaPlayer::mediaStatusChanged, &d->player, [this](QMediaPlayer::MediaStatus s) {
-        if (s == QMediaPlayer::EndOfMedia && d->clipFrames == 0 && d->player.position() == 0)
+        if (d->advancing)
+            return; // what the player says now is of the clip that is over
+        if (s == QMediaPlayer::EndOfMedia && !d->endIsTheClips())
             d->staleEnd();
         else if (s == QMediaPlayer::EndOfMedia || s == QMediaPlayer::InvalidMedia)
             d->clipOver();
