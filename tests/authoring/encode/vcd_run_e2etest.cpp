@@ -70,6 +70,21 @@ CVcdEncodeRun::Outcome runIt(CVcdEncodeRun& run, Recorder& recorder)
     return run.GetOutcome();
 }
 
+// The disc image of a plain run of the project; empty when the run did not
+// finish (its reason is reported).
+vcdtest::BinReader makeImage(VcdProject& p)
+{
+    Recorder recorder;
+    ScriptedHandler handler;
+    CVcdEncodeRun run(p.project, handler);
+    run.SetJob(p.job());
+    const CVcdEncodeRun::Outcome outcome = runIt(run, recorder);
+    EXPECT_EQ(outcome, CVcdEncodeRun::Outcome::Finished) << run.GetFailure().detail.toStdString();
+    if (outcome != CVcdEncodeRun::Outcome::Finished)
+        return {};
+    return vcdtest::BinReader{vcdtest::ReadAll(p.dir + "/disc.bin")};
+}
+
 // The pictures of the image's segment item name as ffprobe counts them
 // ("codec,width,height,frames" a stream); empty when the image lacks it.
 QString probeSegment(const vcdtest::BinReader& r, const char* name, const QString& dir)
@@ -322,12 +337,8 @@ TEST(VcdRun, ABusyMenuPageGivesStillsThatFitTheirBuffers)
     VcdProject p(false);
     p.project.SetMenuTemplateName("00party.xml");
     p.project.GetOptionsData()->bAntiFlicker = 0;
-    Recorder recorder;
-    ScriptedHandler handler;
-    CVcdEncodeRun run(p.project, handler);
-    run.SetJob(p.job());
-    ASSERT_EQ(runIt(run, recorder), CVcdEncodeRun::Outcome::Finished) << run.GetFailure().detail.toStdString();
-    vcdtest::BinReader r{vcdtest::ReadAll(p.dir + "/disc.bin")};
+    const vcdtest::BinReader r = makeImage(p);
+    ASSERT_FALSE(r.bin.empty());
     const QString probe = probeSegment(r, "SEGMENT/ITEM0001.DAT;1", p.dir);
     ASSERT_FALSE(probe.isEmpty());
     EXPECT_TRUE(probe.contains("mpeg1video,704,576,1")) << probe.toStdString();
@@ -496,12 +507,8 @@ TEST(VcdRun, BothStillsKeepThePhotosShapeOnAWideDisc)
     const QString path = p.dir + QStringLiteral("/square.png");
     ASSERT_TRUE(photo.save(path));
     p.album->AddDVDImage(new CDVDImage(p.album, path));
-    Recorder recorder;
-    ScriptedHandler handler;
-    CVcdEncodeRun run(p.project, handler);
-    run.SetJob(p.job());
-    ASSERT_EQ(runIt(run, recorder), CVcdEncodeRun::Outcome::Finished) << run.GetFailure().detail.toStdString();
-    vcdtest::BinReader r{vcdtest::ReadAll(p.dir + "/disc.bin")};
+    const vcdtest::BinReader r = makeImage(p);
+    ASSERT_FALSE(r.bin.empty());
     // After the menu page and the album's first three photos.
     const QStringList stills = decodeStills(r, "SEGMENT/ITEM0005.DAT;1", p.dir);
     ASSERT_EQ(stills.size(), 2);
