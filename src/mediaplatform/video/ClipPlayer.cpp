@@ -1,5 +1,6 @@
 #include "mediaplatform/video/ClipPlayer.h"
 
+#include "platform/media/ClipEnd.h"
 #include "platform/media/FrameConversion.h"
 #include "platform/media/SoundOutput.h"
 #include "platform/log/Log.h"
@@ -12,12 +13,6 @@
 #include <QVideoSink>
 
 namespace video {
-
-namespace {
-// How far before a clip's out point (or length) an end the player reports
-// still counts as the clip's own.
-constexpr qint64 kEndSlackMs = 500;
-} // namespace
 
 CClipPlayer::CClipPlayer(QObject* parent) : QObject(parent) {}
 
@@ -162,9 +157,7 @@ void CClipPlayer::next()
 
 bool CClipPlayer::endIsTheClips() const
 {
-    const Clip& c = m_clips[m_index];
-    const qint64 end = c.outMs > 0 ? c.outMs : m_player->duration();
-    return end <= 0 || m_player->position() >= end - kEndSlackMs;
+    return clipend::IsOwnEnd(m_player->position(), m_clips[m_index].outMs, m_player->duration());
 }
 
 void CClipPlayer::onPosition(qint64 ms)
@@ -174,7 +167,7 @@ void CClipPlayer::onPosition(qint64 ms)
     const Clip& c = m_clips[m_index];
     // A position of the last clip may still come after this one started: the
     // out point counts once this clip was seen well before it.
-    if (c.outMs > 0 && ms < c.outMs - kEndSlackMs)
+    if (clipend::IsWellBeforeOut(ms, c.outMs))
         m_started = true;
     if (c.outMs > 0 && ms >= c.outMs && m_started)
         next();

@@ -1,4 +1,5 @@
 #include "platform/media/ClipPlayer.h"
+#include "platform/media/ClipEnd.h"
 #include "platform/media/FrameConversion.h"
 #include "platform/media/SoundOutput.h"
 
@@ -44,8 +45,7 @@ struct CClipPlayer::State {
     {
         if (index < 0 || index >= clips.size())
             return true;
-        const qint64 end = clips[index].outMs > 0 ? clips[index].outMs : player.duration();
-        return end <= 0 || player.position() >= end - 500;
+        return clipend::IsOwnEnd(player.position(), clips[index].outMs, player.duration());
     }
 
     // An end well before the clip's own is the last clip's, taken over by
@@ -104,7 +104,7 @@ CClipPlayer::CClipPlayer() : d(std::make_unique<State>())
             // A position of the last clip may still come after this one
             // started: the out point counts once this clip was seen well
             // before it.
-            if (out > 0 && pos < out - 500)
+            if (clipend::IsWellBeforeOut(pos, out))
                 d->started = true;
             if (out > 0 && pos >= out && d->started)
                 d->clipOver();
