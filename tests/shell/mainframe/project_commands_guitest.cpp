@@ -16,6 +16,7 @@
 #include "app/core/TickMark.h"
 #include "shell/mainframe/MainFrameDlg.h"
 #include "shell/mainframe/MainFrameInput.h"
+#include "authoring/ui/menu/PageMenu.h"
 #include "burning/view/BurnPage.h"
 #include "burning/view/PageBurn.h"
 #include "burning/view/options/BurnOptionTV.h"
@@ -338,6 +339,35 @@ TEST_F(ProjectFixture, AProjectOpenedWithAMissingPhotoGoesOnWithoutIt)
     EXPECT_TRUE(w->GetStatusBar()->GetPaneText(3).contains(QStringLiteral("2 Photos")))
         << w->GetStatusBar()->GetPaneText(3).toStdString();
     EXPECT_TRUE(GetDVDProject()->Get_bDirty()) << "saving drops the photo from the file too";
+}
+
+// The status bar's size estimate counts the disc menu as the opened project
+// has it (here a fixed 100 s menu): it read the menu of the project before
+// until the menu view was first shown.
+TEST_F(ProjectFixture, TheSizeEstimateOfAnOpenedProjectCountsItsOwnMenu)
+{
+    CDVDProject saved;
+    CDVDAlbumImage* album = saved.AllocImageAlbum(nullptr);
+    album->Set_strAlbumName(QStringLiteral("Trip"));
+    saved.AddAlbum(album);
+    saved.GetOptionsData()->bUseDVDMenu = 1;
+    saved.GetOptionsData()->bFixedMenuDuration = 1;
+    saved.GetOptionsData()->nMenuDuration = 100;
+    const QString path = qfutest::freshDir(QStringLiteral("menu")) + QStringLiteral("/menu.wmq");
+    ASSERT_TRUE(saved.SaveToFile(path));
+
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    const int before = EstimatedProjectSizeMB();
+    w->OpenProjectFile(path);
+    // The views hear of the project through posted messages.
+    for (int i = 0; i < 100 && EstimatedProjectSizeMB() == before; ++i)
+        QTest::qWait(20);
+    const int shown = EstimatedProjectSizeMB();
+    EXPECT_GT(shown, before + 8) << "2,500 menu frames where the default's 30 s made 750";
+    w->EstimateDiscUse();
+    EXPECT_EQ(shown, EstimatedProjectSizeMB());
+    EXPECT_FALSE(w->GetMenuView()->IsInitialised()) << "the menu view was not shown";
 }
 
 TEST_F(ProjectFixture, RecentFilesKeepTwelveEntriesInTheSettings)

@@ -294,6 +294,9 @@ LRESULT CPageMenu::OnProjectChanged()
         OpenProjectMenuTemplate(e->xmlPath);
     }
     theDVDMenu.ProjectDataChanged();
+    // The size estimate counts the menu's pages and length, which the main
+    // window read before this message came.
+    m_site.EditsCommitted();
     // Before the view was first shown only the disc menu follows the
     // project: the pages read it when they are made.
     if (!m_initialised)
