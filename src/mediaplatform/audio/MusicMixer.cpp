@@ -332,7 +332,12 @@ MixResult mixTo(const MixPlan& plan, const PcmWriter& write, qfu::ManualResetEve
     const std::vector<Placement> placements = schedule(plan, total);
     const long long ramp = (long long)plan.sampleRate * kEdgeRampMs / 1000;
     const long long fadeIn = plan.fade ? (long long)plan.sampleRate * plan.fadeInMs / 1000 : 0;
-    const long long fadeOut = plan.fade ? std::min(total, (long long)plan.sampleRate * plan.fadeOutMs / 1000) : 0;
+    // Music that ends before the show fades out where it ends, not at the
+    // show's end over silence.
+    long long musicEnd = 0;
+    for (const Placement& p : placements)
+        musicEnd = std::max(musicEnd, std::min(total, p.begin + p.length));
+    const long long fadeOut = plan.fade ? std::min(musicEnd, (long long)plan.sampleRate * plan.fadeOutMs / 1000) : 0;
 
     // Readers of the placements under way, by placement index.
     std::vector<std::unique_ptr<ClipReader>> readers(placements.size());
@@ -381,8 +386,8 @@ MixResult mixTo(const MixPlan& plan, const PcmWriter& write, qfu::ManualResetEve
             double g = 1.0;
             if (f < fadeIn)
                 g = double(f) / fadeIn;
-            if (total - f <= fadeOut)
-                g = std::min(g, double(total - 1 - f) / fadeOut);
+            if (f < musicEnd && musicEnd - f <= fadeOut)
+                g = std::min(g, double(musicEnd - 1 - f) / fadeOut);
             for (int c = 0; c < ch; ++c) {
                 const double v = acc[size_t(k) * ch + c] * g;
                 out[size_t(k) * ch + c] = int16_t(std::clamp(std::lround(v), -32768L, 32767L));

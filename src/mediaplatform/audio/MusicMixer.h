@@ -2,7 +2,7 @@
 // The album's music as one PCM stream: every clip decoded (libav*), cut to its
 // trim range, resampled to the stream's rate and channel count, placed at its
 // position on the album's timeline, repeated when the music loops, faded in
-// at the start and out at the end, and written as 16-bit little-endian
+// at the start and out where the music ends, and written as 16-bit little-endian
 // interleaved samples. The stream always has exactly the asked length, so the
 // sound never runs short of the pictures: a clip that cannot be decoded is
 // logged and left silent.
@@ -31,7 +31,7 @@ struct MusicClip {
 struct MixPlan {
     QList<MusicClip> clips;
     bool loop = false;        // repeat the whole arrangement until the end
-    bool fade = true;         // fade in at the start and out at the end
+    bool fade = true;         // fade in at the start and out where the music ends
     int lengthSeconds = 0;    // length of the stream
     int sampleRate = 48000;
     int channels = 2;

@@ -125,6 +125,15 @@ TEST(MusicMixer, FadesInAtTheStartAndOutAtTheEnd)
     EXPECT_LT(rms(s, 48000, 0.0, 0.1), middle * 0.2);
     EXPECT_LT(rms(s, 48000, 5.9, 6.0), middle * 0.1);
     EXPECT_NEAR(rms(s, 48000, 4.9, 5.1), middle * 0.5, middle * 0.1);
+
+    // Music that ends before the show fades out where it ends rather than
+    // stopping dead, and silence follows.
+    plan.lengthSeconds = 10;
+    const auto shortMusic = mixToMemory(plan);
+    EXPECT_NEAR(rms(shortMusic, 48000, 2.5, 3.5), middle, middle * 0.05);
+    EXPECT_NEAR(rms(shortMusic, 48000, 4.9, 5.1), middle * 0.5, middle * 0.1);
+    EXPECT_LT(rms(shortMusic, 48000, 5.9, 6.0), middle * 0.1);
+    EXPECT_EQ(rms(shortMusic, 48000, 6.1, 10.0), 0.0);
 }
 
 TEST(MusicMixer, UnreadableClipIsSkippedWithSilenceNotAHang)
