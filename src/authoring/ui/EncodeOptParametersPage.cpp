@@ -5,6 +5,7 @@
 #include "app/lang/Translator.h"
 #include "app/settings/AppSettings.h"
 #include "app/skin/Skin.h"
+#include "authoring/encode/VideoFileNames.h"
 #include "datamodel/AVOutputProfile.h"
 #include "datamodel/DVDProject.h"
 #include "platform/core/Paths.h"
@@ -20,6 +21,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -326,6 +328,7 @@ BOOL CEncodeOptParametersPage::ApplyOutputFolder()
         settings.m_strOutputFolder = manager.Get_strOutputPath();
         settings.SaveOutputFolder();
     }
+    m_refusedFolder = folder;
     if (!CDVDProject::CreateAllDirectories(folder)) {
         LogError("The output folder %s cannot be created.", qUtf8Printable(folder));
         return FALSE;
@@ -334,6 +337,20 @@ BOOL CEncodeOptParametersPage::ApplyOutputFolder()
         LogError("No file can be written in the output folder %s.", qUtf8Printable(folder));
         return FALSE;
     }
+    // Video files go into their group's folder inside it, which may be a
+    // file or a folder of someone else's.
+    CDVDProject* project = Project();
+    if (project && project->GetEmOutputType() == CDVDProject::OutputTypeVideoFiles) {
+        QString files = VideoOutputFolder();
+        if (files.endsWith(QLatin1Char('/')) && files.size() > 1)
+            files.chop(1);
+        m_refusedFolder = files;
+        if (!QFileInfo(files).isDir() || !qfu::folderTakesFiles(files)) {
+            LogError("No file can be written in the output folder %s.", qUtf8Printable(files));
+            return FALSE;
+        }
+    }
+    m_refusedFolder.clear();
     return TRUE;
 }
 

@@ -56,6 +56,9 @@ public:
     // when the folder cannot be made or no file can be written in it (the
     // run would fail at its first file), TRUE otherwise.
     BOOL ApplyOutputFolder();
+    // The folder the last ApplyOutputFolder refused (the typed one, or the
+    // group's folder inside it that video files go to); empty after success.
+    const QString& RefusedFolder() const { return m_refusedFolder; }
     // The project was replaced: applies the folder, then shows the profile
     // and the values the project brought.
     void OnProjectChanged();
@@ -101,6 +104,7 @@ private:
     QCheckBox* m_checkAntiFlicker = nullptr;
     CUIFPropList* m_grid = nullptr;
     QString m_savedFolder;
+    QString m_refusedFolder;
     CAVOutputProfile* m_profile = nullptr;
     // The parameter records whose grid item the grid shows now.
     QList<ProfileParameter*> m_gridRecords;

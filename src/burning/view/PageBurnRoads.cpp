@@ -385,7 +385,7 @@ void CPageBurn::RunVideoFileOutput()
     // no file can be written in is refused now, not at the first album's
     // file after the run has started.
     if (!SendMessage(m_pageEncoderOptions, WM_SAVE_OUTPUT_OPTIONS, 0, 0)) {
-        const QString folder = CDVDProject::GetAVOutputProfileManager().Get_strOutputPath();
+        const QString folder = m_pageEncoderOptions->RefusedFolder();
         AfxMessageBox(FormatText(LoadLangString(IDS_OUTPUT_FOLDER_NOT_WRITABLE), qUtf8Printable(folder)), MB_OK);
         if (QLineEdit* edit = m_pageEncoderOptions->GetFolderEdit(); edit->isEnabled())
             edit->setFocus();

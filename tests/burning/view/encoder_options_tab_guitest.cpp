@@ -31,6 +31,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -202,7 +203,8 @@ TEST_F(EncoderTab, EachVideoFileEntryShowsItsOwnBadge)
 }
 
 // An output folder no file can be written in (a file stands where it would
-// go, or a folder without write permission) is refused when Create is
+// go, or a folder without write permission; also the group's folder inside
+// it, where the files go) is refused when Create is
 // pressed, naming the folder, with the focus on the folder field; no run
 // starts (it used to start and fail at the first album's file).
 TEST_F(EncoderTab, AnOutputFolderNoFileCanBeWrittenInIsRefusedAtThePress)
@@ -227,7 +229,17 @@ TEST_F(EncoderTab, AnOutputFolderNoFileCanBeWrittenInIsRefusedAtThePress)
     chooseOutput(page.GetOutputFormatCombo(), mp4->Get_strGroupDesc());
     QLineEdit* edit = page.GetEncoderOptionsPage()->GetFolderEdit();
 
-    for (const QString& folder : {blocker + "/sub", QStringLiteral("/proc")}) {
+    // The files go into the group's own folder inside the typed one: that
+    // one has to take files too.
+    const QString typed = dir + "/videos";
+    ASSERT_TRUE(QDir().mkpath(typed));
+    const QString groupFolder = typed + "/" + mp4->Get_strGroupFolderName();
+    ASSERT_FALSE(mp4->Get_strGroupFolderName().isEmpty());
+    QFile(groupFolder).open(QIODevice::WriteOnly);
+    const struct {
+        QString typed, named;
+    } cases[] = {{blocker + "/sub", blocker + "/sub"}, {"/proc", "/proc"}, {typed, groupFolder}};
+    for (const auto& [folder, named] : cases) {
         edit->setFocus();
         edit->selectAll();
         QTest::keyClicks(edit, folder);
@@ -240,7 +252,7 @@ TEST_F(EncoderTab, AnOutputFolderNoFileCanBeWrittenInIsRefusedAtThePress)
             if (c.caption != "Question?")
                 told << c.text;
         EXPECT_EQ(told.join(" | ").toStdString(),
-                  QString::asprintf(LoadLangString(62039).toUtf8().constData(), qUtf8Printable(folder)).toStdString());
+                  QString::asprintf(LoadLangString(62039).toUtf8().constData(), qUtf8Printable(named)).toStdString());
         EXPECT_TRUE(watch.windows().isEmpty()) << qPrintable(watch.windows().join(' '));
         QApplication::processEvents();
         EXPECT_TRUE(edit->hasFocus()) << qPrintable(folder);
