@@ -117,7 +117,10 @@ int SanitizePath(QString& path, QChar repl, BOOL makeAbsolute)
     for (int i = 0; i + 1 < path.size(); ++i)
         if (i > 0 && isSeparator(path[i]) && isSeparator(path[i + 1]))
             path[i] = repl;
-    if (makeAbsolute && !path.isEmpty() && !isSeparator(path[0]))
+    // A leading "~" is the home folder, as the user knows it from the shell.
+    if (makeAbsolute && path.startsWith(QLatin1Char('~')) && (path.size() == 1 || isSeparator(path[1])))
+        path = QDir::homePath() + path.mid(1);
+    else if (makeAbsolute && !path.isEmpty() && !isSeparator(path[0]))
         path = qfu::withTrailingSlash(QDir::homePath()) + path;
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
     ReplaceControlChars(path, repl);

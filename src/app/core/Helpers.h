@@ -44,7 +44,8 @@ QString GetProductTitle();
 //    it is the first character (a leading "//" survives);
 // 4. with makeAbsolute, a path that does not begin with a separator is put
 //    under the user's home folder (the place a relative path lands on this
-//    system, in place of the system drive's root);
+//    system, in place of the system drive's root); a leading "~" alone or
+//    before a separator is the home folder itself;
 // 5. each '\' becomes '/': a backslash is no separator here, and paths that
 //    reach this function were built with either;
 // 6. each character with a code from 1 to 25 becomes repl.

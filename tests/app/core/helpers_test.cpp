@@ -65,6 +65,12 @@ TEST(Helpers, SanitizePath)
         {"\\\\server\\share", true, QStringLiteral("//server/share")},
         {"/already/absolute", true, QStringLiteral("/already/absolute")},
         {"Videos/out", true, home + QStringLiteral("/Videos/out")},
+        // "~" is the home folder as in every shell, not a folder named "~".
+        {"~/Filme", true, home + QStringLiteral("/Filme")},
+        {"~", true, home},
+        {"~\\Web Test", true, home + QStringLiteral("/Web Test")},
+        {"~user/x", true, home + QStringLiteral("/~user/x")},
+        {"~/Filme", false, QStringLiteral("~/Filme")},
         {"Mixed\\Case/Path", false, QStringLiteral("Mixed/Case/Path")},
         {"", true, QString()},
     };
