@@ -91,6 +91,10 @@ public:
     virtual void ArrangeButtons();
     // Wraps, sizes the widget to the layout, arranges and repaints.
     void UpdateLayout();
+    // After a change of look (CUIFVisualManager::RedrawAll): the bar lays
+    // itself out again, since a look sizes buttons its own way. A bar whose
+    // layout reads more of the look lays that out here too.
+    virtual void OnChangeVisualManager() { UpdateLayout(); }
     virtual int GetRowHeight() const;
     virtual int GetColumnWidth() const;
     virtual BOOL UsesButtonExtraSize() const { return TRUE; }

@@ -82,11 +82,12 @@ void CUIFVisualManager::RedrawAll()
 {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return;
-    // A look may size buttons differently (its extra button border): the
-    // toolbars lay themselves out again. Popup menus keep their layout.
+    // A look may size buttons differently (its extra button border), and a
+    // tasks pane spaces its groups by the look: the bars lay themselves out
+    // again. Popup menus keep their layout.
     for (CUIFToolBar* bar : CUIFToolBar::GetAllToolbars())
         if (!bar->IsMenuMode())
-            bar->UpdateLayout();
+            bar->OnChangeVisualManager();
     // Every widget, not only the top-level windows: a window's repaint does
     // not reach the widgets inside a scroll area's viewport, which kept the
     // old look until something else repainted them.

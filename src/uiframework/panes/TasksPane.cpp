@@ -215,6 +215,13 @@ void CUIFTasksPane::RecalcLayout()
         update();
 }
 
+void CUIFTasksPane::OnChangeVisualManager()
+{
+    CUIFOutlookBar::OnChangeVisualManager();
+    RecalcLayout();
+    LayoutTasks();
+}
+
 void CUIFTasksPane::UpdateScrollInfo()
 {
     m_rowHeight = std::max(m_imageSize.height(), QFontMetrics(theGlobalState.boldFont).height());

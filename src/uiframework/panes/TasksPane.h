@@ -126,6 +126,8 @@ public:
     // only answers the height.
     void RecalcLayout();
     int LayoutTasks(BOOL calculateOnly = FALSE);
+    // The margins and spacings come from the look unless the pane sets its own.
+    void OnChangeVisualManager() override;
     QRect TasksRect() const { return m_tasksRect; }
     QRect NavigationRect() const { return m_navRect; }
     int RowHeight() const { return m_rowHeight; }

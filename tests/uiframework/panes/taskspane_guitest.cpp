@@ -4,6 +4,7 @@
 
 #include "uiframework/foundation/FakeEnvironment.h"
 #include "uiframework/foundation/VisualManager.h"
+#include "uiframework/looks/VisualManagerXP.h"
 #include "uiframework/panes/TasksPane.h"
 
 #include <QSignalSpy>
@@ -138,6 +139,38 @@ TEST(TasksPane, ACollapsedGroupTakesNoRoom)
     EXPECT_EQ(details->captionRect.top(),
               album->captionRect.bottom() + 1 + CUIFVisualManager::GetActiveManager()->tasksGroupSpacing);
     EXPECT_EQ(p.pane.TaskFromPoint(album->captionRect.bottomLeft() + QPoint(20, 4)), nullptr);
+}
+
+TEST(TasksPane, AChangeOfLookLaysThePaneOutAtOnce)
+{
+    struct ClassicAfter {
+        ClassicAfter() { CUIFVisualManager::SetDefaultManager(nullptr); }
+        ~ClassicAfter() { CUIFVisualManager::SetDefaultManager(nullptr); }
+    } classic;
+    Pane p;
+    const int g = p.pane.AddGroup(0, QStringLiteral("Album"));
+    p.pane.AddTask(g, QStringLiteral("Add photos"), -1, 0x9001);
+    p.pane.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&p.pane));
+    CUIFTasksGroup* album = p.pane.GetGroup(g);
+    const QRect tasks = p.pane.TasksRect();
+    // Six pixels in from the corner: inside the office look's caption (4-pixel
+    // margins), outside the classic one's (12-pixel margins).
+    const QPoint corner = tasks.topLeft() + QPoint(6, 6);
+
+    CUIFVisualManager::SetDefaultManager(UIF_RUNTIME_CLASS(CUIFVisualManagerXP));
+    const CUIFVisualManager* office = CUIFVisualManager::GetActiveManager();
+    ASSERT_EQ(office->tasksPaneMarginH, 4);
+    EXPECT_EQ(album->captionRect.topLeft(), tasks.topLeft() + QPoint(4, 4));
+    QTest::mouseClick(&p.pane, Qt::LeftButton, {}, corner);
+    EXPECT_TRUE(album->collapsed) << "the click lands on the caption where the new look puts it";
+
+    CUIFVisualManager::SetDefaultManager(nullptr);
+    EXPECT_EQ(album->captionRect.topLeft(), tasks.topLeft() + QPoint(12, 12));
+    QTest::mouseClick(&p.pane, Qt::LeftButton, {}, corner);
+    EXPECT_TRUE(album->collapsed) << "back in the classic look the corner is outside the caption";
+    QTest::mouseClick(&p.pane, Qt::LeftButton, {}, album->captionRect.center());
+    EXPECT_FALSE(album->collapsed);
 }
 
 TEST(TasksPane, ClickingACaptionCollapsesItAndClickingATaskRunsItsCommand)
