@@ -50,9 +50,12 @@ COLORREF CUIFVisualManager::OnFillActiveCaption(QPainter* dc, QRect rect, int)
 
 void CUIFVisualManager::OnDrawTearOffCaption(QPainter* dc, QRect rect, BOOL active)
 {
-    dc->fillRect(rect, theGlobalState.barFaceBrush);
+    const CUIFGlobalState& g = theGlobalState;
+    dc->fillRect(rect, g.barFaceBrush);
     rect.adjust(2, 1, -2, -1);
-    dc->fillRect(rect, UIFColor(GetSysColor(active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION)));
+    // Not the inactive caption colour: the palette gives it the window face,
+    // the menu's own colour, and the strip the user drags would not show.
+    dc->fillRect(rect, UIFColor(active ? g.activeCaptionColor : g.barShadowColor));
 }
 
 void CUIFVisualManager::OnDrawCaptionText(QPainter* dc, int, QRect rect, const QString& text)

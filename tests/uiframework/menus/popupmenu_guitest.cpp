@@ -2,6 +2,8 @@
 #include "uiframework/foundation/CommandRouting.h"
 #include "uiframework/foundation/FakeEnvironment.h"
 #include "uiframework/foundation/FrameworkStrings.h"
+#include "uiframework/foundation/GlobalState.h"
+#include "uiframework/foundation/VisualManager.h"
 #include "uiframework/bars/PopupMenu.h"
 #include "uiframework/bars/PopupMenuBar.h"
 #include "uiframework/bars/ShowAllButton.h"
@@ -15,6 +17,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -371,6 +374,24 @@ TEST_F(UIFPopupMenuTest, TornOffSubMenuBecomesAToolbar)
     QTest::mouseClick(torn, Qt::LeftButton, {}, torn->GetButton(0)->rect.center());
     EXPECT_EQ(chosen, (QList<UINT>{kZoomIn}));
     delete torn;
+}
+
+TEST_F(UIFPopupMenuTest, TheClassicLookShowsTheTearOffCaption)
+{
+    CUIFVisualManager::SetDefaultManager(nullptr);
+    CUIFPopupMenu* popup = Open();
+    CUIFPopupMenu* sub = OpenTearOffMenu(popup);
+    ASSERT_NE(sub, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(sub));
+    const QRect caption = sub->TearOffRect();
+    const QImage image = sub->grab().toImage();
+    const QColor face = UIFColor(theGlobalState.barFaceColor);
+    const QColor strip = image.pixelColor(caption.center());
+    // Set apart from the menu's face, or the user sees no strip to drag.
+    EXPECT_GT(std::abs(qGray(strip.rgb()) - qGray(face.rgb())), 40)
+        << "strip " << strip.name().toStdString() << " on face " << face.name().toStdString();
+    EXPECT_EQ(image.pixelColor(caption.left(), caption.center().y()), face) << "the strip's face-coloured edge";
+    popup->CloseChain();
 }
 
 TEST_F(UIFPopupMenuTest, CancelledTearOffDeletesTheBarAndShowsThePopupAgain)
