@@ -114,10 +114,14 @@ CUIFMenu CCustomizeButton::BuildHiddenMenu() const
                 menu.AddSeparator();
             continue;
         }
-        if (b->nID == 0)
+        const auto* sub = dynamic_cast<const CUIFToolbarMenuButton*>(b);
+        const bool hasSubMenu = sub && sub->HasSubMenu();
+        // A button without a command gives the menu nothing to run, unless it
+        // drops a menu (a pure menu button has the id 0).
+        if (b->nID == 0 && !hasSubMenu)
             continue;
         CUIFMenuItem& item = menu.AddCommand(b->nID, b->strText.section(u'\t', 0, 0));
-        if (const auto* sub = dynamic_cast<const CUIFToolbarMenuButton*>(b); sub && sub->HasSubMenu()) {
+        if (hasSubMenu) {
             item.id = CUIFMenuItem::kSubMenuId;
             item.subMenu = std::make_shared<CUIFMenu>(sub->GetMenu());
         }

@@ -6,6 +6,7 @@
 #include "uiframework/bars/ToolBar.h"
 #include "uiframework/bars/ToolbarComboBoxButton.h"
 #include "uiframework/bars/ToolbarEditBoxButton.h"
+#include "uiframework/bars/ToolbarMenuButton.h"
 #include "uiframework/foundation/ToolbarOptions.h"
 #include "uiframework/bars/PopupMenu.h"
 #include "uiframework/bars/PopupMenuBar.h"
@@ -280,6 +281,38 @@ TEST(UIFChevron, ClickOpensTheListWithTheCustomizeCommand)
     EXPECT_TRUE(chevron->hiddenButtons.isEmpty());
     CUIFToolBar::SetCustomizeMode(FALSE);
     EXPECT_EQ(HiddenIds(*bar), (QList<UINT>{104, 105, 106}));
+}
+
+TEST(UIFChevron, AHiddenMenuButtonWithoutACommandIsListedWithItsMenu)
+{
+    auto bar = MakeChevronBar(900);
+    CUIFMenu menu;
+    menu.AddCommand(710, QStringLiteral("&Grid"));
+    bar->InsertButton(new CUIFToolbarMenuButton(0, menu, -1, QStringLiteral("&Menu")));
+    bar->resize(100, bar->height());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(bar.window.get()));
+    UINT chosen = 0;
+    bar->commandSink = [&chosen](UINT id) { chosen = id; };
+    CCustomizeButton* chevron = bar->GetCustomizeButton();
+    QTest::mouseClick(bar.get(), Qt::LeftButton, {}, chevron->rect.center());
+    ASSERT_TRUE(chevron->GetPopupMenu());
+    CUIFPopupMenuBar* items = chevron->GetPopupMenu()->GetMenuBar();
+    int menuItem = -1;
+    for (int i = 0; i < items->GetCount(); ++i)
+        if (items->GetButton(i)->strText == QStringLiteral("&Menu"))
+            menuItem = i;
+    ASSERT_NE(menuItem, -1) << "the menu button is hidden, so the chevron lists it";
+    auto* item = dynamic_cast<CUIFToolbarMenuButton*>(items->GetButton(menuItem));
+    ASSERT_TRUE(item && item->HasSubMenu());
+    QTest::mouseMove(items, item->rect.center());
+    QTest::mouseClick(items, Qt::LeftButton, {}, item->rect.center());
+    ASSERT_TRUE(item->GetPopupMenu()) << "its menu opens from the chevron's list";
+    CUIFPopupMenuBar* sub = item->GetPopupMenu()->GetMenuBar();
+    const int grid = sub->CommandToIndex(710);
+    ASSERT_NE(grid, -1);
+    QTest::mouseMove(sub, sub->GetButton(grid)->rect.center());
+    QTest::mouseClick(sub, Qt::LeftButton, {}, sub->GetButton(grid)->rect.center());
+    EXPECT_EQ(chosen, 710u);
 }
 
 TEST(UIFChevron, StaysOutOfTheStoredButtonsAndThroughALoad)
