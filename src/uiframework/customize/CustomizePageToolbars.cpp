@@ -29,11 +29,17 @@ CUIFToolbarNameDialog::CUIFToolbarNameDialog(const QString& name, QWidget* paren
 {
     setWindowTitle(UIFString(UIFStringId::CustomizeToolbarName));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(UIFString(UIFStringId::CustomizeToolbarNameLabel), this));
+    auto* label = new QLabel(UIFString(UIFStringId::CustomizeToolbarNameLabel), this);
     m_edit = new QLineEdit(name, this);
+    label->setBuddy(m_edit); // the label's access key goes to the edit (and its "&" is not drawn)
+    layout->addWidget(label);
     layout->addWidget(m_edit);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    m_ok = buttons->button(QDialogButtonBox::Ok);
+    // The framework's own texts: Qt's standard buttons take Qt's translations,
+    // which the program does not load.
+    auto* buttons = new QDialogButtonBox(this);
+    m_ok = buttons->addButton(UIFString(UIFStringId::DialogOk), QDialogButtonBox::AcceptRole);
+    m_ok->setDefault(true);
+    buttons->addButton(UIFString(UIFStringId::DialogCancel), QDialogButtonBox::RejectRole);
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -5,9 +5,11 @@
 #include "platform/ui/ScriptedPrompts.h"
 #include "uiframework/customize/CustomizePageToolbars.h"
 #include "uiframework/customize/CustomizeSheet.h"
+#include "uiframework/foundation/FrameworkStrings.h"
 #include "uiframework/foundation/Workspace.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -127,6 +129,37 @@ TEST_F(UIFToolbarsPageTest, TheNameDialogTakesOnlyANonEmptyName)
     EXPECT_TRUE(dialog.OkButton()->isEnabled());
     dialog.Edit()->setText("   ");
     EXPECT_FALSE(dialog.OkButton()->isEnabled());
+}
+
+TEST_F(UIFToolbarsPageTest, TheNameDialogSpeaksTheFrameworksLanguageAndItsLabelsKeyFocusesTheName)
+{
+    ASSERT_TRUE(SetUIFLanguage(QStringLiteral("de")));
+    struct EnglishAfter {
+        ~EnglishAfter() { SetUIFLanguage(QStringLiteral("en")); }
+    } english;
+    CUIFToolbarNameDialog dialog{QStringLiteral("Meine")};
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QStringList buttons;
+    for (QPushButton* b : dialog.findChildren<QPushButton*>())
+        buttons << b->text();
+    EXPECT_EQ(buttons, (QStringList{"OK", "Abbrechen"}));
+    const QList<QLabel*> labels = dialog.findChildren<QLabel*>();
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels[0]->buddy(), dialog.Edit()) << "the label draws its key underlined, not as an \"&\"";
+
+    dialog.OkButton()->setFocus();
+    QTest::keyClick(&dialog, Qt::Key_N, Qt::AltModifier); // "&Name der Symbolleiste:"
+    EXPECT_TRUE(dialog.Edit()->hasFocus());
+    QPushButton* cancel = nullptr;
+    for (QPushButton* b : dialog.findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("Abbrechen"))
+            cancel = b;
+    ASSERT_NE(cancel, nullptr);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), int(QDialog::Rejected));
+    EXPECT_FALSE(dialog.isVisible());
 }
 
 TEST_F(UIFToolbarsPageTest, WhatThePageChangedSurvivesASaveAndLoad)
