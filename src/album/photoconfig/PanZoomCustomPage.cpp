@@ -381,13 +381,19 @@ void CPanZoomCustomPage::valueEdited(int value)
     }
     preview->m_params.end = p;
     m_spins[size_t(value)]->SetSpinPos(v);
-    if (value >= StartZoom && !m_fromSlider) {
-        const int slider = value - StartZoom;
-        const QSignalBlocker block(m_sliders[size_t(slider)]);
-        m_sliders[size_t(slider)]->setValue(int(value >= StartRotate ? v + 360.5 : v + 0.5));
-    }
+    if (!m_fromSlider)
+        placeSlider(value, v);
     if (!m_renderSuppressed)
         preview->Render();
+}
+
+void CPanZoomCustomPage::placeSlider(int value, double v)
+{
+    if (value < StartZoom)
+        return;
+    QSlider* slider = m_sliders[size_t(value - StartZoom)];
+    const QSignalBlocker block(slider);
+    slider->setValue(int(value >= StartRotate ? v + 360.5 : v + 0.5));
 }
 
 void CPanZoomCustomPage::editFinished(int value)
@@ -409,8 +415,12 @@ void CPanZoomCustomPage::showValues()
     const PanZoomPosition s = m_start->m_params.start, e = m_end->m_params.start;
     const double values[ValueCount] = {s.dPanX, s.dPanY, e.dPanX, e.dPanY, s.dZoom, e.dZoom, s.dRotate, e.dRotate};
     m_renderSuppressed = true;
-    for (int i = 0; i < ValueCount; ++i)
+    for (int i = 0; i < ValueCount; ++i) {
         m_spins[size_t(i)]->SetValue(values[i]);
+        // An edit that already shows the value reports no change, so its
+        // slider is placed here too.
+        placeSlider(i, values[i]);
+    }
     m_renderSuppressed = false;
     // The edits clamp what they take; the previews keep the exact positions.
     m_start->m_params.start = m_start->m_params.end = s;

@@ -92,6 +92,8 @@ public:
     CPanZoomPositionPreview* EndPreview() const { return m_end; }
     CNumberSpinEdit* Spin(int value) const { return m_spins[size_t(value)]; }
     QLineEdit* Edit(int value) const { return m_edits[size_t(value)]; }
+    // The slider beside a zoom or rotation value.
+    QSlider* Slider(int value) const { return m_sliders[size_t(value - StartZoom)]; }
     QPushButton* PasteButton() const { return m_paste; }
     QLabel* HintLabel() const { return m_hint; }
     // The skin's reset bars on the "S" (1481) and "E" (1482) controls.
@@ -102,6 +104,7 @@ private:
     std::array<std::pair<CCoolButtonBar*, QWidget*>, 2> resetBars() const;
     void valueEdited(int value);
     void editFinished(int value);
+    void placeSlider(int value, double v);
     double valueOf(int value);
     void showValues();
     PanZoomPosition& positionOf(int value);

@@ -24,6 +24,8 @@
 #include <QDoubleSpinBox>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionSlider>
 
 #include <gtest/gtest.h>
 
@@ -37,7 +39,65 @@ QPushButton* findCopy(QWidget* page)
             return b;
     return nullptr;
 }
+
+// Where the slider's handle is drawn.
+QPoint handleCentre(QSlider* slider)
+{
+    QStyleOptionSlider opt;
+    opt.initFrom(slider);
+    opt.orientation = slider->orientation();
+    opt.minimum = slider->minimum();
+    opt.maximum = slider->maximum();
+    opt.sliderPosition = slider->sliderPosition();
+    opt.sliderValue = slider->value();
+    opt.singleStep = slider->singleStep();
+    opt.pageStep = slider->pageStep();
+    opt.subControls = QStyle::SC_All;
+    return slider->style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, slider).center();
+}
 } // namespace
+
+// Each zoom and rotation slider sits at its value as loaded (the still
+// preset, or a photo's stored positions when the dialog opens), so the first
+// key on a slider steps from there.
+TEST_F(PhotoConfigFixture, TheZoomAndRotateSlidersStartAtTheLoadedValues)
+{
+    CDVDImage* a = addPhoto("a.jpg");
+    CDVDImage* b = addPhoto("b.jpg");
+    a->Set_nPanZoom(0);
+    _tagPhotoPanZoomSaveParam stored;
+    stored.end = {10, 0, 200, -90};
+    b->Set_nPanZoom(-2, &stored);
+    open(b);
+    clickTab(CPhotoConfigDlg::PagePanZoom);
+    CPanZoomCustomPage* custom = dlg->CustomPanZoomPage();
+    using V = CPanZoomCustomPage::Value;
+    EXPECT_EQ(custom->Slider(V::StartZoom)->value(), 100);
+    EXPECT_EQ(custom->Slider(V::EndZoom)->value(), 200);
+    EXPECT_EQ(custom->Slider(V::StartRotate)->value(), 360);
+    EXPECT_EQ(custom->Slider(V::EndRotate)->value(), 270);
+
+    QListWidget* list = dlg->PhotoList();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    QTest::qWait(20);
+    ASSERT_EQ(dlg->GetCurrentImage(), a);
+    for (V v : {V::StartZoom, V::EndZoom})
+        EXPECT_EQ(custom->Slider(v)->value(), 100) << v;
+    for (V v : {V::StartRotate, V::EndRotate})
+        EXPECT_EQ(custom->Slider(v)->value(), 360) << v;
+
+    const struct {
+        V value;
+        const char* after;
+    } steps[] = {{V::StartRotate, "1.00"}, {V::StartZoom, "101.00"}, {V::EndRotate, "1.00"}, {V::EndZoom, "101.00"}};
+    for (const auto& s : steps) {
+        SCOPED_TRACE(int(s.value));
+        QSlider* slider = custom->Slider(s.value);
+        QTest::mouseClick(slider, Qt::LeftButton, {}, handleCentre(slider));
+        QTest::keyClick(slider, Qt::Key_Right);
+        EXPECT_EQ(custom->Edit(s.value)->text(), QString::fromLatin1(s.after));
+    }
+}
 
 TEST_F(PhotoConfigFixture, DraggingTheStartPreviewPansUpToItsLimit)
 {
