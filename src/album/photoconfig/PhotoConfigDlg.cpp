@@ -50,6 +50,8 @@ using qfu::withId;
 
 constexpr UINT kTabs[CPhotoConfigDlg::PageCount][2] = {{225, 226}, {227, 228}, {202, 203},
                                                        {204, 205}, {229, 230}, {231, 232}};
+// The views above the pages: the canvas, the custom pan and zoom page, the preview.
+constexpr int kCustomView = 1;
 constexpr int kPreviewView = 2;
 
 // The photo list's items: the photo list page's tile (frame, thumbnail,
@@ -460,6 +462,9 @@ void CPhotoConfigDlg::RotateCurrent(int degrees)
         return;
     m_current->Put_nRotateAngle(m_current->Get_nRotateAngle() + degrees);
     m_canvas->Rotate(degrees);
+    // The navigator turns the photo while the pan and zoom page is shown too.
+    if (m_view->currentIndex() == kCustomView)
+        m_custom->PreparePictures();
     QTimer::singleShot(0, this, &CPhotoConfigDlg::RedrawItems);
 }
 
@@ -468,8 +473,14 @@ void CPhotoConfigDlg::ShowPage(int index)
     m_canvas->CommitInplaceEdit();
     index = ((index % PageCount) + PageCount) % PageCount;
     m_pages->setCurrentIndex(index);
-    if (m_view->currentIndex() != kPreviewView)
-        m_view->setCurrentIndex(index == PagePanZoom ? 1 : 0);
+    if (m_view->currentIndex() != kPreviewView) {
+        const bool shown = m_view->currentIndex() == kCustomView;
+        m_view->setCurrentIndex(index == PagePanZoom ? kCustomView : 0);
+        // The other pages change what the outputs draw (objects, rotation,
+        // adjustments): the positions are set against the picture as it is now.
+        if (index == PagePanZoom && !shown)
+            m_custom->PreparePictures();
+    }
 }
 
 int CPhotoConfigDlg::ShownPage() const
@@ -527,7 +538,7 @@ void CPhotoConfigDlg::StopPreview()
         m_list->setCurrentRow(slide);
         IdlePass();
     }
-    m_view->setCurrentIndex(m_tabs->GetCurSel() == PagePanZoom ? 1 : 0);
+    m_view->setCurrentIndex(m_tabs->GetCurSel() == PagePanZoom ? kCustomView : 0);
     QApplication::restoreOverrideCursor();
 }
 

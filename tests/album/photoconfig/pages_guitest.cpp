@@ -29,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 using namespace pctest;
 
 namespace {
@@ -54,6 +56,33 @@ QPoint handleCentre(QSlider* slider)
     opt.pageStep = slider->pageStep();
     opt.subControls = QStyle::SC_All;
     return slider->style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, slider).center();
+}
+
+// The share of the picture in the photo's own red.
+double photoShare(const QImage& picture)
+{
+    int red = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            red += c.red() > 150 && c.green() < 90 && c.blue() < 90;
+        }
+    return picture.isNull() ? 0.0 : double(red) / (picture.width() * picture.height());
+}
+
+// The share of the pixels that differ clearly between two pictures of a size.
+double changedShare(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size() || a.isNull())
+        return 1.0;
+    int changed = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+            const int d = std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue());
+            changed += d > 60;
+        }
+    return double(changed) / (a.width() * a.height());
 }
 } // namespace
 
@@ -97,6 +126,46 @@ TEST_F(PhotoConfigFixture, TheZoomAndRotateSlidersStartAtTheLoadedValues)
         QTest::keyClick(slider, Qt::Key_Right);
         EXPECT_EQ(custom->Edit(s.value)->text(), QString::fromLatin1(s.after));
     }
+}
+
+// The start and end pictures show the photo as the outputs will draw it
+// once the pan and zoom page is shown again after an object was added or the
+// photo turned on another page, and at once when the navigator turns it.
+TEST_F(PhotoConfigFixture, ThePanZoomPicturesFollowObjectsAndTurnsMadeInTheDialog)
+{
+    CDVDImage* photo = addPhoto("a.jpg", QColor(200, 30, 30));
+    photo->Set_nPanZoom(0); // the whole picture, still
+    open(photo);
+    clickTab(CPhotoConfigDlg::PagePanZoom);
+    CPanZoomPositionPreview* start = dlg->CustomPanZoomPage()->StartPreview();
+    const QImage bare = start->Rendered();
+    ASSERT_GT(photoShare(bare), 0.97);
+    const auto leftEdge = [&] {
+        const QImage& r = start->Rendered();
+        return r.pixelColor(2, r.height() / 2);
+    };
+
+    clickTab(CPhotoConfigDlg::PageText);
+    typeText(QPoint(200, 200), QStringLiteral("WWWWWW"));
+    ASSERT_EQ(photo->GetImageSpriteArray().GetSize(), 1);
+    clickTab(CPhotoConfigDlg::PagePanZoom);
+    EXPECT_GT(changedShare(start->Rendered(), bare), 0.003);
+
+    clickTab(CPhotoConfigDlg::PageProcess);
+    QPushButton* rotateRight = nullptr;
+    for (QPushButton* b : dlg->ProcessPage()->findChildren<QPushButton*>())
+        if (qfu::controlId(b, 0) == 1395)
+            rotateRight = b;
+    ASSERT_TRUE(rotateRight);
+    QTest::mouseClick(rotateRight, Qt::LeftButton);
+    ASSERT_EQ(photo->Get_nRotateAngle(), 90);
+    clickTab(CPhotoConfigDlg::PagePanZoom);
+    // Upright now: bands of the album's colour beside it.
+    EXPECT_LT(leftEdge().red(), 100);
+
+    clickNavigator(CPhotoConfigDlg::NavRotateRight);
+    ASSERT_EQ(photo->Get_nRotateAngle(), 180);
+    EXPECT_GT(leftEdge().red(), 150);
 }
 
 TEST_F(PhotoConfigFixture, DraggingTheStartPreviewPansUpToItsLimit)
