@@ -8,6 +8,8 @@ inline constexpr const char* kPhotoMacroTexts[] = {
     "$[t]  =>  File/photo date",          "$[T]  =>  Current date",   "$[P]  =>  Total number of slides",
     "$[p]  =>  Current slide number",     "$[o]  =>  Folder name",    "$[D]  =>  Full path",
 };
+// The language file's menu id of the first macro text (the others follow).
+inline constexpr unsigned kPhotoMacroTextIdFirst = 32823;
 
 class CDVDAlbumBase;
 class CDVDImage;

@@ -74,10 +74,17 @@ QMenu* CPhotoEditOperSubtitlePage::MacroMenu()
     for (int i = 0; i < 9; ++i)
         add(ID_MACRO_FIRST + UINT(i), QString::fromUtf8(kPhotoMacroTexts[i]));
     TranslateMenu(m_menu);
-    // The macro items carry the canvas menu's texts in the language file.
-    for (QAction* a : m_menu->actions())
-        if (a->data().toUInt() >= ID_MACRO_FIRST)
-            a->setText(QString::fromUtf8(kPhotoMacroTexts[a->data().toUInt() - ID_MACRO_FIRST]));
+    // The language file holds the macro items' texts once, under the text
+    // page's menu ids.
+    for (QAction* a : m_menu->actions()) {
+        const UINT id = a->data().toUInt();
+        if (id < ID_MACRO_FIRST)
+            continue;
+        const QString text =
+            GetLangValue(QStringLiteral("MENU"), QString::number(kPhotoMacroTextIdFirst + id - ID_MACRO_FIRST));
+        if (!text.isEmpty())
+            a->setText(text);
+    }
     connect(m_menu, &QMenu::triggered, this, [this](QAction* a) { RunCommand(a->data().toUInt()); });
     return m_menu;
 }

@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QFile>
 #include <QDoubleSpinBox>
+#include <QMenu>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStyle>
@@ -423,6 +424,44 @@ TEST_F(PhotoConfigFixture, TheFontSampleIsInTheUsersLanguage)
     open(addPhoto("a.jpg"));
     clickTab(CPhotoConfigDlg::PageText);
     EXPECT_EQ(dlg->TextPage()->FaceCombo()->m_strSample.toStdString(), "Beispiel");
+    dlg->reject();
+}
+
+// The caption page's macro menu names the macros as the text page's does, in
+// the user's language, and its items still add their macros.
+TEST_F(PhotoConfigFixture, TheCaptionMacroMenuIsInTheUsersLanguage)
+{
+    qfutest::LanguageRecordGuard keepLanguage;
+    GetLanguageSettings().SetLangIniFile(QStringLiteral("lang_deu.ini"));
+    open(addPhoto("a.jpg"));
+    clickTab(CPhotoConfigDlg::PageSubtitle);
+    CPhotoEditOperSubtitlePage* page = dlg->SubtitlePage();
+    QPushButton* button = nullptr;
+    for (QPushButton* b : page->findChildren<QPushButton*>())
+        if (qfu::controlId(b, 0) == 1315)
+            button = b;
+    ASSERT_TRUE(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QMenu* menu = page->MacroMenu();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    QStringList macros;
+    for (QAction* a : menu->actions())
+        if (!a->isSeparator())
+            macros << a->text();
+    ASSERT_EQ(macros.size(), 11);
+    macros = macros.mid(2);
+    QStringList onTextPage;
+    for (QAction* a : dlg->TextPage()->MacroMenu()->actions())
+        onTextPage << a->text();
+    EXPECT_EQ(macros.join(u'|').toStdString(), onTextPage.join(u'|').toStdString());
+    EXPECT_EQ(macros.first().toStdString(), "$[F]  =>  Dateiname mit Endung");
+    EXPECT_EQ(macros.last().toStdString(), "$[D]  =>  Vollständiger Pfad");
+
+    QAction* number = menu->actions().at(9); // "$[p]"
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(number).center());
+    QApplication::processEvents();
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_EQ(page->CaptionEdit()->text(), QStringLiteral("$[p]"));
     dlg->reject();
 }
 
