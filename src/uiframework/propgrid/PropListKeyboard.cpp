@@ -162,7 +162,7 @@ void CUIFPropList::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Up: up(); break;
     case Qt::Key_Down:
         if (alt) {
-            if (sel && sel->IsEnabled() && (sel->GetFlags() & PROP_HAS_BUTTON) && BeginItemEdit(sel, nullptr))
+            if (sel && sel->IsEnabled() && sel->HasButton() && BeginItemEdit(sel, nullptr))
                 RunButtonAction(sel, QPoint(-1, -1));
         } else {
             down();
@@ -178,7 +178,7 @@ void CUIFPropList::keyPressEvent(QKeyEvent* event)
     case Qt::Key_F4:
         if (sel && sel->IsEnabled()) {
             BeginItemEdit(sel, nullptr);
-            if (m_pSel == sel && (sel->GetFlags() & PROP_HAS_BUTTON))
+            if (m_pSel == sel && sel->HasButton())
                 RunButtonAction(sel, QPoint(-1, -1));
         } else {
             handled = false;
@@ -254,8 +254,14 @@ bool CUIFPropList::FilterInPlaceKey(CUIFProp* sel, QKeyEvent* event)
 {
     const int key = event->key();
     const Qt::KeyboardModifiers mods = event->modifiers();
-    if ((mods & Qt::AltModifier) && (key == Qt::Key_Down || key == Qt::Key_Right)) {
-        if ((sel->GetFlags() & PROP_HAS_BUTTON) && BeginItemEdit(sel, nullptr)) {
+    // F4 and Alt+Down drop a list item's options or run a "..." button, as
+    // on the grid; Alt+Right runs a "..." button only.
+    const bool alt = mods & Qt::AltModifier;
+    const bool drop = (alt && key == Qt::Key_Down)
+                      || (key == Qt::Key_F4 && !(mods & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)));
+    if (drop || (alt && key == Qt::Key_Right)) {
+        const bool runs = drop ? sel->HasButton() : (sel->GetFlags() & PROP_HAS_BUTTON) != 0;
+        if (runs && BeginItemEdit(sel, nullptr)) {
             RunButtonAction(sel, QPoint(-1, -1));
             return true;
         }

@@ -277,6 +277,46 @@ TEST_F(PropGridTest, ListItemChoosesFromItsDropDownAndByKeys)
     EXPECT_EQ(list->GetValue().bstrVal, QStringLiteral("avi"));
 }
 
+TEST_F(PropGridTest, ListItemDropsItsOptionsWithF4AndAltDown)
+{
+    // As on a combo box: F4 and Alt+Down drop the list, on the selected row
+    // and in its edit alike; Escape closes it and changes nothing.
+    click(namePoint(list));
+    ASSERT_EQ(grid->GetCurSel(), list);
+    ASSERT_FALSE(list->IsInPlaceEditing());
+    const auto dropsWith = [this](Qt::Key k, Qt::KeyboardModifiers mods, const char* what) {
+        key(k, mods);
+        QComboBox* combo = list->GetComboBox();
+        if (!combo || !QTest::qWaitFor([combo] { return combo->view()->isVisible(); }, 2000)) {
+            ADD_FAILURE() << "no list after " << what;
+            return false;
+        }
+        key(Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor([combo] { return !combo->view()->isVisible(); }, 2000));
+        return true;
+    };
+    ASSERT_TRUE(dropsWith(Qt::Key_F4, {}, "F4 on the grid"));
+    ASSERT_TRUE(list->IsInPlaceEditing());
+    ASSERT_EQ(QApplication::focusWidget(), edit(list));
+    ASSERT_TRUE(dropsWith(Qt::Key_Down, Qt::AltModifier, "Alt+Down in the edit"));
+    ASSERT_TRUE(dropsWith(Qt::Key_F4, {}, "F4 in the edit"));
+    key(Qt::Key_Escape); // the edit ends
+    ASSERT_FALSE(list->IsInPlaceEditing());
+    ASSERT_TRUE(dropsWith(Qt::Key_Down, Qt::AltModifier, "Alt+Down on the grid"));
+    EXPECT_EQ(list->GetValue().bstrVal, QStringLiteral("mp4"));
+    EXPECT_TRUE(owner.changed.isEmpty());
+
+    // The dropped list takes its keys: Down and Enter choose the next option.
+    key(Qt::Key_F4);
+    QComboBox* combo = list->GetComboBox();
+    ASSERT_TRUE(combo && QTest::qWaitFor([combo] { return combo->view()->isVisible(); }, 2000));
+    key(Qt::Key_Down);
+    key(Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([combo] { return !combo->view()->isVisible(); }, 2000));
+    EXPECT_EQ(list->GetValue().bstrVal, QStringLiteral("avi"));
+    EXPECT_EQ(owner.changed.size(), 1);
+}
+
 TEST_F(PropGridTest, TruthValueOffersTrueAndFalse)
 {
     EXPECT_FALSE(boolean->IsAllowEdit());
