@@ -116,7 +116,7 @@ public:
     // A key press through the accelerator table (the keyboard manager's
     // table 0, the user's shortcuts): runs its command as OnAccelerator does.
     // FALSE when no shortcut has the key (Qt key, Qt modifiers).
-    BOOL TranslateAccelerator(int key, int modifiers);
+    virtual BOOL TranslateAccelerator(int key, int modifiers);
     // A command from a shortcut: counted as used; while a menu is open the
     // menu closes and the command is dropped; otherwise it runs (OnCommand).
     virtual BOOL OnAccelerator(UINT id);

@@ -9,10 +9,18 @@
 #include "uiframework/tabs/TabLayout.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 
 namespace {
 const char* const kMenuProperty = "uifDocumentMenu";
+
+// Ctrl+F4: the key that closes the active child.
+bool IsCloseChildKey(int key, int modifiers)
+{
+    const int mods = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    return key == Qt::Key_F4 && mods == Qt::ControlModifier;
+}
 } // namespace
 
 CUIFMDIFrameWnd::CUIFMDIFrameWnd(QWidget* parent)
@@ -184,6 +192,16 @@ BOOL CUIFMDIFrameWnd::OnSystemCommand(UINT command)
     return CUIFMDIClientArea::RunWindowCommand(ActiveChild(), command);
 }
 
+BOOL CUIFMDIFrameWnd::TranslateAccelerator(int key, int modifiers)
+{
+    if (CUIFFrameWnd::TranslateAccelerator(key, modifiers))
+        return TRUE;
+    if (!IsCloseChildKey(key, modifiers) || !ActiveChild())
+        return FALSE;
+    OnAccelerator(SC_CLOSE);
+    return TRUE;
+}
+
 QString CUIFMDIFrameWnd::MDITabsKey()
 {
     const CUIFWorkspace* ws = GetActiveWorkspace();
@@ -212,6 +230,17 @@ BOOL CUIFMDIFrameWnd::SaveFrameSettings()
 
 bool CUIFMDIFrameWnd::eventFilter(QObject* watched, QEvent* event)
 {
+    // Ctrl+F4 comes to the frame as a key press (TranslateAccelerator): the
+    // sub-window's own shortcut for it, live while the focus is inside the
+    // child, would close a child that has no close button.
+    if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType()
+        && OwnsWidget(static_cast<QWidget*>(watched))) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (IsCloseChildKey(key->key(), int(key->modifiers())) && ActiveChild()) {
+            event->accept();
+            return true;
+        }
+    }
     // The children's state and title changes (the application filter sees them).
     if (auto* child = qobject_cast<QMdiSubWindow*>(watched); child && child->mdiArea() == m_area) {
         if (event->type() == QEvent::WindowStateChange)

@@ -49,6 +49,9 @@ public:
     BOOL ActivateChild(int n);
     // A system command (minimise, restore, maximise, close) for the active child.
     BOOL OnSystemCommand(UINT command);
+    // The shortcuts, then Ctrl+F4, which closes the active child as its
+    // window menu's Close does.
+    BOOL TranslateAccelerator(int key, int modifiers) override;
 
     // Shows the menu on the menu bar (null: the frame's own). FALSE without a menu bar.
     BOOL AttachMenuToMenuBar(CUIFMenu* menu);

@@ -575,6 +575,38 @@ TEST_F(UIFMDIFrameTest, ARightClickOnATabOpensItsChildsWindowMenu)
     GetToolbarOptions().customizeMode = FALSE;
 }
 
+TEST_F(UIFMDIFrameTest, CtrlF4ClosesTheActiveChildAsItsWindowMenuSays)
+{
+    AddChildren();
+    const auto press = [] {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+        QTest::keyClick(target, Qt::Key_F4, Qt::ControlModifier);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    };
+    // A child whose content takes no focus (pictures, labels): the key
+    // reaches the frame alone.
+    frame->MdiArea()->setActiveSubWindow(two);
+    if (QWidget* focus = QApplication::focusWidget())
+        focus->clearFocus();
+    QApplication::processEvents();
+    QPointer<QMdiSubWindow> closing(two);
+    press();
+    EXPECT_TRUE(closing.isNull());
+    EXPECT_EQ(frame->MdiArea()->subWindowList(), QList<QMdiSubWindow*>{one});
+    EXPECT_TRUE(chosen.isEmpty()) << "the frame's own command, not the program's";
+
+    // A child without a close button stays, as its menu's Close is disabled,
+    // with the focus in its content too.
+    one->setWindowFlags(one->windowFlags() & ~Qt::WindowCloseButtonHint);
+    one->show();
+    frame->MdiArea()->setActiveSubWindow(one);
+    one->widget()->findChild<QLineEdit*>()->setFocus();
+    QApplication::processEvents();
+    press();
+    EXPECT_EQ(frame->MdiArea()->subWindowList(), QList<QMdiSubWindow*>{one});
+}
+
 TEST_F(UIFMDIFrameTest, TheMDITabsSettingSurvivesASaveAndALoad)
 {
     struct Row {
