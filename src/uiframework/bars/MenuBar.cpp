@@ -325,6 +325,10 @@ void CUIFMenuBar::Activate()
     if (focus != this)
         m_previousFocus = focus;
     setFocus(Qt::ShortcutFocusReason);
+    // The keys came from another window (a bar floating over the frame's):
+    // the keyboard moves to the bar's window.
+    if (focus && focus->window() != window())
+        activateWindow();
     if (m_hot < FirstEntry() || m_hot > LastEntry())
         SetHot(FirstEntry() <= LastEntry() ? FirstEntry() : -1);
 }
@@ -336,9 +340,11 @@ void CUIFMenuBar::Deactivate()
     SetHot(-1);
     g_showFullMenus = FALSE;
     if (hasFocus()) {
-        if (m_previousFocus && m_previousFocus->isVisible())
+        if (m_previousFocus && m_previousFocus->isVisible()) {
             m_previousFocus->setFocus(Qt::OtherFocusReason);
-        else if (m_frame)
+            if (m_previousFocus->window() != window())
+                m_previousFocus->activateWindow();
+        } else if (m_frame)
             m_frame->setFocus(Qt::OtherFocusReason);
         if (hasFocus())
             clearFocus();

@@ -5,6 +5,7 @@
 #include "uiframework/foundation/CommandUsageCounter.h"
 #include "uiframework/bars/StatusBar.h"
 #include "uiframework/docking/DockBar.h"
+#include "uiframework/docking/MiniDockFrame.h"
 #include "uiframework/foundation/CommandEvent.h"
 #include "uiframework/foundation/Environment.h"
 #include "uiframework/foundation/ToolbarOptions.h"
@@ -351,6 +352,12 @@ BOOL CUIFFrameWnd::OwnsWidget(const QWidget* widget) const
     for (CUIFToolBar* bar : m_core.GetTornOffBars())
         if (bar == window || bar->parentWidget() == window)
             return TRUE;
+    // A bar floating over the frame's window (a sizing or dialog bar of a
+    // dock side, a toolbar) is still the frame's: its keys reach the menu
+    // bar and the shortcuts as a docked bar's do.
+    if (qobject_cast<const CUIFMiniDockFrameWnd*>(window) && window->parentWidget()
+        && window->parentWidget()->window() == this)
+        return TRUE;
     return FALSE;
 }
 

@@ -127,7 +127,7 @@ public:
     virtual BOOL SaveFrameSettings() { return TRUE; }
 
     // TRUE when the widget belongs to this frame (its window is the frame, one
-    // of its torn-off toolbars or the floating frame of one).
+    // of its torn-off toolbars, or a floating frame over the frame's window).
     BOOL OwnsWidget(const QWidget* widget) const;
 
     // Floating toolbars (FrameFloatingBars.cpp). A toolbar of the frame (in

@@ -3,7 +3,8 @@
 // (also when the release itself went elsewhere, as a window manager may
 // take it), docks on the bar rows or a dock side where it is dropped, and
 // comes back after a save and a load where it was: floating at its place,
-// in the rows, or at its side.
+// in the rows, or at its side. A bar floating over the frame's window is the
+// frame's for the keyboard: the menu keys and shortcuts work from it.
 
 #include "FrameFixture.h"
 
@@ -11,7 +12,9 @@
 #include "uiframework/docking/MiniDockFrame.h"
 #include "uiframework/docking/SizingControlBar.h"
 #include "uiframework/bars/TearOffDrag.h"
+#include "uiframework/foundation/KeyboardManager.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 
 namespace {
@@ -222,6 +225,49 @@ TEST_F(FloatingToolbarsTest, ADeletedTornOffBarLeavesTheFramesBars)
     delete back;
     EXPECT_TRUE(frame->Core().GetTornOffBars().isEmpty());
     EXPECT_FALSE(frame->GetControlBars().contains(back));
+}
+
+// A box in a sizing bar floated off the window's side has the keyboard: Alt
+// with a menu's letter drops that menu (and types nothing into the box), the
+// shortcuts run, and F10 takes the keyboard to the menu bar and back, as
+// from a docked control.
+TEST_F(FloatingToolbarsTest, KeysInAFloatingBarReachTheMenuBarAndTheShortcuts)
+{
+    CUIFKeyboardManager keys;
+    ASSERT_TRUE(keys.UpdateAcceleratorTable(0, {{BYTE(FVIRTKEY | FCONTROL), 'N', WORD(kNew)}}));
+    auto* bar = new CUIFSizingControlBar;
+    bar->Create(QStringLiteral("Options"), nullptr, QSize(160, 120), TRUE, 0xE900);
+    auto* box = new QComboBox;
+    box->addItems({QStringLiteral("Flat"), QStringLiteral("Fancy"), QStringLiteral("3-D")});
+    bar->SetContent(box);
+    left->DockControlBar(bar);
+    QApplication::processEvents();
+    CUIFMiniDockFrameWnd* mini = left->FloatControlBar(bar, frame->mapToGlobal(QPoint(250, 120)), QPoint(20, 8), FALSE);
+    ASSERT_NE(mini, nullptr);
+    mini->show();
+    mini->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mini));
+    box->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), box);
+
+    Key(Qt::Key_F, Qt::AltModifier);
+    EXPECT_NE(Entry(0)->GetPopupMenu(), nullptr) << "Alt+F drops File";
+    EXPECT_EQ(box->currentText(), QStringLiteral("Flat")) << "and is no type-ahead for the box";
+    Key(Qt::Key_Escape);
+    Key(Qt::Key_Escape);
+    EXPECT_TRUE(CUIFPopupMenu::GetOpenMenus().isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([box] { return QApplication::focusWidget() == box; }, 2000))
+        << "Escape gives the keyboard back to the box";
+
+    Key(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(chosen, QList<UINT>{kNew});
+
+    Key(Qt::Key_F10);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Bar()->hasFocus(); }, 2000)) << "F10 focuses the menu bar";
+    Key(Qt::Key_F10);
+    EXPECT_TRUE(QTest::qWaitFor([box] { return QApplication::focusWidget() == box; }, 2000)) << "and again, the box";
+    EXPECT_EQ(box->currentText(), QStringLiteral("Flat"));
 }
 
 } // namespace
