@@ -1,5 +1,6 @@
 #include "GalleryDrive.h"
 
+#include "GalleryFrame.h"
 #include "GalleryStrings.h"
 #include "GalleryTabs.h"
 #include "GalleryToolbars.h"
@@ -33,8 +34,12 @@
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 
 namespace {
 std::optional<QPoint> Centre(const QWidget* widget, const QRect& rect)
@@ -161,6 +166,30 @@ QString OptionsPageLine(GalleryDockBars& bars)
         .arg(int(whole))
         .arg(int(floating));
 }
+// The close button on the title bar of the MDI gallery's album window n
+// (by its title, "Album <n>"), while it shows with its title bar.
+std::optional<QPoint> AlbumCloseButton(CUIFFrameWnd& frame, int n)
+{
+    auto* mdi = dynamic_cast<CUIFMDIFrameWnd*>(&frame);
+    if (!mdi)
+        return std::nullopt;
+    const QString title = GalleryString(GalleryText::ChildTitle).arg(n);
+    for (QMdiSubWindow* child : mdi->MdiArea()->subWindowList()) {
+        if (child->windowTitle() != title || !child->isVisible() || child->isMaximized() || child->isMinimized())
+            continue;
+        QStyleOptionTitleBar option;
+        option.initFrom(child);
+        option.text = title;
+        option.titleBarFlags = child->windowFlags();
+        option.titleBarState = int(child->windowState());
+        option.subControls = QStyle::SC_All;
+        const int height = child->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, child);
+        option.rect = QRect(0, 0, child->width(), height);
+        return Centre(child, child->style()->subControlRect(QStyle::CC_TitleBar, &option,
+                                                            QStyle::SC_TitleBarCloseButton, child));
+    }
+    return std::nullopt;
+}
 // The colour dialog while it shows.
 CUIFColorChooserDlg* ColourDialog()
 {
@@ -209,6 +238,8 @@ std::optional<QPoint> GalleryDriveWhere(CUIFFrameWnd& frame, const QString& name
         }
         return std::nullopt;
     }
+    if (name.startsWith(QLatin1String("album.close:")))
+        return AlbumCloseButton(frame, arg.toInt());
     if (name == QLatin1String("status.bottom")) {
         // The status bar's bottom-left pixel, or nothing while it is hidden.
         const QWidget* status = frame.GetStatusBar();
@@ -282,8 +313,12 @@ std::optional<QPoint> GalleryDriveWhere(CUIFFrameWnd& frame, const QString& name
 
 QString GalleryStatusLine(const CUIFFrameWnd& frame)
 {
-    const QLabel* line = frame.findChild<QLabel*>(QStringLiteral("galleryStatusLine"));
-    return line ? line->text() : QString();
+    if (const QLabel* line = frame.findChild<QLabel*>(QStringLiteral("galleryStatusLine")))
+        return line->text();
+    // The MDI frame keeps the line in its status bar.
+    const CUIFStatusBar* bar = frame.GetStatusBar();
+    const int pane = bar ? bar->CommandToIndex(kGalleryLastActionPane) : -1;
+    return pane >= 0 ? bar->GetPaneText(pane) : QString();
 }
 
 QStringList GalleryDriveState(CUIFFrameWnd& frame)

@@ -5,7 +5,8 @@
 // toolbar's "Menu" button, the buttons of torn-off bars, the
 // "Tab options" bar's caption and the corner of its floating frame, the tab
 // style box, the album tabs, the left dock side, the open menu's scroll-down
-// button, and what a restart keeps: the colour button's arrow, the outlook
+// button, the MDI gallery's album windows' close buttons, and what a restart
+// keeps: the colour button's arrow, the outlook
 // bar's page splitter, the content bars' buttons and customise box, the
 // "Text labels" box. See GalleryCustomize.h.
 

@@ -16,6 +16,7 @@
 #include "uiframework/bars/MenuBar.h"
 #include "uiframework/bars/PopupMenu.h"
 #include "uiframework/bars/PopupMenuBar.h"
+#include "uiframework/bars/StatusBar.h"
 #include "uiframework/bars/ToolbarMenuButton.h"
 #include "uiframework/tabs/TabWnd.h"
 
@@ -140,8 +141,15 @@ GalleryMdiWindow::GalleryMdiWindow(QWidget* parent)
     : CUIFMDIFrameWnd(parent)
 {
     setWindowTitle(GalleryString(GalleryText::MdiWindowTitle));
-    m_status = new QLabel;
-    auto report = [this](const QString& what) { m_status->setText(GalleryString(GalleryText::LastAction).arg(what)); };
+    // The last action's line is the frame's, in its status bar: the album
+    // windows close, and a line inside one would go with it.
+    m_status = new CUIFStatusBar;
+    m_status->SetIndicators({kGalleryLastActionPane});
+    m_status->SetPaneInfo(0, kGalleryLastActionPane, SBPS_STRETCH | SBPS_NOBORDERS, 0);
+    SetStatusBar(m_status);
+    auto report = [this](const QString& what) {
+        m_status->SetPaneText(0, GalleryString(GalleryText::LastAction).arg(what));
+    };
     // The toolbar's commands; the rest of the box stays hidden.
     m_menus = new GalleryMenus(report, this);
     m_menus->hide();
@@ -154,8 +162,6 @@ GalleryMdiWindow::GalleryMdiWindow(QWidget* parent)
         auto* text = new QLabel(GalleryString(GalleryText::ChildText).arg(n), page);
         text->setWordWrap(true);
         layout->addWidget(text);
-        if (n == 1)
-            layout->addWidget(m_status);
         layout->addStretch(1);
         QMdiSubWindow* child = AddChild(page, GalleryString(GalleryText::ChildTitle).arg(n));
         child->setWindowIcon(QIcon(QPixmap::fromImage(MakeSampleImage(SampleImage::Page))));

@@ -10,11 +10,13 @@
 
 #include <functional>
 
+class CUIFStatusBar;
 class GalleryMenus;
-class QLabel;
 
 // The id the gallery's frame menu is known by (what Reset restores).
 constexpr UINT kGalleryMenuId = 128;
+// The MDI frame's status pane with the last action ("Last action: ...").
+constexpr UINT kGalleryLastActionPane = 40300;
 
 // The menu bar's menu built from the toolbar's main menu.
 CUIFMenu GalleryFrameMenu(const GalleryMenus& menus, bool mdi);
@@ -56,5 +58,5 @@ public:
 
 private:
     GalleryMenus* m_menus;
-    QLabel* m_status;
+    CUIFStatusBar* m_status;
 };
