@@ -121,7 +121,11 @@ void QZMenu::AttachWidget(QWidget* widget)
 
 BOOL QZMenu::CreateMenuBar()
 {
-    AttachWidget(new QMenuBar());
+    auto* bar = new QMenuBar();
+    // A menu bar takes Qt's "What's This?" help, which a dialog offers on a
+    // right click there; this program has no such help.
+    bar->setContextMenuPolicy(Qt::PreventContextMenu);
+    AttachWidget(bar);
     return TRUE;
 }
 

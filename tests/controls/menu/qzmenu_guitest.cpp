@@ -5,10 +5,15 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 using namespace menutest;
@@ -64,6 +69,35 @@ TEST_F(QZMenuTest, LoadsAMenuBarOfPlainItemsOverOwnerDrawnPopups)
     EXPECT_EQ(menu.GetMenuState(4242, MF_BYCOMMAND), UINT(-1));
     EXPECT_EQ(menu.GetSubMenuAt(2)->GetSubMenuAt(1)->GetMenuItemID(0), kAddPhotos);
     EXPECT_FALSE(menu.LoadMenu(999)); // no such resource
+}
+
+// A right click on the menu bar's empty part offers nothing: a dialog (the
+// main window is one) showed Qt's "What's This?" there, which explained
+// nothing.
+TEST_F(QZMenuTest, ARightClickOnTheMenuBarOpensNoMenu)
+{
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->setMenuBar(menu.GetMenuBar());
+    layout->addWidget(new QLabel(QStringLiteral("content")));
+    dialog.resize(400, 200);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QMenuBar* bar = menu.GetMenuBar();
+    const QPoint empty(bar->width() - 10, bar->height() / 2);
+    ASSERT_EQ(bar->actionAt(empty), nullptr);
+
+    QStringList popups;
+    QTimer::singleShot(300, [&popups] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            for (QAction* a : popup->actions())
+                popups << a->text();
+            popup->close();
+        }
+    });
+    QTest::mouseClick(dialog.windowHandle(), Qt::RightButton, {}, bar->mapTo(&dialog, empty));
+    QTest::qWait(400);
+    EXPECT_TRUE(popups.isEmpty()) << qPrintable(popups.join(' '));
 }
 
 TEST_F(QZMenuTest, AcceleratorsAreAlignedBehindTheWidestLabel)
