@@ -489,6 +489,12 @@ BOOL CUIFTabWnd::SetActiveTab(int index)
 
 BOOL CUIFTabWnd::EnsureTabVisible(int index)
 {
+    // A hidden window resized gets its resize event only when it shows, so
+    // the strip may still be the old size: scrolling against it would keep
+    // an offset the real strip does not need (a restored active tab opened
+    // the strip scrolled into the first tab).
+    if (m_created && m_layout.client != rect())
+        m_layout.OnSize(rect());
     BOOL moved = FALSE;
     const BOOL ok = m_layout.EnsureTabVisible(index, &moved);
     if (moved)

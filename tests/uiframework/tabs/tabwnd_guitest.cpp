@@ -225,6 +225,43 @@ TEST(UIFTabWnd, ScrollButtonsScrollAndTheCloseButtonClosesTheActiveWindow)
     EXPECT_EQ(f.tabs->GetButton(TabButtonClose)->width(), 0);
 }
 
+TEST(UIFTabWnd, AnActiveTabSetWhileHiddenScrollsForTheSizeTheStripOpensAt)
+{
+    // As a restored bar does: the hidden window is made wider, then its
+    // stored active tab is chosen before it ever showed at that width.
+    QWidget host;
+    host.resize(400, 240);
+    auto* tabs = new CUIFTabWnd;
+    tabs->Create(TabStyle3DScrolled, QRect(0, 0, 400, 240), &host, 100, TabLocationBottom);
+    for (const char* label : {"Slides", "Music", "Titles", "Output"})
+        tabs->AddTab(new QWidget, QString::fromLatin1(label));
+    QRect first, third;
+    tabs->GetTabRect(0, first);
+    tabs->GetTabRect(2, third);
+    const int stripToRight = 400 - tabs->layout().strip.right();
+    const int fitsThree = third.right() + stripToRight + 1;
+    tabs->resize(fitsThree - 30, 240);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    ASSERT_GT(tabs->layout().maxScrollOffset, 0) << "the narrow strip cannot show the third tab";
+    host.hide();
+    tabs->resize(fitsThree, 240);
+    tabs->SetActiveTab(2);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+
+    tabs->GetTabRect(0, first);
+    tabs->GetTabRect(2, third);
+    EXPECT_EQ(tabs->layout().scrollOffset, 0);
+    EXPECT_GE(first.left(), tabs->layout().strip.left()) << "the first tab shows whole";
+    EXPECT_LE(third.right(), tabs->layout().strip.right()) << "and so does the active one";
+    CUIFTabScrollButton* left = tabs->GetButton(TabButtonLeft);
+    ASSERT_TRUE(left);
+    EXPECT_FALSE(left->isEnabled());
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, QPoint(first.left() + 3, first.center().y()));
+    EXPECT_EQ(tabs->GetActiveTab(), 0) << "the first tab's left end is where it shows";
+}
+
 TEST(UIFTabWnd, EveryLookPaintsEveryStyle)
 {
     const CUIFRuntimeClass* looks[] = {nullptr, UIF_RUNTIME_CLASS(CUIFVisualManagerXP),
