@@ -114,6 +114,11 @@ CUIFOutlookBar::CUIFOutlookBar(QWidget* parent, UINT barId) : CUIFToolBar(parent
         auto* b = new CScrollArrow(this);
         b->Create(QString(), BS_PUSHBUTTON, QRect(0, 0, 1, 1), this, id);
         b->SetAutorepeatMode(kScrollRepeatMs);
+        // A mouse-only arrow, as the tab strip's: a focus frame would cover
+        // its glyph, so it takes no focus (by a click or by a hidden
+        // focused widget passing it on) and draws none.
+        b->drawFocus = FALSE;
+        b->setFocusPolicy(Qt::NoFocus);
         b->hide();
         return b;
     };

@@ -5,6 +5,7 @@
 #include "uiframework/foundation/FakeEnvironment.h"
 #include "uiframework/panes/OutlookBar.h"
 
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -124,6 +125,42 @@ TEST(OutlookBar, EnlargingTheBarScrollsBackSoNoRoomIsLeftBelowTheButtons)
     ASSERT_GT(b.bar.ScrollOffset(), 0);
     b.bar.resize(120, 2000);
     EXPECT_EQ(b.bar.ScrollOffset(), 0);
+}
+
+TEST(OutlookBar, AClickedScrollArrowTakesNoFocusSoNoFrameCoversItsGlyph)
+{
+    CUIFFakeEnvironment env;
+    CUIFScopedEnvironment scoped{env};
+    QWidget host;
+    host.resize(260, 300);
+    QLineEdit edit(&host);
+    edit.setGeometry(140, 10, 100, 24);
+    CUIFOutlookBar bar(&host);
+    bar.setGeometry(0, 0, 120, 300);
+    const int page = bar.AddPage(QStringLiteral("Mail"));
+    for (int i = 0; i < 8; ++i)
+        bar.AddButton(page, 100 + i, QStringLiteral("Item %1").arg(i));
+    host.show();
+    host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    edit.setFocus();
+    ASSERT_TRUE(edit.hasFocus());
+
+    auto* arrow = qobject_cast<CUIFButton*>(bar.childAt(bar.Layout().scrollDownRect.center()));
+    ASSERT_NE(arrow, nullptr);
+    const QImage before = arrow->grab().toImage();
+    QTest::mouseClick(arrow, Qt::LeftButton, {}, arrow->rect().center());
+    EXPECT_EQ(bar.FirstVisibleButton(), 1) << "the click scrolled";
+    EXPECT_FALSE(arrow->hasFocus());
+    EXPECT_TRUE(edit.hasFocus()) << "the keyboard stays where it was";
+
+    // A focused widget going away hands the focus on along the chain.
+    edit.hide();
+    EXPECT_FALSE(arrow->hasFocus());
+    if (bar.CanScrollDown()) {
+        QTest::mouseMove(&host, QPoint(200, 200));
+        EXPECT_TRUE(arrow->grab().toImage() == before) << "drawn as before the click, without a focus frame";
+    }
 }
 
 TEST(OutlookBar, APageWindowShowsInTheWorkAreaWhileItsPageIsActive)
