@@ -7,6 +7,7 @@
 // texts, inserts macros, deletes the selected object and applies objects to
 // all photos.
 
+#include "album/photoconfig/PhotoEditShared.h"
 #include "datamodel/DataModelTypes.h"
 #include "platform/core/WinTypes.h"
 
@@ -40,7 +41,7 @@ class CPhotoTextPage : public QWidget {
     Q_OBJECT
 public:
     static constexpr int IDD = 300;
-    enum : UINT { ID_MACRO_FIRST = 32823 };
+    enum : UINT { ID_MACRO_FIRST = kPhotoMacroTextIdFirst };
 
     CPhotoTextPage(_DVDImageTextFont* record, QWidget* parent = nullptr);
 

@@ -21,7 +21,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -345,7 +344,7 @@ BOOL CEncodeOptParametersPage::ApplyOutputFolder()
         if (files.endsWith(QLatin1Char('/')) && files.size() > 1)
             files.chop(1);
         m_refusedFolder = files;
-        if (!QFileInfo(files).isDir() || !qfu::folderTakesFiles(files)) {
+        if (!qfu::folderTakesFiles(files)) {
             LogError("No file can be written in the output folder %s.", qUtf8Printable(files));
             return FALSE;
         }
