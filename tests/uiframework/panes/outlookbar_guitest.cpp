@@ -32,6 +32,22 @@ struct Bar {
     QList<UINT> commands;
 };
 
+// A bar of 120 x 300 on the left of a parent window of the given width, with
+// one page.
+struct HostedBar {
+    explicit HostedBar(int hostWidth)
+    {
+        host.resize(hostWidth, 300);
+        bar.setGeometry(0, 0, 120, 300);
+        page = bar.AddPage(QStringLiteral("Mail"));
+    }
+    CUIFFakeEnvironment env;
+    CUIFScopedEnvironment scoped{env};
+    QWidget host;
+    CUIFOutlookBar bar{&host};
+    int page = 0;
+};
+
 } // namespace
 
 TEST(OutlookBar, TheFirstPageIsActiveAndOnlyItsButtonsCount)
@@ -129,17 +145,13 @@ TEST(OutlookBar, EnlargingTheBarScrollsBackSoNoRoomIsLeftBelowTheButtons)
 
 TEST(OutlookBar, AClickedScrollArrowTakesNoFocusSoNoFrameCoversItsGlyph)
 {
-    CUIFFakeEnvironment env;
-    CUIFScopedEnvironment scoped{env};
-    QWidget host;
-    host.resize(260, 300);
+    HostedBar h(260);
+    QWidget& host = h.host;
+    CUIFOutlookBar& bar = h.bar;
     QLineEdit edit(&host);
     edit.setGeometry(140, 10, 100, 24);
-    CUIFOutlookBar bar(&host);
-    bar.setGeometry(0, 0, 120, 300);
-    const int page = bar.AddPage(QStringLiteral("Mail"));
     for (int i = 0; i < 8; ++i)
-        bar.AddButton(page, 100 + i, QStringLiteral("Item %1").arg(i));
+        bar.AddButton(h.page, 100 + i, QStringLiteral("Item %1").arg(i));
     host.show();
     host.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
@@ -257,13 +269,9 @@ TEST(OutlookBar, PageScrollingGoesByAsManyButtonsAsTheWorkAreaShows)
 
 TEST(OutlookBar, TheSplitterTrackerStaysInTheParentsClientArea)
 {
-    CUIFFakeEnvironment env;
-    CUIFScopedEnvironment scoped{env};
-    QWidget holder;
-    holder.resize(400, 300);
-    CUIFOutlookBar bar(&holder);
-    bar.setGeometry(0, 0, 120, 300);
-    bar.AddPage(QStringLiteral("Mail"));
+    HostedBar h(400);
+    QWidget& holder = h.host;
+    CUIFOutlookBar& bar = h.bar;
     bar.SetResizable(TRUE);
     holder.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&holder));
