@@ -621,6 +621,14 @@ ToolResult ToolRunner::run(const ToolCommand& cmd)
                 stop = Stop::Cancel;
             else if (deadline.hasPassed())
                 stop = Stop::Timeout;
+            // A tool that has already ended keeps its own result: a stop set
+            // because another stage failed on its failure must not hide the
+            // tool's own error behind "cancelled".
+            if (stop != Stop::None && reapIfEnded(pid, &status)) {
+                reaped = true;
+                stop = Stop::None;
+                continue;
+            }
             if (stop != Stop::None) {
                 input.fd.reset();
                 signalGroup(pid, SIGTERM);

@@ -175,6 +175,34 @@ TEST(ToolRunner, ExitCodesAndSignalsAreReported)
     EXPECT_EQ(RunTool(slow).status, ToolResult::Status::TimedOut);
 }
 
+// A tool that failed by itself keeps its own result when a stop arrives
+// before its end was seen: another stage failing because of it sets the
+// album's stop, and the failure read "cancelled" instead of the tool's error.
+TEST(ToolRunner, AToolThatEndedBeforeTheCancelKeepsItsOwnResult)
+{
+    ToolRunner runner;
+    ManualResetEvent stop;
+    ToolCommand c = command(QStringLiteral("sh"), {"-c", "echo ended; exit 3"});
+    c.cancelEvent = &stop;
+    // The line arrives on the runner's thread: it waits there until the
+    // tool has ended, unreaped, then stops the run, so the runner's next
+    // look sees both the end and the stop.
+    c.output = ToolOutput::toLines([&](const QString&) {
+        const QString stat = QStringLiteral("/proc/%1/stat").arg(runner.processId());
+        for (int i = 0; i < 2000; ++i) {
+            QFile f(stat);
+            if (f.open(QIODevice::ReadOnly) && f.readAll().contains(") Z "))
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        stop.set();
+    });
+    const ToolResult r = runner.run(c);
+    EXPECT_EQ(r.status, ToolResult::Status::Exited);
+    EXPECT_EQ(r.exitCode, 3);
+    EXPECT_EQ(r.describe(), QStringLiteral("exit code 3"));
+}
+
 TEST(ToolRunner, StdinFromBytesProducerAndFifo)
 {
     QStringList lines;
