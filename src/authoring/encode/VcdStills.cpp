@@ -228,18 +228,28 @@ bool EncodeFittingStill(const QImage& picture, vcdstill::StillKind kind, int wid
                         COLORREF background, int aspectCode, const QString& output, const QString& what,
                         VcdStillContext& ctx, QString* why)
 {
+    const qint64 budget = vcdstill::StillBudgetBytes(kind);
+    const QList<int> targets = QList<int>{0} + vcdstill::SmallerTargetKilobytes(kind);
     for (int step = 0; step <= kCoarserSteps; ++step) {
-        if (cancelled(ctx))
-            return false;
         const QByteArray frame = MakeStillFrame(CoarserStillPicture(picture, step), width, height, pal, background);
-        if (!vcdstill::EncodeStill(frame, kind, aspectCode, output, ctx.cancel, why))
-            return false;
-        const qint64 size = QFileInfo(output).size();
-        const qint64 budget = vcdstill::StillBudgetBytes(kind);
-        if (budget <= 0 || size <= budget)
-            return true;
-        LogPrintf("The still of %s is %lld bytes, more than the %lld a still may take: made again more coarsely",
-                  qUtf8Printable(what), size, budget);
+        qint64 last = 0;
+        for (const int target : targets) {
+            if (cancelled(ctx))
+                return false;
+            if (!vcdstill::EncodeStill(frame, kind, aspectCode, output, ctx.cancel, why, target))
+                return false;
+            const qint64 size = QFileInfo(output).size();
+            if (budget <= 0 || size <= budget)
+                return true;
+            // A picture past the encoder's coarsest quantiser comes out the
+            // same whatever the target: only a coarser picture helps.
+            const bool aimLower = target != targets.last() && (last == 0 || size < last);
+            LogPrintf("The still of %s is %lld bytes, more than the %lld a still may take: made again %s",
+                      qUtf8Printable(what), size, budget, aimLower ? "aimed lower" : "more coarsely");
+            if (!aimLower)
+                break;
+            last = size;
+        }
     }
     QFile::remove(output);
     // Empty: the caller names the picture.

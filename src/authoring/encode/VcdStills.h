@@ -9,8 +9,8 @@
 // Each photo is loaded at the picture size of the TV aspect correction,
 // fitted on the album's background colour; the high-resolution still is
 // smoothed when the anti-flicker switch is on and shrunk to the TV-safe area
-// when cropping is on. A still larger than its buffer is made again from a
-// coarser picture until it fits, so every photo gives a still, a photo of
+// when cropping is on. A still larger than its buffer is aimed lower, then
+// made again from a coarser picture until it fits, so every photo gives a still, a photo of
 // fine noise and a single pixel alike. Progress: one WM_ENCODE_FRAMES_DONE
 // per still. The photos are made side by side, one a processor (each photo's
 // stills and segment one after another).
@@ -57,9 +57,9 @@ QByteArray MakeStillFrame(const QImage& picture, int width, int height, bool pal
 QImage CoarserStillPicture(const QImage& picture, int step);
 
 // Encodes picture into a still of kind at output (a width x height frame,
-// the picture centred on background), made again from coarser pictures until
-// it fits the kind's still buffer: mplex refuses a larger one as an illegal
-// still. False on failure (why says what; no output is left) or on cancel.
+// the picture centred on background), aimed lower and then made again from
+// coarser pictures until it fits the kind's still buffer: mplex refuses a
+// larger one as an illegal still. False on failure (why says what; no output is left) or on cancel.
 // what names the picture in the log.
 bool EncodeFittingStill(const QImage& picture, vcdstill::StillKind kind, int width, int height, bool pal,
                         COLORREF background, int aspectCode, const QString& output, const QString& what,

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace vcdstill {
 
 namespace {
@@ -69,11 +71,23 @@ qint64 StillBudgetBytes(StillKind kind)
     return 0;
 }
 
-QStringList StillEncoderArguments(StillKind kind, int aspectCode, const QString& output)
+QList<int> SmallerTargetKilobytes(StillKind kind)
+{
+    switch (kind) {
+    case StillKind::VcdHigh:
+        return {56, 52};
+    case StillKind::VcdNormal:
+    case StillKind::Svcd:
+        return {};
+    }
+    return {};
+}
+
+QStringList StillEncoderArguments(StillKind kind, int aspectCode, const QString& output, int targetKb)
 {
     QStringList a;
     a << "-f" << (kind == StillKind::Svcd ? "7" : "6");
-    if (const int kb = TargetKilobytes(kind))
+    if (const int kb = targetKb > 0 ? targetKb : TargetKilobytes(kind))
         a << "-T" << QString::number(kb);
     // mpeg2enc's aspect codes: 1 square pixels, 2 4:3, 3 16:9.
     a << "-a" << QString::number(aspectCode >= 1 && aspectCode <= 3 ? aspectCode : 2);
@@ -91,14 +105,53 @@ QStringList StillMultiplexArguments(bool svcd, const QStringList& stills, const 
 }
 
 bool EncodeStill(const QByteArray& y4m, StillKind kind, int aspectCode, const QString& output,
-                 qfu::ManualResetEvent* cancel, QString* why)
+                 qfu::ManualResetEvent* cancel, QString* why, int targetKb)
 {
     qfu::ToolCommand cmd;
     cmd.program = QStringLiteral("mpeg2enc");
-    cmd.arguments = StillEncoderArguments(kind, aspectCode, output);
+    cmd.arguments = StillEncoderArguments(kind, aspectCode, output, targetKb);
     cmd.input = qfu::ToolInput::fromBytes(y4m);
     // A plain picture makes a still of a few hundred bytes: any output counts.
-    return runTool(cmd, output, 1, cancel, why);
+    if (!runTool(cmd, output, 1, cancel, why))
+        return false;
+    const qint64 budget = StillBudgetBytes(kind);
+    if (targetKb <= 0 || budget <= 0 || qint64(targetKb) * 1024 >= budget)
+        return true;
+    if (DeclareVideoBufferSize(output, budget))
+        return true;
+    QFile::remove(output);
+    if (why)
+        *why = QStringLiteral("cannot set the still's buffer size in %1").arg(output);
+    return false;
+}
+
+bool DeclareVideoBufferSize(const QString& file, qint64 bytes)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray data = f.readAll();
+    // The sequence header after its start code: 12 bits width, 12 height,
+    // 4 aspect, 4 rate, 18 bit rate, a marker bit, then the 10-bit buffer
+    // size in units of 16 kbit (2048 bytes).
+    const quint64 units = quint64(std::clamp<qint64>(bytes / 2048, 0, 0x3ff));
+    constexpr int kShift = 64 - 61; // its last bit is the header's 61st
+    int found = 0;
+    const QByteArray sequenceHeader = QByteArrayLiteral("\x00\x00\x01\xb3");
+    for (qsizetype at = data.indexOf(sequenceHeader); at >= 0 && at + 12 <= data.size();
+         at = data.indexOf(sequenceHeader, at + 4)) {
+        auto* p = reinterpret_cast<unsigned char*>(data.data() + at + 4);
+        quint64 bits = 0;
+        for (int i = 0; i < 8; ++i)
+            bits = (bits << 8) | p[i];
+        bits = (bits & ~(quint64(0x3ff) << kShift)) | (units << kShift);
+        for (int i = 7; i >= 0; --i, bits >>= 8)
+            p[i] = static_cast<unsigned char>(bits & 0xff);
+        ++found;
+    }
+    if (found == 0)
+        return false;
+    return f.seek(0) && f.write(data) == data.size() && f.flush();
 }
 
 bool MultiplexStills(bool svcd, const QStringList& stills, const QString& output, qfu::ManualResetEvent* cancel,

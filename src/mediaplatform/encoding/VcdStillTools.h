@@ -12,6 +12,7 @@
 #include "platform/sync/ManualResetEvent.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -34,14 +35,31 @@ int TargetKilobytes(StillKind kind);
 // measured against this before it is multiplexed.
 qint64 StillBudgetBytes(StillKind kind);
 
-// The mpeg2enc arguments for one still (without the input, which is stdin).
-QStringList StillEncoderArguments(StillKind kind, int aspectCode, const QString& output);
+// The smaller targets a still of kind is tried at when it came out larger
+// than its buffer, before its picture is made coarser: mpeg2enc's rate
+// control lands a few bytes to a few KB above its target on a detailed
+// picture, and a target just below the buffer keeps the picture's detail.
+// Empty where the kind has no buffer.
+QList<int> SmallerTargetKilobytes(StillKind kind);
+
+// The mpeg2enc arguments for one still (without the input, which is stdin);
+// targetKb 0: the kind's own target.
+QStringList StillEncoderArguments(StillKind kind, int aspectCode, const QString& output, int targetKb = 0);
 // The mplex arguments for a segment of the given stills.
 QStringList StillMultiplexArguments(bool svcd, const QStringList& stills, const QString& output);
 
-// Encodes the yuv4mpeg stream y4m (one frame of the kind's size).
+// Encodes the yuv4mpeg stream y4m (one frame of the kind's size); targetKb
+// 0: the kind's own target. mpeg2enc declares its target as the decoder's
+// buffer, which mplex checks the still against: a still aimed below the
+// kind's buffer declares the whole buffer (StillBudgetBytes), which it needs
+// at most.
 bool EncodeStill(const QByteArray& y4m, StillKind kind, int aspectCode, const QString& output,
-                 qfu::ManualResetEvent* cancel, QString* why);
+                 qfu::ManualResetEvent* cancel, QString* why, int targetKb = 0);
+
+// Sets the decoder buffer size every sequence header of the MPEG-1 video
+// stream in file declares to bytes (in its 2 KB units). False when the file
+// cannot be read or written or holds no sequence header.
+bool DeclareVideoBufferSize(const QString& file, qint64 bytes);
 // Multiplexes stills into one segment stream.
 bool MultiplexStills(bool svcd, const QStringList& stills, const QString& output, qfu::ManualResetEvent* cancel,
                      QString* why);

@@ -3,6 +3,7 @@
 // of the image. A VCD of two photo albums, an SVCD of one album, and a disc
 // that is too small for the image.
 #include "authoring/encode/VcdEncodeRun.h"
+#include "authoring/encode/VcdStills.h"
 #include "authoring/jobs/RunMessages.h"
 #include "datamodel/DVDAlbumMovie.h"
 #include "mediaplatform/encoding/VcdTrackCheck.h"
@@ -18,6 +19,8 @@
 #include <random>
 
 #include <QPainter>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -343,6 +346,55 @@ TEST(VcdRun, ABusyMenuPageGivesStillsThatFitTheirBuffers)
     ASSERT_FALSE(probe.isEmpty());
     EXPECT_TRUE(probe.contains("mpeg1video,704,576,1")) << probe.toStdString();
     EXPECT_TRUE(probe.contains("mpeg1video,352,288,1")) << probe.toStdString();
+}
+
+// A page of small text makes a high-resolution still a little over its
+// buffer at mpeg2enc's own target. It is aimed lower and keeps its detail:
+// it was shrunk to a quarter and scaled back, and its text could not be read.
+TEST(VcdRun, AStillJustOverItsBufferKeepsItsDetail)
+{
+    const QString dir = qfutest::freshDir("still");
+    QImage page(704, 576, QImage::Format_RGB32);
+    page.fill(QColor(20, 40, 90));
+    {
+        QPainter painter(&page);
+        QFont font = painter.font();
+        font.setPixelSize(13);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        for (int row = 0; row < 36; ++row)
+            painter.drawText(8, 14 + row * 15,
+                             QStringLiteral("%1. Sommerferien an der Ostsee, Tag %2: Strand, Hafen und Leuchtturm")
+                                 .arg(row + 1)
+                                 .arg(row * 7 % 31));
+    }
+    const vcdstill::StillKind kind = vcdstill::StillKind::VcdHigh;
+    const QString first = dir + "/first.m1v";
+    ASSERT_TRUE(vcdstill::EncodeStill(MakeStillFrame(page, 704, 576, true, 0), kind, 2, first, nullptr, nullptr));
+    ASSERT_GT(QFileInfo(first).size(), vcdstill::StillBudgetBytes(kind)) << "the page no longer needs a second try";
+
+    VcdStillContext ctx;
+    const QString still = dir + "/high.m1v";
+    QString why;
+    ASSERT_TRUE(EncodeFittingStill(page, kind, 704, 576, true, 0, 2, still, "page", ctx, &why)) << why.toStdString();
+    EXPECT_LE(QFileInfo(still).size(), vcdstill::StillBudgetBytes(kind));
+    // mplex takes it as a legal still of the segment.
+    EXPECT_TRUE(vcdstill::MultiplexStills(false, {still}, dir + "/segment.mpg", nullptr, &why))
+        << why.toStdString();
+
+    const QString decoded = dir + "/high.png";
+    ASSERT_EQ(qfutest::runTool("ffmpeg", {"-v", "error", "-y", "-i", still, "-frames:v", "1", decoded}), 0);
+    const QImage back(decoded);
+    ASSERT_EQ(back.size(), page.size());
+    double squares = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const double d = qGray(back.pixel(x, y)) - qGray(page.pixel(x, y));
+            squares += d * d;
+        }
+    const double psnr = 10 * std::log10(255.0 * 255.0 / (squares / (page.width() * page.height())));
+    // Aimed lower it scores about 24 dB; shrunk to a quarter it scored 15.
+    EXPECT_GT(psnr, 20.0);
 }
 
 // A Video CD cannot carry a video album, and an album without photos has
