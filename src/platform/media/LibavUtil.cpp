@@ -48,6 +48,22 @@ bool openMedia(const QString& path, FormatContext& fmt, QString* error)
     return true;
 }
 
+QImage scaleToImage(SwsContext* sws, const AVFrame* frame, QSize out, QRect keep)
+{
+    if (!sws || out.isEmpty() || !QRect(QPoint(), out).contains(keep))
+        return {};
+    constexpr int kBlockPixels = 64;
+    QImage padded((out.width() + kBlockPixels - 1) / kBlockPixels * kBlockPixels, out.height() + 1,
+                  QImage::Format_RGB32);
+    if (padded.isNull())
+        return {};
+    uint8_t* dst[4] = {padded.bits(), nullptr, nullptr, nullptr};
+    const int stride[4] = {int(padded.bytesPerLine()), 0, 0, 0};
+    if (sws_scale(sws, frame->data, frame->linesize, 0, frame->height, dst, stride) <= 0)
+        return {};
+    return padded.copy(keep);
+}
+
 int findVideoStream(AVFormatContext* fmt)
 {
     for (unsigned i = 0; i < fmt->nb_streams; ++i) {

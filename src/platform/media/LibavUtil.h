@@ -9,6 +9,8 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <QImage>
+#include <QRect>
 #include <QString>
 
 namespace libav {
@@ -43,6 +45,12 @@ void quietLibav();
 // protocol is allowed: a name with a colon is still a file name, and a
 // playlist inside a file cannot make libav open network or other files.
 bool openMedia(const QString& path, FormatContext& fmt, QString* error);
+// Scales frame with sws (made for frame's size and format, to out's size in
+// AV_PIX_FMT_BGRA) and returns the part keep of the result; null on failure.
+// libswscale writes whole blocks of pixels, past the end of a row whose width
+// is not a multiple of its block (32 bytes past a 1080-pixel row), so it draws
+// into wider rows with a spare row rather than into an image of out's size.
+QImage scaleToImage(SwsContext* sws, const AVFrame* frame, QSize out, QRect keep);
 // The first video stream that is a moving picture (not cover art) with a
 // decoder and a picture size; -1 when there is none.
 int findVideoStream(AVFormatContext* fmt);

@@ -239,17 +239,8 @@ QImage GrabVideoFrame(const QString& path, qint64 atMs, QSize box)
     const QSize display(qMax(1, int(av_rescale(kept.p->width, sar.num, sar.den))), kept.p->height);
     const QSize out = box.isEmpty() ? display : FitSizeInside(display, box, false);
 
-    QImage image(out, QImage::Format_RGB32);
-    if (image.isNull())
-        return {};
     ScaleContext sws;
     sws.p = sws_getContext(kept.p->width, kept.p->height, AVPixelFormat(kept.p->format), out.width(),
                            out.height(), AV_PIX_FMT_BGRA, SWS_AREA, nullptr, nullptr, nullptr);
-    if (!sws.p)
-        return {};
-    uint8_t* dst[4] = {image.bits(), nullptr, nullptr, nullptr};
-    int dstStride[4] = {int(image.bytesPerLine()), 0, 0, 0};
-    if (sws_scale(sws.p, kept.p->data, kept.p->linesize, 0, kept.p->height, dst, dstStride) <= 0)
-        return {};
-    return image;
+    return scaleToImage(sws.p, kept.p, out, QRect(QPoint(), out));
 }

@@ -64,14 +64,8 @@ struct VideoFrameReader::State {
             swsHeight = f->height;
             swsFormat = f->format;
         }
-        if (!sws.p)
-            return {};
-        QImage full(w, h, QImage::Format_RGB32);
-        uint8_t* dst[4] = {full.bits(), nullptr, nullptr, nullptr};
-        int stride[4] = {int(full.bytesPerLine()), 0, 0, 0};
-        if (sws_scale(sws.p, f->data, f->linesize, 0, f->height, dst, stride) <= 0)
-            return {};
-        return full.copy((w - size.width()) / 2, (h - size.height()) / 2, size.width(), size.height());
+        return scaleToImage(sws.p, f, QSize(w, h),
+                            QRect((w - size.width()) / 2, (h - size.height()) / 2, size.width(), size.height()));
     }
 };
 

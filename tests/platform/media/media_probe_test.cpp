@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QFile>
 
+#include <malloc.h>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 using namespace mediatest;
@@ -100,6 +103,42 @@ TEST(MediaProbe, WidescreenAspectAndNoAudio)
     EXPECT_NEAR(v.aspect, 16.0 / 9.0, 0.01);
     // The thumbnail shows the display shape: 16:9 in a 4:3 box.
     EXPECT_EQ(GrabVideoFrame(path, 0, QSize(160, 120)).size(), QSize(160, 90));
+}
+
+// libswscale writes whole blocks of pixels: a row whose width is not a
+// multiple of its block runs past the row's end, and past the last row the
+// picture's own buffer. A phone clip (1080 wide) grabbed at its size wrote 32
+// bytes beyond its image and the program died opening a project that showed
+// it. With large blocks kept on the heap, glibc notices such an overrun when
+// the image is freed.
+TEST(MediaProbe, GrabbingAPictureStaysInsideItsImage)
+{
+    const QString dir = qfutest::freshDir();
+    struct Clip {
+        const char* size;
+        QSize box, expected;
+    };
+    const Clip clips[] = {
+        {"1080x1920", QSize(), QSize(1080, 1920)},
+        {"1080x1080", QSize(), QSize(1080, 1080)},
+        {"360x640", QSize(), QSize(360, 640)},
+        {"1000x1000", QSize(), QSize(1000, 1000)},
+        {"1080x1920", QSize(1000, 1000), QSize(563, 1000)},
+    };
+    mallopt(M_MMAP_THRESHOLD, 256 << 20);
+    for (const Clip& c : clips) {
+        const QString path = QDir(dir).filePath(QStringLiteral("clip-%1.mp4").arg(c.size));
+        if (!QFile::exists(path))
+            ffmpeg({"-f", "lavfi", "-i", QStringLiteral("testsrc2=size=%1:rate=25").arg(c.size), "-frames:v", "2",
+                    "-pix_fmt", "yuv420p", path});
+        for (int i = 0; i < 3; ++i) {
+            std::vector<QImage> kept;
+            kept.push_back(GrabVideoFrame(path, 0, c.box));
+            kept.push_back(QImage(64, 64, QImage::Format_RGB32));
+            ASSERT_EQ(kept.front().size(), c.expected) << c.size;
+        }
+    }
+    mallopt(M_MMAP_THRESHOLD, 128 << 10);
 }
 
 TEST(MediaProbe, NonVideoIsRefused)
