@@ -119,8 +119,12 @@ bool decodeWithReader(QImageReader& reader, QSize box, DecodedPhoto* out)
         const QSize oriented = orientedOf(stored, t);
         out->orientedSize = oriented;
         target = box.isEmpty() ? oriented : FitSizeInside(oriented, box, false);
-        // The scaled size applies before the orientation is.
-        if (target != oriented)
+        // The scaled size applies before the orientation is. A two-colour
+        // picture read smaller comes back as a black and white hatch: it is
+        // read whole and scaled below.
+        const QImage::Format storedFormat = reader.imageFormat();
+        const bool twoColour = storedFormat == QImage::Format_Mono || storedFormat == QImage::Format_MonoLSB;
+        if (target != oriented && !twoColour)
             reader.setScaledSize(orientedOf(target, t));
     }
     const QByteArray format = reader.format();  // read() forgets it
@@ -133,9 +137,12 @@ bool decodeWithReader(QImageReader& reader, QSize box, DecodedPhoto* out)
         out->orientedSize = image.size();
     if (!target.isValid())
         target = box.isEmpty() ? image.size() : FitSizeInside(image.size(), box, false);
+    // In 32 bits first: smooth scaling keeps a two-colour picture in two
+    // colours and loses them.
+    image = to32Bit(std::move(image));
     if (image.size() != target)
         image = image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    out->image = to32Bit(std::move(image));
+    out->image = std::move(image);
     out->format = format;
     out->error.clear();
     return !out->image.isNull();

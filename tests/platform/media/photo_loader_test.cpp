@@ -166,6 +166,32 @@ TEST(PhotoLoader, ScaledLoadGivesTheFittedSize)
     EXPECT_EQ(ReadPhotoSize(png), QSize(300, 200));
 }
 
+// A two-colour picture (a 1-bit PNG: line art, a scan, a logo) loaded
+// smaller than it is showed a black and white hatch: Qt's reduced read and
+// its smooth scaling of such pictures lose their colours.
+TEST(PhotoLoader, ATwoColourPictureKeepsItsColoursWhenScaled)
+{
+    const QString dir = qfutest::freshDir();
+    QImage mono(320, 240, QImage::Format_Mono);
+    mono.setColorTable({qRgb(255, 165, 0), qRgb(0, 0, 128)});
+    mono.fill(0);
+    for (int y = 180; y < 240; ++y)
+        for (int x = 0; x < 320; ++x)
+            mono.setPixel(x, y, 1);
+    const QString png = saveImage(mono, dir, "mono.png");
+    QImageReader probe(png);
+    ASSERT_EQ(probe.imageFormat(), QImage::Format_Mono);
+    const QColor orange(255, 165, 0), navy(0, 0, 128);
+    for (const QSize box : {QSize(100, 100), QSize(720, 576)}) {
+        const QImage scaled = LoadPhotoScaled(png, box);
+        ASSERT_FALSE(scaled.isNull());
+        EXPECT_TRUE(near(at(scaled, scaled.width() / 2, scaled.height() / 4), orange, 8)) << box.width();
+        EXPECT_TRUE(near(at(scaled, scaled.width() / 2, scaled.height() * 15 / 16), navy, 8)) << box.width();
+    }
+    const QImage thumb = MakeThumbnail(png, QSize(104, 78));
+    EXPECT_TRUE(near(at(thumb, thumb.width() / 2, thumb.height() / 4), orange, 8));
+}
+
 TEST(PhotoLoader, UnreadableFilesGiveNothing)
 {
     const QString dir = qfutest::freshDir();
