@@ -138,6 +138,10 @@ BOOL CUIFToolBar::HighlightNextMenu(BOOL forward)
 
 void CUIFToolBar::UpdateHotFromCursor()
 {
+    // A bar that holds the keyboard (a menu bar whose menu Escape closed)
+    // keeps its hot button: the keys go on from there.
+    if (hasFocus() && !underMouse())
+        return;
     SetHot(underMouse() ? HitTest(mapFromGlobal(QCursor::pos())) : -1);
 }
 

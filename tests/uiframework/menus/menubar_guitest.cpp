@@ -77,6 +77,27 @@ TEST_F(UIFMenuBarTest, ArrowsWrapAndDownDropsTheHotMenu)
     EXPECT_TRUE(edit->hasFocus()) << "Escape on the bar gives the focus back";
 }
 
+// Escape closes the open menu and leaves its entry hot, so the user sees
+// where the keyboard is and Down opens that menu again: the bar kept the
+// keyboard with nothing shown, and the next arrow opened another menu.
+TEST_F(UIFMenuBarTest, EscapeFromAMenuKeepsItsEntryHot)
+{
+    Key(Qt::Key_F10);
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Down);
+    ASSERT_NE(Entry(1)->GetPopupMenu(), nullptr);
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(Entry(1)->GetPopupMenu(), nullptr);
+    EXPECT_TRUE(Bar()->hasFocus());
+    EXPECT_EQ(Bar()->GetHotIndex(), 1);
+    Key(Qt::Key_Down);
+    EXPECT_NE(Entry(1)->GetPopupMenu(), nullptr) << "the same menu opens again";
+    Key(Qt::Key_Escape);
+    Key(Qt::Key_Escape);
+    EXPECT_TRUE(edit->hasFocus());
+    EXPECT_EQ(Bar()->GetHotIndex(), -1);
+}
+
 TEST_F(UIFMenuBarTest, RightToLeftBarsSwapTheArrows)
 {
     Bar()->setLayoutDirection(Qt::RightToLeft);
