@@ -14,6 +14,11 @@
 
 namespace video {
 
+namespace {
+// Half a picture at 25 a second: the picture at the in point itself counts.
+constexpr qint64 kInPointToleranceMs = 20;
+} // namespace
+
 CClipPlayer::CClipPlayer(QObject* parent) : QObject(parent) {}
 
 void CClipPlayer::makePlayer()
@@ -122,6 +127,7 @@ void CClipPlayer::startClip(int index)
     m_switching = false;
     m_seeked = false;
     m_replayed = false;
+    m_soughtAgain = false;
     m_started = false;
     m_player->setSource(QUrl::fromLocalFile(m_clips[index].path));
     // Playback starts as soon as the clip is loaded; the in point is sought then.
@@ -177,6 +183,18 @@ void CClipPlayer::onFrame(const QVideoFrame& frame)
 {
     if (m_index < 0 || !frame.isValid() || !m_onFrame)
         return;
+    // A picture before the in point is not the clip's: the seek asked for
+    // while the clip loaded can be lost as playback starts (GStreamer), and
+    // the clip then played from its first picture. Sought once more; the
+    // pictures until the in point are not shown.
+    const qint64 inMs = m_switching ? 0 : m_clips[m_index].inMs;
+    if (inMs > 0 && frame.startTime() >= 0 && frame.startTime() / 1000 < inMs - kInPointToleranceMs) {
+        if (!m_soughtAgain) {
+            m_soughtAgain = true;
+            m_player->setPosition(inMs);
+        }
+        return;
+    }
     ++m_frames;
     m_onFrame(frame.toImage());
 }

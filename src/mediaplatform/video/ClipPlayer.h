@@ -77,6 +77,7 @@ private:
     bool m_seeked = false; // the current clip is loaded (and sought to its in point)
     int m_run = 0;         // counts Stop calls: a queued clip change of an earlier run is dropped
     bool m_replayed = false; // the current clip was played again after a stale end
+    bool m_soughtAgain = false; // a picture before the in point came and the in point was sought once more
     bool m_started = false;  // a position well before the current clip's out point was seen
     bool m_switching = false; // the next clip is queued: the player still speaks of the last
     bool m_audioEnabled = true;

@@ -115,6 +115,34 @@ TEST_F(OrganiseFixture, AVideoAlbumPlaysItsClipsInOrderAndStopsWhenHidden)
     EXPECT_TRUE(page->IsPlayEnabled());
 }
 
+// A clip with an in point plays from there: the preview showed it from its
+// first picture (the seek asked for as it loaded was lost) while the disc
+// starts at the in point.
+TEST_F(OrganiseFixture, AClipPlaysFromItsInPoint)
+{
+    const QString dir = qfutest::freshDir("clips");
+    const QString path = QDir(dir).filePath("red-then-blue.mp4");
+    ASSERT_EQ(qfutest::runTool("ffmpeg", {"-v", "error", "-y", "-filter_complex",
+                                          "color=c=red:size=160x120:rate=25:d=1[a];"
+                                          "color=c=blue:size=160x120:rate=25:d=1[b];[a][b]concat=n=2:v=1:a=0",
+                                          "-c:v", "mpeg4", path}),
+              0);
+    CDVDAlbumMovie* album = editor->CreateVideoAlbum(QStringLiteral("Trimmed"));
+    ASSERT_TRUE(editor->InsertVideoFile(album, nullptr, path));
+    album->SetVideoItemInOut(album->Get_pVideoItemData(0), 1000, 2000);
+    CVideoPreviewContainerPage* page = showPreviewOf(editor, album);
+    ASSERT_TRUE(page && page->isVisible());
+    CVideoPreviewPage* video = page->GetPreviewPage();
+    video->Player()->SetAudioEnabled(false);
+    QList<QRgb> colours;
+    video->Player()->SetOnFrame([&](const QImage& f) { colours << f.pixel(f.width() / 2, f.height() / 2); });
+    bool ended = false;
+    video->Player()->SetOnEnded([&] { ended = true; });
+    SendMessage(page, CVideoPreviewContainerPage::WM_PREVIEW_PLAY_BEGIN_BAR, 0);
+    ASSERT_TRUE(waitUntil([&] { return ended; }, 15000));
+    EXPECT_EQ(colourRuns(colours).remove('?').toStdString(), "b");
+}
+
 // Clips played to their ends, one after the other: each is shown. The
 // player took a clip's end twice and went on two clips, so the second of
 // three was skipped.
