@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMenuBar>
+#include <QProxyStyle>
+#include <QStyleOptionMenuItem>
 
 #include <functional>
 
@@ -119,9 +121,38 @@ void QZMenu::AttachWidget(QWidget* widget)
     }
 }
 
+namespace {
+
+// The entry the keyboard is on shows as an open menu's does. The style draws
+// an entry highlighted only while its menu is open or pressed, so after
+// Escape closed a menu (or with F10) the bar held the keyboard and showed
+// nothing.
+class KeyboardEntryStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        if (element == CE_MenuBarItem && (option->state & State_Selected) && (option->state & State_HasFocus)) {
+            if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+                QStyleOptionMenuItem shown = *item;
+                shown.state |= State_Sunken;
+                QProxyStyle::drawControl(element, &shown, painter, widget);
+                return;
+            }
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
+} // namespace
+
 BOOL QZMenu::CreateMenuBar()
 {
     auto* bar = new QMenuBar();
+    auto* style = new KeyboardEntryStyle();
+    style->setParent(bar);
+    bar->setStyle(style);
     // A menu bar takes Qt's "What's This?" help, which a dialog offers on a
     // right click there; this program has no such help.
     bar->setContextMenuPolicy(Qt::PreventContextMenu);

@@ -335,6 +335,46 @@ TEST_F(QZMenuTest, MnemonicsAnswerTheFirstItemWithAmpersandAndTheCharacter)
     EXPECT_EQ(QZMenu::FindMnemonicItem('s', MF_POPUP, file), LRESULT(MAKELONG(1, 2))); // first wins
 }
 
+// Escape closes an open menu and leaves the keyboard on the menu bar, on the
+// entry of that menu: the entry shows it, as it shows an open menu. The bar
+// showed nothing, so the keyboard seemed lost while the next arrow still
+// opened a menu.
+TEST_F(QZMenuTest, TheKeyboardsEntryOnTheMenuBarIsHighlighted)
+{
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->setMenuBar(menu.GetMenuBar());
+    layout->addWidget(new QLabel(QStringLiteral("content")));
+    dialog.resize(400, 200);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QMenuBar* bar = menu.GetMenuBar();
+    QAction* view = bar->actions().at(1);
+    const QRect entry = bar->actionGeometry(view);
+    // The entry's pixels that differ from its idle look.
+    const QImage idle = bar->grab(entry).toImage();
+    auto changed = [&] {
+        const QImage now = bar->grab(entry).toImage();
+        int n = 0;
+        for (int y = 0; y < now.height(); ++y)
+            for (int x = 0; x < now.width(); ++x)
+                n += now.pixel(x, y) != idle.pixel(x, y);
+        return n;
+    };
+
+    QTest::keyClick(&dialog, Qt::Key_V, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() != nullptr; }));
+    const int open = changed();
+    EXPECT_GT(open, entry.width() * entry.height() / 4) << "an open menu's entry is highlighted";
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == nullptr; }));
+    EXPECT_EQ(bar->activeAction(), view) << "the keyboard stays on the menu's entry";
+    EXPECT_GT(changed(), entry.width() * entry.height() / 4) << "and the entry shows it";
+    QTest::keyClick(bar, Qt::Key_Escape);
+    EXPECT_EQ(bar->activeAction(), nullptr);
+    EXPECT_EQ(changed(), 0) << "given back, the bar looks idle";
+}
+
 TEST_F(QZMenuTest, ChosenCommandsAreReportedOnceByEachMenuAbove)
 {
     QZMenu* file = menu.GetSubMenuAt(0);
