@@ -36,7 +36,9 @@ bool ImageFolderTakesFiles(const QString& path)
 
 QString ImageFileNameForDisc(const QString& path, int discFormat)
 {
-    if (path.trimmed().isEmpty())
+    // A Blu-ray or web album number left as the disc format (the Create menu
+    // sets it) writes no image: the DVD's name is kept for when a disc comes back.
+    if (path.trimmed().isEmpty() || discFormat < 0 || discFormat > 2)
         return path;
     const QString wanted = discFormat == 0 ? QStringLiteral(".iso") : QStringLiteral(".cue");
     if (path.endsWith(wanted, Qt::CaseInsensitive))

@@ -23,5 +23,5 @@ bool ImageFolderTakesFiles(const QString& path);
 // base name stay the user's, the extension follows the output (".iso" for
 // the DVD, ".cue" for the VCD and SVCD; an image extension ".iso", ".cue" or
 // ".bin" of any case is replaced, any other name gets the extension added).
-// An empty name stays empty.
+// An empty name, and any name for another format number, stays as it is.
 QString ImageFileNameForDisc(const QString& path, int discFormat);

@@ -51,6 +51,8 @@ TEST(ImageFileNameForDisc, TheExtensionFollowsTheOutput)
         {"/home/u.v/holiday", 1, "/home/u.v/holiday.cue"},
         {"/home/u/.iso", 1, "/home/u/.iso.cue"},
         {"", 1, ""},
+        {"/home/u/holiday.iso", 3, "/home/u/holiday.iso"},
+        {"/home/u/holiday.iso", 4, "/home/u/holiday.iso"},
     };
     for (const auto& r : rows)
         EXPECT_EQ(ImageFileNameForDisc(QString::fromUtf8(r.path), r.disc), QString::fromUtf8(r.expected))
@@ -107,6 +109,70 @@ TEST(ImageName, FollowsTheOutputChosenInTheList)
         EXPECT_EQ(edit->text(), dir + QStringLiteral("/Holiday.iso"));
         EXPECT_EQ(GetOptionsText(project->GetOptionsData()->szImageFile), dir + QStringLiteral("/Holiday.iso"));
     }
+    project->NewProject();
+    SetDefaultRecorderBackend(previous);
+}
+
+// The Create menu's Blu-ray leaves its number as the project's disc format,
+// and a video file or web album chosen after it keeps that number: a project
+// saved so came back from opening with its DVD image named ".cue". Only a
+// VCD or SVCD output makes the name a cue sheet's.
+TEST(ImageName, OpeningAProjectWhoseOutputIsNoDiscKeepsIt)
+{
+    std::shared_ptr<RecorderBackend> previous = DefaultRecorderBackend();
+    SetDefaultRecorderBackend(std::make_shared<FakeRecorderBackend>(
+        QList<std::shared_ptr<Recorder>>{
+            std::make_shared<FakeRecorder>("FAKE DRIVE", FakeMedia(kProfileDvdRSeq, DiscStatus::Blank))},
+        true));
+    qfu::CScriptedPrompts prompts;
+    qfu::ScopedPromptService use{prompts};
+    CAVOutputProfileManager& profiles = CDVDProject::GetAVOutputProfileManager();
+    if (profiles.Get_nProfileGroupCount() == 0)
+        profiles.InitProfileManager(0, nullptr, nullptr);
+    CAVOutputProfileGroup* mp4 = profiles.FindGroup(QStringLiteral("MP4"));
+    ASSERT_NE(mp4, nullptr);
+    CDVDProject* project = GetDVDProject();
+    project->NewProject();
+    const QString dir = qfutest::freshDir(QStringLiteral("opened"));
+    const QString iso = dir + QStringLiteral("/Holiday.iso");
+    const QString file = dir + QStringLiteral("/holiday.wmq");
+    {
+        qfutest::RecordingViewSite site(*project);
+        CPageBurn page(site);
+        page.OnInitDialog();
+        page.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+        QLineEdit* edit = page.GetImageFileEdit();
+        const struct {
+            int output;
+            int disc;
+            const char* name;
+        } outputs[] = {{CDVDProject::OutputTypeBluRay, 3, "Blu-ray"},
+                       {CDVDProject::OutputTypeVideoFiles, 3, "MP4 after Blu-ray"},
+                       {CDVDProject::OutputTypeWebAlbum, 4, "web album"}};
+        for (const auto& o : outputs) {
+            SCOPED_TRACE(o.name);
+            project->NewProject();
+            profiles.Set_pActiveProfileGroup(mp4);
+            project->SetOutputDiscFormat(o.disc);
+            project->SetEmOutputType(o.output);
+            ASSERT_TRUE(SetOptionsText(project->GetOptionsData()->szImageFile, iso));
+            ASSERT_TRUE(project->SaveToFile(file));
+            project->NewProject();
+            int error = 0;
+            CStringArray missing;
+            ASSERT_TRUE(project->OpenFromFile(file, error, missing)) << error;
+            ASSERT_EQ(project->GetOutputDiscFormat(), o.disc);
+            SendMessage(&page, WM_PROJECT_CHANGED, 1, 0);
+            EXPECT_EQ(edit->text().toStdString(), iso.toStdString());
+            EXPECT_EQ(GetOptionsText(project->GetOptionsData()->szImageFile).toStdString(), iso.toStdString());
+        }
+        // The name still follows a disc chosen in the list.
+        chooseOutputType(page.GetOutputFormatCombo(), CDVDProject::OutputTypeSVCD);
+        EXPECT_EQ(GetOptionsText(project->GetOptionsData()->szImageFile).toStdString(),
+                  (dir + QStringLiteral("/Holiday.cue")).toStdString());
+    }
+    profiles.Set_pActiveProfileGroup(profiles.Get_pProfileGroupArray(0));
     project->NewProject();
     SetDefaultRecorderBackend(previous);
 }
