@@ -59,6 +59,7 @@ BOOL AlbumPhotoDlg::OnInitDialog()
     m_sortColumn = -1;
     m_sortAscending = true;
     m_list->SetEmptyText(TRUE, IDS_PHOTO_LIST_EMPTY);
+    TranslateHeadings();
     LogPrintf("AlbumPhotoDlg begin to initalize (1)...");
     SetUpButtonBar();
     LogPrintf("AlbumPhotoDlg begin to initalize (2)...");
@@ -88,6 +89,16 @@ BOOL AlbumPhotoDlg::OnInitDialog()
     UpdateButtons();
     LogPrintf("AlbumPhotoDlg finish to initalize ...");
     return TRUE;
+}
+
+void AlbumPhotoDlg::TranslateHeadings()
+{
+    static const UINT ids[CPhotoListCtrl::kColumnCount] = {0, IDS_COLUMN_NAME, IDS_COLUMN_SIZE,
+                                                          IDS_COLUMN_PHOTO_DATE, IDS_COLUMN_DIMENSIONS,
+                                                          IDS_COLUMN_PATH};
+    // The number column's "#" reads the same in every language.
+    for (int c = 1; c < CPhotoListCtrl::kColumnCount; ++c)
+        m_list->SetColumnHeading(c, LoadLangString(ids[c]));
 }
 
 void AlbumPhotoDlg::SetUpButtonBar()
@@ -401,6 +412,7 @@ LRESULT AlbumPhotoDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, con
         return 1;
     case WM_LANGUAGE_CHANGED:
         TranslateDialog(this, IDD);
+        TranslateHeadings();
         UpdateButtons();
         return 1;
     default:

@@ -146,6 +146,8 @@ private:
 
     void SetUpButtonBar();
     void ConnectList();
+    // The detail view's column headings in the current language.
+    void TranslateHeadings();
 
     CAlbumEditorSite& m_site;
     CDVDProject& m_project;

@@ -82,6 +82,16 @@ CVideoAlbumListPage::CVideoAlbumListPage(IAlbumEditorCore& editor, IAlbumList& a
         OnBarButton(int(w));
         return LRESULT(1);
     });
+    // The page is built before the system's language is applied at a first
+    // start, and the language menu changes it later: the headings follow.
+    MapMessage(WM_LANGUAGE_CHANGED, [this](WPARAM, LPARAM, const QVariant&) {
+        if (!m_list)
+            return LRESULT(0);
+        TranslateHeadings();
+        // The tiles' texts are read when they are drawn.
+        m_list->CurrentView()->viewport()->update();
+        return LRESULT(1);
+    });
     MapMessage(WM_COMMAND, [this](WPARAM id, LPARAM, const QVariant&) {
         switch (UINT(id)) {
         case ID_PHOTO_REMOVE: RemoveSelected(); return LRESULT(1);
@@ -108,9 +118,7 @@ BOOL CVideoAlbumListPage::OnInitDialog()
     m_list = new CPhotoListCtrl(this);
     qfu::setControlId(m_list, kListId);
     m_list->SetTileSize(QSize(kTileSize, kTileSize));
-    const char* headings[] = {"#", "Name", "Size", "Duration", "Dimensions", "Path"};
-    for (int c = 0; c < CPhotoListCtrl::kColumnCount; ++c)
-        m_list->SetColumnHeading(c, LookupDictionary(QString::fromLatin1(headings[c])));
+    TranslateHeadings();
     m_list->SetTilePainter([this](QPainter& p, const QRect& r, int row, int frame) { DrawTile(p, r, row, frame); });
     if (CCoolButtonBar* bar = clipBar()) {
         bar->SubclassWindow(m_barHost);
@@ -135,6 +143,13 @@ BOOL CVideoAlbumListPage::OnInitDialog()
     SetThumbnailView(true);
     UpdateRemoveButton();
     return TRUE;
+}
+
+void CVideoAlbumListPage::TranslateHeadings()
+{
+    const char* headings[] = {"#", "Name", "Size", "Duration", "Dimensions", "Path"};
+    for (int c = 0; c < CPhotoListCtrl::kColumnCount; ++c)
+        m_list->SetColumnHeading(c, LookupDictionary(QString::fromLatin1(headings[c])));
 }
 
 _DV_LIST_ITEM_DATA* CVideoAlbumListPage::ClipAt(int row) const

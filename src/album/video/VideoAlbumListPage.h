@@ -90,6 +90,8 @@ private:
     IAlbumList& m_albums;
     IMediaImport& m_import;
     void DrawTile(QPainter& p, const QRect& r, int row, int frame) const;
+    // The detail view's column headings in the current language.
+    void TranslateHeadings();
     void OnContextMenu(const QPoint& globalPos);
     void OnBarButton(int button);
     void OnBeginDrag(const DragStart& start);

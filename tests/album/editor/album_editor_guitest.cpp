@@ -1,16 +1,20 @@
 // The album list and the life of an album: creating, naming, deleting,
 // reordering and copying by drag, opening a project into the list with each
-// album's picture.
+// album's picture; the albums' detail views in the program's language.
 
 #include "app/core/CommandIds.h"
 #include "album/editor/AlbumDialogs.h"
 #include "album/editor/AlbumPictureLoader.h"
 #include "album/dragdrop/DragHelper.h"
+#include "album/photos/AlbumPhotoDlg.h"
+#include "album/photos/PhotoListCtrl.h"
 #include "album/sheets/AlbumPropSheet.h"
 #include "album/sheets/VideoAlbumSheet.h"
+#include "album/video/VideoAlbumListPage.h"
 #include "album/media/AlbumMediaAdder.h"
 #include "app/core/ViewSite.h"
 #include "app/lang/LangText.h"
+#include "app/lang/LanguageMenu.h"
 #include "app/lang/StringIds.h"
 #include "controls/tabstrip/TabStrip.h"
 #include "platform/messages/MessageIds.h"
@@ -26,9 +30,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
@@ -66,6 +72,39 @@ QString saveProject(const QStringList& albumNames)
     const QString path = qfutest::freshDir() + QStringLiteral("/three.wmq");
     EXPECT_TRUE(project.SaveToFile(path));
     return path;
+}
+
+// Right-clicks the list and picks Details from its menu.
+void showDetails(CPhotoListCtrl* list)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        for (QAction* a : menu->actions())
+            if (qfu::commandId(a) == ID_PHOTO_DETAILS)
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+        menu->close();
+    });
+    poll->start();
+    QWidget* view = list->CurrentView()->viewport();
+    QWidget* top = view->window();
+    QTest::mouseClick(top->windowHandle(), Qt::RightButton, {}, view->mapTo(top, QPoint(view->width() - 8, view->height() - 8)));
+    QApplication::processEvents();
+    ASSERT_EQ(list->CurrentView(), list->ReportView()) << "Details not chosen";
+}
+
+QString headings(const CPhotoListCtrl* list)
+{
+    QStringList texts;
+    const QHeaderView* header = list->Header();
+    for (int c = 0; c < header->count(); ++c)
+        texts << header->model()->headerData(c, Qt::Horizontal).toString();
+    return texts.join(QLatin1Char('|'));
 }
 
 } // namespace
@@ -385,6 +424,41 @@ TEST_F(OrganiseFixture, AnAlbumMadeForABlankSlideOrMusicIsNamedAfterTheExplorerF
     page->GetExploreBar()->NavigateTo(QStringLiteral("/"));
     EXPECT_EQ(editor->NewAlbumName(), LoadLangString(IDS_DEFAULT_SLIDESHOW_NAME));
     EXPECT_EQ(editor->NewAlbumName(), QStringLiteral("My Slideshow"));
+}
+
+// The detail views' column headings are those of the program's language: on
+// a first start the system's language comes after the pages are built, and
+// the language menu changes it later, both through the language message.
+TEST_F(OrganiseFixture, TheDetailColumnsOfPhotosAndClipsReadInTheProgramsLanguage)
+{
+    qfutest::LanguageRecordGuard guard;
+    CLanguageSettings& language = GetLanguageSettings();
+    language.SetLanguageAuto(0);
+    makeAlbums({"Photos"});
+    select(0);
+    CPhotoListCtrl* photos = editor->GetPhotoSheet()->GetPhotoPage()->GetList();
+    showDetails(photos);
+    CDVDAlbumMovie* movie = editor->CreateVideoAlbum(QStringLiteral("Clips"));
+    editor->SelectAlbumObject(movie);
+    QApplication::processEvents();
+    CPhotoListCtrl* clips = editor->GetVideoSheet()->GetListPage()->GetList();
+    showDetails(clips);
+
+    const struct {
+        const char* file;
+        const char* photos;
+        const char* clips;
+    } languages[] = {
+        {"lang_deu.ini", "#|Name|Größe|Foto-/Dateidatum|Abmessungen|Pfad", "#|Name|Größe|Dauer|Abmessungen|Pfad"},
+        {"lang_eng.ini", "#|Name|Size|Photo/File Date|Dimensions|Path", "#|Name|Size|Duration|Dimensions|Path"},
+    };
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.file);
+        language.SetLangIniFile(QString::fromLatin1(l.file));
+        NotifyLanguageChanged(page.get());
+        EXPECT_EQ(headings(clips).toStdString(), l.clips);
+        EXPECT_EQ(headings(photos).toStdString(), l.photos);
+    }
 }
 
 // The Album Properties dialog's row labels have no control ids for the
