@@ -296,8 +296,12 @@ BOOL CAlbumMediaAdder::DropPhotosOnAlbumList(const QPoint& globalPos, const CDVD
             }
             m_site.SetAlbumListSel(index);
             m_site.SelectAlbum(TRUE, FALSE);
-            if (page)
+            if (page) {
+                // The reload selected the album's remembered slide; a
+                // command that follows must reach only the dropped ones.
+                page->DeselectAllSlides();
                 page->SelectSlides(landed, FALSE);
+            }
         }
     }
     m_site.RebuildTimeline();

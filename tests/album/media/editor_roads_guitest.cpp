@@ -60,6 +60,30 @@ struct EditorRoads : albumtest::OrganiseFixture {
         GetPhotoCache()->WaitUntilIdle(10000);
     }
     CDVDAlbumImage* photoAlbum(int i) const { return static_cast<CDVDAlbumImage*>(GetDVDProject()->GetAlbum(i)); }
+    QRect tile(int row) const
+    {
+        QAbstractItemView* view = rows->CurrentView();
+        return view->visualRect(view->model()->index(row, 0));
+    }
+    QPoint albumEntry(int i) const { return list->viewport()->mapToGlobal(list->GetItemRect(i).center()); }
+    // Clicks the slide at row and drags it with the mouse to global, released
+    // with keys held. While the drag runs the page holds the mouse grab, so
+    // the moves and the release go to it as the window system sends them.
+    void mouseDrag(int row, const QPoint& global, Qt::KeyboardModifiers keys)
+    {
+        QWidget* viewport = rows->CurrentView()->viewport();
+        const QPoint start = tile(row).center();
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, start);
+        QTest::mousePress(viewport, Qt::LeftButton, {}, start);
+        for (int step = 1; step <= 4 && !QWidget::mouseGrabber(); ++step)
+            QTest::mouseMove(viewport, start + QPoint(step * 6, step * 2));
+        QWidget* grabber = QWidget::mouseGrabber();
+        ASSERT_EQ(grabber, photoPage) << "the drag started";
+        const QPoint drop = grabber->mapFromGlobal(global);
+        QTest::mouseMove(grabber, drop);
+        QTest::mouseRelease(grabber, Qt::LeftButton, keys, drop);
+        QApplication::processEvents();
+    }
 };
 
 TEST_F(EditorRoads, AddPhotosFromTheMenuMakesOneAlbumNamedAfterTheFolder)
@@ -164,6 +188,46 @@ TEST_F(EditorRoads, SlidesDraggedOntoTheAlbumList)
     EXPECT_EQ(photoAlbum(0)->GetDVDImageCount(), 2);
     EXPECT_EQ(photoAlbum(2)->GetDVDImageCount(), 1);
     expectListFollowsProject();
+}
+
+// A slide dragged onto another album's entry is the only one selected there,
+// whatever that album had selected before, so a Delete that follows removes
+// only what was dropped.
+TEST_F(EditorRoads, SlidesDroppedOnAnotherAlbumAreTheOnlyOnesSelectedThere)
+{
+    makeAlbums({"Trip", "Second"});
+    select(0);
+    prompts.answerOpenFile(makePhotos(base + "/Trip", 4));
+    page->AddPhotos();
+    select(1);
+    prompts.answerOpenFile(makePhotos(base + "/Second", 2));
+    page->AddPhotos();
+    ASSERT_EQ(photoAlbum(1)->GetDVDImageCount(), 2);
+    QApplication::processEvents();
+    CDVDImage* kept = photoAlbum(1)->GetDVDImage(1);
+    // A click on the empty space, then on the slide: it alone is selected.
+    QWidget* viewport = rows->CurrentView()->viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(viewport->width() - 4, viewport->height() - 4));
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, tile(1).center());
+    ASSERT_EQ(rows->GetSelectedRows(), QList<int>{1});
+
+    select(0);
+    mouseDrag(3, albumEntry(1), {});
+    ASSERT_EQ(photoAlbum(1)->GetDVDImageCount(), 3);
+    EXPECT_EQ(list->GetCurSel(), 1);
+    EXPECT_EQ(rows->GetSelectedRows(), QList<int>{2});
+
+    select(0);
+    mouseDrag(0, albumEntry(1), Qt::ControlModifier);
+    ASSERT_EQ(photoAlbum(0)->GetDVDImageCount(), 3);
+    ASSERT_EQ(photoAlbum(1)->GetDVDImageCount(), 4);
+    EXPECT_EQ(rows->GetSelectedRows(), QList<int>{3});
+
+    prompts.answerMessageBox(IDYES);
+    QTest::keyClick(rows->CurrentView(), Qt::Key_Delete);
+    QApplication::processEvents();
+    ASSERT_EQ(photoAlbum(1)->GetDVDImageCount(), 3);
+    EXPECT_EQ(photoAlbum(1)->GetDVDImage(1), kept);
 }
 
 } // namespace
