@@ -269,8 +269,6 @@ BOOL CAlbumMediaAdder::DropPhotosOnAlbumList(const QPoint& globalPos, const CDVD
     if (!target) {
         // Below the last entry: a new album.
         target = m_site.MakePhotoAlbum(m_site.NewAlbumName());
-        project.Put_nActiveAlbumIndex(-1);
-        index = project.IndexOfAlbum(target);
     }
     if (target->IsImageAlbum()) {
         auto* photoTarget = static_cast<CDVDAlbumImage*>(target);
@@ -294,8 +292,10 @@ BOOL CAlbumMediaAdder::DropPhotosOnAlbumList(const QPoint& globalPos, const CDVD
                         landed.Add(slide);
                 }
             }
-            m_site.SetAlbumListSel(index);
-            m_site.SelectAlbum(TRUE, FALSE);
+            // Selecting the album as an object loads its page even when it
+            // is the active album already, as a new album made above is:
+            // its page was filled while it was still empty.
+            m_site.SelectAlbumObject(photoTarget);
             if (page) {
                 // The reload selected the album's remembered slide; a
                 // command that follows must reach only the dropped ones.

@@ -66,6 +66,7 @@ struct EditorRoads : albumtest::OrganiseFixture {
         return view->visualRect(view->model()->index(row, 0));
     }
     QPoint albumEntry(int i) const { return list->viewport()->mapToGlobal(list->GetItemRect(i).center()); }
+    QPoint belowTheAlbums() const { return list->viewport()->mapToGlobal(QPoint(20, list->viewport()->height() - 6)); }
     // Clicks the slide at row and drags it with the mouse to global, released
     // with keys held. While the drag runs the page holds the mouse grab, so
     // the moves and the release go to it as the window system sends them.
@@ -228,6 +229,27 @@ TEST_F(EditorRoads, SlidesDroppedOnAnotherAlbumAreTheOnlyOnesSelectedThere)
     QApplication::processEvents();
     ASSERT_EQ(photoAlbum(1)->GetDVDImageCount(), 3);
     EXPECT_EQ(photoAlbum(1)->GetDVDImage(1), kept);
+}
+
+// Slides dropped below the last album make a new album that shows them at
+// once, selected; the album they left shows its new count.
+TEST_F(EditorRoads, SlidesDroppedBelowTheAlbumsShowInTheNewAlbum)
+{
+    makeAlbums({"Trip"});
+    select(0);
+    prompts.answerOpenFile(makePhotos(base + "/Trip", 4));
+    page->AddPhotos();
+    QApplication::processEvents();
+    CDVDImage* moved = photoAlbum(0)->GetDVDImage(1);
+
+    mouseDrag(1, belowTheAlbums(), {});
+    ASSERT_EQ(GetDVDProject()->GetAlbumCount(), 2);
+    EXPECT_EQ(photoAlbum(0)->GetDVDImageCount(), 3);
+    ASSERT_EQ(photoAlbum(1)->GetDVDImageCount(), 1);
+    EXPECT_EQ(list->GetCurSel(), 1);
+    ASSERT_EQ(rows->GetItemCount(), 1);
+    EXPECT_EQ(rows->GetItemData(0), moved);
+    EXPECT_EQ(rows->GetSelectedRows(), QList<int>{0});
 }
 
 } // namespace
