@@ -302,6 +302,8 @@ BOOL CAlbumMediaAdder::DropPhotosOnAlbumList(const QPoint& globalPos, const CDVD
                 page->DeselectAllSlides();
                 page->SelectSlides(landed, FALSE);
             }
+            // A copy changes the photo counts the status bar shows.
+            m_site.PostUpdateStatus();
         }
     }
     m_site.RebuildTimeline();

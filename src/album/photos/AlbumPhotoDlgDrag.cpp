@@ -145,6 +145,9 @@ BOOL AlbumPhotoDlg::DropSelectionAt(int row, bool copy)
         m_list->SetItemSelected(r, true);
         m_list->EnsureVisible(r);
     }
+    // A copy changes the album's count in its entry and in the status bar.
+    m_site.RedrawAlbumList();
+    m_site.PostUpdateStatus();
     m_site.RebuildTimeline();
     UpdateButtons();
     return TRUE;

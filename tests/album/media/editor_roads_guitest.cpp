@@ -252,4 +252,25 @@ TEST_F(EditorRoads, SlidesDroppedBelowTheAlbumsShowInTheNewAlbum)
     EXPECT_EQ(rows->GetSelectedRows(), QList<int>{0});
 }
 
+// A copy made by dragging counts at once: the album's entry and the status
+// bar follow, within the album and onto another one.
+TEST_F(EditorRoads, ACopyMadeByDraggingCountsAtOnce)
+{
+    makeAlbums({"Trip", "Second"});
+    select(0);
+    prompts.answerOpenFile(makePhotos(base + "/Trip", 3));
+    page->AddPhotos();
+    QApplication::processEvents();
+
+    int told = site.editsCommitted;
+    mouseDrag(2, rows->CurrentView()->viewport()->mapToGlobal(tile(0).center()), Qt::ControlModifier);
+    ASSERT_EQ(photoAlbum(0)->GetDVDImageCount(), 4);
+    EXPECT_GT(site.editsCommitted, told) << "the status bar is told";
+
+    told = site.editsCommitted;
+    mouseDrag(0, albumEntry(1), Qt::ControlModifier);
+    ASSERT_EQ(photoAlbum(1)->GetDVDImageCount(), 1);
+    EXPECT_GT(site.editsCommitted, told) << "the status bar is told";
+}
+
 } // namespace
