@@ -462,14 +462,15 @@ BOOL CVideoAlbumListPage::TransferToAlbumAt(int albumRow, bool copy)
         return FALSE;
     StopPreview();
     CDVDProject& project = m_editor.Project();
+    // Taken before a new album is made: making one shows it on this page.
+    CDVDAlbumMovie* source = m_album;
     CDVDAlbumMovie* target = nullptr;
     if (albumRow >= 0 && albumRow < project.GetAlbumCount())
         target = dynamic_cast<CDVDAlbumMovie*>(project.GetAlbum(albumRow));
     else
         target = m_albums.MakeVideoAlbum();
-    if (!target || (!copy && target == m_album))
+    if (!target || (!copy && target == source))
         return FALSE;
-    CDVDAlbumMovie* source = m_album;
     QList<_DV_LIST_ITEM_DATA*> landed;
     if (copy) {
         target->DuplicateVideoItemToPos(clips, nullptr, &landed);

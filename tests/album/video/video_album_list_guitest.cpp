@@ -1,6 +1,7 @@
 // The video album's media list: numbering, the clip texts (size, DV
 // resolution), an unsupported file, remove, reorder and Ctrl-duplicate by
-// dragging, and the clip order the DVD run takes from the album.
+// dragging, clips dragged below the album list into a new album, and the clip
+// order the DVD run takes from the album.
 
 #include "../OrganiseFixture.h"
 
@@ -196,6 +197,61 @@ TEST_F(VideoListFixture, DraggingMovesAndCtrlDraggingDuplicates)
     EXPECT_EQ(order(), QStringList({"c01.mp4", "c03.mp4", "c01.mp4", "c02.mp4"}));
     EXPECT_EQ(list->GetItemCount(), 4);
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+}
+
+// Clips dropped on the empty part of the album list, below the last album,
+// go to a new video album: moved, or copied with Ctrl. The page shows the new
+// album with them selected.
+TEST_F(VideoListFixture, ClipsDroppedBelowTheAlbumsMakeANewAlbumHoldingThem)
+{
+    // Inside the offscreen screen, where windows are found by point.
+    OrganiseFixture::page->resize(780, 580);
+    QApplication::processEvents();
+    addClips(3);
+    CPhotoListCtrl* clips = page->GetList();
+    QAbstractItemView* view = clips->CurrentView();
+    auto drag = [&](int fromRow, Qt::KeyboardModifiers keys) {
+        const QPoint start = view->visualRect(view->model()->index(fromRow, 0)).center();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, start);
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, start);
+        for (int step = 1; step <= 4 && !QWidget::mouseGrabber(); ++step)
+            QTest::mouseMove(view->viewport(), start + QPoint(step * 6, step * 2));
+        QWidget* grabber = QWidget::mouseGrabber();
+        ASSERT_EQ(grabber, page) << "the drag started";
+        const QPoint below = list->viewport()->mapToGlobal(QPoint(20, list->viewport()->height() - 6));
+        ASSERT_LT(list->ItemFromPoint(list->viewport()->mapFromGlobal(below)), 0);
+        const QPoint drop = grabber->mapFromGlobal(below);
+        QTest::mouseMove(grabber, drop);
+        QTest::mouseRelease(grabber, Qt::LeftButton, keys, drop);
+        QApplication::processEvents();
+    };
+    auto names = [](CDVDAlbumMovie* a) {
+        QStringList n;
+        for (int i = 0; i < a->Get_nVideoItemCount(); ++i)
+            n << QFileInfo(a->Get_pVideoItemData(i)->strPathName).fileName();
+        return n;
+    };
+
+    drag(2, {});
+    ASSERT_EQ(GetDVDProject()->GetAlbumCount(), 2);
+    auto* moved = dynamic_cast<CDVDAlbumMovie*>(GetDVDProject()->GetAlbum(1));
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(names(album), QStringList({"c01.mp4", "c02.mp4"}));
+    EXPECT_EQ(names(moved), QStringList{"c03.mp4"});
+    EXPECT_EQ(list->GetCurSel(), 1);
+    EXPECT_EQ(clips->GetItemCount(), 1);
+    EXPECT_EQ(clips->GetSelectedRows(), QList<int>{0});
+
+    editor->SelectAlbumObject(album);
+    QApplication::processEvents();
+    drag(0, Qt::ControlModifier);
+    ASSERT_EQ(GetDVDProject()->GetAlbumCount(), 3);
+    auto* copied = dynamic_cast<CDVDAlbumMovie*>(GetDVDProject()->GetAlbum(2));
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(names(album), QStringList({"c01.mp4", "c02.mp4"}));
+    EXPECT_EQ(names(copied), QStringList{"c01.mp4"});
+    EXPECT_EQ(clips->GetSelectedRows(), QList<int>{0});
+    expectListFollowsProject();
 }
 
 } // namespace
