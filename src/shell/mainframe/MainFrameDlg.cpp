@@ -471,7 +471,10 @@ void CMainFrameDlg::BuildBlankImageMenu()
                                          QImage(), kBlankColours[i], TRUE);
     m_blankColours->AppendBitmapItem(0, ID_BLANK_MORE_COLORS, LoadLangString(IDS_BLANK_MORE_COLORS), QImage(), 0, FALSE);
     m_blankColours->AppendBitmapItem(0, ID_BLANK_CUSTOM, LoadLangString(IDS_BLANK_CUSTOM), QImage(), 0, FALSE);
-    connect(m_blankColours, &CMenuCH::commandTriggered, this, [this](UINT id) { OnCommand(id); });
+    // No command connection of its own: its items are chosen through the
+    // menus that hold it, which report them already (the bar to OnCommand,
+    // the photo list's popups to the photo page); one more would run each
+    // choice twice.
     if (QZMenu* organise = m_menu ? m_menu->GetSubMenuAt(1) : nullptr)
         organise->InsertMenu(1, MF_POPUP, 0, LoadLangString(IDS_ADD_BLANK_IMAGE), m_blankColours->GetMenu());
 }

@@ -29,6 +29,7 @@
 #include "datamodel/DVDAlbumImage.h"
 #include "platform/core/Paths.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -38,6 +39,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -155,6 +157,79 @@ TEST_F(CommandRoads, ThePhotoListAddButtonAddsThroughTheEditorSiteNotTheMainWind
     ASSERT_EQ(GetDVDProject()->GetAlbumCount(), 1);
     EXPECT_EQ(album(0)->Get_strAlbumName(), "Garden");
     EXPECT_EQ(album(0)->GetDVDImageCount(), 2);
+}
+
+TEST_F(CommandRoads, EachAddBlankImageChoiceAddsOneSlide)
+{
+    const QStringList files = makePhotos(dir + "/Snow", 2);
+    prompts.answerOpenFile(files);
+    chooseFromMenuBar(1, ID_ADD_PHOTOS);
+    ASSERT_EQ(album(0)->GetDVDImageCount(), 2);
+    QApplication::processEvents();
+
+    // Organize > Add Blank Image > a colour, and > Custom Blank Image ...,
+    // chosen with the mouse through the menu bar.
+    QMenuBar* bar = w->GetMenu()->GetMenuBar();
+    auto chooseBlank = [&](UINT id) {
+        QAction* title = bar->actions().at(1);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
+        QMenu* organise = title->menu();
+        ASSERT_TRUE(QTest::qWaitFor([organise] { return organise->isVisible(); }, 2000));
+        QAction* blankItem = organise->actions().at(1);
+        QMenu* blank = blankItem->menu();
+        ASSERT_NE(blank, nullptr);
+        QTest::mouseClick(organise, Qt::LeftButton, {}, organise->actionGeometry(blankItem).center());
+        ASSERT_TRUE(QTest::qWaitFor([blank] { return blank->isVisible(); }, 2000));
+        QAction* item = qfu::findAction(blank, id);
+        ASSERT_NE(item, nullptr);
+        QTest::mouseClick(blank, Qt::LeftButton, {}, blank->actionGeometry(item).center());
+        QTest::qWait(50);
+        QApplication::processEvents();
+    };
+
+    chooseBlank(ID_BLANK_COLOR_FIRST + 3);
+    EXPECT_EQ(album(0)->GetDVDImageCount(), 3);
+
+    const QString png = dir + "/Backdrop.png";
+    QImage(8, 8, QImage::Format_RGB32).save(png);
+    prompts.answerOpenFile({png});
+    prompts.answerOpenFile({png});
+    chooseBlank(ID_BLANK_CUSTOM);
+    // One file dialog, one slide.
+    EXPECT_EQ(prompts.callsOf(qfu::CScriptedPrompts::Kind::OpenFile).size(), 2);
+    EXPECT_EQ(album(0)->GetDVDImageCount(), 4);
+    int fromPng = 0;
+    for (int i = 0; i < album(0)->GetDVDImageCount(); ++i)
+        fromPng += album(0)->GetDVDImage(i)->Get_strPathName() == png;
+    EXPECT_EQ(fromPng, 1);
+
+    // The same colours in the photo list's own menu, opened with a right click.
+    const int slides = album(0)->GetDVDImageCount();
+    QAbstractItemView* view = photoPage()->GetList()->CurrentView();
+    QTimer chooser;
+    chooser.setInterval(20);
+    QObject::connect(&chooser, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        if (QAction* item = qfu::findAction(menu, ID_BLANK_COLOR_FIRST + 5); item && menu->actions().contains(item)) {
+            chooser.stop();
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+            return;
+        }
+        for (QAction* a : menu->actions())
+            if (a->menu() && qfu::findAction(a->menu(), ID_BLANK_CUSTOM) && !a->menu()->isVisible())
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+    });
+    chooser.start();
+    // Through the window, as the system delivers it, so that the press also
+    // asks for the context menu.
+    const QPoint below = view->viewport()->mapTo(w.get(), QPoint(4, view->viewport()->height() - 4));
+    QTest::mouseClick(w->windowHandle(), Qt::RightButton, {}, below);
+    QTest::qWait(50);
+    QApplication::processEvents();
+    EXPECT_FALSE(chooser.isActive()) << "the photo list's menu did not offer the colours";
+    EXPECT_EQ(album(0)->GetDVDImageCount(), slides + 1);
 }
 
 TEST_F(CommandRoads, ToolCommandsAreEnabledAndUnknownCommandsAreLogged)
