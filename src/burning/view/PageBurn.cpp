@@ -226,6 +226,8 @@ void CPageBurn::mapMessages()
         return 0;
     });
     MapMessage(WM_SHOW_BURN_OPTION_TAB, [this](WPARAM w, LPARAM, const QVariant&) -> LRESULT {
+        // 3, the file outputs' parameters tab, is their only tab and shows
+        // with the output type.
         if (w <= 2)
             ShowOptionPage(int(w));
         return 0;
@@ -523,6 +525,11 @@ void CPageBurn::BuildOptionTabs()
         m_optionTabs->setTabText(i, LoadLangString(tabs[i].text));
         m_optionTabs->setTabToolTip(i, LoadLangString(tabs[i].tip));
     }
+}
+
+int CPageBurn::CurrentOptionTab() const
+{
+    return m_project->IsBurnDiscOutputType() ? m_optionTabs->currentIndex() : 3;
 }
 
 QList<CBurnOptionPage*> CPageBurn::optionPages() const

@@ -58,9 +58,6 @@ constexpr int IDC_OPTION_PAGES_FRAME = 1064;
 constexpr int IDC_OPTION_TABS = 1065;
 constexpr int IDC_OUTPUT_TABS = 1139;
 
-// Selects an option tab of the disc outputs (wParam 0 file system, 1 TV,
-// 2 recorder).
-
 // The guard of the Burn button ("ButtonBurnWritePressed").
 CZKWSingleFlag& BurnPressedFlag();
 
@@ -120,8 +117,12 @@ public:
     CEncodeOptParametersPage* GetEncoderOptionsPage() const { return m_pageEncoderOptions; }
     // The option tabs' texts and tips in the current language.
     void BuildOptionTabs();
-    // Shows option page 0, 1 or 2 and selects its tab.
+    // Shows option page 0, 1 or 2 and selects its tab (also on
+    // WM_SHOW_BURN_OPTION_TAB with that index).
     void ShowOptionPage(int index);
+    // The option tab shown: 0 to 2 for the disc outputs, 3 for the
+    // parameters tab of the file outputs (their only one).
+    int CurrentOptionTab() const;
     // Stores every option page into the options record.
     void StoreOptionPages();
 

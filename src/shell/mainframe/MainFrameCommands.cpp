@@ -339,8 +339,10 @@ BOOL CMainFrameDlg::RelayCommand(UINT id)
         if (r.menu == id) {
             OnButtonBarNotify(ViewBurn, 0);
             const bool burnsDisc = GetDVDProject()->IsBurnDiscOutputType();
-            if ((r.page < 3) == burnsDisc)
-                PostMessage(m_burnPage, WM_SHOW_BURN_OPTION_TAB, r.page, 0);
+            // The tabs are the burn page's; the view around it has none.
+            CPageBurn* page = m_burnPage->GetPageBurn();
+            if (page && (r.page < 3) == burnsDisc)
+                PostMessage(page, WM_SHOW_BURN_OPTION_TAB, r.page, 0);
             return TRUE;
         }
     for (const auto& t : kOutputTypes)
@@ -494,6 +496,8 @@ void CMainFrameDlg::OnInitMenuPopup(QMenu* popup)
     CDVDProject* project = GetDVDProject();
     const int aspect = project->GetOptionsData()->nCorrection;
     const bool burnsDisc = project->IsBurnDiscOutputType();
+    const CPageBurn* burnPage = m_burnPage ? m_burnPage->GetPageBurn() : nullptr;
+    const int burnTab = burnPage ? burnPage->CurrentOptionTab() : -1;
     const QString title = GetProductTitle();
 
     for (QAction* a : popup->actions()) {
@@ -540,8 +544,14 @@ void CMainFrameDlg::OnInitMenuPopup(QMenu* popup)
             break;
         case ID_FILE_SYSTEM_OPTIONS:
         case ID_TV_SYSTEM_OPTIONS:
-        case ID_RECORDER_OPTIONS: a->setEnabled(burnsDisc); break;
-        case ID_ENCODE_OPTIONS: a->setEnabled(!burnsDisc); break;
+        case ID_RECORDER_OPTIONS:
+        case ID_ENCODE_OPTIONS:
+            a->setEnabled((id == ID_ENCODE_OPTIONS) != burnsDisc);
+            a->setCheckable(true);
+            for (const Relay& r : kBurnOptionRelays)
+                if (r.menu == id)
+                    a->setChecked(int(r.page) == burnTab);
+            break;
         case ID_TOGGLE_FOLDER_PANEL:
             if (m_pageEditor)
                 m_menu->SetItemText(ID_TOGGLE_FOLDER_PANEL, m_pageEditor->UpdateFolderPanelMenuText(), MF_BYCOMMAND);

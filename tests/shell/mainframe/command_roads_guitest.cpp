@@ -14,6 +14,9 @@
 #include "app/skin/Skin.h"
 #include "burning/view/BurnPage.h"
 #include "burning/view/PageBurn.h"
+#include "burning/view/options/BurnOptRecorder.h"
+#include "burning/view/options/BurnOptUDF.h"
+#include "burning/view/options/BurnOptionTV.h"
 #include "controls/buttonbar/CoolButtonBar.h"
 #include "controls/menu/QZMenu.h"
 #include "datamodel/DVDProject.h"
@@ -38,6 +41,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -230,6 +234,49 @@ TEST_F(CommandRoads, EachAddBlankImageChoiceAddsOneSlide)
     QApplication::processEvents();
     EXPECT_FALSE(chooser.isActive()) << "the photo list's menu did not offer the colours";
     EXPECT_EQ(album(0)->GetDVDImageCount(), slides + 1);
+}
+
+TEST_F(CommandRoads, BurnMenuOptionsOpenTheirTabAndTickIt)
+{
+    // Chosen from the organise view, an item shows the burn view on its tab.
+    CPageBurn* burn = w->GetBurnView()->GetPageBurn();
+    auto* tabs = qfu::findControl<QTabBar>(burn, IDC_OPTION_TABS);
+    ASSERT_NE(tabs, nullptr);
+    chooseFromMenuBar(6, ID_TV_SYSTEM_OPTIONS);
+    QApplication::processEvents();
+    EXPECT_EQ(w->GetPageContainer().GetCurrentPage(), CMainFrameDlg::ViewBurn);
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    EXPECT_TRUE(burn->GetTvPage()->isVisible());
+    EXPECT_FALSE(burn->GetFileSystemPage()->isVisible());
+    chooseFromMenuBar(6, ID_RECORDER_OPTIONS);
+    QApplication::processEvents();
+    EXPECT_EQ(tabs->currentIndex(), 2);
+    EXPECT_TRUE(burn->GetRecorderPage()->isVisible());
+    EXPECT_FALSE(burn->GetTvPage()->isVisible());
+
+    // The Burn menu ticks the tab that is shown, and only that one.
+    QMenuBar* bar = w->GetMenu()->GetMenuBar();
+    auto ticked = [&] {
+        QAction* title = bar->actions().at(6);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
+        QMenu* menu = title->menu();
+        EXPECT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000));
+        QList<UINT> ids;
+        for (QAction* a : menu->actions())
+            if (a->isChecked())
+                ids << qfu::commandId(a);
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QApplication::processEvents();
+        return ids;
+    };
+    EXPECT_EQ(ticked(), QList<UINT>{ID_RECORDER_OPTIONS});
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+    EXPECT_EQ(ticked(), QList<UINT>{ID_FILE_SYSTEM_OPTIONS});
+
+    // A file output has its parameters tab only; that item is the one ticked.
+    EXPECT_TRUE(w->OnCommand(ID_CREATE_WEBALBUM));
+    QApplication::processEvents();
+    EXPECT_EQ(ticked(), QList<UINT>{ID_ENCODE_OPTIONS});
 }
 
 TEST_F(CommandRoads, ToolCommandsAreEnabledAndUnknownCommandsAreLogged)
