@@ -22,8 +22,11 @@
 #include "platform/ui/PromptService.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QMenu>
+#include <QStandardPaths>
 #include <QTreeView>
 
 const COLORREF kBlankSlideColours[16] = {0x000000, 0xFFFFFF, 0x000080, 0x008000, 0x008080, 0x800000,
@@ -44,6 +47,21 @@ bool isBlankPictureFile(const QString& path)
         if (lower.endsWith(QLatin1String(ext)))
             return true;
     return lower == QLatin1String(".jpeg") || lower == QLatin1String(".tiff");
+}
+
+// Where the custom blank picture is looked for: the program's blank pictures
+// where the installation has them, else the user's pictures, else home. A
+// folder that is not there would open the file dialog in its parent with
+// the folder's name typed in as the file name.
+QString blankPictureFolder(const QString& programFolder)
+{
+    const QString own = qfu::joinPath(programFolder, QStringLiteral("blank_images"));
+    if (QFileInfo(own).isDir())
+        return own;
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!pictures.isEmpty() && QFileInfo(pictures).isDir())
+        return pictures;
+    return QDir::homePath();
 }
 
 } // namespace
@@ -219,7 +237,7 @@ void AlbumPhotoDlg::OnBlankImage(UINT id)
         }
     } else if (n == 18) {
         qfu::FileDialogRequest request;
-        request.folder = qfu::joinPath(m_project.Get_strExeFilePath(), QStringLiteral("blank_images"));
+        request.folder = blankPictureFolder(m_project.Get_strExeFilePath());
         request.filters = qfu::ParseFileFilters(QString::fromLatin1(kBlankPictureFilter));
         const qfu::FileDialogAnswer answer = qfu::Prompts().OpenFile(m_site.EditorWindow(), request);
         if (answer.accepted && !answer.files.isEmpty() && isBlankPictureFile(answer.files.first()))

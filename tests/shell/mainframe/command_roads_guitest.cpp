@@ -38,9 +38,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStandardPaths>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -112,6 +114,25 @@ struct CommandRoads : ::testing::Test {
     void showView(int view) { mainframetest::showView(*w, view); }
     // Opens popup `popup` of the menu bar with the mouse and clicks its item id.
     void chooseFromMenuBar(int popup, UINT id) { mainframetest::chooseFromMenuBar(*w, popup, id); }
+    // Organize > Add Blank Image > the item id, chosen with the mouse.
+    void chooseBlankImage(UINT id)
+    {
+        QMenuBar* bar = w->GetMenu()->GetMenuBar();
+        QAction* title = bar->actions().at(1);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
+        QMenu* organise = title->menu();
+        ASSERT_TRUE(QTest::qWaitFor([organise] { return organise->isVisible(); }, 2000));
+        QAction* blankItem = organise->actions().at(1);
+        QMenu* blank = blankItem->menu();
+        ASSERT_NE(blank, nullptr);
+        QTest::mouseClick(organise, Qt::LeftButton, {}, organise->actionGeometry(blankItem).center());
+        ASSERT_TRUE(QTest::qWaitFor([blank] { return blank->isVisible(); }, 2000));
+        QAction* item = qfu::findAction(blank, id);
+        ASSERT_NE(item, nullptr);
+        QTest::mouseClick(blank, Qt::LeftButton, {}, blank->actionGeometry(item).center());
+        QTest::qWait(50);
+        QApplication::processEvents();
+    }
     CDVDAlbumImage* album(int i) const { return dynamic_cast<CDVDAlbumImage*>(GetDVDProject()->GetAlbum(i)); }
     AlbumPhotoDlg* photoPage() const
     {
@@ -173,32 +194,15 @@ TEST_F(CommandRoads, EachAddBlankImageChoiceAddsOneSlide)
 
     // Organize > Add Blank Image > a colour, and > Custom Blank Image ...,
     // chosen with the mouse through the menu bar.
-    QMenuBar* bar = w->GetMenu()->GetMenuBar();
-    auto chooseBlank = [&](UINT id) {
-        QAction* title = bar->actions().at(1);
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
-        QMenu* organise = title->menu();
-        ASSERT_TRUE(QTest::qWaitFor([organise] { return organise->isVisible(); }, 2000));
-        QAction* blankItem = organise->actions().at(1);
-        QMenu* blank = blankItem->menu();
-        ASSERT_NE(blank, nullptr);
-        QTest::mouseClick(organise, Qt::LeftButton, {}, organise->actionGeometry(blankItem).center());
-        ASSERT_TRUE(QTest::qWaitFor([blank] { return blank->isVisible(); }, 2000));
-        QAction* item = qfu::findAction(blank, id);
-        ASSERT_NE(item, nullptr);
-        QTest::mouseClick(blank, Qt::LeftButton, {}, blank->actionGeometry(item).center());
-        QTest::qWait(50);
-        QApplication::processEvents();
-    };
 
-    chooseBlank(ID_BLANK_COLOR_FIRST + 3);
+    chooseBlankImage(ID_BLANK_COLOR_FIRST + 3);
     EXPECT_EQ(album(0)->GetDVDImageCount(), 3);
 
     const QString png = dir + "/Backdrop.png";
     QImage(8, 8, QImage::Format_RGB32).save(png);
     prompts.answerOpenFile({png});
     prompts.answerOpenFile({png});
-    chooseBlank(ID_BLANK_CUSTOM);
+    chooseBlankImage(ID_BLANK_CUSTOM);
     // One file dialog, one slide.
     EXPECT_EQ(prompts.callsOf(qfu::CScriptedPrompts::Kind::OpenFile).size(), 2);
     EXPECT_EQ(album(0)->GetDVDImageCount(), 4);
@@ -234,6 +238,41 @@ TEST_F(CommandRoads, EachAddBlankImageChoiceAddsOneSlide)
     QApplication::processEvents();
     EXPECT_FALSE(chooser.isActive()) << "the photo list's menu did not offer the colours";
     EXPECT_EQ(album(0)->GetDVDImageCount(), slides + 1);
+}
+
+TEST_F(CommandRoads, CustomBlankImageAsksInAFolderThatIsThere)
+{
+    w->GetOrganiseView()->GetAlbumEditor()->CreatePhotoAlbum("Blank");
+    QApplication::processEvents();
+    auto lastRequest = [this] {
+        const auto asked = prompts.callsOf(qfu::CScriptedPrompts::Kind::OpenFile);
+        return asked.isEmpty() ? qfu::FileDialogRequest{} : asked.last().fileRequest;
+    };
+
+    // An installation without blank pictures: the user's pictures folder,
+    // with no name typed in.
+    ASSERT_FALSE(QFileInfo::exists(CDVDProject::GetExeFilePath() + "/blank_images"));
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    ASSERT_TRUE(QDir().mkpath(pictures));
+    prompts.answerFileDialogCancelled(qfu::CScriptedPrompts::Kind::OpenFile);
+    chooseBlankImage(ID_BLANK_CUSTOM);
+    ASSERT_EQ(prompts.callsOf(qfu::CScriptedPrompts::Kind::OpenFile).size(), 1);
+    EXPECT_EQ(lastRequest().folder.toStdString(), pictures.toStdString());
+    EXPECT_TRUE(lastRequest().fileName.isEmpty());
+
+    // One that brings them: their folder.
+    const QString install = dir + "/install";
+    ASSERT_TRUE(QDir().mkpath(install + "/blank_images"));
+    const QByteArray contentBefore = qgetenv("QFU_CONTENT_DIR");
+    qputenv("QFU_CONTENT_DIR", install.toLocal8Bit());
+    prompts.answerFileDialogCancelled(qfu::CScriptedPrompts::Kind::OpenFile);
+    chooseBlankImage(ID_BLANK_CUSTOM);
+    if (contentBefore.isEmpty())
+        qunsetenv("QFU_CONTENT_DIR");
+    else
+        qputenv("QFU_CONTENT_DIR", contentBefore);
+    EXPECT_EQ(lastRequest().folder.toStdString(), (install + "/blank_images").toStdString());
+    EXPECT_TRUE(lastRequest().fileName.isEmpty());
 }
 
 TEST_F(CommandRoads, BurnMenuOptionsOpenTheirTabAndTickIt)
