@@ -60,9 +60,9 @@ void CMainFrameSite::DisplayOptionsChanged(bool photoScale)
         if (m_main.GetMenuView())
             targets.push_back(m_main.GetMenuView()->PreviewWindow());
         AlbumEditorDlg* editor = m_main.GetOrganiseView() ? m_main.GetOrganiseView()->GetAlbumEditor() : nullptr;
+        // The page, not its picture window: the page lays out the box.
         if (AlbumPropSheet* photos = editor ? editor->GetPhotoSheet() : nullptr)
-            if (AlbumPreviewContainer* preview = photos->GetPreviewPage())
-                targets.push_back(preview->GetPreviewWindow());
+            targets.push_back(photos->GetPreviewPage());
         if (CVideoAlbumSheet* videos = editor ? editor->GetVideoSheet() : nullptr) {
             targets.push_back(videos->GetListPage());
             targets.push_back(videos->GetPreviewPage());

@@ -8,6 +8,10 @@
 #include "album/editor/MyListBoxA.h"
 #include "album/organise/PageEditorNew.h"
 #include "album/photos/AlbumPhotoDlg.h"
+#include "album/preview/AlbumPreviewContainer.h"
+#include "album/sheets/AlbumPropSheet.h"
+#include "controls/tabstrip/TabStrip.h"
+#include "MainFrameInput.h"
 #include "app/skin/Skin.h"
 #include "controls/ThumbnailCombo.h"
 #include "controls/buttonbar/CoolButtonBar.h"
@@ -45,6 +49,8 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <numeric>
 
 namespace {
 
@@ -218,6 +224,46 @@ TEST_F(CommandsFixture, TvAspectAndPhotoScaleCommands)
     w->OnCommand(ID_TOGGLE_FOLDER_PANEL);
     w->OnInitMenuPopup(viewMenu->GetMenu());
     EXPECT_EQ(action(ID_TOGGLE_FOLDER_PANEL)->text(), QStringLiteral("&Show File Folder List Panel"));
+}
+
+// The Album Preview's picture box takes the TV aspect chosen in the View menu
+// at once, so that a widescreen show is not played squeezed into 4:3.
+TEST_F(CommandsFixture, TheAlbumPreviewBoxTakesTheTvAspectChosenInTheViewMenu)
+{
+    GetDVDProject()->GetOptionsData()->nCorrection = 1;
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    const QString photo = qfutest::freshDir("aspect") + QStringLiteral("/photo.jpg");
+    QImage img(160, 120, QImage::Format_RGB32);
+    img.fill(Qt::darkCyan);
+    ASSERT_TRUE(img.save(photo));
+    CDVDAlbumImage* album = editor->CreatePhotoAlbum(QStringLiteral("Trip"));
+    album->AddDVDImage(new CDVDImage(album, photo));
+    editor->SelectAlbumObject(album);
+    QApplication::processEvents();
+
+    CTabStrip* tabs = editor->GetPhotoTabStrip();
+    tabs->repaint();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->GetTabHitRect(3).center());
+    QApplication::processEvents();
+    AlbumPreviewContainer* preview = editor->GetPhotoSheet()->GetPreviewPage();
+    ASSERT_TRUE(preview->isVisible());
+    auto shape = [preview] {
+        const QRect box = preview->PreviewRect();
+        const int d = std::gcd(box.width(), box.height());
+        return QStringLiteral("%1:%2").arg(box.width() / d).arg(box.height() / d);
+    };
+    ASSERT_EQ(shape(), QStringLiteral("4:3"));
+
+    mainframetest::chooseFromMenuBar(*w, 5, ID_TV_ASPECT_16X9);
+    ASSERT_EQ(GetDVDProject()->GetOptionsData()->nCorrection, 2);
+    QApplication::processEvents();
+    EXPECT_EQ(shape(), QStringLiteral("16:9"));
+
+    mainframetest::chooseFromMenuBar(*w, 5, ID_TV_ASPECT_4X3);
+    QApplication::processEvents();
+    EXPECT_EQ(shape(), QStringLiteral("4:3"));
 }
 
 TEST_F(CommandsFixture, AlbumCommandsGoToTheOrganiseViewAndFollowTheSelection)
