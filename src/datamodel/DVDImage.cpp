@@ -319,6 +319,7 @@ BOOL CDVDImage::LoadToCxImage(const QString& path, CxImage& image, const QSize* 
     }
     const COLORREF bars = (m_imageType == TypePictureFile) ? m_clrBackground : background;
     QImage picture;
+    bool adjusted = false;
     if (!frame.isValid()) {
         picture = rotated(LoadPhotoScaled(path, QSize()), m_rotate);
     } else {
@@ -345,7 +346,13 @@ BOOL CDVDImage::LoadToCxImage(const QString& path, CxImage& image, const QSize* 
                 }
             }
         } else {
-            picture = LoadPhotoFitted(path, frame, bars, m_rotate);
+            // The adjustments change the photo, never the bars beside it.
+            picture = LoadPhotoFitted(path, frame, bars, m_rotate, [this](QImage& photo) {
+                CxImage adjusting;
+                if (HasAdjustments() && adjusting.CreateFromQImage(photo) && ApplyAdjustments(adjusting))
+                    photo = adjusting.GetImage();
+            });
+            adjusted = true;
         }
     }
     if (picture.isNull())
@@ -356,7 +363,8 @@ BOOL CDVDImage::LoadToCxImage(const QString& path, CxImage& image, const QSize* 
     // not copy the whole picture first.
     picture = QImage();
     if (frame.isValid()) {
-        ApplyAdjustments(image);
+        if (!adjusted)
+            ApplyAdjustments(image);
         DrawImageFrame(image);
     }
     return TRUE;

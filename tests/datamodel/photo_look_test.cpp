@@ -13,6 +13,7 @@
 #include "platform/media/CxImage.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -169,6 +170,56 @@ TEST_F(PhotoLookTest, LoadedSlidesAndThumbnailsShowTheAdjustments)
     ASSERT_TRUE(s->DrawThumbnail(dc, QRect(0, 0, 112, 86), QPoint(4, 4), QSize(104, 78), 0, 0));
     dc.end();
     EXPECT_NEAR(qGray(canvas.pixel(50, 40)), 150, 3);
+}
+
+// A portrait photo in a 4:3 frame: the adjustments change the photo as they
+// always did and leave the bars beside it in the background colour, dark or
+// light, as the editor shows them.
+TEST_F(PhotoLookTest, AdjustmentsLeaveTheBarsInTheBackgroundColour)
+{
+    QImage portrait(60, 80, QImage::Format_RGB32);
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 60; ++x)
+            portrait.setPixel(x, y, qRgb(40 + x, 60 + y, 90 + (x + y) / 2));
+    const QString path = QDir(dir.path()).filePath("portrait.png");
+    ASSERT_TRUE(portrait.save(path));
+    auto* s = new CDVDImage(album, path);
+    album->AddDVDImage(s);
+    const QSize frame(160, 120);
+    const QRect photo(35, 0, 90, 120); // 60 x 80 fitted, centred
+    _tagPhotoIntensityParam p;
+    p.nBrightness = 30;
+    p.nCyanRed = 60;
+
+    for (const COLORREF background : {RGB(0, 0, 0), RGB(200, 220, 240)}) {
+        SCOPED_TRACE(background);
+        s->Set_pPhotoIntensityParam(nullptr);
+        CxImage plain;
+        ASSERT_TRUE(s->LoadToCxImage(plain, &frame, background, 1));
+        CxImage expected;
+        ASSERT_TRUE(CDVDImage::PerformIntensity(plain, p, expected));
+        s->Set_pPhotoIntensityParam(&p);
+        CxImage adjusted;
+        ASSERT_TRUE(s->LoadToCxImage(adjusted, &frame, background, 1));
+        const QImage& out = adjusted.GetImage();
+        ASSERT_EQ(out.size(), frame);
+        const QRgb bar = qRgb(GetRValue(background), GetGValue(background), GetBValue(background));
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x) {
+                const QRgb want = photo.contains(x, y) ? expected.GetImage().pixel(x, y) : bar;
+                ASSERT_EQ(out.pixel(x, y), want) << x << "," << y;
+            }
+
+        // Auto exposure stretches the photo's levels, never the bars.
+        s->Set_pPhotoIntensityParam(nullptr);
+        s->Set_bAutoAdjustExposure(TRUE);
+        CxImage exposed;
+        ASSERT_TRUE(s->LoadToCxImage(exposed, &frame, background, 1));
+        s->Set_bAutoAdjustExposure(FALSE);
+        EXPECT_EQ(exposed.GetImage().pixel(5, 60), bar);
+        EXPECT_EQ(exposed.GetImage().pixel(frame.width() - 5, 60), bar);
+        EXPECT_NE(exposed.GetImage().pixel(70, 60), plain.GetImage().pixel(70, 60));
+    }
 }
 
 TEST_F(PhotoLookTest, LoadedSlidesCarryTheirAndTheAlbumsObjectsScaledToTheFrame)

@@ -73,6 +73,12 @@ QImage LoadPhotoScaled(const QString& path, QSize maxSize, int* origW, int* orig
 
 QImage LoadPhotoFitted(const QString& path, QSize frame, COLORREF background, int rotationDegrees)
 {
+    return LoadPhotoFitted(path, frame, background, rotationDegrees, {});
+}
+
+QImage LoadPhotoFitted(const QString& path, QSize frame, COLORREF background, int rotationDegrees,
+                       const std::function<void(QImage&)>& adjust)
+{
     if (frame.isEmpty())
         return {};
     const int degrees = ((rotationDegrees % 360) + 360) % 360;
@@ -84,7 +90,7 @@ QImage LoadPhotoFitted(const QString& path, QSize frame, COLORREF background, in
         const int d = int(std::ceil(std::hypot(double(frame.width()), double(frame.height()))));
         decodeBox = QSize(d, d);
     }
-    const QImage photo = rotated(LoadPhotoScaled(path, decodeBox), degrees);
+    QImage photo = rotated(LoadPhotoScaled(path, decodeBox), degrees);
     if (photo.isNull())
         return {};
 
@@ -93,12 +99,12 @@ QImage LoadPhotoFitted(const QString& path, QSize frame, COLORREF background, in
     if (out.isNull())
         return {};
     out.fill(photoColorOf(background));
+    if (fit != photo.size())
+        photo = photo.scaled(fit, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (adjust)
+        adjust(photo);
     QPainter painter(&out);
-    const QPoint at((frame.width() - fit.width()) / 2, (frame.height() - fit.height()) / 2);
-    if (fit == photo.size())
-        painter.drawImage(at, photo);
-    else
-        painter.drawImage(at, photo.scaled(fit, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    painter.drawImage(QPoint((frame.width() - fit.width()) / 2, (frame.height() - fit.height()) / 2), photo);
     return out;
 }
 

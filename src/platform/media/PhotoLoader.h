@@ -11,6 +11,8 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
 // The photo at path, decoded once at about the size needed and scaled to fit
 // inside maxSize keeping its proportions; never enlarged. An invalid or empty
 // maxSize gives the full size (decoded without Qt's 128 MB allocation cap).
@@ -26,6 +28,11 @@ QImage LoadPhotoScaled(const QString& path, QSize maxSize, int* origW = nullptr,
 // the photo is unreadable or the frame is empty.
 QImage LoadPhotoFitted(const QString& path, QSize frame, COLORREF background,
                        int rotationDegrees);
+// The same with adjust run on the photo once it is rotated and scaled to its
+// place in the frame, before it is drawn there: what adjust changes (colours,
+// exposure) stays off the bars.
+QImage LoadPhotoFitted(const QString& path, QSize frame, COLORREF background,
+                       int rotationDegrees, const std::function<void(QImage&)>& adjust);
 
 // Width and height after EXIF orientation, read from the header without
 // decoding. Invalid size when unreadable.
