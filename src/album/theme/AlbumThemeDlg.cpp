@@ -9,11 +9,13 @@
 #include "controls/video/VideoFrameStatic.h"
 #include "datamodel/AlbumEffect.h"
 #include "datamodel/DVDAlbumImage.h"
+#include "datamodel/DVDImage.h"
 #include "datamodel/DVDProject.h"
 #include "platform/core/Paths.h"
 #include "mediaplatform/effects/AlbumEffectPlayers.h"
 #include "mediaplatform/effects/EffectDocument.h"
 #include "platform/log/Log.h"
+#include "platform/media/CxImage.h"
 #include "platform/messages/MessageIds.h"
 #include "platform/ui/ControlIds.h"
 #include "render/slideshow/SlideEncoder.h"
@@ -166,37 +168,54 @@ void CAlbumThemeDlg::LoadThemes()
     }
     std::stable_sort(m_themes.begin(), m_themes.end(),
                      [](const auto& a, const auto& b) { return a->strName < b->strName; });
-    const QImage sample = SamplePicture(kTilePicture);
     m_filling = true;
     m_list->clear();
-    _ALBUM_THEME none;
-    m_list->addItem(new QListWidgetItem(QIcon(QPixmap::fromImage(ThemeTile(none, sample))),
-                                        langOr(kNoThemeId, "No Theme")));
+    m_list->addItem(new QListWidgetItem(langOr(kNoThemeId, "No Theme")));
     for (const auto& t : m_themes) {
         if (project)
             project->AddThemeToList(t.get());
-        m_list->addItem(new QListWidgetItem(QIcon(QPixmap::fromImage(ThemeTile(*t, sample))), LookupDictionary(t->strName)));
+        m_list->addItem(new QListWidgetItem(LookupDictionary(t->strName)));
     }
     m_filling = false;
+    m_tileSample = QImage();
+    ShowTiles();
 }
 
-QImage CAlbumThemeDlg::SamplePicture(QSize size) const
+void CAlbumThemeDlg::ShowTiles()
 {
-    QImage picture;
-    if (const CDVDAlbumImage* album = PhotoAlbum()) {
-        const CDVDImage* slide = album->Get_pCurrentImage();
+    // The tiles are drawn again only when their photo looks different: another
+    // slide, a turn, an adjustment, the other picture shape.
+    const QImage sample = SamplePicture(kTilePicture);
+    if (!m_tileSample.isNull() && sample == m_tileSample)
+        return;
+    m_tileSample = sample;
+    const _ALBUM_THEME none;
+    for (int row = 0; row < m_list->count() && row <= m_themes.size(); ++row)
+        m_list->item(row)->setIcon(
+            QIcon(QPixmap::fromImage(ThemeTile(row == 0 ? none : *m_themes[row - 1], sample))));
+}
+
+QImage CAlbumThemeDlg::SamplePicture(QSize box) const
+{
+    // The show's picture shape inside the box; the preview and the tiles
+    // show what is left over as bars.
+    CDVDAlbumImage* album = PhotoAlbum();
+    const QSize size = album ? ShowFrameSize(*album, box) : box;
+    if (album) {
+        CDVDImage* slide = album->Get_pCurrentImage();
         if (!slide && album->GetDVDImageCount() > 0)
             slide = album->GetDVDImage(0);
-        if (slide)
-            picture = QImage(slide->Get_strPathName());
+        // The slide as the show loads it: turned, fitted or filled, adjusted,
+        // with its objects.
+        CxImage image;
+        if (slide && slide->LoadToCxImage(image, &size, album->Get_clrBackground(), 1) && image.IsValid())
+            return image.GetImage().convertToFormat(QImage::Format_RGB32);
     }
-    if (picture.isNull())
-        picture = QImage(qfu::joinPath(qfu::contentDir(), QStringLiteral("images/empty_album.jpg")));
+    QImage picture(qfu::joinPath(qfu::contentDir(), QStringLiteral("images/empty_album.jpg")));
     if (picture.isNull()) {
         picture = QImage(size, QImage::Format_RGB32);
         picture.fill(QColor(90, 110, 140));
     }
-    // Fill the 4:3 frame as the slideshow's default movement does.
     return picture.convertToFormat(QImage::Format_RGB32)
         .scaled(size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)
         .copy(QRect(QPoint(0, 0), size));
@@ -333,6 +352,7 @@ void CAlbumThemeDlg::Refresh(bool show)
         SetAlbum(selected ? index : -1, selected);
         return;
     }
+    ShowTiles();
     ShowCurrentTheme();
     LoadAlbumEffects();
 }
@@ -377,10 +397,9 @@ void CAlbumThemeDlg::PlayTheme()
     StopPreview();
     if (!m_album || !m_preview)
         return;
-    const QSize size = ThemePreviewBox(m_preview->size()).size().expandedTo(QSize(64, 48));
-    m_sample = SamplePicture(size);
+    m_sample = SamplePicture(ThemePreviewBox(m_preview->size()).size().expandedTo(QSize(64, 48)));
     if (m_album->GetAlbumEffect().HasAlbumTheme())
-        m_player = effects::makeThemePlayer(m_album->GetAlbumEffect(), size, kPreviewFps);
+        m_player = effects::makeThemePlayer(m_album->GetAlbumEffect(), m_sample.size(), kPreviewFps);
     m_playing = 1;
     m_lastSecond = -1;
     m_clock.start();

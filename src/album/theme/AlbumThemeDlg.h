@@ -84,6 +84,7 @@ private:
     IAlbumList& m_albums;
     IPageSlots& m_slots;
     void LoadThemes();
+    void ShowTiles();
     void CreateEffectPages();
     void Refresh(bool show);
     void LoadAlbumEffects();
@@ -92,7 +93,7 @@ private:
     void PlayEffect(bool title);
     void StopPreview();
     void LayoutPage();
-    QImage SamplePicture(QSize size) const;
+    QImage SamplePicture(QSize box) const;
     QImage ThemeTile(const _ALBUM_THEME& theme, const QImage& sample) const;
     CDVDAlbumImage* PhotoAlbum() const;
 
@@ -107,6 +108,7 @@ private:
     QElapsedTimer m_clock;
     std::unique_ptr<effects::EffectPlayer> m_player;
     QImage m_sample;      // the photo the theme is drawn over
+    QImage m_tileSample;  // the photo the tiles show
     int m_playing = 0;
     int m_lastSecond = -1;
     bool m_initialised = false;

@@ -11,6 +11,7 @@
 #include "album/theme/TitleEffectPage.h"
 #include "controls/ColorPalettePopup.h"
 #include "controls/ColorPickerButton.h"
+#include "controls/tabstrip/TabStrip.h"
 #include "controls/video/VideoFrameStatic.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "platform/core/Paths.h"
@@ -20,11 +21,14 @@
 #include "app/settings/LanguageSettings.h"
 #include "platform/messages/MessageIds.h"
 #include "platform/messages/Messages.h"
+#include "support/ExifJpeg.h"
 #include "support/LanguageRecordGuard.h"
 #include "support/TestEnv.h"
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPaintEvent>
@@ -33,6 +37,7 @@
 #include <QTest>
 
 #include <cstring>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -98,6 +103,96 @@ TEST(ShippedThemes, EveryThemeParsesAndDrawsOverAPhoto)
                 kept += over.pixel(x, y) == photo.pixel(x, y);
         EXPECT_GT(kept, 60 * 80 / 3) << f.toStdString();
     }
+}
+
+// A 160 x 120 JPEG, its left third red and the rest blue.
+QByteArray sidewaysJpeg()
+{
+    QImage img(160, 120, QImage::Format_RGB32);
+    img.fill(QColor(0, 0, 230));
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 53; ++x)
+            img.setPixel(x, y, qRgb(230, 0, 0));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, "JPEG", 95);
+    return bytes;
+}
+
+bool reddish(QRgb c)
+{
+    return qRed(c) > 150 && qBlue(c) < 100;
+}
+bool bluish(QRgb c)
+{
+    return qBlue(c) > 150 && qRed(c) < 100;
+}
+
+// The preview and the tiles show the selected album's photo as the show
+// does: a photo turned with Rotate Right and a camera photo turned by its
+// EXIF orientation stand upright (their red third on top), and a widescreen
+// project's picture is 16:9.
+TEST_F(ThemeFixture, ThePreviewAndTheTilesShowThePhotoAsTheShowDoes)
+{
+    const QString dir = qfutest::freshDir("theme-photos");
+    const QByteArray jpeg = sidewaysJpeg();
+    const QString turnedPath = dir + "/turned.jpg", cameraPath = dir + "/camera.jpg";
+    for (const auto& [path, bytes] : {std::pair{turnedPath, jpeg},
+                                      std::pair{cameraPath, qfutest::WithExifThumbnail(jpeg, jpeg, 6)}}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    auto addAlbum = [this](const QString& name, const QString& path, int rotation) {
+        editor->SetActiveAlbumIndex(-1);
+        CDVDAlbumImage* a = editor->CreatePhotoAlbum(name);
+        a->AddDVDImage(new CDVDImage(a, path, rotation));
+        a->Set_pCurrentImage(a->GetDVDImage(0));
+    };
+    addAlbum(QStringLiteral("Turned"), turnedPath, 90);
+    addAlbum(QStringLiteral("Camera"), cameraPath, 0);
+    editor->SelectAlbumTab(2);
+    QApplication::processEvents();
+    ASSERT_EQ(list->GetCount(), 3);
+
+    auto show = [this](int row) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->GetItemRect(row).center());
+        QApplication::processEvents();
+        page->Tick();
+        QApplication::processEvents();
+        return page->GetPreview()->GetFrame();
+    };
+    for (const int row : {1, 2}) {
+        SCOPED_TRACE(row);
+        const QImage frame = show(row);
+        ASSERT_FALSE(frame.isNull());
+        EXPECT_NEAR(double(frame.width()) / frame.height(), 4.0 / 3.0, 0.02);
+        const int x = frame.width() / 2;
+        EXPECT_TRUE(reddish(frame.pixel(x, frame.height() / 8)));
+        EXPECT_TRUE(bluish(frame.pixel(x, frame.height() * 7 / 8)));
+        const QImage tile = page->GetThemeList()->item(0)->icon().pixmap(160, 120).toImage();
+        ASSERT_EQ(tile.size(), QSize(160, 120));
+        EXPECT_TRUE(reddish(tile.pixel(80, 15)));
+        EXPECT_TRUE(bluish(tile.pixel(80, 105)));
+    }
+
+    // A widescreen project: the page shown again shows the picture at 16:9.
+    GetDVDProject()->GetOptionsData()->nCorrection = 2;
+    CTabStrip* tabs = editor->GetPhotoTabStrip();
+    for (const int tab : {0, 2}) {
+        tabs->repaint();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->GetTabHitRect(tab).center());
+        QApplication::processEvents();
+    }
+    ASSERT_TRUE(page->isVisible());
+    page->Tick();
+    QApplication::processEvents();
+    const QImage wide = page->GetPreview()->GetFrame();
+    ASSERT_FALSE(wide.isNull());
+    EXPECT_NEAR(double(wide.width()) / wide.height(), 16.0 / 9.0, 0.02);
+    EXPECT_TRUE(reddish(wide.pixel(wide.width() / 2, wide.height() / 8)));
+    EXPECT_EQ(page->GetThemeList()->item(0)->icon().pixmap(160, 120).size(), QSize(160, 90));
 }
 
 TEST_F(ThemeFixture, ChoosingAThemeUpdatesTheAlbumAndItsPreview)
