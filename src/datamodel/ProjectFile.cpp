@@ -321,9 +321,9 @@ private:
         // The disc texts are cut to what the image takes here, once, so the
         // option page shows them as they will be written and a visit to it
         // changes nothing.
-        cutOptionText(m_p.m_options.szVolumeLabel, qfu::options::kVolumeLabelChars, "szVolumeLabel");
-        cutOptionText(m_p.m_options.szPublisher, qfu::options::kPublisherChars, "szPublisher");
-        cutOptionText(m_p.m_options.szCopyright, qfu::options::kCopyrightChars, "szCopyright");
+        cutOptionText(m_p.m_options.szVolumeLabel, qfu::options::kVolumeLabelBytes, "szVolumeLabel");
+        cutOptionText(m_p.m_options.szPublisher, qfu::options::kPublisherBytes, "szPublisher");
+        cutOptionText(m_p.m_options.szCopyright, qfu::options::kCopyrightBytes, "szCopyright");
         readMenuFont(n.child("titleFont"), m_p.m_titleFont);
         m_p.m_menuMusic = readFileList(n, "menuMusic");
         m_p.m_menuImages = readFileList(n, "menuImages");

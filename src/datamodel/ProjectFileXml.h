@@ -9,6 +9,7 @@
 #include "datamodel/DVDImageSprite.h"
 #include "datamodel/DataModelTypes.h"
 #include "datamodel/ProjectOptions.h"
+#include "platform/core/Utf8Cut.h"
 #include "platform/log/Log.h"
 
 #include <QString>
@@ -43,13 +44,14 @@ double getDouble(pugi::xml_node n, const char* name, double def, double lo, doub
 QString childText(pugi::xml_node parent, const char* name);
 
 template <std::size_t N>
-void cutOptionText(char (&field)[N], int chars, const char* name)
+void cutOptionText(char (&field)[N], int bytes, const char* name)
 {
     const QString text = GetOptionsText(field);
-    if (text.size() <= chars)
+    const QString cut = qfu::CutToUtf8Bytes(text, bytes);
+    if (cut == text)
         return;
-    LogPrintf("Project file: %s is longer than %d characters and is cut", name, chars);
-    SetOptionsText(field, text.left(chars));
+    LogPrintf("Project file: %s is longer than %d bytes and is cut", name, bytes);
+    SetOptionsText(field, cut);
 }
 
 void writeFileList(pugi::xml_node parent, const char* name, const CStringArray& files);

@@ -104,11 +104,12 @@ constexpr std::size_t kTvBlockSize = 24;
 constexpr std::size_t kFileSystemBlockOffset = 24;
 constexpr std::size_t kFileSystemBlockSize = 468;
 
-// Characters of the disc's texts (ISO 9660 volume label, publisher and
-// copyright fields as the image tools take them).
-constexpr int kVolumeLabelChars = 32;
-constexpr int kPublisherChars = 128;
-constexpr int kCopyrightChars = 37;
+// Room of the disc's texts in bytes of UTF-8 (ISO 9660 volume label,
+// publisher and copyright fields as the image tools count them: a German
+// label of 32 characters may take 36 bytes, which genisoimage refuses).
+constexpr int kVolumeLabelBytes = 32;
+constexpr int kPublisherBytes = 128;
+constexpr int kCopyrightBytes = 37;
 
 // The defaults of a new project's record (the settings then apply their own
 // values over the TV, recorder and menu fields).

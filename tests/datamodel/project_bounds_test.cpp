@@ -190,10 +190,11 @@ TEST(ProjectBounds, AClipOutPointBeyondTheClipEndsAtTheClip)
     EXPECT_DOUBLE_EQ(clip->dAspect, 1.777) << "a real ratio stays";
 }
 
+// The image counts the label in UTF-8 bytes: 20 umlauts take 40 of its 32.
 TEST(ProjectBounds, ADiscLabelLongerThanTheImageTakesIsCutOnReading)
 {
     CDVDProject project;
-    QString forty(40, QLatin1Char('L'));
+    QString forty(20, QChar(0xC4));
     const QString path = qfutest::freshDir(QStringLiteral("label")) + QStringLiteral("/p.wmq");
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -206,6 +207,6 @@ TEST(ProjectBounds, ADiscLabelLongerThanTheImageTakesIsCutOnReading)
     int error = 0;
     CStringArray missing;
     ASSERT_TRUE(project.OpenFromFile(path, error, missing, 0, 0));
-    EXPECT_EQ(GetOptionsText(project.GetOptionsData()->szVolumeLabel), QString(32, QLatin1Char('L')));
+    EXPECT_EQ(GetOptionsText(project.GetOptionsData()->szVolumeLabel), QString(16, QChar(0xC4)));
     EXPECT_FALSE(project.Get_bDirty());
 }

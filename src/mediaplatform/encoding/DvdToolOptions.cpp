@@ -1,5 +1,7 @@
 #include "mediaplatform/encoding/DvdToolOptions.h"
 
+#include "platform/core/Utf8Cut.h"
+
 namespace dvdenc {
 
 QStringList FfmpegCommonOptions()
@@ -212,12 +214,15 @@ CMkisoOpts MkisoOptions(const IsoImageOptions& options, bool printSize)
     o.Add(0, "-input-charset", QStringLiteral("utf-8"));
     if (options.joliet)
         o.Add(0, "-J");
+    // genisoimage refuses a volume text longer than its field, counted in
+    // UTF-8 bytes, and the image is made after the whole encode: a text from
+    // an older project goes in cut to fit instead.
     if (!options.volumeLabel.isEmpty()) {
-        o.Add(0, "-V", options.volumeLabel);
-        o.Add(0, "-preparer", options.volumeLabel);
+        o.Add(0, "-V", qfu::CutToUtf8Bytes(options.volumeLabel, 32));
+        o.Add(0, "-preparer", qfu::CutToUtf8Bytes(options.volumeLabel, 128));
     }
     if (!options.publisher.isEmpty())
-        o.Add(0, "-publisher", options.publisher);
+        o.Add(0, "-publisher", qfu::CutToUtf8Bytes(options.publisher, 128));
     if (!options.graftList.isEmpty()) {
         o.Add(0, "-graft-points");
         o.Add(0, "-path-list", options.graftList);

@@ -8,6 +8,7 @@
 
 #include "platform/burn/StarBurnSdk.h"
 
+#include "platform/core/Utf8Cut.h"
 #include "platform/log/Log.h"
 #include "platform/process/Fifo.h"
 #include "platform/process/ToolRunner.h"
@@ -28,18 +29,20 @@ namespace {
 
 // genisoimage looks for "VIDEO_TS" in the text of its source path, so it runs
 // in the tree's folder on ".". -dvd-video turns Joliet off; Rock Ridge (-r)
-// keeps the full names for systems that do not read the UDF bridge.
+// keeps the full names for systems that do not read the UDF bridge. It ends
+// with an error on a volume text longer than its field (counted in UTF-8
+// bytes), after the whole encode: the texts go in cut to fit.
 QStringList imageArguments(const StarBurnVolume& volume)
 {
     // Names and labels are UTF-8, whatever locale the machine has installed.
     QStringList a{QStringLiteral("-f"), QStringLiteral("-dvd-video"), QStringLiteral("-r"), QStringLiteral("-input-charset"),
                   QStringLiteral("utf-8")};
     if (!volume.label.isEmpty())
-        a << QStringLiteral("-V") << volume.label;
+        a << QStringLiteral("-V") << CutToUtf8Bytes(volume.label, 32);
     if (!volume.publisher.isEmpty())
-        a << QStringLiteral("-publisher") << volume.publisher;
+        a << QStringLiteral("-publisher") << CutToUtf8Bytes(volume.publisher, 128);
     if (!volume.copyright.isEmpty())
-        a << QStringLiteral("-copyright") << volume.copyright;
+        a << QStringLiteral("-copyright") << CutToUtf8Bytes(volume.copyright, 37);
     return a;
 }
 

@@ -25,6 +25,21 @@ TEST(MkisoOptions, SizeRunAndEmptyTextsLeaveTheirOptionsOut)
     EXPECT_EQ(args, (QStringList{"-print-size", "-dvd-video", "-input-charset", "utf-8", "."}));
 }
 
+// genisoimage counts the volume texts in UTF-8 bytes and refuses a longer
+// one after the whole encode: a text from an older project goes in cut to
+// fit, between two characters.
+TEST(MkisoOptions, VolumeTextsAreCutToTheBytesTheImageTakes)
+{
+    IsoImageOptions o;
+    o.volumeLabel = QStringLiteral("Ferien ") + QString(20, QChar(0xC4));
+    o.publisher = QString(70, QChar(0xD6));
+    const QStringList args = MkisoOptions(o, false).Arguments();
+    auto valueOf = [&args](const char* option) { return args.value(args.indexOf(option) + 1); };
+    EXPECT_EQ(valueOf("-V"), QStringLiteral("Ferien ") + QString(12, QChar(0xC4)));
+    EXPECT_EQ(valueOf("-preparer"), o.volumeLabel);
+    EXPECT_EQ(valueOf("-publisher"), QString(64, QChar(0xD6)));
+}
+
 TEST(GraftList, DiscPathsEscapeEqualsAndBackslash)
 {
     const struct {

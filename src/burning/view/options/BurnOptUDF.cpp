@@ -3,8 +3,10 @@
 #include "app/core/ViewSite.h"
 #include "app/lang/Translator.h"
 #include "burning/view/extrafiles/ExtraFilesDlg.h"
+#include "burning/view/options/Utf8RoomValidator.h"
 #include "datamodel/DVDProject.h"
 #include "datamodel/ProjectOptions.h"
+#include "platform/core/Utf8Cut.h"
 #include "platform/messages/MessageIds.h"
 
 #include <QCheckBox>
@@ -16,20 +18,26 @@
 
 namespace {
 
-// The text of a zero-terminated field, cut to at most chars characters.
-QString fieldText(const char* field, std::size_t size, int chars)
+// The text of a zero-terminated field, cut to at most bytes bytes of UTF-8.
+QString fieldText(const char* field, std::size_t size, int bytes)
 {
-    return GetOptionsText(field, size).left(chars);
+    return qfu::CutToUtf8Bytes(GetOptionsText(field, size), bytes);
 }
 
-// Puts text into a field as zero-terminated UTF-8. Characters that would not
-// fit (only possible with many multi-byte characters) are left off at the
-// end rather than the whole text being lost.
-void setField(char* field, std::size_t size, QString text)
+// The image tools count a volume text's room in UTF-8 bytes, so the edit
+// does too: a label the field takes is one the disc takes.
+void limitToBytes(QLineEdit* edit, int bytes)
+{
+    edit->setMaxLength(bytes);
+    edit->setValidator(new CUtf8RoomValidator(bytes, edit));
+}
+
+// Puts text, cut to its room, into a field as zero-terminated UTF-8 (every
+// room is smaller than its field).
+void setField(char* field, std::size_t size, const QString& text, int bytes)
 {
     std::memset(field, 0, size);
-    while (!SetOptionsText(field, size, text) && !text.isEmpty())
-        text.chop(1);
+    SetOptionsText(field, size, qfu::CutToUtf8Bytes(text, bytes));
 }
 
 } // namespace
@@ -48,21 +56,22 @@ CBurnOptUDF::CBurnOptUDF(CDVDProject* project, IViewSite& site, QWidget* parent)
     for (const auto& l : labels)
         qfu::createControl<QLabel>(this, l.id, QRect(16, l.y, 110, 24))->setText(QString::fromLatin1(l.text));
     m_editLabel = qfu::createControl<QLineEdit>(this, IDC_FS_VOLUME_LABEL, QRect(130, 14, 320, 26));
-    m_editLabel->setMaxLength(kVolumeLabelChars);
+    limitToBytes(m_editLabel, kVolumeLabelBytes);
     // The label's room is small: the count shows it while typing.
     m_labelCount = new QLabel(this);
     m_labelCount->setObjectName(QStringLiteral("volumeLabelCount"));
     m_labelCount->setGeometry(456, 16, 48, 24);
     m_labelCount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     const auto showCount = [this] {
-        m_labelCount->setText(QStringLiteral("%1/%2").arg(m_editLabel->text().size()).arg(kVolumeLabelChars));
+        const int used = qfu::Utf8Bytes(m_editLabel->text());
+        m_labelCount->setText(QStringLiteral("%1/%2").arg(used).arg(kVolumeLabelBytes));
     };
     connect(m_editLabel, &QLineEdit::textChanged, this, showCount);
     showCount();
     m_editPublisher = qfu::createControl<QLineEdit>(this, IDC_FS_PUBLISHER, QRect(130, 48, 370, 26));
-    m_editPublisher->setMaxLength(kPublisherChars);
+    limitToBytes(m_editPublisher, kPublisherBytes);
     m_editCopyright = qfu::createControl<QLineEdit>(this, IDC_FS_COPYRIGHT, QRect(130, 82, 370, 26));
-    m_editCopyright->setMaxLength(kCopyrightChars);
+    limitToBytes(m_editCopyright, kCopyrightBytes);
     m_checkJoliet = qfu::createControl<QCheckBox>(this, IDC_FS_JOLIET, QRect(16, 124, 480, 22));
     m_checkJoliet->setText(QStringLiteral("Use Joliet file system for long file names"));
     m_checkSaveOriginals = qfu::createControl<QCheckBox>(this, IDC_FS_SAVE_ORIGINALS, QRect(16, 152, 480, 22));
@@ -88,9 +97,9 @@ void CBurnOptUDF::LoadBlock(const FileSystemBlock& block)
 {
     m_bLoaded = true;
     m_fsBlock = block;
-    m_editLabel->setText(fieldText(block.szVolumeLabel, sizeof block.szVolumeLabel, kVolumeLabelChars));
-    m_editPublisher->setText(fieldText(block.szPublisher, sizeof block.szPublisher, kPublisherChars));
-    m_editCopyright->setText(fieldText(block.szCopyright, sizeof block.szCopyright, kCopyrightChars));
+    m_editLabel->setText(fieldText(block.szVolumeLabel, sizeof block.szVolumeLabel, kVolumeLabelBytes));
+    m_editPublisher->setText(fieldText(block.szPublisher, sizeof block.szPublisher, kPublisherBytes));
+    m_editCopyright->setText(fieldText(block.szCopyright, sizeof block.szCopyright, kCopyrightBytes));
     m_checkJoliet->setChecked(block.bJoliet != 0);
     m_checkSaveOriginals->setChecked(block.bSaveOriginalImages != 0);
     m_checkExtraFiles->setChecked(block.bExtraFiles != 0);
@@ -100,9 +109,9 @@ void CBurnOptUDF::LoadBlock(const FileSystemBlock& block)
 void CBurnOptUDF::StoreBlock(FileSystemBlock& block)
 {
     m_fsBlock = FileSystemBlock();
-    setField(m_fsBlock.szVolumeLabel, sizeof m_fsBlock.szVolumeLabel, m_editLabel->text().left(kVolumeLabelChars));
-    setField(m_fsBlock.szPublisher, sizeof m_fsBlock.szPublisher, m_editPublisher->text().left(kPublisherChars));
-    setField(m_fsBlock.szCopyright, sizeof m_fsBlock.szCopyright, m_editCopyright->text().left(kCopyrightChars));
+    setField(m_fsBlock.szVolumeLabel, sizeof m_fsBlock.szVolumeLabel, m_editLabel->text(), kVolumeLabelBytes);
+    setField(m_fsBlock.szPublisher, sizeof m_fsBlock.szPublisher, m_editPublisher->text(), kPublisherBytes);
+    setField(m_fsBlock.szCopyright, sizeof m_fsBlock.szCopyright, m_editCopyright->text(), kCopyrightBytes);
     m_fsBlock.bJoliet = m_checkJoliet->isChecked() ? 1 : 0;
     m_fsBlock.bSaveOriginalImages = m_checkSaveOriginals->isChecked() ? 1 : 0;
     m_fsBlock.bExtraFiles = m_checkExtraFiles->isChecked() ? 1 : 0;

@@ -25,10 +25,10 @@ constexpr int IDC_FS_SAVE_ORIGINALS = 1160;
 constexpr int IDC_FS_EXTRA_FILES = 1300;
 constexpr int IDC_FS_ADD_EXTRA_FILES = 1301;
 
-// Character limits of the three texts.
-constexpr int kVolumeLabelChars = qfu::options::kVolumeLabelChars;
-constexpr int kPublisherChars = qfu::options::kPublisherChars;
-constexpr int kCopyrightChars = qfu::options::kCopyrightChars;
+// Room of the three texts in bytes of UTF-8.
+constexpr int kVolumeLabelBytes = qfu::options::kVolumeLabelBytes;
+constexpr int kPublisherBytes = qfu::options::kPublisherBytes;
+constexpr int kCopyrightBytes = qfu::options::kCopyrightBytes;
 
 struct FileSystemBlock {
     char szVolumeLabel[100] = {};
@@ -73,7 +73,7 @@ private:
 
     bool m_bLoaded = false;
     QLineEdit* m_editLabel = nullptr;
-    QLabel* m_labelCount = nullptr; // "n/32": how much of the label's room is used
+    QLabel* m_labelCount = nullptr; // "n/32": how many bytes of the label's room are used
     QLineEdit* m_editPublisher = nullptr;
     QLineEdit* m_editCopyright = nullptr;
     QCheckBox* m_checkJoliet = nullptr;

@@ -17,7 +17,9 @@
 #include "support/RecordingViewSite.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -51,6 +53,14 @@ struct ProjectFixture : ::testing::Test {
     }
     bool encodeMarked() const { return album->Get_bEncodeDirty() || project->Get_bMenuEncodeDirty(); }
 };
+
+// Types text key by key, umlauts too (QTest::keyClicks takes ASCII only):
+// each character comes as its letter's key with the character as its text.
+void typeText(QWidget* widget, const QString& text)
+{
+    for (QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+}
 
 using TvPage = ProjectFixture;
 using RecorderPage = ProjectFixture;
@@ -217,6 +227,40 @@ TEST_F(FileSystemPage, TypingALabelStopsAtItsRoomAndShowsIt)
     QTest::keyClicks(edit, QString(40, QLatin1Char('K')));
     EXPECT_EQ(edit->text(), QString(32, QLatin1Char('K')));
     EXPECT_EQ(count->text(), QStringLiteral("32/32"));
+}
+
+// The disc counts the label in bytes of UTF-8: a German label stops where
+// the image's 32 bytes end, typed or pasted, and never in half a character.
+TEST_F(FileSystemPage, AGermanLabelStopsAtTheBytesTheDiscTakes)
+{
+    ASSERT_TRUE(SetOptionsText(project->GetOptionsData()->szVolumeLabel, QString()));
+    qfutest::RecordingViewSite site(*GetDVDProject());
+    CBurnOptUDF page(GetDVDProject(), site);
+    page.OnInitDialog();
+    page.show();
+    auto* edit = qfu::findControl<QLineEdit>(&page, IDC_FS_VOLUME_LABEL);
+    auto* count = page.findChild<QLabel*>(QStringLiteral("volumeLabelCount"));
+    ASSERT_NE(count, nullptr);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    // 31 bytes up to "ä"; "ß" would need two of the one left, "e" fits.
+    typeText(edit, QStringLiteral("Fotos Großeltern Müller Sträße"));
+    EXPECT_EQ(edit->text(), QStringLiteral("Fotos Großeltern Müller Sträe"));
+    EXPECT_EQ(count->text(), QStringLiteral("32/32"));
+
+    QGuiApplication::clipboard()->setText(QString(20, QChar(0xC4)));
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), QString(16, QChar(0xC4)));
+    EXPECT_EQ(count->text(), QStringLiteral("32/32"));
+
+    auto* publisher = qfu::findControl<QLineEdit>(&page, IDC_FS_PUBLISHER);
+    QTest::mouseClick(publisher, Qt::LeftButton);
+    typeText(publisher, QString(70, QChar(0xD6)));
+    EXPECT_EQ(publisher->text(), QString(64, QChar(0xD6)));
+
+    page.CommitOptions();
+    EXPECT_EQ(GetOptionsText(project->GetOptionsData()->szVolumeLabel), QString(16, QChar(0xC4)));
+    EXPECT_EQ(GetOptionsText(project->GetOptionsData()->szPublisher), QString(64, QChar(0xD6)));
 }
 
 TEST_F(FileSystemPage, UnchangedCommitLeavesTheProjectClean)
