@@ -347,6 +347,7 @@ constexpr ResString kStrings[] = {
     {62037, "The work folder %s has %d MB free, but this disc needs about %d MB there. Make room on its disk or choose another temporary folder in the options. Go on anyway?"},
     {62038, "The disc image file cannot be written in the folder %s. Choose another folder."},
     {62039, "No file can be written in the output folder %s. Choose another folder."},
+    {62050, "The folder name %s cannot be used on the disc: it must name one folder, so it may not be \".\" or \"..\" and may not contain any of / \\ : * ? \" < > |. Please choose another name."},
 };
 
 // LoadResString searches by halves: the table must stay in id order (new

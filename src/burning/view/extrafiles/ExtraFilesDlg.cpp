@@ -136,6 +136,17 @@ bool CExtraFilesDlg::IsReservedFolderName(const QString& name)
     return false;
 }
 
+bool CExtraFilesDlg::IsOneFolderName(const QString& name)
+{
+    if (name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    static const QString refused = QStringLiteral(":/\\*?\"<>|");
+    for (QChar c : name)
+        if (refused.contains(c) || c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return false;
+    return true;
+}
+
 QString CExtraFilesDlg::TotalText() const
 {
     qint64 bytes = 0;
@@ -158,6 +169,14 @@ BOOL CExtraFilesDlg::OnOK()
     m_strFolder = m_editFolder->text();
     if (m_strFolder.isEmpty() && m_list->count() > 0) {
         AfxMessageBox(LoadLangString(IDS_EXTRA_FOLDER_NAME_MISSING), MB_OK);
+        m_editFolder->setFocus();
+        return FALSE;
+    }
+    // The image builders take the name as it stands: "a/b" would make two
+    // folders, ":" is kept on a Video CD and replaced on a DVD, and ".."
+    // fails the DVD image after the whole encode.
+    if (!IsOneFolderName(m_strFolder)) {
+        AfxMessageBox(FormatText(LoadLangString(IDS_EXTRA_FOLDER_NOT_ONE), qUtf8Printable(m_strFolder)), MB_OK);
         m_editFolder->setFocus();
         return FALSE;
     }

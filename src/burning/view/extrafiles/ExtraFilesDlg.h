@@ -40,11 +40,16 @@ public:
     void OnRemove();
     void OnRemoveAll();
     void OnSelChange();
-    // OK: FALSE when the dialog stays open (folder name missing or reserved).
+    // OK: FALSE when the dialog stays open (folder name missing, not one
+    // folder or reserved).
     BOOL OnOK();
 
     // Folder names the disc formats use themselves.
     static bool IsReservedFolderName(const QString& name);
+    // The name makes one folder in the disc's root, the same on every disc
+    // format: not "." or "..", no separator, none of the characters a
+    // file system refuses in a name, no control character.
+    static bool IsOneFolderName(const QString& name);
     // Text IDS_EXTRA_FILES_TOTAL for the files listed.
     QString TotalText() const;
 

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -75,6 +76,44 @@ TEST_F(ExtraFiles, ReservedFolderNameIsRefused)
     EXPECT_EQ(dlg.result(), IDOK);
     EXPECT_EQ(project->GetExtraFilesFolder(), "Video");
     EXPECT_TRUE(project->Get_bDirty());
+}
+
+// The name is one folder in the disc's root: typed with a separator, a
+// character a file system refuses or as "..", OK says so and the dialog
+// stays open with the project unchanged.
+TEST_F(ExtraFiles, ANameThatIsNotOneFolderIsRefusedAtOk)
+{
+    project->SetExtraFilesFolder(QStringLiteral("Extras"));
+    CExtraFilesDlg dlg(*GetDVDProject());
+    dlg.OnInitDialog();
+    dlg.show();
+    QLineEdit* edit = dlg.GetFolderEdit();
+    auto* ok = qfu::findControl<QPushButton>(&dlg, IDOK);
+    ASSERT_NE(ok, nullptr);
+    const auto typeAndOk = [&](const QString& name) {
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, name);
+        prompts.clear();
+        QTest::mouseClick(ok, Qt::LeftButton);
+    };
+    for (const QString name : {QStringLiteral("Extras/Fotos 1"), QStringLiteral("Fotos: 1"), QStringLiteral("../..")}) {
+        typeAndOk(name);
+        ASSERT_EQ(prompts.calls().size(), 1) << name.toStdString();
+        EXPECT_EQ(prompts.calls()[0].text,
+                  QStringLiteral("The folder name %1 cannot be used on the disc: it must name one folder, so it may "
+                                 "not be \".\" or \"..\" and may not contain any of / \\ : * ? \" < > |. Please "
+                                 "choose another name.")
+                      .arg(name));
+        EXPECT_TRUE(dlg.isVisible()) << name.toStdString();
+        EXPECT_EQ(project->GetExtraFilesFolder(), QStringLiteral("Extras"));
+        EXPECT_FALSE(project->Get_bDirty());
+    }
+
+    typeAndOk(QStringLiteral("Fotos 1 (2026)"));
+    EXPECT_TRUE(prompts.calls().isEmpty());
+    EXPECT_EQ(dlg.result(), IDOK);
+    EXPECT_EQ(project->GetExtraFilesFolder(), QStringLiteral("Fotos 1 (2026)"));
 }
 
 TEST_F(ExtraFiles, EmptyFolderNameNeedsAnEmptyList)
