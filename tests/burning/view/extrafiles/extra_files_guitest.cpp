@@ -97,7 +97,7 @@ TEST_F(ExtraFiles, ANameThatIsNotOneFolderIsRefusedAtOk)
         prompts.clear();
         QTest::mouseClick(ok, Qt::LeftButton);
     };
-    for (const QString name : {QStringLiteral("Extras/Fotos 1"), QStringLiteral("Fotos: 1"), QStringLiteral("../..")}) {
+    for (const QString& name : {QStringLiteral("Extras/Fotos 1"), QStringLiteral("Fotos: 1"), QStringLiteral("../..")}) {
         typeAndOk(name);
         ASSERT_EQ(prompts.calls().size(), 1) << name.toStdString();
         EXPECT_EQ(prompts.calls()[0].text,
