@@ -63,6 +63,28 @@ CVideoPreviewContainerPage* showPreviewOf(AlbumEditorDlg* editor, CDVDAlbumMovie
     return editor->GetVideoSheet()->GetPreviewPage();
 }
 
+// The album played once without sound from its preview page: the colour
+// runs of the frames shown, unknown colours left out; "timed out" when the
+// end did not come within timeoutMs.
+QString playedColourRuns(AlbumEditorDlg* editor, CDVDAlbumMovie* album, int timeoutMs)
+{
+    CVideoPreviewContainerPage* page = showPreviewOf(editor, album);
+    if (!page || !page->isVisible())
+        return QStringLiteral("no preview page");
+    CVideoPreviewPage* video = page->GetPreviewPage();
+    video->Player()->SetAudioEnabled(false);
+    QList<QRgb> colours;
+    video->Player()->SetOnFrame([&](const QImage& f) { colours << f.pixel(f.width() / 2, f.height() / 2); });
+    bool ended = false;
+    video->Player()->SetOnEnded([&] { ended = true; });
+    SendMessage(page, CVideoPreviewContainerPage::WM_PREVIEW_PLAY_BEGIN_BAR, 0);
+    if (!waitUntil([&] { return ended; }, timeoutMs))
+        return QStringLiteral("timed out");
+    video->Player()->SetOnFrame(nullptr);
+    video->Player()->SetOnEnded(nullptr);
+    return colourRuns(colours).remove('?');
+}
+
 } // namespace
 
 TEST_F(OrganiseFixture, AVideoAlbumPlaysItsClipsInOrderAndStopsWhenHidden)
@@ -130,17 +152,7 @@ TEST_F(OrganiseFixture, AClipPlaysFromItsInPoint)
     CDVDAlbumMovie* album = editor->CreateVideoAlbum(QStringLiteral("Trimmed"));
     ASSERT_TRUE(editor->InsertVideoFile(album, nullptr, path));
     album->SetVideoItemInOut(album->Get_pVideoItemData(0), 1000, 2000);
-    CVideoPreviewContainerPage* page = showPreviewOf(editor, album);
-    ASSERT_TRUE(page && page->isVisible());
-    CVideoPreviewPage* video = page->GetPreviewPage();
-    video->Player()->SetAudioEnabled(false);
-    QList<QRgb> colours;
-    video->Player()->SetOnFrame([&](const QImage& f) { colours << f.pixel(f.width() / 2, f.height() / 2); });
-    bool ended = false;
-    video->Player()->SetOnEnded([&] { ended = true; });
-    SendMessage(page, CVideoPreviewContainerPage::WM_PREVIEW_PLAY_BEGIN_BAR, 0);
-    ASSERT_TRUE(waitUntil([&] { return ended; }, 15000));
-    EXPECT_EQ(colourRuns(colours).remove('?').toStdString(), "b");
+    EXPECT_EQ(playedColourRuns(editor, album, 15000).toStdString(), "b");
 }
 
 // Clips played to their ends, one after the other: each is shown. The
@@ -153,17 +165,7 @@ TEST_F(OrganiseFixture, EveryClipOfAVideoAlbumIsShownWhenEachPlaysToItsEnd)
     for (const auto& [name, colour] : {std::pair{"r.mp4", "red"}, {"g.mp4", "green"}, {"b.mp4", "blue"}})
         ASSERT_TRUE(editor->InsertVideoFile(album, nullptr, makeClip(dir, name, colour, "1")));
     ASSERT_EQ(album->Get_nVideoItemCount(), 3);
-    CVideoPreviewContainerPage* page = showPreviewOf(editor, album);
-    ASSERT_TRUE(page && page->isVisible());
-    CVideoPreviewPage* video = page->GetPreviewPage();
-    video->Player()->SetAudioEnabled(false);
-    QList<QRgb> colours;
-    video->Player()->SetOnFrame([&](const QImage& f) { colours << f.pixel(f.width() / 2, f.height() / 2); });
-    bool ended = false;
-    video->Player()->SetOnEnded([&] { ended = true; });
-    SendMessage(page, CVideoPreviewContainerPage::WM_PREVIEW_PLAY_BEGIN_BAR, 0);
-    ASSERT_TRUE(waitUntil([&] { return ended; }, 20000));
-    EXPECT_EQ(colourRuns(colours).remove('?').toStdString(), "rgb");
+    EXPECT_EQ(playedColourRuns(editor, album, 20000).toStdString(), "rgb");
 }
 
 // A machine without a sound output (the walk's: PulseAudio refused): the

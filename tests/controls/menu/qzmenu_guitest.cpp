@@ -38,6 +38,18 @@ protected:
 
     static QColor pixel(const QImage& img, QPoint p) { return QColor(img.pixel(p)); }
 
+    // The menu's bar over a window's content, as the main window holds it;
+    // null when the window does not show.
+    QMenuBar* showInDialog(QDialog& dialog)
+    {
+        auto* layout = new QVBoxLayout(&dialog);
+        layout->setMenuBar(menu.GetMenuBar());
+        layout->addWidget(new QLabel(QStringLiteral("content")));
+        dialog.resize(400, 200);
+        dialog.show();
+        return QTest::qWaitForWindowExposed(&dialog) ? menu.GetMenuBar() : nullptr;
+    }
+
     QZMenu menu;
 };
 
@@ -77,13 +89,8 @@ TEST_F(QZMenuTest, LoadsAMenuBarOfPlainItemsOverOwnerDrawnPopups)
 TEST_F(QZMenuTest, ARightClickOnTheMenuBarOpensNoMenu)
 {
     QDialog dialog;
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->setMenuBar(menu.GetMenuBar());
-    layout->addWidget(new QLabel(QStringLiteral("content")));
-    dialog.resize(400, 200);
-    dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    QMenuBar* bar = menu.GetMenuBar();
+    QMenuBar* bar = showInDialog(dialog);
+    ASSERT_TRUE(bar);
     const QPoint empty(bar->width() - 10, bar->height() / 2);
     ASSERT_EQ(bar->actionAt(empty), nullptr);
 
@@ -342,13 +349,8 @@ TEST_F(QZMenuTest, MnemonicsAnswerTheFirstItemWithAmpersandAndTheCharacter)
 TEST_F(QZMenuTest, TheKeyboardsEntryOnTheMenuBarIsHighlighted)
 {
     QDialog dialog;
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->setMenuBar(menu.GetMenuBar());
-    layout->addWidget(new QLabel(QStringLiteral("content")));
-    dialog.resize(400, 200);
-    dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    QMenuBar* bar = menu.GetMenuBar();
+    QMenuBar* bar = showInDialog(dialog);
+    ASSERT_TRUE(bar);
     QAction* view = bar->actions().at(1);
     const QRect entry = bar->actionGeometry(view);
     // The entry's pixels that differ from its idle look.
