@@ -79,6 +79,12 @@ CAlbumThemeDlg::CAlbumThemeDlg(IAlbumEditorCore& editor, IAlbumList& albums, IPa
         PostMessage(this, WM_PAGE_VISIBLE, w);
         return LRESULT(0);
     });
+    // A new TV aspect or photo scale changes how the slide looks.
+    MapMessage(WM_DISPLAY_OPTIONS_CHANGED, [this](WPARAM, LPARAM, const QVariant&) {
+        if (m_shown)
+            Refresh(true);
+        return LRESULT(1);
+    });
     MapMessage(WM_BEFORE_PROJECT_OPEN, [this](WPARAM, LPARAM, const QVariant&) {
         // The album's records go with the project: let go of them first.
         SetAlbum(-1, nullptr);

@@ -56,12 +56,16 @@ void CMainFrameSite::DisplayOptionsChanged(bool photoScale)
     CPageBurn* burn = m_main.GetBurnView() ? m_main.GetBurnView()->GetPageBurn() : nullptr;
     if (burn && burn->GetTvPage())
         targets.push_back(burn->GetTvPage());
+    AlbumEditorDlg* editor = m_main.GetOrganiseView() ? m_main.GetOrganiseView()->GetAlbumEditor() : nullptr;
+    AlbumPropSheet* photos = editor ? editor->GetPhotoSheet() : nullptr;
+    // The theme page shows the slide as the show does, in both options.
+    if (photos)
+        targets.push_back(photos->GetThemePage());
     if (!photoScale) {
         if (m_main.GetMenuView())
             targets.push_back(m_main.GetMenuView()->PreviewWindow());
-        AlbumEditorDlg* editor = m_main.GetOrganiseView() ? m_main.GetOrganiseView()->GetAlbumEditor() : nullptr;
         // The page, not its picture window: the page lays out the box.
-        if (AlbumPropSheet* photos = editor ? editor->GetPhotoSheet() : nullptr)
+        if (photos)
             targets.push_back(photos->GetPreviewPage());
         if (CVideoAlbumSheet* videos = editor ? editor->GetVideoSheet() : nullptr) {
             targets.push_back(videos->GetListPage());

@@ -10,7 +10,9 @@
 #include "album/photos/AlbumPhotoDlg.h"
 #include "album/preview/AlbumPreviewContainer.h"
 #include "album/sheets/AlbumPropSheet.h"
+#include "album/theme/AlbumThemeDlg.h"
 #include "controls/tabstrip/TabStrip.h"
+#include "controls/video/VideoFrameStatic.h"
 #include "MainFrameInput.h"
 #include "app/skin/Skin.h"
 #include "controls/ThumbnailCombo.h"
@@ -44,12 +46,14 @@
 #include <QImage>
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 
 namespace {
@@ -264,6 +268,49 @@ TEST_F(CommandsFixture, TheAlbumPreviewBoxTakesTheTvAspectChosenInTheViewMenu)
     mainframetest::chooseFromMenuBar(*w, 5, ID_TV_ASPECT_4X3);
     QApplication::processEvents();
     EXPECT_EQ(shape(), QStringLiteral("4:3"));
+}
+
+// The Album Theme page, open while View > TV Aspect Ratio changes, shows the
+// slide at the new picture shape at once, in its preview and its tiles.
+TEST_F(CommandsFixture, TheThemePageTakesTheTvAspectChosenInTheViewMenu)
+{
+    GetDVDProject()->GetOptionsData()->nCorrection = 1;
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    const QString photo = qfutest::freshDir("theme-aspect") + QStringLiteral("/photo.jpg");
+    QImage img(160, 120, QImage::Format_RGB32);
+    img.fill(Qt::darkCyan);
+    ASSERT_TRUE(img.save(photo));
+    CDVDAlbumImage* album = editor->CreatePhotoAlbum(QStringLiteral("Trip"));
+    album->AddDVDImage(new CDVDImage(album, photo));
+    editor->SelectAlbumObject(album);
+    QApplication::processEvents();
+    CTabStrip* tabs = editor->GetPhotoTabStrip();
+    tabs->repaint();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->GetTabHitRect(2).center());
+    QApplication::processEvents();
+    CAlbumThemeDlg* page = editor->GetPhotoSheet()->GetThemePage();
+    ASSERT_TRUE(page->isVisible());
+    auto frameShape = [page] {
+        page->Tick();
+        QApplication::processEvents();
+        const QImage frame = page->GetPreview()->GetFrame();
+        return double(frame.width()) / std::max(1, frame.height());
+    };
+    auto tileSize = [page] { return page->GetThemeList()->item(0)->icon().pixmap(160, 120).size(); };
+    EXPECT_NEAR(frameShape(), 4.0 / 3.0, 0.02);
+    EXPECT_EQ(tileSize(), QSize(160, 120));
+
+    mainframetest::chooseFromMenuBar(*w, 5, ID_TV_ASPECT_16X9);
+    QApplication::processEvents();
+    // The tiles follow at once: the window has not even been active again
+    // since the menu, which would show the page anew.
+    EXPECT_EQ(tileSize(), QSize(160, 90));
+    QApplication::setActiveWindow(w.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    QApplication::processEvents();
+    EXPECT_NEAR(frameShape(), 16.0 / 9.0, 0.02);
 }
 
 TEST_F(CommandsFixture, AlbumCommandsGoToTheOrganiseViewAndFollowTheSelection)
