@@ -95,6 +95,7 @@ inline constexpr UINT IDS_EXTRA_FOLDER_NAME_MISSING = 57482; // "Please input th
 inline constexpr UINT IDS_EXTRA_FILES_TOTAL = 57483;     // "Total %d files,disc space required: %d KB"
 inline constexpr UINT IDS_EXTRA_FOLDER_RESERVED = 57484; // "The folder name %s is reserved for DVD,VCD using. ..."
 inline constexpr UINT IDS_EXTRA_FOLDER_NOT_ONE = 62050;  // "The folder name %s cannot be used on the disc: ..."
+inline constexpr UINT IDS_EXTRA_FILES_TOO_LARGE = 62051; // "These files are too large for a disc and were not added ...:\n\n%s"
 inline constexpr UINT IDS_TIP_IMAGE_FILE = 57488;        // "Set disc image file"
 inline constexpr UINT IDS_VCD_STILLS_TIP = 57504;        // "VCD 2.0 still image format disc has high resolution ..."
 inline constexpr UINT IDS_SIMULATE_TIP = 57509;          // "You have selected the simulate option instead of burni ..."

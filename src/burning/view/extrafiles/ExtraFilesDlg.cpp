@@ -17,6 +17,10 @@
 
 namespace {
 
+// ISO 9660 holds a file's size in 32 bits: genisoimage refuses a larger
+// file, and would do so only when the image is made after the whole encode.
+constexpr qint64 kLargestDiscFile = 0xFFFFFFFFLL;
+
 bool containsNoCase(const QStringList& list, const QString& path)
 {
     for (const QString& p : list)
@@ -90,12 +94,26 @@ void CExtraFilesDlg::OnAdd()
     request.filters = qfu::ParseFileFilters(QStringLiteral("All Files(*.*)|*.*||"));
     request.multiSelect = true;
     const qfu::FileDialogAnswer answer = qfu::Prompts().OpenFile(this, request);
-    if (answer.accepted && !answer.files.isEmpty()) {
-        m_list->addItems(answer.files);
+    QStringList fitting;
+    QStringList tooLarge;
+    if (answer.accepted) {
+        for (const QString& file : answer.files) {
+            if (QFileInfo(file).size() > kLargestDiscFile)
+                tooLarge << file;
+            else
+                fitting << file;
+        }
+    }
+    if (!fitting.isEmpty()) {
+        m_list->addItems(fitting);
         m_list->setCurrentRow(m_list->count() - 1);
         m_btnRemove->setEnabled(true);
     }
     updateTotal();
+    if (!tooLarge.isEmpty()) {
+        const QString names = tooLarge.join(QLatin1Char('\n'));
+        AfxMessageBox(FormatText(LoadLangString(IDS_EXTRA_FILES_TOO_LARGE), qUtf8Printable(names)), MB_OK);
+    }
 }
 
 void CExtraFilesDlg::OnRemove()

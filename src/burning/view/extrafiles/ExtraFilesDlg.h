@@ -36,6 +36,8 @@ public:
     int DoModal();
 
     BOOL OnInitDialog();
+    // Adds the files the user picks; one larger than a disc's file can be
+    // is left out and named in a message.
     void OnAdd();
     void OnRemove();
     void OnRemoveAll();

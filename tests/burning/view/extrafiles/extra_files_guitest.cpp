@@ -59,6 +59,33 @@ TEST_F(ExtraFiles, ThreeFilesTotal)
     EXPECT_TRUE(prompts.calls()[0].fileRequest.multiSelect);
 }
 
+// A file on the disc is at most 4 GB less one byte: a larger one picked
+// with Add is left out at once, named, and the others are added.
+TEST_F(ExtraFiles, AFileLargerThanADiscFileIsRefusedWhenAdded)
+{
+    const auto sparse = [this](const QString& name, qint64 size) {
+        const QString path = file(name, 0);
+        EXPECT_TRUE(QFile::resize(path, size));
+        return path;
+    };
+    const QString largest = sparse("largest.bin", 0xFFFFFFFFLL);
+    const QString huge = sparse("huge Datei.mts", 0x100000000LL);
+    const QString small = file("small.txt", 10);
+    CExtraFilesDlg dlg(*GetDVDProject());
+    dlg.OnInitDialog();
+    dlg.show();
+    prompts.answerOpenFile({largest, huge, small});
+    QTest::mouseClick(qfu::findControl<QPushButton>(&dlg, IDC_EXTRA_ADD), Qt::LeftButton);
+
+    ASSERT_EQ(dlg.GetList()->count(), 2);
+    EXPECT_EQ(dlg.GetList()->item(0)->text(), largest);
+    EXPECT_EQ(dlg.GetList()->item(1)->text(), small);
+    const auto messages = prompts.callsOf(qfu::CScriptedPrompts::Kind::MessageBox);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].text, "These files are too large for a disc and were not added (a file on a DVD or CD can be at "
+                                "most 4 GB less one byte):\n\n" + huge);
+}
+
 TEST_F(ExtraFiles, ReservedFolderNameIsRefused)
 {
     CExtraFilesDlg dlg(*GetDVDProject());
