@@ -215,6 +215,14 @@ bool CPageBurn::storeImageFilePath(bool cue)
         m_editImageFile->setFocus();
         return false;
     }
+    // The image file cannot be made in a folder's place: told now, not when
+    // the image writer fails after the whole encode.
+    if (QFileInfo(path).isDir()) {
+        LogPrintf("The image file name %s is a folder.", qUtf8Printable(path));
+        AfxMessageBox(FormatText(LoadLangString(IDS_IMAGE_NAME_IS_FOLDER), qUtf8Printable(path)), MB_OK);
+        m_editImageFile->setFocus();
+        return false;
+    }
     if (!SetOptionsText(m_project->GetOptionsData()->szImageFile, path))
         return missing();
     return true;

@@ -6,13 +6,16 @@
 #include "app/dialogs/ReportDialogs.h"
 #include "app/lang/LangText.h"
 #include "app/lang/StringTable.h"
+#include "app/skin/Skin.h"
 #include "authoring/jobs/EncodeRunState.h"
 #include "burning/view/BurnImagePath.h"
 #include "burning/view/BurnPage.h"
 #include "burning/view/PageBurn.h"
+#include "controls/buttonbar/CoolButtonBar.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDImage.h"
 #include "datamodel/DVDProject.h"
+#include "platform/core/Paths.h"
 #include "platform/log/Log.h"
 #include "platform/messages/MessageIds.h"
 #include "platform/ui/ControlIds.h"
@@ -25,6 +28,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -179,6 +183,49 @@ TEST_F(BurnFixture, RefusalsComeInOrder)
     SendMessage(&page, WM_BURN_BUTTON, 0, 0);
     EXPECT_EQ(texts(), QStringList{LoadResString(136)});
     EXPECT_EQ(page.GetRunDialog(), nullptr);
+}
+
+// An image name that is an existing folder is refused at the press, as a
+// folder that cannot be made is, not by the image writer after the encode.
+TEST_F(BurnFixture, AnImageNameThatIsAFolderIsRefusedAtThePress)
+{
+    CCoolButtonBar* bar = GetSkin().GetBurnButtonBar();
+    if (bar->GetButtonCount() == 0)
+        LoadSkins(qfu::contentDir(), GetSkinFileName(), FALSE);
+    addAlbum({photo(dir, 0)});
+    qfutest::RecordingViewSite site(*GetDVDProject());
+    CPageBurn page(site);
+    page.show();
+    QApplication::setActiveWindow(&page);
+    SendMessage(&page, WM_PROJECT_CHANGED, 1, 0);
+    const QString folder = dir + "/dir.iso";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QLineEdit* name = page.GetImageFileEdit();
+    QTest::mouseClick(name, Qt::LeftButton);
+    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(name, folder);
+    QWidget* burn = qfu::findControl(&page, IDC_BURN_BAR);
+    ASSERT_NE(burn, nullptr);
+    ASSERT_EQ(bar->GetWnd(), burn);
+    prompts.clear();
+    {
+        // A run window the press must not open is closed again (asked until
+        // it goes: a running run stops first).
+        qfutest::ModalWatch watch([](QWidget* w) {
+            auto* closing = new QTimer(w);
+            QObject::connect(closing, &QTimer::timeout, w, [w] { w->close(); });
+            closing->start(50);
+        });
+        QTest::mouseClick(burn, Qt::LeftButton, {}, bar->GetButtonRect(0).center());
+        QTest::qWait(50);
+        EXPECT_EQ(watch.windows(), QStringList());
+    }
+
+    EXPECT_EQ(texts(), QStringList{QString::asprintf(LoadLangString(62052).toUtf8().constData(), qUtf8Printable(folder))});
+    EXPECT_EQ(page.GetRunDialog(), nullptr);
+    EXPECT_EQ(log().count("###Burn DVD Video disc."), 0);
+    EXPECT_TRUE(name->hasFocus());
+    EXPECT_TRUE(QFileInfo(folder).isDir());
 }
 
 TEST_F(BurnFixture, ASecondPressWhileARunIsOpenStartsNothingAndARelativeNameIsShownInFull)
