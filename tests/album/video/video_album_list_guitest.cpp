@@ -64,6 +64,17 @@ struct VideoListFixture : OrganiseFixture {
             EXPECT_TRUE(editor->InsertVideoFile(album, nullptr, p));
         return paths;
     }
+    // Clicks the clip at row of view and drags it until a widget grabs the
+    // mouse (the page, once the drag has started); the grabber or null.
+    static QWidget* startDrag(QAbstractItemView* view, int row)
+    {
+        const QPoint start = view->visualRect(view->model()->index(row, 0)).center();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, start);
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, start);
+        for (int step = 1; step <= 4 && !QWidget::mouseGrabber(); ++step)
+            QTest::mouseMove(view->viewport(), start + QPoint(step * 6, step * 2));
+        return QWidget::mouseGrabber();
+    }
     QStringList order() const
     {
         QStringList names;
@@ -179,12 +190,7 @@ TEST_F(VideoListFixture, DraggingMovesAndCtrlDraggingDuplicates)
     QAbstractItemView* view = list->CurrentView();
     auto tile = [&](int row) { return view->visualRect(view->model()->index(row, 0)); };
     auto drag = [&](int fromRow, int toRow, Qt::KeyboardModifiers keys) {
-        const QPoint start = tile(fromRow).center();
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, start);
-        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, start);
-        for (int step = 1; step <= 4 && !QWidget::mouseGrabber(); ++step)
-            QTest::mouseMove(view->viewport(), start + QPoint(step * 6, step * 2));
-        QWidget* grabber = QWidget::mouseGrabber();
+        QWidget* grabber = startDrag(view, fromRow);
         ASSERT_EQ(grabber, page) << "the drag started";
         const QPoint drop = grabber->mapFromGlobal(view->viewport()->mapToGlobal(tile(toRow).center()));
         QTest::mouseMove(grabber, drop);
@@ -211,12 +217,7 @@ TEST_F(VideoListFixture, ClipsDroppedBelowTheAlbumsMakeANewAlbumHoldingThem)
     CPhotoListCtrl* clips = page->GetList();
     QAbstractItemView* view = clips->CurrentView();
     auto drag = [&](int fromRow, Qt::KeyboardModifiers keys) {
-        const QPoint start = view->visualRect(view->model()->index(fromRow, 0)).center();
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, start);
-        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, start);
-        for (int step = 1; step <= 4 && !QWidget::mouseGrabber(); ++step)
-            QTest::mouseMove(view->viewport(), start + QPoint(step * 6, step * 2));
-        QWidget* grabber = QWidget::mouseGrabber();
+        QWidget* grabber = startDrag(view, fromRow);
         ASSERT_EQ(grabber, page) << "the drag started";
         const QPoint below = list->viewport()->mapToGlobal(QPoint(20, list->viewport()->height() - 6));
         ASSERT_LT(list->ItemFromPoint(list->viewport()->mapFromGlobal(below)), 0);

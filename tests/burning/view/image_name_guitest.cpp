@@ -77,13 +77,27 @@ void chooseOutputType(QComboBox* combo, int type)
 
 } // namespace
 
+namespace {
+
+// One recorder with a blank DVD-R while the object lives, as the burn page
+// finds it at start.
+struct OneBlankDvdDrive {
+    std::shared_ptr<RecorderBackend> previous = DefaultRecorderBackend();
+    OneBlankDvdDrive()
+    {
+        SetDefaultRecorderBackend(std::make_shared<FakeRecorderBackend>(
+            QList<std::shared_ptr<Recorder>>{
+                std::make_shared<FakeRecorder>("FAKE DRIVE", FakeMedia(kProfileDvdRSeq, DiscStatus::Blank))},
+            true));
+    }
+    ~OneBlankDvdDrive() { SetDefaultRecorderBackend(previous); }
+};
+
+} // namespace
+
 TEST(ImageName, FollowsTheOutputChosenInTheList)
 {
-    std::shared_ptr<RecorderBackend> previous = DefaultRecorderBackend();
-    SetDefaultRecorderBackend(std::make_shared<FakeRecorderBackend>(
-        QList<std::shared_ptr<Recorder>>{
-            std::make_shared<FakeRecorder>("FAKE DRIVE", FakeMedia(kProfileDvdRSeq, DiscStatus::Blank))},
-        true));
+    OneBlankDvdDrive drive;
     qfu::CScriptedPrompts prompts;
     qfu::ScopedPromptService use{prompts};
     CDVDProject* project = GetDVDProject();
@@ -110,7 +124,6 @@ TEST(ImageName, FollowsTheOutputChosenInTheList)
         EXPECT_EQ(GetOptionsText(project->GetOptionsData()->szImageFile), dir + QStringLiteral("/Holiday.iso"));
     }
     project->NewProject();
-    SetDefaultRecorderBackend(previous);
 }
 
 // The Create menu's Blu-ray leaves its number as the project's disc format,
@@ -119,11 +132,7 @@ TEST(ImageName, FollowsTheOutputChosenInTheList)
 // VCD or SVCD output makes the name a cue sheet's.
 TEST(ImageName, OpeningAProjectWhoseOutputIsNoDiscKeepsIt)
 {
-    std::shared_ptr<RecorderBackend> previous = DefaultRecorderBackend();
-    SetDefaultRecorderBackend(std::make_shared<FakeRecorderBackend>(
-        QList<std::shared_ptr<Recorder>>{
-            std::make_shared<FakeRecorder>("FAKE DRIVE", FakeMedia(kProfileDvdRSeq, DiscStatus::Blank))},
-        true));
+    OneBlankDvdDrive drive;
     qfu::CScriptedPrompts prompts;
     qfu::ScopedPromptService use{prompts};
     CAVOutputProfileManager& profiles = CDVDProject::GetAVOutputProfileManager();
@@ -174,7 +183,6 @@ TEST(ImageName, OpeningAProjectWhoseOutputIsNoDiscKeepsIt)
     }
     profiles.Set_pActiveProfileGroup(profiles.Get_pProfileGroupArray(0));
     project->NewProject();
-    SetDefaultRecorderBackend(previous);
 }
 
 // A page first shown on a video file output (as the Create menu's video file

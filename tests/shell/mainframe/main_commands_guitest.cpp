@@ -81,6 +81,28 @@ struct CommandsFixture : ::testing::Test {
         GetDVDProject()->NewProject();
     }
     QAction* action(UINT id) const { return qfu::findAction(w->GetMenu()->GetMenuBar(), id); }
+
+    // A 4:3 project with a photo album of one photo, the window shown and
+    // active, the album's tab (3 preview, 2 theme) clicked.
+    void showAlbumTab(int tab)
+    {
+        GetDVDProject()->GetOptionsData()->nCorrection = 1;
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        const QString photo = qfutest::freshDir("aspect") + QStringLiteral("/photo.jpg");
+        QImage img(160, 120, QImage::Format_RGB32);
+        img.fill(Qt::darkCyan);
+        ASSERT_TRUE(img.save(photo));
+        CDVDAlbumImage* album = editor->CreatePhotoAlbum(QStringLiteral("Trip"));
+        album->AddDVDImage(new CDVDImage(album, photo));
+        editor->SelectAlbumObject(album);
+        QApplication::processEvents();
+        CTabStrip* tabs = editor->GetPhotoTabStrip();
+        tabs->repaint();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->GetTabHitRect(tab).center());
+        QApplication::processEvents();
+    }
 };
 
 TEST_F(CommandsFixture, CreateWebAlbumShowsTheBurnViewAndTheDropDownFollows)
@@ -234,23 +256,7 @@ TEST_F(CommandsFixture, TvAspectAndPhotoScaleCommands)
 // at once, so that a widescreen show is not played squeezed into 4:3.
 TEST_F(CommandsFixture, TheAlbumPreviewBoxTakesTheTvAspectChosenInTheViewMenu)
 {
-    GetDVDProject()->GetOptionsData()->nCorrection = 1;
-    w->show();
-    QApplication::setActiveWindow(w.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
-    const QString photo = qfutest::freshDir("aspect") + QStringLiteral("/photo.jpg");
-    QImage img(160, 120, QImage::Format_RGB32);
-    img.fill(Qt::darkCyan);
-    ASSERT_TRUE(img.save(photo));
-    CDVDAlbumImage* album = editor->CreatePhotoAlbum(QStringLiteral("Trip"));
-    album->AddDVDImage(new CDVDImage(album, photo));
-    editor->SelectAlbumObject(album);
-    QApplication::processEvents();
-
-    CTabStrip* tabs = editor->GetPhotoTabStrip();
-    tabs->repaint();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->GetTabHitRect(3).center());
-    QApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(showAlbumTab(3));
     AlbumPreviewContainer* preview = editor->GetPhotoSheet()->GetPreviewPage();
     ASSERT_TRUE(preview->isVisible());
     auto shape = [preview] {
@@ -274,22 +280,7 @@ TEST_F(CommandsFixture, TheAlbumPreviewBoxTakesTheTvAspectChosenInTheViewMenu)
 // slide at the new picture shape at once, in its preview and its tiles.
 TEST_F(CommandsFixture, TheThemePageTakesTheTvAspectChosenInTheViewMenu)
 {
-    GetDVDProject()->GetOptionsData()->nCorrection = 1;
-    w->show();
-    QApplication::setActiveWindow(w.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
-    const QString photo = qfutest::freshDir("theme-aspect") + QStringLiteral("/photo.jpg");
-    QImage img(160, 120, QImage::Format_RGB32);
-    img.fill(Qt::darkCyan);
-    ASSERT_TRUE(img.save(photo));
-    CDVDAlbumImage* album = editor->CreatePhotoAlbum(QStringLiteral("Trip"));
-    album->AddDVDImage(new CDVDImage(album, photo));
-    editor->SelectAlbumObject(album);
-    QApplication::processEvents();
-    CTabStrip* tabs = editor->GetPhotoTabStrip();
-    tabs->repaint();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->GetTabHitRect(2).center());
-    QApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(showAlbumTab(2));
     CAlbumThemeDlg* page = editor->GetPhotoSheet()->GetThemePage();
     ASSERT_TRUE(page->isVisible());
     auto frameShape = [page] {

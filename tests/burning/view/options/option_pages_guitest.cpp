@@ -212,15 +212,33 @@ TEST_F(FileSystemPage, LongLabelIsShownAndStoredCut)
     EXPECT_FALSE(encodeMarked());
 }
 
+namespace {
+
+// The file system page shown over a project without a label, with its label
+// edit and the count beside it.
+struct ShownLabelPage {
+    bool cleared = SetOptionsText(GetDVDProject()->GetOptionsData()->szVolumeLabel, QString());
+    qfutest::RecordingViewSite site{*GetDVDProject()};
+    CBurnOptUDF page{GetDVDProject(), site};
+    QLineEdit* edit = nullptr;
+    QLabel* count = nullptr;
+    ShownLabelPage()
+    {
+        page.OnInitDialog();
+        page.show();
+        edit = qfu::findControl<QLineEdit>(&page, IDC_FS_VOLUME_LABEL);
+        count = page.findChild<QLabel*>(QStringLiteral("volumeLabelCount"));
+    }
+};
+
+} // namespace
+
 TEST_F(FileSystemPage, TypingALabelStopsAtItsRoomAndShowsIt)
 {
-    ASSERT_TRUE(SetOptionsText(project->GetOptionsData()->szVolumeLabel, QString()));
-    qfutest::RecordingViewSite site(*GetDVDProject());
-    CBurnOptUDF page(GetDVDProject(), site);
-    page.OnInitDialog();
-    page.show();
-    auto* edit = qfu::findControl<QLineEdit>(&page, IDC_FS_VOLUME_LABEL);
-    auto* count = page.findChild<QLabel*>(QStringLiteral("volumeLabelCount"));
+    ShownLabelPage shown;
+    ASSERT_TRUE(shown.cleared);
+    QLineEdit* edit = shown.edit;
+    QLabel* count = shown.count;
     ASSERT_NE(count, nullptr);
     EXPECT_EQ(count->text(), QStringLiteral("0/32"));
     QTest::mouseClick(edit, Qt::LeftButton);
@@ -233,13 +251,11 @@ TEST_F(FileSystemPage, TypingALabelStopsAtItsRoomAndShowsIt)
 // the image's 32 bytes end, typed or pasted, and never in half a character.
 TEST_F(FileSystemPage, AGermanLabelStopsAtTheBytesTheDiscTakes)
 {
-    ASSERT_TRUE(SetOptionsText(project->GetOptionsData()->szVolumeLabel, QString()));
-    qfutest::RecordingViewSite site(*GetDVDProject());
-    CBurnOptUDF page(GetDVDProject(), site);
-    page.OnInitDialog();
-    page.show();
-    auto* edit = qfu::findControl<QLineEdit>(&page, IDC_FS_VOLUME_LABEL);
-    auto* count = page.findChild<QLabel*>(QStringLiteral("volumeLabelCount"));
+    ShownLabelPage shown;
+    ASSERT_TRUE(shown.cleared);
+    CBurnOptUDF& page = shown.page;
+    QLineEdit* edit = shown.edit;
+    QLabel* count = shown.count;
     ASSERT_NE(count, nullptr);
     QTest::mouseClick(edit, Qt::LeftButton);
     // 31 bytes up to "ä"; "ß" would need two of the one left, "e" fits.
