@@ -3,6 +3,7 @@
 #include "authoring/menu/engine/DVDMenu.h"
 #include "authoring/menu/engine/MenuTemplate.h"
 #include "datamodel/DVDProject.h"
+#include "platform/core/Utf8Cut.h"
 #include "platform/log/Log.h"
 
 #include <QDir>
@@ -14,13 +15,11 @@
 
 namespace {
 
-// text cut to fewer than maxBytes bytes of UTF-8, at a character boundary.
+// text cut to fewer than maxBytes bytes of UTF-8 (the record's field keeps
+// its terminating zero), at a character boundary.
 QString cutToBytes(const QString& text, int maxBytes)
 {
-    QString out = text;
-    while (out.toUtf8().size() >= maxBytes)
-        out.chop(out.size() > 1 && out.at(out.size() - 1).isLowSurrogate() ? 2 : 1);
-    return out;
+    return qfu::CutToUtf8Bytes(text, maxBytes - 1);
 }
 
 QString fileNameOf(const QString& path)

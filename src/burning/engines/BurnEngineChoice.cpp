@@ -9,6 +9,7 @@
 #include "app/settings/AppSettings.h"
 #include "burning/engines/ActiveBurnEngine.h"
 #include "platform/burn/BurnEngine.h"
+#include "platform/core/Utf8Cut.h"
 #include "burning/engines/NeroConnection.h"
 #include "burning/engines/WriterQuestion.h"
 #include "datamodel/DVDProject.h"
@@ -42,9 +43,7 @@ CBurnEngineChoice::~CBurnEngineChoice()
 void CBurnEngineChoice::setStatusText(const QString& text)
 {
     // The main window's status copy holds 255 bytes: longer names are cut.
-    QString t = text;
-    while (t.toUtf8().size() > 254)
-        t.chop(1);
+    const QString t = qfu::CutToUtf8Bytes(text, 254);
     m_status = t;
     m_statusIsNoRecorder = false;
     m_site.ShowStatusText(t);
