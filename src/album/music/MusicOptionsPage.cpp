@@ -1,6 +1,7 @@
 #include "album/music/MusicOptionsPage.h"
 
 #include "album/media/GeneralValues.h"
+#include "album/media/MusicRefusal.h"
 #include "album/transitions/RandomTransitionDlg.h"
 #include "app/core/Helpers.h"
 #include "app/core/MessageBoxes.h"
@@ -229,8 +230,11 @@ void CMusicOptionsPage::OnAdd()
                                       LoadLangString(IDS_INVALID_FILE_CAPTION), MB_OK | MB_ICONEXCLAMATION);
             continue;
         }
-        if (CDVDProject::GetMusicDuration(path) <= 0)
+        // A file whose length cannot be read would be skipped unseen.
+        if (CDVDProject::GetMusicDuration(path) <= 0) {
+            SayMusicCannotBeUsed(this, path);
             continue;
+        }
         // The first file the user adds replaces the default music alone.
         if (first && m_music.size() == 1
             && QFileInfo(m_music.first()).fileName().compare(QLatin1String("default.mp3"), Qt::CaseInsensitive) == 0)

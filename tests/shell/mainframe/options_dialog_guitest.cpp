@@ -253,6 +253,31 @@ TEST_F(OptionsDialog, AlbumDefaultsReplaceTheDefaultMusicOnlyOnOk)
     EXPECT_EQ(GetAppSettings()->m_transition.m_dwDurationType, loopBefore == 0 ? 1u : 0u);
 }
 
+// A file of the right size whose length cannot be read is named, as on the
+// album's music list, instead of being left out unseen.
+TEST_F(OptionsDialog, AnUndecodableDefaultMusicFileIsNamedNotSkipped)
+{
+    const QString defaultMusic = qfu::contentDir() + "/music/default.mp3";
+    GetAppSettings()->m_transition.m_arrBackgroundMusic = QStringList{defaultMusic};
+    const QString noise = dir + "/noise.mp3";
+    {
+        QFile f(noise);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(40000, '\x5a')); // above the 30,720-byte rule, no audio in it
+    }
+    open();
+    dlg->ShowPage(1);
+    CMusicOptionsPage* page = dlg->AlbumDefaultPage();
+    prompts.answerOpenFile({noise});
+    prompts.answerMessageBox(IDOK);
+    QTest::mouseClick(control<QPushButton>(page, 1111), Qt::LeftButton);
+    const auto boxes = prompts.callsOf(Kind::MessageBox);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].caption, QStringLiteral("Invalid File"));
+    EXPECT_EQ(boxes[0].text, QStringLiteral("The file %1 is corrupt or the size is too small.").arg(noise));
+    EXPECT_EQ(page->MusicList(), QStringList{defaultMusic});
+}
+
 // A machine without a sound output: Play says so in the user's language and
 // the button is Play again, its access key kept.
 TEST_F(OptionsDialog, MusicPlayWithoutASoundOutputSaysWhyInTheUsersLanguage)
