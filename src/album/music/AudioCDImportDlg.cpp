@@ -69,9 +69,10 @@ CAudioCDImportDlg::CAudioCDImportDlg(CDVDProject& project, QWidget* parent)
             LogPrintf("Audio CD: icon %u is missing", id);
         button->setFixedSize(28, 24);
     }
-    m_play->setToolTip(QStringLiteral("Play"));
-    m_stopButton->setToolTip(QStringLiteral("Stop"));
-    m_eject->setToolTip(QStringLiteral("Eject"));
+    // The dialog's translation covers texts, not tooltips: the dictionary gives them.
+    m_play->setToolTip(LookupDictionary(QStringLiteral("Play")));
+    m_stopButton->setToolTip(LookupDictionary(QStringLiteral("Stop")));
+    m_eject->setToolTip(LookupDictionary(QStringLiteral("Eject")));
     m_list = withId(new QTreeWidget(this), 1021);
     m_list->setRootIsDecorated(false);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);

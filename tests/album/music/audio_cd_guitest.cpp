@@ -18,6 +18,7 @@
 #include "platform/messages/MessageIds.h"
 #include "platform/messages/Messages.h"
 #include "platform/ui/ScriptedPrompts.h"
+#include "support/LanguageRecordGuard.h"
 #include "support/TestEnv.h"
 
 #include <QApplication>
@@ -254,6 +255,19 @@ TEST_F(AudioCD, PlayStopAndEjectAreIconButtonsWithTheResourceLibrarysIcons)
         EXPECT_TRUE(button->text().isEmpty());
         EXPECT_FALSE(button->toolTip().isEmpty());
     }
+}
+
+// The icon buttons' tooltips follow the language in use.
+TEST_F(AudioCD, TheIconButtonsTooltipsReadInGerman)
+{
+    dlg.reset();
+    qfutest::LanguageRecordGuard keepLanguage;
+    GetLanguageSettings().SetLangIniFile(QStringLiteral("lang_deu.ini"));
+    CAudioCDImportDlg german(*GetDVDProject());
+    german.OnInitDialog();
+    EXPECT_EQ(german.PlayButton()->toolTip().toStdString(), "Abspielen");
+    EXPECT_EQ(german.StopButton()->toolTip().toStdString(), "Stopp");
+    EXPECT_EQ(german.EjectButton()->toolTip().toStdString(), "Auswerfen");
 }
 
 // Eject is on with a drive to eject and off without one (a click on it did
