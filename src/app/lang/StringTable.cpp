@@ -350,6 +350,7 @@ constexpr ResString kStrings[] = {
     {62050, "The folder name %s cannot be used on the disc: it must name one folder, so it may not be \".\" or \"..\" and may not contain any of / \\ : * ? \" < > |. Please choose another name."},
     {62051, "These files are too large for a disc and were not added (a file on a DVD or CD can be at most 4 GB less one byte):\n\n%s"},
     {62052, "The disc image file name %s is an existing folder. Enter a file name instead."},
+    {62053, "The folder %s cannot be created, so it cannot be opened. Choose another folder."},
 };
 
 // LoadResString searches by halves: the table must stay in id order (new

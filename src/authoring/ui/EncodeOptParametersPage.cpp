@@ -2,6 +2,7 @@
 
 #include "app/core/Helpers.h"
 #include "app/lang/LangText.h"
+#include "app/lang/StringIds.h"
 #include "app/lang/Translator.h"
 #include "app/settings/AppSettings.h"
 #include "app/skin/Skin.h"
@@ -21,6 +22,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -385,6 +387,14 @@ void CEncodeOptParametersPage::OnBrowse()
 void CEncodeOptParametersPage::OnOpen()
 {
     ApplyOutputFolder();
+    // A folder that could not be made would reach the desktop as a file
+    // that does not exist, which says no program opens it: say why instead.
+    if (!QFileInfo(m_savedFolder).isDir()) {
+        qfu::Prompts().MessageBox(this, FormatText(LoadLangString(IDS_FOLDER_CANNOT_BE_MADE), qUtf8Printable(m_savedFolder)),
+                                  GetProductTitle(), MB_OK | MB_ICONWARNING);
+        m_editFolder->setFocus();
+        return;
+    }
     qfu::OpenWithDesktop(m_savedFolder);
 }
 

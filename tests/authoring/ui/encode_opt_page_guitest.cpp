@@ -4,6 +4,8 @@
 // the output, and the output folder is cleaned, remembered and created.
 
 #include "app/core/Globals.h"
+#include "app/core/Helpers.h"
+#include "app/lang/LangText.h"
 #include "app/settings/AppSettings.h"
 #include "app/settings/LanguageSettings.h"
 #include "authoring/ui/EncodeOptParametersPage.h"
@@ -22,6 +24,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -256,6 +259,31 @@ TEST_F(EncoderPageTest, TheOutputFolderIsCleanedRememberedAndCreated)
     });
     QTest::mouseClick(page->GetOpenButton(), Qt::LeftButton);
     EXPECT_EQ(opened, dir + "/chosen");
+}
+
+// A folder that cannot be made (here one below a file) is not handed to the
+// desktop, which would say that no program opens it: the page says why.
+TEST_F(EncoderPageTest, OpenSaysWhenTheFolderCannotBeMade)
+{
+    QFile file(dir + "/a file");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString unmakeable = dir + "/a file/videos";
+    QLineEdit* folder = page->GetFolderEdit();
+    folder->clear();
+    QTest::keyClicks(folder, unmakeable);
+    QStringList opened;
+    qfu::SetDesktopOpener([&opened](const QUrl& url) {
+        opened << url.toLocalFile();
+        return true;
+    });
+    QTest::mouseClick(page->GetOpenButton(), Qt::LeftButton);
+    EXPECT_TRUE(opened.isEmpty());
+    const auto boxes = prompts.callsOf(qfu::CScriptedPrompts::Kind::MessageBox);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].text, FormatText(LoadLangString(62053), qUtf8Printable(unmakeable)));
+    EXPECT_TRUE(boxes[0].text.contains(unmakeable));
+    EXPECT_EQ(QApplication::focusWidget(), folder);
 }
 
 TEST_F(EncoderPageTest, AntiFlickerMarksTheAlbumsForEncoding)

@@ -3,6 +3,8 @@
 // output folder as typed, checked and stored; Browse and Open.
 
 #include "app/core/Globals.h"
+#include "app/core/Helpers.h"
+#include "app/lang/LangText.h"
 #include "app/settings/AppSettings.h"
 #include "authoring/webalbum/WebAlbumTemplates.h"
 #include "burning/view/webalbum/BurnOptWebAlbumPage.h"
@@ -12,6 +14,7 @@
 #include "support/RecordingViewSite.h"
 #include "support/TestEnv.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -145,6 +148,37 @@ TEST_F(PageFixture, BrowseAndOpen)
     QTest::mouseClick(qobject_cast<QPushButton*>(qfu::findControl(&page, IDC_WEB_OPEN)), Qt::LeftButton);
     EXPECT_EQ(opened, QStringList({chosen}));
     qfu::SetDesktopOpener(previous);
+}
+
+// A folder that cannot be made (here one below a file) is not handed to the
+// desktop, which would say that no program opens it: the page says why.
+TEST_F(PageFixture, OpenSaysWhenTheFolderCannotBeMade)
+{
+    qfu::CScriptedPrompts prompts;
+    qfu::ScopedPromptService use(prompts);
+    const QString base = qfutest::freshDir(QStringLiteral("unmakeable"));
+    writeFile(base + QStringLiteral("/a file"));
+    const QString unmakeable = base + QStringLiteral("/a file/web");
+    QStringList opened;
+    auto previous = qfu::SetDesktopOpener([&opened](const QUrl& url) {
+        opened << url.toLocalFile();
+        return true;
+    });
+    qfutest::RecordingViewSite site(*GetDVDProject());
+    CBurnOptWebAlbumPage page(nullptr, site);
+    page.show();
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    page.GetFolderEdit()->clear();
+    QTest::keyClicks(page.GetFolderEdit(), unmakeable);
+    QTest::mouseClick(qobject_cast<QPushButton*>(qfu::findControl(&page, IDC_WEB_OPEN)), Qt::LeftButton);
+    qfu::SetDesktopOpener(previous);
+    EXPECT_TRUE(opened.isEmpty());
+    const auto boxes = prompts.callsOf(qfu::CScriptedPrompts::Kind::MessageBox);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].text, FormatText(LoadLangString(62053), qUtf8Printable(unmakeable)));
+    EXPECT_TRUE(boxes[0].text.contains(unmakeable));
+    EXPECT_EQ(QApplication::focusWidget(), page.GetFolderEdit());
 }
 
 TEST(WebAlbumPage, AnEmptyCatalogueLeavesTheListEmptyAndDrawsNoPreview)
