@@ -4,6 +4,8 @@
 
 #include "LibavUtil.h"
 
+#include <cstring>
+
 extern "C" {
 #include <libavutil/imgutils.h>
 }
@@ -119,9 +121,15 @@ qint64 GetMusicDurationMs(const QString& path)
     }
     if (packets == 0)
         return 0;  // no sound in it, whatever the header says
+    // Ogg's granule positions already put the priming samples before time 0
+    // and give the last packet its trimmed length; its trim side data says
+    // the same again, and taking it off too would cut up to a frame.
+    const bool trimmedTimes = fmt.p->iformat && std::strcmp(fmt.p->iformat->name, "ogg") == 0;
+    if (trimmedTimes && first != AV_NOPTS_VALUE)
+        first = qMax<int64_t>(first, 0);
     qint64 ms = 0;
     if (first != AV_NOPTS_VALUE && end > first)
-        ms = toMs(end - first, st->time_base) - skipped * 1000 / rate;
+        ms = toMs(end - first, st->time_base) - (trimmedTimes ? 0 : skipped * 1000 / rate);
     if (ms <= 0)
         ms = streamDurationMs(fmt.p, st);
     return qMax<qint64>(ms, 0);

@@ -16,10 +16,12 @@ TEST(MediaProbe, SongLengthsWithinOneAudioFrame)
 {
     const QString dir = qfutest::freshDir();
     // One frame of each codec at 44.1 kHz: MP3 1152 samples, WMA 2048, PCM 1.
+    // Ogg (Vorbis, Opus) marks its trims exactly: a 3 s song lasts 3 s, not
+    // its last frame's padding less.
     struct Case {
         const char* name;
         qint64 tolMs;
-    } cases[] = {{"s.mp3", 27}, {"s.wav", 1}, {"s.wma", 47}, {"stereo.mp3", 27}};
+    } cases[] = {{"s.mp3", 27}, {"s.wav", 1}, {"s.wma", 47}, {"stereo.mp3", 27}, {"s.ogg", 1}, {"s.opus", 1}};
     for (const Case& c : cases) {
         const QString path = QDir(dir).filePath(c.name);
         const bool stereo = QString(c.name).startsWith("stereo");
