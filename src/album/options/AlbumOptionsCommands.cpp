@@ -68,8 +68,11 @@ void AlbumOptionsOneDlg::MatchSlideshowToAudio()
         return;
     m_album->CopyDVDImageDuration();
     m_album->MatchSlideshowToAudioDuration(transition);
+    // The album's length, not the first photo's: a second left over goes to
+    // the first photos as their own, and the field is written back to the
+    // album at the next save.
     m_updating = true;
-    m_photoSeconds->setValue(m_album->Get_nTwoDuration(0));
+    m_photoSeconds->setValue(m_album->Get_nTwoDuration(-1));
     m_updating = false;
     ShowSlideshowLength();
     UpdateUndoButton();

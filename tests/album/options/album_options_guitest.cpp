@@ -171,6 +171,29 @@ TEST_F(OptionsPage, MatchToMusicNeedsEnoughMusicAndCanBeUndone)
     EXPECT_FALSE(options->IsUndoAvailable());
 }
 
+// Music that does not share out evenly gives the first photos a second more
+// of their own; the page's photo field shows the album's length, so the save
+// that writes the field back keeps the show as long as the music.
+TEST_F(OptionsPage, AMatchThatDoesNotShareOutEvenlySurvivesTheSave)
+{
+    const int extra = album->Get_nTitleDuration() + album->Get_nCreditDuration();
+    const int transition = options->TransitionSecondsEdit()->value();
+    // Music three photos cannot share evenly: one second left over.
+    const int music = extra + 3 * (transition + 5) + 1;
+    album->AddBackgroundMusic({QStringLiteral("/music/odd.mp3"), music * 1000, 0, music * 1000, 0});
+    prompts.answerMessageBox(IDYES);
+    options->MatchSlideshowToAudio();
+    ASSERT_EQ(album->Get_nSlideshowLen(-1) + extra, music);
+    EXPECT_EQ(album->GetDVDImage(0)->Get_nTwoDuration(), 6); // the second left over
+    EXPECT_EQ(album->Get_nTwoDuration(-1), 5);
+    EXPECT_EQ(options->PhotoSecondsEdit()->value(), 5);
+
+    editor->View().Document().CommitEdits(CommitMode::KeepShowing); // as a save does
+    EXPECT_EQ(album->Get_nTwoDuration(-1), 5);
+    EXPECT_EQ(album->Get_nSlideshowLen(-1) + extra, music);
+    EXPECT_EQ(options->SlideshowLengthText().toStdString(), QString::asprintf("0:00:%02d", music).toStdString());
+}
+
 TEST_F(OptionsPage, TheResetQuestionNamesTheTransitionAndThePhotoDuration)
 {
     type(options->PhotoSecondsEdit(), QStringLiteral("7"));
