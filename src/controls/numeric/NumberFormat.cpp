@@ -2,7 +2,9 @@
 
 #include "controls/ControlStrings.h"
 
-#include <cstdlib>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -46,6 +48,33 @@ QString FormatNumberValue(double v, int decimals, bool trimZeros, QChar point)
     return trimmedFixed(s.left(e), point) + s.mid(e);
 }
 
+double ReadCNumber(const char* text, const char** end)
+{
+    const char* p = text;
+    while (*p == ' ' || (*p >= '\t' && *p <= '\r'))
+        ++p;
+    if (*p == '+' && p[1] != '-' && p[1] != '+')
+        ++p;
+    double v = 0.0;
+    const auto [stop, error] = std::from_chars(p, p + std::strlen(p), v);
+    if (error == std::errc::invalid_argument) {
+        if (end)
+            *end = text;
+        return 0.0;
+    }
+    if (error == std::errc::result_out_of_range) {
+        // As strtod: too large is infinite, too small is zero.
+        const char* e = std::find_if(p, stop, [](char c) { return c == 'e' || c == 'E'; });
+        const bool tiny = (e != stop && e[1] == '-') || std::strspn(*p == '-' ? p + 1 : p, "0.") > 0;
+        v = tiny ? 0.0 : HUGE_VAL;
+        if (*p == '-')
+            v = -v;
+    }
+    if (end)
+        *end = stop;
+    return v;
+}
+
 BOOL ParseDouble(const QString& text, double* out)
 {
     const QByteArray bytes = text.toLatin1();
@@ -53,8 +82,8 @@ BOOL ParseDouble(const QString& text, double* out)
     while (*p == ' ' || *p == '\t')
         ++p;
     const char first = *p;
-    char* end = nullptr;
-    const double v = std::strtod(p, &end);
+    const char* end = nullptr;
+    const double v = ReadCNumber(p, &end);
     if (end == p || (v == 0.0 && first != '0'))
         return FALSE;
     while (*end == ' ' || *end == '\t')
@@ -97,8 +126,8 @@ BOOL CheckDoubleRange(double v, const QString& range, QString* message)
     const QString highText = range.mid(comma + 1, highBracket - comma - 1).trimmed();
     const bool hasLow = !isOpenLow(lowText);
     const bool hasHigh = !isOpenHigh(highText);
-    const double low = hasLow ? std::strtod(lowText.toLatin1().constData(), nullptr) : 0.0;
-    const double high = hasHigh ? std::strtod(highText.toLatin1().constData(), nullptr) : 0.0;
+    const double low = hasLow ? ReadCNumber(lowText.toLatin1().constData()) : 0.0;
+    const double high = hasHigh ? ReadCNumber(highText.toLatin1().constData()) : 0.0;
     QString name = range.left(lowBracket);
     if (name.isEmpty())
         name = part(kRangeValueNameId, "Value");

@@ -12,6 +12,13 @@
 // trailing decimal point are removed (of the mantissa in scientific form).
 QString FormatNumberValue(double v, int decimals, bool trimZeros, QChar decimalPoint = QLatin1Char('.'));
 
+// strtod of the C locale, whatever LC_NUMERIC says: these controls write
+// their numbers with a '.', and the application object sets LC_NUMERIC from
+// the environment (a German one stops strtod at the '.'). Leading white space
+// and a '+' are skipped; end (when given) is where the number ends, or the
+// text itself when none starts there (the result is then 0).
+double ReadCNumber(const char* text, const char** end = nullptr);
+
 // Blanks and tabs around one real number, nothing else. A result of 0 counts
 // only when the number starts with the digit 0 ("-0" and ".0" are refused).
 BOOL ParseDouble(const QString& text, double* out);

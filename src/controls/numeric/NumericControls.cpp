@@ -252,7 +252,7 @@ void CNumberSpinEdit::SetValue(double v)
 
 double CNumberSpinEdit::GetValue() const
 {
-    return m_buddy ? std::atof(m_buddy->text().toLatin1().constData()) : 0.0;
+    return m_buddy ? ReadCNumber(m_buddy->text().toLatin1().constData()) : 0.0;
 }
 
 void CNumberSpinEdit::SetSpinPos(double v)

@@ -30,7 +30,10 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 using namespace pctest;
 
@@ -227,6 +230,21 @@ TEST_F(PhotoConfigFixture, ValuesOutOfTheirRangesAreKeptAtTheEndAndTheRangeMessa
     clickTab(CPhotoConfigDlg::PagePanZoom);
     CPanZoomCustomPage* custom = dlg->CustomPanZoomPage();
     QTest::mouseClick(dlg->PanZoomPage()->CustomRadio(), Qt::LeftButton);
+    // The application object takes LC_NUMERIC from the environment, and the
+    // fields show their numbers with a '.': the table runs again under a
+    // decimal comma (a German desktop) when such a locale is installed.
+    const std::string numeric = std::setlocale(LC_NUMERIC, nullptr);
+    std::vector<std::string> locales{numeric};
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"})
+        if (std::setlocale(LC_NUMERIC, name) && std::localeconv()->decimal_point[0] == ',') {
+            locales.push_back(name);
+            break;
+        }
+    std::setlocale(LC_NUMERIC, numeric.c_str());
+    struct Restore {
+        std::string numeric;
+        ~Restore() { std::setlocale(LC_NUMERIC, numeric.c_str()); }
+    } restore{numeric};
     struct Case {
         int value;
         const char* typed;
@@ -246,39 +264,43 @@ TEST_F(PhotoConfigFixture, ValuesOutOfTheirRangesAreKeptAtTheEndAndTheRangeMessa
         // Text that is no number leaves the value as it was.
         {CPanZoomCustomPage::StartPanY, "x", "Please enter a number.", 12.0, "12.00"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.typed);
-        prompts.clear();
-        QLineEdit* edit = custom->Edit(c.value);
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, QString::fromLatin1(c.typed));
-        if (*c.message)
-            prompts.answerMessageBox(IDOK);
-        QTest::keyClick(edit, Qt::Key_Return);
-        const auto told = prompts.callsOf(qfu::CScriptedPrompts::Kind::MessageBox);
-        if (*c.message) {
-            ASSERT_EQ(told.size(), 1);
-            EXPECT_EQ(told[0].text, QString::fromLatin1(c.message));
-        } else {
-            EXPECT_TRUE(told.isEmpty());
+    for (const std::string& locale : locales) {
+        SCOPED_TRACE(locale);
+        std::setlocale(LC_NUMERIC, locale.c_str());
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.typed);
+            prompts.clear();
+            QLineEdit* edit = custom->Edit(c.value);
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, QString::fromLatin1(c.typed));
+            if (*c.message)
+                prompts.answerMessageBox(IDOK);
+            QTest::keyClick(edit, Qt::Key_Return);
+            const auto told = prompts.callsOf(qfu::CScriptedPrompts::Kind::MessageBox);
+            if (*c.message) {
+                ASSERT_EQ(told.size(), 1);
+                EXPECT_EQ(told[0].text, QString::fromLatin1(c.message));
+            } else {
+                EXPECT_TRUE(told.isEmpty());
+            }
+            EXPECT_EQ(edit->text(), QString::fromLatin1(c.shown));
+            _tagPhotoPanZoomSaveParam save;
+            custom->GetSaveParam(nullptr, &save);
+            const double values[] = {save.start.dPanX, save.start.dPanY, save.end.dPanX, save.end.dPanY,
+                                     save.start.dZoom, save.end.dZoom, save.start.dRotate, save.end.dRotate};
+            EXPECT_DOUBLE_EQ(values[c.value], c.kept);
         }
-        EXPECT_EQ(edit->text(), QString::fromLatin1(c.shown));
-        _tagPhotoPanZoomSaveParam save;
-        custom->GetSaveParam(nullptr, &save);
-        const double values[] = {save.start.dPanX, save.start.dPanY, save.end.dPanX, save.end.dPanY,
-                                 save.start.dZoom, save.end.dZoom, save.start.dRotate, save.end.dRotate};
-        EXPECT_DOUBLE_EQ(values[c.value], c.kept);
+        // The spin's arrows step by the value's step and stop at the range's end.
+        CNumberSpinEdit* zoom = custom->Spin(CPanZoomCustomPage::EndZoom);
+        QTest::mouseClick(zoom->UpButton(), Qt::LeftButton);
+        EXPECT_EQ(custom->Edit(CPanZoomCustomPage::EndZoom)->text(), QStringLiteral("21.00"));
+        CNumberSpinEdit* pan = custom->Spin(CPanZoomCustomPage::StartPanX);
+        QTest::mouseClick(pan->UpButton(), Qt::LeftButton);
+        EXPECT_EQ(custom->Edit(CPanZoomCustomPage::StartPanX)->text(), QStringLiteral("100.00"));
+        QTest::mouseClick(pan->DownButton(), Qt::LeftButton);
+        EXPECT_EQ(custom->Edit(CPanZoomCustomPage::StartPanX)->text(), QStringLiteral("99.50"));
     }
-    // The spin's arrows step by the value's step and stop at the range's end.
-    CNumberSpinEdit* zoom = custom->Spin(CPanZoomCustomPage::EndZoom);
-    QTest::mouseClick(zoom->UpButton(), Qt::LeftButton);
-    EXPECT_EQ(custom->Edit(CPanZoomCustomPage::EndZoom)->text(), QStringLiteral("21.00"));
-    CNumberSpinEdit* pan = custom->Spin(CPanZoomCustomPage::StartPanX);
-    QTest::mouseClick(pan->UpButton(), Qt::LeftButton);
-    EXPECT_EQ(custom->Edit(CPanZoomCustomPage::StartPanX)->text(), QStringLiteral("100.00"));
-    QTest::mouseClick(pan->DownButton(), Qt::LeftButton);
-    EXPECT_EQ(custom->Edit(CPanZoomCustomPage::StartPanX)->text(), QStringLiteral("99.50"));
 }
 
 TEST_F(PhotoConfigFixture, TheSkinsResetBarsPutOnePositionBackAndFollowTheCustomChoice)

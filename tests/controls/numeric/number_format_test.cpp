@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <string>
+
 TEST(NumberFormat, FormatsWithDecimalsAndTrimsZeros)
 {
     struct Case {
@@ -41,6 +44,48 @@ TEST(NumberFormat, ParsesOneNumberBetweenBlanksOnly)
             EXPECT_DOUBLE_EQ(v, c.v) << c.text;
         }
     }
+}
+
+// The application object sets LC_NUMERIC from the environment; with a German
+// one the C library reads "0.00" as 0 followed by ".00". The controls write
+// their numbers with a '.', so they read them with a '.' too.
+TEST(NumberFormat, ReadsTheDotWhateverTheNumberLocaleIs)
+{
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    const char* comma = nullptr;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "nl_NL.UTF-8"})
+        if (std::setlocale(LC_NUMERIC, name) && std::localeconv()->decimal_point[0] == ',') {
+            comma = name;
+            break;
+        }
+    if (!comma) {
+        std::setlocale(LC_NUMERIC, before.c_str());
+        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    }
+    struct Case {
+        const char* text;
+        bool ok;
+        double v;
+    };
+    const Case cases[] = {
+        {"0.00", true, 0}, {"12.50", true, 12.5}, {" -3.25 ", true, -3.25}, {"+2.5", true, 2.5},
+        {"1e3", true, 1000}, {"12,5", false, 0}, {"-0", false, 0}, {".0", false, 0},
+    };
+    for (const Case& c : cases) {
+        double v = -99;
+        EXPECT_EQ(ParseDouble(QString::fromLatin1(c.text), &v) != FALSE, c.ok) << c.text << " in " << comma;
+        if (c.ok) {
+            EXPECT_DOUBLE_EQ(v, c.v) << c.text << " in " << comma;
+        }
+    }
+    const char* end = nullptr;
+    EXPECT_DOUBLE_EQ(ReadCNumber("150.75%", &end), 150.75);
+    EXPECT_STREQ(end, "%");
+    // The interval's ends are read the same way: 0.25 lies below [0.5, 1.5].
+    QString message;
+    EXPECT_FALSE(CheckDoubleRange(0.25, QStringLiteral("[0.5, 1.5]"), &message));
+    EXPECT_TRUE(CheckDoubleRange(1.25, QStringLiteral("[0.5, 1.5]"), &message));
+    std::setlocale(LC_NUMERIC, before.c_str());
 }
 
 TEST(NumberFormat, ChecksIntervalsWithTheirMessages)
