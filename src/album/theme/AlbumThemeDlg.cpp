@@ -311,6 +311,7 @@ void CAlbumThemeDlg::ShowCurrentTheme()
                 row = i + 1;
     }
     m_current->setText(langOr(IDS_CURRENT_THEME, "Current theme: %s").replace(QStringLiteral("%s"), name));
+    LayoutPage(); // the label's width follows the name
     m_filling = true;
     m_list->setCurrentRow(m_album ? row : -1);
     m_filling = false;
@@ -489,16 +490,22 @@ void CAlbumThemeDlg::LayoutPage()
     const int labelH = 20;
     int previewH = cy - 2 * effectHeight - labelH - 4 * margin;
     previewH = std::max(previewH, 120);
-    m_previewLabel->setGeometry(left, margin, effectWidth - 120, labelH);
-    m_elapsed->setGeometry(left + effectWidth - 120, margin, 120, labelH);
+    // The current theme's name can be wider than the list ("Aktuelles Thema:
+    // Goldener Rahmen"): its label reaches left into the preview's caption
+    // row, and the elapsed time moves left with it.
+    const int listLeft = left + effectWidth + margin;
+    const int currentWidth = std::max(listWidth, m_current->fontMetrics().horizontalAdvance(m_current->text()) + 4);
+    const int currentLeft = std::max(left, listLeft + listWidth - currentWidth);
+    const int elapsedRight = std::min(left + effectWidth, currentLeft - margin);
+    m_previewLabel->setGeometry(left, margin, std::max(0, elapsedRight - 120 - left), labelH);
+    m_elapsed->setGeometry(elapsedRight - 120, margin, 120, labelH);
     const QRect previewArea(left, margin + labelH, effectWidth, previewH);
     const QRect box = ThemePreviewBox(previewArea.size()).translated(previewArea.topLeft());
     m_preview->setGeometry(box);
     const int effectsTop = previewArea.bottom() + 1 + margin;
     m_titlePage->setGeometry(left, effectsTop, effectWidth, effectHeight);
     m_creditPage->setGeometry(left, effectsTop + effectHeight + margin / 2, effectWidth, effectHeight);
-    const int listLeft = left + effectWidth + margin;
-    m_current->setGeometry(listLeft, margin, listWidth, labelH);
+    m_current->setGeometry(currentLeft, margin, listLeft + listWidth - currentLeft, labelH);
     m_list->setGeometry(listLeft, margin + labelH, listWidth, cy - 2 * margin - labelH);
     update();
 }

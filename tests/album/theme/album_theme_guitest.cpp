@@ -21,6 +21,7 @@
 #include "app/settings/LanguageSettings.h"
 #include "platform/messages/MessageIds.h"
 #include "platform/messages/Messages.h"
+#include "platform/ui/ControlIds.h"
 #include "support/ExifJpeg.h"
 #include "support/LanguageRecordGuard.h"
 #include "support/TestEnv.h"
@@ -37,6 +38,7 @@
 #include <QTest>
 
 #include <cstring>
+#include <string>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -245,6 +247,36 @@ TEST_F(ThemeFixture, ThemeAndEffectNamesFollowALanguageSwitch)
     GetLanguageSettings().SetLangIniFile(QStringLiteral("lang_deu.ini"));
     EXPECT_NE(LookupDictionary(theme), theme) << "the German file names the theme";
     EXPECT_NE(LookupDictionary(effect), effect) << "the German file names the effect";
+}
+
+// "Aktuelles Thema: Goldener Rahmen" is wider than the theme list: the label
+// takes room from the preview's caption row and shows the name whole, beside
+// the elapsed time, in each language and for each theme.
+TEST_F(ThemeFixture, TheCurrentThemeShowsWholeBesideTheElapsedTime)
+{
+    qfutest::LanguageRecordGuard keep;
+    QListWidget* list = page->GetThemeList();
+    QLabel* current = page->GetCurrentLabel();
+    auto* elapsed = qfu::findControl<QLabel>(page, CAlbumThemeDlg::kElapsedId);
+    ASSERT_NE(elapsed, nullptr);
+    for (const char* file : {"lang_deu.ini", "lang_eng.ini"}) {
+        GetLanguageSettings().SetLangIniFile(QString::fromLatin1(file));
+        SendMessage(page, WM_LANGUAGE_CHANGED, 0, 0);
+        SendMessageToDescendants(page, WM_LANGUAGE_CHANGED, 0, 0, true);
+        QApplication::processEvents();
+        for (int row = 0; row < list->count(); ++row) {
+            SCOPED_TRACE(std::string(file) + " row " + std::to_string(row));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+            ASSERT_EQ(list->currentRow(), row);
+            ASSERT_TRUE(current->text().endsWith(list->item(row)->text())) << current->text().toStdString();
+            const int needed = current->fontMetrics().horizontalAdvance(current->text());
+            EXPECT_GE(current->contentsRect().width(), needed) << current->text().toStdString();
+            EXPECT_TRUE(page->rect().contains(current->geometry()));
+            EXPECT_FALSE(current->geometry().intersects(elapsed->geometry()));
+            EXPECT_GE(elapsed->contentsRect().width(),
+                      elapsed->fontMetrics().horizontalAdvance(elapsed->text()));
+        }
+    }
 }
 
 TEST_F(ThemeFixture, TextSizeAndColourReachTheEffect)
