@@ -237,8 +237,8 @@ BOOL CAlbumMediaAdder::AddBlankImage(const QString& picturePath, COLORREF colour
     CDVDImage* made = album->DuplicateDVDImageToPos(slide, after, &m_newSlides);
     if (!made)
         return FALSE;
-    if (!album->Get_pAlbumImage())
-        album->Set_pAlbumImage(m_newSlides.first());
+    // The album's picture stays as it was: without a choice of the user's it
+    // is the first slide, never a blank one added later.
     if (page) {
         page->FillList(album, TRUE);
         SelectNewSlides();

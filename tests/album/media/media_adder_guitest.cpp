@@ -1,6 +1,7 @@
 #include "album/media/AlbumMediaAdder.h"
 #include "album/media/BusyCursor.h"
 #include "album/photocache/PhotoCache.h"
+#include "datamodel/AlbumPicture.h"
 #include "datamodel/DVDAlbumMovie.h"
 #include "app/settings/ARRegistry.h"
 #include "platform/messages/MessageIds.h"
@@ -214,6 +215,10 @@ TEST_F(MediaAdderTest, BlankSlideReusesOneBlackPictureAndColourSlidesTakeTheTabl
     ASSERT_EQ(album->GetDVDImageCount(), 2);
     EXPECT_EQ(album->GetDVDImage(1)->Get_nImageType(), CDVDImage::TypeColor);
     EXPECT_EQ(album->GetDVDImage(1)->Get_strPathName(), blank);
+    // The album's picture (album list, disc menu) stays the first photo: the
+    // user chose none, and a blank slide does not become one.
+    EXPECT_EQ(album->Get_pAlbumImage(), nullptr);
+    EXPECT_EQ(ShownAlbumImage(*album), album->GetDVDImage(0));
 
     // The picture is made once: a marker in it survives the next blank slide.
     QFile mark(blank);
