@@ -315,6 +315,13 @@ BOOL CDVDImage::LoadToCxImage(const QString& path, CxImage& image, const QSize* 
         if (!image.Create(DWORD(s.width()), DWORD(s.height()), 32))
             return FALSE;
         image.Clear(m_clrBackground);
+        // A colour slide is often a title slide: at a frame size it is drawn
+        // as every output shows it, with its adjustments and objects, as a
+        // photo is (the canvas draws them itself on the bare colour).
+        if (frame.isValid()) {
+            ApplyAdjustments(image);
+            DrawImageFrame(image);
+        }
         return TRUE;
     }
     const COLORREF bars = (m_imageType == TypePictureFile) ? m_clrBackground : background;

@@ -222,21 +222,15 @@ TEST_F(PhotoLookTest, AdjustmentsLeaveTheBarsInTheBackgroundColour)
     }
 }
 
+// A black photo and a black slide of the photo list's "Insert Black Slide"
+// (a title slide) alike: the outputs show the texts and clip art put on them.
 TEST_F(PhotoLookTest, LoadedSlidesCarryTheirAndTheAlbumsObjectsScaledToTheFrame)
 {
-    CDVDImage* s = addPhoto("black.jpg", Qt::black, 320, 240);
-    auto* own = new CDVDImageText(s);
-    _DVDImageTextFont font;
-    CDVDImageText::SetDefaultTextFontData(font);
-    font.bShadowEnable = 0;
-    font.nFontSize = 200;
-    font.effect.brush.nType = 0;
-    font.effect.brush.clrSolid = RGB(0, 255, 0);
-    own->SetDVDImageTextFont(font);
-    own->Set_strText(QString(QChar(0x2588))); // a full block: the glyph fills its box
-    own->Set_ptPosition(QPoint(0, 0));
-    own->SetTextSize();
-    s->AddImageSprite(own);
+    CDVDImage* photo = addPhoto("black.jpg", Qt::black, 320, 240);
+    auto* blank = new CDVDImage(album, QDir(dir.path()).filePath("blank.jpg"));
+    blank->Set_nImageType(CDVDImage::TypeColor);
+    blank->Set_clrBackground(RGB(0, 0, 0));
+    album->AddDVDImage(blank);
     const QString clip = QDir(dir.path()).filePath("red.emf");
     QFile f(clip);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -248,20 +242,37 @@ TEST_F(PhotoLookTest, LoadedSlidesCarryTheirAndTheAlbumsObjectsScaledToTheFrame)
     shared->Set_szSize(QSize(200, 100));
     album->AddImageSprite(shared);
 
-    const QSize frame(384, 288); // half the reference frame
-    CxImage image;
-    ASSERT_TRUE(s->LoadToCxImage(image, &frame, 0, 1));
-    const QImage& out = image.GetImage();
-    const QRect text = QRect(QPoint(0, 0), own->Get_szRefSize() / 2);
-    const QRgb inText = out.pixel(text.center());
-    EXPECT_GT(qGreen(inText), 200);
-    EXPECT_LT(qRed(inText), 60);
-    // The clip art's left half is red, at half scale: (250..300, 200..250).
-    const QRgb inClip = out.pixel(270, 225);
-    EXPECT_GT(qRed(inClip), 200);
-    EXPECT_LT(qGreen(inClip), 60);
-    EXPECT_LT(qGray(out.pixel(330, 225)), 30); // its right half is empty
-    EXPECT_LT(qGray(out.pixel(200, 260)), 30);
+    for (CDVDImage* s : {photo, blank}) {
+        SCOPED_TRACE(s == photo ? "photo" : "black slide");
+        auto* own = new CDVDImageText(s);
+        _DVDImageTextFont font;
+        CDVDImageText::SetDefaultTextFontData(font);
+        font.bShadowEnable = 0;
+        font.nFontSize = 200;
+        font.effect.brush.nType = 0;
+        font.effect.brush.clrSolid = RGB(0, 255, 0);
+        own->SetDVDImageTextFont(font);
+        own->Set_strText(QString(QChar(0x2588))); // a full block: the glyph fills its box
+        own->Set_ptPosition(QPoint(0, 0));
+        own->SetTextSize();
+        s->AddImageSprite(own);
+
+        const QSize frame(384, 288); // half the reference frame
+        CxImage image;
+        ASSERT_TRUE(s->LoadToCxImage(image, &frame, 0, 1));
+        const QImage& out = image.GetImage();
+        ASSERT_EQ(out.size(), frame);
+        const QRect text = QRect(QPoint(0, 0), own->Get_szRefSize() / 2);
+        const QRgb inText = out.pixel(text.center());
+        EXPECT_GT(qGreen(inText), 200);
+        EXPECT_LT(qRed(inText), 60);
+        // The clip art's left half is red, at half scale: (250..300, 200..250).
+        const QRgb inClip = out.pixel(270, 225);
+        EXPECT_GT(qRed(inClip), 200);
+        EXPECT_LT(qGreen(inClip), 60);
+        EXPECT_LT(qGray(out.pixel(330, 225)), 30); // its right half is empty
+        EXPECT_LT(qGray(out.pixel(200, 260)), 30);
+    }
 }
 
 TEST(TextStyles, SolidGradientAndTextureFillTheLetters)
