@@ -34,15 +34,24 @@ qint64 PhotoColumnValue(int column, const QString& text)
 
 void FillPhotoRow(CPhotoListCtrl& list, int row, const CDVDImage* slide)
 {
-    if (!slide || slide->Get_nWidth() <= 0)
+    if (!slide)
+        return;
+    // Size, date and dimensions come with the thumbnail; a file that cannot
+    // be read never gets them, yet its row still names the file, so that the
+    // user can find the slide that shows nothing. A colour slide has no file
+    // of the user's to name.
+    const bool read = slide->Get_nWidth() > 0;
+    if (!read && slide->Get_nImageType() == CDVDImage::TypeColor)
         return;
     const QString path = slide->Get_strPathName();
     const qsizetype sep = path.lastIndexOf(QLatin1Char('/'));
     QString texts[CPhotoListCtrl::kColumnCount - 1];
     texts[photorow::Name - 1] = path.mid(sep + 1);
-    texts[photorow::Size - 1] = FormatKilobytes(int(std::min<qint64>(slide->Get_llFileSize(), INT_MAX)));
-    texts[photorow::Date - 1] = slide->Get_strPhotoDateTime(0);
-    texts[photorow::Dimensions - 1] = FormatPhotoDimensions(slide->Get_nWidth(), slide->Get_nHeight());
+    if (read) {
+        texts[photorow::Size - 1] = FormatKilobytes(int(std::min<qint64>(slide->Get_llFileSize(), INT_MAX)));
+        texts[photorow::Date - 1] = slide->Get_strPhotoDateTime(0);
+        texts[photorow::Dimensions - 1] = FormatPhotoDimensions(slide->Get_nWidth(), slide->Get_nHeight());
+    }
     texts[photorow::Path - 1] = sep >= 0 ? path.left(sep) : QString();
     list.SetItemDetails(row, texts);
 }

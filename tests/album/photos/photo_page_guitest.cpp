@@ -120,6 +120,47 @@ TEST_F(PhotoPageTest, RowsShowNumberNameSizeDimensionsAndPath)
     EXPECT_EQ(editor->PhotoPage()->ListWindow(), list);
 }
 
+TEST_F(PhotoPageTest, RowsOfFilesThatCannotBeReadStillNameTheirFiles)
+{
+    const QString good = makeJpeg(base + "/Broken/good.jpg");
+    const QString empty = base + "/Broken/empty.jpg";
+    const QString text = base + "/Broken/text.jpg";
+    QFile(empty).open(QIODevice::WriteOnly);
+    {
+        QFile f(text);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a picture\n");
+    }
+    prompts.answerOpenFile({empty, good, text});
+    editor->Media().AddPhotosFromFileDialog();
+    QElapsedTimer t;
+    t.start();
+    while ((page->IsLoadingThumbnails() || list->GetItemText(1, 4).isEmpty()) && t.elapsed() < 20000)
+        QTest::qWait(10);
+    ASSERT_EQ(list->GetItemCount(), 3);
+    struct Expect {
+        int row;
+        const char* name;
+        bool read;
+    } const rows[] = {{0, "empty.jpg", false}, {1, "good.jpg", true}, {2, "text.jpg", false}};
+    for (const Expect& e : rows) {
+        SCOPED_TRACE(e.name);
+        EXPECT_EQ(list->GetItemText(e.row, 1), e.name);
+        EXPECT_EQ(list->GetItemText(e.row, 5), base + "/Broken");
+        // What only a read picture tells stays empty for the others.
+        EXPECT_EQ(list->GetItemText(e.row, 4).isEmpty(), !e.read);
+        EXPECT_EQ(list->GetItemText(e.row, 2).isEmpty(), !e.read);
+    }
+    // A colour slide names no file.
+    page->OnCommand(ID_PHOTO_BLACK_SLIDE);
+    ASSERT_EQ(list->GetItemCount(), 4);
+    for (int r = 0; r < list->GetItemCount(); ++r) {
+        if (list->GetItemData(r)->Get_nImageType() == CDVDImage::TypeColor) {
+            EXPECT_TRUE(list->GetItemText(r, 1).isEmpty());
+        }
+    }
+}
+
 TEST_F(PhotoPageTest, RemovingRenumbersSelectsAndMovesTheThumbnail)
 {
     CDVDAlbumImage* album = albumOf(3);
