@@ -332,6 +332,16 @@ void CFileTreeCtrl::RefreshNow()
         const bool wasNavigating = m_navigating;
         m_navigating = true; // the same place again is no step in the history
         QTreeWidgetItem* item = SelectPath(selected, false);
+        // The selected folder was deleted or moved away: its nearest folder
+        // that is still there takes its place, so that the tree keeps a
+        // selection and the list shows a folder that exists.
+        for (QString up = selected; !item && !QFileInfo::exists(selected);) {
+            const QString parent = QFileInfo(up).path();
+            if (parent == up)
+                break;
+            up = parent;
+            item = SelectPath(up, false);
+        }
         m_navigating = wasNavigating;
         if (item && selectedExpanded)
             item->setExpanded(true);

@@ -117,6 +117,22 @@ TEST_F(FileTreeTest, AFolderMadeOutsideTheProgramAppears)
     EXPECT_TRUE(QTest::qWaitFor([&] { return rowOf(QStringLiteral("fresh")) >= 0; }, 5000));
 }
 
+TEST_F(FileTreeTest, AShownFolderDeletedOutsideTheProgramGivesWayToTheNearestFolderLeft)
+{
+    const QString a = base + QStringLiteral("/a"), c = base + QStringLiteral("/a/b/c");
+    ASSERT_TRUE(tree->SelectPath(c, false));
+    ASSERT_EQ(tree->WatchedPath(), c);
+    ASSERT_EQ(bar->GetCurrentFolder(), c);
+    // The shown folder and its parent go at once.
+    ASSERT_TRUE(QDir(base + QStringLiteral("/a/b")).removeRecursively());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tree->GetSelectedPath() == a; }, 5000))
+        << qPrintable(tree->GetSelectedPath());
+    EXPECT_EQ(bar->GetCurrentFolder(), a);
+    EXPECT_EQ(tree->WatchedPath(), a);
+    EXPECT_EQ(rowOf(QStringLiteral("b")), -1);
+    EXPECT_GE(rowOf(QStringLiteral("..")), 0);
+}
+
 TEST_F(FileTreeTest, NewFolderNamesCountUp)
 {
     EXPECT_EQ(CFileTreeCtrl::MakeNewFolderPath(base + QLatin1Char('/')), base + QStringLiteral("/New Folder"));
