@@ -34,6 +34,7 @@ public:
         if (!m_window && int(TicksSinceMark()) >= g_progressDelay) {
             m_window = std::make_unique<CProgressWindow>(TRUE);
             m_window->SetRange(0, 1000, 1);
+            m_window->SetCancelText(LookupDictionary(QStringLiteral("Cancel")));
             m_window->GoModal(LoadLangString(IDS_ADD_FILES_CAPTION), FALSE);
         }
         if (m_window) {

@@ -10,9 +10,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStringList>
 #include <QStyle>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdarg>
 
 namespace {
@@ -77,8 +79,9 @@ BOOL CProgressWindow::Create(QWidget* parent, const QString& caption, BOOL smoot
     m_bar = new QProgressBar(w);
     qfu::setControlId(m_bar, IDC_PROGRESS);
     m_bar->setTextVisible(false);
-    m_bar->setRange(0, 100);
-    m_bar->setValue(0);
+    // A range set before the window was made (the explore bar's form) holds.
+    m_bar->setRange(m_lower, std::max(m_lower, m_upper));
+    m_bar->setValue(m_lower);
     // Qt draws every progress bar smooth; the flag only matters to styles
     // that draw blocks.
     m_bar->setProperty("smooth", bool(smooth));
@@ -151,12 +154,21 @@ BOOL CProgressWindow::GoModal(const QString& caption, BOOL smooth)
 
 void CProgressWindow::SetRange(int lower, int upper, int step)
 {
-    if (!m_wnd)
-        return;
-    m_bar->setRange(lower, upper);
+    // Kept without a window too: the caption's percentage counts on it.
     m_lower = lower;
     m_upper = upper;
     m_step = step;
+    if (m_wnd)
+        m_bar->setRange(lower, upper);
+}
+
+void CProgressWindow::SetCancelText(const QString& text)
+{
+    m_buttonText = QLatin1Char(' ') + text + QLatin1Char(' ');
+    if (!m_wnd)
+        return;
+    m_cancel->setText(m_buttonText);
+    Layout(m_barShown ? 390 : 480);
 }
 
 int CProgressWindow::SetPos(int position)
@@ -193,7 +205,14 @@ void CProgressWindow::SetText(const QString& text)
 {
     if (!m_wnd)
         return;
-    m_text->setText(text.left(511));
+    m_fullText = text.left(511);
+    // The text does not wrap: a line wider than the window (a long path) is
+    // shortened in its middle, so that its start and its end both show.
+    const QFontMetrics fm(m_text->font());
+    QStringList lines = m_fullText.split(QLatin1Char('\n'));
+    for (QString& line : lines)
+        line = fm.elidedText(line, Qt::ElideMiddle, m_text->width());
+    m_text->setText(lines.join(QLatin1Char('\n')));
 }
 
 QString CProgressWindow::GetCaption() const
@@ -202,6 +221,11 @@ QString CProgressWindow::GetCaption() const
 }
 
 QString CProgressWindow::GetText() const
+{
+    return m_text && m_wnd ? m_fullText : QString();
+}
+
+QString CProgressWindow::GetShownText() const
 {
     return m_text && m_wnd ? m_text->text() : QString();
 }

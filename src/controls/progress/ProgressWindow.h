@@ -44,7 +44,10 @@ public:
 
     BOOL Create(QWidget* parent, const QString& caption, BOOL smooth);
     BOOL GoModal(const QString& caption, BOOL smooth);
+    // Before or after the window is made.
     void SetRange(int lower, int upper, int step);
+    // The Cancel button's text in the language in use (the default is English).
+    void SetCancelText(const QString& text);
     int SetPos(int position);
     void SetText(const char* format, ...) __attribute__((format(printf, 2, 3)));
     void SetText(const QString& text);
@@ -57,7 +60,10 @@ public:
     BOOL IsModal() const { return m_modal; }
     QWidget* GetWindow() const { return m_wnd; }
     QString GetCaption() const;
+    // The whole text, as given; the window may show long lines shortened.
     QString GetText() const;
+    // What the window shows.
+    QString GetShownText() const;
     int GetPos() const { return m_position; }
     QWidget* GetDisabledWindow() const { return m_disabled; }
     QPushButton* GetCancelButton() const { return m_cancel; }
@@ -86,6 +92,7 @@ private:
     QPushButton* m_cancel = nullptr;
     QString m_caption = QStringLiteral("Progress");
     QString m_buttonText = QStringLiteral(" Cancel ");
+    QString m_fullText;
     BOOL m_barShown;
     bool m_pumping = false;
     bool m_escCancels = false;

@@ -7,7 +7,16 @@
 #include "datamodel/DVDAlbumImage.h"
 #include "platform/media/ImageLoadManager.h"
 
+#include "app/settings/LanguageSettings.h"
+#include "controls/progress/ProgressWindow.h"
+#include "platform/ui/ControlIds.h"
+#include "support/LanguageRecordGuard.h"
+
 #include <QAbstractItemView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
 #include <QDeadlineTimer>
 #include <QListView>
 #include <QTest>
@@ -173,6 +182,48 @@ TEST_F(ExploreBarTest, FolderRunsAddOnlyImagesAndEscKeepsWhatWasAdded)
     EXPECT_LT(cancelled->GetDVDImageCount(), 31);
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_FALSE(w->isVisible() && w->windowTitle().contains(QLatin1String("Add Files")));
+}
+
+// The "Add Files" window in German: its button is translated, its caption's
+// percentage stays within 100 after hundreds of files, and the sentence
+// after a long path is not cut off.
+TEST_F(ExploreBarTest, TheAddFilesWindowReadsInGermanAndCountsInPercent)
+{
+    qfutest::LanguageRecordGuard keepLanguage;
+    GetLanguageSettings().SetLangIniFile(QStringLiteral("lang_deu.ini"));
+    const QString dir = qfutest::freshDir(QStringLiteral("Ein recht langer Ordnername f\u00fcr viele Fotos aus dem Urlaub"));
+    for (int i = 1; i <= 150; ++i)
+        writeBytes(QStringLiteral("%1/p%2.jpg").arg(dir).arg(i), 100);
+    ExploreBarDlg::SetProgressDelay(0);
+    QString caption, button, shown;
+    auto* poll = new QTimer;
+    poll->setInterval(1);
+    QObject::connect(poll, &QTimer::timeout, [&, poll] {
+        CDVDAlbumImage* album = photoAlbum(0);
+        if (!album || album->GetDVDImageCount() < 120)
+            return;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || !w->windowTitle().startsWith(QStringLiteral("Dateien hinzuf\u00fcgen")))
+                continue;
+            poll->stop();
+            poll->deleteLater();
+            caption = w->windowTitle();
+            if (auto* b = qfu::findControl<QPushButton>(w, CProgressWindow::IDC_CANCEL))
+                button = b->text().trimmed();
+            if (auto* l = qfu::findControl<QLabel>(w, CProgressWindow::IDC_TEXT))
+                shown = l->fontMetrics().horizontalAdvance(l->text()) <= l->width() ? l->text() : QString();
+            QTest::keyClick(w, Qt::Key_Escape);
+            return;
+        }
+    });
+    poll->start();
+    CDVDAlbumImage* album = nullptr;
+    EXPECT_FALSE(bar->AddFolderToAlbum(nullptr, dir, album, FALSE, nullptr, QString()));
+    EXPECT_EQ(button, QStringLiteral("Abbrechen"));
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("\\[(\\d+)%\\]$")).match(caption);
+    ASSERT_TRUE(m.hasMatch()) << qPrintable(caption);
+    EXPECT_LE(m.captured(1).toInt(), 100) << qPrintable(caption);
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("wird hinzugef\u00fcgt ..."))) << qPrintable(shown);
 }
 
 TEST_F(ExploreBarTest, EachFolderWithPhotosBecomesAnAlbumNamedAfterIt)

@@ -4,6 +4,7 @@
 #include "controls/progress/ProgressWindow.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QKeyEvent>
@@ -58,6 +59,53 @@ TEST(ProgressWindow, ModalDisablesTheOwnerUntilDestroyed)
     }
     EXPECT_TRUE(owner.isEnabled());
     CProgressWindow::SetMainWindow(nullptr);
+}
+
+// The explore bar's form sets its range and button text before GoModal
+// makes the window: both hold, so 568 of 1000 steps read 57%, not 568%.
+TEST(ProgressWindow, RangeAndButtonTextSetBeforeTheWindowHold)
+{
+    QWidget owner;
+    owner.show();
+    QApplication::processEvents();
+    CProgressWindow::SetMainWindow(&owner);
+    CProgressWindow w(TRUE);
+    w.SetRange(0, 1000, 1);
+    w.SetCancelText(QStringLiteral("Abbrechen"));
+    ASSERT_TRUE(w.GoModal(QStringLiteral("Add Files"), FALSE));
+    w.SetPos(568);
+    EXPECT_EQ(w.GetCaption(), QStringLiteral("Add Files [57%]"));
+    EXPECT_EQ(w.GetBar()->maximum(), 1000);
+    EXPECT_EQ(w.GetBar()->value(), 568);
+    QPushButton* cancel = w.GetCancelButton();
+    EXPECT_EQ(cancel->text().trimmed(), QStringLiteral("Abbrechen"));
+    // The button is wide enough for its text and stays inside the window.
+    EXPECT_GE(cancel->width(), cancel->fontMetrics().horizontalAdvance(cancel->text()));
+    EXPECT_LE(cancel->geometry().right(), w.GetWindow()->width());
+    CProgressWindow::SetMainWindow(nullptr);
+}
+
+// A line wider than the window is shortened in its middle: the end of the
+// sentence after a long path still shows.
+TEST(ProgressWindow, ALongLineKeepsItsStartAndEnd)
+{
+    QWidget owner;
+    owner.show();
+    CProgressWindow w(TRUE);
+    ASSERT_TRUE(w.GoModal(QStringLiteral("Add Files"), FALSE));
+    const QString text = QStringLiteral("/home/someone/Pictures/") + QString(80, QLatin1Char('x'))
+                         + QStringLiteral("/f570.jpg wird hinzugef\u00fcgt");
+    w.SetText(text);
+    EXPECT_EQ(w.GetText(), text);
+    const QString shown = w.GetShownText();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("/home/"))) << qPrintable(shown);
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("wird hinzugef\u00fcgt"))) << qPrintable(shown);
+    auto* label = w.GetWindow()->findChild<QLabel*>();
+    ASSERT_TRUE(label);
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), label->width());
+    // A short line is shown as it is.
+    w.SetText(QStringLiteral("Adding a.jpg ..."));
+    EXPECT_EQ(w.GetShownText(), QStringLiteral("Adding a.jpg ..."));
 }
 
 TEST(ProgressWindow, EscapeCancelsWhileThePumpRuns)
