@@ -214,7 +214,10 @@ void ExploreBarDlg::ListFolder(const QString& path)
         m_list->AppendItem(std::make_unique<ExplorerItem>(e.kind, e.path, e.parentLink), texts, icon);
     }
     m_list->setUpdatesEnabled(true);
+    // A new listing comes in the file system's order: no column header may
+    // still show the arrow of the folder sorted before.
     m_sortColumn = -1;
+    m_list->SetHeaderImage(-1, QImage());
     StartThumbnails();
 }
 

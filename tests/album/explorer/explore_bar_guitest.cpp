@@ -13,6 +13,7 @@
 #include "support/LanguageRecordGuard.h"
 
 #include <QAbstractItemView>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -114,9 +115,18 @@ TEST_F(ExploreBarTest, ListingShowsTheFolderSortsAndKeepsRecordsAcrossViews)
     EXPECT_EQ(folders, 1);
     EXPECT_EQ(videos, 0);
 
-    // ".." lists the parent.
+    // ".." lists the parent, unsorted: no header keeps the arrow of the
+    // sort before.
+    auto arrows = [&] {
+        int n = 0;
+        for (int c = 0; c < CExplorerListCtrl::kColumnCount; ++c)
+            n += files->Header()->model()->headerData(c, Qt::Horizontal, Qt::DecorationRole).isValid() ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(arrows(), 1);
     bar->OnItemActivated(rowOf(".."));
     EXPECT_EQ(bar->GetCurrentFolder(), QFileInfo(dir).path());
+    EXPECT_EQ(arrows(), 0);
 }
 
 // Tab into the thumbnails: the first tile, not yet selected, shows a dotted
