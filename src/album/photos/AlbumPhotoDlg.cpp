@@ -205,6 +205,12 @@ void AlbumPhotoDlg::FillList(CDVDAlbumBase* base, BOOL wait)
     m_album = album;
     m_loader.WaitForThreadTerminated(wait);
     m_list->DeleteAllItems();
+    // The rows come in the album's order: no header may still show the
+    // arrow of a sort of the rows shown before.
+    if (m_sortColumn >= 0)
+        m_list->SetHeaderImage(m_sortColumn, QImage());
+    m_sortColumn = -1;
+    m_sortAscending = true;
     int remembered = -1;
     for (int i = 0; i < album->GetDVDImageCount(); ++i) {
         CDVDImage* slide = album->GetDVDImage(i);

@@ -288,6 +288,20 @@ TEST_F(PhotoPageTest, SizeAndDimensionsSortByNumber)
     page->OnCommand(ID_PHOTO_VIEWING_ORDER);
     auto* album = static_cast<CDVDAlbumImage*>(project->GetAlbum(0));
     EXPECT_EQ(order(album), "102");
+
+    // Another album's rows come in its order, unsorted: a click on the
+    // column sorted before sorts them ascending, not reversed.
+    page->SortByColumn(4);
+    if (list->GetItemText(0, 4) != "   80 x 10")
+        page->SortByColumn(4);
+    ASSERT_EQ(list->GetItemText(0, 4), "   80 x 10"); // sorted ascending
+    editor->choose(-1); // no album chosen: the photos make a new one
+    albumOf(3, {QSize(900, 10), QSize(80, 10), QSize(1000, 10)});
+    ASSERT_EQ(list->GetItemCount(), 3);
+    EXPECT_EQ(list->GetItemText(0, 4), "  900 x 10");
+    page->SortByColumn(4);
+    EXPECT_EQ(list->GetItemText(0, 4), "   80 x 10");
+    EXPECT_EQ(list->GetItemText(2, 4), " 1000 x 10");
 }
 
 TEST_F(PhotoPageTest, DragsWithinTheListCopyOrMoveSlides)
