@@ -128,17 +128,23 @@ TEST_F(PageFixture, TheFolderIsCheckedStoredAndMade)
     EXPECT_EQ(catalogue.GetOutputFolder(), base + QStringLiteral("/WHAT_NOW"));
 }
 
+// What the page hands to the desktop, while it lives.
+struct RecordedOpens {
+    QStringList opened;
+    std::function<bool(const QUrl&)> previous = qfu::SetDesktopOpener([this](const QUrl& url) {
+        opened << url.toLocalFile();
+        return true;
+    });
+    ~RecordedOpens() { qfu::SetDesktopOpener(previous); }
+};
+
 TEST_F(PageFixture, BrowseAndOpen)
 {
     qfu::CScriptedPrompts prompts;
     qfu::ScopedPromptService use(prompts);
     const QString chosen = qfutest::freshDir(QStringLiteral("chosen"));
     prompts.answerFolder(chosen);
-    QStringList opened;
-    auto previous = qfu::SetDesktopOpener([&opened](const QUrl& url) {
-        opened << url.toLocalFile();
-        return true;
-    });
+    RecordedOpens desktop;
     qfutest::RecordingViewSite site(*GetDVDProject());
     CBurnOptWebAlbumPage page(nullptr, site);
     page.show();
@@ -146,8 +152,7 @@ TEST_F(PageFixture, BrowseAndOpen)
     EXPECT_EQ(page.GetFolderEdit()->text(), chosen);
     EXPECT_EQ(catalogue.GetOutputFolder(), chosen);
     QTest::mouseClick(qobject_cast<QPushButton*>(qfu::findControl(&page, IDC_WEB_OPEN)), Qt::LeftButton);
-    EXPECT_EQ(opened, QStringList({chosen}));
-    qfu::SetDesktopOpener(previous);
+    EXPECT_EQ(desktop.opened, QStringList({chosen}));
 }
 
 // A folder that cannot be made (here one below a file) is not handed to the
@@ -159,11 +164,7 @@ TEST_F(PageFixture, OpenSaysWhenTheFolderCannotBeMade)
     const QString base = qfutest::freshDir(QStringLiteral("unmakeable"));
     writeFile(base + QStringLiteral("/a file"));
     const QString unmakeable = base + QStringLiteral("/a file/web");
-    QStringList opened;
-    auto previous = qfu::SetDesktopOpener([&opened](const QUrl& url) {
-        opened << url.toLocalFile();
-        return true;
-    });
+    RecordedOpens desktop;
     qfutest::RecordingViewSite site(*GetDVDProject());
     CBurnOptWebAlbumPage page(nullptr, site);
     page.show();
@@ -172,8 +173,7 @@ TEST_F(PageFixture, OpenSaysWhenTheFolderCannotBeMade)
     page.GetFolderEdit()->clear();
     QTest::keyClicks(page.GetFolderEdit(), unmakeable);
     QTest::mouseClick(qobject_cast<QPushButton*>(qfu::findControl(&page, IDC_WEB_OPEN)), Qt::LeftButton);
-    qfu::SetDesktopOpener(previous);
-    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(desktop.opened.isEmpty());
     const auto boxes = prompts.callsOf(qfu::CScriptedPrompts::Kind::MessageBox);
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0].text, FormatText(LoadLangString(62053), qUtf8Printable(unmakeable)));
