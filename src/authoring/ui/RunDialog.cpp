@@ -10,6 +10,7 @@
 #include "platform/ui/PromptService.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QCloseEvent>
 #include <QTimerEvent>
 #include <QPushButton>
@@ -132,7 +133,26 @@ void CRunDialog::closeWith(int result)
     if (m_owner)
         m_owner->SetRunCancelled(1);
     stopClock();
+    const bool shown = isVisible();
     QDialog::done(result);
+    if (shown)
+        giveFocusBack();
+}
+
+void CRunDialog::giveFocusBack()
+{
+    // When the end's message box and this dialog go one right after the
+    // other, the window manager may hand the focus to this dialog, already
+    // gone, and give up: the keys then reach no window until a click. So the
+    // window that started the run asks for the focus itself, now that this
+    // dialog is hidden. Not while another program holds the focus, and not
+    // for a window the user minimised.
+    QWidget* starter = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!starter || !starter->isVisible() || starter->isMinimized())
+        return;
+    if (QGuiApplication::applicationState() != Qt::ApplicationActive)
+        return;
+    starter->activateWindow();
 }
 
 void CRunDialog::OnCancel()

@@ -17,6 +17,8 @@
 // - Once the run has ended and its end is shown, the same button closes at
 //   once, without a question.
 //
+// When it closes, the window it was opened over takes the focus back.
+//
 // A derived dialog builds its controls, maps the run's messages to its
 // display and hands its end handling to runEnded(), which shows it now or,
 // while the question is open, once it is answered.
@@ -108,6 +110,9 @@ private:
     // The run has ended but its last message may not have come yet: the
     // messages it posted are handled now.
     void takeLastMessages();
+    // After the dialog has closed: the window that started the run takes
+    // the focus back.
+    void giveFocusBack();
 
     CRun& m_run;
     IRunDialogOwner* m_owner;
