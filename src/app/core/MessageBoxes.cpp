@@ -9,8 +9,11 @@
 
 int MessageBoxText(const QString& text, UINT type)
 {
-    const UINT icon = (type & 0x4) ? MB_ICONQUESTION : MB_ICONINFORMATION;
-    return qfu::Prompts().MessageBox(QApplication::activeWindow(), text, GetProductTitle(), type | icon);
+    // A caller that names its icon keeps it: icon values are not bits, and
+    // adding a second one makes a value no box knows, shown with no icon.
+    if ((type & MB_ICONMASK) == 0)
+        type |= (type & 0x4) ? MB_ICONQUESTION : MB_ICONINFORMATION;
+    return qfu::Prompts().MessageBox(QApplication::activeWindow(), text, GetProductTitle(), type);
 }
 
 int MessageBoxById(UINT stringId, UINT type)

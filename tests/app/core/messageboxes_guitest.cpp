@@ -12,6 +12,9 @@ TEST(MessageBoxes, IconFollowsTheTypesQuestionBit)
         {MB_OK, MB_ICONINFORMATION},          {MB_OKCANCEL, MB_ICONINFORMATION},
         {MB_YESNOCANCEL, MB_ICONINFORMATION}, {MB_YESNO, MB_ICONQUESTION},
         {MB_RETRYCANCEL, MB_ICONQUESTION},
+        // An icon the caller names stays as it is.
+        {MB_YESNO | MB_ICONINFORMATION, MB_ICONINFORMATION}, {MB_OK | MB_ICONERROR, MB_ICONERROR},
+        {MB_OK | MB_ICONWARNING, MB_ICONWARNING},
     };
     for (const auto& c : cases) {
         prompts.clear();
@@ -20,7 +23,7 @@ TEST(MessageBoxes, IconFollowsTheTypesQuestionBit)
         ASSERT_EQ(prompts.calls().size(), 1);
         const auto& call = prompts.calls().first();
         EXPECT_EQ(call.icon, c.icon) << c.type;
-        EXPECT_EQ(call.buttons, c.type);
+        EXPECT_EQ(call.buttons, c.type & MB_TYPEMASK);
         EXPECT_EQ(call.caption, QStringLiteral("Glennary Vivoduvevevo"));
         EXPECT_EQ(call.text, LoadLangString(103));
     }
