@@ -1,8 +1,8 @@
 #include "authoring/ui/EncodeOptParametersPage.h"
 
 #include "app/core/Helpers.h"
+#include "app/core/OutputFolderOpen.h"
 #include "app/lang/LangText.h"
-#include "app/lang/StringIds.h"
 #include "app/lang/Translator.h"
 #include "app/settings/AppSettings.h"
 #include "app/skin/Skin.h"
@@ -13,7 +13,6 @@
 #include "platform/log/Log.h"
 #include "platform/messages/MessageIds.h"
 #include "platform/ui/ControlIds.h"
-#include "platform/ui/DesktopOpen.h"
 #include "platform/ui/GdiHelpers.h"
 #include "platform/ui/PromptService.h"
 #include "uiframework/foundation/WindowStyles.h"
@@ -22,7 +21,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -387,15 +385,8 @@ void CEncodeOptParametersPage::OnBrowse()
 void CEncodeOptParametersPage::OnOpen()
 {
     ApplyOutputFolder();
-    // A folder that could not be made would reach the desktop as a file
-    // that does not exist, which says no program opens it: say why instead.
-    if (!QFileInfo(m_savedFolder).isDir()) {
-        qfu::Prompts().MessageBox(this, FormatText(LoadLangString(IDS_FOLDER_CANNOT_BE_MADE), qUtf8Printable(m_savedFolder)),
-                                  GetProductTitle(), MB_OK | MB_ICONWARNING);
+    if (!OpenOutputFolder(this, m_savedFolder))
         m_editFolder->setFocus();
-        return;
-    }
-    qfu::OpenWithDesktop(m_savedFolder);
 }
 
 void CEncodeOptParametersPage::OnAntiFlicker()

@@ -1,19 +1,17 @@
 #include "burning/view/webalbum/BurnOptWebAlbumPage.h"
 
 #include "app/core/Helpers.h"
+#include "app/core/OutputFolderOpen.h"
 #include "app/core/ViewSite.h"
 #include "app/lang/LangText.h"
-#include "app/lang/StringIds.h"
 #include "app/lang/Translator.h"
 #include "app/settings/AppSettings.h"
 #include "authoring/webalbum/WebAlbumTemplates.h"
 #include "datamodel/DVDProject.h"
 #include "platform/log/Log.h"
 #include "platform/messages/MessageIds.h"
-#include "platform/ui/DesktopOpen.h"
 #include "platform/ui/PromptService.h"
 
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -155,13 +153,6 @@ void CBurnOptWebAlbumPage::onBrowse()
 void CBurnOptWebAlbumPage::onOpen()
 {
     CommitFolder();
-    // A folder that could not be made would reach the desktop as a file
-    // that does not exist, which says no program opens it: say why instead.
-    if (!QFileInfo(m_strFolder).isDir()) {
-        qfu::Prompts().MessageBox(this, FormatText(LoadLangString(IDS_FOLDER_CANNOT_BE_MADE), qUtf8Printable(m_strFolder)),
-                                  GetProductTitle(), MB_OK | MB_ICONWARNING);
+    if (!OpenOutputFolder(this, m_strFolder))
         m_editFolder->setFocus();
-        return;
-    }
-    qfu::OpenWithDesktop(m_strFolder);
 }
