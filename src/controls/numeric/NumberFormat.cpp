@@ -30,6 +30,26 @@ bool isOpenHigh(const QString& t)
     return t == QLatin1String("~") || t.compare(QLatin1String("inf"), Qt::CaseInsensitive) == 0;
 }
 
+// The power of ten of the first significant digit of the number in
+// [p, stop) (digits, an optional point and fraction, an optional exponent),
+// which tells an overflow from an underflow.
+long long leadingPowerOfTen(const char* p, const char* stop)
+{
+    const char* e = std::find_if(p, stop, [](char c) { return c == 'e' || c == 'E'; });
+    const char* point = std::find(p, e, '.');
+    const char* first = std::find_if(p, e, [](char c) { return c >= '1' && c <= '9'; });
+    long long power = first < point ? point - first - 1 : -(first - point);
+    if (e != stop) {
+        long long exponent = 0;
+        const char* digits = e + 1 + (e[1] == '+');
+        const auto [end, error] = std::from_chars(digits, stop, exponent);
+        if (error == std::errc::result_out_of_range)
+            exponent = e[1] == '-' ? -(1LL << 40) : (1LL << 40);
+        power += exponent;
+    }
+    return power;
+}
+
 } // namespace
 
 QString FormatNumberValue(double v, int decimals, bool trimZeros, QChar point)
@@ -64,9 +84,7 @@ double ReadCNumber(const char* text, const char** end)
     }
     if (error == std::errc::result_out_of_range) {
         // As strtod: too large is infinite, too small is zero.
-        const char* e = std::find_if(p, stop, [](char c) { return c == 'e' || c == 'E'; });
-        const bool tiny = (e != stop && e[1] == '-') || std::strspn(*p == '-' ? p + 1 : p, "0.") > 0;
-        v = tiny ? 0.0 : HUGE_VAL;
+        v = leadingPowerOfTen(*p == '-' ? p + 1 : p, stop) >= 0 ? HUGE_VAL : 0.0;
         if (*p == '-')
             v = -v;
     }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <string>
 
 TEST(NumberFormat, FormatsWithDecimalsAndTrimsZeros)
@@ -86,6 +87,27 @@ TEST(NumberFormat, ReadsTheDotWhateverTheNumberLocaleIs)
     EXPECT_FALSE(CheckDoubleRange(0.25, QStringLiteral("[0.5, 1.5]"), &message));
     EXPECT_TRUE(CheckDoubleRange(1.25, QStringLiteral("[0.5, 1.5]"), &message));
     std::setlocale(LC_NUMERIC, before.c_str());
+}
+
+// Numbers beyond a double read as strtod reads them: too large is infinite,
+// too small is zero, whatever the digits before the exponent.
+TEST(NumberFormat, ReadsNumbersBeyondADoubleAsStrtodDoes)
+{
+    const char* end = nullptr;
+    const struct {
+        const char* text;
+        double v;
+    } outOfRange[] = {
+        {"1e999", HUGE_VAL},   {"-1e999", -HUGE_VAL},  {"0.1e999", HUGE_VAL}, {"0.001e+400", HUGE_VAL},
+        {"1e-999", 0.0},       {"-1e-999", -0.0},      {"1000e-999", 0.0},    {"100000e-99999999999999999999", 0.0},
+        {"1e99999999999999999999", HUGE_VAL},
+    };
+    for (const auto& c : outOfRange) {
+        EXPECT_EQ(ReadCNumber(c.text, &end), c.v) << c.text;
+        EXPECT_EQ(*end, '\0') << c.text;
+    }
+    EXPECT_EQ(ReadCNumber(("1" + std::string(400, '0') + ".5").c_str()), HUGE_VAL);
+    EXPECT_EQ(ReadCNumber(("0." + std::string(400, '0') + "1").c_str()), 0.0);
 }
 
 TEST(NumberFormat, ChecksIntervalsWithTheirMessages)
