@@ -64,10 +64,17 @@ CDropDownListBox* CDropDownButton::GetListBox() const
     return m_popup ? m_popup->GetListBox() : nullptr;
 }
 
+int CDropDownButton::WidthFor(const QString& text) const
+{
+    // The text starts 5 in and ends 10 before the arrow, which is an 'M'
+    // wide and 5 in from the right (see paintEvent).
+    const QFontMetrics fm(font());
+    return fm.horizontalAdvance(text) + fm.horizontalAdvance(QLatin1Char('M')) + 15;
+}
+
 QSize CDropDownButton::sizeHint() const
 {
-    const QFontMetrics fm(font());
-    return QSize(fm.horizontalAdvance(text()) + fm.horizontalAdvance(QLatin1Char('M')) + 15, fm.height() + 4);
+    return QSize(WidthFor(text()), QFontMetrics(font()).height() + 4);
 }
 
 void CDropDownButton::paintEvent(QPaintEvent*)

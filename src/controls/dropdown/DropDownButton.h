@@ -57,6 +57,8 @@ public:
     BOOL m_showChoiceAsText = TRUE;
 
     QSize sizeHint() const override;
+    // The width that shows text whole beside the arrow.
+    int WidthFor(const QString& text) const;
 
 protected:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam, const QVariant& payload) override;

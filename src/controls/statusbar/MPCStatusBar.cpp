@@ -43,6 +43,13 @@ void MPCStatusBar::OnPanesChanged()
     RepositionControls();
 }
 
+int MPCStatusBar::PaneWidthForControl(int controlWidth) const
+{
+    int h = 0, v = 0, s = 0;
+    GetBorders(h, v, s);
+    return controlWidth + 2 * (h + s) - kPaneExtra;
+}
+
 void MPCStatusBar::RepositionControls()
 {
     int h = 0, v = 0, s = 0;

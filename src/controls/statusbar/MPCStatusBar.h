@@ -28,6 +28,9 @@ public:
     BOOL AddPaneControl(QWidget* control, UINT paneCommand, BOOL flag);
 
     const QList<MPCStatusBarPaneControlInfo*>& PaneControls() const { return m_controls; }
+    // The pane width (as SetPaneInfo takes it) whose docked control is
+    // controlWidth wide.
+    int PaneWidthForControl(int controlWidth) const;
 
 protected:
     void OnPanesChanged() override;

@@ -13,8 +13,6 @@ namespace {
 constexpr int kBorderH = 0;
 constexpr int kBorderV = 2;
 constexpr int kSpacing = 2;
-// A pane is its width of content plus a border and inset of 3 on each side.
-constexpr int kPaneExtra = 6;
 constexpr int kTextInset = 3;
 
 } // namespace

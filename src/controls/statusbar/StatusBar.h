@@ -50,6 +50,8 @@ public:
     // The rectangle of a pane in the bar's client coordinates (empty for a bad index).
     QRect GetItemRect(int index) const;
     void GetBorders(int& horizontal, int& vertical, int& spacing) const;
+    // A pane is its width of content plus a border and inset of 3 on each side.
+    static constexpr int kPaneExtra = 6;
 
     QSize sizeHint() const override;
 

@@ -518,7 +518,7 @@ void CMainFrameDlg::CreateStatusBar()
     const UINT ids[] = {ID_PANE_FORMAT_LABEL, ID_PANE_FORMAT, ID_PANE_CAPACITY, ID_PANE_TOTALS, ID_PANE_MESSAGE};
     m_statusBar->SetIndicators(ids, 5);
     m_statusBar->SetPaneInfo(0, ID_PANE_FORMAT_LABEL, SBPS_NORMAL, 120);
-    m_statusBar->SetPaneInfo(1, ID_PANE_FORMAT, SBPS_NORMAL, 148);
+    m_statusBar->SetPaneInfo(1, ID_PANE_FORMAT, SBPS_NORMAL, kFormatPaneWidth);
     m_statusBar->SetPaneInfo(2, ID_PANE_CAPACITY, SBPS_STRETCH, 0);
     m_statusBar->SetPaneInfo(3, ID_PANE_TOTALS, SBPS_NORMAL, 200);
     m_statusBar->SetPaneInfo(4, ID_PANE_MESSAGE, SBPS_NORMAL, kMessagePaneWidth);
@@ -601,6 +601,13 @@ void CMainFrameDlg::FillOutputFormatList()
             select = i;
     }
     list->SetCurSel(select);
+    // The pane is as wide as the longest output name needs in the button
+    // ("SVCD-Videodatei (MPEG-2)" is longer than the English one), never
+    // narrower than its usual width: the capacity meter beside it stretches.
+    int widest = 0;
+    for (int i = 0; i < list->GetCount(); ++i)
+        widest = std::max(widest, m_statusBar->PaneWidthForControl(m_outputFormat->WidthFor(list->GetText(i))));
+    m_statusBar->SetPaneInfo(1, ID_PANE_FORMAT, SBPS_NORMAL, std::max(kFormatPaneWidth, widest));
     m_statusBar->AddPaneControl(m_outputFormat, ID_PANE_FORMAT, TRUE);
 }
 

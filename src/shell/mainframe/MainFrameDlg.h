@@ -55,6 +55,8 @@ constexpr UINT ID_PANE_FORMAT = 30901;
 constexpr UINT ID_PANE_CAPACITY = 31001;
 constexpr UINT ID_PANE_TOTALS = 31002;
 constexpr UINT ID_PANE_MESSAGE = 31003;
+// The output format pane's least width (wider when an output's name needs it).
+constexpr int kFormatPaneWidth = 148;
 // The message pane's least width, and what its icon and margins take beside
 // the text.
 constexpr int kMessagePaneWidth = 160;

@@ -6,6 +6,7 @@
 #include "app/settings/LanguageSettings.h"
 #include "app/settings/RegValueStore.h"
 #include "controls/dropdown/DropDownButton.h"
+#include "controls/dropdown/DropDownListBox.h"
 #include "controls/menu/QZMenu.h"
 #include "controls/statusbar/MPCStatusBar.h"
 #include "datamodel/AVOutputProfile.h"
@@ -134,6 +135,14 @@ TEST(MainWindowLanguage, SwitchingRetranslatesTheWindowAndPersists)
     EXPECT_EQ(w.GetStatusBar()->GetPaneText(0), QStringLiteral("Ausgabeformat:"));
     EXPECT_EQ(w.GetStatusBar()->GetPaneText(3), QStringLiteral("Gesamt: 0 Alben, 0 Fotos"));
     EXPECT_EQ(w.GetOutputFormatButton()->text(), QStringLiteral("DVD-Video-Disc"));
+    // Every output's name shows whole in the status bar's button, the longer
+    // German ones too.
+    CDropDownButton* format = w.GetOutputFormatButton();
+    ASSERT_GT(format->GetListBox()->GetCount(), 5);
+    for (int i = 0; i < format->GetListBox()->GetCount(); ++i) {
+        const QString name = format->GetListBox()->GetText(i);
+        EXPECT_GE(format->width(), format->WidthFor(name)) << name.toStdString();
+    }
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Unbenannt - Glennary Vivoduvevevo"));
     EXPECT_EQ(titlesSharingAnAccessKey(w).join(QStringLiteral(", ")).toStdString(), "")
         << "each menu opens with its own Alt key";
