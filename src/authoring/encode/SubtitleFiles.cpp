@@ -1,5 +1,6 @@
 #include "authoring/encode/SubtitleFiles.h"
 
+#include "authoring/encode/AlbumStreamPlan.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDImage.h"
 #include "datamodel/DVDProject.h"
@@ -58,7 +59,7 @@ QByteArray SubtitleScriptText(const CDVDAlbumImage& album)
     return out;
 }
 
-QByteArray SubpictureControlText(const QString& scriptPath, int fontSize, const QString& fontFile, bool pal)
+QByteArray SubpictureControlText(const QString& scriptPath, int fontSize, const QString& fontFile, bool pal, bool wide)
 {
     // The font's file name without its folder: spumux looks fonts up by name.
     QString fontName = fontFile;
@@ -81,6 +82,9 @@ QByteArray SubpictureControlText(const QString& scriptPath, int fontSize, const 
              .arg(fps)
              .arg(720)
              .arg(pal ? 576 : 480);
+    // spumux draws the text for the picture's shape: without it, captions on
+    // a 16:9 picture (stretched by the player) come out a third wider.
+    t += QStringLiteral("\t\t\t\taspect=\"%1\" \r\n").arg(wide ? QStringLiteral("16:9") : QStringLiteral("4:3"));
     t += QStringLiteral("\t\t/>\r\n");
     t += QStringLiteral("\t</stream> \r\n");
     t += QStringLiteral("</subpictures>\r\n");
@@ -125,8 +129,9 @@ int WriteSubpictureControlFile(CDVDAlbumImage* album)
     const CDVDSubtitleFont& font = album->GetDVDSubtitleFont();
     const CDVDProject* project = album->GetProject();
     const bool pal = project ? project->GetOptionsData()->bPAL != 0 : true;
-    const QByteArray text =
-        SubpictureControlText(base + QStringLiteral("_.srt"), font.Get_nFontSize(), font.Get_strFontFileName(), pal);
+    const bool wide = project && DvdFormatForProject(*project).aspectCode == 3;
+    const QByteArray text = SubpictureControlText(base + QStringLiteral("_.srt"), font.Get_nFontSize(),
+                                                  font.Get_strFontFileName(), pal, wide);
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         file.write(text);

@@ -33,11 +33,13 @@ inline constexpr const char* kSubtitleScriptCharset = "UTF-8";
 // The control file's bytes: the script's full path and its character set
 // (kSubtitleScriptCharset), the font size and the font file (its name only:
 // spumux finds fonts by name), PAL (25 fps, 576 lines) or NTSC (29.97 fps,
-// 480 lines); the movie is 720 pixels wide for every disc format.
-QByteArray SubpictureControlText(const QString& scriptPath, int fontSize, const QString& fontFile, bool pal);
+// 480 lines); the movie is 720 pixels wide for every disc format, its shape
+// 16:9 (wide) or 4:3.
+QByteArray SubpictureControlText(const QString& scriptPath, int fontSize, const QString& fontFile, bool pal,
+                                 bool wide);
 
 // Writes base "_.srt"; 1 when written and closed, 0 otherwise.
 int WriteSubtitleScript(CDVDAlbumImage* album);
 // Writes base "_.xml" from the album's subtitle font and the project's TV
-// system; 1 (a failed write shows up as the subpicture multiplexer's failure).
+// system and picture shape; 1 (a failed write shows up as the subpicture multiplexer's failure).
 int WriteSubpictureControlFile(CDVDAlbumImage* album);

@@ -75,19 +75,21 @@ TEST(SubpictureControlFile, BytesByTable)
         "\t\t\t\tvertical-alignment=\"bottom\" left-margin=\"60\" right-margin=\"60\" \r\n"
         "\t\t\t\ttop-margin=\"20\" bottom-margin=\"30\" subtitle-fps=\"25\" \r\n"
         "\t\t\t\tmovie-fps=\"25\" movie-width=\"720\" movie-height=\"576\"  \r\n"
+        "\t\t\t\taspect=\"4:3\" \r\n"
         "\t\t/>\r\n"
         "\t</stream> \r\n"
         "</subpictures>\r\n";
     EXPECT_EQ(SubpictureControlText("/w/album_0001_.srt", 28,
-                                    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", true),
+                                    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", true, false),
               pal);
 
-    const QByteArray ntsc = SubpictureControlText("/w/a_.srt", 30, "DejaVuSans.ttf", false);
+    const QByteArray ntsc = SubpictureControlText("/w/a_.srt", 30, "DejaVuSans.ttf", false, true);
     EXPECT_TRUE(ntsc.contains("subtitle-fps=\"29.97\" \r\n"));
     EXPECT_TRUE(ntsc.contains("movie-fps=\"29.97\" movie-width=\"720\" movie-height=\"480\"  \r\n"));
+    EXPECT_TRUE(ntsc.contains("aspect=\"16:9\" \r\n")) << "a 16:9 picture's captions are drawn for its shape";
 
     // A font file D:\Fonts\A&B.ttf is written with its name only, escaped.
-    const QByteArray amp = SubpictureControlText("/w/a\"b'_.srt", 28, "D:\\Fonts\\A&B.ttf", true);
+    const QByteArray amp = SubpictureControlText("/w/a\"b'_.srt", 28, "D:\\Fonts\\A&B.ttf", true, false);
     EXPECT_TRUE(amp.contains("font=\"A&amp;B.ttf\"")) << amp.toStdString();
     EXPECT_TRUE(amp.contains("filename=\"/w/a&quot;b&apos;_.srt\""));
 }
@@ -103,6 +105,7 @@ TEST(SubtitleFiles, WritersPutBothFilesBesideTheAlbumsStreams)
 {
     AlbumFixture f({"A", "B"});
     f.project.GetOptionsData()->bPAL = 0;
+    f.project.GetOptionsData()->nCorrection = 2; // 16:9
     ASSERT_EQ(WriteSubtitleScript(f.album), 1);
     ASSERT_EQ(WriteSubpictureControlFile(f.album), 1);
     const QString base = f.album->Get_strEncodeFileAllName();
@@ -114,6 +117,7 @@ TEST(SubtitleFiles, WritersPutBothFilesBesideTheAlbumsStreams)
     const QByteArray text = xml.readAll();
     EXPECT_TRUE(text.contains(("filename=\"" + base + "_.srt\"").toUtf8()));
     EXPECT_TRUE(text.contains("movie-height=\"480\""));
+    EXPECT_TRUE(text.contains("aspect=\"16:9\""));
 }
 
 TEST(SubtitleFiles, TheControlFileDeclaresTheScriptsUtf8WhateverTheFontsCharset)
