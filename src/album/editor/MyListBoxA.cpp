@@ -259,13 +259,16 @@ void CMyListBoxA::DrawItem(QPainter* dc, const QRect& rect, int index, bool sele
     } else if (auto* movie = dynamic_cast<CDVDAlbumMovie*>(album)) {
         drawText(dc, countRect, formatted(IDS_ALBUM_VIDEO_COUNT, movie->Get_nVideoItemCount()));
     }
-    const _ALBUM_THEME* theme = album->GetAlbumEffect().GetTheme();
-    const QRect themeRect = ltrb(left + o + 92, top + 3 * o + 46, textRight, bottom + o - 9);
-    if (album->GetAlbumEffect().HasAlbumTheme()
+    drawText(dc, ltrb(left + o + 92, top + 3 * o + 46, textRight, bottom + o - 9), ThemeLine(*album));
+}
+
+QString CMyListBoxA::ThemeLine(const CDVDAlbumBase& album)
+{
+    const _ALBUM_THEME* theme = album.GetAlbumEffect().GetTheme();
+    if (album.GetAlbumEffect().HasAlbumTheme()
         && theme->strName.compare(QLatin1String("_no_theme"), Qt::CaseInsensitive) != 0)
-        drawText(dc, themeRect, formatted(IDS_ALBUM_THEME_FORMAT, theme->strName));
-    else
-        drawText(dc, themeRect, LoadLangString(IDS_ALBUM_NO_THEME));
+        return formatted(IDS_ALBUM_THEME_FORMAT, LookupDictionary(theme->strName));
+    return LoadLangString(IDS_ALBUM_NO_THEME);
 }
 
 void CMyListBoxA::mousePressEvent(QMouseEvent* event)

@@ -57,6 +57,10 @@ public:
     // Draws row index into rect (list client coordinates).
     void DrawItem(QPainter* dc, const QRect& rect, int index, bool selected, bool focused);
 
+    // A row's theme line: "Theme: <name>" with the name in the current
+    // language (as the theme page lists it), or "Theme: no theme".
+    static QString ThemeLine(const CDVDAlbumBase& album);
+
     // Key flags of the keyboard and mouse state now.
     static UINT CurrentKeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
     {

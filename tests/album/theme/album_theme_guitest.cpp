@@ -18,6 +18,7 @@
 #include "mediaplatform/effects/AlbumEffectPlayers.h"
 #include "mediaplatform/effects/EffectDocument.h"
 #include "app/lang/LangText.h"
+#include "app/lang/StringIds.h"
 #include "app/settings/LanguageSettings.h"
 #include "platform/messages/MessageIds.h"
 #include "platform/messages/Messages.h"
@@ -380,6 +381,21 @@ TEST_F(ThemeFixture, AChosenThemeIsDrawnInTheAlbumListAtOnce)
     ASSERT_TRUE(album->GetAlbumEffect().HasAlbumTheme());
     EXPECT_TRUE(QTest::qWaitFor([&watch] { return watch.paints > 0; }, 2000));
     albums->viewport()->removeEventFilter(&watch);
+}
+
+// The album list names the theme as the theme page does: in German,
+// "Thema: Goldener Rahmen", not the theme file's English name.
+TEST_F(ThemeFixture, TheAlbumListNamesTheThemeInTheCurrentLanguage)
+{
+    qfutest::LanguageRecordGuard keep;
+    QListWidget* list = page->GetThemeList();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    ASSERT_TRUE(album->GetAlbumEffect().HasAlbumTheme());
+    const QString name = album->GetAlbumEffect().GetTheme()->strName;
+    GetLanguageSettings().SetLangIniFile(QStringLiteral("lang_deu.ini"));
+    ASSERT_NE(LookupDictionary(name), name);
+    EXPECT_EQ(CMyListBoxA::ThemeLine(*album),
+              LoadLangString(IDS_ALBUM_THEME_FORMAT).replace(QStringLiteral("%s"), LookupDictionary(name)));
 }
 
 } // namespace
