@@ -47,6 +47,25 @@ void addToRecentFiles(const QString& path)
         app->AddToRecentFiles(path);
 }
 
+// Why a project file could not be opened, in the user's language. The
+// reader's own detail (the parser's message, the byte it stopped at) goes
+// to the log.
+QString openFailureReason(int code)
+{
+    switch (code) {
+    case CDVDProject::OpenErrorNotFound:
+        return LookupDictionary(QStringLiteral("The file does not exist."));
+    case CDVDProject::OpenErrorUnreadable:
+        return LookupDictionary(QStringLiteral("The file cannot be read."));
+    case CDVDProject::OpenErrorNotProject:
+        return LookupDictionary(QStringLiteral("The file is not a project file, or it is damaged."));
+    case CDVDProject::OpenErrorNewerVersion:
+        return LookupDictionary(QStringLiteral("The file was saved by a newer version of the program."));
+    default:
+        return LookupDictionary(QStringLiteral("The project file is damaged."));
+    }
+}
+
 // The text of a failed open: the file and the reason.
 QString openFailedText(const QString& path, const QString& why)
 {
@@ -196,7 +215,7 @@ BOOL CMainFrameDlg::OpenProjectFrom(const QString& path, QString* error, CString
     int code = 0;
     const BOOL opened = m_pageEditor->OpenProject(path, code, *missing);
     SetFileProgress(FALSE, m_strProgressText);
-    *error = m_document.Project().GetLastFileError();
+    *error = opened ? QString() : openFailureReason(code);
     CMainApp::SetBusyCursor(FALSE);
     CMainApp::FlushInputMessages();
     return opened;

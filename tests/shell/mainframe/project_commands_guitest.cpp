@@ -24,12 +24,14 @@
 #include "shell/mainframe/MainMenuResource.h"
 #include "app/settings/ARRegistry.h"
 #include "app/settings/AppSettings.h"
+#include "app/settings/LanguageSettings.h"
 #include "shell/startup/MainApp.h"
 #include "shell/startup/RecentFileList.h"
 #include "controls/menu/QZMenu.h"
 #include "controls/statusbar/MPCStatusBar.h"
 #include "controls/progress/ProgressWindow.h"
 #include "datamodel/DVDProject.h"
+#include "support/LanguageRecordGuard.h"
 #include "support/ModalWatch.h"
 #include "support/TestEnv.h"
 #include "platform/ui/ControlIds.h"
@@ -286,12 +288,53 @@ TEST_F(ProjectFixture, AFailedOpenNamesTheFileAndLeavesAnUntitledProject)
     const QStringList texts = boxTexts();
     ASSERT_EQ(texts.size(), 1);
     EXPECT_TRUE(texts[0].contains(bad)) << texts[0].toStdString();
+    EXPECT_TRUE(texts[0].endsWith(QStringLiteral("The file is not a project file, or it is damaged.")))
+        << texts[0].toStdString();
     EXPECT_TRUE(w->Document().Path().isEmpty());
     EXPECT_EQ(GetDVDProject()->GetAlbumCount(), 0);
     EXPECT_EQ(editor->GetAlbumList()->GetCount(), 0);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Untitled - Glennary Vivoduvevevo"));
     EXPECT_EQ(app.GetRecentFileList()->GetSize(), 0);
     EXPECT_TRUE(QFile(bad).exists());
+}
+
+// The reason a project does not open reads in the user's language, one for
+// each kind of failure.
+TEST_F(ProjectFixture, AFailedOpenSaysWhyInTheUsersLanguage)
+{
+    qfutest::LanguageRecordGuard keep;
+    GetLanguageSettings().SetLangIniFile(QStringLiteral("lang_deu.ini"));
+    const QString dir = qfutest::freshDir(QStringLiteral("why"));
+    const struct {
+        const char* name;
+        const char* content; // null: no file; "/": a folder
+        const char* reason;
+    } cases[] = {
+        {"gone.wmq", nullptr, "Die Datei existiert nicht."},
+        {"folder.wmq", "/", "Die Datei kann nicht gelesen werden."},
+        {"cut.wmq", "<glennary-project version=\"1\"><albums>", "Die Datei ist keine Projektdatei oder sie ist beschädigt."},
+        {"newer.wmq", "<glennary-project version=\"99\"/>", "Die Datei wurde von einer neueren Version des Programms gespeichert."},
+        {"bad.wmq", "<glennary-project/>", "Die Projektdatei ist beschädigt."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir + QLatin1Char('/') + QString::fromLatin1(c.name);
+        if (c.content && QByteArray(c.content) == "/") {
+            ASSERT_TRUE(QDir().mkpath(path));
+        } else if (c.content) {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.content);
+        }
+        prompts.clear();
+        w->OpenProjectFile(path);
+        // (The window's start-up check for a recorder may ask its question
+        // meanwhile: only the open's box counts.)
+        const QStringList texts =
+            boxTexts().filter(QStringLiteral("Projektdatei konnte nicht geöffnet werden: ") + path);
+        ASSERT_EQ(texts.size(), 1) << boxTexts().join(QStringLiteral(" | ")).toStdString();
+        EXPECT_TRUE(texts[0].endsWith(QString::fromUtf8(c.reason))) << texts[0].toStdString();
+    }
 }
 
 // A project whose photo has gone: the views show it whole while the list of
