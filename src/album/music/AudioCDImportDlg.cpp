@@ -279,7 +279,10 @@ void CAudioCDImportDlg::SetRowStatus(int row, const QString& text)
 bool CAudioCDImportDlg::CheckRows()
 {
     if (m_list->topLevelItemCount() == 0) {
-        qfu::Prompts().MessageBox(this, LoadLangString(IDS_NO_TRACKS_FOUND), windowTitle(), MB_OK | MB_ICONINFORMATION);
+        // Without any drive, inserting a disc cannot help: say what is missing.
+        const QString text = m_drives->count() == 0 ? LookupDictionary(QStringLiteral("No CD drive was found."))
+                                                    : LoadLangString(IDS_NO_TRACKS_FOUND);
+        qfu::Prompts().MessageBox(this, text, windowTitle(), MB_OK | MB_ICONINFORMATION);
         return false;
     }
     if (CheckedRows().isEmpty()) {

@@ -272,7 +272,7 @@ TEST_F(AudioCD, TheIconButtonsTooltipsReadInGerman)
 
 // Eject is on with a drive to eject and off without one (a click on it did
 // nothing); Play and Extract stay on, as they say there is no disc. Without a
-// drive the status line says so rather than asking for a disc.
+// drive the status line and their boxes say so rather than asking for a disc.
 TEST_F(AudioCD, EjectIsOnlyOfferedWithADrive)
 {
     EXPECT_TRUE(dlg->EjectButton()->isEnabled());
@@ -289,6 +289,16 @@ TEST_F(AudioCD, EjectIsOnlyOfferedWithADrive)
     EXPECT_TRUE(none.PlayButton()->isEnabled());
     EXPECT_TRUE(none.ExtractButton()->isEnabled());
     EXPECT_EQ(none.StatusLine()->text(), QStringLiteral("No CD drive was found."));
+    // Extract and Play say the same rather than asking for a disc.
+    for (QAbstractButton* button : {static_cast<QAbstractButton*>(none.ExtractButton()),
+                                    static_cast<QAbstractButton*>(none.PlayButton())}) {
+        prompts.clear();
+        prompts.answerMessageBox(IDOK);
+        QTest::mouseClick(button, Qt::LeftButton);
+        const auto boxes = prompts.callsOf(qfu::CScriptedPrompts::Kind::MessageBox);
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_EQ(boxes.first().text, QStringLiteral("No CD drive was found."));
+    }
 }
 
 // The dialog notices a disc change without a click: the image swapped for a
