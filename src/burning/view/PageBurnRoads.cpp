@@ -216,12 +216,18 @@ bool CPageBurn::storeImageFilePath(bool cue)
         return false;
     }
     // The image file cannot be made in a folder's place: told now, not when
-    // the image writer fails after the whole encode.
-    if (QFileInfo(path).isDir()) {
-        LogPrintf("The image file name %s is a folder.", qUtf8Printable(path));
-        AfxMessageBox(FormatText(LoadLangString(IDS_IMAGE_NAME_IS_FOLDER), qUtf8Printable(path)), MB_OK);
-        m_editImageFile->setFocus();
-        return false;
+    // the image writer fails after the whole encode. A Video CD image is a
+    // pair: its .bin beside the .cue is written too.
+    QStringList written{path};
+    if (cue)
+        written << path.left(path.size() - 4) + QStringLiteral(".bin");
+    for (const QString& file : written) {
+        if (QFileInfo(file).isDir()) {
+            LogPrintf("The image file name %s is a folder.", qUtf8Printable(file));
+            AfxMessageBox(FormatText(LoadLangString(IDS_IMAGE_NAME_IS_FOLDER), qUtf8Printable(file)), MB_OK);
+            m_editImageFile->setFocus();
+            return false;
+        }
     }
     if (!SetOptionsText(m_project->GetOptionsData()->szImageFile, path))
         return missing();

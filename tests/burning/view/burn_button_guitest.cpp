@@ -186,46 +186,66 @@ TEST_F(BurnFixture, RefusalsComeInOrder)
 }
 
 // An image name that is an existing folder is refused at the press, as a
-// folder that cannot be made is, not by the image writer after the encode.
+// folder that cannot be made is, not by the image writer after the encode;
+// for a Video CD the .bin written beside the .cue counts too.
 TEST_F(BurnFixture, AnImageNameThatIsAFolderIsRefusedAtThePress)
 {
+    struct Case {
+        int format;
+        const char* name;   // typed into the image name field
+        const char* folder; // the existing folder that takes a written name
+    };
+    const Case cases[] = {
+        {0, "dir.iso", "dir.iso"},
+        {1, "pair.cue", "pair.cue"},
+        {1, "pair2.cue", "pair2.bin"},
+        {2, "pair3.CUE", "pair3.bin"},
+    };
     CCoolButtonBar* bar = GetSkin().GetBurnButtonBar();
     if (bar->GetButtonCount() == 0)
         LoadSkins(qfu::contentDir(), GetSkinFileName(), FALSE);
     addAlbum({photo(dir, 0)});
-    qfutest::RecordingViewSite site(*GetDVDProject());
-    CPageBurn page(site);
-    page.show();
-    QApplication::setActiveWindow(&page);
-    SendMessage(&page, WM_PROJECT_CHANGED, 1, 0);
-    const QString folder = dir + "/dir.iso";
-    ASSERT_TRUE(QDir().mkpath(folder));
-    QLineEdit* name = page.GetImageFileEdit();
-    QTest::mouseClick(name, Qt::LeftButton);
-    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(name, folder);
-    QWidget* burn = qfu::findControl(&page, IDC_BURN_BAR);
-    ASSERT_NE(burn, nullptr);
-    ASSERT_EQ(bar->GetWnd(), burn);
-    prompts.clear();
-    {
-        // A run window the press must not open is closed again (asked until
-        // it goes: a running run stops first).
-        qfutest::ModalWatch watch([](QWidget* w) {
-            auto* closing = new QTimer(w);
-            QObject::connect(closing, &QTimer::timeout, w, [w] { w->close(); });
-            closing->start(50);
-        });
-        QTest::mouseClick(burn, Qt::LeftButton, {}, bar->GetButtonRect(0).center());
-        QTest::qWait(50);
-        EXPECT_EQ(watch.windows(), QStringList());
-    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        project->SetEmOutputType(c.format);
+        project->SetOutputDiscFormat(c.format);
+        qfutest::RecordingViewSite site(*GetDVDProject());
+        CPageBurn page(site);
+        page.show();
+        QApplication::setActiveWindow(&page);
+        SendMessage(&page, WM_PROJECT_CHANGED, 1, 0);
+        const QString folder = dir + "/" + c.folder;
+        ASSERT_TRUE(QDir().mkpath(folder));
+        QLineEdit* name = page.GetImageFileEdit();
+        QTest::mouseClick(name, Qt::LeftButton);
+        QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(name, dir + "/" + c.name);
+        QWidget* burn = qfu::findControl(&page, IDC_BURN_BAR);
+        ASSERT_NE(burn, nullptr);
+        ASSERT_EQ(bar->GetWnd(), burn);
+        prompts.clear();
+        {
+            // A run window the press must not open is closed again (asked
+            // until it goes: a running run stops first).
+            qfutest::ModalWatch watch([](QWidget* w) {
+                auto* closing = new QTimer(w);
+                QObject::connect(closing, &QTimer::timeout, w, [w] { w->close(); });
+                closing->start(50);
+            });
+            QTest::mouseClick(burn, Qt::LeftButton, {}, bar->GetButtonRect(0).center());
+            QTest::qWait(50);
+            EXPECT_EQ(watch.windows(), QStringList());
+        }
 
-    EXPECT_EQ(texts(), QStringList{QString::asprintf(LoadLangString(62052).toUtf8().constData(), qUtf8Printable(folder))});
-    EXPECT_EQ(page.GetRunDialog(), nullptr);
-    EXPECT_EQ(log().count("###Burn DVD Video disc."), 0);
-    EXPECT_TRUE(name->hasFocus());
-    EXPECT_TRUE(QFileInfo(folder).isDir());
+        EXPECT_EQ(texts(),
+                  QStringList{QString::asprintf(LoadLangString(62052).toUtf8().constData(), qUtf8Printable(folder))});
+        EXPECT_EQ(page.GetRunDialog(), nullptr);
+        EXPECT_EQ(log().count("###Burn DVD Video disc."), 0);
+        EXPECT_TRUE(name->hasFocus());
+        EXPECT_TRUE(QFileInfo(folder).isDir());
+    }
+    project->SetEmOutputType(CDVDProject::OutputTypeDVD);
+    project->SetOutputDiscFormat(0);
 }
 
 TEST_F(BurnFixture, ASecondPressWhileARunIsOpenStartsNothingAndARelativeNameIsShownInFull)
