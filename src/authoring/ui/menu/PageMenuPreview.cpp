@@ -14,6 +14,8 @@
 #include "controls/preview/PreviewControl.h"
 #include "datamodel/DVDProject.h"
 
+#include <QApplication>
+
 void CPageMenu::showIdleButtons()
 {
     CPreviewControl* bar = m_previewPage->GetPreviewControl();
@@ -61,6 +63,11 @@ LRESULT CPageMenu::OnPreviewNavigate(int code)
 {
     if (!m_preview)
         return 0; // nothing plays before the view was set up
+    // The bar's keys take no focus: the keyboard stayed where it was (at the
+    // program's start the view bar at the top, whose Space opened another
+    // view while the menu played on). The preview page takes it.
+    if (code != 6000 && !isAncestorOf(QApplication::focusWidget()))
+        m_previewPage->setFocus(Qt::OtherFocusReason);
     switch (code) {
     case 1:
     case 3:

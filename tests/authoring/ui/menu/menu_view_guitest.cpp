@@ -688,6 +688,41 @@ TEST_F(MenuView, PreviewPlaysTheMenuWithItsMusicAndTurnsPages)
     EXPECT_TRUE(bar->IsButtonEnabled(6) && !bar->IsButtonEnabled(8));
 }
 
+// The control bar's keys take no focus: after a click on Play the keyboard
+// stayed where it was, at the program's start on the view bar at the top,
+// whose Space then opened another view while the menu played on.
+TEST_F(MenuView, SpaceAfterAClickOnPlayStaysInTheMenuView)
+{
+    makeView(2);
+    // The main window's part: a button beside the view holds the keyboard.
+    QWidget window;
+    window.resize(1000, 700);
+    auto* outside = new QPushButton(QStringLiteral("Outside"), &window);
+    outside->setGeometry(0, 0, 100, 30);
+    view->setParent(&window);
+    view->move(0, 40);
+    view->show();
+    int outsidePressed = 0;
+    QObject::connect(outside, &QPushButton::clicked, [&] { ++outsidePressed; });
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    outside->setFocus();
+    ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() == outside; }, 2000))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
+    CPreviewControl* bar = view->PreviewPage()->GetPreviewControl();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->ButtonRect(7).center()); // Play
+    CMenuPreviewWnd* preview = view->PreviewWindow();
+    ASSERT_TRUE(waitFor([preview] { return preview->IsMenuPlaying() && preview->FrameCount() > 0; }));
+    QWidget* keys = QApplication::focusWidget();
+    ASSERT_NE(keys, nullptr);
+    EXPECT_TRUE(view->isAncestorOf(keys));
+    QTest::keyClick(keys, Qt::Key_Space);
+    EXPECT_EQ(outsidePressed, 0);
+    SendMessage(view.get(), WM_PREVIEW_NAVIGATE, 8);
+    view->setParent(nullptr); // the fixture deletes the view
+}
+
 // Without music of its own the menu loops with the program's silence, and a
 // project that plays the slideshow after the menu goes on to album 1 once
 // the music has played.
