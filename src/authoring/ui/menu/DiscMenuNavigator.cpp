@@ -109,6 +109,7 @@ void CDiscMenuNavigator::onUseMenuClicked()
     if (o->bUseDVDMenu != m_bUseMenu) {
         o->bUseDVDMenu = m_bUseMenu;
         Project()->Put_bDirty(TRUE);
+        PostEstimateChanged();
     }
     enableDependants();
 }

@@ -48,6 +48,11 @@ void CMenuOptionPage::PostMenuOptionsChanged()
         PostMessage(parentWidget(), WM_MENU_OPTIONS_CHANGED, 0, 0);
 }
 
+void CMenuOptionPage::PostEstimateChanged()
+{
+    m_site.EditsCommitted();
+}
+
 void CMenuOptionPage::paintEvent(QPaintEvent*)
 {
     QPainter p(this);

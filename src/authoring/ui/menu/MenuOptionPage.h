@@ -28,6 +28,9 @@ protected:
     void MarkMenuChanged();
     // Tells the view that the menu should be parsed again.
     void PostMenuOptionsChanged();
+    // Has the main window count the disc-use estimate again (it counts the
+    // menu's pages only on a disc with a menu).
+    void PostEstimateChanged();
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -252,6 +252,8 @@ void CPageMenu::OnTemplateSelChange()
     m_musicPage->Reload();
     m_preview->m_nSelectedButton = 0;
     m_site.Project().SetMenuTemplateName(fileNameOf(entry->xmlPath));
+    // The estimate counts the menu's pages, which the template decides.
+    m_site.EditsCommitted();
     showIdleButtons();
     update();
     m_canvas->update();

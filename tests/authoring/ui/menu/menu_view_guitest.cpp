@@ -50,6 +50,7 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -234,6 +235,43 @@ TEST_F(MenuView, StartsOnThePreviewTabWithTheProjectsTemplateSelected)
     ASSERT_FALSE(site.statusTexts.isEmpty());
     EXPECT_EQ(site.statusTexts.first(), "Init DVD Menu Data...");
     EXPECT_EQ(site.status, QString());
+}
+
+// The status bar's disc-use estimate counts the menu's pages only on a disc
+// with a menu: switching the menu off or on, or picking a template with
+// another number of pages, must have the main window count again (it stayed
+// at the old figure until some other edit).
+TEST_F(MenuView, MenuChangesThatMoveTheSizeEstimateAreReported)
+{
+    struct Case {
+        const char* what;
+        std::function<void(CPageMenu&)> act;
+    };
+    const Case cases[] = {
+        {"Use DVD Menu switched", [](CPageMenu& v) {
+             SendMessage(&v, WM_MENU_PAGE_COMMAND, 3, 0);
+             clickBox(v.Navigator()->UseMenuBox());
+         }},
+        {"another template", [](CPageMenu& v) {
+             QListWidget* list = v.TemplateList();
+             int party = -1;
+             for (int i = 0; i < list->count(); ++i)
+                 if (reinterpret_cast<const MenuTemplateEntry*>(v.TemplateList()->GetItemData(i))
+                         ->xmlPath.endsWith("00party.xml"))
+                     party = i;
+             ASSERT_GE(party, 0);
+             list->scrollToItem(list->item(party));
+             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(party)).center());
+             ASSERT_TRUE(theDVDMenu.GetXMLFile().endsWith("00party.xml"));
+         }},
+    };
+    for (const Case& c : cases) {
+        makeView(7);
+        const int before = site.editsCommitted;
+        c.act(*view);
+        EXPECT_GT(site.editsCommitted, before) << c.what;
+        view.reset();
+    }
 }
 
 TEST_F(MenuView, PreparedAtStartAndCompletedWhenFirstShown)
