@@ -669,6 +669,56 @@ TEST_F(MenuView, TheClockCountsWhileAVideoAlbumPlays)
     SendMessage(view.get(), WM_PREVIEW_NAVIGATE, 8);
 }
 
+// A clip played from the menu preview keeps its shape, with black bars, as
+// the disc shows it: a white portrait clip has bars at the sides, a white
+// very wide one above and below (it was stretched over the whole TV).
+TEST_F(MenuView, AVideoAlbumPlaysInItsOwnShapeWithBars)
+{
+    struct Case {
+        const char* size;
+        bool barsAtTheSides;
+    };
+    for (const Case c : {Case{"90x160", true}, Case{"320x60", false}}) {
+        SCOPED_TRACE(c.size);
+        makeUnshownView(1);
+        const QString clip = dir + "/white.mp4";
+        ASSERT_EQ(qfutest::runTool("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i",
+                                              QStringLiteral("color=white:size=%1:rate=25").arg(c.size), "-t", "3",
+                                              "-c:v", "mpeg4", "-q:v", "2", clip}),
+                  0);
+        CDVDAlbumMovie* clips = GetDVDProject()->AllocMovieAlbum(nullptr);
+        ASSERT_NE(clips->InsertVideoFile(clip, QString(), nullptr, 0), nullptr);
+        GetDVDProject()->AddAlbum(clips);
+        view->PrepareDiscMenu();
+        view->OnInitDialog();
+        view->show();
+        QTest::qWait(20);
+        CPreviewControl* bar = view->PreviewPage()->GetPreviewControl();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->ButtonRect(6).center()); // Menu
+        CMenuPreviewWnd* preview = view->PreviewWindow();
+        ASSERT_TRUE(QTest::qWaitFor([preview] { return preview->FrameCount() > 0; }, 15000));
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->ButtonRect(10).center()); // 2: the video album
+        CMenuVideoPreviewPage* video = view->VideoPage();
+        ASSERT_TRUE(QTest::qWaitFor([video] { return video->isVisible() && video->FrameCount() > 0; }, 15000));
+        const QImage shown = video->grab().toImage();
+        ASSERT_GT(shown.width(), 100);
+        const int w = shown.width(), h = shown.height();
+        const auto grey = [&](int x, int y) { return qGray(shown.pixel(x, y)); };
+        EXPECT_GT(grey(w / 2, h / 2), 200);
+        if (c.barsAtTheSides) {
+            EXPECT_LT(grey(2, h / 2), 40);
+            EXPECT_LT(grey(w - 3, h / 2), 40);
+            EXPECT_GT(grey(w / 2, 2), 200);
+        } else {
+            EXPECT_LT(grey(w / 2, 2), 40);
+            EXPECT_LT(grey(w / 2, h - 3), 40);
+            EXPECT_GT(grey(2, h / 2), 200);
+        }
+        SendMessage(view.get(), WM_PREVIEW_NAVIGATE, 8);
+        view.reset();
+    }
+}
+
 // The preview plays the current page with the menu's music through a null
 // sound output, and the user clicks through the pages with the mouse and
 // the control bar.

@@ -22,6 +22,9 @@ public:
     void StopPlayback();
     bool IsPlaying() const;
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     std::unique_ptr<CClipPlayer> m_player;
     QElapsedTimer m_playing; // since the album began to play
