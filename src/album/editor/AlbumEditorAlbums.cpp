@@ -293,6 +293,10 @@ BOOL AlbumEditorDlg::ReplaceProjectContents(const std::function<BOOL()>& change)
     SelectAlbumTab(0);
     SetActiveAlbumIndex(-1);
     SelectAlbum(1, 1);
+    // A project without albums shows the photo pages, as an empty list
+    // does, not the video pages of a video album shown before.
+    if (m_list->GetCount() == 0)
+        ShowAlbumSheet(0, 1);
     NotifyAlbumsChanged();
     return ok;
 }
@@ -322,7 +326,7 @@ BOOL AlbumEditorDlg::NewProject()
         project.SetMenuTemplateName(PickDefaultMenuTemplateName());
     }
     GetAppSettings()->ApplyToProject(&project);
-    SelectAlbumTab(0);
+    ShowAlbumSheet(0, 1);
     NotifyAlbumsChanged();
     return TRUE;
 }

@@ -41,6 +41,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 using albumtest::OrganiseFixture;
 using albumtest::onNextModal;
 
@@ -277,6 +280,43 @@ TEST_F(OrganiseFixture, OpeningAProjectListsItsAlbumsWithTheFirstSelected)
     EXPECT_FALSE(editor->OpenProject(bad, error, missing));
     EXPECT_EQ(list->GetCount(), 0);
     EXPECT_NE(error, 0);
+}
+
+// A project without albums shows the photo pages (and their "click Add"
+// hint), whatever kind of album was shown before: New, a failed open and an
+// opened project of no albums each left a video album's pages up.
+TEST_F(OrganiseFixture, AProjectWithoutAlbumsShowsThePhotoPages)
+{
+    const QString empty = saveProject({});
+    const QString bad = qfutest::freshDir() + QStringLiteral("/bad.wmq");
+    QFile f(bad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("not a project");
+    f.close();
+    const std::pair<const char*, std::function<void()>> roads[] = {
+        {"New", [this] { editor->NewProject(); }},
+        {"failed open", [&] {
+             int error = 0;
+             CStringArray missing;
+             EXPECT_FALSE(editor->OpenProject(bad, error, missing));
+         }},
+        {"empty project", [&] {
+             int error = 0;
+             CStringArray missing;
+             EXPECT_TRUE(editor->OpenProject(empty, error, missing));
+         }},
+    };
+    for (const auto& [name, road] : roads) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(editor->CreateVideoAlbum(QString()), nullptr);
+        ASSERT_TRUE(editor->GetVideoTabStrip()->isVisible());
+        road();
+        EXPECT_EQ(list->GetCount(), 0);
+        EXPECT_TRUE(editor->GetPhotoTabStrip()->isVisible());
+        EXPECT_FALSE(editor->GetVideoTabStrip()->isVisible());
+        EXPECT_TRUE(editor->GetPhotoSheet()->isVisible());
+        EXPECT_FALSE(editor->GetVideoSheet()->isVisible());
+    }
 }
 
 // The photo list makes thumbnails for the album it shows only; every other
