@@ -1,6 +1,7 @@
 #include "album/media/AlbumMediaAdder.h"
 
 #include "album/media/FileTypes.h"
+#include "album/media/VideoNotSupported.h"
 #include "album/media/AddFolderPhotosDlg.h"
 #include "album/media/AlbumEditorSite.h"
 #include "album/media/BusyCursor.h"
@@ -367,6 +368,8 @@ BOOL CAlbumMediaAdder::AddVideosFromFileDialog()
     for (const QString& path : files) {
         if (IsVideoFileExt(path))
             AddVideoFile(target, path, nullptr);
+        else // picked under "All Files": said, not dropped without a word
+            SayVideoNotSupported(m_site.MainWindow(), path);
     }
     RefreshAfterAdd(m_site.GetSelectedPhotoAlbum(), target, TRUE);
     m_site.PostUpdateStatus();

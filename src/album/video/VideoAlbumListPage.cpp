@@ -2,6 +2,7 @@
 
 #include "album/dragdrop/DragHelper.h"
 #include "album/media/AlbumEditorRoles.h"
+#include "album/media/VideoNotSupported.h"
 #include "album/photos/PhotoListCtrl.h"
 #include "album/photos/RowDrag.h"
 #include "album/video/VideoPreviewContainerPage.h"
@@ -16,8 +17,6 @@
 #include "datamodel/DVDProject.h"
 #include "platform/messages/MessageIds.h"
 #include "platform/ui/ControlIds.h"
-#include "platform/ui/DesktopOpen.h"
-#include "platform/ui/PromptService.h"
 
 #include <QAbstractItemView>
 #include <QFileInfo>
@@ -30,10 +29,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr UINT IDS_VIDEO_NOT_SUPPORTED = 278;
-constexpr UINT IDS_ERROR_CAPTION = 279;
-constexpr UINT IDS_CODEC_HELP_URL = 280;
 
 QString hms(qint64 ms)
 {
@@ -57,14 +52,8 @@ _DV_LIST_ITEM_DATA* InsertVideoFile(IAlbumEditorCore& editor, CDVDAlbumBase* alb
     if (!movie || path.isEmpty())
         return nullptr;
     _DV_LIST_ITEM_DATA* clip = movie->InsertVideoFile(path, path, before, flag);
-    if (!clip) {
-        QString text = LoadLangString(IDS_VIDEO_NOT_SUPPORTED);
-        text.replace(QStringLiteral("%s"), QFileInfo(path).fileName());
-        if (qfu::Prompts().MessageBox(editor.MainWindow(), text, LoadLangString(IDS_ERROR_CAPTION),
-                                        MB_YESNO | MB_ICONERROR)
-            == IDYES)
-            qfu::OpenWithDesktop(LoadLangString(IDS_CODEC_HELP_URL));
-    }
+    if (!clip)
+        SayVideoNotSupported(editor.MainWindow(), path);
     if (QWidget* e = editor.EditorWindow())
         e->update();
     return clip;

@@ -389,6 +389,25 @@ TEST_F(CommandRoads, AddVideoClipsAndBackgroundMusicTakeTheirRoads)
     EXPECT_EQ(music->GetBackgroundMusic(1)->nTimeInTrack, music->GetBackgroundMusic(0)->nLength);
 }
 
+// A file picked under "All Files" that is no video the program takes is
+// said to be unsupported, naming it, instead of vanishing without a word.
+TEST_F(CommandRoads, AddVideoClipsSaysWhenAPickedFileIsNoVideo)
+{
+    const QString picked = dir + "/Urlaub.mkv";
+    QFile f(picked);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("not looked at");
+    f.close();
+    prompts.answerOpenFile({picked});
+    prompts.answerMessageBox(IDNO);
+    EXPECT_TRUE(w->OnCommand(ID_ADD_VIDEO_CLIPS));
+    const auto boxes = prompts.callsOf(qfu::CScriptedPrompts::Kind::MessageBox);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("The media file(Urlaub.mkv) is not supported yet!")))
+        << boxes[0].text.toStdString();
+    EXPECT_EQ(GetDVDProject()->GetAlbumCount(), 0);
+}
+
 TEST_F(CommandRoads, TheBurnPageOutputListFollowsTheCreateMenuAndTheDropDown)
 {
     showView(CMainFrameDlg::ViewBurn);
