@@ -141,6 +141,35 @@ protected:
         view->show();
         QTest::qWait(20);
     }
+    // A view of one photo album and a video album of the clip ffmpeg makes
+    // from lavfiSource, played from the menu preview: Menu, then album key 2.
+    // Returns the preview's control bar (null after a failure).
+    CPreviewControl* playVideoAlbumFromMenu(const QString& lavfiSource, const QStringList& encoderArgs)
+    {
+        makeUnshownView(1);
+        const QString clip = dir + "/clip.mp4";
+        QStringList args{"-v", "error", "-y", "-f", "lavfi", "-i", lavfiSource, "-t", "3", "-c:v", "mpeg4"};
+        EXPECT_EQ(qfutest::runTool("ffmpeg", args << encoderArgs << clip), 0);
+        CDVDAlbumMovie* clips = GetDVDProject()->AllocMovieAlbum(nullptr);
+        if (!clips->InsertVideoFile(clip, QString(), nullptr, 0)) {
+            ADD_FAILURE() << "the clip cannot be read";
+            return nullptr;
+        }
+        GetDVDProject()->AddAlbum(clips);
+        view->PrepareDiscMenu();
+        view->OnInitDialog();
+        view->show();
+        QTest::qWait(20);
+        CPreviewControl* bar = view->PreviewPage()->GetPreviewControl();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->ButtonRect(6).center()); // Menu
+        CMenuPreviewWnd* preview = view->PreviewWindow();
+        if (!QTest::qWaitFor([preview] { return preview->FrameCount() > 0; }, 15000) || !bar->IsButtonEnabled(10)) {
+            ADD_FAILURE() << "the menu does not play";
+            return nullptr;
+        }
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->ButtonRect(10).center()); // 2: the video album
+        return bar;
+    }
     // The view as the main window leaves it at start-up: the template list
     // and the disc menu prepared, the rest not made.
     void makeUnshownView(int albums)
@@ -641,24 +670,8 @@ TEST_F(MenuView, NavigatorChoicesAndTheFontSampleFollowTheLanguage)
 // play time, as for a slideshow (it stood at 00:00:00).
 TEST_F(MenuView, TheClockCountsWhileAVideoAlbumPlays)
 {
-    makeUnshownView(1);
-    const QString clip = dir + "/clip.mp4";
-    ASSERT_EQ(qfutest::runTool("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25", "-t",
-                                          "3", "-c:v", "mpeg4", clip}),
-              0);
-    CDVDAlbumMovie* clips = GetDVDProject()->AllocMovieAlbum(nullptr);
-    ASSERT_NE(clips->InsertVideoFile(clip, QString(), nullptr, 0), nullptr);
-    GetDVDProject()->AddAlbum(clips);
-    view->PrepareDiscMenu();
-    view->OnInitDialog();
-    view->show();
-    QTest::qWait(20);
-    CPreviewControl* bar = view->PreviewPage()->GetPreviewControl();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->ButtonRect(6).center()); // Menu
-    CMenuPreviewWnd* preview = view->PreviewWindow();
-    ASSERT_TRUE(QTest::qWaitFor([preview] { return preview->FrameCount() > 0; }, 15000));
-    ASSERT_TRUE(bar->IsButtonEnabled(10));
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->ButtonRect(10).center()); // 2: the video album
+    CPreviewControl* bar = playVideoAlbumFromMenu(QStringLiteral("testsrc2=size=160x120:rate=25"), {});
+    ASSERT_NE(bar, nullptr);
     CMenuVideoPreviewPage* video = view->VideoPage();
     ASSERT_TRUE(QTest::qWaitFor([video] { return video->IsPlaying(); }, 5000));
     // A second into the three-second clip, still playing it.
@@ -680,24 +693,8 @@ TEST_F(MenuView, AVideoAlbumPlaysInItsOwnShapeWithBars)
     };
     for (const Case c : {Case{"90x160", true}, Case{"320x60", false}}) {
         SCOPED_TRACE(c.size);
-        makeUnshownView(1);
-        const QString clip = dir + "/white.mp4";
-        ASSERT_EQ(qfutest::runTool("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i",
-                                              QStringLiteral("color=white:size=%1:rate=25").arg(c.size), "-t", "3",
-                                              "-c:v", "mpeg4", "-q:v", "2", clip}),
-                  0);
-        CDVDAlbumMovie* clips = GetDVDProject()->AllocMovieAlbum(nullptr);
-        ASSERT_NE(clips->InsertVideoFile(clip, QString(), nullptr, 0), nullptr);
-        GetDVDProject()->AddAlbum(clips);
-        view->PrepareDiscMenu();
-        view->OnInitDialog();
-        view->show();
-        QTest::qWait(20);
-        CPreviewControl* bar = view->PreviewPage()->GetPreviewControl();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->ButtonRect(6).center()); // Menu
-        CMenuPreviewWnd* preview = view->PreviewWindow();
-        ASSERT_TRUE(QTest::qWaitFor([preview] { return preview->FrameCount() > 0; }, 15000));
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->ButtonRect(10).center()); // 2: the video album
+        ASSERT_NE(playVideoAlbumFromMenu(QStringLiteral("color=white:size=%1:rate=25").arg(c.size), {"-q:v", "2"}),
+                  nullptr);
         CMenuVideoPreviewPage* video = view->VideoPage();
         ASSERT_TRUE(QTest::qWaitFor([video] { return video->isVisible() && video->FrameCount() > 0; }, 15000));
         const QImage shown = video->grab().toImage();
