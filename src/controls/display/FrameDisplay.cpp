@@ -46,10 +46,18 @@ void CFrameDisplay::paintEvent(QPaintEvent*)
     if (frame.isNull()) {
         p.fillRect(rect(), Qt::black);
     } else {
+        const QRect target = FrameRect(frame.size());
+        if (target != rect())
+            p.fillRect(rect(), Qt::black);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(rect(), frame);
+        p.drawImage(target, frame);
     }
     PaintOverlay(p);
+}
+
+QRect CFrameDisplay::FrameRect(const QSize&) const
+{
+    return rect();
 }
 
 void CFrameDisplay::PaintOverlay(QPainter&) {}

@@ -1,6 +1,7 @@
 #pragma once
 // A surface that shows pictures in motion: the last frame handed to it,
-// scaled to fill the widget (smooth), black before the first. Frames may be
+// scaled to fill the widget (smooth) or where FrameRect puts it, black before
+// the first and around a fitted frame. Frames may be
 // handed in from any thread (a render thread); the widget repaints on the UI
 // thread. Subclasses draw over the frame in PaintOverlay (a preview's
 // selection marks) and take the mouse as any widget does.
@@ -25,6 +26,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Where a frame of that size is drawn: the whole widget (stretched); a
+    // subclass may fit it inside instead, the rest stays black.
+    virtual QRect FrameRect(const QSize& frameSize) const;
     // Called after the frame is drawn, the painter in widget coordinates.
     virtual void PaintOverlay(QPainter& painter);
 

@@ -7,8 +7,6 @@
 #include "platform/messages/Messages.h"
 #include "platform/ui/ControlIds.h"
 
-#include <QPainter>
-
 CMenuVideoPreviewPage::CMenuVideoPreviewPage(QWidget* parent) : CFrameDisplay(parent)
 {
     setObjectName(QStringLiteral("CMenuVideoPreviewPage"));
@@ -57,19 +55,12 @@ bool CMenuVideoPreviewPage::IsPlaying() const
     return m_player && m_player->IsPlaying();
 }
 
-void CMenuVideoPreviewPage::paintEvent(QPaintEvent*)
+QRect CMenuVideoPreviewPage::FrameRect(const QSize& frameSize) const
 {
     // The frame display stretches its picture over the whole page, which suits
     // a menu drawn at the TV's shape; a clip of another shape (a 4:3 clip on a
     // 16:9 disc, a portrait one) is fitted inside with bars, as the disc's
     // video album fits it into the picture.
-    QPainter p(this);
-    p.fillRect(rect(), Qt::black);
-    const QImage frame = CurrentFrame();
-    if (frame.isNull())
-        return;
-    const QSize fitted = frame.size().scaled(size(), Qt::KeepAspectRatio);
-    const QRect target(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(target, frame);
+    const QSize fitted = frameSize.scaled(size(), Qt::KeepAspectRatio);
+    return QRect(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
 }

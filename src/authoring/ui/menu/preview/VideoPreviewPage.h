@@ -23,7 +23,7 @@ public:
     bool IsPlaying() const;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    QRect FrameRect(const QSize& frameSize) const override;
 
 private:
     std::unique_ptr<CClipPlayer> m_player;
