@@ -199,15 +199,16 @@ bool CPageBurn::storeImageFilePath(bool cue)
     };
     if (path.isEmpty())
         return missing();
-    const bool folderMade = NormalizeImageFilePath(path);
-    if (path != m_editImageFile->text())
-        m_editImageFile->setText(path);
     // The extension is compared without case; the path keeps its case
-    // (file names here are case-sensitive).
+    // (file names here are case-sensitive). Checked before the folders are
+    // made: a refused name leaves nothing behind.
     if (cue && !path.endsWith(QStringLiteral(".cue"), Qt::CaseInsensitive)) {
         MessageBoxById(IDS_CUE_FILE_NAME_INVALID, MB_OK);
         return false;
     }
+    const bool folderMade = NormalizeImageFilePath(path);
+    if (path != m_editImageFile->text())
+        m_editImageFile->setText(path);
     if (!folderMade || !ImageFolderTakesFiles(path)) {
         const QString folder = QFileInfo(path).absolutePath();
         LogPrintf("The image file cannot be written in %s.", qUtf8Printable(folder));

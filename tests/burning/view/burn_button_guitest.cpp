@@ -5,6 +5,7 @@
 #include "app/core/Globals.h"
 #include "app/dialogs/ReportDialogs.h"
 #include "app/lang/LangText.h"
+#include "app/lang/StringIds.h"
 #include "app/lang/StringTable.h"
 #include "app/skin/Skin.h"
 #include "authoring/jobs/EncodeRunState.h"
@@ -243,6 +244,34 @@ TEST_F(BurnFixture, AnImageNameThatIsAFolderIsRefusedAtThePress)
         EXPECT_EQ(log().count("###Burn DVD Video disc."), 0);
         EXPECT_TRUE(name->hasFocus());
         EXPECT_TRUE(QFileInfo(folder).isDir());
+    }
+    project->SetEmOutputType(CDVDProject::OutputTypeDVD);
+    project->SetOutputDiscFormat(0);
+}
+
+// A Video CD or Super Video CD image is named by its .cue: another name is
+// refused before anything is made, so the folders typed with it are not left
+// behind.
+TEST_F(BurnFixture, AVideoCdImageNameWithoutCueIsRefusedAndMakesNoFolder)
+{
+    addAlbum({photo(dir, 0)});
+    for (int format : {1, 2}) {
+        SCOPED_TRACE(format);
+        project->SetEmOutputType(format);
+        project->SetOutputDiscFormat(format);
+        qfutest::RecordingViewSite site(*GetDVDProject());
+        CPageBurn page(site);
+        page.show();
+        QApplication::setActiveWindow(&page);
+        SendMessage(&page, WM_PROJECT_CHANGED, 1, 0);
+        const QString typed = dir + QStringLiteral("/new%1/sub/disc.iso").arg(format);
+        page.GetImageFileEdit()->setText(typed);
+        prompts.clear();
+        SendMessage(&page, WM_BURN_BUTTON, 0, 0);
+        EXPECT_EQ(texts(), QStringList{LoadLangString(IDS_CUE_FILE_NAME_INVALID)});
+        EXPECT_EQ(page.GetRunDialog(), nullptr);
+        EXPECT_FALSE(QFileInfo::exists(dir + QStringLiteral("/new%1").arg(format)));
+        EXPECT_EQ(page.GetImageFileEdit()->text(), typed);
     }
     project->SetEmOutputType(CDVDProject::OutputTypeDVD);
     project->SetOutputDiscFormat(0);
