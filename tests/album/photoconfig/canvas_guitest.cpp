@@ -3,6 +3,7 @@
 #include "PhotoConfigFixture.h"
 
 #include "platform/ui/ControlIds.h"
+#include "support/LanguageRecordGuard.h"
 #include "support/RecordingViewSite.h"
 
 #include <QMenu>
@@ -94,6 +95,40 @@ TEST_F(PhotoConfigFixture, NewTextsCascadeAndWrapInsideTheFrame)
     EXPECT_EQ(positions[24], QPoint(530, 50));   // y back to 50 after 510
     EXPECT_EQ(positions[33], QPoint(710, 230));
     EXPECT_EQ(positions[34], QPoint(50, 250));   // x back to 50 after 710
+}
+
+// The first text "Add Text" places shows its whole placeholder inside the
+// frame, in every language and every style of the Text page (the German
+// placeholder once ran past the photo's right edge and was cut off there).
+TEST_F(PhotoConfigFixture, TheFirstNewTextIsWholeInTheFrameInEveryLanguageAndStyle)
+{
+    qfutest::LanguageRecordGuard keepLanguage;
+    GetLanguageSettings().SetLanguageAuto(0);
+    CDVDImage* photo = addPhoto("a.jpg");
+    for (const char* file : {"lang_eng.ini", "lang_deu.ini"}) {
+        GetLanguageSettings().SetLangIniFile(QString::fromLatin1(file));
+        open(photo);
+        const int styleCount = dlg->TextPage()->StyleList()->count();
+        ASSERT_GE(styleCount, 8);
+        for (int style = 0; style < styleCount; ++style) {
+            SCOPED_TRACE(std::string(file) + " style " + std::to_string(style));
+            open(photo); // a fresh dialog places its first text at the start
+            clickTab(CPhotoConfigDlg::PageText);
+            CTextEffectListBox* styles = dlg->TextPage()->StyleList();
+            styles->scrollToItem(styles->item(style));
+            QTest::mouseClick(styles->viewport(), Qt::LeftButton, {},
+                              styles->visualItemRect(styles->item(style)).center());
+            QTest::mouseClick(dlg->TextPage()->AddTextButton(), Qt::LeftButton);
+            ASSERT_EQ(photo->GetImageSpriteArray().GetSize(), 1);
+            CDVDImageText* text = textOf(*photo, 0);
+            ASSERT_TRUE(text);
+            EXPECT_EQ(text->Get_strText(), LoadLangString(157));
+            const QRect box(text->Get_ptRefPosition(), text->Get_szRefSize());
+            EXPECT_LE(box.right(), 767) << text->Get_strText().toStdString() << " at size "
+                                        << text->GetDVDImageTextFont().nFontSize;
+            photo->RemoveImageSprite(text, TRUE);
+        }
+    }
 }
 
 TEST_F(PhotoConfigFixture, ACommittedEmptyTextIsDeleted)
