@@ -329,6 +329,12 @@ void AlbumPreviewContainer::ShowProgress(long long frame, long long total)
         return;
     if (m_slider->maximum() != int(total))
         m_slider->setRange(0, int(std::max(0LL, total - 1)));
+    // The slider counts frames, but the time beside it shows whole seconds:
+    // an arrow key moves a second and a click on the groove five (a frame
+    // and ten frames moved nothing the user could see).
+    const int fps = m_preview ? std::max(1, m_preview->Run().FramesPerSecond()) : 25;
+    m_slider->setSingleStep(fps);
+    m_slider->setPageStep(5 * fps);
     if (!m_slider->isSliderDown())
         m_slider->setValue(int(frame));
     UpdateTimeText(frame, total);

@@ -24,6 +24,8 @@
 #include <QSlider>
 #include <QTest>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace albumtest;
@@ -218,6 +220,44 @@ TEST_F(PreviewFixture, SpacePausesAndResumes)
     QTest::mouseClick(stop, Qt::LeftButton, {}, stop->rect().center());
     ASSERT_TRUE(waitUntil([&] { return !page->IsPlaying(); }, 3000));
     EXPECT_FALSE(preview->GetFrameStatic()->HasFrame());
+}
+
+// The time under the picture shows whole seconds: an arrow key on the
+// slider moves the preview by a second and a click on the groove by five
+// seconds (a frame and ten frames before, which the time never showed), and
+// a seek while paused stays paused at the frame sought.
+TEST_F(PreviewFixture, ArrowKeysAndGrooveClicksSeekBySeconds)
+{
+    AlbumPreviewDlg* preview = page->GetPreviewWindow();
+    QSlider* slider = page->GetSlider();
+    SendMessage(page, AlbumPreviewContainer::WM_PREVIEW_PLAY_BEGIN_BAR, 0);
+    const int fps = preview->Run().FramesPerSecond();
+    ASSERT_GT(fps, 0);
+    ASSERT_TRUE(waitUntil([&] { return slider->value() > fps; }, 5000));
+    page->activateWindow();
+    page->setFocus();
+    QTest::keyClick(page, Qt::Key_Space);
+    ASSERT_TRUE(preview->IsPaused());
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        int seconds;
+    } steps[] = {
+        {"Right", [&] { QTest::keyClick(slider, Qt::Key_Right); }, 1},
+        {"Left", [&] { QTest::keyClick(slider, Qt::Key_Left); }, -1},
+        {"groove right of the thumb",
+         [&] { QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(slider->width() - 3, slider->height() / 2)); }, 5},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        const int before = slider->value();
+        step.act();
+        EXPECT_EQ(slider->value(), before + step.seconds * fps);
+        ASSERT_TRUE(waitUntil([&] { return preview->Run().CurrentFrame() == slider->value(); }, 3000))
+            << preview->Run().CurrentFrame() << " for " << slider->value();
+        EXPECT_TRUE(preview->IsPaused());
+    }
+    SendMessage(page, AlbumPreviewContainer::WM_PREVIEW_STOP_BAR, 0);
 }
 
 // Play is a click on a button that takes no focus: the keyboard was left on a
