@@ -21,14 +21,6 @@ namespace {
 // file, and would do so only when the image is made after the whole encode.
 constexpr qint64 kLargestDiscFile = 0xFFFFFFFFLL;
 
-bool containsNoCase(const QStringList& list, const QString& path)
-{
-    for (const QString& p : list)
-        if (p.compare(path, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
-}
-
 } // namespace
 
 CExtraFilesDlg::CExtraFilesDlg(CDVDProject& project, QWidget* parent)
@@ -204,7 +196,9 @@ BOOL CExtraFilesDlg::OnOK()
         return FALSE;
     }
     CDVDProject* project = &m_project;
-    if (m_strFolder.compare(project->GetExtraFilesFolder(), Qt::CaseInsensitive) != 0) {
+    // Letter case counts: the disc keeps the name as typed, and two paths
+    // that differ only in case are two files on this system.
+    if (m_strFolder != project->GetExtraFilesFolder()) {
         project->SetExtraFilesFolder(m_strFolder);
         project->Put_bDirty(TRUE);
     }
@@ -215,7 +209,7 @@ BOOL CExtraFilesDlg::OnOK()
     project->GetExtraFilesArray() = now;
     bool changed = now.size() != before.size();
     for (int i = 0; !changed && i < before.size(); ++i)
-        changed = !containsNoCase(now, before[i]);
+        changed = !now.contains(before[i]);
     if (changed)
         project->Put_bDirty(TRUE);
     project->UpdateExtraFilesSize();

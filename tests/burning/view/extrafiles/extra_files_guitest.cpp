@@ -192,6 +192,47 @@ TEST_F(ExtraFiles, NewOrderAloneIsNoChange)
     EXPECT_FALSE(project->Get_bDirty());
 }
 
+// A change of letter case is a change: the folder keeps the name as typed
+// on the disc, and a path in another case is another file here. Each is
+// stored at OK and marks the project changed, so that it is saved.
+TEST_F(ExtraFiles, AChangeOfLetterCaseIsKept)
+{
+    const QString lower = file("photo.jpg", 10);
+    const QString upper = file("PHOTO.jpg", 20);
+    struct Row {
+        const char* what;
+        QString typedFolder;
+        QString listedFile;
+    };
+    const Row rows[] = {
+        {"folder typed in another case", QStringLiteral("extras"), lower},
+        {"file in another case", QStringLiteral("Extras"), upper},
+    };
+    for (const Row& row : rows) {
+        project->SetExtraFilesFolder(QStringLiteral("Extras"));
+        project->GetExtraFilesArray() = QStringList{lower};
+        project->ClearAllDirty();
+        CExtraFilesDlg dlg(*GetDVDProject());
+        dlg.OnInitDialog();
+        dlg.show();
+        QLineEdit* edit = dlg.GetFolderEdit();
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, row.typedFolder);
+        if (row.listedFile != lower) {
+            dlg.GetList()->setCurrentRow(0);
+            QTest::mouseClick(dlg.GetRemoveButton(), Qt::LeftButton);
+            prompts.answerOpenFile({row.listedFile});
+            QTest::mouseClick(qfu::findControl<QPushButton>(&dlg, IDC_EXTRA_ADD), Qt::LeftButton);
+        }
+        QTest::mouseClick(qfu::findControl<QPushButton>(&dlg, IDOK), Qt::LeftButton);
+        EXPECT_EQ(dlg.result(), IDOK) << row.what;
+        EXPECT_EQ(project->GetExtraFilesFolder(), row.typedFolder) << row.what;
+        EXPECT_EQ(project->GetExtraFilesArray(), QStringList{row.listedFile}) << row.what;
+        EXPECT_TRUE(project->Get_bDirty()) << row.what;
+    }
+}
+
 TEST(FilePathCheck, TrailingSeparatorIsIgnored)
 {
     const QString dir = qfutest::freshDir("check");
