@@ -2,7 +2,7 @@
 // A sound input for the recording tests: a 440 Hz sine, 16-bit stereo at
 // 44.1 kHz, delivered every 20 ms for the time that has passed since Start,
 // so a recording lasts as long as the test lets it run. It can be told to
-// fail at the start or at the stop.
+// fail at the start or at the stop, or to stay silent (deliver nothing).
 
 #include "mediaplatform/audio/SoundSource.h"
 
@@ -15,6 +15,7 @@ struct FakeSoundState {
     bool failStart = false;
     QString startError = QStringLiteral("the test input is off");
     bool failStop = false;
+    bool silent = false;
     int starts = 0;
     double volume = 0.8;
 };
@@ -58,6 +59,8 @@ public:
 private:
     void deliver()
     {
+        if (m_state.silent)
+            return;
         const qint64 due = m_clock.elapsed() * 44100 / 1000;
         QByteArray data;
         for (; m_frames < due; ++m_frames) {

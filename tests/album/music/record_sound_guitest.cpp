@@ -150,19 +150,41 @@ TEST_F(RecordSound, AFailedStartOrStopIsReportedAndNothingIsKept)
     EXPECT_FALSE(QFileInfo::exists(file + ".part"));
 }
 
-// In German the reason is German too, not the input's English text.
-TEST_F(RecordSound, AFailedStartSaysWhyInTheUsersLanguage)
+// In German the reason is German too, not the input's English text: a
+// machine without an input at the start, and an input that handed over
+// nothing before Stop (the recording's own reason).
+TEST_F(RecordSound, AFailureSaysWhyInTheUsersLanguage)
 {
-    const QString previous = GetLanguageSettings().GetLangIniFile();
-    GetLanguageSettings().SetLangIniFile(QStringLiteral("lang_deu.ini"));
-    input.state.failStart = true;
-    input.state.startError = QStringLiteral("no sound input"); // the text of a machine without one
-    open();
-    prompts.answerMessageBox(IDOK);
-    QTest::mouseClick(dlg->StartButton(), Qt::LeftButton);
-    GetLanguageSettings().SetLangIniFile(previous);
-    ASSERT_EQ(prompts.callsOf(Kind::MessageBox).size(), 1);
-    EXPECT_EQ(prompts.calls().last().text.toStdString(), "Die Aufnahme kann nicht beginnen: kein Toneingang");
+    struct Row {
+        bool failStart;
+        bool silent;
+        const char* shown;
+    };
+    const Row rows[] = {
+        {true, false, "Die Aufnahme kann nicht beginnen: kein Toneingang"},
+        {false, true, "Die Aufnahme ist fehlgeschlagen und wurde nicht behalten: vom Eingang kam kein Ton"},
+    };
+    struct German {
+        QString previous = GetLanguageSettings().GetLangIniFile();
+        German() { GetLanguageSettings().SetLangIniFile(QStringLiteral("lang_deu.ini")); }
+        ~German() { GetLanguageSettings().SetLangIniFile(previous); }
+    } german;
+    for (const Row& row : rows) {
+        input.state.failStart = row.failStart;
+        input.state.startError = QStringLiteral("no sound input"); // the text of a machine without one
+        input.state.silent = row.silent;
+        open();
+        prompts.clear();
+        prompts.answerMessageBox(IDOK);
+        QTest::mouseClick(dlg->StartButton(), Qt::LeftButton);
+        if (!row.failStart) {
+            QTest::qWait(100);
+            QTest::mouseClick(dlg->StopButton(), Qt::LeftButton);
+        }
+        ASSERT_EQ(prompts.callsOf(Kind::MessageBox).size(), 1) << row.shown;
+        EXPECT_EQ(prompts.calls().last().text.toStdString(), row.shown);
+        EXPECT_TRUE(dlg->RecordedFiles().isEmpty()) << row.shown;
+    }
 }
 
 TEST_F(RecordSound, ClosingWhileRecordingStopsAndKeepsTheFile)
