@@ -68,7 +68,7 @@ bool CSoundRecording::Stop()
     }
     if (!m_writer.Close()) {
         m_error = m_writer.ErrorText();
-        LogError("Recording: cannot finish the file: %s", qUtf8Printable(m_error));
+        LogError("Recording: cannot finish %s: %s", qUtf8Printable(m_writer.Path()), qUtf8Printable(m_error));
         return false;
     }
     return true;

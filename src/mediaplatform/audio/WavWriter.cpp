@@ -97,8 +97,8 @@ bool CWavWriter::Close()
     if (ok) {
         QFile::remove(m_path);
         ok = QFile::rename(part, m_path);
-        if (!ok)
-            m_error = QStringLiteral("cannot rename %1").arg(part);
+        if (!ok) // a folder of that name, or a file that cannot be replaced
+            m_error = QStringLiteral("the file could not be saved under its name");
     }
     if (!ok)
         QFile::remove(part);

@@ -27,6 +27,7 @@ public:
     bool IsOpen() const { return m_file.isOpen(); }
     qint64 DataBytes() const { return m_dataBytes; }
     QString ErrorText() const { return m_error; }
+    QString Path() const { return m_path; }
 
 private:
     QFile m_file;

@@ -151,18 +151,22 @@ TEST_F(RecordSound, AFailedStartOrStopIsReportedAndNothingIsKept)
 }
 
 // In German the reason is German too, not the input's English text: a
-// machine without an input at the start, and an input that handed over
-// nothing before Stop (the recording's own reason).
+// machine without an input at the start, an input that handed over nothing
+// before Stop, and an output name that is a folder (the file cannot take it).
 TEST_F(RecordSound, AFailureSaysWhyInTheUsersLanguage)
 {
     struct Row {
         bool failStart;
         bool silent;
+        bool outputIsFolder;
         const char* shown;
     };
     const Row rows[] = {
-        {true, false, "Die Aufnahme kann nicht beginnen: kein Toneingang"},
-        {false, true, "Die Aufnahme ist fehlgeschlagen und wurde nicht behalten: vom Eingang kam kein Ton"},
+        {true, false, false, "Die Aufnahme kann nicht beginnen: kein Toneingang"},
+        {false, true, false, "Die Aufnahme ist fehlgeschlagen und wurde nicht behalten: vom Eingang kam kein Ton"},
+        {false, false, true,
+         "Die Aufnahme ist fehlgeschlagen und wurde nicht behalten: die Datei ließ sich nicht unter ihrem Namen "
+         "speichern"},
     };
     struct German {
         QString previous = GetLanguageSettings().GetLangIniFile();
@@ -175,15 +179,22 @@ TEST_F(RecordSound, AFailureSaysWhyInTheUsersLanguage)
         input.state.silent = row.silent;
         open();
         prompts.clear();
+        const QString folder = dir + "/taken.wav";
+        if (row.outputIsFolder) {
+            ASSERT_TRUE(QDir().mkpath(folder));
+            setOutput(folder);
+            prompts.answerMessageBox(IDYES); // "already there: overwrite?"
+        }
         prompts.answerMessageBox(IDOK);
         QTest::mouseClick(dlg->StartButton(), Qt::LeftButton);
         if (!row.failStart) {
             QTest::qWait(100);
             QTest::mouseClick(dlg->StopButton(), Qt::LeftButton);
         }
-        ASSERT_EQ(prompts.callsOf(Kind::MessageBox).size(), 1) << row.shown;
+        ASSERT_EQ(prompts.callsOf(Kind::MessageBox).size(), row.outputIsFolder ? 2 : 1) << row.shown;
         EXPECT_EQ(prompts.calls().last().text.toStdString(), row.shown);
         EXPECT_TRUE(dlg->RecordedFiles().isEmpty()) << row.shown;
+        EXPECT_FALSE(QFileInfo::exists(folder + ".part")) << row.shown;
     }
 }
 
