@@ -181,6 +181,15 @@ QString CRecordSoundDlg::NormaliseOutputPath()
 void CRecordSoundDlg::StartRecording()
 {
     QString path = NormaliseOutputPath();
+    if (QFileInfo(path).isDir()) {
+        // No file can take a folder's place: recording first would lose the
+        // whole take at the stop.
+        qfu::Prompts().MessageBox(this, FormatText(LoadLangString(IDS_RECORDING_NOT_STARTED),
+                                                   qUtf8Printable(LookupDictionary(QStringLiteral("a folder has that name")))),
+                                  windowTitle(), MB_OK | MB_ICONEXCLAMATION);
+        m_output->setFocus();
+        return;
+    }
     if (QFileInfo::exists(path)) {
         const int answer =
             qfu::Prompts().MessageBox(this, FormatText(LoadLangString(IDS_OVERWRITE_FILE_FORMAT), qUtf8Printable(path)),

@@ -152,21 +152,25 @@ TEST_F(RecordSound, AFailedStartOrStopIsReportedAndNothingIsKept)
 
 // In German the reason is German too, not the input's English text: a
 // machine without an input at the start, an input that handed over nothing
-// before Stop, and an output name that is a folder (the file cannot take it).
+// before Stop, an output name that a folder took while recording (the file
+// cannot take it), and one that is a folder already (refused before the
+// take, which would be lost at the stop).
 TEST_F(RecordSound, AFailureSaysWhyInTheUsersLanguage)
 {
+    enum Folder { NoFolder, FolderWhileRecording, FolderBefore };
     struct Row {
         bool failStart;
         bool silent;
-        bool outputIsFolder;
+        Folder folder;
         const char* shown;
     };
     const Row rows[] = {
-        {true, false, false, "Die Aufnahme kann nicht beginnen: kein Toneingang"},
-        {false, true, false, "Die Aufnahme ist fehlgeschlagen und wurde nicht behalten: vom Eingang kam kein Ton"},
-        {false, false, true,
+        {true, false, NoFolder, "Die Aufnahme kann nicht beginnen: kein Toneingang"},
+        {false, true, NoFolder, "Die Aufnahme ist fehlgeschlagen und wurde nicht behalten: vom Eingang kam kein Ton"},
+        {false, false, FolderWhileRecording,
          "Die Aufnahme ist fehlgeschlagen und wurde nicht behalten: die Datei ließ sich nicht unter ihrem Namen "
          "speichern"},
+        {false, false, FolderBefore, "Die Aufnahme kann nicht beginnen: ein Ordner trägt diesen Namen"},
     };
     struct German {
         QString previous = GetLanguageSettings().GetLangIniFile();
@@ -180,18 +184,20 @@ TEST_F(RecordSound, AFailureSaysWhyInTheUsersLanguage)
         open();
         prompts.clear();
         const QString folder = dir + "/taken.wav";
-        if (row.outputIsFolder) {
-            ASSERT_TRUE(QDir().mkpath(folder));
+        QDir(folder).removeRecursively();
+        if (row.folder != NoFolder)
             setOutput(folder);
-            prompts.answerMessageBox(IDYES); // "already there: overwrite?"
-        }
+        if (row.folder == FolderBefore)
+            ASSERT_TRUE(QDir().mkpath(folder));
         prompts.answerMessageBox(IDOK);
         QTest::mouseClick(dlg->StartButton(), Qt::LeftButton);
-        if (!row.failStart) {
+        if (!row.failStart && row.folder != FolderBefore) {
+            if (row.folder == FolderWhileRecording)
+                ASSERT_TRUE(QDir().mkpath(folder));
             QTest::qWait(100);
             QTest::mouseClick(dlg->StopButton(), Qt::LeftButton);
         }
-        ASSERT_EQ(prompts.callsOf(Kind::MessageBox).size(), row.outputIsFolder ? 2 : 1) << row.shown;
+        ASSERT_EQ(prompts.callsOf(Kind::MessageBox).size(), 1) << row.shown;
         EXPECT_EQ(prompts.calls().last().text.toStdString(), row.shown);
         EXPECT_TRUE(dlg->RecordedFiles().isEmpty()) << row.shown;
         EXPECT_FALSE(QFileInfo::exists(folder + ".part")) << row.shown;
