@@ -37,6 +37,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QSysInfo>
@@ -89,6 +90,11 @@ QString CMainApp::ProjectFileOf(const QStringList& arguments, bool* setup)
         if (file.isEmpty())
             file = a;
     }
+    // A path given relative to the folder the program was started in is
+    // made whole here: a running copy it is handed to has a folder of its
+    // own, and the project's path and the recent files outlive this folder.
+    if (!file.isEmpty())
+        file = QDir::cleanPath(QDir::current().absoluteFilePath(file));
     return file;
 }
 

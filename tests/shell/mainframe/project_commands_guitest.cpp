@@ -257,6 +257,48 @@ TEST_F(ProjectFixture, OpensTheProjectOfTheCommandLine)
     EXPECT_TRUE(prompts.calls().isEmpty());
 }
 
+// A project named relative to the folder the program was started in: the
+// window keeps, and the recent files list, its whole path; what a second start
+// hands to the running copy (which has a folder of its own) is whole too.
+TEST_F(ProjectFixture, ARelativeCommandLinePathIsTakenFromTheStartingFolder)
+{
+    const QString path = saveThreeAlbums(QStringLiteral("Urlaub K\u00f6ln 2026.wmq"));
+    const QString projectFolder = QFileInfo(path).absolutePath();
+    const QString otherFolder = qfutest::freshDir(QStringLiteral("elsewhere"));
+    const QString startFolder = QDir::currentPath();
+    const auto sameFile = [&](const QString& p) {
+        return QFileInfo(p).isAbsolute() && QFileInfo(p).canonicalFilePath() == QFileInfo(path).canonicalFilePath();
+    };
+
+    ASSERT_TRUE(QDir::setCurrent(projectFolder));
+    app.SetCommandLine({QStringLiteral("glennary"), QStringLiteral("Urlaub K\u00f6ln 2026.wmq")});
+    const QString handedOver = app.ParseCommandLineFile();
+    PostMessage(w.get(), WM_OPEN_STARTUP_PROJECT);
+    QApplication::processEvents();
+    ASSERT_TRUE(QDir::setCurrent(otherFolder));
+    EXPECT_TRUE(sameFile(handedOver)) << qPrintable(handedOver);
+    EXPECT_EQ(editor->GetAlbumList()->GetCount(), 3);
+    EXPECT_TRUE(sameFile(w->Document().Path())) << qPrintable(w->Document().Path());
+    ASSERT_EQ(app.GetRecentFileList()->Paths().size(), 1);
+    EXPECT_TRUE(sameFile(app.GetRecentFileList()->Paths().first()));
+
+    // The running copy, in another folder, opens what a second start hands over.
+    w->OnFileNew();
+    BOOL taken = FALSE;
+    qfutest::runBeside([&] {
+        CSingleInstance second(QStringLiteral("TarvGlennary"));
+        second.Lock();
+        taken = second.ActivatePrevious(&handedOver, 0);
+    });
+    ASSERT_TRUE(QDir::setCurrent(startFolder));
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(editor->GetAlbumList()->GetCount(), 3);
+    EXPECT_TRUE(sameFile(w->Document().Path()));
+    // No open failed on the way (other notices, such as the missing DVD writer, may come).
+    EXPECT_FALSE(boxTexts().join(QLatin1Char('\n')).contains(QStringLiteral("2026.wmq")))
+        << qPrintable(boxTexts().join(QLatin1Char('\n')));
+}
+
 TEST_F(ProjectFixture, OpensTheProjectASecondStartHandsOver)
 {
     const QString path = saveThreeAlbums(QStringLiteral("handed over.wmq"));
