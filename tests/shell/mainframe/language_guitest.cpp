@@ -18,6 +18,7 @@
 #include "platform/ui/ScriptedPrompts.h"
 
 #include <QApplication>
+#include <QMap>
 #include <QMenuBar>
 #include <QSet>
 #include <gtest/gtest.h>
@@ -95,6 +96,40 @@ QStringList itemsSharingAnAccessKey(const QMenu* menu, const QString& path)
     return shared;
 }
 
+// Every item of the menu bar, sub-menus too, by its command (a sub-menu by
+// the command of its first item, with "p"), as it reads now. The Language
+// menu's entries are the languages' own names, the same in every language,
+// and the blank image's colour swatches carry their colours, not words.
+void collectItemTexts(const QMenu* menu, QMap<QString, QString>& texts)
+{
+    for (const QAction* a : menu->actions()) {
+        if (a->isSeparator())
+            continue;
+        if (const QMenu* sub = a->menu()) {
+            const QList<QAction*> inside = sub->actions();
+            if (!inside.isEmpty())
+                texts.insert(QString::number(qfu::commandId(inside.first())) + QLatin1Char('p'), a->text());
+            if (!inside.isEmpty() && qfu::commandId(inside.first()) == ID_LANGUAGE_AUTO)
+                continue;
+            collectItemTexts(sub, texts);
+        } else if (qfu::commandId(a) != 0
+                   && (qfu::commandId(a) < ID_BLANK_COLOR_FIRST || qfu::commandId(a) > ID_BLANK_COLOR_LAST)) {
+            texts.insert(QString::number(qfu::commandId(a)), a->text());
+        }
+    }
+}
+
+QMap<QString, QString> itemTexts(CMainFrameDlg& w)
+{
+    QMap<QString, QString> texts;
+    for (const QAction* a : w.GetMenu()->GetMenuBar()->actions())
+        if (a->menu()) {
+            texts.insert(a->text(), a->text());
+            collectItemTexts(a->menu(), texts);
+        }
+    return texts;
+}
+
 QStringList itemsSharingAnAccessKey(CMainFrameDlg& w)
 {
     QStringList shared;
@@ -123,6 +158,8 @@ TEST(MainWindowLanguage, SwitchingRetranslatesTheWindowAndPersists)
     EXPECT_EQ(titlesSharingAnAccessKey(w).join(QStringLiteral(", ")).toStdString(), "");
     EXPECT_TRUE(firstVideoFileItem(w).startsWith(QStringLiteral("Create "))) << firstVideoFileItem(w).toStdString();
 
+    const QMap<QString, QString> english = itemTexts(w);
+
     LanguageMessageCounter counter;
     w.GetOrganiseView()->installEventFilter(&counter);
     const UINT german = commandOf(QStringLiteral("lang_deu.ini"));
@@ -148,6 +185,15 @@ TEST(MainWindowLanguage, SwitchingRetranslatesTheWindowAndPersists)
         << "each menu opens with its own Alt key";
     EXPECT_EQ(itemsSharingAnAccessKey(w).join(QStringLiteral("\n")).toStdString(), "")
         << "each item has its own key in its menu";
+    // No item keeps its English text, the Recent Files menu's stand-in for an
+    // empty list too; only words that German shares are left as they are.
+    const QSet<QString> sameInGerman = {QStringLiteral("&Album"), QStringLiteral("&Website")};
+    const QMap<QString, QString> inGerman = itemTexts(w);
+    QStringList untranslated;
+    for (auto it = english.cbegin(); it != english.cend(); ++it)
+        if (inGerman.value(it.key()) == it.value() && !sameInGerman.contains(it.value()))
+            untranslated << it.key() + QStringLiteral(" ") + it.value();
+    EXPECT_EQ(untranslated.join(QStringLiteral("\n")).toStdString(), "") << "each item reads in German";
     // The video file items read as the disc items above them do: verb last.
     EXPECT_TRUE(firstVideoFileItem(w).endsWith(QStringLiteral(" erstellen"))) << firstVideoFileItem(w).toStdString();
 
