@@ -531,6 +531,14 @@ void CMainFrameDlg::OnInitMenuPopup(QMenu* popup)
         case ID_DISPLAY_FULL_SCREEN:
             a->setEnabled(organiseShown && photoAlbum && photoAlbum->GetDVDImageCount() > 0);
             break;
+        // The view shown is ticked.
+        case ID_VIEW_ORGANIZE:
+        case ID_VIEW_MENUS:
+        case ID_VIEW_BURN:
+            a->setCheckable(true);
+            a->setChecked(m_pageContainer.GetCurrentPage()
+                          == (id == ID_VIEW_ORGANIZE ? ViewOrganise : id == ID_VIEW_MENUS ? ViewMenus : ViewBurn));
+            break;
         case ID_TV_ASPECT_4X3:
         case ID_TV_ASPECT_16X9:
         case ID_TV_ASPECT_NONE:

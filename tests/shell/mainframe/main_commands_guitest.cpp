@@ -252,6 +252,32 @@ TEST_F(CommandsFixture, TvAspectAndPhotoScaleCommands)
     EXPECT_EQ(action(ID_TOGGLE_FOLDER_PANEL)->text(), QStringLiteral("&Show File Folder List Panel"));
 }
 
+// The View menu ticks the view that is shown, whichever way it was shown.
+TEST_F(CommandsFixture, TheViewMenuTicksTheViewShown)
+{
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    const UINT items[] = {ID_VIEW_ORGANIZE, ID_VIEW_MENUS, ID_VIEW_BURN};
+    for (int view : {CMainFrameDlg::ViewBurn, CMainFrameDlg::ViewMenus, CMainFrameDlg::ViewOrganise}) {
+        mainframetest::showView(*w, view);
+        QMenuBar* bar = w->GetMenu()->GetMenuBar();
+        QAction* title = bar->actions().at(5);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return title->menu()->isVisible(); }, 2000));
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(action(items[i])->isChecked(), i == view) << "view " << view << ", item " << i;
+        title->menu()->hide();
+        QApplication::processEvents();
+    }
+    // Chosen from the View menu itself.
+    mainframetest::chooseFromMenuBar(*w, 5, ID_VIEW_MENUS);
+    EXPECT_EQ(w->GetPageContainer().GetCurrentPage(), CMainFrameDlg::ViewMenus);
+    w->OnInitMenuPopup(w->GetMenu()->GetSubMenuAt(5)->GetMenu());
+    EXPECT_TRUE(action(ID_VIEW_MENUS)->isChecked());
+    EXPECT_FALSE(action(ID_VIEW_ORGANIZE)->isChecked());
+}
+
 // The Album Preview's picture box takes the TV aspect chosen in the View menu
 // at once, so that a widescreen show is not played squeezed into 4:3.
 TEST_F(CommandsFixture, TheAlbumPreviewBoxTakesTheTvAspectChosenInTheViewMenu)
