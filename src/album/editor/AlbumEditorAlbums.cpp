@@ -53,7 +53,7 @@ CDVDAlbumImage* AlbumEditorDlg::CreatePhotoAlbum(const QString& name)
     CDVDAlbumImage* album = project.AllocImageAlbum(&tmpl);
     if (!album)
         return nullptr;
-    album->Set_strAlbumName(name.isEmpty() ? QStringLiteral("My Photo Album") : name);
+    album->Set_strAlbumName(name.isEmpty() ? LookupDictionary(QStringLiteral("My Photo Album")) : name);
     // The project inserts at its active index: the row the list inserts at.
     project.Put_nActiveAlbumIndex(index < count ? index : -1);
     project.AddAlbum(album);

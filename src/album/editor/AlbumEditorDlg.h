@@ -87,8 +87,8 @@ public:
     void PostPreviewAlbum(int i, BOOL play);
 
     // --- album lifecycle ----------------------------------------------------
-    // A photo album named name ("My Photo Album" when empty), inserted at the
-    // active index (appended when there is none).
+    // A photo album named name ("My Photo Album" in the user's language when
+    // empty), inserted at the active index (appended when there is none).
     CDVDAlbumImage* CreatePhotoAlbum(const QString& name);
     // A video album named name (string 276 when empty), always appended.
     CDVDAlbumMovie* CreateVideoAlbum(const QString& name);

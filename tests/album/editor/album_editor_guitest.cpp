@@ -158,6 +158,31 @@ TEST_F(OrganiseFixture, AnEmptyNameGivesMyPhotoAlbumAndCancelGivesNothing)
     EXPECT_EQ(editor->CreatePhotoAlbum(QString())->Get_strAlbumName(), QStringLiteral("My Photo Album"));
 }
 
+// The name given to an album whose name was typed away reads in the
+// program's language, as the video album's "My Video Clips" does.
+TEST_F(OrganiseFixture, AnEmptyNameGivesTheDefaultNameInTheProgramsLanguage)
+{
+    qfutest::LanguageRecordGuard guard;
+    GetLanguageSettings().SetLanguageAuto(0);
+    const struct {
+        const char* file;
+        const char* name;
+    } languages[] = {{"lang_deu.ini", "Mein Fotoalbum"}, {"lang_eng.ini", "My Photo Album"}};
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.file);
+        GetLanguageSettings().SetLangIniFile(QString::fromLatin1(l.file));
+        onNextModal([](QWidget* dlg) {
+            auto* edit = qfu::findControl<QLineEdit>(dlg, CAlbumNameDlg::IDC_NAME);
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(edit, Qt::Key_Backspace);
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        editor->NewAlbum();
+        ASSERT_NE(editor->GetSelectedAlbum(), nullptr);
+        EXPECT_EQ(editor->GetSelectedAlbum()->Get_strAlbumName().toStdString(), l.name);
+    }
+}
+
 TEST_F(OrganiseFixture, DeletingWithoutASelectionOrAlbumsOnlyExplains)
 {
     editor->DeleteSelectedAlbum();
