@@ -125,7 +125,9 @@ void CMainFrameDlg::FileProgressStep(float fraction)
     // Short file work never shows a window.
     if (TicksSinceMark(FALSE) <= 600 || permille >= 1000)
         return;
-    m_pProgress = new CProgressWindow(nullptr, m_strProgressText, TRUE, FALSE);
+    // The file work's own texts are English words of the program; a text a
+    // caller took from the string table is already in the user's language.
+    m_pProgress = new CProgressWindow(nullptr, LookupDictionary(m_strProgressText), TRUE, FALSE);
     m_pProgress->GoModal(QStringLiteral("Progress"), FALSE);
     m_pProgress->SetRange(0, 1000, 1);
     m_pProgress->SetText(LoadLangString(IDS_PROCESSING_PROJECT));

@@ -532,6 +532,31 @@ TEST_F(ProjectFixture, ProgressWindowOnlyForLongFileWork)
     EXPECT_EQ(CDVDProject::g_m_readwrite_callback, nullptr);
 }
 
+// The progress window of long file work names the work in the user's language.
+TEST_F(ProjectFixture, TheFileProgressWindowReadsInTheUsersLanguage)
+{
+    qfutest::LanguageRecordGuard guard;
+    GetLanguageSettings().SetLanguageAuto(0);
+    GetLanguageSettings().SetLangIniFile(QStringLiteral("lang_deu.ini"));
+    const struct {
+        const char* work;
+        const char* shown;
+    } texts[] = {
+        {"Open project file...", "Projektdatei wird ge\xC3\xB6" "ffnet... [50%]"},
+        {"Save project file...", "Projektdatei wird gespeichert... [50%]"},
+    };
+    for (const auto& t : texts) {
+        w->EnableFileProgressText(TRUE, QString::fromLatin1(t.work));
+        QThread::msleep(650);
+        FileProgressCallback(w.get(), 0.5f);
+        ASSERT_NE(w->GetProgressWindow(), nullptr);
+        EXPECT_EQ(w->GetProgressWindow()->GetCaption().toStdString(), t.shown);
+        EXPECT_EQ(w->GetProgressWindow()->GetText(), QStringLiteral("Projektdatei wird verarbeitet..."));
+        FileProgressCallback(w.get(), 1.0f);
+    }
+    w->EnableFileProgressText(FALSE, QString());
+}
+
 TEST_F(ProjectFixture, ProgressFromAnotherThreadIsPostedToTheWindow)
 {
     w->EnableFileProgressText(TRUE, QStringLiteral("Save project file..."));
