@@ -63,6 +63,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -787,6 +788,24 @@ void CMainFrameDlg::OnPathHandedOver(const QString& path)
     // While a burn runs the project must not change under it.
     if (CZKWSingleFlag::IsLocked(QStringLiteral("ButtonBurnWritePressed"))) {
         LogPrintf("Project handed over while burning, ignored: %s", qUtf8Printable(path));
+        return;
+    }
+    // A dialog open over the window works on the project as it is (an album's
+    // properties, a question, a file dialog): the handed-over project is
+    // opened once the last such dialog has closed.
+    if (const QWidget* modal = QApplication::activeModalWidget(); modal && modal != this) {
+        LogPrintf("Project handed over while a dialog is open, opened when it closes: %s", qUtf8Printable(path));
+        auto* wait = new QTimer(this);
+        wait->setInterval(200);
+        connect(wait, &QTimer::timeout, this, [this, wait, path] {
+            const QWidget* open = QApplication::activeModalWidget();
+            if (open && open != this)
+                return;
+            wait->deleteLater();
+            wait->stop();
+            OnPathHandedOver(path);
+        });
+        wait->start();
         return;
     }
     LogPrintf("Project handed over: %s", qUtf8Printable(path));

@@ -41,6 +41,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QDialog>
 #include <QDir>
 #include <QTabBar>
 #include <QTest>
@@ -50,6 +51,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QThread>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -314,6 +316,35 @@ TEST_F(ProjectFixture, OpensTheProjectASecondStartHandsOver)
     EXPECT_EQ(list->GetCurSel(), 0);
     EXPECT_EQ(w->Document().Path(), path);
     EXPECT_EQ(w->GetPageContainer().GetCurrentPage(), 0);
+}
+
+// A project handed over while a dialog is open over the window (here the
+// album's properties, working on the album shown) waits until it is closed:
+// the dialog's OK must not land on an album of the other project.
+TEST_F(ProjectFixture, AProjectHandedOverWhileADialogIsOpenOpensWhenItCloses)
+{
+    const QString path = saveThreeAlbums(QStringLiteral("later.wmq"));
+    addAlbumWithPhoto(QStringLiteral("Mine"));
+    GetDVDProject()->ClearAllDirty();
+    w->show();
+    QDialog dialog(w.get());
+    BOOL taken = FALSE;
+    int albumsWhileOpen = -1;
+    QTimer::singleShot(0, &dialog, [&] {
+        qfutest::runBeside([&] {
+            CSingleInstance second(QStringLiteral("TarvGlennary"));
+            second.Lock();
+            taken = second.ActivatePrevious(&path, 0);
+        });
+        QTest::qWait(300);
+        albumsWhileOpen = editor->GetAlbumList()->GetCount();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    dialog.exec();
+    EXPECT_TRUE(taken);
+    EXPECT_EQ(albumsWhileOpen, 1) << "the project stays while the dialog is open";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return editor->GetAlbumList()->GetCount() == 3; }, 3000));
+    EXPECT_EQ(w->Document().Path(), path);
 }
 
 TEST_F(ProjectFixture, AFailedOpenNamesTheFileAndLeavesAnUntitledProject)
