@@ -4,6 +4,7 @@
 // opens it (gio, through the installed menu entry and file type).
 
 #include "datamodel/DVDProject.h"
+#include "platform/registry/RegistryStore.h"
 #include "support/ProgramRun.h"
 #include "support/TestEnv.h"
 
@@ -72,6 +73,23 @@ QString saveProject(const QString& dir, const QString& name, const char* albumNa
     return path;
 }
 
+// The settings of a user who already answered the start-up question about
+// the missing DVD writer (this machine has none): a handed-over project waits
+// for an open question, and nobody answers it here.
+void rememberWriterQuestionAnswered()
+{
+    qfu::RegistryStore& store = qfu::RegistryStore::defaultStore();
+    HKEY key = nullptr;
+    ASSERT_EQ(store.createKey(HKEY_CURRENT_USER, QStringLiteral("Software\\Glennary Vivoduvevevo\\General"),
+                              KEY_ALL_ACCESS, &key),
+              ERROR_SUCCESS);
+    const QByteArray engine("libburn", 8); // with its terminating zero
+    EXPECT_EQ(store.setValue(key, QStringLiteral("NoWriterAskedFor"), REG_SZ,
+                             reinterpret_cast<const BYTE*>(engine.constData()), DWORD(engine.size())),
+              ERROR_SUCCESS);
+    store.closeKey(key);
+}
+
 } // namespace
 
 TEST(Install, PutsTheProgramItsContentAndItsDesktopFilesIntoThePrefixAndNothingElse)
@@ -131,6 +149,7 @@ TEST(Install, InstalledProgramOpensAProjectFromItsCommandLineAndFromTheFileManag
     const QString second = saveProject(dir, QStringLiteral("second show.wmq"), "Two");
 
     QFile::remove(qfutest::programLogPath());
+    rememberWriterQuestionAnswered();
     qfutest::ProgramProcess app(prefix + QStringLiteral("/bin/glennary"), {first});
     ASSERT_TRUE(qfutest::waitForProgramLogLine(QStringLiteral("Open project file: ") + first));
     ASSERT_TRUE(qfutest::waitForProgramLogLine(QStringLiteral("Main window finish to intialize ...")));
