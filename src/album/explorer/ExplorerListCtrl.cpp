@@ -258,7 +258,16 @@ void CExplorerListCtrl::SortByColumn(int column, int key)
     auto& rows = m_model->rows;
     std::vector<int> order(rows.size());
     std::iota(order.begin(), order.end(), 0);
+    // The parent link ".." stays the first row in every order: it is a way
+    // up, not an entry of the folder ("-a.jpg" would sort before it by name,
+    // and its empty size and dates would put it last when descending).
+    const auto isParentLink = [&](int row) {
+        const ExplorerItem* item = rows[size_t(row)].item.get();
+        return item && item->IsParentLink();
+    };
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        if (isParentLink(a) != isParentLink(b))
+            return isParentLink(a);
         return CListSorter::Compare(rows[size_t(a)].text[column], rows[size_t(b)].text[column], key) < 0;
     });
     emit m_model->layoutAboutToBeChanged();

@@ -51,7 +51,8 @@ public:
     void SetThumbnail(int row, const QImage& image);
     bool HasThumbnail(int row) const;
     // Orders the rows by a column with a CListSorter comparison key (negative:
-    // descending); the selection follows the rows.
+    // descending); the selection follows the rows. The parent link ".." stays
+    // the first row.
     void SortByColumn(int column, int key);
 
     // --- selection ------------------------------------------------------

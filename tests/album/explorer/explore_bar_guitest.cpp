@@ -56,6 +56,38 @@ void escapeWhenAlbumHolds(int index, int after)
     poll->start();
 }
 
+// A click on a column heading of the details view sorts by that column, the
+// same click again reverses: in every order the parent link ".." stays the
+// first row (by name "-dash.jpg" would come before it, and with its empty size
+// and dates it would end up last when descending).
+TEST_F(ExploreBarTest, ParentLinkStaysFirstWhenAColumnHeadingSorts)
+{
+    const QString dir = qfutest::freshDir(QStringLiteral("parentfirst"));
+    writePhoto(dir + QStringLiteral("/-dash.jpg"));
+    writeBytes(dir + QStringLiteral("/big.jpg"), 40 * 1024);
+    writePhoto(dir + QStringLiteral("/Zed.png"));
+    QDir(dir).mkdir(QStringLiteral("sub"));
+    bar->NavigateTo(dir);
+    bar->OnCommand(ID_FILES_DETAILS);
+    QApplication::processEvents();
+    // The photo dates and dimensions are in before sorting by them.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !files->GetItemText(rowOf("Zed.png"), 5).isEmpty(); }, 10000));
+
+    QHeaderView* header = files->Header();
+    for (int column = 0; column < CExplorerListCtrl::kColumnCount; ++column) {
+        for (const char* direction : {"ascending", "descending"}) {
+            const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                            header->height() / 2);
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+            QApplication::processEvents();
+            const QStringList names = rowNames();
+            EXPECT_EQ(names.value(0).toStdString(), "..")
+                << "column " << column << " " << direction << ": " << qPrintable(names.join(QLatin1Char(' ')));
+            EXPECT_EQ(names.size(), 5);
+        }
+    }
+}
+
 TEST_F(ExploreBarTest, ListingShowsTheFolderSortsAndKeepsRecordsAcrossViews)
 {
     const QString dir = qfutest::freshDir(QStringLiteral("listing"));
@@ -87,8 +119,10 @@ TEST_F(ExploreBarTest, ListingShowsTheFolderSortsAndKeepsRecordsAcrossViews)
     bar->OnCommand(ID_FILES_BY_NAME);
     const QStringList ascending = rowNames();
     bar->OnCommand(ID_FILES_BY_NAME);
+    // Reversed, but for the parent link, which stays first.
     QStringList reversed = rowNames();
-    std::reverse(reversed.begin(), reversed.end());
+    ASSERT_EQ(reversed.value(0).toStdString(), "..");
+    std::reverse(reversed.begin() + 1, reversed.end());
     EXPECT_EQ(reversed, ascending);
 
     // The five views show the same rows with the same records.
