@@ -354,8 +354,11 @@ void ExploreBarDlg::UpdateMenu(QZMenu* popup) const
     walk(menu);
     int images = 0, audio = 0, folders = 0, videos = 0;
     CountSelectedByType(&images, &audio, &folders, &videos);
+    // Add to Album takes the selected pictures, tunes and clips; folders are
+    // dragged into an album instead, so a selection of folders alone has
+    // nothing it could add.
     if (QAction* a = qfu::findAction(menu, ID_FILES_ADD_TO_ALBUM))
-        a->setEnabled(images + audio + folders + videos > 0);
+        a->setEnabled(images + audio + videos > 0);
     CountAllByType(&images, &audio, &folders, &videos);
     if (QAction* a = qfu::findAction(menu, ID_FILES_ADD_ALL))
         a->setEnabled(images + videos > 0);

@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QDeadlineTimer>
 #include <QListView>
+#include <QMenu>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -335,6 +336,71 @@ TEST_F(ExploreBarTest, DraggingThreeFilesOntoTheAlbumListMakesAnAlbum)
     std::sort(added.begin(), added.end());
     EXPECT_EQ(added, (QStringList{"one.png", "three.png", "two.png"}));
     expectListFollowsProject();
+}
+
+// The list's context menu offers Add to Album only when the selection holds
+// something the command adds (pictures, tunes, clips): for folders alone it
+// used to be enabled and then add nothing.
+TEST_F(ExploreBarTest, AddToAlbumIsOfferedOnlyForRowsItAdds)
+{
+    const QString dir = qfutest::freshDir(QStringLiteral("Offer"));
+    writePhoto(dir + QStringLiteral("/rose.png"));
+    writeWav(dir + QStringLiteral("/bird.wav"));
+    QDir(dir).mkdir(QStringLiteral("Sub"));
+    writePhoto(dir + QStringLiteral("/Sub/inner.png"));
+    makeAlbums({"Flowers"});
+    select(0);
+    bar->NavigateTo(dir);
+    bar->OnCommand(ID_FILES_BY_NAME);
+    QApplication::processEvents();
+
+    struct Case {
+        QStringList rows;
+        bool offered;
+    };
+    const Case cases[] = {
+        {{"Sub"}, false},
+        {{".."}, false},
+        {{"..", "Sub"}, false},
+        {{"rose.png"}, true},
+        {{"bird.wav"}, true},
+        {{"Sub", "rose.png"}, true},
+    };
+    QAbstractItemView* view = files->CurrentView();
+    QWidget* vp = view->viewport();
+    auto centreOf = [&](const QString& name) {
+        return view->visualRect(view->model()->index(rowOf(name), 0)).center();
+    };
+    for (const Case& c : cases) {
+        const QString label = c.rows.join(QLatin1Char('+'));
+        QTest::mouseClick(vp, Qt::LeftButton, {}, centreOf(c.rows.first()));
+        for (qsizetype i = 1; i < c.rows.size(); ++i)
+            QTest::mouseClick(vp, Qt::LeftButton, Qt::ControlModifier, centreOf(c.rows[i]));
+        ASSERT_EQ(files->GetSelectedRows().size(), c.rows.size()) << qPrintable(label);
+
+        int state = -1; // -1: no menu, 0: disabled, 1: enabled
+        auto* poll = new QTimer;
+        poll->setInterval(5);
+        QObject::connect(poll, &QTimer::timeout, [poll, &state] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            poll->stop();
+            poll->deleteLater();
+            if (QAction* a = qfu::findAction(menu, ID_FILES_ADD_TO_ALBUM))
+                state = a->isEnabled() ? 1 : 0;
+            menu->close();
+        });
+        poll->start();
+        QWidget* top = vp->window();
+        QTest::mouseClick(top->windowHandle(), Qt::RightButton, {}, vp->mapTo(top, centreOf(c.rows.first())));
+        QApplication::processEvents();
+        ASSERT_NE(state, -1) << "no menu for " << qPrintable(label);
+        EXPECT_EQ(state == 1, c.offered) << qPrintable(label);
+        // The right click kept the selection.
+        EXPECT_EQ(files->GetSelectedRows().size(), c.rows.size()) << qPrintable(label);
+    }
+    EXPECT_EQ(photoAlbum(0)->GetDVDImageCount(), 0);
 }
 
 // The bar is its editor's explorer pane: Add to Album with nothing selected
