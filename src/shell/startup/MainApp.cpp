@@ -336,11 +336,7 @@ int CMainApp::Run(const QStringList& arguments)
     // question box open at that moment (a run's, say) is answered as Escape
     // would answer it, so the request cannot hang on a box nobody will see.
     qfu::InstallTerminationHandler([&mainWindow] {
-        auto closeBoxes = [&mainWindow] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* box = qobject_cast<QDialog*>(w); box && box != &mainWindow && box->isVisible())
-                    box->reject();
-        };
+        auto closeBoxes = [&mainWindow] { CloseBoxesAndMenusAround(&mainWindow); };
         closeBoxes();
         auto* sweep = new QTimer(&mainWindow);
         QObject::connect(sweep, &QTimer::timeout, &mainWindow, closeBoxes);
@@ -409,4 +405,19 @@ BOOL CMainApp::SetBusyCursor(BOOL busy)
             QApplication::restoreOverrideCursor();
     running = false;
     return GetMainFrame() ? TRUE : FALSE;
+}
+
+void CloseBoxesAndMenusAround(QWidget* mainWindow)
+{
+    // An open menu runs a loop of its own (a context menu's exec, say): the
+    // window cannot close while it waits, so the menus go first, innermost
+    // first.
+    for (int i = 0; i < 16; ++i) {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (!popup || !popup->close())
+            break;
+    }
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QDialog*>(w); box && box != mainWindow && box->isVisible())
+            box->reject();
 }

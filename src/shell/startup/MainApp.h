@@ -17,6 +17,13 @@ class CRecentFileList;
 class CWebAlbumTemplates;
 class QMenu;
 
+class QWidget;
+
+// What a request of the system to end the program does before the main
+// window closes: open menus are closed and every visible dialog other than
+// the main window is rejected (answered as Escape would answer it).
+void CloseBoxesAndMenusAround(QWidget* mainWindow);
+
 class CMainApp : public CUIFWorkspace {
 public:
     CMainApp();
