@@ -36,9 +36,8 @@ struct ExplorerEntry {
     bool parentLink = false;
 };
 
-// The entries of folder in the order the file system returns them: the
-// parent link ".." (except at the root "/"), the sub-folders, the images and
-// the audio files. Hidden entries (names starting with '.') are left out;
+// The entries of folder: the parent link ".." (except at the root "/"), then
+// its sub-folders, images and audio files in name order, letter case aside. Hidden entries (names starting with '.') are left out;
 // other files are not listed.
 QList<ExplorerEntry> ListExplorerFolder(const QString& folder);
 
