@@ -2,6 +2,12 @@
 
 #include "uiframework/foundation/FrameworkStrings.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPointer>
+#include <QTranslator>
+
 namespace {
 
 struct Text {
@@ -156,6 +162,24 @@ void SetGalleryLanguage(const QString& language)
 {
     g_language = language.startsWith(QLatin1String("de")) ? QStringLiteral("de") : QStringLiteral("en");
     SetUIFLanguage(g_language);
+    // Qt's own texts (the colour, font and file dialogs, the edit fields'
+    // context menu) in the same language: Qt's translation replaces the one
+    // installed before, none for English.
+    static QPointer<QTranslator> installed;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+    }
+    if (g_language == QLatin1String("en") || !QCoreApplication::instance())
+        return;
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translator);
+        installed = translator;
+    } else {
+        delete translator;
+    }
 }
 
 QString GetGalleryLanguage()

@@ -136,6 +136,7 @@ enum class GalleryText {
 
 // The text in the current gallery language.
 QString GalleryString(GalleryText id);
-// "en" or "de"; the framework's language is switched with it.
+// "en" or "de"; the framework's language and Qt's own texts (from Qt's
+// translations, when Qt has one for the language) are switched with it.
 void SetGalleryLanguage(const QString& language);
 QString GetGalleryLanguage();
