@@ -114,7 +114,7 @@
     X(CustomizeReset, "&Reset", "&Zurücksetzen")                                \
     X(CustomizeCopyImage, "&Copy button image", "Schaltflächensymbol &kopieren") \
     X(CustomizeDelete, "&Delete", "&Löschen")                                   \
-    X(CustomizeAppearance, "Button &appearance...", "Schaltflächen&darstellung...") \
+    X(CustomizeAppearance, "&Button appearance...", "Schaltflächen&darstellung...") \
     X(CustomizeImageOnly, "&Image only", "Nur &Symbol")                         \
     X(CustomizeTextOnly, "&Text only", "Nur &Text")                             \
     X(CustomizeImageAndText, "Image &and text", "Symbol &und Text")             \

@@ -4,6 +4,7 @@
 // a failed insertion that must lose no button.
 #include "uiframework/bars/CustomizeButton.h"
 #include "uiframework/bars/ToolBar.h"
+#include "uiframework/foundation/FrameworkStrings.h"
 #include "uiframework/foundation/ToolbarOptions.h"
 #include "uiframework/bars/PopupMenu.h"
 #include "uiframework/bars/PopupMenuBar.h"
@@ -15,6 +16,8 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QTest>
+#include <QMap>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -272,6 +275,40 @@ TEST_F(UIFCustomize, ContextMenuGroupImageTextAndReset)
     ChooseFromMenu(top, 0, 16912);
     EXPECT_EQ(Ids(*top), (QList<UINT>{102, 0, 103, 104}));
     CUIFToolBar::commandNames = nullptr;
+}
+
+// Each item of the customisation menu a right click opens has a key of its
+// own in every language: in English "Button &appearance..." and "Image &and
+// text" shared A, and the key chose "Image and text", so the appearance
+// dialog could not be reached from the keyboard.
+TEST_F(UIFCustomize, TheCustomizationMenusItemsHaveAKeyEachInEveryLanguage)
+{
+    for (const char* language : {"de", "en"}) {
+        SetUIFLanguage(QString::fromLatin1(language));
+        const QPoint at = top->GetButton(1)->rect.center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, top->mapToGlobal(at));
+        QApplication::sendEvent(top, &event);
+        CUIFPopupMenu* popup = top->GetCustomizeMenuPopup();
+        ASSERT_TRUE(popup) << language;
+        CUIFPopupMenuBar* items = popup->GetMenuBar();
+        QMap<QChar, QString> keys;
+        int shown = 0;
+        for (int i = 0; i < items->GetCount(); ++i) {
+            const QString text = items->GetButton(i)->strText;
+            if (items->GetButton(i)->IsSeparator() || text.isEmpty())
+                continue;
+            ++shown;
+            const int amp = text.indexOf(QRegularExpression(QStringLiteral("&[^&]")));
+            ASSERT_GE(amp, 0) << language << ": no key in " << qPrintable(text);
+            const QChar key = text.at(amp + 1).toUpper();
+            EXPECT_FALSE(keys.contains(key)) << language << ": " << qPrintable(text) << " and "
+                                             << qPrintable(keys.value(key)) << " share " << qPrintable(QString(key));
+            keys.insert(key, text);
+        }
+        EXPECT_EQ(shown, 9) << language;
+        popup->CloseChain();
+        QApplication::processEvents();
+    }
 }
 
 TEST_F(UIFCustomize, BeginGroupIsOffForTheFirstButtonAndCheckedAfterASeparator)
