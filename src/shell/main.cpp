@@ -1,6 +1,7 @@
 // The program: the application object runs start-up, the main window and the
 // shutdown.
 #include "platform/ui/DesktopIdentity.h"
+#include "platform/ui/EmptyPasteGuard.h"
 #include "shell/startup/MainApp.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     // The desktop matches the windows to the menu entry by this id.
     QApplication::setDesktopFileName(QString::fromLatin1(qfu::kDesktopId));
     QApplication::setWindowIcon(qfu::programIcon());
+    qfu::InstallEmptyPasteGuard(&app);
     CMainApp mainApp;
     return mainApp.Run(QApplication::arguments());
 }
