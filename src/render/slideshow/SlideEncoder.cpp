@@ -67,8 +67,12 @@ QSize ShowFrameSize(const CDVDAlbumImage& album, QSize frameSize)
 std::shared_ptr<const slideshow::SlideshowSetup> MakeEncoderSetup(CDVDAlbumImage& album, int mode, QSize frameSize,
                                                                   QSize photoSize, unsigned seed)
 {
-    return slideshow::makeSetup(album, renderSizeForMode(album, mode, frameSize), photoSize,
-                                slideshow::framesPerSecond(album), seed ? seed : unsigned(RendererTickCount()));
+    const QSize renderSize = renderSizeForMode(album, mode, frameSize);
+    // A disc's pixels are not square: its texts are laid out in the shape the
+    // photos have on screen (photoSize) and squeezed into the frame with them.
+    const QSize effectSize = mode == 0 || mode == 2 ? slideshow::effectSizeFor(renderSize, photoSize) : renderSize;
+    return slideshow::makeSetup(album, renderSize, photoSize, slideshow::framesPerSecond(album),
+                                seed ? seed : unsigned(RendererTickCount()), effectSize);
 }
 
 void CSlideEncoder::SetSlice(std::shared_ptr<const slideshow::SlideshowSetup> setup, long long begin, long long end)

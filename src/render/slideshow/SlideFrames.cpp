@@ -14,6 +14,8 @@
 #include "mediaplatform/pellary/MemoryTuning.h"
 #include "platform/media/PhotoLoader.h"
 
+#include <QPainter>
+
 #include <algorithm>
 #include <cstring>
 
@@ -339,10 +341,21 @@ void FramePipeline::drawFrame(const FrameSources& src, long long index, QImage& 
     case JobKind::Title:
     case JobKind::Credit: {
         const effects::EffectPlayer* player = job.kind == JobKind::Title ? src.title : src.credit;
-        if (player)
+        if (player && player->size() == plan.renderSize) {
             player->renderFrame(job.k, out);
-        else
+        } else if (player) {
+            // Laid out in the picture's shape on screen, squeezed into the
+            // frame (a disc's pixels are not square).
+            thread_local QImage laidOut;
+            player->renderFrame(job.k, laidOut);
+            if (out.size() != plan.renderSize || out.format() != QImage::Format_RGB32)
+                out = QImage(plan.renderSize, QImage::Format_RGB32);
+            QPainter p(&out);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(QRect(QPoint(0, 0), plan.renderSize), laidOut);
+        } else {
             fillBackground(plan, out);
+        }
         return;
     }
     case JobKind::Placeholder:

@@ -112,7 +112,8 @@ void CSlideshowPreview::run()
     }
     pellary::KeepLargeBuffersForReuse();
     const int fps = framesPerSecond(*album);
-    const auto setup = makeSetup(*album, m_params.renderSize, m_params.photoSize, fps, m_params.seed);
+    const auto setup = makeSetup(*album, m_params.renderSize, m_params.photoSize, fps, m_params.seed,
+                                   effectSizeFor(m_params.renderSize, m_params.photoSize));
     const Plan& plan = setup->plan;
     const long long total = plan.totalFrames();
     m_fps = fps;

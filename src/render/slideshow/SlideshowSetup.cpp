@@ -8,6 +8,8 @@
 #include "mediaplatform/effects/AlbumEffectPlayers.h"
 #include "platform/log/Log.h"
 
+#include <cmath>
+
 namespace slideshow {
 
 namespace {
@@ -44,9 +46,19 @@ FrameSources SlideshowSetup::sources(PhotoStore* photos) const
     return s;
 }
 
-std::unique_ptr<SlideshowSetup> makeSetup(CDVDAlbumImage& album, QSize renderSize, QSize photoSize, int fps,
-                                          unsigned seed)
+QSize effectSizeFor(QSize renderSize, QSize photoSize)
 {
+    if (photoSize.isEmpty() || renderSize.isEmpty())
+        return renderSize;
+    return QSize(int(std::lround(double(renderSize.height()) * photoSize.width() / photoSize.height())),
+                 renderSize.height());
+}
+
+std::unique_ptr<SlideshowSetup> makeSetup(CDVDAlbumImage& album, QSize renderSize, QSize photoSize, int fps,
+                                          unsigned seed, QSize effectSize)
+{
+    if (effectSize.isEmpty())
+        effectSize = renderSize;
     auto setup = std::make_unique<SlideshowSetup>();
     CDVDProject* project = album.GetProject();
     const _PROJECT_OPTIONS_DATA* options = project ? project->GetOptionsData() : nullptr;
@@ -58,9 +70,9 @@ std::unique_ptr<SlideshowSetup> makeSetup(CDVDAlbumImage& album, QSize renderSiz
                           QString::fromLatin1(kProductWebAddress));
     if (effect.HasAlbumTheme())
         LogPrintf("Album Theme Name : %s", qUtf8Printable(effect.GetTheme()->strName));
-    setup->title = effects::makeSequencePlayer(effect, effects::Sequence::Title, renderSize, fps);
-    setup->credit = effects::makeSequencePlayer(effect, effects::Sequence::Credit, renderSize, fps);
-    setup->theme = effects::makeThemePlayer(effect, renderSize, fps);
+    setup->title = effects::makeSequencePlayer(effect, effects::Sequence::Title, effectSize, fps);
+    setup->credit = effects::makeSequencePlayer(effect, effects::Sequence::Credit, effectSize, fps);
+    setup->theme = effects::makeThemePlayer(effect, effectSize, fps);
     setup->plan = makePlan(album, renderSize, photoSize, fps, bg, antiFlicker != 0,
                            setup->title ? setup->title->frameCount() : 0,
                            setup->credit ? setup->credit->frameCount() : 0, seed);

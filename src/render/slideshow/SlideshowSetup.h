@@ -32,8 +32,17 @@ struct SlideshowSetup {
 
 // Builds the setup of album at renderSize. Its random choices come from a
 // generator seeded with seed (the same seed gives the same plan; see makePlan).
+// effectSize is the shape the title, credits and theme are laid out in: a
+// disc's frame has pixels that are not square, so its effects are laid out in
+// the picture's shape on screen and squeezed into the frame (empty: the
+// render size).
 std::unique_ptr<SlideshowSetup> makeSetup(CDVDAlbumImage& album, QSize renderSize, QSize photoSize, int fps,
-                                          unsigned seed);
+                                          unsigned seed, QSize effectSize = QSize());
+
+// The shape a frame of renderSize has on screen when its photos load at
+// photoSize (the picture's shape on screen): renderSize's height, photoSize's
+// proportions. The effect size of a disc's frame and of the previews.
+QSize effectSizeFor(QSize renderSize, QSize photoSize);
 
 // The frames per second of album's project (25 without a project).
 int framesPerSecond(const CDVDAlbumImage& album);

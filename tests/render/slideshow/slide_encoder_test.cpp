@@ -6,6 +6,8 @@
 
 #include "RendererFixtures.h"
 
+#include "mediaplatform/effects/AlbumEffectPlayers.h"
+#include "render/slideshow/SlideFrames.h"
 #include "render/slideshow/SlideshowPlan.h"
 #include "render/slideshow/SlideshowSetup.h"
 #include "platform/media/LargeBuffers.h"
@@ -511,6 +513,51 @@ TEST_F(SlideEncoderTest, ThePhotoCacheStaysPausedUntilTheLastOfSeveralRenderersE
     SetImageCacheWorker(nullptr);
     EXPECT_TRUE(first.WasCompleted());
     EXPECT_EQ(cache.calls, QStringList({"pause", "resume"}));
+}
+
+// The bright columns of a frame: the left and right edge of its text.
+std::pair<int, int> brightColumns(const QImage& frame)
+{
+    int left = frame.width(), right = -1;
+    for (int y = 0; y < frame.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(frame.constScanLine(y));
+        for (int x = 0; x < frame.width(); ++x)
+            if (qGray(row[x]) > 160) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    }
+    return {left, right};
+}
+
+TEST_F(SlideEncoderTest, ADiscsTitleKeepsItsShapeOnScreen)
+{
+    // A disc frame of 720 x 576 shows a 4:3 or a 16:9 picture: the title
+    // drawn into it is as wide on screen as the title of a square-pixel frame
+    // of that shape.
+    struct Row {
+        QSize photoSize;
+    } rows[] = {{QSize(1024, 576)}, {QSize(768, 576)}};
+    for (const Row& row : rows) {
+        Album a;
+        a.addPhotos(qfutest::freshDir("photos"), 1, QString());
+        a.enableTitle(4, "WWWWWWWW");
+        const auto setup = MakeEncoderSetup(*a.album, 0, QSize(720, 576), row.photoSize, 7);
+        QImage frame(setup->plan.renderSize, QImage::Format_RGB32);
+        const int mid = setup->title->frameCount() / 2;
+        slideshow::FramePipeline::drawFrame(setup->sources(nullptr), mid, frame);
+        ASSERT_EQ(frame.size(), QSize(720, 576));
+        auto square = effects::makeSequencePlayer(a.album->GetAlbumEffect(), effects::Sequence::Title, row.photoSize,
+                                                  25);
+        QImage onScreen;
+        square->renderFrame(mid, onScreen);
+        const auto [l0, r0] = brightColumns(onScreen);
+        const auto [l1, r1] = brightColumns(frame);
+        ASSERT_GT(r0, l0);
+        ASSERT_GT(r1, l1);
+        const double expected = (r0 - l0) * 720.0 / row.photoSize.width();
+        EXPECT_NEAR(r1 - l1, expected, 6.0) << row.photoSize.width();
+    }
 }
 
 } // namespace
