@@ -147,11 +147,20 @@ TextLayout layoutText(const Layer& layer, QSize frame, double scale)
             l.width = std::max(l.width, fm.horizontalAdvance(line));
         l.lineHeight = fm.height() * layer.lineSpacing;
         l.ascent = fm.ascent();
-        // Lines wider than the frame's safe width shrink the whole text.
+        l.height = l.lineHeight * (l.lines.size() - 1) + fm.height();
+        // Lines wider than the frame's safe width, or more lines than its
+        // safe height holds (a text that stands, not one rolling through),
+        // shrink the whole text.
         const double limit = frame.width() * 0.9 * scale;
-        if (l.width <= limit || l.width <= 0)
+        const double heightLimit = frame.height() * 0.9 * scale;
+        double shrink = 1;
+        if (l.width > limit && l.width > 0)
+            shrink = limit / l.width;
+        if (!layer.scrollUp && l.height > heightLimit && l.height > 0)
+            shrink = std::min(shrink, heightLimit / l.height);
+        if (shrink >= 1)
             break;
-        px *= limit / l.width;
+        px *= shrink;
     }
     l.height = l.lineHeight * (l.lines.size() - 1) + QFontMetricsF(l.font).height();
     return l;

@@ -145,6 +145,39 @@ TEST(EffectFormat, VariablesFillAttributesAndFileDefaultsApply)
     EXPECT_EQ(f.pixel(1, 1), qRgb(0x12, 0x34, 0x56));
 }
 
+TEST(EffectFormat, ATextOfManyLinesStaysInsideTheFrame)
+{
+    // Eleven large lines standing in the middle of frames of several shapes:
+    // the text shrinks to the safe height, the rows at the frame's edges stay
+    // dark.
+    QString lines = QStringLiteral("Sommerferien");
+    for (int i = 1; i <= 10; ++i)
+        lines += QStringLiteral("\nZeile %1").arg(i);
+    struct Row {
+        QSize size;
+    } rows[] = {{QSize(720, 576)}, {QSize(1024, 576)}, {QSize(320, 240)}};
+    for (const Row& row : rows) {
+        const QByteArray xml = R"(<effect duration="2">
+          <var name="mytitle" default=""/>
+          <text text="{mytitle}" font="DejaVu Sans" size="100" color="#ffffff"/>
+        </effect>)";
+        QImage f;
+        EffectPlayer(EffectDocument::parse(xml, QString(), {{"mytitle", lines}}), row.size, 25).renderFrame(10, f);
+        int top = -1, bottom = -1;
+        for (int y = 0; y < f.height(); ++y)
+            for (int x = 0; x < f.width(); ++x)
+                if (qGray(f.pixel(x, y)) > 128) {
+                    if (top < 0)
+                        top = y;
+                    bottom = y;
+                    break;
+                }
+        ASSERT_GE(top, 0) << row.size.width();
+        EXPECT_GT(top, f.height() / 40) << row.size.width();
+        EXPECT_LT(bottom, f.height() - f.height() / 40) << row.size.width();
+    }
+}
+
 TEST(EffectFormat, ColoursParseWithShade)
 {
     EXPECT_EQ(parseColour("0xff8000"), QColor(255, 128, 0));
