@@ -187,13 +187,15 @@ TEST_F(RecordSound, AFailureSaysWhyInTheUsersLanguage)
         QDir(folder).removeRecursively();
         if (row.folder != NoFolder)
             setOutput(folder);
-        if (row.folder == FolderBefore)
+        if (row.folder == FolderBefore) {
             ASSERT_TRUE(QDir().mkpath(folder));
+        }
         prompts.answerMessageBox(IDOK);
         QTest::mouseClick(dlg->StartButton(), Qt::LeftButton);
         if (!row.failStart && row.folder != FolderBefore) {
-            if (row.folder == FolderWhileRecording)
+            if (row.folder == FolderWhileRecording) {
                 ASSERT_TRUE(QDir().mkpath(folder));
+            }
             QTest::qWait(100);
             QTest::mouseClick(dlg->StopButton(), Qt::LeftButton);
         }
