@@ -99,6 +99,71 @@ TEST(EffectFormat, ShippedTitleAndCreditEffectsLoadAndDrawTheirText)
     }
 }
 
+TEST(EffectFormat, ShippedEffectsWriteTheTextReadablyInTheChosenColours)
+{
+    // Every title and credit effect with the texts users type (two lines with
+    // umlauts, one line of 60 characters) in the album's default colours
+    // (white on black) and in yellow on dark blue, on 16:9 and 4:3 frames:
+    // the text's pixels stand out from what lies under them and stay inside
+    // the picture. The text's pixels are found by drawing the same frame
+    // once more without the text.
+    auto titles = readList(content() + "/title/titles.xml", content() + "/title/effects");
+    const auto credits = readList(content() + "/credit/credits.xml", content() + "/credit/effects");
+    titles.insert(titles.end(), credits.begin(), credits.end());
+    const QString texts[] = {QStringLiteral("Grüße aus Köln\nSommer 2026"),
+                             QStringLiteral("Sommerferien an der Ostsee mit Oma, Opa und Hund Bärbel 2026")};
+    struct Colours {
+        const char* font;
+        const char* background;
+        QRgb rgb;
+    } colours[] = {{"0xffffff", "0x000000", qRgb(255, 255, 255)}, {"0xffcc00", "0x102040", qRgb(255, 204, 0)}};
+    const QSize sizes[] = {QSize(1024, 576), QSize(768, 576)};
+    for (const ListedEffect& e : titles)
+        for (const QString& text : texts)
+            for (const Colours& c : colours)
+                for (const QSize size : sizes) {
+                    auto player = [&](const QString& t) {
+                        const QHash<QString, QString> v{{"mytitle", t},
+                                                        {"font_size", "36"},
+                                                        {"backgroundColor", c.background},
+                                                        {"font_color", c.font}};
+                        return EffectPlayer(EffectDocument::load(e.file, v, nullptr), size, 25);
+                    };
+                    const EffectPlayer with = player(text);
+                    const EffectPlayer without = player(QStringLiteral(" "));
+                    // 70 % into the effect every shipped text stands whole.
+                    const int k = with.frameCount() * 7 / 10;
+                    QImage a, b;
+                    with.renderFrame(k, a);
+                    without.renderFrame(k, b);
+                    int inked = 0, legible = 0;
+                    QRect box;
+                    for (int y = 0; y < a.height(); ++y)
+                        for (int x = 0; x < a.width(); ++x) {
+                            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                            const bool changed = std::abs(qRed(p) - qRed(q)) > 24 || std::abs(qGreen(p) - qGreen(q)) > 24
+                                                 || std::abs(qBlue(p) - qBlue(q)) > 24;
+                            if (!changed)
+                                continue;
+                            box |= QRect(x, y, 1, 1);
+                            if (std::abs(qRed(p) - qRed(c.rgb)) > 48 || std::abs(qGreen(p) - qGreen(c.rgb)) > 48
+                                || std::abs(qBlue(p) - qBlue(c.rgb)) > 48)
+                                continue;
+                            ++inked;
+                            if (std::abs(qGray(c.rgb) - qGray(q)) >= 80)
+                                ++legible;
+                        }
+                    const std::string what = e.name.toStdString() + " " + c.font + " " + std::to_string(size.width())
+                                             + (text.contains('\n') ? " two lines" : " one long line");
+                    ASSERT_GT(inked, 400) << what;
+                    EXPECT_GE(legible, inked * 9 / 10) << what << ": " << legible << " of " << inked;
+                    EXPECT_GE(box.left(), 2) << what;
+                    EXPECT_LE(box.right(), size.width() - 3) << what;
+                    EXPECT_GE(box.top(), 2) << what;
+                    EXPECT_LE(box.bottom(), size.height() - 3) << what;
+                }
+}
+
 TEST(EffectFormat, KeyframesInterpolateWithTimesFromStartEndAndShare)
 {
     const QByteArray xml = R"(<effect duration="4">
