@@ -66,6 +66,11 @@ bool CUIFShortcutCaptureEdit::OnKey(QKeyEvent* key, bool press)
 {
     if (!m_armed && hasFocus())
         m_armed = TRUE;
+    // Tab alone after a captured key keeps the key and moves the focus on, so
+    // the keyboard reaches Assign (Alt+A and Enter would be captured here).
+    if (press && m_complete && key->key() == Qt::Key_Tab
+        && (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0)
+        return false;
     if (press && !key->isAutoRepeat() && m_complete) {
         m_entry = UIFAccel();
         m_complete = FALSE;
@@ -248,6 +253,9 @@ void CUIFKeyboardPage::OnAssign()
     m_table = table;
     m_capture->ResetKey();
     OnCommandChanged();
+    // Assign is disabled now; the focus goes back to the commands, not on to
+    // "Reset all".
+    m_commands->setFocus();
 }
 
 void CUIFKeyboardPage::OnRemove()

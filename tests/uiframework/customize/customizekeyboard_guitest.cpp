@@ -9,6 +9,7 @@
 #include "uiframework/foundation/KeyboardManager.h"
 #include "uiframework/foundation/Workspace.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
@@ -92,6 +93,26 @@ TEST_F(UIFKeyboardPageTest, TabAloneMovesTheFocusOn)
     QTest::keyClick(page->Capture(), Qt::Key_Tab);
     EXPECT_FALSE(page->Capture()->hasFocus());
     EXPECT_TRUE(page->Capture()->text().isEmpty());
+}
+
+TEST_F(UIFKeyboardPageTest, TabAfterACapturedKeyKeepsItSoTheKeyboardAloneAssignsIt)
+{
+    SelectCommand(QStringLiteral("Open"));
+    page->Capture()->setFocus();
+    Press(Qt::Key_Control, Qt::ControlModifier);
+    Press(Qt::Key_F7, Qt::ControlModifier);
+    Release(Qt::Key_F7, Qt::ControlModifier);
+    Release(Qt::Key_Control, Qt::NoModifier);
+    // The release reaches the widget the press gave the focus to.
+    QTest::keyPress(page->Capture(), Qt::Key_Tab);
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(page->Capture()->text(), QStringLiteral("Ctrl+F7"));
+    ASSERT_TRUE(page->AssignButton()->hasFocus());
+    QTest::keyClick(page->AssignButton(), Qt::Key_Space);
+    EXPECT_EQ(Keys(), QStringList{"Ctrl+F7"});
+    EXPECT_EQ(GetKeyboardManager()->Table(0)->size(), 2);
+    // The disabled Assign hands the focus back to the commands.
+    EXPECT_TRUE(page->Commands()->hasFocus());
 }
 
 TEST_F(UIFKeyboardPageTest, KeysAreAssignedAndRemovedAndTheTableKeepsThemThroughASaveAndLoad)
