@@ -1,6 +1,7 @@
 #include "GalleryFrame.h"
 
 #include "GalleryBars.h"
+#include "GalleryInput.h"
 #include "GalleryMdiTabs.h"
 #include "GalleryMenus.h"
 #include "GallerySections.h"
@@ -161,6 +162,7 @@ GalleryMdiWindow::GalleryMdiWindow(QWidget* parent)
         auto* layout = new QVBoxLayout(page);
         auto* text = new QLabel(GalleryString(GalleryText::ChildText).arg(n), page);
         text->setWordWrap(true);
+        MakeGalleryView(page, kGalleryTextView);
         layout->addWidget(text);
         layout->addStretch(1);
         QMdiSubWindow* child = AddChild(page, GalleryString(GalleryText::ChildTitle).arg(n));

@@ -1,6 +1,7 @@
 #include "GalleryInput.h"
 
 #include "uiframework/foundation/ContextMenuManager.h"
+#include "uiframework/foundation/Environment.h"
 #include "uiframework/foundation/FrameworkStrings.h"
 #include "uiframework/foundation/KeyboardManager.h"
 #include "uiframework/foundation/MouseManager.h"
@@ -8,6 +9,8 @@
 #include "uiframework/frames/FrameWnd.h"
 #include "uiframework/bars/MenuBar.h"
 
+#include <QEvent>
+#include <QMouseEvent>
 #include <QStandardPaths>
 
 namespace {
@@ -21,7 +24,47 @@ bool NamesModifier(const QString& part, const char* english, WORD key)
 {
     return part == QLatin1String(english) || part == CUIFAccelText::KeyName(key);
 }
+// Runs the double-click command of its view kind on a left double click in
+// the widget it watches.
+class ViewDoubleClick : public QObject {
+public:
+    ViewDoubleClick(QWidget* view, UINT viewId) : QObject(view), m_viewId(viewId) { view->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::MouseButtonDblClick
+            || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+            return false;
+        RunGalleryViewDoubleClick(static_cast<QWidget*>(watched), m_viewId);
+        return true;
+    }
+
+private:
+    UINT m_viewId;
+};
 } // namespace
+
+bool RunGalleryViewDoubleClick(QWidget* view, UINT viewId)
+{
+    // The frame the view belongs to: its own window, or the window of the
+    // frame a floating bar holding it stays over.
+    CUIFFrameWnd* frame = nullptr;
+    for (QWidget* w = view ? view->window() : nullptr; w && !frame; w = w->parentWidget() ? w->parentWidget()->window() : nullptr)
+        frame = qobject_cast<CUIFFrameWnd*>(w);
+    const CUIFMouseManager* mouse = GetMouseManager();
+    const UINT command = mouse ? mouse->GetViewDblClickCommand(viewId) : 0;
+    if (!frame || command == 0 || command == UINT(-1)) {
+        GetUIFEnvironment().PlaySound(UIFSound::Beep);
+        return false;
+    }
+    return frame->OnCommand(command);
+}
+
+void MakeGalleryView(QWidget* view, UINT viewId)
+{
+    new ViewDoubleClick(view, viewId);
+}
 
 bool ParseGalleryShortcut(const QString& text, UIFAccel& entry)
 {
@@ -73,8 +116,6 @@ void CollectShortcuts(const CUIFMenu& menu, UIFAccelTable& table)
     }
 }
 
-// The views a double click can run a command in.
-constexpr UINT kPictureView = 1, kTextView = 2;
 // The user tools' command ids and the id that stands for them in a menu.
 constexpr UINT kFirstTool = 0x9000, kLastTool = 0x9009, kToolsPlaceholder = 0x8FFF;
 
@@ -118,8 +159,8 @@ GalleryInput::GalleryInput()
         m_keys = std::make_unique<CUIFKeyboardManager>();
     if (!GetMouseManager()) {
         m_mouse = std::make_unique<CUIFMouseManager>();
-        m_mouse->AddView(Tr("Picture view", "Bildansicht"), kPictureView);
-        m_mouse->AddView(Tr("Text view", "Textansicht"), kTextView);
+        m_mouse->AddView(Tr("Picture view", "Bildansicht"), kGalleryPictureView);
+        m_mouse->AddView(Tr("Text view", "Textansicht"), kGalleryTextView);
     }
     if (!GetUserToolsManager()) {
         m_tools = std::make_unique<CUIFUserToolsManager>(kFirstTool, kLastTool, kToolsPlaceholder);

@@ -10,6 +10,7 @@
 
 #include "uiframework/foundation/AccelText.h"
 #include "uiframework/foundation/MenuModel.h"
+#include "platform/core/WinTypes.h"
 
 #include <QList>
 #include <QString>
@@ -21,6 +22,7 @@ class CUIFFrameWnd;
 class CUIFKeyboardManager;
 class CUIFMouseManager;
 class CUIFUserToolsManager;
+class QWidget;
 
 // "Ctrl+Shift+F", "F5", "Ctrl+0" (the modifiers named in English or in the
 // framework's language, then a letter, a digit or a function key) as an
@@ -29,6 +31,17 @@ bool ParseGalleryShortcut(const QString& text, UIFAccel& entry);
 // Such a shortcut as the framework names its keys in the user's language
 // ("Strg+Umschalt+F" in German); any other text as it is.
 QString GalleryShortcutText(const QString& text);
+
+// The kinds of view the Mouse page lists: the menu glyphs are a picture
+// view, the album pages' text a text view.
+constexpr UINT kGalleryPictureView = 1, kGalleryTextView = 2;
+// Makes view a view of that kind: a left double click in it runs the command
+// the Mouse page gave the kind (RunGalleryViewDoubleClick).
+void MakeGalleryView(QWidget* view, UINT viewId);
+// Runs the kind's double-click command through the frame the view belongs to,
+// as the frame's menus do (a user tool's command starts the tool); a kind
+// without a command beeps. FALSE when nothing ran.
+bool RunGalleryViewDoubleClick(QWidget* view, UINT viewId);
 
 class GalleryInput {
 public:

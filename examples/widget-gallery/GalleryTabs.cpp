@@ -1,5 +1,6 @@
 #include "GalleryTabs.h"
 
+#include "GalleryInput.h"
 #include "GallerySections.h"
 #include "GalleryStrings.h"
 #include "uiframework/foundation/ToolbarOptions.h"
@@ -195,6 +196,7 @@ void GalleryDockBars::AddPage(const QString& name)
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setMargin(6);
     label->setAutoFillBackground(true);
+    MakeGalleryView(label, kGalleryTextView);
     m_tabs->AddTab(label, name, m_tabs->GetTabsNum() % 4);
 }
 

@@ -8,6 +8,7 @@
 #include "GalleryFloatingPicture.h"
 #include "GalleryFrame.h"
 #include "GalleryImageEditor.h"
+#include "GalleryInput.h"
 #include "GalleryMenus.h"
 #include "GalleryPanes.h"
 #include "GalleryThemes.h"
@@ -122,7 +123,9 @@ GalleryWindow::GalleryWindow(QWidget* parent)
     auto* sections = new QHBoxLayout;
     QGroupBox* glyphs = Group(GalleryText::Glyphs, this);
     auto* glyphLayout = new QVBoxLayout(glyphs);
-    glyphLayout->addWidget(new GlyphTable(glyphs));
+    auto* glyphTable = new GlyphTable(glyphs);
+    MakeGalleryView(glyphTable, kGalleryPictureView);
+    glyphLayout->addWidget(glyphTable);
     sections->addWidget(glyphs);
     QGroupBox* captions = Group(GalleryText::Captions, this);
     auto* captionLayout = new QVBoxLayout(captions);
