@@ -6,9 +6,11 @@
 #include "GalleryInput.h"
 #include "GalleryMenus.h"
 #include "GalleryStrings.h"
+#include "GalleryThemes.h"
 #include "GalleryWindow.h"
 #include "uiframework/bars/ToolBar.h"
 #include "uiframework/bars/ToolbarButton.h"
+#include "uiframework/foundation/GlobalState.h"
 #include "uiframework/foundation/MenuModel.h"
 #include "uiframework/foundation/TearOffIdPool.h"
 #include "uiframework/frames/FrameWnd.h"
@@ -18,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMap>
@@ -198,3 +201,31 @@ TEST(GalleryMenusGerman, NoEntryKeepsItsEnglishText)
 INSTANTIATE_TEST_SUITE_P(Languages, GalleryMenusTest, ::testing::Values("en", "de"));
 
 } // namespace
+
+// The logo strip down the menu bar's menus wrote "Glenn" in the two-item
+// Arrange menu: the name kept the strip's full size and was cut. It gets
+// smaller until it fits between the strip's margins, and is left out where
+// even the smallest size would cut it.
+TEST(GalleryMenuLogo, TheNameFitsTheStripOrIsLeftOut)
+{
+    const QFont base = theGlobalState.boldFont;
+    const struct {
+        QSize strip;
+        bool shown;
+        bool fullSize;
+    } rows[] = {
+        {{22, 300}, true, true},  // File
+        {{22, 70}, true, false},  // Arrange: two items and the tear-off strip
+        {{22, 50}, true, false},
+        {{22, 20}, false, false}, // no room for any size
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.strip.height());
+        const std::optional<QFont> font = GalleryLogoFont(base, row.strip);
+        ASSERT_EQ(font.has_value(), row.shown);
+        if (!font)
+            continue;
+        EXPECT_LE(QFontMetrics(*font).horizontalAdvance(GalleryLogoText()), row.strip.height() - 12);
+        EXPECT_EQ(font->pixelSize() == row.strip.width() - 8, row.fullSize);
+    }
+}

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLinearGradient>
@@ -28,6 +29,8 @@
 namespace {
 
 constexpr int kLogoWidth = 22;
+// Space left free at either end of the logo strip's name.
+constexpr int kLogoMargin = 6;
 
 QWidget* SheetPage(GalleryText text, QWidget* parent)
 {
@@ -75,6 +78,27 @@ void GalleryPopupShowing(CUIFPopupMenu* popup)
         popup->SetMenuLogo(kLogoWidth, 0);
 }
 
+QString GalleryLogoText()
+{
+    return QStringLiteral("Glennary");
+}
+
+std::optional<QFont> GalleryLogoFont(const QFont& base, QSize strip)
+{
+    // The name runs up the strip between two margins: as large as the strip's
+    // width allows, smaller in a short menu, and left out where even the
+    // smallest size would be cut.
+    constexpr int kSmallest = 7;
+    const int room = strip.height() - 2 * kLogoMargin;
+    QFont font = base;
+    for (int size = std::max(kSmallest, strip.width() - 8); size >= kSmallest; --size) {
+        font.setPixelSize(size);
+        if (QFontMetrics(font).horizontalAdvance(GalleryLogoText()) <= room)
+            return font;
+    }
+    return std::nullopt;
+}
+
 void DrawGalleryPopupLogo(QPainter* dc, CUIFPopupMenu* popup, const QRect& strip)
 {
     // The selection colour darkening downwards, the program's name upwards.
@@ -84,14 +108,14 @@ void DrawGalleryPopupLogo(QPainter* dc, CUIFPopupMenu* popup, const QRect& strip
     gradient.setColorAt(1, top.darker(160));
     dc->save();
     dc->fillRect(strip, gradient);
-    dc->setPen(UIFColor(theGlobalState.selectionTextColor));
-    QFont font = theGlobalState.boldFont;
-    font.setPixelSize(std::max(9, strip.width() - 8));
-    dc->setFont(font);
-    dc->translate(strip.left(), strip.bottom());
-    dc->rotate(-90);
-    dc->drawText(QRect(6, 0, strip.height() - 12, strip.width()), Qt::AlignLeft | Qt::AlignVCenter,
-                 QStringLiteral("Glennary"));
+    if (const std::optional<QFont> font = GalleryLogoFont(theGlobalState.boldFont, strip.size())) {
+        dc->setPen(UIFColor(theGlobalState.selectionTextColor));
+        dc->setFont(*font);
+        dc->translate(strip.left(), strip.bottom());
+        dc->rotate(-90);
+        dc->drawText(QRect(kLogoMargin, 0, strip.height() - 2 * kLogoMargin, strip.width()),
+                     Qt::AlignLeft | Qt::AlignVCenter, GalleryLogoText());
+    }
     dc->restore();
     (void)popup;
 }
