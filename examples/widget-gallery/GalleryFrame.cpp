@@ -1,6 +1,7 @@
 #include "GalleryFrame.h"
 
 #include "GalleryBars.h"
+#include "GalleryCustomize.h"
 #include "GalleryInput.h"
 #include "GalleryMdiTabs.h"
 #include "GalleryMenus.h"
@@ -154,6 +155,8 @@ GalleryMdiWindow::GalleryMdiWindow(QWidget* parent)
     // The toolbar's commands; the rest of the box stays hidden.
     m_menus = new GalleryMenus(report, this);
     m_menus->hide();
+    // View > Customize..., the bars menu's and the chevron's entry.
+    m_menus->onCustomize = [this, report] { OpenGalleryCustomize(*this, report); };
     SetUpGalleryFrame(*this, *m_menus, true, report);
     AddGalleryWindowsDialog(*this, report);
     AddGalleryMdiTabs(*this, report);

@@ -7,24 +7,29 @@
 #include "GalleryMenus.h"
 #include "GalleryStrings.h"
 #include "GalleryThemes.h"
+#include "GalleryToolbars.h"
 #include "GalleryWindow.h"
 #include "uiframework/bars/ToolBar.h"
 #include "uiframework/bars/ToolbarButton.h"
 #include "uiframework/foundation/GlobalState.h"
+#include "uiframework/foundation/ToolbarOptions.h"
 #include "uiframework/foundation/MenuModel.h"
 #include "uiframework/foundation/TearOffIdPool.h"
 #include "uiframework/frames/FrameWnd.h"
 #include "uiframework/frames/MDIFrameWnd.h"
 #include "uiframework/bars/MenuBar.h"
+#include "uiframework/customize/CustomizeSheet.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMap>
 #include <QRegularExpression>
+#include <QTest>
 
 namespace {
 
@@ -201,6 +206,37 @@ TEST(GalleryMenusGerman, NoEntryKeepsItsEnglishText)
 INSTANTIATE_TEST_SUITE_P(Languages, GalleryMenusTest, ::testing::Values("en", "de"));
 
 } // namespace
+
+// View > Customize... (and the bars menu's and the chevron's Customize...)
+// did nothing in the MDI gallery: its menus ran the command, but nothing
+// opened the sheet. Both windows open it over themselves, and their bars
+// are in customise mode until it closes.
+TEST(GalleryCustomizeCommand, OpensTheSheetInBothWindows)
+{
+    GalleryInput input;
+    const auto check = [](CUIFFrameWnd& frame) {
+        frame.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+        // The command as the View menu's entry sends it.
+        EXPECT_TRUE(frame.OnCommand(GalleryToolbars::kCustomize));
+        CUIFToolbarCustomize* sheet = CUIFToolbarCustomize::Current();
+        ASSERT_NE(sheet, nullptr);
+        EXPECT_EQ(sheet->parentWidget(), &frame);
+        EXPECT_TRUE(GetToolbarOptions().customizeMode);
+        sheet->close();
+        QApplication::processEvents();
+        EXPECT_EQ(CUIFToolbarCustomize::Current(), nullptr);
+        EXPECT_FALSE(GetToolbarOptions().customizeMode);
+    };
+    {
+        SCOPED_TRACE("single-document gallery");
+        GalleryWindow window;
+        check(window);
+    }
+    SCOPED_TRACE("MDI gallery");
+    GalleryMdiWindow mdi;
+    check(mdi);
+}
 
 // The logo strip down the menu bar's menus wrote "Glenn" in the two-item
 // Arrange menu: the name kept the strip's full size and was cut. It gets
