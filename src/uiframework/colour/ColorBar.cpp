@@ -460,9 +460,17 @@ void CUIFColorBar::DrawBackground(QPainter* dc)
 
 // --- mouse ------------------------------------------------------------------------------------
 
+BOOL CUIFColorBar::IgnoresMouse() const
+{
+    // In customise mode the frame's colour bars wait like its other bars; a
+    // bar inside a dialog (the button image editor's colours, opened from the
+    // customisation sheet) is no bar of the frame and keeps choosing.
+    return GetToolbarOptions().customizeMode && !m_inDialog;
+}
+
 void CUIFColorBar::mousePressEvent(QMouseEvent* event)
 {
-    if (GetToolbarOptions().customizeMode)
+    if (IgnoresMouse())
         return;
     // A press on a cell waits for the release, which chooses.
     if (event->button() == Qt::LeftButton && HitTest(event->position().toPoint()) >= 0)
@@ -474,7 +482,7 @@ void CUIFColorBar::mousePressEvent(QMouseEvent* event)
 
 void CUIFColorBar::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (GetToolbarOptions().customizeMode)
+    if (IgnoresMouse())
         return;
     if (event->button() == Qt::LeftButton && EndMove(event->globalPosition().toPoint()))
         return;
@@ -490,7 +498,7 @@ void CUIFColorBar::mouseReleaseEvent(QMouseEvent* event)
 
 void CUIFColorBar::mouseMoveEvent(QMouseEvent* event)
 {
-    if (GetToolbarOptions().customizeMode)
+    if (IgnoresMouse())
         return;
     if (MoveTo(event->globalPosition().toPoint()))
         return;
@@ -499,7 +507,7 @@ void CUIFColorBar::mouseMoveEvent(QMouseEvent* event)
 
 void CUIFColorBar::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (GetToolbarOptions().customizeMode)
+    if (IgnoresMouse())
         return;
     CUIFToolBar::mouseDoubleClickEvent(event);
 }

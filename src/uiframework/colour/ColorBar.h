@@ -180,6 +180,9 @@ protected:
     void changeEvent(QEvent* event) override;
     BOOL HandleButtonCommand(CUIFToolbarButton* button) override;
     void DrawBackground(QPainter* dc) override;
+    // Customise mode leaves the mouse to the customisation, except on a bar
+    // inside a dialog.
+    BOOL IgnoresMouse() const;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -8,6 +8,7 @@
 #include "uiframework/customize/ButtonImageEditor.h"
 #include "uiframework/customize/ButtonImagePainter.h"
 #include "uiframework/customize/ButtonImageTools.h"
+#include "uiframework/foundation/ToolbarOptions.h"
 #include "uiframework/support/KnownColours.h"
 
 #include <QAbstractButton>
@@ -187,4 +188,29 @@ TEST(ButtonImageEditor, ALowColourDisplayGetsTheSixteenColoursWithoutOther)
     EXPECT_EQ(low.dialog.ColorBar()->GetColors().size(), 16);
     EXPECT_EQ(deep.dialog.ColorBar()->GetColors().size(), 20);
     EXPECT_FALSE(low.dialog.ColorBar()->GetColors().contains(deep.dialog.ColorBar()->GetColors()[8]));
+}
+
+// Opened from the customisation sheet (Button appearance..., Edit...) the
+// editor's colours chose nothing: the colour bar left every click to the
+// customisation while the frame's bars were in customise mode. A bar inside a
+// dialog keeps choosing; the pen then draws in the colour clicked.
+TEST(ButtonImageEditor, ItsColoursChooseWhileTheToolbarsAreCustomised)
+{
+    UseKnownColours();
+    const BOOL wasCustomizing = GetToolbarOptions().customizeMode;
+    GetToolbarOptions().customizeMode = TRUE;
+    QImage image = Face();
+    Editor e(&image);
+    CUIFColorBar* bar = e.dialog.ColorBar();
+    ASSERT_NE(bar, nullptr);
+    QPoint red(-1, -1);
+    for (int i = 0; i < bar->GetCount(); ++i)
+        if (auto* cell = dynamic_cast<CUIFToolBarColorButton*>(bar->GetButton(i)); cell && cell->color == RGB(255, 0, 0))
+            red = cell->rect.center();
+    ASSERT_NE(red, QPoint(-1, -1));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, red);
+    EXPECT_EQ(e.P()->GetColor(), RGB(255, 0, 0));
+    QTest::mouseClick(e.P(), Qt::LeftButton, {}, e.P()->CellCentre({3, 4}));
+    EXPECT_EQ(e.Pixels(RGB(255, 0, 0)), QList<QPoint>({{3, 4}}));
+    GetToolbarOptions().customizeMode = wasCustomizing;
 }
