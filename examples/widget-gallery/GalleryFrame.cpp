@@ -119,7 +119,7 @@ void AddGalleryBarsMenu(CUIFFrameWnd& frame)
     };
     frame.FrameCommands().OnCommandRange(kFirstBarEntry, kFirstBarEntry + 31, [&frame, toolbars](UINT id) {
         if (CUIFToolBar* bar = toolbars().value(int(id - kFirstBarEntry)))
-            bar->setVisible(bar->isHidden());
+            frame.ShowControlBar(bar, !frame.IsControlBarShown(bar));
     });
     // A right click on a bar lists the bars, then Customize...
     frame.toolbarContextMenu = [&frame, toolbars](CUIFToolBar*, QPoint global) {
@@ -129,7 +129,7 @@ void AddGalleryBarsMenu(CUIFFrameWnd& frame)
             QString name = bars[i]->windowTitle();
             if (name.isEmpty())
                 name = UIFString(UIFStringId::CustomizeUntitledToolbar);
-            menu.AddCommand(kFirstBarEntry + UINT(i), name).SetFlag(CUIFMenuItem::Checked, !bars[i]->isHidden());
+            menu.AddCommand(kFirstBarEntry + UINT(i), name).SetFlag(CUIFMenuItem::Checked, frame.IsControlBarShown(bars[i]));
         }
         menu.AddSeparator();
         menu.AddCommand(GalleryToolbars::kCustomize, GalleryCustomizeText());

@@ -18,6 +18,7 @@
 #include "uiframework/frames/FrameWnd.h"
 #include "uiframework/frames/MDIFrameWnd.h"
 #include "uiframework/bars/MenuBar.h"
+#include "uiframework/docking/MiniDockFrame.h"
 #include "uiframework/customize/CustomizeSheet.h"
 
 #include <gtest/gtest.h>
@@ -236,6 +237,37 @@ TEST(GalleryCustomizeCommand, OpensTheSheetInBothWindows)
     SCOPED_TRACE("MDI gallery");
     GalleryMdiWindow mdi;
     check(mdi);
+}
+
+// The frame's toolbar dragged off its row and closed with its floating
+// frame's close button did not come back through the bars menu (a right click
+// on the menu bar): the entry stayed checked, its first choice hid the bar
+// inside the hidden frame and the second showed it there, out of sight.
+TEST(GalleryBarsMenu, AClosedFloatingToolbarComesBackAtTheFirstChoice)
+{
+    constexpr UINT kFirstBarEntry = 40200; // the bars menu's first toolbar
+    GalleryInput input;
+    GalleryWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QList<CUIFToolBar*> bars = window.GetControlBars();
+    bars.removeAll(window.GetMenuBar());
+    ASSERT_FALSE(bars.isEmpty());
+    CUIFToolBar* bar = bars.first();
+    CUIFMiniDockFrameWnd* mini = window.FloatToolBar(bar, window.mapToGlobal(QPoint(300, 300)));
+    ASSERT_NE(mini, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mini));
+    mini->close(); // its close button
+    QApplication::processEvents();
+    ASSERT_FALSE(bar->isVisible());
+    EXPECT_TRUE(window.OnCommand(kFirstBarEntry));
+    QApplication::processEvents();
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_TRUE(mini->isVisible());
+    // And the next choice hides it with its frame.
+    EXPECT_TRUE(window.OnCommand(kFirstBarEntry));
+    QApplication::processEvents();
+    EXPECT_FALSE(mini->isVisible());
 }
 
 // The logo strip down the menu bar's menus wrote "Glenn" in the two-item

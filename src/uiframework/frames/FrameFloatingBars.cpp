@@ -86,6 +86,28 @@ CUIFMiniDockFrameWnd* CUIFFrameWnd::FloatToolBar(CUIFToolBar* bar, QPoint frameP
     return frame;
 }
 
+void CUIFFrameWnd::ShowControlBar(QWidget* bar, BOOL show)
+{
+    if (!bar)
+        return;
+    bar->setVisible(show);
+    if (CUIFMiniDockFrameWnd* frame = FloatingFrameOf(bar)) {
+        if (show)
+            frame->ShowWithOwner();
+        else
+            frame->hide();
+    }
+}
+
+BOOL CUIFFrameWnd::IsControlBarShown(const QWidget* bar) const
+{
+    if (!bar)
+        return FALSE;
+    if (const CUIFMiniDockFrameWnd* frame = FloatingFrameOf(bar))
+        return !bar->isHidden() && !frame->isHidden();
+    return bar->isVisibleTo(this);
+}
+
 BOOL CUIFFrameWnd::TakeToolBarForDocking(CUIFToolBar* bar)
 {
     const BOOL tornOff = m_core.GetTornOffBars().contains(bar);

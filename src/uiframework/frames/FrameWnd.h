@@ -137,6 +137,12 @@ public:
     // and stored. Dragged by its caption onto the bar rows or a dock side it
     // docks there; a double click on the caption docks it in the bar rows.
     CUIFMiniDockFrameWnd* FloatToolBar(CUIFToolBar* bar, QPoint framePos);
+    // Shows or hides one of the frame's bars as a person sees it: a bar
+    // floating in a mini frame with that frame (whose close button hides the
+    // frame, not the bar), any other bar itself. Shown: the bar would show
+    // with the frame's window.
+    void ShowControlBar(QWidget* bar, BOOL show);
+    BOOL IsControlBarShown(const QWidget* bar) const;
     // Docks a toolbar where a drop at global lands: the bar rows (above the
     // client area, or kDockZone into it) or a dock side of the window (the
     // side or its zone). FALSE, with nothing changed, elsewhere.

@@ -271,3 +271,41 @@ TEST_F(FloatingToolbarsTest, KeysInAFloatingBarReachTheMenuBarAndTheShortcuts)
 }
 
 } // namespace
+
+namespace {
+// A toolbar dragged off the bar rows and closed by its floating frame's close
+// button could not be brought back: the bars menu saw the bar itself (never
+// hidden) as shown, so its first choice hid it inside the hidden frame and
+// the second showed it there, out of sight. The frame shows and hides a
+// floating bar with its mini frame.
+TEST_F(FloatingToolbarsTest, AClosedFloatingBarShowsAndHidesWithItsFrame)
+{
+    auto* bar = new CUIFToolBar(frame.get(), 0xE961);
+    bar->setWindowTitle(QStringLiteral("Main toolbar"));
+    bar->SetButtons({kNew, kOpen});
+    frame->AddControlBar(bar);
+    QApplication::processEvents();
+    CUIFMiniDockFrameWnd* mini = frame->FloatToolBar(bar, frame->mapToGlobal(QPoint(250, 150)));
+    ASSERT_NE(mini, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mini));
+    EXPECT_TRUE(frame->IsControlBarShown(bar));
+
+    mini->close(); // its close button
+    QApplication::processEvents();
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_FALSE(frame->IsControlBarShown(bar));
+
+    // Shown again, it comes back with its frame.
+    frame->ShowControlBar(bar, TRUE);
+    QApplication::processEvents();
+    EXPECT_TRUE(mini->isVisible());
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_TRUE(frame->IsControlBarShown(bar));
+
+    // Hidden again from the frame, it goes with its frame, and comes back.
+    frame->ShowControlBar(bar, FALSE);
+    EXPECT_FALSE(mini->isVisible());
+    frame->ShowControlBar(bar, TRUE);
+    EXPECT_TRUE(bar->isVisible());
+}
+} // namespace
