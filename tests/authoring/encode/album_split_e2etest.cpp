@@ -354,7 +354,8 @@ TEST(AlbumPiecesEncode, CancelStopsEveryPieceWithinASecond)
         EXPECT_EQ(written, 0);
         EXPECT_TRUE(ctx.cancelled);
         EXPECT_TRUE(ctx.failureText.isEmpty()) << ctx.failureText.toStdString();
-        EXPECT_LT(endedAt - cancelledAt.load(), 1000);
+        // A second for the user; the sanitizers slow the stopping down too.
+        EXPECT_LT(endedAt - cancelledAt.load(), qfutest::workBoundMs(1000));
         EXPECT_EQ(childProcesses(), QStringList());
         EXPECT_EQ(fifosBelow(p.project.Get_strTempFilePath()), QStringList());
         // Nothing half-written is left under a name a later run trusts.

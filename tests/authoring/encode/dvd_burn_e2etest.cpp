@@ -178,7 +178,7 @@ TEST_F(BurnRun, CancelInTheMiddleOfABurnStopsWithinTwoSeconds)
     const auto outcome = run([&] { return posted.has(WM_RECORDER_PROGRESS); }, &cancelToEnd);
     EXPECT_EQ(outcome, CDvdEncodeRun::Outcome::Cancelled) << log.toStdString();
     EXPECT_GE(cancelToEnd, 0);
-    EXPECT_LT(cancelToEnd, 2000);
+    EXPECT_LT(cancelToEnd, qfutest::workBoundMs(2000));
     EXPECT_TRUE(posted.has(WM_RECORDER_CANCELLED));
     EXPECT_EQ(engine->GetLastResult().status, CBurnResult::Cancelled);
     EXPECT_FALSE(QFileInfo::exists(p.image()));
