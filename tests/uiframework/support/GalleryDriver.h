@@ -73,18 +73,29 @@ struct GalleryDriver {
     // the keys came before the double click sent ahead of them), and the
     // window manager gives a freshly opened window (the sheet) the focus in
     // its own time; keys sent before reach no control or the wrong one.
+    // A double click is sent again when no field took the focus: xdotool
+    // stamps each click when the X server takes it, so a stall of xdotool
+    // between the two (seen at the start of a loaded suite) makes two single
+    // clicks of them, which a person's mouse never does.
     bool ClickToType(const QString& name, int clicks = 1)
     {
         const std::optional<QPoint> at = Where(name);
-        if (!at || !ClickAt(*at, clicks))
+        if (!at)
             return false;
-        return Until("FOCUS", QStringLiteral("FOCUS "),
-                     [&](const QString& answer) {
-                         const QStringList r = answer.split(u' ');
-                         return r.size() == 5
-                                && QRect(r[1].toInt(), r[2].toInt(), r[3].toInt(), r[4].toInt()).contains(*at);
-                     },
-                     kWaitMs);
+        const int tries = clicks > 1 ? 4 : 1;
+        for (int i = 0; i < tries; ++i) {
+            if (!ClickAt(*at, clicks))
+                return false;
+            if (Until("FOCUS", QStringLiteral("FOCUS "),
+                      [&](const QString& answer) {
+                          const QStringList r = answer.split(u' ');
+                          return r.size() == 5
+                                 && QRect(r[1].toInt(), r[2].toInt(), r[3].toInt(), r[4].toInt()).contains(*at);
+                      },
+                      kWaitMs / tries))
+                return true;
+        }
+        return false;
     }
     bool Keys(const QStringList& keys)
     {
