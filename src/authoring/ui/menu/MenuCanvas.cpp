@@ -97,10 +97,10 @@ void CMenuCanvas::reparse()
         theDVDMenu.SetStatus(0);
         theDVDMenu.ParseMenu(0);
     }
-    // The selection pointed into the page just replaced.
-    m_selection.clear();
+    // The selection pointed into the page just replaced; the text page no
+    // longer edits it.
     m_dragging = false;
-    update();
+    ClearSelection();
 }
 
 QRect CMenuCanvas::MenuToClient(const QRect& r) const
@@ -276,7 +276,9 @@ void CMenuCanvas::mouseDoubleClickEvent(QMouseEvent* event)
 void CMenuCanvas::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    m_selection.clear();
+    // Nothing is selected on a canvas shown again, and the text page says so
+    // (its fields would otherwise edit nothing).
+    ClearSelection();
 }
 
 void CMenuCanvas::hideEvent(QHideEvent* event)

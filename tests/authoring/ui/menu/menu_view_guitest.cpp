@@ -904,6 +904,47 @@ TEST_F(MenuView, ADoubleClickOnTheTitleTypesItOnTheCanvas)
     EXPECT_EQ(title()->GetText(), "Our Holiday");
 }
 
+// The canvas drops its selection when the page is laid out again (a
+// visibility switch on the Edit page) or when it is shown again (the user
+// went to another view and came back). The Edit page then no longer offers
+// the old text: its fields stood enabled with the old words, and what the
+// user typed there went nowhere.
+TEST_F(MenuView, TheEditPageLetsGoOfATextTheCanvasNoLongerSelects)
+{
+    const std::pair<const char*, std::function<void(CPageMenu&)>> drops[] = {
+        {"a visibility switch", [](CPageMenu& v) { clickBox(v.TextPage()->VisibilityBox(IDC_MENU_SHOW_ALBUM_INDEX)); }},
+        {"the view shown again",
+         [](CPageMenu& v) {
+             v.hide();
+             QTest::qWait(20);
+             v.show();
+         }},
+    };
+    for (const auto& [what, drop] : drops) {
+        SCOPED_TRACE(what);
+        makeView(2);
+        CMenuCanvas* canvas = view->Canvas();
+        ASSERT_TRUE(title());
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, canvas->MenuToClient(title()->GetTextRect()).center());
+        CMenuTextPage* page = view->TextPage();
+        ASSERT_TRUE(page->isVisible());
+        ASSERT_TRUE(page->TextEdit()->isEnabled());
+        const QString before = GetDVDProject()->GetMenuTitleText();
+        drop(*view);
+        QTest::qWait(50); // the new layout is asked for by a posted message
+        EXPECT_TRUE(canvas->Selection().empty());
+        EXPECT_FALSE(page->TextEdit()->isEnabled());
+        EXPECT_FALSE(page->SizeEdit()->isEnabled());
+        // Clicking the title again edits it once more.
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, canvas->MenuToClient(title()->GetTextRect()).center());
+        ASSERT_TRUE(page->TextEdit()->isEnabled());
+        page->TextEdit()->selectAll();
+        QTest::keyClicks(page->TextEdit(), "Again");
+        EXPECT_EQ(GetDVDProject()->GetMenuTitleText(), "Again") << qPrintable(before);
+        view.reset();
+    }
+}
+
 // Background music the sound output fails on: Play says why and is Play again.
 TEST_F(MenuView, MusicPlayWhenTheSoundOutputFailsSaysWhy)
 {
