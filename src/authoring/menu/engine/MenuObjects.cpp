@@ -114,7 +114,9 @@ CMenuTitleText::CMenuTitleText(const MenuGeometry& geometry, const discmenu::Tex
 
 void CMenuTitleText::SetText(const QString& text)
 {
-    CMenuText::SetText(text);
+    // As a parse of the page shows it (and the disc): an empty title is the
+    // template's, so the place kept while typing is that text's.
+    CMenuText::SetText(text.isEmpty() ? m_templateText : text);
     if (m_project)
         m_project->SetMenuTitleText(text);
 }

@@ -105,12 +105,15 @@ public:
     CMenuTitleText(const discmenu::MenuGeometry& geometry, const discmenu::TextStyle& style, double maxWidth,
                    CDVDProject* project);
     Kind GetKind() const override { return Kind::TitleText; }
-    // Also the project's menu title.
+    // Also the project's menu title; an empty one shows the template's.
     void SetText(const QString& text) override;
+    // The template's title, shown while the project's is empty.
+    void SetTemplateText(const QString& text) { m_templateText = text; }
     CMenuObject* Clone() const override { return new CMenuTitleText(*this); }
 
 private:
     CDVDProject* m_project;
+    QString m_templateText;
 };
 
 class CMenuAlbumText : public CMenuText {

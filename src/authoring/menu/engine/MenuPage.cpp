@@ -285,6 +285,7 @@ std::unique_ptr<MenuPage> BuildMenuPage(const MenuPageInput& in)
         const QRectF box = g.designToRender(t.title.box);
         auto title = std::make_unique<CMenuTitleText>(g, style, box.width() * 1.4, project);
         const QString own = project ? project->GetMenuTitleText() : QString();
+        title->SetTemplateText(t.title.text);
         title->CMenuText::SetText(own.isEmpty() ? t.title.text : own);
         title->SetTextPosition(0, 0);
         const QPoint at = custom ? QPoint(rec->x, rec->y) : placeInBox(*title, box, t.title.align, g);

@@ -904,6 +904,41 @@ TEST_F(MenuView, ADoubleClickOnTheTitleTypesItOnTheCanvas)
     EXPECT_EQ(title()->GetText(), "Our Holiday");
 }
 
+// A title typed away to nothing is the template's title again, on the canvas
+// as on the disc, and in the middle where the typed one stood: the canvas
+// showed nothing, and the next layout put the template's title with its left
+// edge at that middle.
+TEST_F(MenuView, AnEmptiedTitleShowsTheTemplatesTitleInItsPlace)
+{
+    makeView(2);
+    CMenuCanvas* canvas = view->Canvas();
+    ASSERT_TRUE(title());
+    const QString templateTitle = title()->GetText();
+    ASSERT_FALSE(templateTitle.isEmpty());
+    const QPoint middle = title()->GetTextRect().center();
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, canvas->MenuToClient(title()->GetTextRect()).center());
+    CMenuTextPage* page = view->TextPage();
+    ASSERT_TRUE(page->TextEdit()->isEnabled());
+    page->TextEdit()->selectAll();
+    QTest::keyClicks(page->TextEdit(), "A Rather Longer Title Of Ours");
+    ASSERT_EQ(GetDVDProject()->GetMenuTitleText(), "A Rather Longer Title Of Ours");
+    page->TextEdit()->selectAll();
+    QTest::keyClick(page->TextEdit(), Qt::Key_Backspace);
+    EXPECT_EQ(GetDVDProject()->GetMenuTitleText(), "");
+    ASSERT_TRUE(title());
+    EXPECT_EQ(title()->GetText(), templateTitle);
+    EXPECT_NEAR(title()->GetTextRect().center().x(), middle.x(), 2);
+    // Laid out again (as the disc's pages are): the same text in the same place.
+    view->hide();
+    QTest::qWait(20);
+    view->show();
+    QTest::qWait(50);
+    ASSERT_TRUE(title());
+    EXPECT_EQ(title()->GetText(), templateTitle);
+    EXPECT_NEAR(title()->GetTextRect().center().x(), middle.x(), 2);
+    EXPECT_NEAR(title()->GetTextRect().center().y(), middle.y(), 2);
+}
+
 // The canvas drops its selection when the page is laid out again (a
 // visibility switch on the Edit page) or when it is shown again (the user
 // went to another view and came back). The Edit page then no longer offers
