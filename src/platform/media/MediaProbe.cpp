@@ -6,7 +6,12 @@
 
 #include <cstring>
 
+#include <QTransform>
+
+#include <cmath>
+
 extern "C" {
+#include <libavutil/display.h>
 #include <libavutil/imgutils.h>
 }
 
@@ -26,6 +31,22 @@ qint64 streamDurationMs(const AVFormatContext* fmt, const AVStream* st)
     if (fmt->duration != AV_NOPTS_VALUE && fmt->duration > 0)
         return av_rescale(fmt->duration, 1000, AV_TIME_BASE);
     return 0;
+}
+
+// The clockwise quarter turns (0, 90, 180 or 270 degrees) a player gives the
+// stream's pictures: a phone filming upright stores its pictures lying on
+// their side and says so in the stream's display matrix. ffmpeg's command
+// line turns the pictures the same way before any filter sees them.
+int clockwiseTurn(const AVStream* st)
+{
+    const uint8_t* matrix = av_stream_get_side_data(st, AV_PKT_DATA_DISPLAYMATRIX, nullptr);
+    if (!matrix)
+        return 0;
+    const double counterClockwise = av_display_rotation_get(reinterpret_cast<const int32_t*>(matrix));
+    if (std::isnan(counterClockwise))
+        return 0;
+    const int turn = int(std::lround(-counterClockwise / 90.0)) * 90;
+    return ((turn % 360) + 360) % 360;
 }
 
 quint32 le32(const uint8_t* p)
@@ -182,6 +203,11 @@ VideoInfo ProbeVideo(const QString& path)
     if (sar.num <= 0 || sar.den <= 0)
         sar = AVRational{1, 1};
     info.aspect = double(info.width) * sar.num / (double(info.height) * sar.den);
+    info.rotation = clockwiseTurn(st);
+    if (info.rotation == 90 || info.rotation == 270) {
+        std::swap(info.width, info.height);
+        info.aspect = 1.0 / info.aspect;
+    }
 
     const AVCodec* audioDecoder = nullptr;
     const int audio = av_find_best_stream(fmt.p, AVMEDIA_TYPE_AUDIO, -1, index, &audioDecoder, 0);
@@ -245,10 +271,18 @@ QImage GrabVideoFrame(const QString& path, qint64 atMs, QSize box)
     if (sar.num <= 0 || sar.den <= 0)
         sar = AVRational{1, 1};
     const QSize display(qMax(1, int(av_rescale(kept.p->width, sar.num, sar.den))), kept.p->height);
-    const QSize out = box.isEmpty() ? display : FitSizeInside(display, box, false);
+
+    const int turn = clockwiseTurn(st);
+    const bool sideways = turn == 90 || turn == 270;
+    const QSize shown = sideways ? display.transposed() : display;
+    const QSize fitted = box.isEmpty() ? shown : FitSizeInside(shown, box, false);
+    const QSize out = sideways ? fitted.transposed() : fitted;
 
     ScaleContext sws;
     sws.p = sws_getContext(kept.p->width, kept.p->height, AVPixelFormat(kept.p->format), out.width(),
                            out.height(), AV_PIX_FMT_BGRA, SWS_AREA, nullptr, nullptr, nullptr);
-    return scaleToImage(sws.p, kept.p, out, QRect(QPoint(), out));
+    const QImage picture = scaleToImage(sws.p, kept.p, out, QRect(QPoint(), out));
+    if (turn == 0 || picture.isNull())
+        return picture;
+    return picture.transformed(QTransform().rotate(turn));
 }

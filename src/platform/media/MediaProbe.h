@@ -21,7 +21,7 @@ bool MusicHasSound(const QString& path);
 struct VideoInfo {
     bool ok = false;         // a decodable video stream was found
     QString error;           // why not, when ok is false
-    int width = 0;           // coded picture size
+    int width = 0;           // picture size as shown (coded size, turned by rotation)
     int height = 0;
     int fpsNum = 0;          // frame rate as a fraction (25/1, 30000/1001)
     int fpsDen = 1;
@@ -30,14 +30,15 @@ struct VideoInfo {
     bool hasAudio = false;
     int audioRate = 0;       // samples per second of the first audio stream
     int audioChannels = 0;
-    double aspect = 0.0;     // display aspect ratio (width x sample aspect / height)
+    double aspect = 0.0;     // display aspect ratio of the picture as shown
+    int rotation = 0;        // clockwise degrees (0, 90, 180, 270) the stream asks a player to turn its pictures
 };
 
 // Probes a video clip. Files that are not video (a text file renamed ".avi",
 // a song) come back with ok false and an error text.
 VideoInfo ProbeVideo(const QString& path);
 
-// The clip's picture at atMs (clamped into the clip), scaled down to fit
-// inside box keeping its display aspect (never enlarged); an empty box gives
-// the display size. RGB32; null when the clip cannot be decoded.
+// The clip's picture at atMs (clamped into the clip), turned upright as the
+// stream's rotation asks, scaled down to fit inside box keeping its display
+// aspect (never enlarged); an empty box gives the display size. RGB32; null when the clip cannot be decoded.
 QImage GrabVideoFrame(const QString& path, qint64 atMs, QSize box);

@@ -107,6 +107,53 @@ TEST(MediaProbe, WidescreenAspectAndNoAudio)
     EXPECT_EQ(GrabVideoFrame(path, 0, QSize(160, 120)).size(), QSize(160, 90));
 }
 
+// A phone filming upright stores its pictures on their side and a rotation in
+// the stream's display matrix; players, and ffmpeg's command line that makes
+// the discs and video files, turn the pictures upright. The probe gives the
+// picture as shown (the timeline fits the clip into the frame by its aspect:
+// taken as lying, a portrait clip came out squashed to 16:9) and the clip
+// list's picture stands upright.
+TEST(MediaProbe, RotatedClipsAreShownUpright)
+{
+    const QString dir = qfutest::freshDir();
+    // Upright: 60 x 100, red above yellow (the quadrants' left half).
+    const QString upright = saveImage(quadrants(60, 100), dir, "upright.png");
+    struct Case {
+        const char* rotateTag;  // the muxer's tag (it writes the display matrix from it)
+        int clockwise;          // the turn a player gives the stored pictures
+        const char* stored;     // how the pictures are stored for that turn to stand them upright
+    } cases[] = {
+        {"0", 0, "null"},
+        {"90", 270, "transpose=clock"},
+        {"180", 180, "hflip,vflip"},
+        {"270", 90, "transpose=cclock"},
+    };
+    const QSize shown(60, 100);
+    for (const Case& c : cases) {
+        const QString stored = QDir(dir).filePath(QStringLiteral("stored-%1.mp4").arg(c.rotateTag));
+        const QString path = QDir(dir).filePath(QStringLiteral("phone-%1.mp4").arg(c.rotateTag));
+        ffmpeg({"-loop", "1", "-i", upright, "-t", "0.2", "-vf", c.stored, "-c:v", "libx264", "-preset",
+                "ultrafast", "-pix_fmt", "yuv444p", stored});
+        ffmpeg({"-i", stored, "-c", "copy", "-metadata:s:v:0", QStringLiteral("rotate=%1").arg(c.rotateTag), path});
+
+        const VideoInfo v = ProbeVideo(path);
+        ASSERT_TRUE(v.ok) << c.rotateTag << " " << v.error.toStdString();
+        EXPECT_EQ(QSize(v.width, v.height), shown) << c.rotateTag;
+        EXPECT_NEAR(v.aspect, 0.6, 0.01) << c.rotateTag;
+        EXPECT_EQ(v.rotation, c.clockwise) << c.rotateTag;
+
+        const QImage full = GrabVideoFrame(path, 0, QSize());
+        ASSERT_EQ(full.size(), shown) << c.rotateTag;
+        EXPECT_TRUE(near(at(full, 15, 20), Qt::red)) << c.rotateTag << " " << at(full, 15, 20).name().toStdString();
+        EXPECT_TRUE(near(at(full, 15, 80), Qt::yellow)) << c.rotateTag;
+        EXPECT_TRUE(near(at(full, 45, 20), Qt::green)) << c.rotateTag;
+        // The list's tile: upright in its box.
+        const QImage tile = GrabVideoFrame(path, 0, QSize(50, 50));
+        EXPECT_EQ(tile.size(), QSize(30, 50)) << c.rotateTag;
+        EXPECT_TRUE(near(at(tile, 7, 10), Qt::red)) << c.rotateTag;
+    }
+}
+
 // libswscale writes whole blocks of pixels: a row whose width is not a
 // multiple of its block runs past the row's end, and past the last row the
 // picture's own buffer. A phone clip (1080 wide) grabbed at its size wrote 32
