@@ -23,6 +23,7 @@ public:
         status = text;
         statusTexts << text;
     }
+    QString StatusText() const override { return status; }
     void ProjectOptionsChanged() override { ++projectOptionsChanged; }
     void DisplayOptionsChanged(bool photoScale) override { displayChanges << photoScale; }
 

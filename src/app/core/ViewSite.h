@@ -31,6 +31,9 @@ public:
     // The status bar's text; an empty text gives the status bar back. Safe
     // from any thread (the text is posted).
     virtual void ShowStatusText(const QString& text) = 0;
+    // The status bar's text as it shows now (a busy text that stands for a
+    // moment gives it back afterwards); empty without a status bar.
+    virtual QString StatusText() const = 0;
     // The project's options changed under the views (TV system, menu use):
     // every view reads them again.
     virtual void ProjectOptionsChanged() = 0;
@@ -56,6 +59,7 @@ public:
     void PostCommand(UINT) override {}
     void EditsCommitted() override {}
     void ShowStatusText(const QString&) override {}
+    QString StatusText() const override { return QString(); }
     void ProjectOptionsChanged() override {}
     void DisplayOptionsChanged(bool) override {}
     IProjectCommands* ProjectCommands() override { return nullptr; }

@@ -541,6 +541,11 @@ void CMainFrameDlg::CreateStatusBar()
     UpdateStatusPanes();
 }
 
+QString CMainFrameDlg::StatusMessage() const
+{
+    return m_statusBar ? m_statusBar->GetPaneText(4) : QString();
+}
+
 void CMainFrameDlg::SetStatusMessage(const QString& text)
 {
     if (!m_statusBar)

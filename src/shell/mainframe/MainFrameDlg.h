@@ -161,6 +161,8 @@ public:
     void ImportAudioCdFor(QObject* target, UINT message, QWidget* parent);
     // Pane 4's text (WM_SET_STATUS_TEXT), the pane widened to show it whole.
     void SetStatusMessage(const QString& text);
+    // Pane 4's text; empty before the status bar is made.
+    QString StatusMessage() const;
     // The free area of the screen the window is on.
     QRect availableArea() const;
     // Updates the items of a popup of the menu bar before it opens.

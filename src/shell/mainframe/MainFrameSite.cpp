@@ -43,6 +43,11 @@ void CMainFrameSite::ShowStatusText(const QString& text)
         PostMessage(&m_main, WM_SET_STATUS_TEXT, 0, 0, text);
 }
 
+QString CMainFrameSite::StatusText() const
+{
+    return m_main.StatusMessage();
+}
+
 void CMainFrameSite::ProjectOptionsChanged()
 {
     m_main.NotifyViewsProjectChanged();

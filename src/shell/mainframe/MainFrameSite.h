@@ -19,6 +19,7 @@ public:
     void PostCommand(UINT commandId) override;
     void EditsCommitted() override;
     void ShowStatusText(const QString& text) override;
+    QString StatusText() const override;
     void ProjectOptionsChanged() override;
     void DisplayOptionsChanged(bool photoScale) override;
     IProjectCommands* ProjectCommands() override;

@@ -6,6 +6,8 @@
 #include "authoring/ui/menu/PageMenu.h"
 #include "controls/lists/OwnerDrawListBox.h"
 #include "app/core/Globals.h"
+#include "app/lang/LangText.h"
+#include "app/lang/StringIds.h"
 #include "shell/mainframe/MainFrameDlg.h"
 #include "datamodel/DVDProject.h"
 #include "support/TestEnv.h"
@@ -144,6 +146,34 @@ TEST_F(MainWindowFixture, TheMenuViewIsPreparedAtStartAndCompletedWhenFirstShown
     // Laid out in the view's area as the other views.
     EXPECT_EQ(menu->GetViewRect().size(), menu->size());
     EXPECT_GT(menu->TemplateList()->geometry().right(), 1100);
+}
+
+TEST_F(MainWindowFixture, TheMenusParseGivesTheWritersStatusBack)
+{
+    // The burn view says which writer it uses, or that none was found; the
+    // disc menu's "Init DVD Menu Data..." while it is parsed went, and with
+    // it that text, leaving the pane empty.
+    w.show();
+    resizeClient(w, QSize(1200, 800));
+    const QString writer = LoadLangString(IDS_NO_DVD_WRITER);
+    w.Site().ShowStatusText(writer);
+    ASSERT_EQ(w.GetStatusBar()->GetPaneText(4), writer);
+    CCoolButtonBar* bar = w.GetViewButtonBar();
+    QTest::mouseClick(bar->GetWnd(), Qt::LeftButton, {}, bar->GetButtonRect(CMainFrameDlg::ViewMenus).center());
+    QApplication::processEvents();
+    ASSERT_TRUE(w.GetMenuView()->IsInitialised());
+    EXPECT_EQ(w.GetStatusBar()->GetPaneText(4), writer);
+    // A template chosen in the list parses the menu again.
+    COwnerDrawListBox* templates = w.GetMenuView()->TemplateList();
+    ASSERT_GT(templates->count(), 1);
+    const int other = templates->GetCurSel() == 0 ? 1 : 0;
+    const QString before = theDVDMenu.GetXMLFile();
+    templates->scrollToItem(templates->item(other));
+    QTest::mouseClick(templates->viewport(), Qt::LeftButton, {},
+                      templates->visualItemRect(templates->item(other)).center());
+    QApplication::processEvents();
+    ASSERT_NE(theDVDMenu.GetXMLFile(), before);
+    EXPECT_EQ(w.GetStatusBar()->GetPaneText(4), writer);
 }
 
 TEST_F(MainWindowFixture, TitleStatusAndOutputFormat)

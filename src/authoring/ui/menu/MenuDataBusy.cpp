@@ -8,6 +8,7 @@
 
 CMenuDataBusy::CMenuDataBusy(IViewSite& site)
     : m_site(site)
+    , m_before(site.StatusText())
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_site.ShowStatusText(LoadLangString(IDS_INIT_MENU_DATA));
@@ -15,6 +16,8 @@ CMenuDataBusy::CMenuDataBusy(IViewSite& site)
 
 CMenuDataBusy::~CMenuDataBusy()
 {
-    m_site.ShowStatusText(QString());
+    // What the status bar said before comes back (the writer's name, or
+    // that none was found), not an empty pane.
+    m_site.ShowStatusText(m_before);
     QApplication::restoreOverrideCursor();
 }
