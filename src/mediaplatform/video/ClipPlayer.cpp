@@ -3,6 +3,7 @@
 #include "platform/media/ClipEnd.h"
 #include "platform/media/FrameConversion.h"
 #include "platform/media/SoundOutput.h"
+#include "platform/media/VideoFrameHandOff.h"
 #include "platform/log/Log.h"
 
 #include <QAudioOutput>
@@ -28,7 +29,7 @@ void CClipPlayer::makePlayer()
     m_player = std::make_unique<QMediaPlayer>();
     m_sink = std::make_unique<QVideoSink>();
     m_player->setVideoSink(m_sink.get());
-    connect(m_sink.get(), &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& f) { onFrame(f); });
+    m_handOff = std::make_unique<CVideoFrameHandOff>(*m_sink, [this](const QVideoFrame& f) { onFrame(f); });
     connect(m_player.get(), &QMediaPlayer::positionChanged, this, [this](qint64 ms) { onPosition(ms); });
     connect(m_player.get(), &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus s) {
         if (m_index < 0 || m_switching)
@@ -114,6 +115,7 @@ void CClipPlayer::Stop()
     ++m_run; // a clip change still waiting belongs to the run stopped
     if (!m_player)
         return;
+    m_handOff->Drop();
     m_player->stop();
     m_player->setSource(QUrl());
 }
@@ -124,6 +126,7 @@ void CClipPlayer::startClip(int index)
     // The last clip's pipeline goes first (what it still says is not this
     // clip's): taken over, it could end the new clip at once.
     m_player->setSource(QUrl());
+    m_handOff->Drop();
     m_switching = false;
     m_seeked = false;
     m_replayed = false;

@@ -23,6 +23,7 @@ class QAudioOutput;
 class QMediaPlayer;
 class QVideoFrame;
 class QVideoSink;
+class CVideoFrameHandOff;
 
 namespace video {
 
@@ -71,6 +72,7 @@ private:
 
     std::unique_ptr<QMediaPlayer> m_player;
     std::unique_ptr<QVideoSink> m_sink;
+    std::unique_ptr<CVideoFrameHandOff> m_handOff; // the sink's pictures, handed on outside its signal
     std::unique_ptr<QAudioOutput> m_audio;
     QList<Clip> m_clips;
     int m_index = -1;

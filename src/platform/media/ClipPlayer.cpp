@@ -2,6 +2,7 @@
 #include "platform/media/ClipEnd.h"
 #include "platform/media/FrameConversion.h"
 #include "platform/media/SoundOutput.h"
+#include "platform/media/VideoFrameHandOff.h"
 
 #include <QAudioOutput>
 #include <QMediaPlayer>
@@ -14,6 +15,11 @@ struct CClipPlayer::State {
     QMediaPlayer player;
     QAudioOutput output;
     QVideoSink sink;
+    // Declared after the sink, so it is destroyed before it.
+    CVideoFrameHandOff handOff{sink, [this](const QVideoFrame& f) {
+                                   if (playing && frame)
+                                       frame(f.toImage());
+                               }};
     QList<ClipToPlay> clips;
     int index = -1;
     bool playing = false;
@@ -81,6 +87,7 @@ struct CClipPlayer::State {
             return;
         }
         player.setSource(QUrl()); // the last clip's pipeline goes first
+        handOff.Drop();
         player.setSource(QUrl::fromLocalFile(clips[index].path));
         player.setPosition(clips[index].inMs);
         player.play();
@@ -94,10 +101,6 @@ CClipPlayer::CClipPlayer() : d(std::make_unique<State>())
     if (HasSoundOutput())
         d->player.setAudioOutput(&d->output);
     d->player.setVideoOutput(&d->sink);
-    QObject::connect(&d->sink, &QVideoSink::videoFrameChanged, &d->sink, [this](const QVideoFrame& f) {
-        if (d->playing && d->frame && f.isValid())
-            d->frame(f.toImage());
-    });
     QObject::connect(&d->player, &QMediaPlayer::positionChanged, &d->player, [this](qint64 pos) {
         if (d->playing && d->index >= 0 && d->index < d->clips.size()) {
             const qint64 out = d->clips[d->index].outMs;
@@ -146,6 +149,7 @@ void CClipPlayer::Stop()
     ++d->run;
     d->player.stop();
     d->player.setSource(QUrl());
+    d->handOff.Drop();
 }
 
 bool CClipPlayer::IsPlaying() const

@@ -1,7 +1,12 @@
 #include "LibavUtil.h"
 #include "platform/core/RegularFile.h"
 
+#include <cmath>
 #include <mutex>
+
+extern "C" {
+#include <libavutil/display.h>
+}
 
 namespace libav {
 
@@ -75,6 +80,18 @@ int findVideoStream(AVFormatContext* fmt)
             return int(i);
     }
     return -1;
+}
+
+int clockwiseTurn(const AVStream* st)
+{
+    const uint8_t* matrix = av_stream_get_side_data(st, AV_PKT_DATA_DISPLAYMATRIX, nullptr);
+    if (!matrix)
+        return 0;
+    const double counterClockwise = av_display_rotation_get(reinterpret_cast<const int32_t*>(matrix));
+    if (std::isnan(counterClockwise))
+        return 0;
+    const int turn = int(std::lround(-counterClockwise / 90.0)) * 90;
+    return ((turn % 360) + 360) % 360;
 }
 
 } // namespace libav

@@ -54,5 +54,10 @@ QImage scaleToImage(SwsContext* sws, const AVFrame* frame, QSize out, QRect keep
 // The first video stream that is a moving picture (not cover art) with a
 // decoder and a picture size; -1 when there is none.
 int findVideoStream(AVFormatContext* fmt);
+// The clockwise quarter turn (0, 90, 180 or 270 degrees) a player gives the
+// stream's pictures: a phone filming upright stores its pictures lying on
+// their side and says so in the stream's display matrix. ffmpeg's command
+// line turns the pictures the same way before any filter sees them.
+int clockwiseTurn(const AVStream* st);
 
 } // namespace libav

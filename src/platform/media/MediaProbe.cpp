@@ -8,10 +8,7 @@
 
 #include <QTransform>
 
-#include <cmath>
-
 extern "C" {
-#include <libavutil/display.h>
 #include <libavutil/imgutils.h>
 }
 
@@ -31,22 +28,6 @@ qint64 streamDurationMs(const AVFormatContext* fmt, const AVStream* st)
     if (fmt->duration != AV_NOPTS_VALUE && fmt->duration > 0)
         return av_rescale(fmt->duration, 1000, AV_TIME_BASE);
     return 0;
-}
-
-// The clockwise quarter turns (0, 90, 180 or 270 degrees) a player gives the
-// stream's pictures: a phone filming upright stores its pictures lying on
-// their side and says so in the stream's display matrix. ffmpeg's command
-// line turns the pictures the same way before any filter sees them.
-int clockwiseTurn(const AVStream* st)
-{
-    const uint8_t* matrix = av_stream_get_side_data(st, AV_PKT_DATA_DISPLAYMATRIX, nullptr);
-    if (!matrix)
-        return 0;
-    const double counterClockwise = av_display_rotation_get(reinterpret_cast<const int32_t*>(matrix));
-    if (std::isnan(counterClockwise))
-        return 0;
-    const int turn = int(std::lround(-counterClockwise / 90.0)) * 90;
-    return ((turn % 360) + 360) % 360;
 }
 
 quint32 le32(const uint8_t* p)

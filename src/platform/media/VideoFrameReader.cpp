@@ -2,6 +2,8 @@
 
 #include "LibavUtil.h"
 
+#include <QTransform>
+
 #include <cmath>
 
 using namespace libav;
@@ -12,6 +14,7 @@ struct VideoFrameReader::State {
     ScaleContext sws;
     int stream = -1;
     QSize size;
+    int turn = 0; // clockwise degrees that stand the stored pictures as shown
     double rate = 25;
     long long index = -1;  // pictures read since the start
     long long passPictures = 0; // pictures of the whole video, once read to its end
@@ -50,12 +53,16 @@ struct VideoFrameReader::State {
         }
     }
 
-    // The picture scaled to cover size, cut in the middle.
+    // The picture as shown (turned as the display matrix says), scaled to
+    // cover size, cut in the middle. A picture stored on its side is scaled
+    // and cut lying, to the size turned the same way, then stood up.
     QImage convert(const AVFrame* f)
     {
-        const double scale = std::max(double(size.width()) / f->width, double(size.height()) / f->height);
-        const int w = std::max(size.width(), int(std::ceil(f->width * scale)));
-        const int h = std::max(size.height(), int(std::ceil(f->height * scale)));
+        const bool sideways = turn == 90 || turn == 270;
+        const QSize lying = sideways ? size.transposed() : size;
+        const double scale = std::max(double(lying.width()) / f->width, double(lying.height()) / f->height);
+        const int w = std::max(lying.width(), int(std::ceil(f->width * scale)));
+        const int h = std::max(lying.height(), int(std::ceil(f->height * scale)));
         if (!sws.p || swsWidth != f->width || swsHeight != f->height || swsFormat != f->format) {
             sws_freeContext(sws.p);
             sws.p = sws_getContext(f->width, f->height, AVPixelFormat(f->format), w, h, AV_PIX_FMT_BGRA,
@@ -64,8 +71,11 @@ struct VideoFrameReader::State {
             swsHeight = f->height;
             swsFormat = f->format;
         }
-        return scaleToImage(sws.p, f, QSize(w, h),
-                            QRect((w - size.width()) / 2, (h - size.height()) / 2, size.width(), size.height()));
+        const QImage picture = scaleToImage(
+            sws.p, f, QSize(w, h), QRect((w - lying.width()) / 2, (h - lying.height()) / 2, lying.width(), lying.height()));
+        if (turn == 0 || picture.isNull())
+            return picture;
+        return picture.transformed(QTransform().rotate(turn));
     }
 };
 
@@ -96,6 +106,7 @@ bool VideoFrameReader::Open(const QString& path, QSize size, QString* why)
         d.reset();
         return false;
     }
+    d->turn = clockwiseTurn(st);
     const AVRational r = st->avg_frame_rate.num > 0 ? st->avg_frame_rate : st->r_frame_rate;
     if (r.num > 0 && r.den > 0)
         d->rate = av_q2d(r);

@@ -1,6 +1,7 @@
 #pragma once
 // Reads a video's pictures in order, for pictures in motion on screen (a
-// menu's moving background in its preview): each picture scaled and cut to
+// menu's moving background in its preview): each picture, turned as a player
+// shows it (a phone clip filmed upright stands upright), scaled and cut to
 // cover the size asked, from the start again after the last one. Decoding
 // goes through libavformat/libavcodec, on the calling thread; one reader
 // serves one thread.

@@ -13,11 +13,13 @@
 #include "platform/media/SoundOutput.h"
 #include "mediaplatform/video/ClipPlayer.h"
 #include "platform/ui/ControlIds.h"
+#include "support/PhoneClip.h"
 #include "support/TestEnv.h"
 #include "support/WaitUntil.h"
 
 #include <QDir>
 #include <QTest>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -196,4 +198,45 @@ TEST_F(OrganiseFixture, WithoutASoundOutputAClipPlaysItsPictureToTheEndAndThePag
     EXPECT_FALSE(video->IsPlaying());
     // Two seconds at 25 pictures a second; a few may be dropped on a busy machine.
     EXPECT_GE(video->Player()->FramesShown(), 25);
+}
+
+// A phone clip (turned upright as it plays) and a wide clip after it, shown
+// by a display that takes long over the first picture: the phone clip plays
+// to its end standing upright, then the wide clip. The display's work ran
+// while GStreamer's sink waited for the picture; past 300 ms the sink gave
+// up, the phone clip was dropped after its first picture ("Internal data
+// stream error" in the log), or, trimmed, the preview ended on it.
+TEST_F(OrganiseFixture, APhoneClipPlaysUprightToItsEndWhenTheDisplayIsSlowOverAPicture)
+{
+    const QString dir = qfutest::freshDir("clips");
+    const QString phone = qfutest::makePhoneClip(dir, 2);
+    ASSERT_FALSE(phone.isEmpty());
+    CDVDAlbumMovie* album = editor->CreateVideoAlbum(QStringLiteral("Phone"));
+    ASSERT_TRUE(editor->InsertVideoFile(album, nullptr, phone));
+    ASSERT_TRUE(editor->InsertVideoFile(album, nullptr, makeClip(dir, "red.mp4", "red", "1")));
+    CVideoPreviewContainerPage* page = showPreviewOf(editor, album);
+    ASSERT_TRUE(page && page->isVisible());
+    CVideoPreviewPage* video = page->GetPreviewPage();
+    video->Player()->SetAudioEnabled(false);
+    int upright = 0, frames = 0;
+    QList<QRgb> wide;
+    video->Player()->SetOnFrame([&](const QImage& f) {
+        if (frames++ == 0)
+            QThread::msleep(400);
+        if (f.height() > f.width())
+            ++upright;
+        else
+            wide << f.pixel(f.width() / 2, f.height() / 2);
+        video->GetFrameStatic()->SetFrame(f);
+    });
+    bool ended = false;
+    video->Player()->SetOnEnded([&] { ended = true; });
+    SendMessage(page, CVideoPreviewContainerPage::WM_PREVIEW_PLAY_BEGIN_BAR, 0);
+    ASSERT_TRUE(waitUntil([&] { return ended; }, 20000));
+    video->Player()->SetOnFrame(nullptr);
+    video->Player()->SetOnEnded(nullptr);
+    // Two seconds at 25 pictures a second; those that came during the long
+    // picture and on a busy machine are dropped.
+    EXPECT_GE(upright, 20);
+    EXPECT_EQ(colourRuns(wide).toStdString(), "r");
 }

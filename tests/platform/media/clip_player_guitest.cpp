@@ -4,12 +4,14 @@
 
 #include "platform/media/ClipPlayer.h"
 #include "platform/media/SoundOutput.h"
+#include "support/PhoneClip.h"
 #include "support/TestEnv.h"
 #include "support/WaitUntil.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTest>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -79,4 +81,32 @@ TEST(MenuClipPlayer, EveryClipIsShownWhenEachPlaysToItsEnd)
         [&] { ended = true; });
     EXPECT_TRUE(qfutest::waitUntil([&] { return ended; }, 20000));
     EXPECT_EQ(runs.toStdString(), "rgb");
+}
+
+// A phone clip turned upright, shown by a display that takes long over a
+// picture (the turn, the scaling, a busy machine): the clip plays on to its
+// end. The picture was handed over while GStreamer's sink waited for it; past
+// 300 ms the sink gave up and the whole clip failed after its first picture
+// ("Internal data stream error").
+TEST(MenuClipPlayer, AClipPlaysToItsEndUprightWhenTheDisplayIsSlowOverAPicture)
+{
+    SoundOutputIs none(false);
+    const QString path = qfutest::makePhoneClip(qfutest::freshDir("phone"), 2);
+    ASSERT_FALSE(path.isEmpty());
+    CClipPlayer player;
+    int frames = 0, lying = 0;
+    bool ended = false;
+    player.Play(
+        {ClipToPlay{path, 0, 0}},
+        [&](const QImage& image) {
+            if (frames++ == 0)
+                QThread::msleep(400);
+            lying += image.width() > image.height() ? 1 : 0;
+        },
+        [&] { ended = true; });
+    EXPECT_TRUE(qfutest::waitUntil([&] { return ended; }, 20000));
+    // Two seconds at 25 pictures a second; those that came during the long
+    // picture and on a busy machine are dropped.
+    EXPECT_GE(frames, 20);
+    EXPECT_EQ(lying, 0);
 }
