@@ -1,8 +1,10 @@
 #include "authoring/ui/menu/MenuCanvas.h"
 
 #include "authoring/ui/menu/MenuDataBusy.h"
+#include "authoring/ui/menu/MenuDragLimit.h"
 #include "authoring/ui/menu/MenuTextPage.h"
 #include "authoring/menu/engine/DVDMenu.h"
+#include "authoring/menu/engine/MenuGeometry.h"
 #include "datamodel/DVDProject.h"
 #include "platform/messages/MessageIds.h"
 
@@ -160,8 +162,11 @@ void CMenuCanvas::mousePressEvent(QMouseEvent* event)
         m_dragStart = pt;
         m_applied = QPoint();
         m_startPositions.clear();
-        for (const CMenuText* t : m_selection)
+        m_startRects = QRect();
+        for (const CMenuText* t : m_selection) {
             m_startPositions.push_back(t->GetTextPosition());
+            m_startRects |= t->GetTextRect();
+        }
         update();
         if (parentWidget())
             SendMessage(parentWidget(), WM_MENU_TEXT_SELECTED, 0, 0);
@@ -176,8 +181,9 @@ void CMenuCanvas::dragTo(const QPoint& p)
     if (width() <= 0 || height() <= 0)
         return;
     // Whole menu units of the way since the button went down.
-    const QPoint moved(int((768.0 / width()) * (p.x() - m_dragStart.x())),
+    const QPoint asked(int((768.0 / width()) * (p.x() - m_dragStart.x())),
                        int((576.0 / height()) * (p.y() - m_dragStart.y())));
+    const QPoint moved = LimitMenuDrag(QRect(0, 0, discmenu::kMenuWidth, discmenu::kMenuHeight), m_startRects, asked);
     if (moved == m_applied)
         return;
     m_applied = moved;

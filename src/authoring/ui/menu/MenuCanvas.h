@@ -13,11 +13,12 @@
 // went down, converted to menu units (768 x 576 over the window) and cut to
 // whole units: a window smaller than the menu moves texts by several units a
 // pixel, a larger one by a unit every few pixels, however slowly the mouse
-// goes.
+// goes. The texts stay on the menu picture (LimitMenuDrag).
 
 #include "platform/messages/Messages.h"
 
 #include <QPoint>
+#include <QRect>
 #include <QWidget>
 
 #include <vector>
@@ -61,6 +62,7 @@ private:
     bool m_dragging = false;
     QPoint m_dragStart;
     std::vector<QPoint> m_startPositions; // of the selected texts when the drag began
+    QRect m_startRects;                   // their rectangles then, united (a drag keeps them on the picture)
     QPoint m_applied;                     // menu units moved so far in this drag
     std::vector<CMenuText*> m_selection;
 };

@@ -442,6 +442,39 @@ TEST_F(MenuView, CanvasDragsMoveTextsByMenuUnitsAtAnySize)
     EXPECT_EQ(canvas->Selection().size(), 1u);
 }
 
+// A text dragged past the canvas's edge stops at the menu picture's edge:
+// dragged off, it could not be clicked again and was missing on the disc.
+TEST_F(MenuView, ADraggedTextStaysOnTheMenuPicture)
+{
+    makeView(3);
+    CMenuCanvas* canvas = view->Canvas();
+    canvas->setGeometry(20, 20, 384, 288);
+    QTest::qWait(10);
+    ASSERT_NE(title(), nullptr);
+    const QPoint at = canvas->MenuToClient(title()->GetTextRect()).center();
+    QTest::mousePress(canvas, Qt::LeftButton, {}, at);
+    // Far past the right and bottom edges (the widget keeps the mouse).
+    QTest::mouseMove(canvas, at + QPoint(600, 500));
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, at + QPoint(600, 500));
+    const QRect r = title()->GetTextRect();
+    EXPECT_TRUE(QRect(0, 0, 768, 576).contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+    EXPECT_GE(r.right(), 760); // at the edge, not left where it was
+    EXPECT_GE(r.bottom(), 568);
+    // It can be clicked and dragged back.
+    const QPoint again = canvas->MenuToClient(r).center();
+    QTest::mousePress(canvas, Qt::LeftButton, {}, again);
+    EXPECT_EQ(canvas->Selection().size(), 1u);
+    QTest::mouseMove(canvas, again - QPoint(700, 600));
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, again - QPoint(700, 600));
+    const QRect back = title()->GetTextRect();
+    EXPECT_TRUE(QRect(0, 0, 768, 576).contains(back));
+    EXPECT_LE(back.left(), 8);
+    EXPECT_LE(back.top(), 8);
+    // The record holds the place the disc uses.
+    const _DiscMenuFont* rec = GetDVDProject()->GetTitleFont();
+    EXPECT_EQ(QPoint(rec->x, rec->y), title()->GetTextPosition());
+}
+
 TEST_F(MenuView, TextPageAppliesFontSizeAndColoursToEverySelectedText)
 {
     makeView(3);
