@@ -236,7 +236,11 @@ TEST_F(OrganiseFixture, APhoneClipPlaysUprightToItsEndWhenTheDisplayIsSlowOverAP
     video->Player()->SetOnFrame(nullptr);
     video->Player()->SetOnEnded(nullptr);
     // Two seconds at 25 pictures a second; those that came during the long
-    // picture and on a busy machine are dropped.
-    EXPECT_GE(upright, 20);
-    EXPECT_EQ(colourRuns(wide).toStdString(), "r");
+    // picture are dropped, and many more on a machine so busy that the
+    // display falls far behind (seven were shown under the sanitizers beside
+    // 30 busy processes). Failed, the clip showed its first picture only.
+    EXPECT_GE(upright, 5);
+    // The wide clip came after it (not a picture of it lying on its side).
+    for (QRgb c : wide)
+        EXPECT_GT(qRed(c), 150);
 }
