@@ -4,6 +4,7 @@
 #include "uiframework/bars/CustomizeButton.h"
 #include "uiframework/bars/ToolBar.h"
 #include "uiframework/customize/ButtonLookDlg.h"
+#include "uiframework/customize/CustomizeSheet.h"
 #include "uiframework/foundation/CommandManager.h"
 #include "uiframework/foundation/FrameworkStrings.h"
 #include "uiframework/bars/PopupMenu.h"
@@ -206,7 +207,13 @@ void CUIFToolBar::OnCustomizeCommand(UINT id)
         }
         break;
     case kAppearance: {
-        CUIFButtonLookDlg dialog(button, CUIFButtonLookDlg::UserImages(), this, 0, m_menuMode);
+        // Opened while the customisation sheet is open, the dialog is the
+        // sheet's: closed, it hands the activation back to the sheet (whose
+        // Escape then closes it), not to the window under it.
+        QWidget* owner = this;
+        if (CUIFToolbarCustomize* sheet = CUIFToolbarCustomize::Current())
+            owner = sheet;
+        CUIFButtonLookDlg dialog(button, CUIFButtonLookDlg::UserImages(), owner, 0, m_menuMode);
         if (dialog.exec() != QDialog::Accepted)
             return;
         break;

@@ -21,6 +21,8 @@ namespace {
 using namespace uiftest;
 
 constexpr unsigned kCustomizeCommand = 40120, kFrontCommand = 40011, kExportCommand = 40005, kFirstTool = 0x9000;
+// A toolbar button's "Button appearance..." in customise mode.
+constexpr unsigned kAppearanceCommand = 16913;
 
 // The gallery started with fresh settings in the language the test names.
 class UIFGalleryAsAPerson : public ::testing::Test {
@@ -321,6 +323,31 @@ TEST_F(UIFGalleryAsAPerson, TheTextLabelsBoxFollowsTheBar)
     ASSERT_TRUE(d.Click(QStringLiteral("toolbars.row:0")));
     ASSERT_TRUE(d.Click(QStringLiteral("toolbars.labels")));
     EXPECT_EQ(Starting(d.CloseSheet(), QStringLiteral("STATE LABELSBOX ")), QStringList{QStringLiteral("STATE LABELSBOX 1")});
+}
+
+// A toolbar button's "Button appearance..." opened over the customisation
+// sheet and closed with Escape: the sheet has the keys again, and a second
+// Escape closes it.
+TEST_F(UIFGalleryAsAPerson, EscapeClosesTheSheetAfterTheButtonAppearanceDialog)
+{
+    ASSERT_TRUE(OpenCustomize()) << qPrintable(s.seen);
+    const std::optional<QPoint> button = d.Where(QStringLiteral("bar.end:e801"));
+    ASSERT_TRUE(button) << qPrintable(s.seen);
+    ASSERT_TRUE(d.MoveTo(*button) && s.Do({QStringLiteral("click"), QStringLiteral("3")}));
+    ASSERT_TRUE(d.Click(QStringLiteral("item:%1").arg(kAppearanceCommand))) << qPrintable(s.seen);
+    ASSERT_TRUE(d.Where(QStringLiteral("question")).has_value()) << "the dialog shows";
+    ASSERT_TRUE(d.Keys({QStringLiteral("Escape")}));
+    ASSERT_TRUE(d.Until("WHERE question", QStringLiteral("AT question "),
+                        [](const QString& a) { return a == QLatin1String("AT question -"); }, kWaitMs))
+        << "the dialog has gone";
+    // The window manager gives the focus on in its own time: Escape once a
+    // window of the gallery has it.
+    ASSERT_TRUE(d.Until("FOCUS", QStringLiteral("FOCUS"), [](const QString& a) { return a != QLatin1String("FOCUS -"); },
+                        kWaitMs));
+    ASSERT_TRUE(d.Keys({QStringLiteral("Escape")}));
+    EXPECT_TRUE(d.Until("WHERE tab:commands", QStringLiteral("AT tab:commands "),
+                        [](const QString& a) { return a == QLatin1String("AT tab:commands -"); }, 10000))
+        << "Escape did not reach the sheet";
 }
 
 } // namespace
