@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QShortcutEvent>
 
 namespace {
 // Room for the arrow glyph beside the caption.
@@ -56,6 +57,17 @@ void CUIFMenuButton::OpenMenu()
     m_popup = popup;
     setDown(true);
     popup->Create(this, at.x(), at.y(), m_menu);
+}
+
+bool CUIFMenuButton::event(QEvent* event)
+{
+    // QAbstractButton answers its access key with a click, which a button
+    // without a face command ignores: the menu never dropped.
+    if (event->type() == QEvent::Shortcut && !defaultClick && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+        OpenMenu();
+        return true;
+    }
+    return CUIFButton::event(event);
 }
 
 void CUIFMenuButton::mousePressEvent(QMouseEvent* event)

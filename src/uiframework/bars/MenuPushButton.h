@@ -28,6 +28,9 @@ signals:
     void menuChosen(UINT id);
 
 protected:
+    // The access key (Alt with the underlined letter) drops the menu, as a
+    // press does; with defaultClick it runs the face's click.
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     // The release of the press that opened the menu is no click.
     void mouseReleaseEvent(QMouseEvent* event) override;

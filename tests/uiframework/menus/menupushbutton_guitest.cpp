@@ -104,4 +104,42 @@ TEST(UIFMenuPushButton, LooksDrawTheFace)
     }
 }
 
+// Alt with the button's underlined letter drops its menu, as a press does;
+// a button whose face runs a command of its own (defaultClick) clicks.
+TEST(UIFMenuPushButton, TheAccessKeyDropsTheMenu)
+{
+    const struct {
+        BOOL defaultClick;
+        bool drops;
+        int clicks;
+    } kCases[] = {{FALSE, true, 0}, {TRUE, false, 1}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.defaultClick);
+        QWidget window;
+        window.resize(300, 200);
+        auto* button = new CUIFMenuButton(&window);
+        button->Create(QStringLiteral("Slide sho&w"), WS_VISIBLE | WS_TABSTOP, QRect(10, 10, 120, 24), &window, 0);
+        button->defaultClick = c.defaultClick;
+        CUIFMenu menu;
+        menu.AddCommand(501, QStringLiteral("&Start"));
+        button->SetMenu(menu);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QSignalSpy clicks(button, &QAbstractButton::clicked);
+
+        QTest::keyClick(&window, Qt::Key_W, Qt::AltModifier);
+        // The click of QAbstractButton's access key comes after a short
+        // animation.
+        QTest::qWait(300);
+        EXPECT_EQ(button->GetPopupMenu() != nullptr, c.drops);
+        EXPECT_EQ(clicks.count(), c.clicks);
+        if (CUIFPopupMenu* popup = button->GetPopupMenu()) {
+            QTest::keyClick(popup, Qt::Key_S);
+            EXPECT_EQ(button->GetMenuResult(), 501u);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 } // namespace
