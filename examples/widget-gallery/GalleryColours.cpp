@@ -89,6 +89,8 @@ GalleryColours::GalleryColours(CUIFToolBar* bar, std::function<void(const QStrin
 
 void GalleryColours::AddButton(CUIFToolBar* bar) const
 {
+    // The letter is the picture a reset gives back.
+    CUIFToolBar::DefaultImages().insert(kTextColour, m_image);
     auto* button = new CUIFColorMenuButton(kTextColour, Translated(TextColour), m_image);
     button->EnableAutomaticButton(Translated(Automatic), RGB(0, 0, 0));
     button->EnableOtherButton(Translated(MoreColours));

@@ -11,14 +11,25 @@
 #include "uiframework/bars/ToolbarButton.h"
 #include "uiframework/foundation/CommandManager.h"
 #include "uiframework/foundation/ImageStrip.h"
+#include "uiframework/foundation/MenuModel.h"
+#include "uiframework/foundation/TearOffIdPool.h"
+#include "uiframework/bars/ToolbarMenuButton.h"
+#include "uiframework/colour/ColorMenuButton.h"
 
 #include <gtest/gtest.h>
 
 #include <QMap>
+#include <QSet>
+
+#include <functional>
 
 namespace {
 
-constexpr UINT kSave = 40003, kCut = 40013, kCopy = 40014, kTriangleShape = 40104;
+constexpr UINT kSave = 40003, kCut = 40013, kCopy = 40014, kTriangleShape = 40144;
+// A toolbar button's "Reset" in customise mode.
+constexpr UINT kResetButton = 16910;
+// The frame's toolbar; the content bars and their shapes group.
+constexpr UINT kFrameToolbar = 0xE801, kStandardBar = 0xE810, kEditBar = 0xE811, kShapesGroup = 0xE850;
 
 // The colour at the middle of a shared strip cell.
 QColor CellCentre(int index)
@@ -88,6 +99,70 @@ TEST(GalleryImages, SampleIconsLeaveTheKeyColourOut)
     const QImage icon = MakeSampleIcon(SampleImage::Gear);
     EXPECT_EQ(icon.pixelColor(0, 0).alpha(), 0) << "the grey key around the picture";
     EXPECT_EQ(icon.pixelColor(8, 3).alpha(), 255) << "the picture itself";
+}
+
+// The content bars' commands name what the frame's menus and toolbar name:
+// their shapes, find and zoom boxes once shared ids with the frame's text
+// colour, Colours... and Show docked bars, so Tools > Colours... showed the
+// circle, and a reset in customise mode gave the text colour button the
+// star and the name "Star".
+TEST(GalleryImages, ContentBarCommandsAreNotTheFramesAndAResetKeepsTheTextColourButton)
+{
+    GalleryInput input;
+    GalleryWindow window;
+    QMap<UINT, QString> content, frame;
+    auto add = [](QMap<UINT, QString>& names, UINT id, QString text) {
+        ParseTearOffTag(text);
+        text = CUIFToolbarButton::StripMnemonics(text.section(u'\t', 0, 0)).trimmed();
+        if (id != 0 && id != CUIFMenuItem::kSubMenuId && id != UINT(-1) && !text.isEmpty())
+            names.insert(id, text);
+    };
+    std::function<void(const CUIFMenu&)> walk = [&](const CUIFMenu& menu) {
+        for (const CUIFMenuItem& item : menu.items) {
+            if (item.subMenu)
+                walk(*item.subMenu);
+            add(frame, item.id, item.text);
+        }
+    };
+    CUIFToolBar* frameBar = nullptr;
+    int colourAt = -1;
+    for (CUIFToolBar* bar : window.findChildren<CUIFToolBar*>()) {
+        const UINT barId = bar->GetBarId();
+        const bool ofContent = barId == kStandardBar || barId == kEditBar || barId == kShapesGroup;
+        if (!ofContent && bar != window.GetMenuBar() && barId != kFrameToolbar)
+            continue;
+        for (int i = 0; i < bar->GetCount(); ++i) {
+            const CUIFToolbarButton* b = bar->GetButton(i);
+            if (b->IsSeparator())
+                continue;
+            if (ofContent) {
+                add(content, b->nID, b->strText);
+                continue;
+            }
+            if (const auto* menuButton = dynamic_cast<const CUIFToolbarMenuButton*>(b))
+                walk(menuButton->GetMenu());
+            if (dynamic_cast<const CUIFColorMenuButton*>(b)) {
+                add(frame, b->nID, b->strText);
+                frameBar = bar;
+                colourAt = i;
+            }
+        }
+    }
+    ASSERT_FALSE(content.isEmpty());
+    ASSERT_FALSE(frame.isEmpty());
+    for (auto it = content.cbegin(); it != content.cend(); ++it)
+        if (frame.contains(it.key()))
+            EXPECT_EQ(frame.value(it.key()).toStdString(), it.value().toStdString()) << "command " << it.key();
+
+    // Reset on the text colour button gives back its own picture and name.
+    ASSERT_TRUE(frameBar);
+    CUIFToolbarButton* colour = frameBar->GetButton(colourAt);
+    const int image = colour->GetImage();
+    const QString text = colour->strText;
+    frameBar->SelectButton(colourAt);
+    frameBar->OnCustomizeCommand(kResetButton);
+    EXPECT_EQ(colour->GetImage(), image);
+    EXPECT_EQ(colour->strText.toStdString(), text.toStdString());
 }
 
 } // namespace

@@ -28,8 +28,10 @@ namespace {
 enum : UINT {
     // The gallery's menu commands the bars share.
     kNew = 40001, kOpen = 40002, kSave = 40003, kPrint = 40004, kCut = 40013, kCopy = 40014, kPaste = 40015,
-    // The bars' own.
-    kStar = 40101, kCircle, kSquare, kTriangle, kFind = 40110, kZoomBox = 40111,
+    // The bars' own, apart from every other command of the gallery (the
+    // text colour, Colours..., Windows... and Show docked bars): a command
+    // has one picture and one name.
+    kStar = 40141, kCircle, kSquare, kTriangle, kFind = 40150, kZoomBox = 40151,
 };
 
 struct Text {
@@ -87,7 +89,7 @@ QString CommandText(UINT id)
     case kFind: return Tr(T::Find);
     case kZoomBox: return Tr(T::Zoom);
     case GalleryToolbars::kCustomize: return Plain(Tr(T::Customize));
-    default: return QString::number(id);
+    default: return QString(); // not the bars' own: the button keeps its name
     }
 }
 

@@ -180,8 +180,8 @@ void CUIFCustomizeMenuButton::FillAddRemoveMenu(CUIFPopupMenuBar* bar, CUIFToolB
         const UINT id = originals[i];
         if (id == 0 || listed.contains(id))
             continue;
-        auto* item = new CUIFCustomizeMenuButton(id, -1, CUIFToolBar::commandNames ? CUIFToolBar::commandNames(id)
-                                                                                     : QString::number(id));
+        const QString name = CUIFToolBar::commandNames ? CUIFToolBar::commandNames(id) : QString();
+        auto* item = new CUIFCustomizeMenuButton(id, -1, name.isEmpty() ? QString::number(id) : name);
         item->showText = TRUE;
         item->SetItem(i, FALSE, i + 1 < originals.size() && originals[i + 1] == 0);
         bar->InsertButton(item);

@@ -260,7 +260,8 @@ public:
     // Runs a button drag (tests put constructed drop events in its place);
     // unset: QDrag::exec with copy and move.
     static std::function<Qt::DropAction(class QDrag*)> dragRunner;
-    // The command names a reset button takes its label from (unset: the label stays).
+    // The command names a reset button takes its label from (unset, or an
+    // empty name: the label stays).
     static std::function<QString(UINT)> commandNames;
     // The image each command had when a bar was built from command ids.
     static QHash<UINT, int>& DefaultImages();

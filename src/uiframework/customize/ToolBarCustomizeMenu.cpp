@@ -169,8 +169,9 @@ void CUIFToolBar::OnCustomizeCommand(UINT id)
             button->showImage = FALSE;
         }
         button->showText = m_menuMode || !button->HasImage();
-        if (commandNames)
-            button->strText = commandNames(button->nID);
+        // A command the program names nothing keeps the button's name.
+        if (const QString name = commandNames ? commandNames(button->nID) : QString(); !name.isEmpty())
+            button->strText = name;
         if (CUIFCommandManager* commands = GetCommandManager())
             commands->ClearCmdImage(button->nID);
         break;
