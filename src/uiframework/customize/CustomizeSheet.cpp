@@ -134,6 +134,10 @@ BOOL CUIFToolbarCustomize::Create()
 void CUIFToolbarCustomize::EnableFrameCustomizeMode(BOOL enter)
 {
     if (enter) {
+        // Noted before disabling moves it away.
+        m_focus = m_frame->focusWidget();
+        if (qobject_cast<CUIFToolBar*>(m_focus.data()))
+            m_focus = nullptr;
         // The frame's windows other than its bars (and other than windows of
         // their own, such as this sheet) take no input while customising.
         for (QObject* child : m_frame->children()) {
@@ -188,7 +192,10 @@ void CUIFToolbarCustomize::OnClose()
         EnableFrameCustomizeMode(FALSE);
         if (m_frame) {
             m_frame->activateWindow();
-            m_frame->setFocus();
+            QWidget* focus = m_focus && m_focus->window() == m_frame && m_focus->isEnabled() && m_focus->isVisible()
+                                 ? m_focus.data()
+                                 : m_frame.data();
+            focus->setFocus();
         }
     }
     if (g_current == this)

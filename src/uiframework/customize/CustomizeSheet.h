@@ -133,4 +133,7 @@ private:
     // that (a window disabled before stays disabled).
     QList<QPointer<CUIFToolBar>> m_bars;
     QList<QPointer<QWidget>> m_disabled;
+    // The frame's control that had the keys (a bar's excepted), which has
+    // them again when the sheet closes.
+    QPointer<QWidget> m_focus;
 };

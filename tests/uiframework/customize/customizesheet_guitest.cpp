@@ -73,6 +73,25 @@ TEST_F(UIFCustomizeSheetTest, EscapeAndTheWindowCloseButtonCloseLikeClose)
     }
 }
 
+// Closed (Close or Escape), the sheet gives the keys back to the control
+// that had them, not to the frame itself, from where a keyboard user had to
+// find the way again.
+TEST_F(UIFCustomizeSheetTest, ClosingGivesTheKeysBackToTheControlThatHadThem)
+{
+    for (bool escape : {true, false}) {
+        FocusContent();
+        ASSERT_EQ(frame->focusWidget(), edit);
+        QPointer<CUIFToolbarCustomize> sheet = new CUIFToolbarCustomize(frame.get());
+        ASSERT_TRUE(sheet->Create());
+        if (escape)
+            QTest::keyClick(sheet.data(), Qt::Key_Escape);
+        else
+            QTest::mouseClick(sheet->CloseButton(), Qt::LeftButton);
+        EXPECT_EQ(frame->focusWidget(), edit) << escape;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(UIFCustomizeSheetTest, AWindowDisabledBeforeStaysDisabledAfter)
 {
     edit->setEnabled(false);
