@@ -23,6 +23,8 @@ public:
         m_player.setAudioOutput(&m_output);
         QObject::connect(&m_player, &QMediaPlayer::mediaStatusChanged, &m_player,
                          [this](QMediaPlayer::MediaStatus s) {
+                             if (s == QMediaPlayer::BufferedMedia)
+                                 SeekIfWanted();
                              if (s == QMediaPlayer::EndOfMedia && m_ended)
                                  m_ended();
                          });
@@ -48,6 +50,7 @@ public:
         if (!m_open)
             return false;
         m_player.play();
+        SeekIfWanted();
         return true;
     }
     bool Pause() override
@@ -64,15 +67,35 @@ public:
         m_player.pause(); // keeps the position the caller seeks to next
         return true;
     }
-    void Seek(qint64 ms) override { m_player.setPosition(ms); }
-    qint64 PositionMs() const override { return m_player.position(); }
+    void Seek(qint64 ms) override
+    {
+        m_player.setPosition(ms);
+        // A stopped player (not yet played, or played to the end) drops the
+        // seek and would start at the file's beginning: it is made again
+        // once playback has begun.
+        m_seekOnPlay = m_player.playbackState() == QMediaPlayer::StoppedState ? ms : -1;
+    }
+    qint64 PositionMs() const override { return m_seekOnPlay >= 0 ? m_seekOnPlay : m_player.position(); }
     void SetEndedCallback(std::function<void()> ended) override { m_ended = std::move(ended); }
 
 private:
+    // Makes the seek a stopped player dropped, once it plays a loaded file.
+    void SeekIfWanted()
+    {
+        if (m_seekOnPlay < 0 || m_player.playbackState() != QMediaPlayer::PlayingState)
+            return;
+        const QMediaPlayer::MediaStatus s = m_player.mediaStatus();
+        if (s != QMediaPlayer::LoadedMedia && s != QMediaPlayer::BufferingMedia && s != QMediaPlayer::BufferedMedia)
+            return;
+        m_player.setPosition(m_seekOnPlay);
+        m_seekOnPlay = -1;
+    }
+
     QMediaPlayer m_player;
     QAudioOutput m_output;
     std::function<void()> m_ended;
     bool m_open = false;
+    qint64 m_seekOnPlay = -1; // a position to seek to when playback begins
 };
 
 } // namespace
