@@ -3,6 +3,7 @@
 #include "app/core/AudioCdImport.h"
 #include "app/core/Helpers.h"
 #include "app/core/MessageBoxes.h"
+#include "app/core/SystemChecks.h"
 #include "app/lang/LangText.h"
 #include "app/lang/StringIds.h"
 #include "app/settings/AppSettings.h"
@@ -172,19 +173,26 @@ void CMenuMusicPage::appendFile(const QString& path)
 void CMenuMusicPage::OnAdd()
 {
     const QStringList files = PickMenuFiles(this, QStringLiteral("LastAudioPath"), QString::fromLatin1(kMusicFilter));
+    const auto sayCannotUse = [this](const QString& path) {
+        qfu::Prompts().MessageBox(this, FormatText(LoadLangString(IDS_MUSIC_FILE_CORRUPT_FORMAT), qUtf8Printable(path)),
+                                  LoadLangString(IDS_INVALID_FILE_CAPTION), MB_OK | MB_ICONEXCLAMATION);
+    };
     int accepted = 0;
     for (const QString& path : files) {
         const QFileInfo fi(path);
         if (!fi.exists())
             continue; // cannot be examined: skipped without a word
         if (!CDVDProject::IsMusicFileSizeAccepted(path)) {
-            qfu::Prompts().MessageBox(this,
-                                      FormatText(LoadLangString(IDS_MUSIC_FILE_CORRUPT_FORMAT), qUtf8Printable(path)),
-                                      LoadLangString(IDS_INVALID_FILE_CAPTION), MB_OK | MB_ICONEXCLAMATION);
+            sayCannotUse(path);
             continue;
         }
-        if (CDVDProject::GetMusicDuration(path) <= 0)
-            continue; // no sound that can be decoded
+        if (CDVDProject::GetMusicDuration(path) <= 0) {
+            // No sound that can be decoded: said as the album's music list
+            // says it, or the missing decoders are named instead.
+            if (!WarnMissingServicePack())
+                sayCannotUse(path);
+            continue;
+        }
         appendFile(path);
         ++accepted;
     }

@@ -587,27 +587,36 @@ TEST_F(MenuView, AnEditedTextKeepsItsCentre)
     EXPECT_LE(std::abs(album->GetTextRect().center().y() - small.center().y()), 1);
 }
 
-TEST_F(MenuView, MusicPageRefusesTooSmallFilesAndKeepsTheMenuMusic)
+TEST_F(MenuView, MusicPageRefusesFilesItCannotUseAndKeepsTheMenuMusic)
 {
     makeView(2);
     SendMessage(view.get(), WM_MENU_PAGE_COMMAND, 0, 0);
     CMenuMusicPage* page = view->MusicPage();
     ASSERT_TRUE(page->isVisible());
-    // A WAV file of exactly 307,200 bytes is refused with its message.
+    // Refused, each with its message: a WAV file of exactly 307,200 bytes,
+    // and an ".mp3" big enough that holds no sound.
     const QString small = dir + "/small.wav";
-    {
-        QFile f(small);
-        f.open(QIODevice::WriteOnly);
-        f.write(QByteArray(307200, '\0'));
+    const QString noise = dir + "/noise.mp3";
+    QByteArray noiseBytes(400000, '\0');
+    for (int i = 0; i < noiseBytes.size(); ++i)
+        noiseBytes[i] = char((i * 7919 + i / 13) & 0xff);
+    for (const auto& [path, bytes] : {std::pair{small, QByteArray(307200, '\0')}, std::pair{noise, noiseBytes}}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
     }
     const QString loop = menutest::templateFile("19basic/music.mp3");
-    prompts.answerOpenFile({small, loop});
+    prompts.answerOpenFile({small, noise, loop});
     QTest::mouseClick(qfu::findControl<QPushButton>(page, IDC_MENU_ADD), Qt::LeftButton);
     const QList<qfu::CScriptedPrompts::Call> boxes = prompts.callsOf(qfu::CScriptedPrompts::Kind::MessageBox);
-    ASSERT_EQ(boxes.size(), 1);
-    EXPECT_EQ(boxes[0].text, "The file " + small + " is corrupt or the size is too small.");
-    EXPECT_EQ(boxes[0].caption, "Invalid File");
-    EXPECT_EQ(boxes[0].icon, UINT(MB_ICONEXCLAMATION));
+    ASSERT_EQ(boxes.size(), 2);
+    int n = 0;
+    for (const QString& path : {small, noise}) {
+        const qfu::CScriptedPrompts::Call& box = boxes[n++];
+        EXPECT_EQ(box.text, "The file " + path + " is corrupt or the size is too small.");
+        EXPECT_EQ(box.caption, "Invalid File");
+        EXPECT_EQ(box.icon, UINT(MB_ICONEXCLAMATION));
+    }
     // The other file went in: list, project, settings.
     ASSERT_EQ(page->List()->count(), 1);
     EXPECT_EQ(page->List()->item(0)->text(), loop);
