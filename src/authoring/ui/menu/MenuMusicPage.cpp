@@ -38,12 +38,14 @@ CMenuMusicPage::CMenuMusicPage(IViewSite& site, QWidget* parent) : CMenuOptionPa
     resize(460, 188);
     m_label = qfu::createControl<QLabel>(this, IDC_MENU_MUSIC_LABEL, QRect(10, 2, 440, 20));
     m_label->setText(QStringLiteral("Set Background Music for DVD Menu"));
-    m_list = qfu::createControl<QListWidget>(this, IDC_MENU_MUSIC_LIST, QRect(10, 22, 330, 74));
-    m_add = qfu::createControl<QPushButton>(this, IDC_MENU_ADD, QRect(348, 22, 102, 24));
+    m_list = qfu::createControl<QListWidget>(this, IDC_MENU_MUSIC_LIST, QRect(10, 22, 300, 74));
+    // The buttons are wide enough for the play time Play shows while the
+    // music plays ("Stopp[00:01/03:00]").
+    m_add = qfu::createControl<QPushButton>(this, IDC_MENU_ADD, QRect(318, 22, 132, 24));
     m_add->setText(QStringLiteral("&Add"));
-    m_delete = qfu::createControl<QPushButton>(this, IDC_MENU_DELETE, QRect(348, 48, 102, 24));
+    m_delete = qfu::createControl<QPushButton>(this, IDC_MENU_DELETE, QRect(318, 48, 132, 24));
     m_delete->setText(QStringLiteral("&Delete"));
-    m_play = qfu::createControl<QPushButton>(this, IDC_MENU_MUSIC_PLAY, QRect(348, 74, 102, 24));
+    m_play = qfu::createControl<QPushButton>(this, IDC_MENU_MUSIC_PLAY, QRect(318, 74, 132, 24));
     m_play->setText(QStringLiteral("Play"));
     m_import = qfu::createControl<QPushButton>(this, IDC_MENU_IMPORT_CD, QRect(230, 100, 220, 24));
     m_import->setText(QStringLiteral("Import From AudioCD"));

@@ -1022,6 +1022,37 @@ TEST_F(MenuView, TheEditPageLetsGoOfATextTheCanvasNoLongerSelects)
     }
 }
 
+// The Play button shows the play time whole while the music plays, in
+// English and in German ("topp[00:01/00:0" before), beside the list.
+TEST_F(MenuView, MusicPlayTimeReadsWholeInEachLanguage)
+{
+    makeView(1);
+    view->show();
+    SendMessage(view.get(), WM_MENU_PAGE_COMMAND, 0, 0);
+    CMenuMusicPage* page = view->MusicPage();
+    const QString loop = menutest::templateFile("19basic/music.mp3");
+    prompts.answerOpenFile({loop});
+    QTest::mouseClick(qfu::findControl<QPushButton>(page, IDC_MENU_ADD), Qt::LeftButton);
+    ASSERT_EQ(page->List()->count(), 1);
+    page->List()->setCurrentRow(0);
+    for (const char* file : {"lang_eng.ini", "lang_deu.ini"}) {
+        SCOPED_TRACE(file);
+        GetLanguageSettings().SetLangIniFile(QString::fromLatin1(file));
+        NotifyLanguageChanged(view.get());
+        QTest::mouseClick(page->PlayButton(), Qt::LeftButton);
+        ASSERT_TRUE(page->IsPlaying());
+        QPushButton* play = page->PlayButton();
+        EXPECT_TRUE(play->text().contains("[00:00/00:20]")) << qPrintable(play->text());
+        EXPECT_GE(play->width(), play->sizeHint().width()) << qPrintable(play->text());
+        EXPECT_GT(play->geometry().left(), page->List()->geometry().right());
+        EXPECT_LE(play->geometry().right(), page->width());
+        QTest::mouseClick(play, Qt::LeftButton); // stops
+        EXPECT_FALSE(page->IsPlaying());
+    }
+    GetLanguageSettings().SetLangIniFile(QStringLiteral("lang_eng.ini"));
+    NotifyLanguageChanged(view.get());
+}
+
 // Background music the sound output fails on: Play says why and is Play again.
 TEST_F(MenuView, MusicPlayWhenTheSoundOutputFailsSaysWhy)
 {
