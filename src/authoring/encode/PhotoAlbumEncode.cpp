@@ -83,7 +83,8 @@ public:
             {&m_mixed, [this] { return AlbumMixerSucceeded(m_mixing, m_mixer); }},
             {&m_rendered,
              [this] {
-                 return m_rendering && m_renderer.WasCompleted() && m_renderer.FramesWritten() == m_work.plan.frames;
+                 return m_rendering && m_renderer.WasCompleted() && m_renderer.FramesWritten() == m_work.plan.frames &&
+                        m_renderer.UnloadedPhotos().isEmpty();
              }},
         };
     }
@@ -99,6 +100,9 @@ public:
     {
         if (!m_startError.isEmpty())
             return m_startError;
+        // A photo that went missing stopped the encoder: its name says why.
+        if (!m_renderer.UnloadedPhotos().isEmpty())
+            return UnloadedPhotosFailure(m_renderer.UnloadedPhotos());
         QString error = m_error.isEmpty() ? m_picturesError : m_error;
         const QString tool = m_encoder.ErrorLines().join(QLatin1Char(' '));
         if (!error.isEmpty())

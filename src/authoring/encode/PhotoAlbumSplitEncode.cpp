@@ -49,7 +49,8 @@ struct Piece {
     bool encodedWhole() const { return finished.load(); }
     bool renderedWhole() const
     {
-        return rendering && renderer.WasCompleted() && renderer.FramesWritten() == range.frames();
+        return rendering && renderer.WasCompleted() && renderer.FramesWritten() == range.frames() &&
+               renderer.UnloadedPhotos().isEmpty();
     }
 };
 
@@ -274,6 +275,10 @@ QString PieceStages::Failure() const
 {
     if (!m_startError.isEmpty())
         return m_startError;
+    // A photo that went missing stopped the encoders: its name says why.
+    for (const auto& p : m_pieces)
+        if (!p->renderer.UnloadedPhotos().isEmpty())
+            return UnloadedPhotosFailure(p->renderer.UnloadedPhotos());
     for (const auto& p : m_pieces)
         if (!p->encodeError.isEmpty())
             return QStringLiteral("the encoder of frames %1 to %2 failed: %3")

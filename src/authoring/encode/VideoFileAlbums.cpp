@@ -196,7 +196,11 @@ int CVideoFileRun::EncodePhotoAlbum(CDVDAlbumImage* album, int* failed)
         {
             {&a.encoded, [&] { return a.encoder.Result().succeeded(); }},
             {&mixed, [&] { return mixing && mixer.LastResult() == audio::MixResult::Done; }},
-            {&rendered, [&] { return rendering && renderer.WasCompleted() && renderer.FramesWritten() == frames; }},
+            {&rendered,
+             [&] {
+                 return rendering && renderer.WasCompleted() && renderer.FramesWritten() == frames &&
+                        renderer.UnloadedPhotos().isEmpty();
+             }},
         },
         a.stop);
     a.encoder.Close();
@@ -208,7 +212,10 @@ int CVideoFileRun::EncodePhotoAlbum(CDVDAlbumImage* album, int* failed)
     }
     QString why;
     if (!tasksOk) {
-        if (!a.encoder.Result().succeeded())
+        // A photo that went missing stopped the encoder: its name says why.
+        if (!renderer.UnloadedPhotos().isEmpty())
+            why = UnloadedPhotosFailure(renderer.UnloadedPhotos());
+        else if (!a.encoder.Result().succeeded())
             why = encoderFailure(a);
         else if (!a.error.isEmpty())
             why = a.error;

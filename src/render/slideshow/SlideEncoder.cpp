@@ -118,8 +118,28 @@ BOOL CSlideEncoder::Start(const SlideEncodeParams& params)
         m_frameCounter = (m_album->Get_nSlideshowLen(-1) + m_album->Get_nCreditDuration() + m_album->Get_nTitleDuration()) * fps;
     m_completed = false;
     m_framesWritten = 0;
+    {
+        std::lock_guard lock(m_unloadedMutex);
+        m_unloaded.clear();
+    }
     m_thread = std::thread([this] { run(); });
     return TRUE;
+}
+
+QString UnloadedPhotosFailure(const QStringList& photos)
+{
+    const QString first = photos.isEmpty() ? QString() : photos.first();
+    return photos.size() > 1
+               ? QStringLiteral("the photo %1 and %2 more could not be read while the album was encoded")
+                     .arg(first)
+                     .arg(photos.size() - 1)
+               : QStringLiteral("the photo %1 could not be read while the album was encoded").arg(first);
+}
+
+QStringList CSlideEncoder::UnloadedPhotos() const
+{
+    std::lock_guard lock(m_unloadedMutex);
+    return m_unloaded;
 }
 
 void CSlideEncoder::Wait()
@@ -267,6 +287,10 @@ void CSlideEncoder::run()
     }
     pipeline.stop();
     store.stop();
+    {
+        std::lock_guard lock(m_unloadedMutex);
+        m_unloaded = store.unloaded();
+    }
     m_endTick = RendererTickCount();
     m_writer.CloseFile();
     m_completed = !stopped;

@@ -19,10 +19,12 @@
 #include "platform/messages/Messages.h"
 
 #include <QSize>
+#include <QStringList>
 
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 class CDVDAlbumImage;
@@ -109,6 +111,10 @@ public:
     QSize RenderSize() const { return m_renderSize; }
     int FramesWritten() const { return m_framesWritten.load(); }
     BOOL WasCompleted() const { return m_completed.load() ? TRUE : FALSE; }
+    // The photos that could not be loaded while the frames were drawn (their
+    // time shows the background colour): a stream with such a gap is no
+    // finished album. Read it once the thread has ended.
+    QStringList UnloadedPhotos() const;
     const CDrevik& Writer() const { return m_writer; }
 
 private:
@@ -134,7 +140,13 @@ private:
     std::atomic<DWORD> m_endTick{0};
     std::atomic<int> m_framesWritten{0};
     std::atomic<bool> m_completed{false};
+    mutable std::mutex m_unloadedMutex;
+    QStringList m_unloaded;
 };
+
+// Why an album whose photos could not all be loaded is not finished, for the
+// run's failure: "the photo ... could not be read" with the first of them.
+QString UnloadedPhotosFailure(const QStringList& photos);
 
 // The setup the renderer draws album from for the stream of disc mode mode
 // (as in SlideEncodeParams) and frame size, with its random choices seeded by

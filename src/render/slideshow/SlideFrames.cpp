@@ -120,8 +120,11 @@ void PhotoStore::loaderLoop()
         const int i = m_next++;
         m_slots[size_t(i)].state = Slot::Loading;
         lock.unlock();
-        auto motion = prepare(i);
+        bool loaded = true;
+        auto motion = prepare(i, &loaded);
         lock.lock();
+        if (!loaded)
+            m_unloaded << m_plan.slides[size_t(i)].slide->Get_strPathName();
         m_slots[size_t(i)].motion = std::move(motion);
         m_slots[size_t(i)].state = Slot::Ready;
         m_changed.notify_all();
@@ -139,7 +142,13 @@ void PhotoStore::loaderLoop()
     }
 }
 
-std::shared_ptr<const pellary::PanZoomMotion> PhotoStore::prepare(int i) const
+QStringList PhotoStore::unloaded() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_unloaded;
+}
+
+std::shared_ptr<const pellary::PanZoomMotion> PhotoStore::prepare(int i, bool* loaded) const
 {
     const SlidePlan& s = m_plan.slides[size_t(i)];
     const QSize canvas = canvasSizeFor(s.motion, m_plan.photoSize, m_plan.renderSize);
@@ -166,6 +175,7 @@ std::shared_ptr<const pellary::PanZoomMotion> PhotoStore::prepare(int i) const
         // that the stream keeps the length everything else counts on.
         LogError("Encode slide id=%05d: the picture %s could not be loaded; showing the background", i,
                  qUtf8Printable(used));
+        *loaded = !s.slide;
         return pellary::PanZoomMotion::create(s.motion, colourCanvas(QSize(64, 48), m_plan.background));
     }
     return pellary::PanZoomMotion::create(s.motion, image.GetImage());

@@ -11,6 +11,7 @@
 #include "mediaplatform/pellary/PanZoom.h"
 
 #include <QImage>
+#include <QStringList>
 
 #include <atomic>
 #include <condition_variable>
@@ -45,6 +46,9 @@ public:
     // i + lookahead are prepared.
     void advance(int i);
     void stop();
+    // The paths of the photos that could not be loaded (their time shows the
+    // background colour), in the order they were tried.
+    QStringList unloaded() const;
 
 private:
     struct Slot {
@@ -52,14 +56,16 @@ private:
         std::shared_ptr<const pellary::PanZoomMotion> motion;
     };
     void loaderLoop();
-    std::shared_ptr<const pellary::PanZoomMotion> prepare(int i) const;
+    // loaded: FALSE when the slide's picture could not be loaded.
+    std::shared_ptr<const pellary::PanZoomMotion> prepare(int i, bool* loaded) const;
 
     const Plan& m_plan;
     int m_lookahead;
     std::shared_ptr<const pellary::PanZoomMotion> m_blank;
-    std::mutex m_mutex;
+    mutable std::mutex m_mutex;
     std::condition_variable m_changed;
     std::vector<Slot> m_slots;
+    QStringList m_unloaded; // under the lock
     int m_first = 0;       // first photo this store loads
     int m_end = 0;         // one past the last photo this store loads
     int m_next = 0;        // next photo to prepare

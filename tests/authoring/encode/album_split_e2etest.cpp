@@ -391,6 +391,30 @@ TEST(AlbumPiecesEncode, APieceThatCannotBeWrittenFailsTheAlbumAndLeavesNothing)
         EXPECT_FALSE(QFileInfo::exists(base + suffix)) << suffix;
 }
 
+// A photo that can no longer be read once the encode has begun would leave
+// its time on the background colour: the album fails and names the photo,
+// whole or in pieces, and leaves no stream behind.
+TEST(AlbumPiecesEncode, APhotoGoneDuringTheEncodeFailsTheAlbumAndNamesIt)
+{
+    for (const int pieces : {1, 4}) {
+        SCOPED_TRACE(pieces);
+        SmallProject p(20, 1);
+        const QString base = p.album->Get_strEncodeFileAllName();
+        const QString gone = p.album->GetDVDImage(12)->Get_strPathName();
+        ASSERT_TRUE(QFile::remove(gone));
+        AlbumEncodeContext ctx;
+        ctx.pieces = pieces;
+        ctx.seed = kSeed;
+        int written = 0;
+        EXPECT_EQ(EncodePhotoAlbumForDvd(p.album, &written, 1, ctx), 0);
+        EXPECT_FALSE(ctx.cancelled);
+        EXPECT_TRUE(ctx.failureText.contains(gone)) << ctx.failureText.toStdString();
+        EXPECT_EQ(childProcesses(), QStringList());
+        for (const char* suffix : {".mpg", ".m2v", ".m2v.piece0", ".ac3"})
+            EXPECT_FALSE(QFileInfo::exists(base + suffix)) << suffix;
+    }
+}
+
 // The album's first frame first: until the first piece has drawn its first
 // frame, only that piece's photos are read (its first and the one it
 // prepares ahead), not the photos every other piece begins with; then the

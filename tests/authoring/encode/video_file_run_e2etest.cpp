@@ -208,6 +208,25 @@ TEST_F(VideoRun, ABadEncoderNameFailsTheAlbumAtOnceAndStopsEverything)
     EXPECT_TRUE(v.outputFiles().isEmpty());
 }
 
+// A photo that can no longer be read once the run has begun (a folder
+// renamed, a drive unplugged) would leave its time black in the file: the
+// album fails and names it instead of being called finished.
+TEST_F(VideoRun, APhotoGoneDuringTheRunFailsItsAlbumAndNamesIt)
+{
+    CDVDAlbumImage* album = addPhotoAlbum("Garden", 3);
+    const QString gone = album->GetDVDImage(1)->Get_strPathName();
+    ASSERT_TRUE(QFile::remove(gone));
+    Recorder recorder;
+    CVideoFileRun r(project, handler);
+    ASSERT_EQ(run(recorder, r), CVideoFileRun::Outcome::Failed);
+    const RunFailure failure = r.GetFailure();
+    EXPECT_EQ(failure.message.stringId, 57601u);
+    EXPECT_EQ(failure.message.args, QVariantList{"Garden"});
+    EXPECT_TRUE(failure.detail.contains(gone)) << failure.detail.toStdString();
+    EXPECT_EQ(recorder.first(WM_VIDEO_ENCODE_DONE)->wParam, 0u);
+    EXPECT_TRUE(v.outputFiles().isEmpty()) << v.outputFiles().join(' ').toStdString();
+}
+
 TEST_F(VideoRun, CancelDuringAnAlbumLeavesNothingThatLooksFinished)
 {
     addPhotoAlbum("Long", 12, 3);

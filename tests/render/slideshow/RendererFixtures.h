@@ -122,6 +122,7 @@ struct RunResult {
     QSize renderSize;
     bool completed = false;
     int written = 0;
+    QStringList unloaded; // the photos the renderer could not load
 };
 
 // Renders the album into a file and reads it back.
@@ -152,6 +153,7 @@ inline RunResult render(Album& a, int mode = 0, int threads = 2, QSize frame = Q
     r.renderSize = enc.RenderSize();
     r.completed = enc.WasCompleted();
     r.written = enc.FramesWritten();
+    r.unloaded = enc.UnloadedPhotos();
     return r;
 }
 

@@ -175,6 +175,12 @@ TEST_F(SlideEncoderTest, APhotoThatFailsToLoadStillHasAllItsFrames)
     a.addPhoto(makePhoto(dir, 2));
     const RunResult r = render(a);
     EXPECT_EQ(r.stream.frames, 150);
+    // The renderer names it, so that a run does not take the gap for a
+    // finished album.
+    EXPECT_EQ(r.unloaded, QStringList{dir + "/does-not-exist.jpg"});
+    Album whole;
+    whole.addPhotos(qfutest::freshDir("whole"), 1);
+    EXPECT_TRUE(render(whole).unloaded.isEmpty());
     // The missing photo's hold shows the background colour.
     const uchar* y = frameY(r.stream, 50 + 40);
     EXPECT_NEAR(y[288 * 720 + 360], 24, 6);
