@@ -170,6 +170,10 @@ bool CProjectDocument::KeepForTermination()
     }
     if (first)
         m_tempPath = path;
+    // As after the quiet save, the kept copy heads the recent files: the next
+    // start offers it there, where the user finds it again.
+    if (m_host)
+        m_host->AddToRecentFiles(path);
     LogPrintf("Termination requested: the unsaved project is kept in %s", qUtf8Printable(path));
     return true;
 }

@@ -187,6 +187,8 @@ TEST_F(ProjectFixture, ATerminationRequestClosesWithoutAskingAndKeepsUnsavedChan
     CStringArray missing;
     ASSERT_TRUE(reread.OpenFromFile(kept, error, missing, 0, 0));
     EXPECT_EQ(reread.GetAlbumCount(), 2) << "the change is in the temporary project file";
+    ASSERT_GE(app.GetRecentFileList()->GetSize(), 1);
+    EXPECT_EQ((*app.GetRecentFileList())[0], kept) << "the next start offers it in the recent files";
     QFile after(own);
     ASSERT_TRUE(after.open(QIODevice::ReadOnly));
     EXPECT_EQ(after.readAll(), saved) << "the user's own file is not written";
