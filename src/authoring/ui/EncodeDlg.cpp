@@ -126,6 +126,8 @@ void CEncodeDlg::apply(const RunDisplayUpdate& u)
 void CEncodeDlg::onRunFailed(const RunFailure& failure)
 {
     m_run.Wait();
+    // The run has ended: its time stands while the reason is read and Close waits.
+    stopClock();
     const QString text = TranslateRunText(failure.message);
     LogPrintf("The DVD run ended early: %s (%s)", qUtf8Printable(text), qUtf8Printable(failure.detail));
     // The cause (the tool and its reason) under the message, not only in the log.

@@ -16,6 +16,7 @@
 #include "platform/ui/ScriptedPrompts.h"
 #include "support/ModalWatch.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -111,9 +112,21 @@ QString failingRunShows(bool* sawClose, const QString& status = {}, bool failsAt
         }
     });
     *sawClose = false;
+    // The elapsed time stands still once the run has ended: it is the run's
+    // time, not the time the dialog waits for Close.
+    QString elapsedAtEnd;
+    QElapsedTimer sinceEnd;
+    auto* elapsed = qfu::findControl<QLabel>(&dlg, IDC_ENCODE_ELAPSED);
     whileModal([&] {
         if (!dlg.IsShowingClose() || QApplication::activeModalWidget() != &dlg)
             return false;
+        if (!sinceEnd.isValid()) {
+            elapsedAtEnd = elapsed->text();
+            sinceEnd.start();
+        }
+        if (sinceEnd.elapsed() < 2100)
+            return false;
+        EXPECT_EQ(elapsed->text(), elapsedAtEnd);
         auto* button = qfu::findControl<QPushButton>(&dlg, IDCANCEL);
         *sawClose = button->text() == "Close" && button->isEnabled() && dlg.isVisible();
         QTest::mouseClick(button, Qt::LeftButton);
