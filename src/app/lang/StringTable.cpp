@@ -351,6 +351,7 @@ constexpr ResString kStrings[] = {
     {62051, "These files are too large for a disc and were not added (a file on a DVD or CD can be at most 4 GB less one byte):\n\n%s"},
     {62052, "The disc image file name %s is an existing folder. Enter a file name instead."},
     {62053, "The folder %s cannot be created, so it cannot be opened. Choose another folder."},
+    {62054, "The disc image file %s needs about %d MB, but its disk has only %d MB free. Make room on that disk or choose another folder for the image."},
 };
 
 // LoadResString searches by halves: the table must stay in id order (new

@@ -55,6 +55,7 @@ inline constexpr UINT IDS_VCD_PLEASE_WAIT = 57398;       // "Please waiting..."
 inline constexpr UINT IDS_VCD_CD_DONE = 57395;           // "Congratulations! Your photo album CD has been made. ..."
 inline constexpr UINT IDS_VCD_BURN_FAILED = 57397;       // "The burning process failed. Please change the ..."
 inline constexpr UINT IDS_DISC_TOO_SMALL = 57479;        // "Disc capacity is smaller than the size required! ..."
+inline constexpr UINT IDS_IMAGE_NO_ROOM = 62054;         // "The disc image file %s needs about %d MB, but its disk has only %d MB free. ..."
 inline constexpr UINT IDS_DISC_CAPACITY_RETRY = 57480;   // "Error while reading disc capacity.\nDo you want to retry?"
 inline constexpr UINT IDS_RUN_ERROR_CAPTION = 57481;     // "Error"
 // --- failures

@@ -600,6 +600,39 @@ TEST(DvdRun, ADiskThatFillsWhileTheImageIsWrittenNamesTheCause)
     expectNothingLeft(p.project);
 }
 
+// An image file on a disk too small for it is refused before a byte is
+// written, in words the user's language has and that say what to do; an
+// older image of that name stays as it was.
+TEST(DvdRun, AnImageItsDiskCannotHoldIsToldInTheUsersWords)
+{
+    const QString disk = qfutest::SmallFileSystemFolder();
+    if (disk.isEmpty()) {
+        QFU_RUN_ON_SMALL_FILE_SYSTEM(512);
+        return;
+    }
+    SmallProject p(1, 1);
+    const QString image = disk + "/out.iso";
+    {
+        QFile older(image);
+        ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+        older.write("older image");
+    }
+    SetOptionsText(p.project.GetOptionsData()->szImageFile, image);
+    Recorder r;
+    const RunResult result = runProject(p.project, r);
+    EXPECT_EQ(result.outcome, CDvdEncodeRun::Outcome::Failed);
+    ASSERT_TRUE(r.has(WM_DVD_RUN_FAILED));
+    const RunFailure f = r.first(WM_DVD_RUN_FAILED)->payload.value<RunFailure>();
+    EXPECT_EQ(f.message.stringId, 62054u) << f.detail.toStdString();
+    ASSERT_EQ(f.message.args.size(), 3);
+    EXPECT_EQ(f.message.args[0].toString(), image);
+    EXPECT_GT(f.message.args[1].toInt(), f.message.args[2].toInt());
+    EXPECT_LT(f.message.args[2].toInt(), 1);
+    EXPECT_EQ(QDir(disk).entryList(QDir::Files | QDir::Hidden), QStringList{"out.iso"});
+    EXPECT_EQ(readFrom(image, 0), "older image");
+    expectNothingLeft(p.project);
+}
+
 // A work folder on a disk without the room the disc needs: the run asks
 // before any album is encoded (Cancel ends it with nothing made), and when
 // the user goes on and the disk fills, the failure names the full disk.
