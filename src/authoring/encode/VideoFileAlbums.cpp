@@ -210,12 +210,15 @@ int CVideoFileRun::EncodePhotoAlbum(CDVDAlbumImage* album, int* failed)
         QFile::remove(a.writing);
         return 0;
     }
+    // A photo that went missing stopped the encoder: the user is told which
+    // and what to do, in the user's language.
+    if (!tasksOk && !renderer.UnloadedPhotos().isEmpty())
+        return albumEnds(*album, a.writing, a.output, UnloadedPhotosFailure(renderer.UnloadedPhotos()), failed,
+                         RunText::id(IDS_VIDEO_FILE_PHOTO_GONE,
+                                     {album->Get_strAlbumName(), renderer.UnloadedPhotos().first()}));
     QString why;
     if (!tasksOk) {
-        // A photo that went missing stopped the encoder: its name says why.
-        if (!renderer.UnloadedPhotos().isEmpty())
-            why = UnloadedPhotosFailure(renderer.UnloadedPhotos());
-        else if (!a.encoder.Result().succeeded())
+        if (!a.encoder.Result().succeeded())
             why = encoderFailure(a);
         else if (!a.error.isEmpty())
             why = a.error;
@@ -282,13 +285,20 @@ int CVideoFileRun::EncodeVideoAlbum(CDVDAlbumMovie* album, int* failed)
 }
 
 int CVideoFileRun::albumEnds(const CDVDAlbumBase& album, const QString& writing, const QString& output, QString why,
-                             int* failed)
+                             int* failed, const RunText& message)
 {
     if (why.isEmpty() && writing != output && !QFile::rename(writing, output))
         why = QStringLiteral("cannot rename %1 to %2").arg(writing, output);
     if (!why.isEmpty()) {
         QFile::remove(writing);
-        fail(RunText::id(IDS_VIDEO_FILE_ALBUM_FAILED, {album.Get_strAlbumName()}), why);
+        // A message of its own says it all in the user's words: why goes to
+        // the log only, not under it in English.
+        if (message.isEmpty()) {
+            fail(RunText::id(IDS_VIDEO_FILE_ALBUM_FAILED, {album.Get_strAlbumName()}), why);
+        } else {
+            LogError("Album %s: %s", qUtf8Printable(album.Get_strAlbumName()), qUtf8Printable(why));
+            fail(message, QString());
+        }
         return 0;
     }
     LogPrintf("Album %s: %s, %lld bytes", qUtf8Printable(album.Get_strAlbumName()), qUtf8Printable(output),

@@ -220,9 +220,8 @@ TEST_F(VideoRun, APhotoGoneDuringTheRunFailsItsAlbumAndNamesIt)
     CVideoFileRun r(project, handler);
     ASSERT_EQ(run(recorder, r), CVideoFileRun::Outcome::Failed);
     const RunFailure failure = r.GetFailure();
-    EXPECT_EQ(failure.message.stringId, 57601u);
-    EXPECT_EQ(failure.message.args, QVariantList{"Garden"});
-    EXPECT_TRUE(failure.detail.contains(gone)) << failure.detail.toStdString();
+    EXPECT_EQ(failure.message.stringId, 62055u);
+    EXPECT_EQ(failure.message.args, (QVariantList{"Garden", gone}));
     EXPECT_EQ(recorder.first(WM_VIDEO_ENCODE_DONE)->wParam, 0u);
     EXPECT_TRUE(v.outputFiles().isEmpty()) << v.outputFiles().join(' ').toStdString();
 }
