@@ -27,6 +27,8 @@
 #include "render/slideshow/SlideEncoder.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QStorageInfo>
 
 #include <cmath>
 
@@ -98,6 +100,10 @@ void startEncoder(AlbumEncode& a, const CFFMpegOpts& options, int fps, const CPo
     LogPrintf("Album encode: %s", qUtf8Printable(cmd.toDisplayString().left(4000)));
     a.encoder.Open(cmd);
 }
+
+// Less room than this left on the output folder's disk after a failed album:
+// the disk filled up.
+constexpr qint64 kFullDiskBytes = 1024 * 1024;
 
 QString encoderFailure(const AlbumEncode& a)
 {
@@ -285,11 +291,17 @@ int CVideoFileRun::EncodeVideoAlbum(CDVDAlbumMovie* album, int* failed)
 }
 
 int CVideoFileRun::albumEnds(const CDVDAlbumBase& album, const QString& writing, const QString& output, QString why,
-                             int* failed, const RunText& message)
+                             int* failed, RunText message)
 {
     if (why.isEmpty() && writing != output && !QFile::rename(writing, output))
         why = QStringLiteral("cannot rename %1 to %2").arg(writing, output);
     if (!why.isEmpty()) {
+        // A disk that filled up is named, with what to do, rather than left
+        // to ffmpeg's lines ("No space left on device" under "cancelled").
+        const QString folder = QFileInfo(writing).absolutePath();
+        const QStorageInfo disk(folder);
+        if (message.isEmpty() && disk.isValid() && disk.isReady() && disk.bytesAvailable() < kFullDiskBytes)
+            message = RunText::id(IDS_VIDEO_FILE_DISK_FULL, {album.Get_strAlbumName(), folder});
         QFile::remove(writing);
         // A message of its own says it all in the user's words: why goes to
         // the log only, not under it in English.

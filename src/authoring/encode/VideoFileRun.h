@@ -93,10 +93,10 @@ private:
     // The end of an album's encode: why is empty when ffmpeg's file
     // (writing) is complete; it becomes output then. Otherwise it goes and
     // the run fails with message 57601 (the album could not be encoded) and
-    // why; or with message alone when it is given (why is logged). Returns 1
-    // (*failed 0) or 0.
+    // why; or with message alone when it is given or the output folder's disk
+    // is full (why is logged). Returns 1 (*failed 0) or 0.
     int albumEnds(const CDVDAlbumBase& album, const QString& writing, const QString& output, QString why,
-                  int* failed, const RunText& message = RunText());
+                  int* failed, RunText message = RunText());
     // After ffmpeg finished: the file must hold the pictures and the sound
     // asked for. Empty when it does, else why not.
     QString checkOutput(const QString& file, double seconds) const;

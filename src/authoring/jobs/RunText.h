@@ -68,6 +68,7 @@ inline constexpr UINT IDS_COMPILE_FAILED = 57498;        // "Error while compili
 inline constexpr UINT IDS_ISO_FAILED = 57499;            // "Error while making iso file in mkiso.dll"
 inline constexpr UINT IDS_MULTIPLEX_FAILED = 57500;      // "Error while multiplex audio and video."
 inline constexpr UINT IDS_VIDEO_FILE_ALBUM_FAILED = 57601; // "The album \"%s\" could not be encoded."
+inline constexpr UINT IDS_VIDEO_FILE_DISK_FULL = 62056;  // "The album \"%s\" could not be encoded: the disk of the folder %s is full. ..."
 inline constexpr UINT IDS_VIDEO_FILE_PHOTO_GONE = 62055; // "The album \"%s\" could not be encoded: its photo %s could not be read ..."
 inline constexpr UINT IDS_BLURAY_FOLDER_FAILED = 57602;  // "The Blu-ray disc folder could not be created."
 inline constexpr UINT IDS_NO_OUTPUT_PROFILE = 57603;     // "No output profile is chosen for the video files."

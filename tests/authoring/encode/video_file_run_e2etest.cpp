@@ -13,6 +13,7 @@
 #include "datamodel/DVDAlbumMovie.h"
 #include "platform/messages/MessageIds.h"
 #include "support/BlurayRead.h"
+#include "support/SmallFileSystem.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -224,6 +225,33 @@ TEST_F(VideoRun, APhotoGoneDuringTheRunFailsItsAlbumAndNamesIt)
     EXPECT_EQ(failure.message.args, (QVariantList{"Garden", gone}));
     EXPECT_EQ(recorder.first(WM_VIDEO_ENCODE_DONE)->wParam, 0u);
     EXPECT_TRUE(v.outputFiles().isEmpty()) << v.outputFiles().join(' ').toStdString();
+}
+
+// An output folder whose disk fills up during an album: the user is told
+// that the disk is full and what to do, and no part file is left.
+TEST_F(VideoRun, AnOutputDiskThatFillsUpIsNamedAsFull)
+{
+    const QString disk = qfutest::SmallFileSystemFolder();
+    if (disk.isEmpty()) {
+        QFU_RUN_ON_SMALL_FILE_SYSTEM(256);
+        return;
+    }
+    CDVDProject::GetAVOutputProfileManager().Set_strOutputPath(disk + "/out");
+    addPhotoAlbum("Full", 6, 2);
+    Recorder recorder;
+    CVideoFileRun r(project, handler);
+    ASSERT_EQ(run(recorder, r), CVideoFileRun::Outcome::Failed);
+    const RunFailure failure = r.GetFailure();
+    EXPECT_EQ(failure.message.stringId, 62056u) << failure.detail.toStdString();
+    ASSERT_EQ(failure.message.args.size(), 2);
+    EXPECT_EQ(failure.message.args[0].toString(), "Full");
+    EXPECT_TRUE(failure.message.args[1].toString().startsWith(disk + "/out"))
+        << failure.message.args[1].toString().toStdString();
+    QStringList left;
+    QDirIterator it(disk, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        left << it.next();
+    EXPECT_TRUE(left.isEmpty()) << left.join(' ').toStdString();
 }
 
 TEST_F(VideoRun, CancelDuringAnAlbumLeavesNothingThatLooksFinished)
