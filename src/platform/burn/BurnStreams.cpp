@@ -26,6 +26,13 @@ QString megabytes(qint64 bytes)
     return QString::number(bytes / (1024 * 1024));
 }
 
+// What a size needs, in whole megabytes: a part of one counts as one (9.4 MB
+// needs 10 where 9 are free).
+QString megabytesNeeded(qint64 bytes)
+{
+    return QString::number((bytes + 1024 * 1024 - 1) / (1024 * 1024));
+}
+
 } // namespace
 
 OpenStream OpenBurnStream(CBurnStream& stream, UniqueFd& fd, ManualResetEvent* cancel, QString* reason)
@@ -97,7 +104,7 @@ bool ImageFileSink::open(const QString& path, qint64 expectedBytes, QString* rea
         const qint64 free = FreeBytesFor(path);
         if (free >= 0 && free < expectedBytes) {
             *reason = QStringLiteral("Not enough space for the image file %1: it needs %2 MB, %3 MB are free.")
-                          .arg(path, megabytes(expectedBytes), megabytes(free));
+                          .arg(path, megabytesNeeded(expectedBytes), megabytes(free));
             return false;
         }
     }

@@ -125,6 +125,10 @@ TEST(DiscImageWriter, RefusalsSetTheDoneEvent)
         PipeFeeder feeder(patternBytes(2048));
         EXPECT_FALSE(rig.writer.Write(CBurnStream::fromFd(feeder.takeReadEnd()), 0xffffffffu, FALSE));
         EXPECT_TRUE(rig.writer.GetLastResult().reason.contains(QLatin1String("Not enough space")));
+        // 2048 bytes short of 8 TiB need 8,388,608 whole megabytes (a part of
+        // one counts), as the run's message beside it says.
+        EXPECT_TRUE(rig.writer.GetLastResult().reason.contains(QLatin1String("it needs 8388608 MB")))
+            << qPrintable(rig.writer.GetLastResult().reason);
         EXPECT_TRUE(rig.done.isSet());
     }
     {
