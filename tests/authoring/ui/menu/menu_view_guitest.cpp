@@ -202,6 +202,19 @@ protected:
                 out << t;
         return out;
     }
+    // The Music page of a one-album menu view with the Basic template's loop
+    // added through Add and selected.
+    CMenuMusicPage* musicPageWithTheLoopChosen()
+    {
+        makeView(1);
+        SendMessage(view.get(), WM_MENU_PAGE_COMMAND, 0, 0);
+        CMenuMusicPage* page = view->MusicPage();
+        prompts.answerOpenFile({menutest::templateFile("19basic/music.mp3")});
+        QTest::mouseClick(qfu::findControl<QPushButton>(page, IDC_MENU_ADD), Qt::LeftButton);
+        if (page->List()->count() == 1)
+            page->List()->setCurrentRow(0);
+        return page;
+    }
     static CMenuTitleText* title()
     {
         for (CMenuObject* o : *theDVDMenu.GetObjectPtrList())
@@ -1026,15 +1039,9 @@ TEST_F(MenuView, TheEditPageLetsGoOfATextTheCanvasNoLongerSelects)
 // English and in German ("topp[00:01/00:0" before), beside the list.
 TEST_F(MenuView, MusicPlayTimeReadsWholeInEachLanguage)
 {
-    makeView(1);
+    CMenuMusicPage* page = musicPageWithTheLoopChosen();
     view->show();
-    SendMessage(view.get(), WM_MENU_PAGE_COMMAND, 0, 0);
-    CMenuMusicPage* page = view->MusicPage();
-    const QString loop = menutest::templateFile("19basic/music.mp3");
-    prompts.answerOpenFile({loop});
-    QTest::mouseClick(qfu::findControl<QPushButton>(page, IDC_MENU_ADD), Qt::LeftButton);
     ASSERT_EQ(page->List()->count(), 1);
-    page->List()->setCurrentRow(0);
     for (const char* file : {"lang_eng.ini", "lang_deu.ini"}) {
         SCOPED_TRACE(file);
         GetLanguageSettings().SetLangIniFile(QString::fromLatin1(file));
@@ -1057,14 +1064,8 @@ TEST_F(MenuView, MusicPlayTimeReadsWholeInEachLanguage)
 TEST_F(MenuView, MusicPlayWhenTheSoundOutputFailsSaysWhy)
 {
     SetMusicPlayerFactory([] { return std::make_unique<FailingPlayer>(); });
-    makeView(1);
-    SendMessage(view.get(), WM_MENU_PAGE_COMMAND, 0, 0);
-    CMenuMusicPage* page = view->MusicPage();
-    const QString loop = menutest::templateFile("19basic/music.mp3");
-    prompts.answerOpenFile({loop});
-    QTest::mouseClick(qfu::findControl<QPushButton>(page, IDC_MENU_ADD), Qt::LeftButton);
+    CMenuMusicPage* page = musicPageWithTheLoopChosen();
     ASSERT_EQ(page->List()->count(), 1);
-    page->List()->setCurrentRow(0);
     prompts.answerMessageBox(IDOK);
     QTest::mouseClick(page->PlayButton(), Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return !prompts.callsOf(qfu::CScriptedPrompts::Kind::MessageBox).isEmpty(); }, 5000));
