@@ -150,9 +150,11 @@ TEST(GalleryImages, ContentBarCommandsAreNotTheFramesAndAResetKeepsTheTextColour
     }
     ASSERT_FALSE(content.isEmpty());
     ASSERT_FALSE(frame.isEmpty());
-    for (auto it = content.cbegin(); it != content.cend(); ++it)
-        if (frame.contains(it.key()))
+    for (auto it = content.cbegin(); it != content.cend(); ++it) {
+        if (frame.contains(it.key())) {
             EXPECT_EQ(frame.value(it.key()).toStdString(), it.value().toStdString()) << "command " << it.key();
+        }
+    }
 
     // Reset on the text colour button gives back its own picture and name.
     ASSERT_TRUE(frameBar);
