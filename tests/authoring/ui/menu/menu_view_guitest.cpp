@@ -612,7 +612,7 @@ TEST_F(MenuView, MusicPageRefusesFilesItCannotUseAndKeepsTheMenuMusic)
     const QString noise = dir + "/noise.mp3";
     QByteArray noiseBytes(400000, '\0');
     for (int i = 0; i < noiseBytes.size(); ++i)
-        noiseBytes[i] = char((i * 7919 + i / 13) & 0xff);
+        noiseBytes[i] = char((unsigned(i) * 7919u + unsigned(i) / 13u) & 0xffu);
     for (const auto& [path, bytes] : {std::pair{small, QByteArray(307200, '\0')}, std::pair{noise, noiseBytes}}) {
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
