@@ -82,10 +82,7 @@ public:
             {&m_encoded, [this] { return m_encoder.Result().succeeded(); }},
             {&m_mixed, [this] { return AlbumMixerSucceeded(m_mixing, m_mixer); }},
             {&m_rendered,
-             [this] {
-                 return m_rendering && m_renderer.WasCompleted() && m_renderer.FramesWritten() == m_work.plan.frames &&
-                        m_renderer.UnloadedPhotos().isEmpty();
-             }},
+             [this] { return m_rendering && m_renderer.RenderedWhole(m_work.plan.frames); }},
         };
     }
 

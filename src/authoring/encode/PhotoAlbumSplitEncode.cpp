@@ -49,8 +49,7 @@ struct Piece {
     bool encodedWhole() const { return finished.load(); }
     bool renderedWhole() const
     {
-        return rendering && renderer.WasCompleted() && renderer.FramesWritten() == range.frames() &&
-               renderer.UnloadedPhotos().isEmpty();
+        return rendering && renderer.RenderedWhole(range.frames());
     }
 };
 

@@ -203,10 +203,7 @@ int CVideoFileRun::EncodePhotoAlbum(CDVDAlbumImage* album, int* failed)
             {&a.encoded, [&] { return a.encoder.Result().succeeded(); }},
             {&mixed, [&] { return mixing && mixer.LastResult() == audio::MixResult::Done; }},
             {&rendered,
-             [&] {
-                 return rendering && renderer.WasCompleted() && renderer.FramesWritten() == frames &&
-                        renderer.UnloadedPhotos().isEmpty();
-             }},
+             [&] { return rendering && renderer.RenderedWhole(frames); }},
         },
         a.stop);
     a.encoder.Close();

@@ -142,6 +142,11 @@ QStringList CSlideEncoder::UnloadedPhotos() const
     return m_unloaded;
 }
 
+bool CSlideEncoder::RenderedWhole(int frames) const
+{
+    return m_completed.load() && m_framesWritten.load() == frames && UnloadedPhotos().isEmpty();
+}
+
 void CSlideEncoder::Wait()
 {
     if (m_thread.joinable())

@@ -115,6 +115,10 @@ public:
     // time shows the background colour): a stream with such a gap is no
     // finished album. Read it once the thread has ended.
     QStringList UnloadedPhotos() const;
+    // Whether the thread drew all frames pictures, every photo loaded: the
+    // stream holds the whole album (or slice). Read it once the thread has
+    // ended.
+    bool RenderedWhole(int frames) const;
     const CDrevik& Writer() const { return m_writer; }
 
 private:
