@@ -16,7 +16,6 @@
 #include "platform/process/Fifo.h"
 
 #include <QFileInfo>
-#include <QStorageInfo>
 
 #include <csignal>
 
@@ -132,8 +131,6 @@ bool WriteGraftList(const CDVDProject& project, const QString& path)
 }
 
 namespace {
-
-constexpr qint64 kMiB = 1024 * 1024;
 
 // Why the stage failed. genisoimage ended on its own (a missing program,
 // its own error) says it itself; stopped because the writing side failed,
@@ -320,14 +317,10 @@ IsoStageResult RunIsoImageStage(const IsoStageParams& p)
         const QString why = QStringLiteral("Error while making the disc image: %1").arg(reason);
         // An image its disk cannot hold is told in the user's language, with
         // what to do: the writer refuses it before it writes a byte.
-        const qint64 needed = size * 2048;
-        const QStorageInfo disk(QFileInfo(p.imageFile).absolutePath());
-        const qint64 free = writer.GetLastResult().status == CBurnResult::Refused && disk.isValid() && disk.isReady()
-                                ? disk.bytesAvailable()
-                                : -1;
-        if (free >= 0 && free < needed)
-            return endStage(why, RunText::id(IDS_IMAGE_NO_ROOM, {p.imageFile, int((needed + kMiB - 1) / kMiB),
-                                                                 int(free / kMiB)}));
+        const CDiskRoom room = writer.GetLastResult().imageRoom;
+        if (room.tooSmall())
+            return endStage(why, RunText::id(IDS_IMAGE_NO_ROOM, {p.imageFile, int(room.neededMegabytes()),
+                                                                 int(room.freeMegabytes())}));
         return endStage(why);
     }
     if (QFileInfo(p.imageFile).size() != size * 2048)

@@ -465,8 +465,10 @@ void CBurnEngine::runBurn(const std::shared_ptr<Job>& job)
     ImageFileSink sink;
     if (job->writeImage) {
         QString reason;
-        if (!sink.open(job->imagePath, job->sizeSectors * kSectorBytes, &reason))
+        if (!sink.open(job->imagePath, job->sizeSectors * kSectorBytes, &reason)) {
+            result.imageRoom = sink.room();
             return end(CBurnResult::Refused, reason);
+        }
     }
 
     UniqueFd fd;

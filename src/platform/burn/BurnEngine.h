@@ -67,6 +67,18 @@ private:
     int m_connectTimeoutMs = 30000;
 };
 
+// The room an image file needs on its disk and the room there is, in bytes
+// (free -1: not known).
+struct CDiskRoom {
+    qint64 needed = 0;
+    qint64 free = -1;
+    bool tooSmall() const { return free >= 0 && free < needed; }
+    // Whole megabytes: a part of one needed counts as one (9.4 MB needs 10
+    // where 9 are free).
+    qint64 neededMegabytes() const { return (needed + (1 << 20) - 1) >> 20; }
+    qint64 freeMegabytes() const { return free >> 20; }
+};
+
 // How a burn, image write or blank ended.
 struct CBurnResult {
     enum Status { NotRun, Running, Succeeded, Cancelled, Failed, Refused };
@@ -77,6 +89,8 @@ struct CBurnResult {
     bool simulated = false;
     // Burn with an image file: "" when the image was written, else why not.
     QString imageError;
+    // Refused because the image file's disk is too small: its room.
+    CDiskRoom imageRoom;
     bool succeeded() const { return status == Succeeded; }
 };
 

@@ -26,13 +26,6 @@ QString megabytes(qint64 bytes)
     return QString::number(bytes / (1024 * 1024));
 }
 
-// What a size needs, in whole megabytes: a part of one counts as one (9.4 MB
-// needs 10 where 9 are free).
-QString megabytesNeeded(qint64 bytes)
-{
-    return QString::number((bytes + 1024 * 1024 - 1) / (1024 * 1024));
-}
-
 } // namespace
 
 OpenStream OpenBurnStream(CBurnStream& stream, UniqueFd& fd, ManualResetEvent* cancel, QString* reason)
@@ -100,11 +93,14 @@ bool ImageFileSink::open(const QString& path, qint64 expectedBytes, QString* rea
         *reason = QStringLiteral("The folder of the image file %1 does not exist.").arg(path);
         return false;
     }
+    m_room = CDiskRoom();
     if (expectedBytes > 0) {
-        const qint64 free = FreeBytesFor(path);
-        if (free >= 0 && free < expectedBytes) {
+        m_room = {expectedBytes, FreeBytesFor(path)};
+        if (m_room.tooSmall()) {
             *reason = QStringLiteral("Not enough space for the image file %1: it needs %2 MB, %3 MB are free.")
-                          .arg(path, megabytesNeeded(expectedBytes), megabytes(free));
+                          .arg(path)
+                          .arg(m_room.neededMegabytes())
+                          .arg(m_room.freeMegabytes());
             return false;
         }
     }

@@ -30,6 +30,8 @@ public:
     // False (with reason) when the file cannot be created, or when the file
     // system holds less than expectedBytes (0: not checked).
     bool open(const QString& path, qint64 expectedBytes, QString* reason);
+    // The room open() found (needed 0 when it did not look).
+    CDiskRoom room() const { return m_room; }
     bool isOpen() const { return m_file && m_file->isOpen(); }
     bool write(const char* data, qint64 size);
     bool commit(QString* reason);
@@ -45,6 +47,7 @@ private:
     qint64 m_writebackFrom = 0; // written bytes not yet handed to the disk
     QString m_path;
     QString m_error;
+    CDiskRoom m_room;
 };
 
 // Free bytes of the file system that holds path's folder; -1 when unknown.

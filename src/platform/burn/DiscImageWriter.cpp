@@ -51,8 +51,10 @@ void CDiscImageWriter::State::run(CBurnStream stream, qint64 sizeSectors, QStrin
     const qint64 expected = sizeSectors * kSectorBytes;
     ImageFileSink sink;
     QString reason;
-    if (!sink.open(target, expected, &reason))
+    if (!sink.open(target, expected, &reason)) {
+        r.imageRoom = sink.room();
         return end(CBurnResult::Refused, reason);
+    }
 
     UniqueFd fd;
     switch (OpenBurnStream(stream, fd, &stop, &reason)) {
