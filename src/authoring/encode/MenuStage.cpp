@@ -65,6 +65,8 @@ QJsonObject signatureOf(const CDVDProject& project, const discmenu::MenuTemplate
     QJsonObject o;
     o.insert(QStringLiteral("template"), t.xmlPath);
     o.insert(QStringLiteral("templateTime"), QFileInfo(t.xmlPath).lastModified().toMSecsSinceEpoch());
+    // The template's title follows the user's language.
+    o.insert(QStringLiteral("title"), t.title.text);
     o.insert(QStringLiteral("pal"), f.pal);
     o.insert(QStringLiteral("aspect"), f.aspectCode);
     o.insert(QStringLiteral("albums"), project.GetAlbumCount());

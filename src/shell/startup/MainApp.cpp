@@ -5,6 +5,7 @@
 #include "render/transitions/TransitionCatalogue.h"
 #include "app/core/Globals.h"
 #include "authoring/menu/MenuTemplates.h"
+#include "authoring/menu/engine/MenuTemplate.h"
 #include "app/core/Helpers.h"
 #include "app/core/ProjectDefaults.h"
 #include "platform/ui/QtPromptService.h"
@@ -215,6 +216,7 @@ void CMainApp::InitInstance()
 
     CDVDProject* project = GetDVDProject();
     CAVOutputProfile::SetProcProfileTranslateDictionary(&LookupDictionary);
+    discmenu::SetMenuTemplateTranslator(&LookupDictionary);
     // Message box buttons and file type names speak the program's language,
     // which can change while it runs: the dictionary is asked each time a
     // box or a file dialog is built.

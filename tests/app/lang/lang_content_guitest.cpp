@@ -271,7 +271,8 @@ TEST(LanguageContent, SwitchingToGermanAndBack)
 
 // Every name the user picks from a list of the program's content reads in
 // German: transitions, pan-and-zoom presets, themes, title and closing
-// effects, disc menu templates and clip-art styles.
+// effects, disc menu templates and clip-art styles; and the titles the disc
+// menu templates give a menu.
 TEST(LanguageContent, GermanNamesEveryChoiceOfTheContent)
 {
     QStringList names;
@@ -302,6 +303,10 @@ TEST(LanguageContent, GermanNamesEveryChoiceOfTheContent)
     collect("title", "titles.xml", nameAttribute);
     collect("credit", "credits.xml", nameAttribute);
     collect("template", "*.xml", menuName);
+    static const QRegularExpression menuTitle(
+        QStringLiteral("<title\\b[^>]*>[^<]*(?:<font\\b[^>]*/>[^<]*)?<text>([^<]+)</text>"));
+    collect("template", "*.xml", menuTitle);
+    EXPECT_TRUE(names.contains("My Photo Albums"));
     const QString clipArt = content.filePath("ArtClip/artclip.ini");
     const int styles = ReadIniString(clipArt, "Base", "StyleCount").toInt();
     EXPECT_GT(styles, 0);

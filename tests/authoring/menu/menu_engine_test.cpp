@@ -348,6 +348,29 @@ TEST(MenuEngine, TemplatesThatCannotBeUsedAreRefusedWithAReason)
     EXPECT_EQ(menu.GetXMLFile(), dir + "/c.xml");
 }
 
+// A template's title reads in the user's language (the page index's format
+// is no text to translate); without a translation it is the template's own.
+TEST(MenuEngine, ATemplatesTitleIsReadInTheUsersLanguage)
+{
+    struct Reset {
+        ~Reset() { SetMenuTemplateTranslator(nullptr); }
+    } reset;
+    SetMenuTemplateTranslator(
+        [](const QString& text) { return text == "My Photo Albums" ? QStringLiteral("Meine Fotoalben") : text; });
+    MenuTemplate t;
+    QString why;
+    ASSERT_TRUE(LoadMenuTemplate(menutest::templateFile("19basic.xml"), QString(), &t, &why)) << qPrintable(why);
+    EXPECT_EQ(t.title.text, "Meine Fotoalben");
+    EXPECT_EQ(t.pageIndex.text, "%d / %d");
+    CDVDMenu menu;
+    ASSERT_TRUE(menu.SetTemplateXMLFile(menutest::templateFile("19basic.xml")));
+    EXPECT_EQ(menu.TemplateCopy()->title.text, "Meine Fotoalben");
+
+    SetMenuTemplateTranslator(nullptr);
+    ASSERT_TRUE(LoadMenuTemplate(menutest::templateFile("19basic.xml"), QString(), &t, &why));
+    EXPECT_EQ(t.title.text, "My Photo Albums");
+}
+
 // Each program template's first page, drawn for a project of four albums.
 // With QFU_MENU_PICTURES=<folder> the pages are also written there as PNG
 // (the documentation's pictures come from here).

@@ -170,6 +170,19 @@ TEST(MenuRun, TwoPageMenuIsOnTheDiscWithItsButtonsAndTheWayBack)
     EXPECT_TRUE(second.log.contains("smart encoding for disc menu")) << second.log.toStdString();
     EXPECT_FALSE(second.log.contains("Encode disc menu..."));
     EXPECT_EQ(dvdmenu::ReadDisc(p->dir + "/out.iso").menus.size(), 2);
+
+    // The template's title read in another language (the user switched):
+    // the pages are made again with it.
+    struct Reset {
+        ~Reset() { discmenu::SetMenuTemplateTranslator(nullptr); }
+    } reset;
+    discmenu::SetMenuTemplateTranslator([](const QString& text) { return QStringLiteral("Meine ") + text; });
+    ASSERT_TRUE(theDVDMenu.SetTemplateXMLFile(menutest::templateFile("19basic.xml")));
+    runtest::Recorder third;
+    const MenuRun translated = runIt(*p->project, third);
+    ASSERT_EQ(translated.outcome, CDvdEncodeRun::Outcome::Finished);
+    EXPECT_TRUE(translated.log.contains("Encode disc menu finished successfully")) << translated.log.toStdString();
+    EXPECT_FALSE(translated.log.contains("smart encoding for disc menu"));
     theDVDMenu.SetProject(nullptr);
 }
 

@@ -7,9 +7,13 @@
 
 #include <pugixml.hpp>
 
+#include <atomic>
+
 namespace discmenu {
 
 namespace {
+
+std::atomic<MenuTextTranslator> g_translate{nullptr};
 
 QString text(const pugi::xml_node& n)
 {
@@ -146,6 +150,11 @@ QString TemplateFolderOf(const QString& xmlPath)
     return folder;
 }
 
+void SetMenuTemplateTranslator(MenuTextTranslator translate)
+{
+    g_translate = translate;
+}
+
 bool LoadMenuTemplate(const QString& xmlPath, const QString& basePath, MenuTemplate* out, QString* why)
 {
     auto fail = [why](const QString& reason) {
@@ -192,6 +201,8 @@ bool LoadMenuTemplate(const QString& xmlPath, const QString& basePath, MenuTempl
     titleDefault.size = 44;
     titleDefault.bold = true;
     t.title = textBoxOf(root.child("title"), titleDefault);
+    if (const MenuTextTranslator translate = g_translate.load(); translate && !t.title.text.isEmpty())
+        t.title.text = translate(t.title.text);
 
     const pugi::xml_node albums = root.child("albums");
     TextStyle albumDefault;

@@ -108,7 +108,13 @@ struct MenuTemplate {
     QString MediaPath(const QString& file) const;
 };
 
-// Reads the template at xmlPath. basePath is the folder the template's
+// The translation of the title a template gives a menu (the language
+// dictionary): set once at start-up; null leaves the title as the template
+// has it. Templates are read on the thread that owns the program's menu.
+using MenuTextTranslator = QString (*)(const QString& text);
+void SetMenuTemplateTranslator(MenuTextTranslator translate);
+
+// Reads the template at xmlPath (its title in the user's language). basePath is the folder the template's
 // "folder" is below (with trailing '/'; empty: the XML's own folder). FALSE
 // with the reason in why for a file that does not parse or that lacks what
 // every template needs (a name, at least one album slot).

@@ -426,12 +426,28 @@ void CPageMenu::mapMessages()
         if (!m_initialised)
             return 1; // the first show translates the view
         TranslateDialog(this, IDD_MENU_VIEW);
+        reloadTemplateTitle();
         const int tab = m_tabs->GetCurSel();
         buildTabs();
         m_tabs->SetCurSel(tab);
         update();
         return 1;
     });
+}
+
+// The template's own title is read in the user's language: after a switch
+// the template is read again, on the page the user is at.
+void CPageMenu::reloadTemplateTitle()
+{
+    const QString xml = theDVDMenu.GetXMLFile();
+    if (xml.isEmpty())
+        return;
+    const int page = theDVDMenu.GetCurrentPage();
+    m_canvas->ClearSelection();
+    CMenuDataBusy busy(m_site);
+    if (theDVDMenu.SetTemplateXMLFile(xml))
+        theDVDMenu.ParseMenu(page);
+    m_canvas->update();
 }
 
 void CPageMenu::showEvent(QShowEvent* event)

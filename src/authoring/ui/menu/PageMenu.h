@@ -106,6 +106,7 @@ private:
     void bindProjectTemplate(const QString& given);
     // Each template entry named in the current language.
     void nameTemplateItems();
+    void reloadTemplateTitle();
     void buildTabs();
     void showIdleButtons();
     void showMenuPlayingButtons();

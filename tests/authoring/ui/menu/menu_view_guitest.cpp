@@ -8,6 +8,7 @@
 #include "app/core/Globals.h"
 #include "authoring/ui/menu/DiscMenuNavigator.h"
 #include "authoring/ui/menu/preview/VideoPreviewPage.h"
+#include "app/lang/LangText.h"
 #include "app/lang/LanguageMenu.h"
 #include "app/settings/AppSettings.h"
 #include "app/settings/LanguageSettings.h"
@@ -368,11 +369,17 @@ TEST_F(MenuView, PreparedAtStartAndCompletedWhenFirstShown)
 }
 
 // The template list is filled at start-up: a language switch, before the
-// view was ever shown or after, names its entries in the new language.
-TEST_F(MenuView, TemplateNamesFollowALanguageSwitch)
+// view was ever shown or after, names its entries in the new language. The
+// template's own title on the menu follows as well (it stood in English in
+// the German program).
+TEST_F(MenuView, TemplateNamesAndTitleFollowALanguageSwitch)
 {
     const QString previous = GetLanguageSettings().GetLangIniFile();
     GetLanguageSettings().SetLangIniFile(QStringLiteral("lang_eng.ini"));
+    struct Reset {
+        ~Reset() { discmenu::SetMenuTemplateTranslator(nullptr); }
+    } reset;
+    discmenu::SetMenuTemplateTranslator(&LookupDictionary);
     makeUnshownView(1);
     auto nameOf = [this](const char* file) {
         for (int i = 0; i < view->TemplateList()->count(); ++i) {
@@ -394,9 +401,17 @@ TEST_F(MenuView, TemplateNamesFollowALanguageSwitch)
         SendMessage(view.get(), WM_LANGUAGE_CHANGED, 0, 0);
         EXPECT_EQ(nameOf("19basic.xml"), "Schlicht");
         EXPECT_EQ(view->TemplateList()->item(0)->toolTip(), view->TemplateList()->item(0)->text());
+        if (shown) {
+            ASSERT_TRUE(title());
+            EXPECT_EQ(title()->GetText(), "Meine Fotoalben");
+        }
         GetLanguageSettings().SetLangIniFile(QStringLiteral("lang_eng.ini"));
         SendMessage(view.get(), WM_LANGUAGE_CHANGED, 0, 0);
         EXPECT_EQ(nameOf("19basic.xml"), "Basic");
+        if (shown) {
+            ASSERT_TRUE(title());
+            EXPECT_EQ(title()->GetText(), "My Photo Albums");
+        }
     }
     GetLanguageSettings().SetLangIniFile(previous);
 }
