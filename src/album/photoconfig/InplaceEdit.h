@@ -33,6 +33,10 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // The release of a Return or Enter the edit took itself stays here: let
+    // through, it would reach the canvas, which commits on it, and a
+    // Shift+Return would end the edit right after its new line.
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     QRect m_frame;

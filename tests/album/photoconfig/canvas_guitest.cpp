@@ -285,3 +285,52 @@ TEST_F(PhotoConfigFixture, ADoubleClickedNewTextTakesTheTypingEveryTime)
         EXPECT_EQ(textOf(*photo, i)->Get_strText(), words[i]);
     }
 }
+
+// Shift+Return in the in-place edit starts a new line and keeps the edit
+// open, so a text of several lines can be typed; Return alone keeps the text.
+// The keys go to the dialog's window as the windowing system delivers them
+// (press and release), each to whatever holds the focus then.
+TEST_F(PhotoConfigFixture, ShiftReturnStartsANewLineAndReturnKeepsTheText)
+{
+    CDVDImage* photo = addPhoto("a.jpg");
+    open(photo);
+    clickTab(CPhotoConfigDlg::PageText);
+    auto* add = qfu::findControl<QPushButton>(dlg->TextPage(), 1258);
+    ASSERT_TRUE(add);
+    QWindow* window = dlg->windowHandle();
+    ASSERT_TRUE(window);
+    QTest::mouseClick(add, Qt::LeftButton);
+    QApplication::processEvents();
+    CDVDImageText* text = textOf(*photo, 0);
+    ASSERT_TRUE(text);
+    canvas()->repaint();
+    const QPoint onText = canvas()->mapTo(dlg.get(), canvasPoint(text->Get_ptRefPosition() + QPoint(30, 10)));
+    QTest::mouseDClick(window, Qt::LeftButton, {}, onText);
+    QApplication::processEvents();
+    ASSERT_TRUE(canvas()->IsEditing());
+
+    struct Step {
+        const char* typed;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool editing;
+        const char* shown;
+    };
+    const Step steps[] = {
+        {"Greetings", Qt::Key_Return, Qt::ShiftModifier, true, "Greetings\n"},
+        {"from the", Qt::Key_Enter, Qt::ShiftModifier | Qt::KeypadModifier, true, "Greetings\nfrom the\n"},
+        {"lake", Qt::Key_Return, Qt::NoModifier, false, nullptr},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.typed);
+        QTest::keyClicks(dlg->focusWidget(), QString::fromLatin1(step.typed));
+        QTest::keyClick(window, step.key, step.modifiers);
+        QApplication::processEvents();
+        ASSERT_EQ(canvas()->IsEditing(), step.editing);
+        if (step.editing) {
+            EXPECT_EQ(canvas()->InplaceEdit()->toPlainText(), QString::fromLatin1(step.shown));
+        }
+    }
+    ASSERT_EQ(photo->GetImageSpriteArray().GetSize(), 1);
+    EXPECT_EQ(textOf(*photo, 0)->Get_strText(), QStringLiteral("Greetings\nfrom the\nlake"));
+}
