@@ -291,8 +291,12 @@ void CUIFToolbarMenuButton::OnPopupClosed(CUIFPopupMenu* popup)
     m_popup = nullptr;
     closingPending = FALSE;
     nStyle &= ~TBBS_PRESSED;
-    if (parentBar && !IsMenuItem()) {
-        parentBar->UpdateHotFromCursor();
+    if (parentBar) {
+        if (!IsMenuItem())
+            parentBar->UpdateHotFromCursor();
+        // Drawn highlighted while dropped down: a menu item whose sub-menu
+        // closed after the pointer moved on is no longer the hot one, so
+        // nothing else repaints it.
         parentBar->update(rect.adjusted(-1, -1, 1, 1));
     }
 }

@@ -208,6 +208,52 @@ TEST_F(UIFPopupMenuTest, SubMenuOpensAndClosesAfterTheDelay)
     EXPECT_EQ(CUIFPopupMenu::GetActiveMenu(), popup);
 }
 
+// Records the rectangles a widget repaints.
+class PaintLog : public QObject {
+public:
+    explicit PaintLog(QWidget* w) { w->installEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(e)->region();
+        return QObject::eventFilter(o, e);
+    }
+    QRegion painted;
+};
+
+// An item whose sub-menu closes because the pointer went to another item is
+// drawn again without its highlight: it stayed highlighted on screen beside
+// the item under the pointer. With the menu delay and without one.
+TEST_F(UIFPopupMenuTest, AnItemIsRepaintedWhenItsSubMenuCloses)
+{
+    for (const int delay : {500, 0}) {
+        SCOPED_TRACE(delay);
+        CUIFPopupMenuBar::SetMenuShowDelay(delay);
+        CUIFPopupMenu* popup = Open();
+        ASSERT_NE(popup, nullptr);
+        CUIFToolbarMenuButton* zoom = Item(popup, 3);
+        Hover(popup, 3);
+        env.Advance(delay);
+        popup->OnTick();
+        ASSERT_TRUE(zoom->IsDroppedDown());
+        // The pointer on another item: the sub-menu stays for the delay.
+        Hover(popup, 0);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(zoom->IsDroppedDown());
+        PaintLog log(popup->GetMenuBar());
+        env.Advance(delay);
+        popup->OnTick();
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(zoom->IsDroppedDown());
+        EXPECT_TRUE(log.painted.contains(zoom->rect))
+            << "painted " << log.painted.boundingRect().x() << "," << log.painted.boundingRect().y() << " "
+            << log.painted.boundingRect().width() << "x" << log.painted.boundingRect().height();
+        Key(Qt::Key_Escape);
+        Flush();
+        ASSERT_EQ(CUIFPopupMenu::GetActiveMenu(), nullptr);
+    }
+}
+
 TEST_F(UIFPopupMenuTest, ZeroDelayOpensAndClosesAtTheNextTick)
 {
     CUIFPopupMenuBar::SetMenuShowDelay(0);
