@@ -173,6 +173,7 @@ GalleryDockBars::GalleryDockBars(QWidget* content, std::function<void(const QStr
     m_optionsBar->CreateWithPage(TabsString(TabsText::OptionsTitle), nullptr, page, pageSize, TRUE, kOptionsBarId);
     m_optionsBar->SetMinSize(QSize(120, 60));
     m_optionsBar->sizeVert = QSize(240, pageSize.height() + 30);
+    connect(m_optionsBar, &CUIFSizingControlBar::sizeChanged, this, [this] { Relayout(); });
     connect(m_optionsBar, &CUIFSizingControlBar::hidden, this, [this] { Relayout(); });
     // Floating, it rolls up to its caption while the mouse is away.
     m_optionsBar->rollState = 2;
