@@ -4,13 +4,17 @@
 // bars inside a side that kept its width, so they ran on under the content
 // (or off the window on the right side) and lost their caption buttons.
 
+#include "GalleryTabs.h"
 #include "GalleryWindow.h"
 #include "uiframework/docking/DialogBar.h"
 #include "uiframework/docking/DockBar.h"
 #include "uiframework/docking/SizingControlBar.h"
+#include "uiframework/foundation/Button.h"
+#include "uiframework/tabs/TabWnd.h"
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QTest>
 
 namespace {
@@ -71,6 +75,56 @@ TEST(GalleryDockBars, AnOuterEdgeDragOfAnyDockedBarSizesItsSide)
                     << side->width();
             }
         }
+    }
+}
+
+GalleryDockBars* DockBarsOf(QWidget& window)
+{
+    for (QWidget* w : window.findChildren<QWidget*>())
+        if (auto* bars = dynamic_cast<GalleryDockBars*>(w))
+            return bars;
+    return nullptr;
+}
+
+// The album pages keep their pictures through a flat tab style, which shows
+// none: a 3-D style chosen after it showed the tabs without them, and a page
+// added while the tabs were flat never got one.
+TEST(GalleryDockBars, TabPicturesComeBackAfterAFlatStyle)
+{
+    GalleryWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    GalleryDockBars* bars = DockBarsOf(window);
+    ASSERT_NE(bars, nullptr);
+    QComboBox* styles = bars->OptionsBar()->findChild<QComboBox*>();
+    ASSERT_NE(styles, nullptr);
+    CUIFButton* addPage = bars->OptionsBar()->findChild<CUIFButton*>();
+    ASSERT_NE(addPage, nullptr);
+    // The style box: Home, then Down to the style, as a person types.
+    const auto chooseStyle = [&](int style) {
+        styles->setFocus();
+        QTest::keyClick(styles, Qt::Key_Home);
+        for (int i = 0; i < style; ++i)
+            QTest::keyClick(styles, Qt::Key_Down);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(bars->Tabs()->GetStyle(), style);
+    };
+
+    // Flat (1), flat with a scroll bar (2), then 3-D styles; a page is added
+    // while the tabs are flat.
+    const struct {
+        int flat;
+        int back;
+    } rows[] = {{1, 3}, {2, 0}, {1, 6}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(row.flat) + " then " + std::to_string(row.back));
+        chooseStyle(row.flat);
+        QTest::mouseClick(addPage, Qt::LeftButton, {}, addPage->rect().center());
+        chooseStyle(row.back);
+        CUIFTabWnd* tabs = bars->Tabs();
+        ASSERT_GE(tabs->GetTabsNum(), 5);
+        for (int i = 0; i < tabs->GetTabsNum(); ++i)
+            EXPECT_EQ(tabs->GetTabImage(i), i % 4) << "tab " << i;
     }
 }
 

@@ -109,6 +109,9 @@ QString StyleName(int style)
 constexpr UINT kTabBarId = 0xE820;
 constexpr UINT kOptionsBarId = 0xE821;
 constexpr UINT kTabsId = 0xE822;
+// A page's picture, kept on the page itself: the flat tab styles show no
+// pictures and give none back.
+constexpr char kPageImage[] = "galleryTabImage";
 
 } // namespace
 
@@ -198,7 +201,9 @@ void GalleryDockBars::AddPage(const QString& name)
     label->setMargin(6);
     label->setAutoFillBackground(true);
     MakeGalleryView(label, kGalleryTextView);
-    m_tabs->AddTab(label, name, m_tabs->GetTabsNum() % 4);
+    const int image = m_tabs->GetTabsNum() % 4;
+    label->setProperty(kPageImage, image);
+    m_tabs->AddTab(label, name, image);
 }
 
 void GalleryDockBars::SetTabStyle(int style)
@@ -230,7 +235,9 @@ void GalleryDockBars::SetTabStyle(int style)
         };
         QList<Page> pages;
         for (int i = 0; i < old->GetTabsNum(); ++i) {
-            Page page{old->GetTabWnd(i), QString(), old->GetTabImage(i)};
+            QWidget* window = old->GetTabWnd(i);
+            const QVariant image = window ? window->property(kPageImage) : QVariant();
+            Page page{window, QString(), image.isValid() ? image.toInt() : old->GetTabImage(i)};
             old->GetTabLabel(i, page.label);
             pages << page;
         }
