@@ -88,6 +88,11 @@ void addOutputOptions(CFFMpegOpts& o, const CAVOutputProfile& profile, const QSt
     if (exactSamples > 0)
         o.Add(1, "-af", QStringLiteral("apad=whole_len=%1,atrim=end_sample=%1").arg(exactSamples));
     o.AddAll(dvdenc::FfmpegProgressOptions());
+    // Every packet goes to the file as it is muxed: the size the progress
+    // reports (what the file holds) grows with the album. Left to itself the
+    // MP4 muxer wrote in 256 KB pieces, and a short album stood at 0 KB
+    // until its end.
+    o.Add(1, "-flush_packets", "1");
     o.Add(1, "-f", profile.Get_strOutputFormat());
     if (bluray) {
         o.Add(1, "-mpegts_m2ts_mode", "1");

@@ -11,6 +11,8 @@
 #include "authoring/jobs/RunMessages.h"
 #include "datamodel/AVOutputProfile.h"
 #include "datamodel/DVDAlbumMovie.h"
+#include "mediaplatform/encoding/CmdEncoder.h"
+#include "mediaplatform/encoding/VideoFileOptions.h"
 #include "platform/messages/MessageIds.h"
 #include "support/BlurayRead.h"
 #include "support/SmallFileSystem.h"
@@ -185,6 +187,53 @@ TEST_F(VideoRun, VideoAlbumGoesThroughItsTimeline)
     EXPECT_NEAR(info["format"].toObject()["duration"].toString().toDouble(), 3.0, 1.0 / 25);
     EXPECT_EQ(streamOf(info, "video")["width"].toInt(), 320);
     EXPECT_EQ(streamOf(info, "audio")["sample_rate"].toString(), "44100");
+}
+
+// The size the window shows while an album is written is what its file
+// holds: it grows with the album, not only once the album is done. The
+// source is read at its own pace (-re), as a slow album would be, so that
+// ffmpeg reports several times on the way; the whole file stays below the
+// 256 KB pieces the MP4 muxer wrote in before, so an album this short stood
+// at 0 KB to its end.
+TEST_F(VideoRun, TheFileSizeGrowsWhileAnAlbumIsWritten)
+{
+    const QString clip = dir + "/slow.mp4";
+    ASSERT_EQ(qfutest::runTool("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i",
+                                          "testsrc=size=320x240:rate=25:duration=5", "-f", "lavfi", "-i",
+                                          "sine=duration=5", "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt",
+                                          "yuv420p", "-c:a", "aac", "-shortest", clip}),
+              0);
+    // Few bytes a second: the whole file stays below 256 KB.
+    profile->GetParameter(CAVOutputProfile::ParamVideoBitRate)->strValue = "150";
+    profile->GetParameter(CAVOutputProfile::ParamAudioBitRate)->strValue = "48";
+    const QString output = dir + "/growing.mp4";
+    const CFFMpegOpts options = videoenc::TimelineVideoFileOptions(
+        *profile, {"-re", "-i", clip, "-filter_complex", "[0:v:0]null[v];[0:a:0]anull[a]"}, "Growing", output);
+    Recorder recorder;
+    qfu::ManualResetEvent done;
+    CCmdEncoder encoder;
+    encoder.SetDoneEvent(&done);
+    encoder.SetProgressFrameRate(25);
+    encoder.SetProgressInfo(CPostTarget(&recorder), WM_VIDEO_ENCODE_PROGRESS, CCmdEncoder::Progress::FfmpegTimeAndSize);
+    ASSERT_TRUE(encoder.Open(options.ToCommand()));
+    ASSERT_TRUE(pumpUntil([&] { return done.isSet(); }, 60000));
+    encoder.Close();
+    pumpUntil([] { return false; }, 200);
+    ASSERT_TRUE(encoder.Result().succeeded()) << encoder.ErrorLines().join('\n').toStdString();
+    const qint64 finalSize = QFileInfo(output).size();
+    ASSERT_GT(finalSize, 0);
+    ASSERT_LT(finalSize, 256 * 1024);
+    // The reports before the last, in whole kilobytes as the window shows them.
+    QList<qint64> shown;
+    for (const Posted& p : recorder.posted)
+        if (p.message == WM_VIDEO_ENCODE_PROGRESS)
+            shown << qint64(p.lParam) / 1024;
+    ASSERT_GE(shown.size(), 6);
+    shown.removeLast();
+    EXPECT_GT(shown.last(), 0) << "the file stood at 0 KB until the album was done";
+    EXPECT_GT(std::count_if(shown.begin(), shown.end(), [](qint64 kb) { return kb > 0; }), 2);
+    for (int i = 1; i < shown.size(); ++i)
+        EXPECT_GE(shown[i], shown[i - 1]);
 }
 
 TEST_F(VideoRun, ABadEncoderNameFailsTheAlbumAtOnceAndStopsEverything)
