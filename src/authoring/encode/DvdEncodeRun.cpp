@@ -227,6 +227,10 @@ bool CDvdEncodeRun::encodeAlbumsAndMenu(MenuStageResult& menu)
         if (albumsEncoded)
             postStageFrames(menuFrames, m_albumFrames);
         menuThread.join();
+        // The menu's pages count in the overall bar once it is made (it was
+        // made beside the albums and posts no frames of its own).
+        if (albumsEncoded && menu.ok && menuFrames > 0)
+            m_notify.Post(WM_ENCODE_FRAMES_DONE, WPARAM(menuFrames));
     }
     if (!albumsEncoded)
         return false;

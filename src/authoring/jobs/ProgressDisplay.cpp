@@ -1,5 +1,7 @@
 #include "authoring/jobs/ProgressDisplay.h"
 
+#include <algorithm>
+
 namespace encodeprogress {
 
 QString Percent::text() const
@@ -36,13 +38,13 @@ FramesProgress ComputeFramesProgress(unsigned n, unsigned stageFrames, unsigned 
         p.album.hundredths = 0;
     }
     if (runTotal > 0) {
+        // 95 % of the frames done, in hundredths of a percent. Scaling the
+        // whole percent and its hundredths each on its own took the text
+        // back (20.99 % of the frames showed 19.94, 21.00 % then 19.00).
         const unsigned long long d = (unsigned long long)framesDone + n;
-        p.overall.whole = int(double(d * 100 / runTotal) * 0.95);
-        p.overall.hundredths = int(double(d * 10000 / runTotal % 100) * 0.95);
-        if (p.overall.whole >= 100) {
-            p.overall.whole = 100;
-            p.overall.hundredths = 0;
-        }
+        const unsigned long long hundredths = std::min<unsigned long long>(d * 9500 / runTotal, 9500);
+        p.overall.whole = int(hundredths / 100);
+        p.overall.hundredths = int(hundredths % 100);
     }
     return p;
 }

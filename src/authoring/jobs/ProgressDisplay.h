@@ -28,7 +28,7 @@ QString FormatEstimate(unsigned seconds);
 struct FramesProgress {
     bool accepted = false;
     Percent album;   // n of the stage's frames
-    Percent overall; // (frames of finished stages + n) of the run, scaled to 95 %
+    Percent overall; // 95 % of (frames of finished stages + n) of the run (at most 95.00 %)
 };
 FramesProgress ComputeFramesProgress(unsigned n, unsigned stageFrames, unsigned lastReported, unsigned framesDone,
                                      unsigned runTotal);

@@ -32,10 +32,15 @@ TEST(ProgressDisplay, EncodeFillsAtMost95PercentOfTheOverallBar)
         const char* album;
         const char* overall;
     } cases[] = {
-        {750, 1500, 0, 0, 1500, true, "50.00%", "47.00%"},
+        {750, 1500, 0, 0, 1500, true, "50.00%", "47.50%"},
         {1500, 1500, 750, 0, 1500, true, "100.00%", "95.00%"},
-        {1, 3, 0, 0, 3, true, "33.33%", "31.31%"},
-        {500, 1000, 0, 1000, 2000, true, "50.00%", "71.00%"},
+        {1, 3, 0, 0, 3, true, "33.33%", "31.66%"},
+        {500, 1000, 0, 1000, 2000, true, "50.00%", "71.25%"},
+        // Both sides of a whole percent: the text goes on (it showed 19.94
+        // and then 19.00).
+        {2099, 10000, 0, 0, 10000, true, "20.99%", "19.94%"},
+        {2100, 10000, 2099, 0, 10000, true, "21.00%", "19.95%"},
+        {1200, 1000, 0, 0, 1000, true, "100.00%", "95.00%"}, // beyond the run
         {700, 1500, 750, 0, 1500, false, "", ""}, // lower than the last count
         {10, 0, 0, 0, 100, false, "", ""},        // a stage without frames
     };

@@ -13,12 +13,14 @@
 
 #include "authoring/encode/DvdEncodeRun.h"
 #include "authoring/jobs/RunMessages.h"
+#include "authoring/jobs/RunProgressModel.h"
 #include "authoring/jobs/RunText.h"
 #include "authoring/menu/engine/DVDMenu.h"
 #include "platform/log/Log.h"
 #include "platform/messages/MessageIds.h"
 
 #include <QFileInfo>
+#include <QMap>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -26,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -226,6 +229,47 @@ TEST(MenuRun, WithoutTheMenuTheDiscStartsItsFirstAlbumAndHasNoMenus)
     EXPECT_EQ(disc.firstPlay.last().jumpTitle(), 1);
     ASSERT_EQ(disc.titlePost.size(), 2);
     EXPECT_EQ(disc.titlePost[0].last().jumpTitle(), 2);
+}
+
+// What the run's window shows on its overall bar, message by message: the
+// run's own messages, in their order, through the progress model. The bar
+// moves on and never back: the encode (the albums and the menu made beside
+// them) fills it to 95 % before the folder's compile starts, the image the
+// rest. It stood still from the menu on, below its frames' share (the menu's
+// frames counted in the run's total but were never told), until the image.
+TEST(MenuRun, TheOverallBarGoesForwardThroughEveryStageToTheEnd)
+{
+    for (const bool menu : {true, false}) {
+        auto p = menuProject(2, menu);
+        theDVDMenu.SetProject(p->project.get());
+        ASSERT_TRUE(theDVDMenu.SetTemplateXMLFile(menutest::templateFile("19basic.xml")));
+        runtest::Recorder rec;
+        const MenuRun r = runIt(*p->project, rec);
+        ASSERT_EQ(r.outcome, CDvdEncodeRun::Outcome::Finished) << r.failure.toStdString();
+        EXPECT_EQ(rec.has(WM_MENU_ENCODE_PHASE), menu);
+
+        CRunProgressModel model;
+        model.Start(CDvdEncodeRun::TotalFrames(*p->project), 0);
+        int shown = 0; // hundredths
+        QMap<UINT, int> atFirst;
+        for (const runtest::Posted& m : rec.posted) {
+            atFirst.insert(m.message, atFirst.value(m.message, shown));
+            const RunDisplayUpdate u = model.OnMessage(m.message, m.wParam, m.lParam, m.payload, 0);
+            if (!u.overallText)
+                continue;
+            const QString text = u.overallText->literal.trimmed();
+            const int value = int(std::lround(text.chopped(1).toDouble() * 100));
+            EXPECT_GE(value, shown) << text.toStdString() << " after " << shown << " (menu " << menu << ")";
+            EXPECT_EQ(u.overallPos.value_or(-1), value / 100);
+            shown = value;
+        }
+        ASSERT_TRUE(atFirst.contains(WM_COMPILE_STARTED));
+        ASSERT_TRUE(atFirst.contains(WM_MKISO_SIZE));
+        EXPECT_EQ(atFirst[WM_COMPILE_STARTED], 9500) << "menu " << menu;
+        EXPECT_EQ(atFirst[WM_MKISO_SIZE], 9500) << "menu " << menu;
+        EXPECT_EQ(shown, 10000) << "menu " << menu;
+        theDVDMenu.SetProject(nullptr);
+    }
 }
 
 // spumux ends with exit code 0 after an error it prints; the run must see
