@@ -19,6 +19,7 @@
 #include "app/skin/SkinMinor.h"
 #include "controls/buttonbar/CoolButtonBar.h"
 #include "platform/core/Paths.h"
+#include "platform/ui/ControlIds.h"
 #include "controls/tabstrip/TabStrip.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDImage.h"
@@ -39,6 +40,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -140,6 +142,36 @@ struct PhotoConfigFixture : ::testing::Test {
         QTest::keyClicks(canvas()->InplaceEdit(), text);
         QTest::keyClick(canvas()->InplaceEdit(), Qt::Key_Return);
         QApplication::processEvents();
+    }
+    // Adds a text with the Text page's Add button (the page shown) and
+    // opens its in-place edit with a double click as the windowing system
+    // delivers one (press, release, press with the double click, release).
+    // The new text; null, with a failure, when there is none.
+    CDVDImageText* addTextAndDoubleClickIt(CDVDImage& photo)
+    {
+        auto* add = qfu::findControl<QPushButton>(dlg->TextPage(), 1258);
+        QWindow* window = dlg->windowHandle();
+        if (!add || !window) {
+            ADD_FAILURE() << "no Add button or no window";
+            return nullptr;
+        }
+        const int before = photo.GetImageSpriteArray().GetSize();
+        QTest::mouseClick(add, Qt::LeftButton);
+        QApplication::processEvents();
+        if (photo.GetImageSpriteArray().GetSize() != before + 1) {
+            ADD_FAILURE() << "Add made no text";
+            return nullptr;
+        }
+        CDVDImageText* text = textOf(photo, before);
+        if (!text) {
+            ADD_FAILURE() << "the new object is no text";
+            return nullptr;
+        }
+        canvas()->repaint();
+        const QPoint onText = canvas()->mapTo(dlg.get(), canvasPoint(text->Get_ptRefPosition() + QPoint(30, 10)));
+        QTest::mouseDClick(window, Qt::LeftButton, {}, onText);
+        QApplication::processEvents();
+        return text;
     }
     static CDVDImageText* textOf(CDVDImageSpriteHolder& holder, int i)
     {

@@ -256,22 +256,11 @@ TEST_F(PhotoConfigFixture, ADoubleClickedNewTextTakesTheTypingEveryTime)
     CDVDImage* photo = addPhoto("a.jpg");
     open(photo);
     clickTab(CPhotoConfigDlg::PageText);
-    auto* add = qfu::findControl<QPushButton>(dlg->TextPage(), 1258);
-    ASSERT_TRUE(add);
     QWindow* window = dlg->windowHandle();
-    ASSERT_TRUE(window);
     const QString words[] = {QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        QTest::mouseClick(add, Qt::LeftButton);
-        QApplication::processEvents();
-        ASSERT_EQ(photo->GetImageSpriteArray().GetSize(), i + 1);
-        CDVDImageText* text = textOf(*photo, i);
-        ASSERT_TRUE(text);
-        canvas()->repaint();
-        const QPoint onText = canvas()->mapTo(dlg.get(), canvasPoint(text->Get_ptRefPosition() + QPoint(30, 10)));
-        QTest::mouseDClick(window, Qt::LeftButton, {}, onText);
-        QApplication::processEvents();
+        ASSERT_TRUE(addTextAndDoubleClickIt(*photo));
         ASSERT_TRUE(canvas()->IsEditing());
         EXPECT_EQ(dlg->focusWidget(), canvas()->InplaceEdit());
         QTest::keyClicks(dlg->focusWidget(), words[i]);
@@ -295,18 +284,8 @@ TEST_F(PhotoConfigFixture, ShiftReturnStartsANewLineAndReturnKeepsTheText)
     CDVDImage* photo = addPhoto("a.jpg");
     open(photo);
     clickTab(CPhotoConfigDlg::PageText);
-    auto* add = qfu::findControl<QPushButton>(dlg->TextPage(), 1258);
-    ASSERT_TRUE(add);
     QWindow* window = dlg->windowHandle();
-    ASSERT_TRUE(window);
-    QTest::mouseClick(add, Qt::LeftButton);
-    QApplication::processEvents();
-    CDVDImageText* text = textOf(*photo, 0);
-    ASSERT_TRUE(text);
-    canvas()->repaint();
-    const QPoint onText = canvas()->mapTo(dlg.get(), canvasPoint(text->Get_ptRefPosition() + QPoint(30, 10)));
-    QTest::mouseDClick(window, Qt::LeftButton, {}, onText);
-    QApplication::processEvents();
+    ASSERT_TRUE(addTextAndDoubleClickIt(*photo));
     ASSERT_TRUE(canvas()->IsEditing());
 
     struct Step {
