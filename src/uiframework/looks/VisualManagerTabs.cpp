@@ -46,14 +46,20 @@ QPolygon SpecialOutline(const CUIFTabWnd* tabs, const QRect& r)
     return poly;
 }
 
+// How far each sloped side of a half-overlapping tab reaches in: the slope of
+// its height, at most a third of a narrow tab.
+int HalfOverlapInset(const QRect& r)
+{
+    return std::min(HalfOverlapSlope(r.height()), r.width() / 3);
+}
+
 // The stepped outline of a half-overlapping tab (styles 6 and 7): each side
 // climbs one pixel inward per two pixels of height, then one per pixel.
 QPolygon SteppedOutline(const CUIFTabWnd* tabs, const QRect& r)
 {
     const int left = r.x(), right = RectRight(r) - 1;
     const int top = r.y(), bottom = RectBottom(r) - 1;
-    const int h = bottom - top;
-    const int inset = std::min(h / 2 + 2, r.width() / 3);
+    const int inset = HalfOverlapInset(r);
     QPolygon poly;
     poly << QPoint(left, top) << QPoint(left + inset, bottom) << QPoint(right - inset, bottom) << QPoint(right, top);
     if (IsTop(tabs))
@@ -162,7 +168,7 @@ void CUIFVisualManager::OnDrawTab(QPainter* dc, QRect rect, int tab, BOOL active
         dc->setPen(UIFColor(g.barShadowColor));
         dc->setBrush(Qt::NoBrush);
         dc->drawPolyline(poly);
-        const int inset = std::min(rect.height() / 2 + 2, rect.width() / 3);
+        const int inset = HalfOverlapInset(rect);
         content = rect.adjusted(inset, 0, -inset, 0);
     } else {
         const QRect visible = tabs->GetTabsRect();

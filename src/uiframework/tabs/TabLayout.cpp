@@ -249,6 +249,11 @@ void CUIFTabLayout::LayoutTabs()
             e = h / 2;
         }
         rec.fullWidth = width;
+        if (flags.halfOverlap) {
+            // The natural width above is what shrinking to fit weighs; laid
+            // whole, the tab has its label's room between its two slopes.
+            width += 2 * HalfOverlapSlope(bottom - top) - h / 2;
+        }
         QRect r = RectLTRB(x, top, x + width, bottom);
         if (windowListMode && RectRight(r) > stripRight) {
             // The first tab, or the active one with room for its start, is cut

@@ -24,6 +24,15 @@
 constexpr int kTabTextMargin = 4;
 constexpr int kTabImageMargin = 4;
 
+// The horizontal run of one sloped side of a half-overlapping tab (styles 6
+// and 7) whose rectangle is rectHeight pixels high. The looks draw the outline
+// with it and keep the label between the two slopes; the layout makes a tab
+// at its full width that much wider on each side, so its label shows whole.
+constexpr int HalfOverlapSlope(int rectHeight)
+{
+    return (rectHeight - 1) / 2 + 2;
+}
+
 // The eight looks of a tab window (the style given to CUIFTabWnd::Create).
 enum TabStyle {
     TabStyle3D = 0,                // 3-D tabs that shrink to fit

@@ -1,6 +1,10 @@
 #include "uiframework/tabs/TabLayout.h"
 
+#include "uiframework/foundation/RectUtil.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -80,6 +84,54 @@ TEST(UIFTabLayout, HalfOverlapTabsShrinkToFitAndGetTooltips)
     EXPECT_EQ(TabRects(l), (QList<QRect>{QRect(2, 180, 45, 18), QRect(37, 180, 45, 18), QRect(72, 180, 45, 18)}));
     for (const CUIFTabRecord& rec : l.tabs)
         EXPECT_TRUE(rec.tooltip);
+}
+
+TEST(UIFTabLayout, HalfOverlapTabsAtFullWidthHoldTheirLabelBetweenTheSlopes)
+{
+    // The looks keep a half-overlapping tab's image and label between the two
+    // slopes of its outline; a tab laid at its full width has its whole
+    // natural room there (label, text margins, image margin and image).
+    struct Row {
+        const char* name;
+        int style;
+        int location;
+        int tabHeight;
+        int imageWidth;
+    };
+    const Row rows[] = {
+        {"6 bottom, 20 high", TabStyle3DHalfOverlap, TabLocationBottom, 20, 0},
+        {"6 top, 21 high", TabStyle3DHalfOverlap, TabLocationTop, 21, 0},
+        {"6 bottom, 24 high, images", TabStyle3DHalfOverlap, TabLocationBottom, 24, 16},
+        {"7 bottom, 20 high", TabStyle3DHalfOverlapScrolled, TabLocationBottom, 20, 0},
+        {"7 top, 23 high, images", TabStyle3DHalfOverlapScrolled, TabLocationTop, 23, 16},
+        {"7 bottom, 30 high, images", TabStyle3DHalfOverlapScrolled, TabLocationBottom, 30, 16},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CUIFTabLayout l(row.style, FALSE, row.location);
+        l.measure = [](const QString& s) { return int(s.size()) * 6; };
+        l.tabHeight = row.tabHeight;
+        l.imageWidth = l.imageHeight = row.imageWidth;
+        for (const char* label : {"Slides", "Music", "Titles"}) {
+            CUIFTabRecord rec;
+            rec.label = QString::fromLatin1(label);
+            rec.image = row.imageWidth > 0 ? 0 : -1;
+            l.tabs << rec;
+        }
+        l.activeTab = 0;
+        l.OnSize(QRect(0, 0, 600, 200));
+        for (int i = 0; i < l.tabs.size(); ++i) {
+            SCOPED_TRACE(i);
+            const CUIFTabRecord& rec = l.tabs[i];
+            EXPECT_FALSE(rec.tooltip);
+            const int slope = std::min(HalfOverlapSlope(rec.rect.height()), rec.rect.width() / 3);
+            const int natural = l.measure(rec.label) + 2 * kTabTextMargin + kTabImageMargin + row.imageWidth;
+            EXPECT_GE(rec.rect.width() - 2 * slope, natural) << rec.rect.width() << " wide";
+            // Neighbours still overlap by half the tab height.
+            if (i > 0)
+                EXPECT_EQ(RectRight(l.tabs[i - 1].rect) - rec.rect.x(), row.tabHeight / 2 - 1);
+        }
+    }
 }
 
 TEST(UIFTabLayout, ScrollingInStepsOfTwentyEnablesTheButtons)
