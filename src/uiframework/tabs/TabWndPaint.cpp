@@ -109,7 +109,9 @@ void CUIFTabWnd::Draw3DTab(QPainter* dc, int tab, BOOL active)
     const CUIFTabRecord& rec = m_layout.tabs[tab];
     if (!rec.visible || RectIsEmpty(rec.rect))
         return;
-    if (m_layout.IsScrolledOverlapping() && rec.rect.x() < m_layout.strip.x() && !active)
+    // A tab scrolled past the strip's start is not drawn, the active one
+    // neither: drawn last, its end would lie over the first tab shown.
+    if (m_layout.IsScrolledOverlapping() && rec.rect.x() < m_layout.strip.x())
         return;
     CUIFVisualManager::GetActiveManager()->OnDrawTab(dc, rec.rect, tab, active, this);
 }

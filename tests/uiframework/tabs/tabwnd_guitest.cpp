@@ -14,6 +14,19 @@
 
 namespace {
 
+// The classic look, noting which tabs it is asked to draw.
+class CTabDrawSpyLook : public CUIFVisualManager {
+    UIF_DECLARE_DYNCREATE(CTabDrawSpyLook)
+public:
+    void OnDrawTab(QPainter* dc, QRect rect, int tab, BOOL active, const CUIFTabWnd* tabs) override
+    {
+        drawn << tab;
+        CUIFVisualManager::OnDrawTab(dc, rect, tab, active, tabs);
+    }
+    static inline QList<int> drawn;
+};
+UIF_IMPLEMENT_DYNCREATE(CTabDrawSpyLook, CUIFVisualManager)
+
 struct TabFixture {
     explicit TabFixture(int style, const QStringList& labels = {"One", "Two", "Three", "Four"})
     {
@@ -260,6 +273,26 @@ TEST(UIFTabWnd, AnActiveTabSetWhileHiddenScrollsForTheSizeTheStripOpensAt)
     EXPECT_FALSE(left->isEnabled());
     QTest::mouseClick(tabs, Qt::LeftButton, {}, QPoint(first.left() + 3, first.center().y()));
     EXPECT_EQ(tabs->GetActiveTab(), 0) << "the first tab's left end is where it shows";
+}
+
+TEST(UIFTabWnd, AnActiveTabScrolledPastTheStripStartIsNotDrawnOverItsNeighbour)
+{
+    CUIFVisualManager::SetDefaultManager(UIF_RUNTIME_CLASS(CTabDrawSpyLook));
+    for (int style : {TabStyle3DWideOverlap, TabStyle3DOverlap, TabStyle3DHalfOverlapScrolled}) {
+        SCOPED_TRACE(style);
+        TabFixture f(style, QStringList(8, "A long label"));
+        ASSERT_EQ(f.tabs->GetActiveTab(), 0);
+        CUIFTabScrollButton* right = f.tabs->GetButton(TabButtonRight);
+        ASSERT_TRUE(right && right->isEnabled());
+        QTest::mouseClick(right, Qt::LeftButton);
+        ASSERT_EQ(f.tabs->layout().firstVisibleTab, 1);
+        ASSERT_LT(f.tabs->layout().tabs[0].rect.x(), f.tabs->layout().strip.x());
+        CTabDrawSpyLook::drawn.clear();
+        f.tabs->grab();
+        EXPECT_TRUE(CTabDrawSpyLook::drawn.contains(1));
+        EXPECT_FALSE(CTabDrawSpyLook::drawn.contains(0)) << "the active tab, scrolled off, lay over the first one";
+    }
+    CUIFVisualManager::SetDefaultManager(nullptr);
 }
 
 TEST(UIFTabWnd, EveryLookPaintsEveryStyle)
