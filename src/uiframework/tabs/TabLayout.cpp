@@ -242,7 +242,10 @@ void CUIFTabLayout::LayoutTabs()
             width += h + 2 * kTabImageMargin;
             e = h - kTabImageMargin - 1;
         } else if (style == TabStyle3DOverlap) {
-            width += h - kTabImageMargin;
+            // The look starts an inactive tab's content a tab height in (past
+            // the slope its left neighbour covers) and ends it 3 before the
+            // right edge: the tab grows by both, less the text margins' spare.
+            width += h - 1;
             e = h - kTabImageMargin - 1;
         } else if (flags.halfOverlap) {
             width += h / 2;

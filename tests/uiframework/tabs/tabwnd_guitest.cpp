@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QMap>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -23,7 +25,17 @@ public:
         drawn << tab;
         CUIFVisualManager::OnDrawTab(dc, rect, tab, active, tabs);
     }
+    void OnDrawTabContent(QPainter* dc, QRect rect, int tab, BOOL active, const CUIFTabWnd* tabs,
+                          COLORREF text) override
+    {
+        QString label;
+        tabs->GetTabLabel(tab, label);
+        contentRoom[tab] = rect.width();
+        labelWidth[tab] = dc->fontMetrics().horizontalAdvance(label);
+        CUIFVisualManager::OnDrawTabContent(dc, rect, tab, active, tabs, text);
+    }
     static inline QList<int> drawn;
+    static inline QMap<int, int> contentRoom, labelWidth;
 };
 UIF_IMPLEMENT_DYNCREATE(CTabDrawSpyLook, CUIFVisualManager)
 
@@ -291,6 +303,27 @@ TEST(UIFTabWnd, AnActiveTabScrolledPastTheStripStartIsNotDrawnOverItsNeighbour)
         f.tabs->grab();
         EXPECT_TRUE(CTabDrawSpyLook::drawn.contains(1));
         EXPECT_FALSE(CTabDrawSpyLook::drawn.contains(0)) << "the active tab, scrolled off, lay over the first one";
+    }
+    CUIFVisualManager::SetDefaultManager(nullptr);
+}
+
+TEST(UIFTabWnd, OverlappingTabsWithRoomShowTheirWholeLabels)
+{
+    // The look draws the label after the tab's image and a gap of 6, and cuts
+    // it 2 before the content's end; with room in the strip no label is cut,
+    // active or not.
+    CUIFVisualManager::SetDefaultManager(UIF_RUNTIME_CLASS(CTabDrawSpyLook));
+    for (int style : {TabStyle3DWideOverlap, TabStyle3DOverlap, TabStyle3DHalfOverlap, TabStyle3DHalfOverlapScrolled}) {
+        SCOPED_TRACE(style);
+        TabFixture f(style, {"Slides", "Music", "Titles"});
+        CTabDrawSpyLook::contentRoom.clear();
+        f.tabs->grab();
+        for (int tab = 0; tab < 3; ++tab) {
+            SCOPED_TRACE(tab);
+            ASSERT_TRUE(CTabDrawSpyLook::contentRoom.contains(tab));
+            EXPECT_FALSE(f.tabs->layout().tabs[tab].tooltip);
+            EXPECT_GE(CTabDrawSpyLook::contentRoom[tab] - 6 - 2, CTabDrawSpyLook::labelWidth[tab]);
+        }
     }
     CUIFVisualManager::SetDefaultManager(nullptr);
 }
