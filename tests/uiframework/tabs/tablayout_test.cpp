@@ -128,8 +128,9 @@ TEST(UIFTabLayout, HalfOverlapTabsAtFullWidthHoldTheirLabelBetweenTheSlopes)
             const int natural = l.measure(rec.label) + 2 * kTabTextMargin + kTabImageMargin + row.imageWidth;
             EXPECT_GE(rec.rect.width() - 2 * slope, natural) << rec.rect.width() << " wide";
             // Neighbours still overlap by half the tab height.
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_EQ(RectRight(l.tabs[i - 1].rect) - rec.rect.x(), row.tabHeight / 2 - 1);
+            }
         }
     }
 }
