@@ -85,6 +85,7 @@ inline constexpr UINT IDS_IMAGE_FOLDER_NOT_WRITABLE = 62038; // "The disc image 
 inline constexpr UINT IDS_OUTPUT_FOLDER_NOT_WRITABLE = 62039; // "No file can be written in the output folder %s. ..."
 inline constexpr UINT IDS_IMAGE_NAME_IS_FOLDER = 62052;  // "The disc image file name %s is an existing folder. ..."
 inline constexpr UINT IDS_FOLDER_CANNOT_BE_MADE = 62053; // "The folder %s cannot be created, so it cannot be opened. ..."
+inline constexpr UINT IDS_FOLDER_BROWSER_TITLE = 62057;  // "Current Selection" (the folder dialog's title)
 inline constexpr UINT IDS_TIP_TV_SYSTEM = 57428;        // "Set TV related parameters"
 inline constexpr UINT IDS_TIP_FILE_SYSTEM = 57429;      // "Set disc file system parameters"
 inline constexpr UINT IDS_TIP_RECORDER = 57430;         // "Set DVD/CD recorder parameters"

@@ -354,6 +354,7 @@ constexpr ResString kStrings[] = {
     {62054, "The disc image file %s needs about %d MB, but its disk has only %d MB free. Make room on that disk or choose another folder for the image."},
     {62055, "The album \"%s\" could not be encoded: its photo %s could not be read while the album was made. Check that the photo is still there and can be read, and try again."},
     {62056, "The album \"%s\" could not be encoded: the disk of the folder %s is full. Make room on it or choose another output folder, and try again."},
+    {62057, "Current Selection"},
 };
 
 // LoadResString searches by halves: the table must stay in id order (new

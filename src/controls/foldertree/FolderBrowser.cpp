@@ -1,5 +1,6 @@
 #include "controls/foldertree/FolderBrowser.h"
 
+#include "controls/ControlStrings.h"
 #include "platform/ui/PromptService.h"
 
 CFolderBrowser::CFolderBrowser(const QString& startFolder, QWidget* owner)
@@ -12,7 +13,9 @@ CFolderBrowser::CFolderBrowser(const QString& startFolder, QWidget* owner)
 int CFolderBrowser::DoModal()
 {
     m_result = m_start;
-    const QString chosen = qfu::Prompts().BrowseFolder(m_owner, QStringLiteral("Current Selection"), m_start);
+    const QString title = LoadControlString(kTitleTextId);
+    const QString chosen = qfu::Prompts().BrowseFolder(
+        m_owner, title.isEmpty() ? QStringLiteral("Current Selection") : title, m_start);
     if (chosen.isEmpty())
         return IDCANCEL;
     m_result = chosen;

@@ -3,7 +3,9 @@
 // (the Options dialog's temporary folder). It starts at a folder, and after
 // IDOK GetFolderPath is the folder chosen; before that it is the start folder.
 // The dialog itself is the prompt service's (platform/ui/PromptService.h),
-// which tests script.
+// which tests script. Its title is the control string kTitleTextId in the
+// user's language (ControlStrings.h), "Current Selection" until a language
+// is installed.
 
 #include "platform/core/WinTypes.h"
 
@@ -13,6 +15,9 @@ class QWidget;
 
 class CFolderBrowser {
 public:
+    // The string id of the dialog's title (IDS_FOLDER_BROWSER_TITLE).
+    static constexpr UINT kTitleTextId = 62057;
+
     explicit CFolderBrowser(const QString& startFolder = {}, QWidget* owner = nullptr);
     virtual ~CFolderBrowser() = default;
 

@@ -1,6 +1,7 @@
 // The Options dialog as a user drives it: OK with nothing changed, a change
 // of the TV aspect correction and of the photo scale, the temporary folder and its clean-up on the
-// General page, and the default music on the Album Default page.
+// General page (its folder dialog's title in the user's language), and the
+// default music on the Album Default page.
 
 #include "album/music/MusicOptionsPage.h"
 #include "app/core/Globals.h"
@@ -11,6 +12,7 @@
 #include "app/settings/LanguageSettings.h"
 #include "app/skin/Skin.h"
 #include "burning/view/options/BurnOptionTV.h"
+#include "controls/ControlStrings.h"
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDProject.h"
 #include "platform/media/SoundOutput.h"
@@ -177,6 +179,32 @@ TEST_F(OptionsDialog, TheTemporaryFolderTakesEffectForTheProjectAtOnce)
     QTest::mouseClick(control<QPushButton>(dlg->GeneralPage(), 1249), Qt::LeftButton);
     press(QDialogButtonBox::Ok);
     EXPECT_EQ(GetAppSettings()->m_general.m_strTempFolder, chosen);
+}
+
+TEST_F(OptionsDialog, TheTemporaryFolderDialogIsTitledInTheUsersLanguage)
+{
+    qfutest::LanguageRecordGuard keepLanguage;
+    // The controls take their texts from the language layer, as the running
+    // program has them do.
+    SetControlStringLoader([](UINT id) { return LoadLangString(id); });
+    struct ResetLoader {
+        ~ResetLoader() { SetControlStringLoader({}); }
+    } resetLoader;
+    const struct {
+        const char* file;
+        const char* title;
+    } cases[] = {{"lang_eng.ini", "Current Selection"}, {"lang_deu.ini", "Aktuelle Auswahl"}};
+    for (const auto& c : cases) {
+        GetLanguageSettings().SetLangIniFile(QString::fromLatin1(c.file));
+        open();
+        prompts.answerFolder({});
+        QTest::mouseClick(control<QPushButton>(dlg->GeneralPage(), 1249), Qt::LeftButton);
+        const auto asked = prompts.callsOf(Kind::BrowseFolder);
+        ASSERT_FALSE(asked.isEmpty()) << c.file;
+        EXPECT_EQ(asked.last().caption.toStdString(), c.title) << c.file;
+        EXPECT_EQ(dlg->GeneralPage()->TempFolderEdit()->text(), dir + "/temp") << c.file;
+        press(QDialogButtonBox::Cancel);
+    }
 }
 
 TEST_F(OptionsDialog, RemovingTemporaryFoldersTakesOnlyTheProgramsStaleWorkFolders)
