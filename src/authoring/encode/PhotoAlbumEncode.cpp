@@ -98,8 +98,8 @@ public:
         if (!m_startError.isEmpty())
             return m_startError;
         // A photo that went missing stopped the encoder: its name says why.
-        if (!m_renderer.UnloadedPhotos().isEmpty())
-            return UnloadedPhotosFailure(m_renderer.UnloadedPhotos());
+        if (const QString why = m_renderer.UnloadedFailure(); !why.isEmpty())
+            return why;
         QString error = m_error.isEmpty() ? m_picturesError : m_error;
         const QString tool = m_encoder.ErrorLines().join(QLatin1Char(' '));
         if (!error.isEmpty())

@@ -276,8 +276,8 @@ QString PieceStages::Failure() const
         return m_startError;
     // A photo that went missing stopped the encoders: its name says why.
     for (const auto& p : m_pieces)
-        if (!p->renderer.UnloadedPhotos().isEmpty())
-            return UnloadedPhotosFailure(p->renderer.UnloadedPhotos());
+        if (const QString why = p->renderer.UnloadedFailure(); !why.isEmpty())
+            return why;
     for (const auto& p : m_pieces)
         if (!p->encodeError.isEmpty())
             return QStringLiteral("the encoder of frames %1 to %2 failed: %3")

@@ -202,8 +202,7 @@ int CVideoFileRun::EncodePhotoAlbum(CDVDAlbumImage* album, int* failed)
         {
             {&a.encoded, [&] { return a.encoder.Result().succeeded(); }},
             {&mixed, [&] { return mixing && mixer.LastResult() == audio::MixResult::Done; }},
-            {&rendered,
-             [&] { return rendering && renderer.RenderedWhole(frames); }},
+            {&rendered, [&] { return rendering && renderer.RenderedWhole(frames); }},
         },
         a.stop);
     a.encoder.Close();
@@ -215,8 +214,8 @@ int CVideoFileRun::EncodePhotoAlbum(CDVDAlbumImage* album, int* failed)
     }
     // A photo that went missing stopped the encoder: the user is told which
     // and what to do, in the user's language.
-    if (!tasksOk && !renderer.UnloadedPhotos().isEmpty())
-        return albumEnds(*album, a.writing, a.output, UnloadedPhotosFailure(renderer.UnloadedPhotos()), failed,
+    if (const QString why = renderer.UnloadedFailure(); !tasksOk && !why.isEmpty())
+        return albumEnds(*album, a.writing, a.output, why, failed,
                          RunText::id(IDS_VIDEO_FILE_PHOTO_GONE,
                                      {album->Get_strAlbumName(), renderer.UnloadedPhotos().first()}));
     QString why;

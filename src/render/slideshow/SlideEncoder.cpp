@@ -126,9 +126,12 @@ BOOL CSlideEncoder::Start(const SlideEncodeParams& params)
     return TRUE;
 }
 
-QString UnloadedPhotosFailure(const QStringList& photos)
+QString CSlideEncoder::UnloadedFailure() const
 {
-    const QString first = photos.isEmpty() ? QString() : photos.first();
+    const QStringList photos = UnloadedPhotos();
+    if (photos.isEmpty())
+        return QString();
+    const QString first = photos.first();
     return photos.size() > 1
                ? QStringLiteral("the photo %1 and %2 more could not be read while the album was encoded")
                      .arg(first)

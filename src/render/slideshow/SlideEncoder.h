@@ -119,6 +119,10 @@ public:
     // stream holds the whole album (or slice). Read it once the thread has
     // ended.
     bool RenderedWhole(int frames) const;
+    // Why the stream is no finished album when photos could not be loaded
+    // ("the photo ... could not be read", the first of them); empty when
+    // every photo was. Read it once the thread has ended.
+    QString UnloadedFailure() const;
     const CDrevik& Writer() const { return m_writer; }
 
 private:
@@ -147,10 +151,6 @@ private:
     mutable std::mutex m_unloadedMutex;
     QStringList m_unloaded;
 };
-
-// Why an album whose photos could not all be loaded is not finished, for the
-// run's failure: "the photo ... could not be read" with the first of them.
-QString UnloadedPhotosFailure(const QStringList& photos);
 
 // The setup the renderer draws album from for the stream of disc mode mode
 // (as in SlideEncodeParams) and frame size, with its random choices seeded by
