@@ -180,7 +180,7 @@ void CUIFCustomizeMenuButton::FillAddRemoveMenu(CUIFPopupMenuBar* bar, CUIFToolB
         const UINT id = originals[i];
         if (id == 0 || listed.contains(id))
             continue;
-        const QString name = CUIFToolBar::commandNames ? CUIFToolBar::commandNames(id) : QString();
+        const QString name = CUIFToolBar::CommandName(id);
         auto* item = new CUIFCustomizeMenuButton(id, -1, name.isEmpty() ? QString::number(id) : name);
         item->showText = TRUE;
         item->SetItem(i, FALSE, i + 1 < originals.size() && originals[i + 1] == 0);

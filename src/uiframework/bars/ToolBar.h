@@ -263,6 +263,8 @@ public:
     // The command names a reset button takes its label from (unset, or an
     // empty name: the label stays).
     static std::function<QString(UINT)> commandNames;
+    // The name commandNames gives the command; empty when it gives none.
+    static QString CommandName(UINT id);
     // The image each command had when a bar was built from command ids.
     static QHash<UINT, int>& DefaultImages();
 

@@ -61,6 +61,11 @@ void Check(CUIFMenu& menu, UINT id)
 
 std::function<QString(UINT)> CUIFToolBar::commandNames;
 
+QString CUIFToolBar::CommandName(UINT id)
+{
+    return commandNames ? commandNames(id) : QString();
+}
+
 QHash<UINT, int>& CUIFToolBar::DefaultImages()
 {
     static QHash<UINT, int> images;
@@ -155,8 +160,8 @@ void CUIFToolBar::OnCustomizeCommand(UINT id)
     if (!button)
         return;
     auto loadText = [button] {
-        if (commandNames && button->strText.isEmpty())
-            button->strText = commandNames(button->nID);
+        if (button->strText.isEmpty())
+            button->strText = CommandName(button->nID);
     };
     switch (id) {
     case kReset: {
@@ -170,7 +175,7 @@ void CUIFToolBar::OnCustomizeCommand(UINT id)
         }
         button->showText = m_menuMode || !button->HasImage();
         // A command the program names nothing keeps the button's name.
-        if (const QString name = commandNames ? commandNames(button->nID) : QString(); !name.isEmpty())
+        if (const QString name = CommandName(button->nID); !name.isEmpty())
             button->strText = name;
         if (CUIFCommandManager* commands = GetCommandManager())
             commands->ClearCmdImage(button->nID);
