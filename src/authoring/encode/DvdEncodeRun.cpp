@@ -109,6 +109,22 @@ void CDvdEncodeRun::postStageFrames(unsigned stageFrames, unsigned framesDone)
     m_notify.Post(WM_ENCODE_STAGE_FRAMES, WPARAM(stageFrames), LPARAM(framesDone));
 }
 
+void CDvdEncodeRun::postAlbumStageEnd()
+{
+    std::lock_guard lock(m_menuFramesLock);
+    m_albumStageOver = true;
+    postStageFrames(0, m_albumFrames + m_menuFramesBeside);
+}
+
+void CDvdEncodeRun::postMenuFramesBeside(unsigned frames)
+{
+    std::lock_guard lock(m_menuFramesLock);
+    if (m_albumStageOver || frames == 0)
+        return;
+    m_menuFramesBeside = frames;
+    m_notify.Post(WM_ENCODE_FRAMES_BESIDE, WPARAM(frames));
+}
+
 void CDvdEncodeRun::saveProject()
 {
     if (!m_handler.SaveProjectQuiet()) {
@@ -194,8 +210,9 @@ bool CDvdEncodeRun::encodeAlbumsAndMenu(MenuStageResult& menu)
     // The disc menu needs its template, the album list and its music, none
     // of the albums' streams: it is made beside the album encodes instead of
     // after the last of them, from the moment the first album has drawn its
-    // first frame (m_firstFrameDrawn). Its frames count once the albums are
-    // done; it stops with the run, and when an album fails.
+    // first frame (m_firstFrameDrawn). Its frames count when it is done (or
+    // once the albums are, when it ends after them); it stops with the run,
+    // and when an album fails.
     const unsigned menuFrames =
         opt->bUseDVDMenu && m_menuTemplate ? MenuStageFrames(m_project, *m_menuTemplate) : 0;
     qfu::ManualResetEvent menuStop;
@@ -205,13 +222,20 @@ bool CDvdEncodeRun::encodeAlbumsAndMenu(MenuStageResult& menu)
     std::thread menuThread;
     m_menu = &menu;
     m_menuDone.reset();
+    {
+        std::lock_guard lock(m_menuFramesLock);
+        m_albumStageOver = false;
+        m_menuFramesBeside = 0;
+    }
     if (opt->bUseDVDMenu) {
         LogPrintf("Use DVD Menu to organize DVD disc, Play Slideshow After playing menu: %d",
                   opt->bPlaySlideshowAfterPlayingMenu);
         if (m_menuTemplate)
-            menuThread = std::thread([this, &menu, &menuStop] {
+            menuThread = std::thread([this, &menu, &menuStop, menuFrames] {
                 m_firstFrameDrawn.wait();
                 menu = RunMenuStage(&m_project, *m_menuTemplate, m_notify, &menuStop, false);
+                if (menu.ok)
+                    postMenuFramesBeside(menuFrames);
                 m_menuDone.set();
             });
         else
@@ -224,12 +248,18 @@ bool CDvdEncodeRun::encodeAlbumsAndMenu(MenuStageResult& menu)
     if (!albumsEncoded)
         menuStop.set();
     if (menuThread.joinable()) {
-        if (albumsEncoded)
+        // A menu still being made after the albums is the stage now; its
+        // pages count in the overall bar once it is made (it posts no
+        // frames of its own).
+        bool toldBeside = false;
+        {
+            std::lock_guard lock(m_menuFramesLock);
+            toldBeside = m_menuFramesBeside > 0;
+        }
+        if (albumsEncoded && !toldBeside)
             postStageFrames(menuFrames, m_albumFrames);
         menuThread.join();
-        // The menu's pages count in the overall bar once it is made (it was
-        // made beside the albums and posts no frames of its own).
-        if (albumsEncoded && menu.ok && menuFrames > 0)
+        if (albumsEncoded && !toldBeside && menu.ok && menuFrames > 0)
             m_notify.Post(WM_ENCODE_FRAMES_DONE, WPARAM(menuFrames));
     }
     if (!albumsEncoded)
@@ -494,7 +524,7 @@ bool CDvdEncodeRun::encodeAlbums()
     for (int i = 0; i < m_project.GetAlbumCount(); ++i)
         m_totalMpegBytes += m_project.GetAlbum(i)->Get_llMpegSize();
     m_albumFrames = skippedFrames + stageFrames;
-    postStageFrames(0, m_albumFrames);
+    postAlbumStageEnd();
 
     if (failedJob) {
         QString detail = QStringLiteral("Encoding album no. %1 failed: %2")

@@ -4,7 +4,8 @@
 // file "dvd.xml", compiles the DVD-Video folder "DVD_Folder" and makes the
 // disc image from it (or burns it). It reports only by posting to its notify
 // target (the run dialog, or a test's receiver): WM_ENCODE_STAGE_FRAMES,
-// WM_ENCODE_ALBUM_STARTED, WM_ENCODE_FRAMES_DONE, WM_COMPILE_STARTED,
+// WM_ENCODE_ALBUM_STARTED, WM_ENCODE_FRAMES_DONE, WM_ENCODE_FRAMES_BESIDE (the
+// disc menu's frames, when it is done before the albums), WM_COMPILE_STARTED,
 // WM_COMPILE_PROGRESS, WM_COMPILE_DONE, WM_MKISO_SIZE, WM_MKISO_PROGRESS, the
 // image writer's and recorder's messages, and at the end WM_RUN_FINISHED (the
 // elapsed milliseconds) or, when it ends early with something the user must
@@ -31,6 +32,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 class CBurnEngine;
@@ -106,6 +108,12 @@ private:
     void endEarly();
     void failed(const RunText& message, const QString& detail, bool close = false);
     void postStageFrames(unsigned stageFrames, unsigned framesDone);
+    // The album stage's end (its frames and the menu's, when they were told
+    // beside it), and the menu's frames told beside the albums when it is
+    // done first: one lock keeps the two in order, so the menu's frames
+    // count once.
+    void postAlbumStageEnd();
+    void postMenuFramesBeside(unsigned frames);
 
     int m_parallel = 0;
     int m_pieces = 0;
@@ -133,6 +141,9 @@ private:
     // (set at once for a disc without a menu).
     const MenuStageResult* m_menu = nullptr;
     qfu::ManualResetEvent m_menuDone;
+    std::mutex m_menuFramesLock;
+    bool m_albumStageOver = false;    // under m_menuFramesLock
+    unsigned m_menuFramesBeside = 0;  // under m_menuFramesLock
     QString m_dvdXml;
     std::unique_ptr<CDvdCompileAhead> m_ahead;
     bool m_aheadTried = false; // this run's albums

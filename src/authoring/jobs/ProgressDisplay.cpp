@@ -37,15 +37,21 @@ FramesProgress ComputeFramesProgress(unsigned n, unsigned stageFrames, unsigned 
         p.album.whole = 100;
         p.album.hundredths = 0;
     }
-    if (runTotal > 0) {
-        // 95 % of the frames done, in hundredths of a percent. Scaling the
-        // whole percent and its hundredths each on its own took the text
-        // back (20.99 % of the frames showed 19.94, 21.00 % then 19.00).
-        const unsigned long long d = (unsigned long long)framesDone + n;
-        const unsigned long long hundredths = std::min<unsigned long long>(d * 9500 / runTotal, 9500);
-        p.overall.whole = int(hundredths / 100);
-        p.overall.hundredths = int(hundredths % 100);
-    }
+    p.overall = OverallEncodePercent((unsigned long long)framesDone + n, runTotal);
+    return p;
+}
+
+Percent OverallEncodePercent(unsigned long long d, unsigned runTotal)
+{
+    Percent p;
+    if (runTotal == 0)
+        return p;
+    // 95 % of the frames done, in hundredths of a percent. Scaling the whole
+    // percent and its hundredths each on its own took the text back (20.99 %
+    // of the frames showed 19.94, 21.00 % then 19.00).
+    const unsigned long long hundredths = std::min<unsigned long long>(d * 9500 / runTotal, 9500);
+    p.whole = int(hundredths / 100);
+    p.hundredths = int(hundredths % 100);
     return p;
 }
 

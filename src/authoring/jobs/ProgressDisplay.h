@@ -22,6 +22,10 @@ QString FormatClock(unsigned seconds);
 // The estimate: "%dh:%02dm:%02ds" from one hour on, else "%2dm:%02ds".
 QString FormatEstimate(unsigned seconds);
 
+// The overall bar for d of the run's runTotal frames done: 95 % of them, in
+// hundredths (at most 95.00 %; 0 without a total).
+Percent OverallEncodePercent(unsigned long long d, unsigned runTotal);
+
 // WM_ENCODE_FRAMES_DONE with n frames of the current stage. Not accepted
 // (nothing changes) when the stage has no frames or n is not above the last
 // count reported.

@@ -13,6 +13,10 @@ constexpr UINT WM_DVD_RUN_FAILED = 0x77e;
 // An encode stage begins or ends: wParam the frames the stage will encode
 // (0 at its end), lParam the frames of the run already done before it.
 constexpr UINT WM_ENCODE_STAGE_FRAMES = 0x77d;
+// Work made beside the current encode stage is done (the DVD run's disc
+// menu, made while the albums encode): wParam its frames, counted from now
+// on with the run's frames done before the stage.
+constexpr UINT WM_ENCODE_FRAMES_BESIDE = 0x77b;
 // A disc menu's encoding phase: 0..2 the fixed phases, 3 and up menu page n-2.
 constexpr UINT WM_MENU_ENCODE_PHASE = 0x6c6;
 constexpr UINT WM_MUX_ERROR = 0x6c7;

@@ -113,6 +113,21 @@ Update framesDone(State& s, const RunMessage& m, UINT)
     return u;
 }
 
+// The frames of work made beside the stage join the run's frames done; the
+// overall bar moves on with them, the stage's own bar stays.
+Update framesBeside(State& s, const RunMessage& m, UINT)
+{
+    Update u;
+    s.framesDone += unsigned(m.w);
+    const encodeprogress::Percent overall =
+        encodeprogress::OverallEncodePercent((unsigned long long)s.framesDone + s.lastReported, s.runTotal);
+    u.overallPos = overall.whole;
+    u.overallText = RunText::text(overall.text());
+    if (overall.whole > 0)
+        u.estimateMs = unsigned(s.ElapsedMs(m.nowMs) * 100.0 / overall.whole);
+    return u;
+}
+
 Update encodePercent(State&, const RunMessage& m, UINT)
 {
     Update u;
@@ -287,6 +302,7 @@ const Table& table()
         {WM_ENCODE_ALBUM_STARTED, albumStarted},
         {WM_ENCODE_STAGE_FRAMES, stageFrames},
         {WM_ENCODE_FRAMES_DONE, framesDone},
+        {WM_ENCODE_FRAMES_BESIDE, framesBeside},
         {WM_ENCODE_PERCENT, encodePercent},
         {WM_MENU_ENCODE_PHASE, menuEncodePhase},
         {WM_COMPILE_STARTED, statusAndDetail, IDS_GENERATE_DVD_FOLDER},

@@ -98,6 +98,35 @@ TEST(RunProgressModel, FramesOfTheStageAgainstTheRun)
     EXPECT_FALSE(model.OnMessage(WM_ENCODE_FRAMES_DONE, 300, 0, QVariant(), 3100).overallPos.has_value());
 }
 
+// Work made beside the stage (the disc menu beside the albums) moves the
+// overall bar when it is done, the stage's own bar stays; the stage's later
+// counts and its end include it, so it counts once.
+TEST(RunProgressModel, FramesMadeBesideTheStageCountOnTheOverallBarOnce)
+{
+    CRunProgressModel model;
+    model.Start(1000, 0);
+    model.OnMessage(WM_ENCODE_STAGE_FRAMES, 800, 0, QVariant(), 0);
+    model.OnMessage(WM_ENCODE_FRAMES_DONE, 400, 0, QVariant(), 1000);
+    RunDisplayUpdate u = model.OnMessage(WM_ENCODE_FRAMES_BESIDE, 200, 0, QVariant(), 2000);
+    EXPECT_FALSE(u.detailPos.has_value());
+    EXPECT_EQ(u.overallPos, 57); // (400 + 200) / 1000 of 95 %
+    EXPECT_EQ(show(u.overallText), "57.00%");
+    EXPECT_EQ(u.estimateMs, 2000u * 100 / 57);
+    u = model.OnMessage(WM_ENCODE_FRAMES_DONE, 800, 0, QVariant(), 3000);
+    EXPECT_EQ(show(u.detailText), "100.00%");
+    EXPECT_EQ(show(u.overallText), "95.00%");
+    // Before the stage's first count, and with no run total.
+    CRunProgressModel early;
+    early.Start(1000, 0);
+    early.OnMessage(WM_ENCODE_STAGE_FRAMES, 800, 0, QVariant(), 0);
+    EXPECT_EQ(show(early.OnMessage(WM_ENCODE_FRAMES_BESIDE, 10, 0, QVariant(), 10).overallText), " 0.95%");
+    CRunProgressModel none;
+    none.Start(0, 0);
+    const RunDisplayUpdate n = none.OnMessage(WM_ENCODE_FRAMES_BESIDE, 10, 0, QVariant(), 10);
+    EXPECT_EQ(n.overallPos, 0);
+    EXPECT_FALSE(n.estimateMs.has_value());
+}
+
 TEST(RunProgressModel, TheImageFillsTheLastFivePercentAndAFailureCarriesItsText)
 {
     CRunProgressModel model;

@@ -232,11 +232,44 @@ TEST(MenuRun, WithoutTheMenuTheDiscStartsItsFirstAlbumAndHasNoMenus)
 }
 
 // What the run's window shows on its overall bar, message by message: the
-// run's own messages, in their order, through the progress model. The bar
-// moves on and never back: the encode (the albums and the menu made beside
-// them) fills it to 95 % before the folder's compile starts, the image the
-// rest. It stood still from the menu on, below its frames' share (the menu's
-// frames counted in the run's total but were never told), until the image.
+// run's own messages, in their order, through the progress model.
+namespace {
+
+struct BarWalk {
+    QMap<UINT, int> atFirst; // hundredths shown when a message first came
+    int shown = 0;           // hundredths at the end
+    int fellBack = 0;        // messages after which the bar went back
+};
+
+BarWalk walkTheOverallBar(const CDVDProject& project, const runtest::Recorder& rec)
+{
+    BarWalk w;
+    CRunProgressModel model;
+    model.Start(CDvdEncodeRun::TotalFrames(project), 0);
+    for (const runtest::Posted& m : rec.posted) {
+        w.atFirst.insert(m.message, w.atFirst.value(m.message, w.shown));
+        const RunDisplayUpdate u = model.OnMessage(m.message, m.wParam, m.lParam, m.payload, 0);
+        if (!u.overallText)
+            continue;
+        const QString text = u.overallText->literal.trimmed();
+        const int value = int(std::lround(text.chopped(1).toDouble() * 100));
+        if (value < w.shown) {
+            ++w.fellBack;
+            ADD_FAILURE() << text.toStdString() << " after " << w.shown;
+        }
+        EXPECT_EQ(u.overallPos.value_or(-1), value / 100);
+        w.shown = value;
+    }
+    return w;
+}
+
+} // namespace
+
+// The bar moves on and never back: the encode (the albums and the menu made
+// beside them) fills it to 95 % before the folder's compile starts, the
+// image the rest. It stood still from the menu on, below its frames' share
+// (the menu's frames counted in the run's total but were never told), until
+// the image.
 TEST(MenuRun, TheOverallBarGoesForwardThroughEveryStageToTheEnd)
 {
     for (const bool menu : {true, false}) {
@@ -247,29 +280,65 @@ TEST(MenuRun, TheOverallBarGoesForwardThroughEveryStageToTheEnd)
         const MenuRun r = runIt(*p->project, rec);
         ASSERT_EQ(r.outcome, CDvdEncodeRun::Outcome::Finished) << r.failure.toStdString();
         EXPECT_EQ(rec.has(WM_MENU_ENCODE_PHASE), menu);
-
-        CRunProgressModel model;
-        model.Start(CDvdEncodeRun::TotalFrames(*p->project), 0);
-        int shown = 0; // hundredths
-        QMap<UINT, int> atFirst;
-        for (const runtest::Posted& m : rec.posted) {
-            atFirst.insert(m.message, atFirst.value(m.message, shown));
-            const RunDisplayUpdate u = model.OnMessage(m.message, m.wParam, m.lParam, m.payload, 0);
-            if (!u.overallText)
-                continue;
-            const QString text = u.overallText->literal.trimmed();
-            const int value = int(std::lround(text.chopped(1).toDouble() * 100));
-            EXPECT_GE(value, shown) << text.toStdString() << " after " << shown << " (menu " << menu << ")";
-            EXPECT_EQ(u.overallPos.value_or(-1), value / 100);
-            shown = value;
-        }
-        ASSERT_TRUE(atFirst.contains(WM_COMPILE_STARTED));
-        ASSERT_TRUE(atFirst.contains(WM_MKISO_SIZE));
-        EXPECT_EQ(atFirst[WM_COMPILE_STARTED], 9500) << "menu " << menu;
-        EXPECT_EQ(atFirst[WM_MKISO_SIZE], 9500) << "menu " << menu;
-        EXPECT_EQ(shown, 10000) << "menu " << menu;
+        const BarWalk w = walkTheOverallBar(*p->project, rec);
+        ASSERT_TRUE(w.atFirst.contains(WM_COMPILE_STARTED));
+        ASSERT_TRUE(w.atFirst.contains(WM_MKISO_SIZE));
+        EXPECT_EQ(w.atFirst[WM_COMPILE_STARTED], 9500) << "menu " << menu;
+        EXPECT_EQ(w.atFirst[WM_MKISO_SIZE], 9500) << "menu " << menu;
+        EXPECT_EQ(w.shown, 10000) << "menu " << menu;
         theDVDMenu.SetProject(nullptr);
     }
+}
+
+// A menu made before the album ends counts on the bar when it is done, not
+// in one step when the album ends, and counts once. The album's encoder
+// here ends only once the folder's compile has begun beside it, which the
+// run starts when the menu is made.
+TEST(MenuRun, AMenuDoneBeforeTheAlbumsCountsOnTheBarWhenItIsDone)
+{
+    auto p = menuProject(1, true);
+    theDVDMenu.SetProject(p->project.get());
+    ASSERT_TRUE(theDVDMenu.SetTemplateXMLFile(menutest::templateFile("19basic.xml")));
+    runtest::FakeTools tools;
+    const QString log = qfutest::tempHome() + "/menurun.log";
+    // (The log holds earlier runs: the line counts when it is written anew.)
+    tools.add("ffmpeg", QStringLiteral("said() { grep -c 'DVD folder compiled beside' '%1'; }\n"
+                                       "before=$(said); '%2' \"$@\"; rc=$?\n"
+                                       "case \"$*\" in *mpeg2enc_pp*)\n"
+                                       "  i=0; while [ \"$(said)\" -le \"$before\" ] && [ $i -lt 600 ]; do\n"
+                                       "    sleep 0.05; i=$((i+1)); done;;\nesac\nexit $rc")
+                            .arg(log, tools.real("ffmpeg")));
+    runtest::Recorder rec;
+    const MenuRun r = runIt(*p->project, rec);
+    theDVDMenu.SetProject(nullptr);
+    ASSERT_EQ(r.outcome, CDvdEncodeRun::Outcome::Finished) << r.failure.toStdString() << r.log.toStdString();
+    ASSERT_TRUE(r.log.contains("DVD folder compiled beside album no. 1")) << r.log.toStdString();
+
+    const unsigned albumFrames = 50; // 2 s at 25 frames a second
+    const unsigned menuFrames = CDvdEncodeRun::TotalFrames(*p->project) - albumFrames;
+    const runtest::Posted* beside = rec.first(WM_ENCODE_FRAMES_BESIDE);
+    ASSERT_NE(beside, nullptr);
+    EXPECT_EQ(beside->wParam, WPARAM(menuFrames));
+    // It came while the album's stage went on: before the stage's end,
+    // which then holds the album's frames and the menu's.
+    qsizetype besideAt = -1, stageEndAt = -1;
+    for (qsizetype i = 0; i < rec.posted.size(); ++i) {
+        const runtest::Posted& m = rec.posted[i];
+        if (m.message == WM_ENCODE_FRAMES_BESIDE)
+            besideAt = i;
+        if (m.message == WM_ENCODE_STAGE_FRAMES && m.wParam == 0 && stageEndAt < 0) {
+            stageEndAt = i;
+            EXPECT_EQ(m.lParam, LPARAM(albumFrames + menuFrames));
+        }
+        // No stage of the menu's own after the albums.
+        EXPECT_FALSE(m.message == WM_ENCODE_STAGE_FRAMES && m.wParam == menuFrames);
+    }
+    EXPECT_EQ(rec.count(WM_ENCODE_FRAMES_BESIDE), 1);
+    EXPECT_LT(besideAt, stageEndAt);
+    const BarWalk w = walkTheOverallBar(*p->project, rec);
+    EXPECT_EQ(w.fellBack, 0);
+    EXPECT_GE(w.atFirst.value(WM_COMPILE_DONE), 9500);
+    EXPECT_EQ(w.shown, 10000);
 }
 
 // spumux ends with exit code 0 after an error it prints; the run must see
