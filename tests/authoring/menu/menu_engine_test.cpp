@@ -169,6 +169,73 @@ TEST(MenuEngine, TextsFollowTheProjectsSwitchesAndFontRecords)
     EXPECT_EQ(p.project->GetAlbum(1)->Get_strAlbumName(), "Beach");
 }
 
+// A long title and names placed by the template or by a user's record -
+// also one kept from the other TV shape - lie whole on the picture at either
+// aspect: a title's room (1.4 times its box) reached past both edges of a 4:3
+// picture, and a place set on a 16:9 menu ran off a 4:3 one, so the disc's
+// menu showed the title cut at both ends.
+TEST(MenuEngine, LongTitlesAndNamesStayWholeOnThePictureAtEitherAspect)
+{
+    menutest::MenuProject p(3);
+    const MenuTemplate t = menutest::loadTemplate("19basic.xml");
+    p.project->SetMenuTitleText(QStringLiteral("Grüße aus Köln – Übermäßig schöne Sommerreise nach Südtirol"));
+    p.project->GetAlbum(0)->Set_strAlbumName(QStringLiteral("Kühe am Fluß und ein sehr langer Name"));
+    struct Case {
+        const char* what;
+        bool wide;
+        int recordX; // < 0: placed by the template
+    };
+    const Case cases[] = {
+        {"4:3, template's place", false, -1},     {"16:9, template's place", true, -1},
+        {"4:3, place kept from 16:9", false, 67}, {"16:9, place set on it", true, 67},
+        {"4:3, far right", false, 700},           {"16:9, far right", true, 700},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        _DiscMenuFont f{};
+        if (c.recordX >= 0) {
+            f.bCustom = 1;
+            qstrncpy(f.szFaceName, "DejaVu Sans", sizeof f.szFaceName);
+            f.nFontSize = 44;
+            f.clrText = RGB(255, 255, 255);
+            f.bShadow = 1;
+            f.nShadowSize = 3;
+            f.x = c.recordX;
+            f.y = 40;
+        }
+        p.project->SetTitleFont(f);
+        _DiscMenuFont a = f;
+        a.nFontSize = 21;
+        a.y = 250;
+        p.project->GetAlbum(0)->SetAlbumMenuFont(a);
+
+        MenuPageInput in;
+        in.menuTemplate = &t;
+        in.project = p.project.get();
+        in.geometry.wide = c.wide;
+        std::unique_ptr<MenuPage> page = BuildMenuPage(in);
+        const int width = in.geometry.renderWidth();
+        int texts = 0;
+        for (const CMenuObject* obj : page->pointers) {
+            const auto* text = dynamic_cast<const CMenuText*>(obj);
+            if (!text)
+                continue;
+            ++texts;
+            const QRectF r = text->RenderRect();
+            EXPECT_GE(r.left(), 0) << text->DisplayText().toStdString();
+            EXPECT_LE(r.right(), width) << text->DisplayText().toStdString();
+            // Placed by the template, the title is read whole on a TV: inside
+            // the action-safe area, 5 % in from each edge.
+            if (c.recordX < 0 && dynamic_cast<const CMenuTitleText*>(text)) {
+                EXPECT_GE(r.left(), width / 20.0);
+                EXPECT_LE(r.right(), width - width / 20.0);
+                EXPECT_TRUE(text->DisplayText().endsWith(QChar(0x2026))) << text->DisplayText().toStdString();
+            }
+        }
+        EXPECT_GE(texts, 4); // the title and the three names
+    }
+}
+
 TEST(MenuEngine, MenuCoordinatesSpanTheWholePictureAtEitherAspect)
 {
     MenuGeometry g;

@@ -13,6 +13,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <cmath>
 #include <cstring>
 
 namespace discmenu {
@@ -117,6 +118,24 @@ QPoint placeInBox(const CMenuText& t, const QRectF& box, Align align, const Menu
     const double y = box.top() + (box.height() - h) / 2;
     const QPointF m = g.renderToMenu(QPointF(x, y));
     return QPoint(qRound(m.x()), qRound(m.y()));
+}
+
+// Brings a text whole onto the picture (render pixels 0 to its width) when
+// it lies partly off it: a place kept from the other TV shape (a 16:9 menu
+// is a third wider) or a long title's room reaching past the edges of a 4:3
+// picture. Texts on the picture stay where they are.
+void keepOnPicture(CMenuText& t, const MenuGeometry& g)
+{
+    const QRectF r = t.RenderRect();
+    double x = r.left();
+    if (r.right() > g.renderWidth())
+        x -= r.right() - g.renderWidth();
+    x = qMax(0.0, x);
+    if (x == r.left())
+        return;
+    const double menuX = g.renderToMenuX(x);
+    const int left = int(r.right() > g.renderWidth() ? std::floor(menuX) : std::ceil(menuX));
+    t.SetTextPosition(left, t.GetTextPosition().y());
 }
 
 // A user's font record over the template's style (face, colours, size,
@@ -283,7 +302,12 @@ std::unique_ptr<MenuPage> BuildMenuPage(const MenuPageInput& in)
         const bool custom = rec && rec->bCustom;
         const TextStyle style = custom ? styleWithRecord(t.title.style, *rec) : t.title.style;
         const QRectF box = g.designToRender(t.title.box);
-        auto title = std::make_unique<CMenuTitleText>(g, style, box.width() * 1.4, project);
+        // A title may take 1.4 times its box, never more than the width of
+        // the action-safe area (a TV's overscan hides the outer 5 % on each
+        // side), so a centred title is read whole.
+        const double shadow = style.shadow ? style.shadowSize : 0;
+        const double room = qMin(box.width() * 1.4, g.renderWidth() * 0.9 - shadow);
+        auto title = std::make_unique<CMenuTitleText>(g, style, room, project);
         const QString own = project ? project->GetMenuTitleText() : QString();
         title->SetTemplateText(t.title.text);
         title->CMenuText::SetText(own.isEmpty() ? t.title.text : own);
@@ -291,6 +315,7 @@ std::unique_ptr<MenuPage> BuildMenuPage(const MenuPageInput& in)
         const QPoint at = custom ? QPoint(rec->x, rec->y) : placeInBox(*title, box, t.title.align, g);
         title->SetAlign(t.title.align);
         title->SetTextPosition(at.x(), at.y());
+        keepOnPicture(*title, g);
         addObject(*page, std::move(title));
     }
 
@@ -324,6 +349,7 @@ std::unique_ptr<MenuPage> BuildMenuPage(const MenuPageInput& in)
             const QPoint at = custom ? QPoint(rec->x, rec->y) : placeInBox(*text, box, slot.textAlign, g);
             text->SetAlign(slot.textAlign);
             text->SetTextPosition(at.x(), at.y());
+            keepOnPicture(*text, g);
             addObject(*page, std::move(text));
         }
     }
