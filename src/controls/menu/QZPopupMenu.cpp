@@ -105,9 +105,13 @@ void QZPopupMenu::keyPressEvent(QKeyEvent* event)
         setActiveAction(sharing.at((at + 1) % sharing.size()));
         return;
     }
-    QAction* a = actions().value(LOWORD(answer));
-    if (!a || !a->isEnabled() || !a->isVisible() || a->isSeparator())
+    // The one item that can run on the key runs, also when a greyed item
+    // before it carries the same key: the owner's lookup answers the first
+    // item, and taking that one made "&Rotate" do nothing while "&Remove
+    // Photos" was greyed.
+    if (sharing.isEmpty())
         return;
+    QAction* a = sharing.first();
     // Execute the item as Enter would: a command runs, a popup opens.
     setActiveAction(a);
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);

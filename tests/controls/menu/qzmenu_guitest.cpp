@@ -423,6 +423,32 @@ TEST_F(QZMenuTest, ASharedAccessKeyChoosesAndEnterRuns)
     EXPECT_EQ(spy.at(0).at(0).toUInt(), qfu::commandId(saveAs));
 }
 
+// A key whose first item is greyed runs the one item on that key that can
+// run, as a key of one item does; a key of greyed items alone does nothing.
+TEST_F(QZMenuTest, AKeyPassesOverAGreyedItemToTheOneThatCanRun)
+{
+    QZMenu* file = menu.GetSubMenuAt(0);
+    file->SetItemText(1, "&Save as", MF_BYPOSITION);
+    QAction* saveAs = file->GetItemAction(1);
+    ASSERT_NE(saveAs, nullptr);
+    QSignalSpy spy(file, &QZMenu::commandTriggered);
+    QMenu* popup = file->GetMenu();
+    open(popup);
+    saveAs->setEnabled(false);
+    QTest::keyClick(popup, Qt::Key_S);
+    ASSERT_EQ(spy.size(), 1) << "the key ran nothing";
+    EXPECT_EQ(spy.at(0).at(0).toUInt(), kSave);
+
+    QZMenu* view = menu.GetSubMenuAt(1);
+    QSignalSpy viewSpy(view, &QZMenu::commandTriggered);
+    QMenu* viewPopup = view->GetMenu();
+    open(viewPopup);
+    QTest::keyClick(viewPopup, Qt::Key_B); // "&Burn DVD view" is greyed
+    EXPECT_EQ(viewSpy.size(), 0);
+    EXPECT_TRUE(viewPopup->isVisible());
+    viewPopup->hide();
+}
+
 TEST_F(QZMenuTest, DestroyingReleasesPopupsButKeepsImages)
 {
     RegisterToolbarResource(kToolbarId, sampleToolbar({kNew}, {Qt::red}));
