@@ -1,10 +1,12 @@
 // The main window with the keyboard alone: Tab reaches the view buttons, the
 // album editor's tabs and its button bars, and on the burn view the option
 // tabs and the Burn button; the arrows and Space pick a view and press Burn.
+// On the menu view Tab goes from the tab strip into the page it shows.
 
 #include "app/core/Globals.h"
 #include "app/lang/StringTable.h"
 #include "app/settings/AppSettings.h"
+#include "authoring/ui/menu/PageMenu.h"
 #include "burning/view/BurnPage.h"
 #include "burning/view/PageBurn.h"
 #include "controls/tabstrip/TabStrip.h"
@@ -114,4 +116,47 @@ TEST(Keyboard, TabReachesTheViewsTheTabsTheBarsAndTheBurnButton)
         refused = refused || c.text == LoadResString(114);
     EXPECT_TRUE(refused);
     prompts.answerMessageBox(IDNO);
+}
+
+// The menu view makes its pages when it is first shown, after the main
+// window's status bar; their controls still follow the tab strip above
+// them, not the status bar's output format box.
+TEST(Keyboard, TabGoesFromTheMenuViewsTabsIntoThePageTheyShow)
+{
+    qfu::CScriptedPrompts prompts;
+    qfu::ScopedPromptService use(prompts);
+    GetDVDProject()->NewProject();
+    GetAppSettings()->m_window.m_bMaximized = 0;
+    GetAppSettings()->m_window.m_nWidth = 1000;
+    GetAppSettings()->m_window.m_nHeight = 700;
+    CMainFrameDlg w;
+    ASSERT_TRUE(w.OnInitDialog());
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.OnButtonBarNotify(CMainFrameDlg::ViewMenus, 0);
+    QApplication::processEvents();
+    CPageMenu* menu = w.GetMenuView();
+    ASSERT_TRUE(menu->IsInitialised());
+    CTabStrip* tabs = menu->Tabs();
+    ASSERT_EQ(tabs->GetCurSel(), 4) << "the view opens on its preview page";
+
+    // Left on the tab strip picks the page before, as a user walks them.
+    for (int tab : {3, 2, 1, 0}) {
+        tabs->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(tabs, Qt::Key_Left);
+        QApplication::processEvents();
+        ASSERT_EQ(tabs->GetCurSel(), tab);
+        QWidget* page = menu->OptionPage(tab);
+        ASSERT_TRUE(page && page->isVisible()) << tab;
+
+        QTest::keyClick(tabs, Qt::Key_Tab);
+        QWidget* now = QApplication::focusWidget();
+        ASSERT_NE(now, nullptr) << tab;
+        EXPECT_TRUE(page->isAncestorOf(now)) << "page " << tab << " got no focus, " << now->metaObject()->className()
+                                             << " " << qfu::controlId(now) << " did";
+        // And back again.
+        QTest::keyClick(now, Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), tabs) << tab;
+    }
 }

@@ -28,6 +28,8 @@
 #include "platform/messages/MessageIds.h"
 #include "platform/ui/DesktopOpen.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QHideEvent>
@@ -96,6 +98,33 @@ void CPageMenu::createPages()
     LoadResourceBitmap(&m_frameBitmap, 102);
 }
 
+// Qt puts a new widget at the end of its window's Tab round. The pages are
+// made when the view is first shown, long after the main window's status
+// bar, so without this their controls came after the status bar's output
+// format box; they sit under the tab strip, so Tab goes there from the tabs.
+void CPageMenu::placePagesAfterTabs()
+{
+    QWidget* previous = m_tabs;
+    for (QWidget* page : std::initializer_list<QWidget*>{m_musicPage, m_imagePage, m_textPage, m_navigator,
+                                                         m_previewPage}) {
+        QList<QWidget*> stops;
+        QWidget* round = window();
+        for (QWidget* w = round->nextInFocusChain(); w && w != round; w = w->nextInFocusChain()) {
+            if (!page->isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus))
+                continue;
+            // A compound control (a spin box and its line) moves as one.
+            const bool inner
+                = std::any_of(stops.cbegin(), stops.cend(), [w](QWidget* s) { return s->isAncestorOf(w); });
+            if (!inner)
+                stops << w;
+        }
+        for (QWidget* stop : stops) {
+            QWidget::setTabOrder(previous, stop);
+            previous = stop;
+        }
+    }
+}
+
 CPageMenu::~CPageMenu()
 {
     m_scanAbort = true;
@@ -149,6 +178,7 @@ BOOL CPageMenu::OnInitDialog()
     for (auto* page : std::initializer_list<CMenuOptionPage*>{m_musicPage, m_imagePage, m_previewPage, m_textPage,
                                                               m_navigator})
         page->OnInitDialog();
+    placePagesAfterTabs();
     OnMenuPageCommand(4);
     m_canvas->SetTextPage(m_textPage);
     m_preview->hide();

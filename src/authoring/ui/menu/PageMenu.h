@@ -103,6 +103,8 @@ protected:
 private:
     void mapMessages();
     void createPages();
+    // The pages' Tab stops right after the tab strip, in the tabs' order.
+    void placePagesAfterTabs();
     void bindProjectTemplate(const QString& given);
     // Each template entry named in the current language.
     void nameTemplateItems();
