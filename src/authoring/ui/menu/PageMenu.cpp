@@ -453,8 +453,17 @@ void CPageMenu::mapMessages()
     MapMessage(WM_LANGUAGE_CHANGED, [this](WPARAM, LPARAM, const QVariant&) -> LRESULT {
         // The template list is filled at start-up, before the view shows.
         nameTemplateItems();
-        if (!m_initialised)
-            return 1; // the first show translates the view
+        if (!m_initialised) {
+            // The first show translates the view. The template was read at
+            // start-up, before the language the user set (or the system's,
+            // followed at start) was applied: its own title is read again, in
+            // that language, for the menu the first show lays out and for a
+            // disc made without the view ever shown.
+            const QString xml = theDVDMenu.GetXMLFile();
+            if (!xml.isEmpty())
+                theDVDMenu.SetTemplateXMLFile(xml);
+            return 1;
+        }
         TranslateDialog(this, IDD_MENU_VIEW);
         reloadTemplateTitle();
         const int tab = m_tabs->GetCurSel();

@@ -371,7 +371,7 @@ TEST_F(MenuView, PreparedAtStartAndCompletedWhenFirstShown)
 // The template list is filled at start-up: a language switch, before the
 // view was ever shown or after, names its entries in the new language. The
 // template's own title on the menu follows as well (it stood in English in
-// the German program).
+// the German program), also when the switch comes before the first show.
 TEST_F(MenuView, TemplateNamesAndTitleFollowALanguageSwitch)
 {
     const QString previous = GetLanguageSettings().GetLangIniFile();
@@ -404,6 +404,14 @@ TEST_F(MenuView, TemplateNamesAndTitleFollowALanguageSwitch)
         if (shown) {
             ASSERT_TRUE(title());
             EXPECT_EQ(title()->GetText(), "Meine Fotoalben");
+        } else {
+            // The template read at start-up is read again: the menu the first
+            // show lays out, and a disc made without the view ever shown,
+            // carry the title in the new language (a German disc said "Our
+            // Vacation" when the system's language was followed at start).
+            const auto read = theDVDMenu.TemplateCopy();
+            ASSERT_TRUE(read.has_value());
+            EXPECT_EQ(read->title.text.toStdString(), "Meine Fotoalben");
         }
         GetLanguageSettings().SetLangIniFile(QStringLiteral("lang_eng.ini"));
         SendMessage(view.get(), WM_LANGUAGE_CHANGED, 0, 0);
