@@ -117,6 +117,10 @@ void AlbumOptionsOneDlg::BuildControls()
 {
     // Left column: music over the transition effects.
     auto* musicGroup = withId(new QGroupBox(englishText(1089), this), 1089);
+    // Made in the order they stand, top down, which is the order Tab walks:
+    // the music button bar over the list first.
+    m_musicBar = withId(new QWidget(musicGroup), IDC_MUSIC_BAR);
+    m_musicBar->setFixedHeight(30);
     m_music = withId(new CDragListCtrl(musicGroup), IDC_MUSIC_LIST);
     m_music->setRootIsDecorated(false);
     m_music->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -131,8 +135,6 @@ void AlbumOptionsOneDlg::BuildControls()
     musicRow->addStretch(1);
     musicRow->addWidget(label(musicGroup, 1450));
     musicRow->addWidget(m_modeBar);
-    m_musicBar = withId(new QWidget(musicGroup), IDC_MUSIC_BAR);
-    m_musicBar->setFixedHeight(30);
     auto* musicLayout = new QVBoxLayout(musicGroup);
     musicLayout->setContentsMargins(6, 4, 6, 4);
     musicLayout->addWidget(m_musicBar);

@@ -20,6 +20,7 @@
 #include "datamodel/DVDAlbumImage.h"
 #include "datamodel/DVDImage.h"
 #include "platform/core/Paths.h"
+#include "platform/ui/ControlIds.h"
 #include "render/slideshow/SlideshowPlan.h"
 #include "render/transitions/TransitionCatalogue.h"
 
@@ -324,6 +325,31 @@ TEST_F(OptionsPage, RestingOverTheListsShowsTheirHintsInABalloonAfterASecond)
     QTest::mousePress(effects, Qt::LeftButton, {}, QPoint(effects->width() / 2, effects->height() - 5));
     EXPECT_FALSE(tip->IsShowPending());
     QTest::mouseRelease(effects, Qt::LeftButton, {}, QPoint(effects->width() / 2, effects->height() - 5));
+}
+
+// With the keyboard the music group is walked as it is laid out: the music
+// button bar over the list, the list, the two boxes under it and the
+// transitions bar beside them (the bar over the list came after the
+// transitions bar).
+TEST_F(OptionsPage, TabWalksTheMusicGroupTopDown)
+{
+    QWidget* top = options->window();
+    QApplication::setActiveWindow(top);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+    const int order[] = {AlbumOptionsOneDlg::IDC_MUSIC_BAR, AlbumOptionsOneDlg::IDC_MUSIC_LIST,
+                         AlbumOptionsOneDlg::IDC_FADE, AlbumOptionsOneDlg::IDC_LOOP, AlbumOptionsOneDlg::IDC_MODE_BAR};
+    QWidget* first = qfu::findControl(options, order[0]);
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(first->focusPolicy() & Qt::TabFocus) << "the skin's music bar makes its host a Tab stop";
+    first->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), first);
+    for (size_t i = 1; i < std::size(order); ++i) {
+        QWidget* now = QApplication::focusWidget();
+        ASSERT_NE(now, nullptr);
+        QTest::keyClick(now, Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(qfu::controlId(QApplication::focusWidget()), order[i]) << "after control " << order[i - 1];
+    }
 }
 
 TEST_F(OptionsPage, MusicMovedInTheListReachesTheTimelineBeforeItsNextMove)
