@@ -31,16 +31,32 @@ QHash<QString, QString> recordVariables(const TITLE_EFFECT_RECORD& record, const
     return vars;
 }
 
-QString resolveEffectFile(const QString& stored, Sequence sequence)
+namespace {
+
+// stored when it exists, else the file of that name in the content folder's
+// folder (empty when there is none).
+QString resolveIn(const QString& stored, const QString& folder)
 {
     if (stored.isEmpty())
         return QString();
     if (QFileInfo::exists(stored))
         return stored;
     const QString name = QFileInfo(QString(stored).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
-    const QString folder = sequence == Sequence::Title ? QStringLiteral("title/effects") : QStringLiteral("credit/effects");
     const QString inContent = qfu::joinPath(qfu::joinPath(qfu::contentDir(), folder), name);
     return QFileInfo::exists(inContent) ? inContent : QString();
+}
+
+} // namespace
+
+QString resolveEffectFile(const QString& stored, Sequence sequence)
+{
+    return resolveIn(stored, sequence == Sequence::Title ? QStringLiteral("title/effects")
+                                                          : QStringLiteral("credit/effects"));
+}
+
+QString resolveThemeEffectFile(const QString& stored)
+{
+    return resolveIn(stored, QStringLiteral("theme/effects"));
 }
 
 std::unique_ptr<EffectPlayer> makeSequencePlayer(const CAlbumEffect& album, Sequence sequence, QSize size, int fps)
@@ -73,7 +89,9 @@ std::unique_ptr<EffectPlayer> makeThemePlayer(const CAlbumEffect& album, QSize s
     if (!album.HasAlbumTheme())
         return nullptr;
     QString error;
-    auto doc = EffectDocument::load(album.GetTheme()->strMoviePath, {}, &error);
+    const QString stored = album.GetTheme()->strMoviePath;
+    const QString file = resolveThemeEffectFile(stored);
+    auto doc = EffectDocument::load(file.isEmpty() ? stored : file, {}, &error);
     if (!doc) {
         LogPrintf("Album theme %s not usable: %s", qUtf8Printable(album.GetTheme()->strMoviePath),
                   qUtf8Printable(error));

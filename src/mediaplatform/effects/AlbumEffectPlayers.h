@@ -28,6 +28,9 @@ QHash<QString, QString> recordVariables(const TITLE_EFFECT_RECORD& record, const
 // content folder's "title/effects" or "credit/effects". Empty when not found.
 QString resolveEffectFile(const QString& stored, Sequence sequence);
 
+// The same for a theme's effect file, looked up in "theme/effects".
+QString resolveThemeEffectFile(const QString& stored);
+
 // The player of the album's title or credits at size and fps, lasting the
 // record's duration; null when the album has none. A missing or broken effect
 // file falls back to the plain built-in effect, so the frames announced for
@@ -36,7 +39,7 @@ std::unique_ptr<EffectPlayer> makeSequencePlayer(const CAlbumEffect& album, Sequ
                                                  int fps);
 
 // The player of the album's theme overlay; null without a theme or when its
-// effect file cannot be read.
+// effect file (resolved as above) cannot be read.
 std::unique_ptr<EffectPlayer> makeThemePlayer(const CAlbumEffect& album, QSize size, int fps);
 
 } // namespace effects

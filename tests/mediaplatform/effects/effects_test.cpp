@@ -4,11 +4,13 @@
 
 #include "mediaplatform/effects/AlbumEffectPlayers.h"
 #include "mediaplatform/effects/EffectPlayer.h"
+#include "platform/core/Paths.h"
 #include "platform/media/CxImage.h"
 #include "support/TestEnv.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 
 #include <pugixml.hpp>
@@ -384,6 +386,49 @@ TEST(AlbumEffectFrames, TitleFramesComeOneByOneAndThemeDrawsOverAFrame)
     EXPECT_EQ(frame.GetImage().pixel(4, 4), qRgb(255, 0, 0));
     EXPECT_EQ(frame.GetImage().pixel(100, 100), qRgb(0, 255, 0));
     effect.StopEffect();
+}
+
+// A project keeps the absolute paths of its effect files, so one made by an
+// installation elsewhere names folders this one does not have: the theme is
+// then found by its file name among the shipped themes, as titles are, and a
+// name that is not shipped leaves the album without its overlay.
+TEST(AlbumTheme, AThemeStoredByAnotherInstallationIsFoundByItsName)
+{
+    const struct {
+        const char* stored;
+        bool found;
+    } rows[] = {
+        {"/nonexistent-install/share/glennary/theme/effects/cinema.xml", true},
+        {"C:\\Glennary\\theme\\effects\\cinema.xml", true},
+        {"/nonexistent-install/share/glennary/theme/effects/no_such_theme.xml", false},
+    };
+    for (const auto& row : rows) {
+        const QString stored = QString::fromUtf8(row.stored);
+        const QString resolved = resolveThemeEffectFile(stored);
+        if (row.found) {
+            EXPECT_EQ(resolved, qfu::joinPath(qfu::contentDir(), "theme/effects/cinema.xml")) << row.stored;
+        } else {
+            EXPECT_TRUE(resolved.isEmpty()) << row.stored;
+        }
+
+        CAlbumEffect effect;
+        _ALBUM_THEME theme;
+        theme.strFilePath = QFileInfo(stored).path() + "/../cinema.xml";
+        theme.strName = "Cinema";
+        theme.strMoviePath = stored;
+        effect.SetTheme(theme);
+        auto player = makeThemePlayer(effect, QSize(160, 120), 25);
+        ASSERT_EQ(player != nullptr, row.found) << row.stored;
+        if (!player)
+            continue;
+        // The cinema theme's letterbox bars cover the top and bottom of the photo.
+        QImage frame(160, 120, QImage::Format_RGB32);
+        frame.fill(Qt::green);
+        player->overlay(0, frame);
+        EXPECT_EQ(frame.pixel(80, 2), qRgb(0, 0, 0)) << row.stored;
+        EXPECT_EQ(frame.pixel(80, 117), qRgb(0, 0, 0)) << row.stored;
+        EXPECT_EQ(frame.pixel(80, 60), qRgb(0, 255, 0)) << row.stored;
+    }
 }
 
 // A theme's preview picture is read through the photos' guarded loader: a
