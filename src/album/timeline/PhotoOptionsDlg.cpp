@@ -160,7 +160,8 @@ void CPhotoOptionsDlg::UpdateControlStates()
     const QString path = m_annotationPath->text();
     m_sameAs->setEnabled(on && !path.isEmpty() && CDVDProject::GetMusicDuration(path) != 0);
     m_record->setEnabled(on && SoundTools() != nullptr && SoundTools()->CanRecord());
-    m_trim->setEnabled(SoundTools() != nullptr);
+    // Trim works on the annotation's file: without one it would do nothing.
+    m_trim->setEnabled(on && m_annotation && SoundTools() != nullptr);
     m_durations->UpdateControlStates();
     m_presets->setEnabled(m_panZoomChoice->checkedId() == Custom);
 }

@@ -157,13 +157,22 @@ TEST_F(TimelineFixture, RecordAndTrimGoThroughTheSoundTools)
     ISoundTools* before = SetSoundTools(&tools);
     CPhotoOptionsDlg dlg(p);
     ASSERT_TRUE(dlg.OnInitDialog());
-    dlg.AnnotationCheck()->click();
+    // Trim needs the annotation's file: it is off until there is one.
+    EXPECT_FALSE(dlg.TrimButton()->isEnabled());
+    QTest::mouseClick(dlg.AnnotationCheck(), Qt::LeftButton);
+    EXPECT_FALSE(dlg.TrimButton()->isEnabled());
     QTest::mouseClick(dlg.RecordButton(), Qt::LeftButton);
     EXPECT_EQ(dlg.AnnotationPath(), tools.recorded);
     EXPECT_EQ(dlg.AnnotationLengthLabel()->text(), QStringLiteral("0:00:03"));
+    ASSERT_TRUE(dlg.TrimButton()->isEnabled());
     QTest::mouseClick(dlg.TrimButton(), Qt::LeftButton);
     EXPECT_EQ(tools.trims, 1);
     EXPECT_EQ(dlg.AnnotationLengthLabel()->text(), QStringLiteral("0:00:02"));
+    // Unticked, the annotation is not stored, so there is nothing to trim.
+    QTest::mouseClick(dlg.AnnotationCheck(), Qt::LeftButton);
+    EXPECT_FALSE(dlg.TrimButton()->isEnabled());
+    QTest::mouseClick(dlg.AnnotationCheck(), Qt::LeftButton);
+    EXPECT_TRUE(dlg.TrimButton()->isEnabled());
     dlg.accept();
     ASSERT_NE(p->Get_pAnnotation(), nullptr);
     EXPECT_EQ(p->Get_pAnnotation()->nStart, 1000);
