@@ -70,7 +70,11 @@ TEST(ToolRunner, ArgumentWithShellCharactersReachesFfmpegUnchanged)
     EXPECT_EQ(probe, QStringList{"pcm_s16le,8000"});
 }
 
-TEST(ToolRunner, CancelStopsALongFfmpegRunWithinOneSecond)
+// The 60 s run ends on the cancel: SIGTERM, and SIGKILL after the 500 ms
+// grace. The bound leaves the machine room to schedule it: beside builds and
+// under the sanitizers the stop took 1.6 s once, and a bound of one second
+// then failed a run that had stopped as it should.
+TEST(ToolRunner, CancelStopsALongFfmpegRunPromptly)
 {
     for (const bool byEvent : {true, false}) {
         SCOPED_TRACE(byEvent ? "cancel event" : "cancel()");
@@ -96,7 +100,7 @@ TEST(ToolRunner, CancelStopsALongFfmpegRunWithinOneSecond)
         else
             runner.cancel();
         worker.join();
-        EXPECT_LT(t.elapsed(), 1000);
+        EXPECT_LT(t.elapsed(), 5000);
         EXPECT_EQ(r.status, ToolResult::Status::Cancelled);
         EXPECT_FALSE(r.succeeded());
         EXPECT_EQ(r.describe(), QStringLiteral("cancelled"));
