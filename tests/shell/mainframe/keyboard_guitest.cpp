@@ -59,21 +59,34 @@ bool hasKind(const QList<QWidget*>& widgets)
     return false;
 }
 
+// A new project, and a 1000 x 700 window (not maximised) for the main
+// window made next.
+void newProjectInASmallWindow()
+{
+    GetDVDProject()->NewProject();
+    GetAppSettings()->m_window.m_bMaximized = 0;
+    GetAppSettings()->m_window.m_nWidth = 1000;
+    GetAppSettings()->m_window.m_nHeight = 700;
+}
+
+// The main window initialised, shown and active (keys go to it).
+void showActive(CMainFrameDlg& w)
+{
+    ASSERT_TRUE(w.OnInitDialog());
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+}
+
 } // namespace
 
 TEST(Keyboard, TabReachesTheViewsTheTabsTheBarsAndTheBurnButton)
 {
     qfu::CScriptedPrompts prompts;
     qfu::ScopedPromptService use(prompts);
-    GetDVDProject()->NewProject();
-    GetAppSettings()->m_window.m_bMaximized = 0;
-    GetAppSettings()->m_window.m_nWidth = 1000;
-    GetAppSettings()->m_window.m_nHeight = 700;
+    newProjectInASmallWindow();
     CMainFrameDlg w;
-    ASSERT_TRUE(w.OnInitDialog());
-    w.show();
-    QApplication::setActiveWindow(&w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_NO_FATAL_FAILURE(showActive(w));
     QWidget* viewBar = qfu::findControl(&w, IDC_VIEW_BUTTON_BAR);
     ASSERT_NE(viewBar, nullptr);
     viewBar->setFocus(Qt::TabFocusReason);
@@ -125,15 +138,9 @@ TEST(Keyboard, TabGoesFromTheMenuViewsTabsIntoThePageTheyShow)
 {
     qfu::CScriptedPrompts prompts;
     qfu::ScopedPromptService use(prompts);
-    GetDVDProject()->NewProject();
-    GetAppSettings()->m_window.m_bMaximized = 0;
-    GetAppSettings()->m_window.m_nWidth = 1000;
-    GetAppSettings()->m_window.m_nHeight = 700;
+    newProjectInASmallWindow();
     CMainFrameDlg w;
-    ASSERT_TRUE(w.OnInitDialog());
-    w.show();
-    QApplication::setActiveWindow(&w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_NO_FATAL_FAILURE(showActive(w));
     w.OnButtonBarNotify(CMainFrameDlg::ViewMenus, 0);
     QApplication::processEvents();
     CPageMenu* menu = w.GetMenuView();
