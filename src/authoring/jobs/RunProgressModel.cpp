@@ -95,6 +95,15 @@ Update stageFrames(State& s, const RunMessage& m, UINT)
     return Update{};
 }
 
+// The encode's share of the overall bar, and the estimate from it.
+void showEncodeOverall(Update& u, const encodeprogress::Percent& overall, const State& s, unsigned nowMs)
+{
+    u.overallPos = overall.whole;
+    u.overallText = RunText::text(overall.text());
+    if (overall.whole > 0)
+        u.estimateMs = unsigned(s.ElapsedMs(nowMs) * 100.0 / overall.whole);
+}
+
 Update framesDone(State& s, const RunMessage& m, UINT)
 {
     Update u;
@@ -106,10 +115,7 @@ Update framesDone(State& s, const RunMessage& m, UINT)
     s.lastReported = n;
     u.detailPos = p.album.whole;
     u.detailText = RunText::text(p.album.text());
-    u.overallPos = p.overall.whole;
-    u.overallText = RunText::text(p.overall.text());
-    if (p.overall.whole > 0)
-        u.estimateMs = unsigned(s.ElapsedMs(m.nowMs) * 100.0 / p.overall.whole);
+    showEncodeOverall(u, p.overall, s, m.nowMs);
     return u;
 }
 
@@ -121,10 +127,7 @@ Update framesBeside(State& s, const RunMessage& m, UINT)
     s.framesDone += unsigned(m.w);
     const encodeprogress::Percent overall =
         encodeprogress::OverallEncodePercent((unsigned long long)s.framesDone + s.lastReported, s.runTotal);
-    u.overallPos = overall.whole;
-    u.overallText = RunText::text(overall.text());
-    if (overall.whole > 0)
-        u.estimateMs = unsigned(s.ElapsedMs(m.nowMs) * 100.0 / overall.whole);
+    showEncodeOverall(u, overall, s, m.nowMs);
     return u;
 }
 

@@ -28,6 +28,20 @@ std::vector<MenuButtonArea> albumButtons(const MenuPage& page)
     return out;
 }
 
+// A user's font record (set by dragging a text or changing its font): face,
+// size, colour and place.
+_DiscMenuFont userFont(const char* face, int size, COLORREF colour, int x, int y)
+{
+    _DiscMenuFont f{};
+    f.bCustom = 1;
+    qstrncpy(f.szFaceName, face, sizeof f.szFaceName);
+    f.nFontSize = size;
+    f.clrText = colour;
+    f.x = x;
+    f.y = y;
+    return f;
+}
+
 } // namespace
 
 TEST(MenuEngine, SevenAlbumsWithSixButtonsAPageMakeTwoPagesTheSecondWithPreviousOnly)
@@ -125,13 +139,7 @@ TEST(MenuEngine, TextsFollowTheProjectsSwitchesAndFontRecords)
     EXPECT_EQ(title->GetText(), "My Photo Albums");
 
     // A user's record: its face, size, colour and place.
-    _DiscMenuFont f{};
-    f.bCustom = 1;
-    qstrncpy(f.szFaceName, "DejaVu Serif", sizeof f.szFaceName);
-    f.nFontSize = 30;
-    f.clrText = RGB(255, 0, 0);
-    f.x = 100;
-    f.y = 200;
+    _DiscMenuFont f = userFont("DejaVu Serif", 30, RGB(255, 0, 0), 100, 200);
     p.project->SetTitleFont(f);
     p.project->SetMenuTitleText("Summer");
     page = BuildMenuPage(in);
@@ -194,14 +202,9 @@ TEST(MenuEngine, LongTitlesAndNamesStayWholeOnThePictureAtEitherAspect)
         SCOPED_TRACE(c.what);
         _DiscMenuFont f{};
         if (c.recordX >= 0) {
-            f.bCustom = 1;
-            qstrncpy(f.szFaceName, "DejaVu Sans", sizeof f.szFaceName);
-            f.nFontSize = 44;
-            f.clrText = RGB(255, 255, 255);
+            f = userFont("DejaVu Sans", 44, RGB(255, 255, 255), c.recordX, 40);
             f.bShadow = 1;
             f.nShadowSize = 3;
-            f.x = c.recordX;
-            f.y = 40;
         }
         p.project->SetTitleFont(f);
         _DiscMenuFont a = f;

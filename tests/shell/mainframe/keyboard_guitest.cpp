@@ -59,34 +59,40 @@ bool hasKind(const QList<QWidget*>& widgets)
     return false;
 }
 
-// A new project, and a 1000 x 700 window (not maximised) for the main
-// window made next.
-void newProjectInASmallWindow()
-{
-    GetDVDProject()->NewProject();
-    GetAppSettings()->m_window.m_bMaximized = 0;
-    GetAppSettings()->m_window.m_nWidth = 1000;
-    GetAppSettings()->m_window.m_nHeight = 700;
-}
-
-// The main window initialised, shown and active (keys go to it).
-void showActive(CMainFrameDlg& w)
-{
-    ASSERT_TRUE(w.OnInitDialog());
-    w.show();
-    QApplication::setActiveWindow(&w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-}
-
 } // namespace
 
-TEST(Keyboard, TabReachesTheViewsTheTabsTheBarsAndTheBurnButton)
-{
+// A new project, and a 1000 x 700 window (not maximised) for the main
+// window made next.
+struct NewProjectInASmallWindow {
+    NewProjectInASmallWindow()
+    {
+        GetDVDProject()->NewProject();
+        GetAppSettings()->m_window.m_bMaximized = 0;
+        GetAppSettings()->m_window.m_nWidth = 1000;
+        GetAppSettings()->m_window.m_nHeight = 700;
+    }
+};
+
+// The main window of a new project, initialised, shown and active (keys go
+// to it), with its questions scripted.
+class Keyboard : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(w.OnInitDialog());
+        w.show();
+        QApplication::setActiveWindow(&w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    }
+
     qfu::CScriptedPrompts prompts;
-    qfu::ScopedPromptService use(prompts);
-    newProjectInASmallWindow();
+    qfu::ScopedPromptService use{prompts};
+    NewProjectInASmallWindow project;
     CMainFrameDlg w;
-    ASSERT_NO_FATAL_FAILURE(showActive(w));
+};
+
+TEST_F(Keyboard, TabReachesTheViewsTheTabsTheBarsAndTheBurnButton)
+{
     QWidget* viewBar = qfu::findControl(&w, IDC_VIEW_BUTTON_BAR);
     ASSERT_NE(viewBar, nullptr);
     viewBar->setFocus(Qt::TabFocusReason);
@@ -134,13 +140,8 @@ TEST(Keyboard, TabReachesTheViewsTheTabsTheBarsAndTheBurnButton)
 // The menu view makes its pages when it is first shown, after the main
 // window's status bar; their controls still follow the tab strip above
 // them, not the status bar's output format box.
-TEST(Keyboard, TabGoesFromTheMenuViewsTabsIntoThePageTheyShow)
+TEST_F(Keyboard, TabGoesFromTheMenuViewsTabsIntoThePageTheyShow)
 {
-    qfu::CScriptedPrompts prompts;
-    qfu::ScopedPromptService use(prompts);
-    newProjectInASmallWindow();
-    CMainFrameDlg w;
-    ASSERT_NO_FATAL_FAILURE(showActive(w));
     w.OnButtonBarNotify(CMainFrameDlg::ViewMenus, 0);
     QApplication::processEvents();
     CPageMenu* menu = w.GetMenuView();
